@@ -1,0 +1,32 @@
+# Thin wrapper over CMake.
+BUILD_DIR   ?= build
+RELEASE_DIR ?= build-release
+JOBS        ?= $(shell nproc)
+GENERATOR   := -G Ninja
+
+.PHONY: all deps configure build test run bench clean
+
+all: build
+
+deps:
+	./scripts/install-deps
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DQANDU_SANITIZE=ON -DQANDU_TESTS=ON
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+run: build
+	./scripts/run-qandu $(BUILD_DIR)
+
+bench: deps
+	cmake -S . -B $(RELEASE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DQANDU_SANITIZE=OFF -DQANDU_TESTS=OFF -DQANDU_BENCH=ON
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	./scripts/run-bench $(RELEASE_DIR)
+
+clean:
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR)

@@ -1,0 +1,35 @@
+#ifndef INICIALIZACAO_H
+#define INICIALIZACAO_H
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class cliConf;
+class QSettings;
+
+// Start-up steps of qandu, kept apart from main() so they can be tested.
+namespace inicializacao {
+
+const int CODIGO_REINICIO = 55000;
+
+// Reads the command line. Returns -1 to go on, or the exit code to end with.
+int processarLinhaComando(const QStringList& args, cliConf* conf, uint8_t* mascara, QString* arquivo);
+
+QString textoVersao();
+QString textoAjuda();
+
+// True when the text is a host name or an IP address (no blanks, quotes or switches).
+bool hostProxyValido(const QString& host);
+
+// Sets QTWEBENGINE_CHROMIUM_FLAGS from the saved proxy of group janProxy when it is usable.
+// Returns true when the variable was set.
+bool configurarProxyWebEngine(QSettings& settings);
+
+// Chooses the locale of the interface (before mapping onto the supported ones).
+QLocale escolherLocale(cliConf* conf, bool reinicio, QSettings& settings);
+
+} // namespace inicializacao
+
+#endif

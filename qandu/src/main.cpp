@@ -1,0 +1,84 @@
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QNetworkProxy>
+#include <QSettings>
+
+#include "core/cliconf.h"
+#include "core/inicializacao.h"
+#include "core/languagehelper.h"
+#include "core/sdebug.h"
+#include "mainwindow/frmmain.h"
+
+int main(int argc, char* argv[])
+{
+    // Program folder: the text before the last separator of the first argument.
+    QString programa = argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString();
+    QString diretorioPrograma = programa.left(programa.lastIndexOf(QLatin1Char('/')));
+
+    const QString plugins = QLibraryInfo::location(QLibraryInfo::PluginsPath);
+    QCoreApplication::removeLibraryPath(plugins);
+    QCoreApplication::addLibraryPath(plugins);
+    if (!diretorioPrograma.isEmpty())
+        QCoreApplication::addLibraryPath(diretorioPrograma);
+
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+
+    cliConf conf;
+
+    QSettings settings(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
+    inicializacao::configurarProxyWebEngine(settings);
+
+    Q_INIT_RESOURCE(qandu);
+    Q_INIT_RESOURCE(translations);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qandu"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/imagens/qandu.png")));
+
+    conf.codigoMarca = cliConf::MARCA_VORLAK;
+    conf.setVersaoMaior(4);
+    conf.setVersaoMenor(31);
+    conf.setVersaoRevisao(1);
+    conf.setVersaoCompilacao(1);
+
+    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"));
+
+    uint8_t mascara = 0;
+    QString arquivo;
+    int fim = inicializacao::processarLinhaComando(QCoreApplication::arguments(), &conf, &mascara, &arquivo);
+    if (fim >= 0)
+        return fim;
+
+    sdebug.iniciaDebug(mascara, arquivo);
+    if (sdebug.ativo())
+        sdebug.log("src\\main", "main", 163, 8, " iniciou o debug\n");
+
+    frmMain* janela = nullptr;
+    bool reinicio = false;
+    int resultado = 0;
+    for (;;) {
+        delete janela;
+        janela = nullptr;
+
+        QLocale locale = inicializacao::escolherLocale(&conf, reinicio, settings);
+        LanguageHelper idioma(QStringLiteral(":/translations/"), QStringLiteral("qandu"));
+        locale = LanguageHelper::supportedLocale(locale);
+        if (!idioma.installTranslators(locale))
+            SDebug::imprime(QApplication::translate("QApplication", "Erro ao carregar o arquivo de idioma para o locale: %1")
+                                .arg(locale.name()));
+        QLocale::setDefault(locale);
+
+        janela = new frmMain(&conf, &app, nullptr, Qt::WindowFlags());
+        janela->habilitarChat(true);
+        janela->showMaximized();
+        resultado = app.exec();
+        if (resultado != inicializacao::CODIGO_REINICIO)
+            break;
+        reinicio = true;
+    }
+
+    delete janela;
+    if (sdebug.ativo())
+        sdebug.log("src\\main", "main", 208, 8, " %s\n", "fechando!");
+    return resultado;
+}

@@ -1,0 +1,257 @@
+#include <QtTest>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "core/cliconf.h"
+#include "core/inicializacao.h"
+#include "core/languagehelper.h"
+#include "tempsettings.h"
+
+static TempSettings tempSettings;
+
+namespace {
+struct Execucao {
+    int codigo = -1;
+    QByteArray erro;
+    QByteArray saida;
+};
+
+Execucao executar(const QStringList& args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QANDU_BIN), args);
+    Execucao e;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return e;
+    }
+    e.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    e.erro = p.readAllStandardError();
+    e.saida = p.readAllStandardOutput();
+    return e;
+}
+} // namespace
+
+class tst_inicializacao : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opcoesQueEncerram_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QByteArray>("erro");
+
+        const QByteArray versao("qandu vers\xe3o 4.31.1\n");
+        const QByteArray sintaxe("Erro de sintaxe.\n");
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << versao;
+        QTest::newRow("--versao") << QStringList{"--versao"} << 0 << versao;
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << versao;
+        QTest::newRow("-h e -v: so a versao") << QStringList{"-h", "-v"} << 0 << versao;
+        QTest::newRow("-v antes de erro") << QStringList{"-d", "0", "-v"} << 0 << versao;
+        QTest::newRow("-d 0") << QStringList{"-d", "0"} << 1 << sintaxe;
+        QTest::newRow("-d no fim") << QStringList{"-d"} << 1 << sintaxe;
+        QTest::newRow("-d texto") << QStringList{"--debug", "abc"} << 1 << sintaxe;
+        QTest::newRow("-d 256") << QStringList{"-d", "256"} << 1 << sintaxe;
+        QTest::newRow("-a sem pasta")
+            << QStringList{"-a", "/nao/existe/pasta/log.txt"} << 1 << QByteArray("Arquivo inv\xe1lido.\n5\n");
+        QTest::newRow("-a sem nome") << QStringList{"--arquivo"} << 1 << QByteArray("Arquivo inv\xe1lido.\n5\n");
+    }
+
+    void opcoesQueEncerram()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, codigo);
+        QFETCH(QByteArray, erro);
+        Execucao e = executar(args);
+        QCOMPARE(e.codigo, codigo);
+        QCOMPARE(e.erro, erro);
+    }
+
+    void ajuda()
+    {
+        Execucao e = executar({QStringLiteral("--help")});
+        QCOMPARE(e.codigo, 0);
+        QByteArray esperado(
+            " -h, --help\tExibe a ajuda\n -v, --versao\tExibe a vers\xe3o\n"
+            " -a, --arquivo\tArquivo a ser usado para escrever o log\n"
+            " -p, --porta\tPorta de conex\xe3o no servidor\n"
+            " -d, --debug\tInicia debug:\n\t(1): Entrada e sa\xed\xad" "da dos m\xe9todos e fun\xe7\xf5" "es\n"
+            "\t(2): Erros encontrados\n\t(4): Manipula\xe7\xe3o de Bancos de Dados\n\t(8): Testes\n"
+            "\t(16): Comunica\xe7\xe3o de rede\n\t(32): Escrever em arquivo\n\t(64): Escrever na tela\n\n");
+        QCOMPARE(e.erro, esperado);
+    }
+
+    void programaIniciaEEscreveOLog()
+    {
+        QTemporaryDir dir;
+        const QString log = dir.filePath(QStringLiteral("q.log"));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("cfg")));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(QANDU_BIN), {QStringLiteral("-d"), QStringLiteral("41"), QStringLiteral("-a"), log});
+        QVERIFY(p.waitForStarted());
+        QByteArray conteudo;
+        for (int i = 0; i < 600 && !conteudo.contains("iniciou o debug"); ++i) {
+            QTest::qWait(50);
+            QFile f(log);
+            if (f.open(QIODevice::ReadOnly))
+                conteudo = f.readAll();
+        }
+        p.kill();
+        p.waitForFinished();
+        QVERIFY2(conteudo.startsWith("In\xc3\xad\xc2\xad" "cio do debug.\n"), conteudo.constData());
+        QVERIFY2(conteudo.contains("\nsrc\\main\n(0163) main                                |  iniciou o debug\n"),
+                 conteudo.constData());
+    }
+
+    void linhaDeComandoEmProcesso_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("mascara");
+        QTest::addColumn<int>("porta");
+        QTest::newRow("nada") << QStringList{"qandu"} << 0 << 8515;
+        QTest::newRow("-d 64") << QStringList{"qandu", "-d", "64"} << 64 << 8515;
+        QTest::newRow("-d 257 vira 1") << QStringList{"qandu", "-d", "257"} << 1 << 8515;
+        QTest::newRow("-d 300 vira 44") << QStringList{"qandu", "--debug", "300"} << 44 << 8515;
+        QTest::newRow("-p 9000") << QStringList{"qandu", "-p", "9000"} << 0 << 9000;
+        QTest::newRow("--porta texto") << QStringList{"qandu", "--porta", "abc"} << 0 << 0;
+        QTest::newRow("-p no fim") << QStringList{"qandu", "-p"} << 0 << 8515;
+        QTest::newRow("opcao na posicao 0 ignorada") << QStringList{"-p", "9000"} << 0 << 8515;
+        QTest::newRow("argumentos soltos") << QStringList{"qandu", "xyz", "-d", "2"} << 2 << 8515;
+    }
+
+    void linhaDeComandoEmProcesso()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, mascara);
+        QFETCH(int, porta);
+        cliConf conf;
+        uint8_t m = 99;
+        QString arquivo;
+        QCOMPARE(inicializacao::processarLinhaComando(args, &conf, &m, &arquivo), -1);
+        QCOMPARE(int(m), mascara);
+        QCOMPARE(int(conf.getPorta()), porta);
+    }
+
+    void arquivoExistenteEEsvaziado()
+    {
+        QTemporaryDir dir;
+        const QString log = dir.filePath(QStringLiteral("velho.log"));
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("conteudo antigo");
+        f.close();
+        cliConf conf;
+        uint8_t m = 0;
+        QString arquivo;
+        QCOMPARE(inicializacao::processarLinhaComando({"qandu", "-a", log}, &conf, &m, &arquivo), -1);
+        QCOMPARE(arquivo, log);
+        QCOMPARE(QFileInfo(log).size(), qint64(0));
+    }
+
+    void proxyDoNavegador_data()
+    {
+        QTest::addColumn<bool>("habilitado");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("porta");
+        QTest::addColumn<QByteArray>("flags");
+        QTest::newRow("ok") << true << "proxy.empresa.com.br" << "3128" << QByteArray("--proxy-server=proxy.empresa.com.br:3128");
+        QTest::newRow("ip") << true << "10.0.0.1" << "8080" << QByteArray("--proxy-server=10.0.0.1:8080");
+        QTest::newRow("desabilitado") << false << "proxy" << "3128" << QByteArray();
+        QTest::newRow("porta 0") << true << "proxy" << "0" << QByteArray();
+        QTest::newRow("host vazio") << true << "" << "3128" << QByteArray();
+        QTest::newRow("porta alem de 16 bits cortada") << true << "proxy" << "65537" << QByteArray("--proxy-server=proxy:1");
+        QTest::newRow("opcao injetada") << true << "proxy --no-sandbox" << "3128" << QByteArray();
+        QTest::newRow("comeca com traco") << true << "--disable-web-security" << "3128" << QByteArray();
+        QTest::newRow("aspas") << true << "a\"b" << "3128" << QByteArray();
+    }
+
+    void proxyDoNavegador()
+    {
+        QFETCH(bool, habilitado);
+        QFETCH(QString, host);
+        QFETCH(QString, porta);
+        QFETCH(QByteArray, flags);
+        qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        QTemporaryDir dir;
+        QSettings s(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+        s.setValue(QStringLiteral("janProxy/habilitado"), habilitado);
+        s.setValue(QStringLiteral("janProxy/host"), host);
+        s.setValue(QStringLiteral("janProxy/porta"), porta);
+        QCOMPARE(inicializacao::configurarProxyWebEngine(s), !flags.isEmpty());
+        QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), flags);
+        QCOMPARE(qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"), !flags.isEmpty());
+    }
+
+    void localeSuportado_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("saida");
+        QTest::newRow("en_US") << "en_US" << "en_GB";
+        QTest::newRow("en_GB") << "en_GB" << "en_GB";
+        QTest::newRow("es_MX") << "es_MX" << "es_AR";
+        QTest::newRow("es_AR") << "es_AR" << "es_AR";
+        QTest::newRow("fr_FR") << "fr_FR" << "pt_BR";
+        QTest::newRow("pt_PT") << "pt_PT" << "pt_BR";
+        QTest::newRow("C") << "C" << "pt_BR";
+    }
+
+    void localeSuportado()
+    {
+        QFETCH(QString, entrada);
+        QFETCH(QString, saida);
+        QCOMPARE(LanguageHelper::supportedLocale(QLocale(entrada)).name(), saida);
+    }
+
+    void escolhaDoIdioma()
+    {
+        QTemporaryDir dir;
+        QSettings s(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+        s.setValue(QStringLiteral("regiaoIdioma/idioma"), QStringLiteral("es_AR"));
+        cliConf conf;
+        QCOMPARE(inicializacao::escolherLocale(&conf, false, s).name(), QStringLiteral("es_AR"));
+        QCOMPARE(conf.getIdioma(), QStringLiteral("es_AR"));
+
+        // A restart keeps the language held by the client state.
+        conf.setIdioma(QStringLiteral("en_GB"));
+        QCOMPARE(inicializacao::escolherLocale(&conf, true, s).name(), QStringLiteral("en_GB"));
+
+        // Nothing saved: the system locale.
+        s.remove(QStringLiteral("regiaoIdioma/idioma"));
+        cliConf outro;
+        QLocale l = inicializacao::escolherLocale(&outro, false, s);
+        QCOMPARE(l, QLocale::system());
+        if (QLocale::system().language() == QLocale::Spanish)
+            QCOMPARE(outro.getIdioma(), QStringLiteral("es_AR"));
+        else
+            QVERIFY(outro.getIdioma().isEmpty());
+    }
+
+    void tradutoresEmbutidos()
+    {
+        QVERIFY(QFile::exists(QStringLiteral(":/translations/qandu_es_AR.qm")));
+        QVERIFY(QFile::exists(QStringLiteral(":/translations/qandu_en_GB.qm")));
+        QVERIFY(QFile::exists(QStringLiteral(":/translations/qandu_pt_BR.qm")));
+        QVERIFY(QFile::exists(QStringLiteral(":/main/imagens/qandu.png")));
+
+        LanguageHelper h(QStringLiteral(":/translations/"), QStringLiteral("qandu"));
+        QVERIFY(h.installTranslators(QLocale(QStringLiteral("es_AR"))));
+        QCOMPARE(QCoreApplication::translate("QApplication", "Erro de sintaxe."), QStringLiteral("Error de sintaxis."));
+
+        // A missing program file is reported, the toolkit's one is still installed.
+        LanguageHelper faltando(QStringLiteral(":/translations/"), QStringLiteral("inexistente"));
+        QVERIFY(!faltando.installTranslators(QLocale(QStringLiteral("en_GB"))));
+    }
+};
+
+QTEST_MAIN(tst_inicializacao)
+#include "tst_inicializacao.moc"

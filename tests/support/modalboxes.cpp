@@ -1,0 +1,71 @@
+#include "modalboxes.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
+
+ModalBoxes::ModalBoxes(QObject* parent)
+    : QObject(parent)
+{
+    timer.setInterval(10);
+    connect(&timer, &QTimer::timeout, this, &ModalBoxes::verificar);
+    timer.start();
+}
+
+ModalBoxes::~ModalBoxes() = default;
+
+bool ModalBoxes::esperar(int n, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (lista.size() < n && t.elapsed() < timeoutMs)
+        QTest::qWait(10);
+    return lista.size() >= n;
+}
+
+void ModalBoxes::verificar()
+{
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) {
+        // Offscreen windows are not always "active": look for any visible modal one.
+        for (QWidget* tl : QApplication::topLevelWidgets()) {
+            if (tl->isVisible() && tl->isModal() && qobject_cast<QDialog*>(tl)) {
+                w = tl;
+                break;
+            }
+        }
+    }
+    if (!w)
+        return;
+
+    Caixa c;
+    c.classe = QString::fromLatin1(w->metaObject()->className());
+    c.titulo = w->windowTitle();
+    QPointer<QWidget> alvo(w);
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        c.texto = box->text();
+        c.informativo = box->informativeText();
+        c.icone = box->icon();
+        lista.append(c);
+        QAbstractButton* botao = nullptr;
+        if (!respostas.isEmpty())
+            botao = box->button(respostas.takeFirst());
+        if (!botao)
+            botao = box->escapeButton();
+        if (!botao)
+            botao = box->defaultButton();
+        if (!botao && !box->buttons().isEmpty())
+            botao = box->buttons().first();
+        if (botao)
+            botao->click();
+        else
+            box->done(0);
+    } else if (auto* dlg = qobject_cast<QDialog*>(w)) {
+        lista.append(c);
+        dlg->reject();
+    }
+}
