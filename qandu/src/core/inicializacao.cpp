@@ -72,9 +72,11 @@ int processarLinhaComando(const QStringList& args, cliConf* conf, uint8_t* masca
         if (i + 1 < args.size())
             *arquivo = args.at(i + 1);
         QFile f(*arquivo);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        const bool aberto = !arquivo->isEmpty() && f.open(QIODevice::WriteOnly | QIODevice::Text);
+        if (!aberto) {
+            const int codigo = arquivo->isEmpty() ? int(QFileDevice::OpenError) : int(f.error());
             SDebug::imprime(QApplication::translate("QApplication", "Arquivo inv\u00e1lido."));
-            SDebug::imprime(QString::number(static_cast<int>(f.error())));
+            SDebug::imprime(QString::number(codigo));
             return 1;
         }
         f.close();

@@ -1,6 +1,7 @@
 #include "mainwindow/frmmain.h"
 
 #include "core/cliconf.h"
+#include "core/funcoes.h"
 #include "core/sdebug.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@ frmMain::frmMain(cliConf* c, QApplication* a, QWidget* parent, Qt::WindowFlags f
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
     }
     conf->setVersaoQt(QStringLiteral("5.15.2"));
+    conf->setOsInfo(osInfoJson());
 
     actionChat = new QAction(tr("Chat"), this);
     actionChat->setObjectName(QStringLiteral("actionChat"));

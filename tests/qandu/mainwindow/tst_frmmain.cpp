@@ -33,6 +33,7 @@ private slots:
             QVERIFY(conf.getBd());
             QCOMPARE(int(conf.getCompilacaoDefault()), 1);
             QCOMPARE(conf.getVersaoQt(), QStringLiteral("5.15.2"));
+            QVERIFY(conf.getOsInfo().startsWith(QLatin1String("{\"os_info\":\"")));
 
             w.habilitarChat(true);
             QVERIFY(w.getActionChat()->isEnabled());

@@ -1,0 +1,210 @@
+#include "core/funcoes.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkInterface>
+#include <QSysInfo>
+#include <cmath>
+
+#include "core/sdebug.h"
+
+namespace {
+
+// Reads a wall clock with the format. The text is read as UTC so that a wall clock that
+// falls in a daylight-saving gap of the machine's own zone is not refused.
+bool lerRelogio(const QString& texto, const QString& formato, QDate* data, QTime* hora)
+{
+    QDateTime lido = QDateTime::fromString(texto + QLatin1String(" UTC"), formato + QLatin1String(" t"));
+    if (!lido.isValid())
+        lido = QDateTime::fromString(texto, formato);
+    if (!lido.isValid())
+        return false;
+    *data = lido.date();
+    *hora = lido.time();
+    return true;
+}
+
+// The UTC moment of a wall clock of the zone. Wall clocks on the far side of a
+// daylight-saving change are settled by one correction; a repeated wall clock reads as
+// its first occurrence.
+bool relogioParaUtc(const QString& texto, const QString& formato, const QTimeZone& fuso, QDateTime* utc)
+{
+    QDate data;
+    QTime hora;
+    if (!lerRelogio(texto, formato, &data, &hora))
+        return false;
+    QDateTime u(data, hora, Qt::UTC);
+    if (!u.isValid())
+        return false;
+    const int o1 = fuso.offsetFromUtc(u);
+    u = u.addSecs(-o1);
+    const int o2 = fuso.offsetFromUtc(u);
+    if (o2 != o1)
+        u = u.addSecs(-(o2 - o1));
+    *utc = u;
+    return true;
+}
+
+QString textoGMS(double valor, QChar positivo, QChar negativo)
+{
+    if (!std::isfinite(valor))
+        return QString();
+    const bool hemisferioNegativo = valor < 0;
+    valor = std::fabs(valor);
+
+    double graus = std::trunc(valor);
+    const double resto = (valor - graus) * 60.0;
+    double minutos = std::trunc(resto);
+    const double segundos = (resto - minutos) * 60.0;
+
+    // Rounded to hundredths first, then carried, so 60.00 seconds never shows.
+    long long centesimos = std::llround(segundos * 100.0);
+    if (centesimos >= 6000) {
+        centesimos -= 6000;
+        minutos += 1;
+    }
+    if (minutos >= 60) {
+        minutos -= 60;
+        graus += 1;
+    }
+
+    return QStringLiteral("%1%2 %3' %4.%5\" %6")
+        .arg(QString::number(graus, 'f', 0))
+        .arg(QChar(0x00B0))
+        .arg(static_cast<int>(minutos), 2, 10, QLatin1Char('0'))
+        .arg(centesimos / 100)
+        .arg(centesimos % 100, 2, 10, QLatin1Char('0'))
+        .arg(hemisferioNegativo ? negativo : positivo);
+}
+
+// A JSON string literal, quotes included.
+QString textoJson(const QString& valor)
+{
+    const QByteArray doc = QJsonDocument(QJsonArray{valor}).toJson(QJsonDocument::Compact);
+    // doc is ["..."]
+    return QString::fromUtf8(doc.mid(1, doc.size() - 2));
+}
+
+} // namespace
+
+QString direcaoPorGraus(uint32_t graus)
+{
+    const uint32_t g = graus % 360u;
+    if (g <= 22 || g >= 338)
+        return QStringLiteral("N");
+    if (g <= 67)
+        return QStringLiteral("NE");
+    if (g <= 112)
+        return QStringLiteral("E");
+    if (g <= 157)
+        return QStringLiteral("SE");
+    if (g <= 202)
+        return QStringLiteral("S");
+    if (g <= 247)
+        return QStringLiteral("SO");
+    if (g <= 292)
+        return QStringLiteral("O");
+    return QStringLiteral("NO");
+}
+
+QString latitudeGMS(double latitude)
+{
+    return textoGMS(latitude, QLatin1Char('N'), QLatin1Char('S'));
+}
+
+QString longitudeGMS(double longitude)
+{
+    return textoGMS(longitude, QLatin1Char('E'), QLatin1Char('W'));
+}
+
+QString textoOffsetUtc(int offsetSegundos)
+{
+    const qint64 offset = offsetSegundos;
+    const qint64 horas = offset / 3600;
+    const qint64 minutos = (qAbs(offset) % 3600) / 60;
+    QString texto = QStringLiteral("%1%2")
+                        .arg(offset >= 0 ? QLatin1Char('+') : QLatin1Char('-'))
+                        .arg(qAbs(horas), 2, 10, QLatin1Char('0'));
+    if (minutos != 0)
+        texto += QStringLiteral(":%1").arg(minutos, 2, 10, QLatin1Char('0'));
+    return texto;
+}
+
+QString textoUtcEm(const QTimeZone& fuso, bool comHorarioVerao, const QDateTime& momento)
+{
+    const int offset = comHorarioVerao ? fuso.offsetFromUtc(momento) : fuso.standardTimeOffset(momento);
+    return QStringLiteral("UTC") + textoOffsetUtc(offset);
+}
+
+QString textoUtcAtual(const QTimeZone& fuso, bool comHorarioVerao)
+{
+    return textoUtcEm(fuso, comHorarioVerao, QDateTime::currentDateTime());
+}
+
+QString textoUtc(const QDateTime& dataHora, const QTimeZone& fuso)
+{
+    return QStringLiteral("UTC") + textoOffsetUtc(fuso.offsetFromUtc(dataHora));
+}
+
+QString textoDescricaoFuso(const QTimeZone& fuso, const QDateTime& momento)
+{
+    QString texto = textoUtcEm(fuso, true, momento);
+    if (fuso.isDaylightTime(momento))
+        texto += QStringLiteral(" * ") + QCoreApplication::translate("cliConf", "Horário de Verão");
+    return texto;
+}
+
+QString converterDataHoraFuso(const QString& texto, const QString& formato,
+                              const QTimeZone& origem, const QTimeZone& destino)
+{
+    QDateTime u;
+    if (!relogioParaUtc(texto, formato, origem, &u)) {
+        SDEBUG(SDebug::Erros, "Data invalida: '%s' formato '%s'\n", SDEBUG_TXT(texto), SDEBUG_TXT(formato));
+        return QString();
+    }
+    return u.addSecs(destino.offsetFromUtc(u)).toString(formato);
+}
+
+int64_t msecsDeDataHora(const QString& texto, const QString& formato, const QTimeZone& fuso)
+{
+    QDateTime u;
+    if (!relogioParaUtc(texto, formato, fuso, &u))
+        return 0;
+    return u.toMSecsSinceEpoch();
+}
+
+int64_t agoraMsecsEpoch()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+QDateTime idFusoHorarioSistema(const QTimeZone& fuso)
+{
+    const QTimeZone zona = fuso.id().isEmpty() ? QTimeZone::systemTimeZone() : fuso;
+    const QDateTime agora = QDateTime::currentDateTimeUtc();
+    const QDateTime parede = agora.addSecs(zona.offsetFromUtc(agora));
+    return QDateTime(parede.date(), parede.time(), zona);
+}
+
+QString enderecosMac()
+{
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& i : interfaces) {
+        if (i.flags().testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        if (!i.hardwareAddress().isEmpty())
+            return i.hardwareAddress();
+    }
+    return QString();
+}
+
+QString osInfoJson(const QString& produto, const QString& arquitetura)
+{
+    return QStringLiteral("{\"os_info\":%1,\"os_arch\":%2}").arg(textoJson(produto), textoJson(arquitetura));
+}
+
+QString osInfoJson()
+{
+    return osInfoJson(QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture());
+}
