@@ -1,0 +1,3 @@
+#include "zqtobject.h"
+
+ZqtObject::~ZqtObject() = default;

@@ -1,0 +1,88 @@
+#ifndef GROUP_H
+#define GROUP_H
+
+#include "core/zqtobject.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class GraphWidget;
+class Macro;
+class QWidget;
+
+// The open macro group: header data, its macros and its files.
+class Group : public ZqtObject
+{
+    Q_DECLARE_TR_FUNCTIONS(Group)
+
+public:
+    static constexpr int currentVersion = 2100;
+    static constexpr int descriptionLimit = 280;
+
+    explicit Group(const QString& name = QString(), const QString& description = QString());
+    ~Group() override;
+
+    QString className() const override;
+
+    bool readMcx(const QString& path, const QStringList* timers);
+    bool saveMcx(const QString& path);
+    bool saveMcr(const QString& path);
+    bool save();
+    bool saveAs(const QString& path);
+    bool checkVersion(int version);
+
+    bool renumberFlows();
+    bool findAnchorSequence(QString& sigla) const;
+    bool wouldCreateAnchorSequence(const QString& sigla, bool anchor, const QStringList& flowSiglas) const;
+    static void checkAnchorSequence(const QString& sigla);
+    static void showAnchorSequenceWarning();
+
+    void addMacro(Macro* macro);
+    // Takes the macro out of the group; the caller owns it afterwards.
+    Macro* removeMacroBySigla(const QString& sigla);
+    void clear();
+    Macro* findMacroById(const QString& id) const;
+    Macro* findMacroBySigla(const QString& sigla) const;
+    Macro* findMacroByShortcut(const QString& shortcut) const;
+    QList<Macro*> getMacros() const { return macros; }
+    int macroCount() const { return macros.size(); }
+
+    int getVersion() const { return version; }
+    QString getName() const { return name; }
+    void setName(const QString& value);
+    QString getDescription() const { return description.left(descriptionLimit); }
+    void setDescription(const QString& value);
+    QString getFilePath() const { return filePath; }
+    void setFilePath(const QString& path) { filePath = path; }
+    bool isModified() const { return modified; }
+    void setModified(bool value) { modified = value; }
+    QDateTime getCreationDate() const { return creationDate; }
+
+    void setGraph(GraphWidget* view);
+    GraphWidget* getGraph() const;
+    void syncGeometry(Macro* macro);
+    void deleteSelectedNodes();
+
+    // Creation date as shown and saved ("creationDate"); read and set directly.
+    QString creationDateText;
+
+private:
+    QWidget* boxParent() const;
+    void showWarning(const QString& title, const QString& text) const;
+    bool writeFile(const QString& path, const QByteArray& content) const;
+
+    int version = currentVersion;
+    QString name;
+    QString description;
+    QString filePath;
+    QDateTime creationDate;
+    bool modified = false;
+    QList<Macro*> macros;
+    QPointer<GraphWidget> graph;
+};
+
+#endif

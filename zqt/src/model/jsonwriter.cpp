@@ -1,0 +1,130 @@
+#include "jsonwriter.h"
+
+#include <QJsonArray>
+#include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+QByteArray JsonWriter::write(const QJsonObject& object, Format format)
+{
+    return write(QJsonValue(object), format);
+}
+
+QByteArray JsonWriter::write(const QJsonValue& value, Format format)
+{
+    QByteArray out;
+    writeValue(out, value, format == Indented, 0);
+    if (format == Indented)
+        out += '\n';
+    return out;
+}
+
+void JsonWriter::newLine(QByteArray& out, int level)
+{
+    out += '\n';
+    out += QByteArray(level * 4, ' ');
+}
+
+void JsonWriter::writeValue(QByteArray& out, const QJsonValue& value, bool indented, int level)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        out += "null";
+        break;
+    case QJsonValue::Bool:
+        out += value.toBool() ? "true" : "false";
+        break;
+    case QJsonValue::Double:
+        writeNumber(out, value.toDouble());
+        break;
+    case QJsonValue::String:
+        writeString(out, value.toString());
+        break;
+    case QJsonValue::Array: {
+        const QJsonArray array = value.toArray();
+        out += '[';
+        if (array.isEmpty()) {
+            out += ']';
+            break;
+        }
+        for (int i = 0; i < array.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            if (indented)
+                newLine(out, level + 1);
+            writeValue(out, array.at(i), indented, level + 1);
+        }
+        if (indented)
+            newLine(out, level);
+        out += ']';
+        break;
+    }
+    case QJsonValue::Object: {
+        const QJsonObject object = value.toObject();
+        QStringList keys = object.keys();
+        std::sort(keys.begin(), keys.end());   // UTF-16 code units: character-code order
+        out += '{';
+        if (keys.isEmpty()) {
+            out += '}';
+            break;
+        }
+        for (int i = 0; i < keys.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            if (indented)
+                newLine(out, level + 1);
+            writeString(out, keys.at(i));
+            out += indented ? ": " : ":";
+            writeValue(out, object.value(keys.at(i)), indented, level + 1);
+        }
+        if (indented)
+            newLine(out, level);
+        out += '}';
+        break;
+    }
+    }
+}
+
+void JsonWriter::writeString(QByteArray& out, const QString& text)
+{
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
+    const QByteArray utf8 = text.toUtf8();
+    for (const char c : utf8) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        switch (u) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (u < 0x20) {
+                out += "\\u00";
+                out += hex[u >> 4];
+                out += hex[u & 0xf];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+void JsonWriter::writeNumber(QByteArray& out, double number)
+{
+    if (!std::isfinite(number)) {
+        out += "null";
+        return;
+    }
+    if (number == std::floor(number) && std::fabs(number) < 9007199254740992.0) {
+        out += QByteArray::number(static_cast<qint64>(number));
+        return;
+    }
+    out += QByteArray::number(number, 'g', QLocale::FloatingPointShortest);
+}

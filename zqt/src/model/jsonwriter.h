@@ -1,0 +1,26 @@
+#ifndef JSONWRITER_H
+#define JSONWRITER_H
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+
+// UTF-8 JSON text of a value, with the keys of every object in ascending order of
+// character codes. Compact: no white space between tokens. Indented: four spaces per
+// level and a final line break.
+class JsonWriter
+{
+public:
+    enum Format { Compact, Indented };
+
+    static QByteArray write(const QJsonObject& object, Format format);
+    static QByteArray write(const QJsonValue& value, Format format);
+
+private:
+    static void writeValue(QByteArray& out, const QJsonValue& value, bool indented, int level);
+    static void writeString(QByteArray& out, const QString& text);
+    static void writeNumber(QByteArray& out, double number);
+    static void newLine(QByteArray& out, int level);
+};
+
+#endif
