@@ -108,7 +108,8 @@ void tst_loginprofiler::semChavesNadaEscrito()
 {
     const QString padrao = LoginProfiler::defaultDirectory();
     QVERIFY(padrao.endsWith(QStringLiteral("/login-profile")));
-    QVERIFY2(!QFileInfo::exists(padrao), "stale folder from an earlier run");
+    QDir(padrao).removeRecursively(); // left by an interrupted run
+    QVERIFY(!QFileInfo::exists(padrao));
 
     LoginProfiler p;
     p.restart(QStringLiteral("x"));
@@ -165,7 +166,7 @@ void tst_loginprofiler::diretorioPadrao()
 {
     const QString padrao = QCoreApplication::applicationDirPath() + QStringLiteral("/login-profile");
     QCOMPARE(LoginProfiler::defaultDirectory(), padrao);
-    QVERIFY2(!QFileInfo::exists(padrao), "stale folder from an earlier run");
+    QDir(padrao).removeRecursively(); // left by an interrupted run
     const auto apagar = qScopeGuard([padrao] { QDir(padrao).removeRecursively(); });
     qputenv("QANDU_LOGIN_PROFILE", "on");
     LoginProfiler p;

@@ -1,0 +1,439 @@
+// Geography: routes, polygon areas, reference points, point-group layouts, Ymr audio
+// messages and embedded points, Ymr and circular areas; their writers and readers.
+
+#include "cache/dados.h"
+#include "cache/dados_sql.h"
+
+#include "core/sdebug.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+// ---------------------------------------------------------------- routes and polygon areas
+
+void dados::insRota(uint32_t rotoid, const QString& rotnome, uint32_t rotraio, uint16_t rotquantveiculos,
+                    uint16_t rotquantpontos, const QString& rotlogin)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("insert into rota (rotoid, rotnome, rotraio, rotquantveiculos, rotquantpontos, "
+                             "rotlogin) values (:rotoid, :rotnome, :rotraio, :rotquantveiculos, :rotquantpontos, "
+                             ":rotlogin)"));
+    q.bindValue(QStringLiteral(":rotoid"), rotoid);
+    q.bindValue(QStringLiteral(":rotnome"), dadosSql::texto(rotnome));
+    q.bindValue(QStringLiteral(":rotraio"), rotraio);
+    q.bindValue(QStringLiteral(":rotquantveiculos"), static_cast<int>(rotquantveiculos));
+    q.bindValue(QStringLiteral(":rotquantpontos"), static_cast<int>(rotquantpontos));
+    q.bindValue(QStringLiteral(":rotlogin"), dadosSql::texto(rotlogin));
+    if (!q.exec())
+        anexarErro(tr("Erro ao inserir dados na tabela rota.\nDetalhes: "), q.lastError());
+}
+
+void dados::insPontoRota(uint16_t ponindice, const QString& ponnome, uint32_t ponraio, double ponlatitude,
+                         double ponlongitude)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("insert into pontos_rota (ponindice, ponnome, ponraio, ponlatitude, ponlongitude) "
+                             "values (:ponindice, :ponnome, :ponraio, :ponlatitude, :ponlongitude)"));
+    q.bindValue(QStringLiteral(":ponindice"), static_cast<int>(ponindice));
+    q.bindValue(QStringLiteral(":ponnome"), dadosSql::texto(ponnome));
+    q.bindValue(QStringLiteral(":ponraio"), ponraio);
+    q.bindValue(QStringLiteral(":ponlatitude"), ponlatitude);
+    q.bindValue(QStringLiteral(":ponlongitude"), ponlongitude);
+    if (!q.exec())
+        anexarErro(tr("Erro ao inserir dados na tabela pontos_rota.\nDetalhes: "), q.lastError());
+}
+
+void dados::insArea(uint32_t areoid, const QString& arenome, uint16_t arequantpontos, const QString& arelogin,
+                    const QString& aredt_alteracao, uint8_t areregra, uint32_t areclasse)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("insert into area (areoid, arenome, arequantpontos, arelogin, aredt_alteracao, "
+                             "areregra, areclasse ) values (:areoid, :arenome, :arequantpontos, :arelogin, "
+                             ":aredt_alteracao, :areregra, :areclasse)"));
+    q.bindValue(QStringLiteral(":areoid"), areoid);
+    q.bindValue(QStringLiteral(":arenome"), dadosSql::texto(arenome));
+    q.bindValue(QStringLiteral(":arequantpontos"), static_cast<int>(arequantpontos));
+    q.bindValue(QStringLiteral(":arelogin"), dadosSql::texto(arelogin));
+    q.bindValue(QStringLiteral(":aredt_alteracao"), dadosSql::texto(aredt_alteracao));
+    q.bindValue(QStringLiteral(":areregra"), static_cast<int>(areregra));
+    q.bindValue(QStringLiteral(":areclasse"), areclasse);
+    if (!q.exec())
+        anexarErro(tr("Erro ao inserir dados na tabela area.\nDetalhes: "), q.lastError());
+}
+
+void dados::insPontoArea(uint16_t ponindice, double ponlatitude, double ponlongitude)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("insert into pontos_area (ponindice, ponlatitude, ponlongitude) values "
+                             "(:ponindice, :ponlatitude, :ponlongitude)"));
+    q.bindValue(QStringLiteral(":ponindice"), static_cast<int>(ponindice));
+    q.bindValue(QStringLiteral(":ponlatitude"), ponlatitude);
+    q.bindValue(QStringLiteral(":ponlongitude"), ponlongitude);
+    if (!q.exec())
+        anexarErro(tr("Erro ao inserir dados na tabela pontos_area.\nDetalhes: "), q.lastError());
+}
+
+void dados::limparRotas()
+{
+    dadosSql::consulta q(db);
+    if (!q.exec(QStringLiteral("delete from rota"))) {
+        anexarErro(tr("Erro ao limpar a tabela rota.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::limparPontosRota()
+{
+    dadosSql::consulta q(db);
+    if (!q.exec(QStringLiteral("delete from pontos_rota"))) {
+        anexarErro(tr("Erro ao limpar a tabela pontos_rota.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::limparAreas()
+{
+    dadosSql::consulta q(db);
+    if (!q.exec(QStringLiteral("delete from area"))) {
+        anexarErro(tr("Erro ao limpar a tabela area.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::limparPontosArea()
+{
+    dadosSql::consulta q(db);
+    if (!q.exec(QStringLiteral("delete from pontos_area"))) {
+        anexarErro(tr("Erro ao limpar a tabela pontos_area.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+// ---------------------------------------------------------------- reference points
+
+void dados::insPontoReferencia(const dadosPontoReferencia& ponto)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral(
+        "INSERT INTO ponto_referencia (poreoid, poreid_embarcado, porenome, poredescricao, porelatitude1, "
+        "porelongitude1, porelatitude2, porelongitude2, poreacao, poreembarcado, porelogin, porejafoiembarcado) "
+        "VALUES (:poreoid, :poreid_embarcado, :porenome, :poredescricao, :porelatitude1, :porelongitude1, "
+        ":porelatitude2, :porelongitude2, :poreacao, :poreembarcado, :porelogin, :porejafoiembarcado)"));
+    q.bindValue(QStringLiteral(":poreoid"), ponto.poreoid);
+    q.bindValue(QStringLiteral(":poreid_embarcado"), ponto.poreid_embarcado);
+    q.bindValue(QStringLiteral(":porenome"), ponto.porenome);
+    q.bindValue(QStringLiteral(":poredescricao"), ponto.poredescricao);
+    q.bindValue(QStringLiteral(":porelatitude1"), ponto.porelatitude1);
+    q.bindValue(QStringLiteral(":porelongitude1"), ponto.porelongitude1);
+    q.bindValue(QStringLiteral(":porelatitude2"), ponto.porelatitude2);
+    q.bindValue(QStringLiteral(":porelongitude2"), ponto.porelongitude2);
+    q.bindValue(QStringLiteral(":poreacao"), ponto.poreacao);
+    q.bindValue(QStringLiteral(":poreembarcado"), static_cast<int>(ponto.poreembarcado));
+    q.bindValue(QStringLiteral(":porelogin"), ponto.porelogin);
+    q.bindValue(QStringLiteral(":porejafoiembarcado"), static_cast<int32_t>(ponto.porejafoiembarcado));
+    if (!q.exec())
+        anexarErro(tr("Erro ao inserir dados na tabela ponto_referencia.\nDetalhes: "), q.lastError());
+}
+
+void dados::remPontoReferencia(uint32_t poreoid)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("DELETE FROM ponto_referencia WHERE poreoid == :poreoid"));
+    q.bindValue(QStringLiteral(":poreoid"), poreoid);
+    if (!q.exec()) {
+        anexarErro(tr("Não foi possível excluir a ponto_referencia.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::limparPontosReferencia()
+{
+    dadosSql::consulta q(db);
+    if (!q.exec(QStringLiteral("DELETE FROM ponto_referencia"))) {
+        anexarErro(tr("Erro ao limpar a tabela ponto_referencia.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+// One row per position of the id list; a position without a name gets the empty name.
+// Every insert is checked: a failure is reported even when later inserts succeed.
+void dados::insLayoutGrupoPonto(const QList<uint32_t>& lgpoid, const QStringList& lgpnome)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("insert into layout_grupo_ponto(lgpoid, lgpnome) values(:lgpoid, :lgpnome)"));
+    bool falhou = false;
+    for (int i = 0; i < lgpoid.size(); ++i) {
+        q.bindValue(QStringLiteral(":lgpoid"), lgpoid.at(i));
+        q.bindValue(QStringLiteral(":lgpnome"), dadosSql::texto(i < lgpnome.size() ? lgpnome.at(i) : QString()));
+        if (!q.exec() && !falhou) {
+            falhou = true;
+            anexarErro(tr("Erro ao inserir dados na tabela layout_grupo_ponto.\nDetalhes: "), q.lastError());
+        }
+    }
+}
+
+void dados::limparLayoutGrupoPonto()
+{
+    dadosSql::consulta q(db);
+    if (!q.exec(QStringLiteral("delete from layout_grupo_ponto"))) {
+        anexarErro(tr("Erro ao limpar a tabela layout_grupo_ponto.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::insAudioYmr(uint16_t mesgoid, const QString& mesgnome)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("insert into audioYmr (mesgoid, mesgnome) values (:mesgoid, :mesgnome)"));
+    q.bindValue(QStringLiteral(":mesgoid"), static_cast<int>(mesgoid));
+    q.bindValue(QStringLiteral(":mesgnome"), dadosSql::texto(mesgnome));
+    if (!q.exec())
+        anexarErro(tr("Erro ao inserir dados na tabela audioYmr.\nDetalhes: "), q.lastError());
+}
+
+void dados::limparAudioYmr()
+{
+    dadosSql::consulta q(db);
+    if (!q.exec(QStringLiteral("delete from audioYmr"))) {
+        anexarErro(tr("Erro ao limpar a tabela audioYmr.\nDetalhes: "), q.lastError());
+        SDEBUG(4, "erro = %s", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::insPontoReferenciaEmbarcadoYmr(uint16_t lgpdporeoid, const QString& porenome)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("insert into pontosReferenciaEmbarcadosYmr (lgpdporeoid, porenome) values "
+                             "(:lgpdporeoid, :porenome)"));
+    q.bindValue(QStringLiteral(":lgpdporeoid"), static_cast<int>(lgpdporeoid));
+    q.bindValue(QStringLiteral(":porenome"), dadosSql::texto(porenome));
+    if (!q.exec())
+        anexarErro(tr("Erro ao inserir dados na tabela pontosReferenciaEmbarcadosYmr.\nDetalhes: "), q.lastError());
+}
+
+void dados::limparPontosReferenciaEmbarcadosYmr()
+{
+    dadosSql::consulta q(db);
+    if (!q.exec(QStringLiteral("delete from pontosReferenciaEmbarcadosYmr"))) {
+        anexarErro(tr("Erro ao limpar a tabela pontosReferenciaEmbarcadosYmr.\nDetalhes: "), q.lastError());
+        SDEBUG(4, "erro = %s", SDEBUG_TXT(erro));
+    }
+}
+
+// ---------------------------------------------------------------- Ymr and circular areas
+
+void dados::insAreaYmr(const dadosAreaYmr& area)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral(
+        "insert into area_ymr (areymroid, areymrnome, areymrdescricao, areymrlatitude1, areymrlongitude1, "
+        "areymrlatitude2, areymrlongitude2, areymrlogin, areymrdt_alteracao, areymrregra, areymrclasse) values "
+        "(:areymroid, :areymrnome, :areymrdescricao, :areymrlatitude1, :areymrlongitude1, :areymrlatitude2, "
+        ":areymrlongitude2, :areymrlogin, :areymrdt_alteracao, :areymrregra, :areymrclasse)"));
+    q.bindValue(QStringLiteral(":areymroid"), area.areymroid);
+    q.bindValue(QStringLiteral(":areymrnome"), area.areymrnome);
+    q.bindValue(QStringLiteral(":areymrdescricao"), area.areymrdescricao);
+    q.bindValue(QStringLiteral(":areymrlatitude1"), area.areymrlatitude1);
+    q.bindValue(QStringLiteral(":areymrlongitude1"), area.areymrlongitude1);
+    q.bindValue(QStringLiteral(":areymrlatitude2"), area.areymrlatitude2);
+    q.bindValue(QStringLiteral(":areymrlongitude2"), area.areymrlongitude2);
+    q.bindValue(QStringLiteral(":areymrlogin"), area.areymrlogin);
+    q.bindValue(QStringLiteral(":areymrdt_alteracao"), area.areymrdt_alteracao);
+    q.bindValue(QStringLiteral(":areymrregra"), area.areymrregra != 0);
+    q.bindValue(QStringLiteral(":areymrclasse"), area.areymrclasse);
+    if (!q.exec())
+        anexarErro(tr("Erro ao inserir dados na tabela area_ymr.\nDetalhes: "), q.lastError());
+}
+
+void dados::insAreaCircular(const dadosAreaCircular& area)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("insert into area_circular (id_area, nome, descricao, latitude, longitude,  raio, "
+                             "login, data_alteracao, regra, classe ) values (:id_area, :nome, :descricao, "
+                             ":latitude, :longitude,  :raio, :login, :data, :regra , :classe)"));
+    q.bindValue(QStringLiteral(":id_area"), area.id_area);
+    q.bindValue(QStringLiteral(":nome"), area.nome);
+    q.bindValue(QStringLiteral(":descricao"), area.descricao);
+    q.bindValue(QStringLiteral(":latitude"), area.latitude);
+    q.bindValue(QStringLiteral(":longitude"), area.longitude);
+    q.bindValue(QStringLiteral(":raio"), area.raio);
+    q.bindValue(QStringLiteral(":login"), area.login);
+    q.bindValue(QStringLiteral(":data"), area.data_alteracao);
+    q.bindValue(QStringLiteral(":regra"), area.regra);
+    q.bindValue(QStringLiteral(":classe"), area.classe);
+    if (!q.exec())
+        anexarErro(tr("Erro ao inserir dados na tabela circular.\nDetalhes: "), q.lastError());
+}
+
+void dados::remAreaYmr(uint32_t areymroid)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("delete from area_ymr where areymroid = :areymroid"));
+    q.bindValue(QStringLiteral(":areymroid"), areymroid);
+    if (!q.exec()) {
+        anexarErro(tr("Não foi possível excluir a area_ymr.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::limparAreasYmr()
+{
+    dadosSql::consulta q(db);
+    if (!q.exec(QStringLiteral("delete from area_ymr"))) {
+        anexarErro(tr("Erro ao limpar a tabela area_ymr.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::limparAreasCircular()
+{
+    dadosSql::consulta q(db);
+    if (!q.exec(QStringLiteral("delete from area_circular"))) {
+        anexarErro(tr("Erro ao limpar a tabela area_circular.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+// ---------------------------------------------------------------- readers
+
+QList<QStringList> dados::getRotas()
+{
+    const QStringList colunas{QStringLiteral("rotoid"),           QStringLiteral("rotnome"),
+                              QStringLiteral("rotraio"),          QStringLiteral("rotquantveiculos"),
+                              QStringLiteral("rotquantpontos"),   QStringLiteral("rotlogin")};
+    QList<QStringList> lista{colunas};
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("select rotoid, rotnome, rotraio, rotquantveiculos, rotquantpontos, rotlogin "
+                             "from rota order by upper(rotnome)"));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela rota.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return lista;
+    }
+    lista += dadosSql::linhasTexto(q);
+    return lista;
+}
+
+// Route points, highest index first; coordinates with 102 decimals.
+QList<QStringList> dados::getPontosRota()
+{
+    QList<QStringList> lista;
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("select ponindice, ponnome, ponraio, ponlatitude, ponlongitude from  pontos_rota "
+                             "order by ponindice desc"));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela pontos_rota.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return lista;
+    }
+    const dadosSql::linha l(q);
+    while (q.next())
+        lista.append(QStringList{l.txt("ponindice"), l.txt("ponnome"), l.txt("ponraio"),
+                                 dadosSql::coordenada(l.dbl("ponlatitude")),
+                                 dadosSql::coordenada(l.dbl("ponlongitude"))});
+    return lista;
+}
+
+QList<QStringList> dados::getAreas()
+{
+    const QStringList colunas{QStringLiteral("areoid"),          QStringLiteral("arenome"),
+                              QStringLiteral("arequantpontos"),  QStringLiteral("arelogin"),
+                              QStringLiteral("aredt_alteracao"), QStringLiteral("areregra"),
+                              QStringLiteral("areclasse")};
+    QList<QStringList> lista{colunas};
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("select areoid, arenome, arequantpontos, arelogin, aredt_alteracao, areregra, "
+                             "areclasse from area order by upper(arenome) "));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela area.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return lista;
+    }
+    lista += dadosSql::linhasTexto(q);
+    return lista;
+}
+
+// Area vertices, lowest index first; coordinates with 102 decimals.
+QList<QStringList> dados::getPontosArea()
+{
+    QList<QStringList> lista;
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("select ponindice, ponlatitude, ponlongitude from pontos_area order by ponindice"));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela pontos_area.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return lista;
+    }
+    const dadosSql::linha l(q);
+    while (q.next())
+        lista.append(QStringList{l.txt("ponindice"), dadosSql::coordenada(l.dbl("ponlatitude")),
+                                 dadosSql::coordenada(l.dbl("ponlongitude"))});
+    return lista;
+}
+
+namespace {
+
+const char* const colunasPontoReferencia[] = {
+    "poreoid",        "poreid_embarcado", "porenome", "poredescricao", "porelatitude1", "porelongitude1",
+    "porelatitude2",  "porelongitude2",   "poreacao", "poreembarcado", "porelogin",     "porejafoiembarcado"};
+
+} // namespace
+
+QList<QStringList> dados::getPontosReferenciaEmb()
+{
+    QStringList colunas;
+    for (const char* coluna : colunasPontoReferencia)
+        colunas.append(QLatin1String(coluna));
+    QList<QStringList> lista{colunas};
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("SELECT ") + dadosSql::juntar(colunasPontoReferencia, 12)
+              + QStringLiteral(" FROM ponto_referencia WHERE poreembarcado = 1 ORDER BY poreoid"));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela ponto_referencia.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return lista;
+    }
+    lista += dadosSql::linhasTexto(q);
+    return lista;
+}
+
+QList<QStringList> dados::getLayoutGrupoPonto()
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("select lgpoid, lgpnome from layout_grupo_ponto"));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela layout_grupo_ponto.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return {};
+    }
+    return dadosSql::linhasTexto(q);
+}
+
+// Every point (or the embarked ones only) by name, byte order; at most 600 when limited.
+QList<dadosPontoReferencia> dados::getPontosReferencia(bool somenteEmbarcados, bool limitar)
+{
+    QList<dadosPontoReferencia> lista;
+    QString sql = QStringLiteral("SELECT ") + dadosSql::juntar(colunasPontoReferencia, 12)
+                  + QStringLiteral(" FROM ponto_referencia ");
+    sql += somenteEmbarcados ? QStringLiteral(" WHERE poreembarcado == 1 ") : QStringLiteral(" ");
+    sql += QStringLiteral(" ORDER BY porenome ");
+    if (limitar)
+        sql += QStringLiteral(" LIMIT ") + QString::number(600);
+
+    dadosSql::consulta q(db);
+    q.prepare(sql);
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela ponto_referencia.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return lista;
+    }
+    const dadosSql::linha l(q);
+    while (q.next())
+        lista.append(dadosPontoReferencia(l.u32("poreoid"), l.u32("poreid_embarcado"), l.txt("porenome"),
+                                          l.txt("poredescricao"), l.dbl("porelatitude1"), l.dbl("porelongitude1"),
+                                          l.dbl("porelatitude2"), l.dbl("porelongitude2"), l.txt("poreacao"),
+                                          static_cast<uint8_t>(l.u32("poreembarcado")), l.txt("porelogin"),
+                                          static_cast<uint32_t>(l.i32("porejafoiembarcado"))));
+    return lista;
+}

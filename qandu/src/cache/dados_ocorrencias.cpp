@@ -1,0 +1,302 @@
+// Occurrences: writers of table ocorrencia, the viewed test and the occurrence readers.
+
+#include "cache/dados.h"
+#include "cache/dados_sql.h"
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+const char* const formatoData = "yyyy-MM-dd HH:mm:ss";
+
+// The twelve columns of a dadosOcorrencia out of the current row, dates as stored.
+dadosOcorrencia lerOcorrencia(const dadosSql::linha& l)
+{
+    return dadosOcorrencia(static_cast<uint64_t>(l.valor("ocooid").toLongLong()), l.u32("ocoveioid"),
+                           l.txt("ocoeventoconf"), l.txt("ocoevento"), l.txt("ocoacao"), l.txt("ocodt_ocorrencia"),
+                           l.txt("ocologinvisualizador"), l.txt("ocodt_visualizado"), l.u32("ocoeveoid"),
+                           l.txt("ocotextomacro"), l.txt("ocovideoid"), l.u32("ocovideostatus"));
+}
+
+const QString& selectOcorrencia()
+{
+    static const QString sql = QStringLiteral(
+        "SELECT ocooid, ocoveioid, ocoeventoconf, ocoevento, ocoacao, ocodt_ocorrencia, ocologinvisualizador, "
+        "ocodt_visualizado, ocoeveoid, ocotextomacro, ocovideoid, ocovideostatus FROM ocorrencia ");
+    return sql;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- writers
+
+void dados::insOcorrencia(const dadosOcorrencia& o)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral(
+        "INSERT INTO ocorrencia (ocooid, ocoveioid, ocoeventoconf, ocoevento, ocoacao, ocodt_ocorrencia, "
+        "ocologinvisualizador, ocodt_visualizado, ocoeveoid, ocotextomacro, ocovideoid, ocovideostatus) VALUES "
+        "(:ocooid, :ocoveioid, :ocoeventoconf, :ocoevento, :ocoacao, :ocodt_ocorrencia, :ocologinvisualizador, "
+        ":ocodt_visualizado, :ocoeveoid, :ocotextomacro, :ocovideoid, :ocovideostatus);"));
+    q.bindValue(QStringLiteral(":ocooid"), static_cast<qulonglong>(o.ocooid));
+    q.bindValue(QStringLiteral(":ocoveioid"), o.ocoveioid);
+    q.bindValue(QStringLiteral(":ocoeventoconf"), o.ocoeventoconf);
+    q.bindValue(QStringLiteral(":ocoevento"), o.ocoevento);
+    q.bindValue(QStringLiteral(":ocoacao"), o.ocoacao);
+    q.bindValue(QStringLiteral(":ocodt_ocorrencia"), o.ocodt_ocorrencia);
+    q.bindValue(QStringLiteral(":ocologinvisualizador"), o.ocologinvisualizador);
+    q.bindValue(QStringLiteral(":ocodt_visualizado"), o.ocodt_visualizado);
+    q.bindValue(QStringLiteral(":ocoeveoid"), o.ocoeveoid);
+    q.bindValue(QStringLiteral(":ocotextomacro"), o.ocotextomacro);
+    q.bindValue(QStringLiteral(":ocovideoid"), o.ocovideoid);
+    q.bindValue(QStringLiteral(":ocovideostatus"), o.ocovideostatus);
+    if (!q.exec())
+        anexarErro(tr("Erro ao inserir dados na tabela ocorrencia.\nDetalhes: "), q.lastError());
+}
+
+void dados::limparOcorrencias()
+{
+    dadosSql::consulta q(db);
+    if (!q.exec(QStringLiteral("DELETE FROM ocorrencia"))) {
+        anexarErro(tr("Erro ao limpar a tabela ocorrencia.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+// 'V' marks the given occurrence and every older one of the same vehicle and type.
+void dados::atuOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, const QString& login,
+                          const QString& data, char modo)
+{
+    const uint32_t veioid = getOcorrencia(ocooid).ocoveioid;
+    const QString comparacao = modo == 'V' ? QStringLiteral("<=") : QStringLiteral("=");
+
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("UPDATE ocorrencia SET ocologinvisualizador = :login, ocodt_visualizado = :data "
+                             "WHERE ocooid ")
+              + comparacao
+              + QStringLiteral(" :ocooid AND ocoveioid = :ocoveioid AND ocoeventoconf = :ocoeventoconf AND "
+                               "length(COALESCE(ocodt_visualizado, '')) == 0"));
+    q.bindValue(QStringLiteral(":login"), dadosSql::texto(login));
+    q.bindValue(QStringLiteral(":data"), dadosSql::texto(data));
+    q.bindValue(QStringLiteral(":ocooid"), static_cast<qulonglong>(ocooid));
+    q.bindValue(QStringLiteral(":ocoveioid"), veioid);
+    q.bindValue(QStringLiteral(":ocoeventoconf"), dadosSql::texto(ocoeventoconf));
+    if (!q.exec()) {
+        anexarErro(tr("Não foi possível atualizar a ocorrência.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+// 'C' removes the given occurrence and every older one of the same vehicle and alert.
+void dados::remOcorrencia(uint64_t ocooid, uint64_t ocoeveoid, char modo)
+{
+    const uint32_t veioid = getOcorrencia(ocooid).ocoveioid;
+    const QString comparacao = modo == 'C' ? QStringLiteral("<=") : QStringLiteral("=");
+
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("DELETE FROM ocorrencia WHERE ocooid ") + comparacao
+              + QStringLiteral(" :ocooid AND ocoveioid = :ocoveioid AND ocoeveoid = :ocoeveoid"));
+    q.bindValue(QStringLiteral(":ocooid"), static_cast<qulonglong>(ocooid));
+    q.bindValue(QStringLiteral(":ocoveioid"), veioid);
+    q.bindValue(QStringLiteral(":ocoeveoid"), static_cast<qulonglong>(ocoeveoid));
+    if (!q.exec()) {
+        anexarErro(tr("Não foi possível excluir a ocorrencia.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::remOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, char modo)
+{
+    const uint32_t veioid = getOcorrencia(ocooid).ocoveioid;
+    const QString comparacao = modo == 'C' ? QStringLiteral("<=") : QStringLiteral("=");
+
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("DELETE FROM ocorrencia WHERE ocooid ") + comparacao
+              + QStringLiteral(" :ocooid AND ocoveioid = :ocoveioid AND ocoeventoconf = :ocoeventoconf"));
+    q.bindValue(QStringLiteral(":ocooid"), static_cast<qulonglong>(ocooid));
+    q.bindValue(QStringLiteral(":ocoveioid"), veioid);
+    q.bindValue(QStringLiteral(":ocoeventoconf"), dadosSql::texto(ocoeventoconf));
+    if (!q.exec()) {
+        anexarErro(tr("Não foi possível excluir a ocorrencia.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::remOcorrenciasComandoExpirado(dadosOcorrencia ocorrencia)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("DELETE FROM ocorrencia WHERE ocoveioid = :ocoveioid AND ocoeveoid = :ocoeveoid"));
+    q.bindValue(QStringLiteral(":ocoveioid"), ocorrencia.ocoveioid);
+    q.bindValue(QStringLiteral(":ocoeveoid"), ocorrencia.ocoeveoid);
+    if (!q.exec()) {
+        anexarErro(tr("Não foi possível excluir a ocorrencia.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::remOcorrenciaVeiculo(uint32_t veioid)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("DELETE FROM ocorrencia WHERE ocoveioid = :ocoveioid"));
+    q.bindValue(QStringLiteral(":ocoveioid"), veioid);
+    if (!q.exec()) {
+        anexarErro(tr("Não foi possível excluir as ocorrencia do veículo.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::atuOcorrenciaVideo(uint64_t ocooid, const QString& ocovideoid, uint32_t ocovideostatus)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("UPDATE ocorrencia SET ocovideoid = :ocovideoid, ocovideostatus = :ocovideostatus "
+                             "WHERE ocooid = :ocooid"));
+    q.bindValue(QStringLiteral(":ocovideoid"), dadosSql::texto(ocovideoid));
+    q.bindValue(QStringLiteral(":ocovideostatus"), ocovideostatus);
+    q.bindValue(QStringLiteral(":ocooid"), static_cast<qulonglong>(ocooid));
+    if (!q.exec()) {
+        anexarErro(tr("Nao foi possivel atualizar o status de video da ocorrencia.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+// True when every occurrence of the type text carries a viewed date (also when there is none).
+bool dados::isOcorrenciaVisualizada(const QString& ocoeventoconf)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("select ocodt_visualizado from ocorrencia where ocoeventoconf = :ocoeventoconf"));
+    q.bindValue(QStringLiteral(":ocoeventoconf"), dadosSql::texto(ocoeventoconf));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela ocorrencia para verificar se está visualizada.\nDetalhes: "),
+                   q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return true;
+    }
+    while (q.next()) {
+        if (q.value(0).toString().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- readers
+
+dadosOcorrencia dados::getOcorrencia(uint64_t ocooid)
+{
+    dadosSql::consulta q(db);
+    q.prepare(selectOcorrencia() + QStringLiteral("WHERE ocooid = :ocooid"));
+    q.bindValue(QStringLiteral(":ocooid"), static_cast<qulonglong>(ocooid));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela ocorrencia.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return dadosOcorrencia();
+    }
+    if (!q.first())
+        return dadosOcorrencia();
+    return lerOcorrencia(dadosSql::linha(q));
+}
+
+// The occurrences of one vehicle, by type text and newest first, dates in the operator's zone.
+QList<dadosOcorrencia> dados::getOcorrencias(uint64_t veioid)
+{
+    QList<dadosOcorrencia> lista;
+    dadosSql::consulta q(db);
+    q.prepare(selectOcorrencia()
+              + QStringLiteral("WHERE ocoveioid = :ocoveioid ORDER BY ocoeventoconf, ocooid DESC"));
+    q.bindValue(QStringLiteral(":ocoveioid"), static_cast<qulonglong>(veioid));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela ocorrencia em getOcorrencias.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return lista;
+    }
+    const QString formato = QLatin1String(formatoData);
+    const dadosSql::linha l(q);
+    while (q.next()) {
+        dadosOcorrencia o = lerOcorrencia(l);
+        if (conf) {
+            o.ocodt_ocorrencia = conf->converterHorarioServidorLocal(o.ocodt_ocorrencia, formato);
+            o.ocodt_visualizado = conf->converterHorarioServidorLocal(o.ocodt_visualizado, formato);
+        }
+        lista.append(o);
+    }
+    return lista;
+}
+
+QList<QStringList> dados::getOcorrenciasResumo()
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral(
+        "SELECT ocoeventoconf, COUNT(ocooid) as count, ocoeveoid, count(case COALESCE(ocodt_visualizado, '') "
+        "when '' then 1 else null end) as qtde_visualized FROM ocorrencia GROUP BY ocoeventoconf, ocoeveoid "
+        "ORDER BY count DESC"));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela ocorrencia para resumo.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return {};
+    }
+    return dadosSql::linhasTexto(q);
+}
+
+QList<QStringList> dados::getOcorrenciasNaoVisualizadas(uint64_t veioid)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("SELECT MAX(ocooid) AS ocooid, ocoeveoid, ocoeventoconf FROM ocorrencia WHERE "
+                             "ocoveioid = :ocoveioid AND COALESCE(ocodt_visualizado, '') = '' GROUP BY "
+                             "ocoeventoconf, ocoeveoid"));
+    q.bindValue(QStringLiteral(":ocoveioid"), static_cast<qulonglong>(veioid));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela ocorrencia para getOcorrenciasNaoVisualizadas.\nDetalhes: "),
+                   q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return {};
+    }
+    return dadosSql::linhasTexto(q);
+}
+
+QList<uint32_t> dados::getOcorrenciasResumoFiltro(const QString& ocoeventoconf)
+{
+    QList<uint32_t> lista;
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("SELECT DISTINCT ocoveioid FROM ocorrencia WHERE ocoeventoconf = :ocoeventoconf "
+                             "ORDER BY ocoveioid"));
+    q.bindValue(QStringLiteral(":ocoeventoconf"), dadosSql::texto(ocoeventoconf));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela ocorrencia para getOcorrenciasResumoFiltro.\nDetalhes: "),
+                   q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return lista;
+    }
+    while (q.next())
+        lista.append(q.value(0).toUInt());
+    return lista;
+}
+
+// Video of the vehicle's latest occurrence that has one (id other than NULL, "" and "0").
+QPair<QString, int32_t> dados::getUltimoVideoEventoRiscoInfo(int32_t veioid)
+{
+    QPair<QString, int32_t> video(QString(), 0);
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("SELECT COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) FROM ocorrencia "
+                             "WHERE ocoveioid = :ocoveioid AND (ocovideoid IS NOT NULL AND ocovideoid NOT IN "
+                             "('', '0')) ORDER BY ocodt_ocorrencia DESC LIMIT 1"));
+    q.bindValue(QStringLiteral(":ocoveioid"), veioid);
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return video;
+    }
+    if (q.next()) {
+        video.first = q.value(0).toString();
+        video.second = q.value(1).toInt();
+    }
+    return video;
+}
+
+QString dados::getUltimoVideoEventoRisco(int32_t veioid)
+{
+    return getUltimoVideoEventoRiscoInfo(veioid).first;
+}

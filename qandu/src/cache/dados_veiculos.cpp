@@ -1,0 +1,431 @@
+// Customers, vehicles and actuator types: writers of tables cliente, veiculo and
+// atuador, the vehicle record readers, the keypad-terminal vehicle lists and the
+// customer and actuator readers.
+
+#include "cache/dados.h"
+#include "cache/dados_sql.h"
+
+#include "core/sdebug.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+// The columns of table veiculo, in table order.
+const char* const colunasVeiculo[] = {
+    "veioid", "veiclioid", "veiplaca", "veimodelo_marca", "veicor", "veidescricao", "porta_panico",
+    "porta_bloqueio", "veiserial0", "veiserial1", "veisensor1", "veisensor2", "veisensor3", "veisensor4",
+    "veisensor5", "veisensor6", "veisensor7", "veisensor8", "veisensor9", "veisensor10", "veisensor11",
+    "veisensor12", "veiatuador1", "veiatuador2", "veiatuador3", "veiatuador4", "veiatuador5", "veiatuador6",
+    "veiatuador7", "veiatuador8", "veisatelital", "veioperacao", "veirota", "veinota1", "veinota2",
+    "veidescr1", "veidescr2", "veifrota", "veigrupo", "veiEquipModelo", "veicameras", "veiEquipClasse",
+    "mpba", "veiCorIcone", "veivideovigilancia", "veidtcriacao", "veiEquipClasseNova"};
+constexpr int totalColunasVeiculo = sizeof(colunasVeiculo) / sizeof(colunasVeiculo[0]);
+constexpr int indiceVideoVigilancia = 44;
+
+// "select <columns>" of the vehicle record readers, with or without veivideovigilancia.
+QString selectVeiculo(bool comVideoVigilancia)
+{
+    QString sql = QStringLiteral("select ");
+    bool primeira = true;
+    for (int i = 0; i < totalColunasVeiculo; ++i) {
+        if (!comVideoVigilancia && i == indiceVideoVigilancia)
+            continue;
+        if (!primeira)
+            sql += QLatin1String(", ");
+        sql += QLatin1String(colunasVeiculo[i]);
+        primeira = false;
+    }
+    return sql;
+}
+
+uint8_t u8(const dadosSql::linha& l, const char* coluna)
+{
+    return static_cast<uint8_t>(l.u32(coluna));
+}
+
+// One vehicle record out of the current row. The id comes from the caller when given.
+dadosVeiculo lerVeiculo(const dadosSql::linha& l, bool comVideoVigilancia, const uint32_t* veioid = nullptr)
+{
+    return dadosVeiculo(veioid ? *veioid : l.u32("veioid"), l.u32("veiclioid"), l.txt("veiplaca"),
+                        l.txt("veimodelo_marca"), l.txt("veicor"), l.txt("veidescricao"), u8(l, "porta_panico"),
+                        u8(l, "porta_bloqueio"), u8(l, "veiserial0"), u8(l, "veiserial1"), u8(l, "veisensor1"),
+                        u8(l, "veisensor2"), u8(l, "veisensor3"), u8(l, "veisensor4"), u8(l, "veisensor5"),
+                        u8(l, "veisensor6"), u8(l, "veisensor7"), u8(l, "veisensor8"), u8(l, "veisensor9"),
+                        u8(l, "veisensor10"), u8(l, "veisensor11"), u8(l, "veisensor12"), u8(l, "veiatuador1"),
+                        u8(l, "veiatuador2"), u8(l, "veiatuador3"), u8(l, "veiatuador4"), u8(l, "veiatuador5"),
+                        u8(l, "veiatuador6"), u8(l, "veiatuador7"), u8(l, "veiatuador8"), u8(l, "veisatelital"),
+                        u8(l, "veioperacao"), l.txt("veirota"), l.txt("veinota1"), l.txt("veinota2"),
+                        l.txt("veidescr1"), l.txt("veidescr2"), l.txt("veifrota"), l.txt("veigrupo"),
+                        u8(l, "veiEquipModelo"), u8(l, "veicameras"), u8(l, "veiEquipClasse"), u8(l, "mpba"),
+                        u8(l, "veiCorIcone"), l.txt("veidtcriacao"), l.u32("veiEquipClasseNova"),
+                        comVideoVigilancia && l.u32("veivideovigilancia") != 0 ? 1 : 0);
+}
+
+QList<dadosVeiculo> lerVeiculos(QSqlQuery& q, bool comVideoVigilancia)
+{
+    QList<dadosVeiculo> lista;
+    const dadosSql::linha l(q);
+    while (q.next())
+        lista.append(lerVeiculo(l, comVideoVigilancia));
+    return lista;
+}
+
+// The 31 columns of the keypad-terminal vehicle lists.
+const char* const colunasVeiculoTeclado[] = {
+    "veioid", "veiclioid", "veiplaca", "veimodelo_marca", "veicor", "veidescricao", "porta_panico",
+    "porta_bloqueio", "veiserial0", "veiserial1", "veisensor1", "veisensor2", "veisensor3", "veisensor4",
+    "veisensor5", "veisensor6", "veisensor7", "veisensor8", "veisensor9", "veisensor10", "veisensor11",
+    "veisensor12", "veiatuador1", "veiatuador2", "veiatuador3", "veiatuador4", "veiatuador5", "veiatuador6",
+    "veiatuador7", "veiatuador8", "veisatelital"};
+
+} // namespace
+
+// ---------------------------------------------------------------- customers
+
+void dados::insCliente(const dadosCliente& cliente)
+{
+    dadosSql::consulta del(db);
+    del.prepare(QStringLiteral("delete from cliente where clioid = :clioid"));
+    del.bindValue(QStringLiteral(":clioid"), cliente.clioid);
+    del.exec();
+
+    QString nomeCliente = cliente.clinome;
+    nomeCliente.replace(QLatin1Char('\''), QLatin1Char(' '));
+
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("insert into cliente (clioid, clinome, clitelefone, cliendereco) "
+                             "values (:clioid, :clinome, :clitelefone, :cliendereco)"));
+    q.bindValue(QStringLiteral(":clioid"), cliente.clioid);
+    q.bindValue(QStringLiteral(":clinome"), dadosSql::texto(nomeCliente));
+    q.bindValue(QStringLiteral(":clitelefone"), dadosSql::texto(cliente.clitelefone));
+    q.bindValue(QStringLiteral(":cliendereco"), dadosSql::texto(cliente.cliendereco));
+    if (!q.exec())
+        anexarErro(tr("Erro ao inserir dados na tabela cliente.\nDetalhes: "), q.lastError());
+}
+
+void dados::remCliente(uint32_t clioid)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("delete from cliente where clioid = :clioid"));
+    q.bindValue(QStringLiteral(":clioid"), clioid);
+    if (!q.exec()) {
+        anexarErro(tr("Não foi possível excluir o cliente.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+QList<dadosCliente> dados::getClientes()
+{
+    QList<dadosCliente> lista;
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("select clioid, clinome, clitelefone, cliendereco from cliente order by clinome"));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela cliente.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return lista;
+    }
+    const dadosSql::linha l(q);
+    while (q.next())
+        lista.append(dadosCliente(l.u32("clioid"), l.txt("clinome"), l.txt("clitelefone"), l.txt("cliendereco")));
+    return lista;
+}
+
+dadosCliente dados::getCliente(uint32_t clioid)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("select clinome, clitelefone, cliendereco from cliente where clioid = :clioid"));
+    q.bindValue(QStringLiteral(":clioid"), clioid);
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela cliente.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return dadosCliente();
+    }
+    if (!q.first())
+        return dadosCliente();
+    const dadosSql::linha l(q);
+    return dadosCliente(clioid, l.txt("clinome"), l.txt("clitelefone"), l.txt("cliendereco"));
+}
+
+// ---------------------------------------------------------------- vehicles
+
+void dados::insVeiculo(const dadosVeiculo& veiculo, uint8_t /*origem*/)
+{
+    QString colunas;
+    QString valores;
+    for (int i = 0; i < totalColunasVeiculo; ++i) {
+        if (i) {
+            colunas += QLatin1String(", ");
+            valores += QLatin1String(i == indiceVideoVigilancia ? "," : ", ");
+        }
+        colunas += QLatin1String(colunasVeiculo[i]);
+        valores += QLatin1Char(':') + QLatin1String(colunasVeiculo[i]);
+    }
+
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("INSERT INTO veiculo (") + colunas + QStringLiteral(") values (") + valores
+              + QStringLiteral(");"));
+
+    const auto u8 = [&q](const char* coluna, uint8_t valor) {
+        q.bindValue(QLatin1Char(':') + QLatin1String(coluna), static_cast<int>(valor));
+    };
+    const auto txt = [&q](const char* coluna, const QString& valor) {
+        q.bindValue(QLatin1Char(':') + QLatin1String(coluna), valor);
+    };
+    q.bindValue(QStringLiteral(":veioid"), veiculo.veioid);
+    q.bindValue(QStringLiteral(":veiclioid"), veiculo.veiclioid);
+    txt("veiplaca", veiculo.veiplaca);
+    txt("veimodelo_marca", veiculo.veimodelo_marca);
+    txt("veicor", veiculo.veicor);
+    txt("veidescricao", veiculo.veidescricao);
+    u8("porta_panico", veiculo.porta_panico);
+    u8("porta_bloqueio", veiculo.porta_bloqueio);
+    u8("veiserial0", veiculo.veiserial0);
+    u8("veiserial1", veiculo.veiserial1);
+    const uint8_t sensores[] = {veiculo.veisensor1, veiculo.veisensor2,  veiculo.veisensor3,  veiculo.veisensor4,
+                                veiculo.veisensor5, veiculo.veisensor6,  veiculo.veisensor7,  veiculo.veisensor8,
+                                veiculo.veisensor9, veiculo.veisensor10, veiculo.veisensor11, veiculo.veisensor12};
+    for (int i = 0; i < 12; ++i)
+        u8(colunasVeiculo[10 + i], sensores[i]);
+    const uint8_t atuadores[] = {veiculo.veiatuador1, veiculo.veiatuador2, veiculo.veiatuador3,
+                                 veiculo.veiatuador4, veiculo.veiatuador5, veiculo.veiatuador6,
+                                 veiculo.veiatuador7, veiculo.veiatuador8};
+    for (int i = 0; i < 8; ++i)
+        u8(colunasVeiculo[22 + i], atuadores[i]);
+    u8("veisatelital", veiculo.veisatelital);
+    u8("veioperacao", veiculo.veioperacao);
+    txt("veirota", veiculo.veirota);
+    txt("veinota1", veiculo.veinota1);
+    txt("veinota2", veiculo.veinota2);
+    txt("veidescr1", veiculo.veidescr1);
+    txt("veidescr2", veiculo.veidescr2);
+    txt("veifrota", veiculo.veifrota);
+    txt("veigrupo", veiculo.veigrupo);
+    u8("veiEquipModelo", veiculo.veiEquipModelo);
+    u8("veicameras", veiculo.veicameras);
+    u8("veiEquipClasse", veiculo.veiEquipClasse);
+    u8("mpba", veiculo.mpba);
+    u8("veiCorIcone", veiculo.veiCorIcone);
+    u8("veivideovigilancia", veiculo.veivideovigilancia);
+    txt("veidtcriacao", veiculo.veidtcriacao.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    q.bindValue(QStringLiteral(":veiEquipClasseNova"), veiculo.veiEquipClasseNova);
+
+    if (!q.exec())
+        anexarErro(tr("Erro ao inserir dados na tabela veiculo.\nDetalhes: "), q.lastError());
+}
+
+void dados::remVeiculo(uint32_t veioid, uint32_t /*clioid*/)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("delete from veiculo where veioid = :veioid"));
+    q.bindValue(QStringLiteral(":veioid"), veioid);
+    if (!q.exec()) {
+        anexarErro(tr("Não foi possível excluir o veículo.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s %s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::remTodosVeiculos()
+{
+    dadosSql::consulta q(db);
+    if (!q.exec(QStringLiteral("delete from veiculo"))) {
+        anexarErro(tr("Não foi possível excluir o veículo.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s %s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::atuCorIconeVeiculo(uint8_t cor, uint32_t veioid)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("update veiculo set veiCorIcone = :cor where veioid = :veioid"));
+    q.bindValue(QStringLiteral(":cor"), static_cast<int>(cor));
+    q.bindValue(QStringLiteral(":veioid"), veioid);
+    if (!q.exec())
+        anexarErro(tr("Erro ao atualizar dados na tabela veiculo.\nDetalhes: "), q.lastError());
+}
+
+
+QList<dadosVeiculo> dados::getVeiculos()
+{
+    dadosSql::consulta q(db);
+    q.prepare(selectVeiculo(true) + QStringLiteral(" from veiculo order by veiplaca "));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela veiculo.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return {};
+    }
+    return lerVeiculos(q, true);
+}
+
+QList<dadosVeiculo> dados::getVeiculosKx71()
+{
+    dadosSql::consulta q(db);
+    q.prepare(selectVeiculo(false)
+              + QStringLiteral(" from veiculo where veiEquipModelo in ( 1, 8, 13, 22 ) order by veiplaca "));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela veiculo.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return {};
+    }
+    return lerVeiculos(q, false);
+}
+
+QList<dadosVeiculo> dados::getVeiculosVorMDT()
+{
+    dadosSql::consulta q(db);
+    q.prepare(selectVeiculo(false) + QStringLiteral(" from veiculo where veiEquipModelo in (15,18 ) order by veiplaca "));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela veiculo.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return {};
+    }
+    return lerVeiculos(q, false);
+}
+
+QList<dadosVeiculo> dados::getVeiculosKx61()
+{
+    dadosSql::consulta q(db);
+    q.prepare(selectVeiculo(false)
+              + QStringLiteral(" from veiculo where (veiserial0 = 235 OR veiserial1 = 235)  and not "
+                               "(veiEquipClasse in (24,106)) order by veiplaca"));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela veiculo.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return {};
+    }
+    return lerVeiculos(q, false);
+}
+
+dadosVeiculo dados::getVeiculo(uint32_t veioid)
+{
+    dadosSql::consulta q(db);
+    q.prepare(selectVeiculo(true) + QStringLiteral(" from veiculo where veioid = :veioid"));
+    q.bindValue(QStringLiteral(":veioid"), veioid);
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela veiculo.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return dadosVeiculo();
+    }
+    if (!q.first())
+        return dadosVeiculo();
+    return lerVeiculo(dadosSql::linha(q), true, &veioid);
+}
+
+QString dados::getPlacaVeiculo(int veioid)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("select veiplaca from veiculo where veioid = :veioid"));
+    q.bindValue(QStringLiteral(":veioid"), veioid);
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela veiculo.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return QString();
+    }
+    if (!q.first())
+        return QString();
+    return q.value(0).toString();
+}
+
+// ---------------------------------------------------------------- keypad-terminal vehicle lists
+
+QList<QStringList> dados::getVeiculosZolb()
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("select ") + dadosSql::juntar(colunasVeiculoTeclado, 31)
+              + QStringLiteral(" from veiculo where (veiserial0 = 238 OR veiserial1 = 238) and veiEquipClasse <> 24"));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela veiculo.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return {};
+    }
+    return dadosSql::linhasTexto(q);
+}
+
+QList<QStringList> dados::getVeiculosWrp8()
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("select ") + dadosSql::juntar(colunasVeiculoTeclado, 31)
+              + QStringLiteral(" from veiculo where (veiserial0 = 203 OR veiserial1 = 203) and veiEquipClasse <> 24"));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela veiculo.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return {};
+    }
+    return dadosSql::linhasTexto(q);
+}
+
+QList<QStringList> dados::getVeiculosLayoutAvl()
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("select ") + dadosSql::juntar(colunasVeiculoTeclado, 31)
+              + QStringLiteral(" from veiculo where ( (veisatelital <> 0) and ( (veiserial0 = 235) OR "
+                               "(veiserial1 = 235)) ) "));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela veiculo.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return {};
+    }
+    return dadosSql::linhasTexto(q);
+}
+
+// ---------------------------------------------------------------- actuator types
+
+void dados::insAtuador(const dadosAtuador& atuador)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("INSERT INTO atuador(atuoid, atudescricao, atutipo, atutpequipamento) values "
+                             "(:atuoid, :atudescricao, :atutipo, :atutpequipamento);"));
+    q.bindValue(QStringLiteral(":atuoid"), static_cast<int>(atuador.atuoid));
+    q.bindValue(QStringLiteral(":atudescricao"), atuador.atudescricao);
+    q.bindValue(QStringLiteral(":atutipo"), static_cast<int>(atuador.atutipo));
+    q.bindValue(QStringLiteral(":atutpequipamento"), static_cast<int>(atuador.atutpequipamento));
+    if (!q.exec())
+        anexarErro(tr("Erro ao inserir dados na tabela atuador\nDetalhes: "), q.lastError());
+}
+
+QList<QStringList> dados::getAtuadores(uint8_t tipo, uint8_t tpEquipamento)
+{
+    QList<QStringList> lista;
+    QString sql = QStringLiteral("SELECT atuoid, atudescricao, atutipo, atutpequipamento FROM atuador ");
+    if (tipo != 0)
+        sql += QStringLiteral("WHERE atutipo = :atutipo");
+    sql += QStringLiteral(" ORDER BY atutipo, atudescricao");
+
+    dadosSql::consulta q(db);
+    q.prepare(sql);
+    if (tipo != 0)
+        q.bindValue(QStringLiteral(":atutipo"), static_cast<int>(tipo));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela atuador.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return lista;
+    }
+    const dadosSql::linha l(q);
+    const uint32_t mascara = tpEquipamento;
+    while (q.next()) {
+        if ((l.u32("atutpequipamento") & mascara) == 0)
+            continue;
+        lista.append(QStringList{l.txt("atuoid"), l.txt("atudescricao"), l.txt("atutipo"),
+                                 l.txt("atutpequipamento")});
+    }
+    return lista;
+}
+
+dadosAtuador dados::getAtuador(uint16_t atuoid)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("SELECT atudescricao, atutipo, atutpequipamento FROM atuador WHERE atuoid = :atuoid"));
+    q.bindValue(QStringLiteral(":atuoid"), static_cast<int>(atuoid));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela atuador.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return dadosAtuador();
+    }
+    if (!q.first())
+        return dadosAtuador();
+    const dadosSql::linha l(q);
+    return dadosAtuador(atuoid, l.txt("atudescricao"), static_cast<uint8_t>(l.u32("atutipo")),
+                        static_cast<uint8_t>(l.u32("atutpequipamento")));
+}

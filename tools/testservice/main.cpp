@@ -1,0 +1,75 @@
+// qandu-testservice: the test service as a console program.
+
+#include "testservice.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace testservice;
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("qandu-testservice"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+
+    QTextStream saida(stdout);
+    QTextStream erros(stderr);
+
+    OpcoesServico opcoes;
+    QString erro;
+    bool ajuda = false;
+    if (!lerOpcoes(QCoreApplication::arguments(), &opcoes, &erro, &ajuda)) {
+        erros << QStringLiteral("qandu-testservice: ") << erro << '\n'
+              << QStringLiteral("Use --help para ver as opções.\n");
+        return 2;
+    }
+    if (ajuda) {
+        if (QCoreApplication::arguments().contains(QStringLiteral("--version"))
+            || QCoreApplication::arguments().contains(QStringLiteral("-v")))
+            saida << "qandu-testservice " << QCoreApplication::applicationVersion() << "\n";
+        else
+            saida << textoAjuda();
+        return 0;
+    }
+
+    ServicoTeste servico;
+    servico.setOpcoes(opcoes);
+    servico.setLimiteRegistros(1000);   // a long run must not keep every frame
+    if (!servico.iniciar(opcoes.porta)) {
+        erros << QStringLiteral("qandu-testservice: não foi possível escutar em 127.0.0.1:") << opcoes.porta
+              << ": " << servico.erroInicio() << '\n';
+        return 1;
+    }
+
+    // The password is never printed.
+    saida << "Escutando em 127.0.0.1:" << servico.porta() << "\n"
+          << "login: " << opcoes.login << QStringLiteral("  veículos: ") << opcoes.veiculos
+          << "  semente: " << opcoes.semente << "  eventos/s: " << opcoes.eventosPorSegundo << "\n";
+    saida.flush();
+
+    auto linha = [&saida](const QString& texto) {
+        saida << texto << "\n";
+        saida.flush();
+    };
+    QObject::connect(&servico, &ServicoTeste::conexaoNova, [&](int c) {
+        linha(QStringLiteral("conexão %1 aberta").arg(c));
+    });
+    QObject::connect(&servico, &ServicoTeste::conexaoFechada, [&](int c) {
+        linha(QStringLiteral("conexão %1 fechada").arg(c));
+    });
+    QObject::connect(&servico, &ServicoTeste::loginAceito, [&](int c, quint16 pid) {
+        linha(QStringLiteral("conexão %1: login aceito, pid %2").arg(c).arg(pid));
+    });
+    QObject::connect(&servico, &ServicoTeste::loginRecusado, [&](int c, const QString& motivo) {
+        linha(QStringLiteral("conexão %1: login recusado: %2").arg(c).arg(motivo));
+    });
+    QObject::connect(&servico, &ServicoTeste::quadroRecebido, [&](const Quadro& q) {
+        if (!q.valido())
+            linha(QStringLiteral("quadro inválido: %1").arg(q.descricao()));
+    });
+
+    return app.exec();
+}

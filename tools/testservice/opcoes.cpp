@@ -1,0 +1,113 @@
+// Command-line options of qandu-testservice.
+
+#include "testservice.h"
+
+#include <QCommandLineParser>
+
+#include <cmath>
+
+namespace testservice {
+
+namespace {
+
+const int VEICULOS_MAXIMO = 100000;
+const double EVENTOS_MAXIMO = 10000.0;
+
+void definir(QCommandLineParser& p)
+{
+    p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    p.addOption({QStringLiteral("port"), QStringLiteral("Porta em 127.0.0.1 (0 = qualquer porta livre)."),
+                 QStringLiteral("porta"), QStringLiteral("0")});
+    p.addOption({QStringLiteral("login"), QStringLiteral("Login aceito (padrão: teste)."),
+                 QStringLiteral("login")});
+    p.addOption({QStringLiteral("password"), QStringLiteral("Senha aceita (padrão: teste)."),
+                 QStringLiteral("senha")});
+    p.addOption({QStringLiteral("vehicles"), QStringLiteral("Veículos da frota gerada (padrão: 10)."),
+                 QStringLiteral("n")});
+    p.addOption({QStringLiteral("seed"), QStringLiteral("Semente da frota gerada (padrão: 1)."),
+                 QStringLiteral("s")});
+    p.addOption({QStringLiteral("events-per-second"),
+                 QStringLiteral("Eventos ao vivo por segundo (padrão: 0)."), QStringLiteral("r")});
+    p.addHelpOption();
+    p.addVersionOption();
+}
+
+} // namespace
+
+bool lerOpcoes(const QStringList& argumentos, OpcoesServico* opcoes, QString* erro, bool* pediuAjuda)
+{
+    auto falha = [erro](const QString& texto) {
+        if (erro)
+            *erro = texto;
+        return false;
+    };
+    if (pediuAjuda)
+        *pediuAjuda = false;
+
+    QCommandLineParser p;
+    definir(p);
+    if (!p.parse(argumentos))
+        return falha(p.errorText());
+    if (p.isSet(QStringLiteral("help")) || p.isSet(QStringLiteral("version"))) {
+        if (pediuAjuda)
+            *pediuAjuda = true;
+        return true;
+    }
+    if (!p.positionalArguments().isEmpty())
+        return falha(QStringLiteral("Argumento inesperado: %1").arg(p.positionalArguments().first()));
+
+    OpcoesServico o;
+    bool ok = false;
+    if (p.isSet(QStringLiteral("port"))) {
+        const uint porta = p.value(QStringLiteral("port")).toUInt(&ok);
+        if (!ok || porta > 65535)
+            return falha(QStringLiteral("Porta inválida: %1 (use 0 a 65535)").arg(p.value(QStringLiteral("port"))));
+        o.porta = quint16(porta);
+    }
+    if (p.isSet(QStringLiteral("login")))
+        o.login = p.value(QStringLiteral("login"));
+    if (p.isSet(QStringLiteral("password")))
+        o.senha = p.value(QStringLiteral("password"));
+    for (const QString& campo : {QStringLiteral("login"), QStringLiteral("password")}) {
+        // Compared as Latin-1 bytes: other characters would all become '?'.
+        const QString v = p.value(campo);
+        if (p.isSet(campo) && QString::fromLatin1(v.toLatin1()) != v)
+            return falha(QStringLiteral("--%1 tem caracteres fora do Latin-1").arg(campo));
+    }
+    if (p.isSet(QStringLiteral("vehicles"))) {
+        const int n = p.value(QStringLiteral("vehicles")).toInt(&ok);
+        if (!ok || n < 0 || n > VEICULOS_MAXIMO)
+            return falha(QStringLiteral("Quantidade de veículos inválida: %1 (use 0 a %2)")
+                             .arg(p.value(QStringLiteral("vehicles")))
+                             .arg(VEICULOS_MAXIMO));
+        o.veiculos = n;
+    }
+    if (p.isSet(QStringLiteral("seed"))) {
+        const uint s = p.value(QStringLiteral("seed")).toUInt(&ok);
+        if (!ok)
+            return falha(QStringLiteral("Semente inválida: %1 (use 0 a 4294967295)").arg(p.value(QStringLiteral("seed"))));
+        o.semente = s;
+    }
+    if (p.isSet(QStringLiteral("events-per-second"))) {
+        const double r = p.value(QStringLiteral("events-per-second")).toDouble(&ok);
+        if (!ok || !std::isfinite(r) || r < 0 || r > EVENTOS_MAXIMO)
+            return falha(QStringLiteral("Taxa de eventos inválida: %1 (use 0 a %2)")
+                             .arg(p.value(QStringLiteral("events-per-second")))
+                             .arg(EVENTOS_MAXIMO));
+        o.eventosPorSegundo = r;
+    }
+    if (opcoes)
+        *opcoes = o;
+    return true;
+}
+
+QString textoAjuda()
+{
+    QCommandLineParser p;
+    p.setApplicationDescription(
+        QStringLiteral("Serviço de teste do qandu: faz o papel do serviço de rastreamento em 127.0.0.1."));
+    definir(p);
+    return p.helpText();
+}
+
+} // namespace testservice

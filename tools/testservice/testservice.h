@@ -1,0 +1,382 @@
+#ifndef TESTSERVICE_TESTSERVICE_H
+#define TESTSERVICE_TESTSERVICE_H
+
+// Test service: a stand-in for the tracking service on 127.0.0.1.
+//
+// Its frame reader and writer are its own; they share no code with the client's
+// codec, so a misreading on one side shows up as a failed test.
+//
+// Typical use in a QtTest program:
+//
+//     testservice::ServicoTeste servico;
+//     servico.setLogin("operador");
+//     servico.setSenha("segredo");
+//     QVERIFY(servico.iniciar());                  // any free port
+//     servico.enfileirarResposta(368, testservice::Resposta::ack(
+//         testservice::Bloco().u32(7).texto("Cliente")));
+//     ... point the client at servico.porta() ...
+//     testservice::Quadro q;
+//     QVERIFY(servico.esperarQuadro('C', 368, 5000, &q));
+//     QCOMPARE(q.ticket, ...);
+//     servico.enviarEvento(servico.conexao(testservice::TipoConexao::Eventos), 5, bloco);
+//
+// All integers on the wire are little-endian; texts are Latin-1.
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMetaType>
+#include <QObject>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace testservice {
+
+class ArrayBloco;
+
+// One parameter of a block: its index and its value bytes.
+struct Parametro
+{
+    quint8 indice = 0;
+    QByteArray valor;
+};
+
+// Parameter block: count (8 bits), then per parameter index (8 bits),
+// length (16 bits) and the value.
+class Bloco
+{
+public:
+    // Builders append one parameter numbered after the last one (0 when empty).
+    Bloco& vazio();                        // length 0
+    Bloco& u8(quint8 v);
+    Bloco& u16(quint16 v);
+    Bloco& u32(quint32 v);
+    Bloco& u64(quint64 v);
+    Bloco& i16(qint16 v);
+    Bloco& i32(qint32 v);
+    Bloco& i64(qint64 v);
+    Bloco& real(double v);                 // IEEE 754 binary64
+    Bloco& texto(const QString& v);        // Latin-1, no terminator
+    Bloco& textoUtf8(const QString& v);
+    Bloco& bytes(const QByteArray& v);     // raw value, e.g. the 16-byte login identifier
+    Bloco& array(const ArrayBloco& v);
+    // Explicit index, for gaps, repeats and out-of-order blocks.
+    Bloco& adicionar(quint8 indice, const QByteArray& valor);
+
+    int quantidade() const { return m_parametros.size(); }
+    const QList<Parametro>& parametros() const { return m_parametros; }
+    bool contem(quint8 indice) const;
+    // First parameter with this index; empty when absent.
+    QByteArray valor(quint8 indice, bool* existe = nullptr) const;
+
+    // Readers by index. ok is false when the index is absent or the value is
+    // longer than the type; shorter values are zero-extended.
+    quint8 lerU8(quint8 indice, bool* ok = nullptr) const;
+    quint16 lerU16(quint8 indice, bool* ok = nullptr) const;
+    quint32 lerU32(quint8 indice, bool* ok = nullptr) const;
+    quint64 lerU64(quint8 indice, bool* ok = nullptr) const;
+    double lerReal(quint8 indice, bool* ok = nullptr) const;   // exactly 8 bytes
+    QString lerTexto(quint8 indice, bool* ok = nullptr) const; // Latin-1
+    ArrayBloco lerArray(quint8 indice, bool* ok = nullptr, QString* erro = nullptr) const;
+
+    // Empty when the block cannot be written: more than 255 parameters or a
+    // value longer than 65535 bytes (see erro()).
+    bool valido() const { return m_erro.isEmpty(); }
+    QString erro() const { return m_erro; }
+    QByteArray codificar() const;
+
+    // Reads one block from the start of dados. Returns false when the bytes
+    // end before the block does; *tamanho then is 0.
+    static bool decodificar(const char* dados, qint64 disponivel, Bloco* saida, qint64* tamanho);
+    static bool decodificar(const QByteArray& dados, Bloco* saida, qint64* tamanho = nullptr);
+
+private:
+    Bloco& anexar(const QByteArray& valor);
+    QList<Parametro> m_parametros;
+    QString m_erro;
+};
+
+// A list of records as one value: a one-parameter block holding the element
+// count (01 00 02 00 nn nn when written here), then one block per element.
+class ArrayBloco
+{
+public:
+    ArrayBloco& adicionar(const Bloco& elemento);
+    QList<Bloco> elementos;
+
+    bool valido() const;
+    QString erro() const;
+    QByteArray codificar() const;   // empty when not valido()
+
+    // Strict reading: block count 1, index 0, count length 1 to 4, every
+    // element whole and no bytes left over.
+    static bool decodificar(const QByteArray& valor, ArrayBloco* saida, QString* erro = nullptr);
+};
+
+enum class TipoConexao { Desconhecida, Principal, Eventos, Report };
+
+// One frame received from the client, as recorded.
+struct Quadro
+{
+    quint64 sequencia = 0;          // arrival order in the service, from 1
+    int conexao = -1;               // connection id, from 1
+    TipoConexao tipoConexao = TipoConexao::Desconhecida; // kind when it arrived
+    char tipo = 0;                  // 'L', 'C', 'K', 'A', 'N', 'R' or the unknown byte
+    quint16 codigo = 0;             // 'L': the fixed field after the type (1)
+    quint16 ticket = 0;             // 'L': 0 (no ticket on the wire)
+    QByteArray versao;              // 'L': the four version bytes
+    quint16 pid = 0;                // 'R': login pid
+    QByteArray identificador;       // 'R': 16-byte login identifier
+    bool temBloco = false;          // 'L', 'C', 'K', 'N'
+    Bloco bloco;
+    QByteArray anexo;               // raw bytes written after the block of a 'C' frame
+    QByteArray bruto;               // every byte of the frame as received
+    QString erro;                   // why the frame is broken; empty when whole
+
+    bool valido() const { return erro.isEmpty(); }
+    QString descricao() const;      // short text for failure messages
+};
+
+// Frame writers (service to client).
+QByteArray cabecalho(char tipo, quint16 codigo, quint16 ticket);
+QByteArray quadroAck(quint16 codigo, quint16 ticket, const Bloco& bloco);      // empty if bloco invalid
+QByteArray quadroAckSemBloco(quint16 codigo, quint16 ticket);                   // 5 bytes
+QByteArray quadroNack(quint16 codigo, quint16 ticket, const QString& motivo);   // text at index 0
+QByteArray quadroEvento(quint16 codigo, quint16 ticket, const Bloco& bloco);   // empty if bloco invalid
+QByteArray quadroKeepAlive(quint16 ticket);                                     // 4B 00 00 tt tt 00
+
+// Frame reader (client to service), over a growing buffer.
+class LeitorQuadros
+{
+public:
+    enum Resultado { Completo, Incompleto, Invalido };
+
+    // Number of raw bytes that follow the block of a 'C' frame with this code;
+    // negative when the block does not say. Default: the codes that send
+    // records or a file after their frame (32, 44, 111, 220, 221, 267, 268).
+    using TamanhoAnexo = std::function<qint64(const Bloco&)>;
+    LeitorQuadros();
+    void setTamanhoAnexo(quint16 codigo, TamanhoAnexo funcao);  // null removes
+    static constexpr qint64 ANEXO_MAXIMO = 64 * 1024 * 1024;
+
+    // Reads the frame at the start of buffer. Completo: *quadro filled and
+    // *tamanho bytes used. Incompleto: wait for more bytes. Invalido: the
+    // stream cannot be followed (unknown type, impossible trailer); *quadro
+    // holds every buffered byte and the reason.
+    Resultado ler(const QByteArray& buffer, Quadro* quadro, qint64* tamanho) const;
+
+private:
+    QHash<quint16, TamanhoAnexo> m_anexos;
+};
+
+// Answer to one request. Code and ticket default to the request's.
+struct Resposta
+{
+    enum Tipo { Nenhuma, Ack, AckSemBloco, Nack, Bruto };
+    Tipo tipo = Nenhuma;
+    Bloco bloco;
+    QString texto;
+    QByteArray bytes;
+    bool fecharDepois = false;
+    int codigo = -1;   // -1: the request's code
+    int ticket = -1;   // -1: the request's ticket
+
+    static Resposta nenhuma();
+    static Resposta ack(const Bloco& bloco = Bloco());     // 'A' + block (empty block = 00)
+    static Resposta ackSemBloco();                         // 'A' + header only
+    static Resposta nack(const QString& motivo);           // 'N' + text at index 0
+    static Resposta bruto(const QByteArray& bytes);        // written as they are
+    static Resposta fechar();                              // close the connection, write nothing
+
+    Resposta& comCodigo(quint16 c) { codigo = c; return *this; }
+    Resposta& comTicket(quint16 t) { ticket = t; return *this; }
+    Resposta& fechando() { fecharDepois = true; return *this; }
+};
+
+// Command-line options of qandu-testservice.
+struct OpcoesServico
+{
+    quint16 porta = 0;                // 0: any free port
+    QString login = QStringLiteral("teste");
+    QString senha = QStringLiteral("teste");
+    int veiculos = 10;
+    quint32 semente = 1;
+    double eventosPorSegundo = 0.0;
+};
+// Parses arguments (program name first). False with a message on bad input.
+// --help and --version only set *pediuAjuda; printing is the caller's.
+bool lerOpcoes(const QStringList& argumentos, OpcoesServico* opcoes, QString* erro,
+               bool* pediuAjuda = nullptr);
+QString textoAjuda();
+
+class ServicoTeste : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ServicoTeste(QObject* parent = nullptr);
+    ~ServicoTeste() override;
+
+    // --- listening ---
+    // Listens on 127.0.0.1 only; porta 0 picks a free port.
+    bool iniciar(quint16 porta = 0);
+    void parar();                     // closes every connection and the listener
+    bool ativo() const;
+    quint16 porta() const;            // the chosen port; 0 when not listening
+    QString erroInicio() const;
+
+    // --- login ---
+    // An 'L' frame with pid 0 makes a principal connection and a new session
+    // (pid from 1, 16-byte identifier from the seed); one with a session's pid
+    // makes an event connection. Login (index 1) and password (index 2) must
+    // match exactly as Latin-1 bytes. The answer is 'A', code 1, ticket 0 and
+    // the eight parameters pid, message, three permission masks (all bits by
+    // default), server class, local class, identifier; a refusal is 'N',
+    // code 1, ticket 0 and a text. An 'R' frame with a session's pid and
+    // identifier makes a report connection and gets 'A' 85 with its ticket and
+    // no block; otherwise 'N' 85. The kind is set by the frame, even when the
+    // login is then refused.
+    void setOpcoes(const OpcoesServico& opcoes);
+    OpcoesServico opcoes() const { return m_opcoes; }
+    void setLogin(const QString& login) { m_opcoes.login = login; }
+    void setSenha(const QString& senha) { m_opcoes.senha = senha; }
+    // Values carried by an accepted login's answer.
+    void setMensagemLogin(const QString& mensagem) { m_mensagemLogin = mensagem; }
+    void setPermissoes(quint64 visualizacao, quint64 comando, quint64 especial);
+    void setClasses(quint32 servidor, quint32 local);
+    // Text of a refusal for wrong credentials (default "Login ou senha incorretos.").
+    void setTextoLoginRecusado(const QString& texto) { m_textoRecusa = texto; }
+    QString textoLoginRecusado() const { return m_textoRecusa; }
+    // Pid and identifier of the last accepted principal login; 0 / empty before.
+    quint16 pidSessao() const { return m_pidSessao; }
+    QByteArray identificadorSessao() const { return m_identificadorSessao; }
+
+    // --- generated fleet and live events: stored; nothing is generated yet ---
+    void setVeiculos(int n) { m_opcoes.veiculos = n; }
+    void setSemente(quint32 s) { m_opcoes.semente = s; }
+    void setEventosPorSegundo(double r) { m_opcoes.eventosPorSegundo = r; }
+
+    // --- behaviour ---
+    // Answer each client keep-alive with 4B 00 00 tt tt 00 (default true).
+    void setResponderKeepAlive(bool sim) { m_responderKeepAlive = sim; }
+    // Close a connection whose stream cannot be followed (default true);
+    // otherwise the buffered bytes are dropped and reading goes on.
+    void setFecharEmQuadroInvalido(bool sim) { m_fecharEmInvalido = sim; }
+    LeitorQuadros& leitor() { return m_leitor; }
+
+    // --- scripted answers ---
+    // Queued answers are used once each, in order, before any callback.
+    // They apply to 'C' and 'R' frames of the code, and to logins for code 1
+    // (a script for code 1 replaces the built-in login check).
+    void enfileirarResposta(quint16 codigo, const Resposta& resposta);
+    // Called for every frame of the code once its queue is empty.
+    using Roteiro = std::function<QList<Resposta>(const Quadro&)>;
+    void definirResposta(quint16 codigo, Roteiro roteiro);   // null removes
+    // Called for requests with no queue or callback of their own.
+    void definirRespostaPadrao(Roteiro roteiro) { m_roteiroPadrao = std::move(roteiro); }
+    void limparRespostas();
+
+    // --- pushing ---
+    // Writes an 'E' frame; ticket -1 takes the next event ticket (from 1).
+    // Returns the ticket used, or -1 when the connection is closed or the
+    // block cannot be written.
+    int enviarEvento(int conexao, quint16 codigo, const Bloco& bloco, int ticket = -1);
+    bool enviarAck(int conexao, quint16 codigo, quint16 ticket, const Bloco& bloco);
+    bool enviarNack(int conexao, quint16 codigo, quint16 ticket, const QString& motivo);
+    bool enviarBruto(int conexao, const QByteArray& bytes);
+    // Writes the bytes (e.g. half a frame) and then closes the connection.
+    bool enviarBrutoEFechar(int conexao, const QByteArray& bytes);
+    bool fecharConexao(int conexao);
+
+    // --- connections ---
+    QList<int> conexoes() const;                    // open ones, in id order
+    bool conexaoAberta(int conexao) const;
+    TipoConexao tipoConexao(int conexao) const;
+    int conexao(TipoConexao tipo) const;            // newest open one of the kind; -1
+
+    // --- recorded frames ---
+    QList<Quadro> quadros() const;
+    QList<Quadro> quadros(char tipo, int codigo = -1) const;
+    void limparQuadros();
+    // Keep only the newest n frames (0, the default: keep all).
+    void setLimiteRegistros(int n) { m_limiteRegistros = qMax(0, n); }
+
+    // --- waits (run the event loop; never longer than timeoutMs) ---
+    // Returns the oldest recorded frame that matches and was not yet returned
+    // by a wait, waiting for one when none is there.
+    bool esperarQuadro(char tipo, int codigo = -1, int timeoutMs = 5000, Quadro* saida = nullptr);
+    bool esperarQuadro(const std::function<bool(const Quadro&)>& filtro, int timeoutMs,
+                       Quadro* saida = nullptr);
+    bool esperarConexao(TipoConexao tipo, int timeoutMs, int* conexao = nullptr);
+    bool esperarFechamento(int conexao, int timeoutMs);
+
+signals:
+    void conexaoNova(int conexao);
+    void conexaoFechada(int conexao);
+    void quadroRecebido(const testservice::Quadro& quadro);
+    void loginAceito(int conexao, quint16 pid);
+    void loginRecusado(int conexao, const QString& motivo);
+
+private:
+    struct Conexao;
+    struct Registro
+    {
+        Quadro quadro;
+        bool entregue = false;
+    };
+
+    void novaConexao();
+    void lerConexao(Conexao* c);
+    void conexaoEncerrada(Conexao* c);
+    void registrar(Conexao* c, Quadro q);
+    void tratar(Conexao* c, const Quadro& q);
+    bool roteiro(const Quadro& q, QList<Resposta>* respostas);
+    void tratarLogin(Conexao* c, const Quadro& q);
+    void tratarReport(Conexao* c, const Quadro& q);
+    QList<Resposta> responderPadrao(const Quadro& q);
+    void responder(Conexao* c, const Quadro& q, const QList<Resposta>& respostas);
+    Bloco blocoLogin(quint16 pid, const QByteArray& identificador) const;
+    bool escrever(Conexao* c, const QByteArray& bytes);
+    void fechar(Conexao* c);
+    Conexao* buscar(int id) const;   // open connections only
+    Conexao* porId(int id) const;
+
+    OpcoesServico m_opcoes;
+    QTcpServer* m_servidor = nullptr;
+    QString m_erroInicio;
+    QString m_mensagemLogin;
+    QString m_textoRecusa;
+    quint64 m_permVisualizacao = ~quint64(0);
+    quint64 m_permComando = ~quint64(0);
+    quint64 m_permEspecial = ~quint64(0);
+    quint32 m_classeServidor = 0;
+    quint32 m_classeLocal = 0;
+    quint16 m_proximoPid = 1;
+    quint16 m_pidSessao = 0;
+    QByteArray m_identificadorSessao;
+    QHash<quint16, QByteArray> m_sessoes;           // pid -> identifier
+    quint16 m_ticketEvento = 0;
+    bool m_responderKeepAlive = true;
+    bool m_fecharEmInvalido = true;
+    LeitorQuadros m_leitor;
+    QHash<quint16, QQueue<Resposta>> m_filas;
+    QHash<quint16, Roteiro> m_roteiros;
+    Roteiro m_roteiroPadrao;
+    QList<Conexao*> m_conexoes;
+    int m_proximaConexao = 1;
+    QVector<Registro> m_registros;
+    int m_limiteRegistros = 0;
+    quint64 m_sequencia = 0;
+};
+
+} // namespace testservice
+
+Q_DECLARE_METATYPE(testservice::Quadro)
+
+#endif
