@@ -1,0 +1,116 @@
+// The rows of the last position report.
+
+#include "cache/dados.h"
+
+#include "cache/dados_parametros.h"
+#include "core/sdebug.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+using namespace dadosParametros;
+
+namespace {
+
+// A reading of -125 means no sensor: it is stored as an empty text.
+QString temperatura(const QString& valor)
+{
+    bool ok = false;
+    const int numero = valor.toInt(&ok, 10);
+    return (ok && numero == -125) ? QString(QLatin1String("")) : valor;
+}
+
+// "yyyy-MM-dd hh:mm:ss" or "yyyy-MM-ddThh:mm:ss" as "dd-MM-yyyy hh:mm:ss"; anything
+// else gives an empty text.
+QString dataDiaPrimeiro(const QString& data)
+{
+    QString iso = data;
+    if (iso.size() > 10 && iso.at(10) == QLatin1Char(' '))
+        iso[10] = QLatin1Char('T');
+    const QDateTime dataHora = QDateTime::fromString(iso, Qt::ISODate);
+    if (!dataHora.isValid())
+        return QString(QLatin1String(""));
+    return dataHora.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
+}
+
+} // namespace
+
+void dados::insRelatorioPosicoes(const dadosRelatorioPosicoes& r)
+{
+    QSqlQuery q(db);
+    if (!executar(q,
+                  QStringLiteral("insert into relatorio_posicoes (data, velocidade, ignicao, bloqueio, bateria, "
+                                 "latitude, longitude, estado, municipio, rua, bairro, numero, satelite, memoria, gps, "
+                                 "rpm, ponto_referencia, hodometro, temperatura1, temperatura2, bateria2, gps2, "
+                                 "temperatura3) values (:data, :velocidade, :ignicao, :bloqueio, :bateria, :latitude, "
+                                 ":longitude, :estado, :municipio, :rua, :bairro, :numero, :satelite, :memoria, :gps, "
+                                 ":rpm, :ponto_referencia, :hodometro, :temperatura1, :temperatura2, :bateria2, "
+                                 ":gps2, :temperatura3)"),
+                  {{":data", r.data},
+                   {":velocidade", int(r.velocidade)},
+                   {":ignicao", int(r.ignicao)},
+                   {":bloqueio", int(r.bloqueio)},
+                   {":bateria", int(r.bateria)},
+                   {":latitude", r.latitude},
+                   {":longitude", r.longitude},
+                   {":estado", r.estado},
+                   {":municipio", r.municipio},
+                   {":rua", r.rua},
+                   {":bairro", r.bairro},
+                   {":numero", int(r.numero)},
+                   {":satelite", int(r.satelite)},
+                   {":memoria", int(r.memoria)},
+                   {":gps", int(r.gps)},
+                   {":rpm", int(r.rpm)},
+                   {":ponto_referencia", r.ponto_referencia},
+                   {":hodometro", u32(r.hodometro)},
+                   {":temperatura1", temperatura(r.temperatura1)},
+                   {":temperatura2", temperatura(r.temperatura2)},
+                   {":bateria2", r.bateria2},
+                   {":gps2", r.gps2},
+                   {":temperatura3", temperatura(r.temperatura3)}}))
+        anexarErro(tr("Erro ao inserir dados na tabela relatorio_posicoes\nDetalhes: "), q.lastError());
+}
+
+void dados::limparRelatorioPosicoes()
+{
+    QSqlQuery q(db);
+    if (!executar(q, QStringLiteral("delete from relatorio_posicoes"))) {
+        anexarErro(tr("Erro ao limpar a tabela relatorio_posicoes.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+// A caption row, then one row per stored position in the order stored.
+QList<QStringList> dados::getRelatorioPosicoes()
+{
+    SDEBUG(4, " %s\n", "getRelatorioPosicoes()");
+    QList<QStringList> linhas;
+    linhas.append({tr("Data"), tr("Velocidade"), tr("Ignição"), tr("Bloqueio"), tr("Bateria"), tr("Latitude"),
+                   tr("Longitude"), tr("Estado"),
+                   // a soft hyphen follows the accented i
+                   tr("Munic\u00ed\u00adpio"), tr("Rua"), tr("Bairro"), tr("Número"), tr("Satélite"),
+                   tr("Memória"), tr("GPS"), tr("Ponto Ref. Emb."), tr("Temp. 1"), tr("Temp. 2"), tr("Temp. 3")});
+
+    QSqlQuery q(db);
+    if (!executar(q, QStringLiteral("select data, velocidade, ignicao, bloqueio, bateria2, latitude, longitude, "
+                                    "estado, municipio, rua, bairro, numero, satelite, memoria, gps2, "
+                                    "ponto_referencia, temperatura1, temperatura2, temperatura3 "
+                                    "from relatorio_posicoes")))
+        DADOS_ERRO_LEITURA(tr("Erro ao obter dados da tabela relatorio_posicoes.\nDetalhes: "), q);
+
+    static const char* const colunas[] = {"velocidade", "ignicao", "bloqueio", "bateria2", "latitude", "longitude",
+                                          "estado", "municipio", "rua", "bairro", "numero", "satelite", "memoria",
+                                          "gps2", "ponto_referencia", "temperatura1", "temperatura2",
+                                          "temperatura3"};
+    while (q.next()) {
+        QStringList linha;
+        linha.append(dataDiaPrimeiro(q.value(QStringLiteral("data")).toString()));
+        for (const char* coluna : colunas)
+            linha.append(q.value(QLatin1String(coluna)).toString());
+        linhas.append(linha);
+    }
+    return linhas;
+}
