@@ -200,6 +200,10 @@ public:
     const QHash<uint32_t, dadosCliente>& getClientesCache() const { return clientes; }
     const QHash<uint32_t, dadosVeiculo>& getVeiculosCache() const { return veiculos; }
 
+    // Service link
+    // Ids of all cached vehicles, in the cache's order (the panic-test list request).
+    QList<uint32_t> getVeioidsTodos();
+
     // Time and coordinate operations in the operator's zone.
     QString getDescricaoTimezone();
     QString getOffsetTimezone(const QTimeZone& tz);
@@ -211,6 +215,43 @@ public:
     QDateTime converterUtcLocal(const QDateTime& dt);
     QString getOffsetTimezoneData(const QDateTime& dt);
     void converterWGS84SAD69(double latitude, double longitude, double* latitudeSad, double* longitudeSad);
+
+    // Alert-rule texts and equipment predicates
+    // Readable sentence of a compact rule text (items of code, letter and value).
+    QString montarDescricaoEvento(const QString& texto, bool acao, bool inibicao);
+    // The same; a time-of-day item (code 516) also shows the UTC offset of fuso.
+    QString montarDescricaoEventoTimezone(const QString& texto, bool acao, const QString& fuso, bool inibicao);
+    // modo: 0 state, 1 action, 2 inhibition.
+    QString montarDescricaoValor(char letra, const QString& valor, int modo, bool inibicao);
+    QString montarDescricaoCamera(const QString& valor);
+    QString montarDescricaoComposta(const QString& letra, const QString& valor, bool acao, bool inibicao);
+    // Is there any cached vehicle of the family.
+    bool isQb();
+    bool isQb900();
+    bool isQb850();
+    bool isQb990();
+    bool isFennCarga();
+    bool isHy730();
+    bool isDlvGSM();
+    bool isVuzer();
+    bool isHorvalinta();
+    bool isMelqurdaLight();
+    bool isVorlakCaminhoneiro();
+    bool temTecladoWrp8();
+    bool isHesk();
+    bool isVeiculoVideovigilancia(uint32_t veioid);
+    // Device code on a serial port, an actuator output or sensor inputs 1 to 8.
+    bool isPortaPanicoBloqueio(uint32_t veioid, uint16_t codigo);
+    bool isPortaAtuador(uint32_t veioid, uint16_t codigo);
+    bool isPortaSensor(uint32_t veioid, uint16_t codigo);
+    // True when the rule's conditions and actions fit the vehicle's devices.
+    bool validarEventoVeiculo(uint32_t veioid, uint32_t eveoid, bool checarEventos, bool checarAcoes);
+    bool emPanico(uint32_t veioid);
+    // Asks the service for the vehicle's inhibited devices (sigGetDispositivosInibidos).
+    void getDispositivosInibidos(uint32_t atgoid);
+    // Empty when no other driver clashes, else the driver's name, "LOGIN" and/or "DOCUMENTO".
+    QStringList validaMotorista(const QString& moto_doc, const QString& mototp_doc, uint32_t motologin,
+                                uint32_t motoid, uint32_t filioid);
 
 signals:
     void sigInsVeiculo(dadosVeiculo& veiculo);
