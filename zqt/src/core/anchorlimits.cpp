@@ -1,10 +1,12 @@
 #include "anchorlimits.h"
 
+#include "options/optionfiles.h"
+
 #include <QSettings>
 
 const AnchorLimits& AnchorLimits::instance()
 {
-    static const AnchorLimits unico = fromFile(QStringLiteral("zqt.ini"));
+    static const AnchorLimits unico = fromFile(optionFilePath(QStringLiteral("zqt.ini")));
     return unico;
 }
 

@@ -31,6 +31,9 @@ public:
     bool readMcx(const QString& path, const QStringList* timers);
     bool saveMcx(const QString& path);
     bool saveMcr(const QString& path);
+    // Old binary .mcr files (read only).
+    bool readMcr(const QString& path);
+    void parseMcr(const QByteArray& data);
     bool save();
     bool saveAs(const QString& path);
     bool checkVersion(int version);

@@ -1,0 +1,714 @@
+// The editor's main window and its group commands, offscreen.
+#include "core/anchorlimits.h"
+#include "dialogs/dlgnovamacro.h"
+#include "graph/edge.h"
+#include "graph/graphwidget.h"
+#include "graph/node.h"
+#include "mainwindow/mainwindow.h"
+#include "model/group.h"
+#include "model/macro.h"
+#include "tempsettings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileDialog>
+#include <QGraphicsScene>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+static TempSettings tempSettings;
+
+namespace {
+
+// Answers modal boxes and dialogs as they open: a queued handler for the next one, or
+// the escape button (dialogs rejected). Records class, title and text of each.
+class ModalScript : public QObject
+{
+public:
+    struct Seen {
+        QString classe;
+        QString titulo;
+        QString texto;
+    };
+    using Handler = std::function<void(QWidget*)>;
+
+    ModalScript()
+    {
+        connect(&timer, &QTimer::timeout, this, &ModalScript::check);
+        timer.start(10);
+    }
+    void then(Handler h) { handlers.append(h); }
+    void answer(QMessageBox::StandardButton b)
+    {
+        then([b](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                box->button(b)->click();
+        });
+    }
+    QList<Seen> seen;
+    QStringList titles() const
+    {
+        QStringList t;
+        for (const Seen& s : seen)
+            t << s.titulo;
+        return t;
+    }
+
+private:
+    void check()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) {
+            for (QWidget* tl : QApplication::topLevelWidgets()) {
+                if (tl->isVisible() && tl->isModal() && qobject_cast<QDialog*>(tl)) {
+                    w = tl;
+                    break;
+                }
+            }
+        }
+        if (!w || w == ultimo)
+            return;
+        ultimo = w;
+        Seen s { QString::fromLatin1(w->metaObject()->className()), w->windowTitle(), QString() };
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+            s.texto = box->text();
+        seen.append(s);
+        QPointer<QWidget> alvo(w);
+        if (!handlers.isEmpty()) {
+            handlers.takeFirst()(w);
+        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            if (box->escapeButton())
+                box->escapeButton()->click();
+            else
+                box->done(0);
+        } else if (auto* dlg = qobject_cast<QDialog*>(w)) {
+            dlg->reject();
+        }
+        if (!alvo || !alvo->isVisible())
+            ultimo = nullptr;
+    }
+    QTimer timer;
+    QList<Handler> handlers;
+    QPointer<QWidget> ultimo;
+};
+
+QString fixture(const QString& name)
+{
+    return QStringLiteral(TEST_DATA_DIR "/fixtures/window/") + name;
+}
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray iniWith(const QByteArray& tag)
+{
+    return "[violacao]\n1=" + tag + "-viol\n2=(RESERVADO)\n[timers]\n1=1\n2=0\n[ancora]\n1=12\npadrao=70\n"
+           "[reacao]\n1=r\n[automacao]\n1=a\n[validacao]\n1=v\n"
+           "[modo seguro sensores]\n1=sensor " + tag + "\n[modo seguro atuadores]\n1=atuador\n2=sirene\n";
+}
+
+QStringList infoLines(MainWindow& w)
+{
+    QStringList l;
+    auto* lista = w.findChild<QListWidget*>(QStringLiteral("lstMacroInfos"));
+    for (int i = 0; i < lista->count(); ++i)
+        l << lista->item(i)->text();
+    return l;
+}
+
+QAction* action(MainWindow& w, const char* name)
+{
+    return w.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QList<QLabel*> statusLabels(MainWindow& w)
+{
+    return w.statusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+int edgeCount(GraphWidget* g)
+{
+    int n = 0;
+    for (QGraphicsItem* i : g->graphScene()->items()) {
+        if (dynamic_cast<Edge*>(i))
+            ++n;
+    }
+    return n;
+}
+
+void setSavedLanguage(const QString& code)
+{
+    QSettings s(QStringLiteral("Vorlak"), QStringLiteral("Zqt"));
+    s.remove(QString());
+    if (!code.isNull())
+        s.setValue(QStringLiteral("MainWindow/locale"), code);
+    s.sync();
+}
+
+} // namespace
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir work;
+    QString copy(const QString& name)
+    {
+        const QString destino = work.filePath(name);
+        QFile::remove(destino);
+        QFile::copy(fixture(name), destino);
+        QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+        return destino;
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void firstStart();
+    void missingOptionFile();
+    void readOptionList_data();
+    void readOptionList();
+    void optionFileByLanguage_data();
+    void optionFileByLanguage();
+    void languageSwitch();
+    void lastDirIsPerUser();
+    void openMcx();
+    void openMcrBySuffix_data();
+    void openMcrBySuffix();
+    void statusBar();
+    void forbiddenCharsOnOpen_data();
+    void forbiddenCharsOnOpen();
+    void badTagsNameLaterMacro();
+    void closeAsksAboutChanges();
+    void saveMcrGroupGoesThroughSaveAs();
+    void saveAsMcrNameWritesMcx();
+    void newMacro();
+    void description();
+    void devComments();
+};
+
+void tst_MainWindow::initTestCase()
+{
+    QVERIFY(work.isValid());
+    QVERIFY(QDir::setCurrent(work.path()));
+    QVERIFY(writeFile(work.filePath("zqt.ini"), iniWith("pt")));
+    for (const char* l : { "en", "es", "de", "fr" })
+        QVERIFY(writeFile(work.filePath(QStringLiteral("zqt-%1.ini").arg(QLatin1String(l))), iniWith(l)));
+    QCOMPARE(AnchorLimits::instance().defaultRadius(), 70);
+}
+
+void tst_MainWindow::init()
+{
+    // Portuguese, the texts' own language, unless a test says otherwise.
+    setSavedLanguage(QStringLiteral("pt"));
+}
+
+void tst_MainWindow::firstStart()
+{
+    setSavedLanguage(QString());
+    ModalScript boxes;
+    MainWindow w;
+    QCOMPARE(w.size(), QSize(400, 400));
+    QCOMPARE(w.pos(), QPoint(200, 200));
+    QCOMPARE(w.language(), QStringLiteral("en"));
+    QCOMPARE(w.getViolationOptions(), QStringList({ "en-viol", "(RESERVADO)" }));
+    QCOMPARE(w.getSecureSensorOptions(), QStringList({ "sensor en" }));
+    QCOMPARE(w.getSecureActuatorOptions(), QStringList({ "atuador", "sirene" }));
+    QCOMPARE(w.getTimerOptions(), QStringList({ "1", "0" }));
+    QCOMPARE(w.getAnchorOptions(), QStringList({ "12" }));
+    QVERIFY(boxes.seen.isEmpty());
+
+    QCOMPARE(w.windowTitle(), QStringLiteral("Zqt - Tessivane"));
+    QCOMPARE(infoLines(w).size(), 3);
+    QVERIFY(!w.openGroup());
+    for (const char* a : { "actionSelectAll", "actionSaveGroup", "actionSaveGroupAs", "actionCloseGroup",
+                           "actionDelete", "actionZoomMinus", "actionZoomPlus" })
+        QVERIFY2(!action(w, a)->isEnabled(), a);
+    QVERIFY(action(w, "actionNewMacro")->isEnabled());
+    QVERIFY(!action(w, "actionDebug")->isVisible());
+    QVERIFY(!w.findChild<QDockWidget*>(QStringLiteral("dockDebugInfo"))->isVisibleTo(&w));
+    QCOMPARE(statusLabels(w).size(), 7);
+    QCOMPARE(statusLabels(w).at(5)->text(), QStringLiteral("100%"));
+    QCOMPARE(w.graphView(), w.centralWidget());
+    QVERIFY(!action(w, "actionNewMacro")->icon().isNull());
+    QVERIFY(!action(w, "actionShowGrid")->icon().isNull());
+}
+
+void tst_MainWindow::missingOptionFile()
+{
+    QTemporaryDir vazio;
+    QVERIFY(QDir::setCurrent(vazio.path()));
+    ModalScript boxes;
+    {
+        MainWindow w;
+        QVERIFY(w.getViolationOptions().isEmpty());
+    }
+    QVERIFY(QDir::setCurrent(work.path()));
+    // Once for each load of the construction.
+    QCOMPARE(boxes.titles(), QStringList({ QString::fromUtf8("Atenção!"), QString::fromUtf8("Atenção!") }));
+    QCOMPARE(boxes.seen.at(0).texto, QString::fromUtf8("O arquivo de dados zqt.ini não foi encontrado."));
+}
+
+void tst_MainWindow::readOptionList_data()
+{
+    QTest::addColumn<QByteArray>("group");
+    QTest::addColumn<QStringList>("list");
+
+    QTest::newRow("order by id, empty left out") << QByteArray("3=C\n1=A\nx=B\n2=\n") << QStringList({ "A", "C" });
+    QTest::newRow("numeric order") << QByteArray("10=dez\n2=dois\n1=um\n") << QStringList({ "um", "dois", "dez" });
+    QTest::newRow("not positive") << QByteArray("0=zero\n-1=menos\n1=um\n") << QStringList({ "um" });
+    QTest::newRow("unquoted comma") << QByteArray("1=a, b\n2=\"c, d\"\n") << QStringList({ "c, d" });
+    QTest::newRow("reserved kept") << QByteArray("1=(reservado)\n2=x\n") << QStringList({ "(reservado)", "x" });
+    QTest::newRow("accents") << QByteArray("1=Análise de âncora\n") << QStringList({ QString::fromUtf8("Análise de âncora") });
+    QTest::newRow("empty group") << QByteArray() << QStringList();
+}
+
+void tst_MainWindow::readOptionList()
+{
+    QFETCH(QByteArray, group);
+    QFETCH(QStringList, list);
+    const QString path = work.filePath(QStringLiteral("lista.ini"));
+    QVERIFY(writeFile(path, "[outro]\n1=nao\n[grupo]\n" + group));
+    QSettings ini(path, QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    QStringList lida { QStringLiteral("antes") };
+    MainWindow::readOptionList(ini, QStringLiteral("grupo"), lida);
+    QCOMPARE(lida, list);
+}
+
+void tst_MainWindow::optionFileByLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("es_AR") << "es_AR" << "es";
+    QTest::newRow("pt_BR") << "pt_BR" << "pt";
+    QTest::newRow("pt") << "pt" << "pt";
+    QTest::newRow("de") << "de" << "de";
+    QTest::newRow("fr") << "fr" << "fr";
+    QTest::newRow("empty") << "" << "pt";
+}
+
+void tst_MainWindow::optionFileByLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, tag);
+    setSavedLanguage(code);
+    ModalScript boxes;
+    MainWindow w;
+    QCOMPARE(w.language(), code);
+    QCOMPARE(w.getViolationOptions().value(0), tag + QStringLiteral("-viol"));
+}
+
+void tst_MainWindow::languageSwitch()
+{
+    setSavedLanguage(QStringLiteral("en"));
+    ModalScript boxes;
+    MainWindow w;
+    w.setTitleSuffix(QStringLiteral(" - 4.2.3 "));
+    w.show();
+    QVERIFY(w.openGroupFile(copy(QStringLiteral("three.mcx"))));
+    QCoreApplication::processEvents();
+
+    // English, as the first start chose.
+    QCOMPARE(action(w, "actionLoadGroup")->text(), QStringLiteral("&Load group"));
+
+    // The same language again: nothing is reloaded.
+    QVERIFY(writeFile(work.filePath("zqt-en.ini"), iniWith("en2")));
+    action(w, "actionEnglish_2")->trigger();
+    QCOMPARE(w.getViolationOptions().value(0), QStringLiteral("en-viol"));
+
+    action(w, "actionPortugues")->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(w.language(), QStringLiteral("pt"));
+    QCOMPARE(w.getViolationOptions().value(0), QStringLiteral("pt-viol"));
+    QCOMPARE(action(w, "actionLoadGroup")->text(), QStringLiteral("&Carregar grupo"));
+    // The title keeps its suffix and the info list the group's data.
+    QCOMPARE(w.windowTitle(), QStringLiteral("Zqt - Tessivane - 4.2.3 "));
+    QCOMPARE(infoLines(w).value(0), QStringLiteral("Grupo de Macros: Entregas"));
+
+    action(w, "actionEspanhol_2")->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(action(w, "actionLoadGroup")->text(), QStringLiteral("&Cargar grupo"));
+    QCOMPARE(infoLines(w).value(0), QStringLiteral("Grupo de macros: Entregas"));
+    action(w, "actionDeutsche")->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(action(w, "actionLoadGroup")->text(), QStringLiteral("Gruppe &laden"));
+    action(w, "actionFrence")->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(action(w, "actionLoadGroup")->text(), QStringLiteral("&Charger un groupe"));
+    QCOMPARE(w.getViolationOptions().value(0), QStringLiteral("fr-viol"));
+    QVERIFY(writeFile(work.filePath("zqt-en.ini"), iniWith("en")));
+
+    // The language is saved when the window closes.
+    w.close();
+    QSettings s(QStringLiteral("Vorlak"), QStringLiteral("Zqt"));
+    QCOMPARE(s.value(QStringLiteral("MainWindow/locale")).toString(), QStringLiteral("fr"));
+}
+
+void tst_MainWindow::lastDirIsPerUser()
+{
+    ModalScript boxes;
+    MainWindow w;
+    auto* temp = w.findChild<QSettings*>();
+    QVERIFY(temp);
+    const QString esperado = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Vorlak/zqttmp.ini");
+    QCOMPARE(temp->fileName(), esperado);
+    QVERIFY(!esperado.startsWith(QDir::tempPath() + QStringLiteral("/zqttmp")));
+    QCOMPARE(temp->format(), QSettings::IniFormat);
+
+    // The open command starts in "lastdir" and keeps the folder of the file chosen.
+    temp->setValue(QStringLiteral("lastdir"), work.path());
+    temp->sync();
+    QTemporaryDir outra;
+    const QString arquivo = outra.filePath(QStringLiteral("three.mcx"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("three.mcx")), arquivo));
+    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    QString inicio;
+    boxes.then([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        if (!dlg)
+            return;
+        inicio = dlg->directory().absolutePath();
+        dlg->selectFile(arquivo);
+        QMetaObject::invokeMethod(dlg, "accept");
+    });
+    action(w, "actionLoadGroup")->trigger();
+    QCOMPARE(boxes.seen.value(0).classe, QStringLiteral("QFileDialog"));
+    QCOMPARE(inicio, work.path());
+    QVERIFY(w.openGroup());
+    QCOMPARE(w.openGroup()->macroCount(), 3);
+    QSettings noDisco(esperado, QSettings::IniFormat);
+    QCOMPARE(noDisco.value(QStringLiteral("lastdir")).toString(), outra.path());
+}
+
+void tst_MainWindow::openMcx()
+{
+    ModalScript boxes;
+    MainWindow w;
+    const QString path = copy(QStringLiteral("three.mcx"));
+    w.setFileToOpen(path);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.openGroup());
+    QCOMPARE(w.openGroup()->macroCount(), 3);
+    QCOMPARE(w.graphView()->nodeList().size(), 3);
+    QCOMPARE(edgeCount(w.graphView()), 3);
+    QCOMPARE(w.graphView()->findNode(QStringLiteral("CO"))->pos(), QPointF(300, 60));
+    QCOMPARE(infoLines(w), QStringList({ "Grupo de Macros: Entregas", QString::fromUtf8("Data de Criação: 05/03/2024 08:09:10"),
+                                         QString::fromUtf8("Descrição: Rota sul") }));
+    QVERIFY(!action(w, "actionSaveGroup")->isEnabled());
+    for (const char* a : { "actionSaveGroupAs", "actionCloseGroup", "actionDelete", "actionSelectAll",
+                           "actionZoomPlus", "actionZoomMinus" })
+        QVERIFY2(action(w, a)->isEnabled(), a);
+    QVERIFY(action(w, "actionSelecao")->isChecked());
+    QVERIFY(boxes.seen.isEmpty());
+    // Opened once only.
+    QVERIFY(readFile(path).contains('\n'));
+
+    // Close group: nothing modified, no question.
+    action(w, "actionCloseGroup")->trigger();
+    QVERIFY(!w.openGroup());
+    QCOMPARE(w.graphView()->nodeList().size(), 0);
+    QCOMPARE(infoLines(w).value(0), QStringLiteral("Grupo de Macros: sem grupo"));
+    QCOMPARE(infoLines(w).value(2), QString::fromUtf8("Descrição: (sem descrição)"));
+    QVERIFY(!action(w, "actionCloseGroup")->isEnabled());
+    QVERIFY(boxes.seen.isEmpty());
+}
+
+void tst_MainWindow::openMcrBySuffix_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("mcr") << "old.mcr" << true;
+    QTest::newRow("MCR goes to the mcx reader") << "old.MCR" << false;
+}
+
+void tst_MainWindow::openMcrBySuffix()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, opens);
+
+    // Header (version 2100, date, name) and one record with number 4, name "A", sigla "A".
+    QByteArray data(369 + 2036, '\0');
+    data[0] = char(0x34);
+    data[1] = char(0x08);
+    data.replace(4, 19, "2019/05/31 14:02:00");
+    data.replace(23, 5, "Velho");
+    const int r = 369;
+    data[r] = 4;
+    data[r + 4] = 1;
+    data[r + 5] = 'A';
+    data[r + 46] = 1;
+    data[r + 47] = 'A';
+    data[r + 51] = 1;
+    data[r + 120] = 121;
+    data[r + 124] = 81;
+    const QString path = work.filePath(name);
+    QVERIFY(writeFile(path, data));
+
+    ModalScript boxes;
+    MainWindow w;
+    QCOMPARE(w.openGroupFile(path), opens);
+    QCOMPARE(w.openGroup() != nullptr, opens);
+    if (opens) {
+        QVERIFY(boxes.seen.isEmpty());
+        QCOMPARE(w.openGroup()->macroCount(), 1);
+        QCOMPARE(w.graphView()->nodeList().size(), 1);
+        QCOMPARE(infoLines(w).value(0), QStringLiteral("Grupo de Macros: Velho"));
+        QCOMPARE(infoLines(w).value(1), QString::fromUtf8("Data de Criação: 31/05/2019 14:02:00"));
+    } else {
+        QCOMPARE(boxes.seen.last().texto, QString::fromUtf8("Não foi possível abrir o arquivo ") + path);
+        QCoreApplication::processEvents();
+        QCOMPARE(infoLines(w).value(0), QStringLiteral("Grupo de Macros: sem grupo"));
+        QVERIFY(!action(w, "actionCloseGroup")->isEnabled());
+        // Nothing is left that a later save could write over the file with.
+        action(w, "actionSaveGroup")->trigger();
+        action(w, "actionSaveGroupAs")->trigger();
+    }
+    QCOMPARE(readFile(path), data);
+}
+
+void tst_MainWindow::statusBar()
+{
+    ModalScript boxes;
+    MainWindow w;
+    QVERIFY(w.openGroupFile(copy(QStringLiteral("three.mcx"))));
+    const QList<QLabel*> l = statusLabels(w);
+    QVERIFY(!action(w, "actionSaveGroup")->isEnabled());
+
+    emit w.graphView()->newPosition(QPoint(10, 20), QRectF(0, 0, 121.5, 81.5), QStringLiteral("CO"),
+                                    QStringLiteral("COLETA"), QStringLiteral("2"));
+    QCOMPARE(l.at(1)->text(), QStringLiteral("(10,20)"));
+    QCOMPARE(l.at(2)->text(), QStringLiteral("81 x 121"));
+    QCOMPARE(l.at(3)->text(), QStringLiteral("CO COLETA 2"));
+    QVERIFY(w.openGroup()->isModified());
+    QVERIFY(action(w, "actionSaveGroup")->isEnabled());
+
+    emit w.graphView()->selectedItems(3);
+    QCOMPARE(l.at(3)->text(), QStringLiteral("3 objetos selecionados"));
+    emit w.graphView()->newPosition(QPoint(0, 0), QRectF(), QString(), QString(), QString());
+    QVERIFY(l.at(1)->text().isEmpty());
+    QVERIFY(l.at(2)->text().isEmpty());
+    QVERIFY(l.at(3)->text().isEmpty());
+    emit w.graphView()->newMouseClick(QPoint(7, 8));
+    QCOMPARE(l.at(6)->text(), QStringLiteral("(7,8)"));
+    QCOMPARE(l.at(5)->text(), QStringLiteral("100%"));
+    QVERIFY(l.at(0)->text().isEmpty());
+
+    // Delete: the selected boxes leave the graph and their macros the group.
+    w.graphView()->findNode(QStringLiteral("CO"))->setSelected(true);
+    action(w, "actionDelete")->trigger();
+    QCOMPARE(w.openGroup()->macroCount(), 2);
+    QVERIFY(!w.openGroup()->findMacroBySigla(QStringLiteral("CO")));
+    QCOMPARE(edgeCount(w.graphView()), 1);
+
+    // The window closes only after the question (discarded here).
+    boxes.answer(QMessageBox::Discard);
+    w.close();
+    QCOMPARE(boxes.seen.size(), 1);
+}
+
+void tst_MainWindow::forbiddenCharsOnOpen_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("corrected") << true;
+    QTest::newRow("kept") << false;
+}
+
+void tst_MainWindow::forbiddenCharsOnOpen()
+{
+    QFETCH(bool, yes);
+    ModalScript boxes;
+    boxes.answer(yes ? QMessageBox::Yes : QMessageBox::No);
+    MainWindow w;
+    QVERIFY(w.openGroupFile(copy(QStringLiteral("forbidden.mcx"))));
+    QCOMPARE(boxes.seen.value(0).titulo, QStringLiteral("Caracteres Incompatíveis"));
+    QCOMPARE(boxes.seen.value(0).texto,
+             QString::fromUtf8("Foram encontrados os seguintes caracteres não autorizados:\n\n&, +, @\n\n"
+                               "nas seguintes macros:\n\nPRIMEIRA ( & ,  + ,  @ )"));
+    const Macro* m = w.openGroup()->findMacroBySigla(QStringLiteral("AB"));
+    if (yes) {
+        QCOMPARE(boxes.titles().value(1), QStringLiteral("Sucesso"));
+        QCOMPARE(m->getForm().left(6), QByteArray("aEb c "));
+        QCOMPARE(m->getConfirmation().left(4), QByteArray("ok$ "));
+    } else {
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(m->getForm().left(6), QByteArray("a&b+c "));
+    }
+    QVERIFY(!w.openGroup()->isModified());
+}
+
+void tst_MainWindow::badTagsNameLaterMacro()
+{
+    ModalScript boxes;
+    MainWindow w;
+    QVERIFY(w.openGroupFile(copy(QStringLiteral("badtags.mcx"))));
+    QVERIFY(boxes.seen.isEmpty());
+    QVERIFY(!w.isMacroFormValid());
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.at(0).titulo, QStringLiteral("Erro!"));
+    QCOMPARE(boxes.seen.at(0).texto, QString::fromUtf8("Arquivo inválido, necessário ajuste da tag na linha\n3 - SEGUNDA"));
+}
+
+void tst_MainWindow::closeAsksAboutChanges()
+{
+    ModalScript boxes;
+    MainWindow w;
+    w.show();
+    QVERIFY(w.openGroupFile(copy(QStringLiteral("three.mcx"))));
+    w.openGroup()->setModified(true);
+
+    boxes.answer(QMessageBox::Cancel);
+    QVERIFY(!w.close());
+    QVERIFY(w.isVisible());
+    QCOMPARE(boxes.seen.value(0).texto, QString::fromUtf8("Ocorreram mudanças nas macros, deseja salvar\nestas alterações?"));
+
+    // Save for a group that was read from a file writes it back and lets the window close.
+    const QString path = w.openGroup()->getFilePath();
+    QVERIFY(writeFile(path, "{}"));
+    boxes.answer(QMessageBox::Save);
+    QVERIFY(w.close());
+    QCOMPARE(boxes.seen.size(), 2);
+    QVERIFY(readFile(path).startsWith("{\"header\""));
+}
+
+void tst_MainWindow::saveMcrGroupGoesThroughSaveAs()
+{
+    QByteArray data(369, '\0');
+    data[0] = char(0x34);
+    data[1] = char(0x08);
+    data.replace(23, 5, "Velho");
+    const QString path = work.filePath(QStringLiteral("keep.mcr"));
+    QVERIFY(writeFile(path, data));
+
+    ModalScript boxes;
+    MainWindow w;
+    QVERIFY(w.openGroupFile(path));
+    w.openGroup()->setModified(true);
+    action(w, "actionSaveGroup")->trigger();
+    QCOMPARE(boxes.seen.size(), 2);
+    QVERIFY(boxes.seen.at(0).texto.contains(QStringLiteral("MCX")));
+    QCOMPARE(boxes.seen.at(1).classe, QStringLiteral("dlgGroup"));
+    QCOMPARE(readFile(path), data);
+    QVERIFY(w.openGroup()->isModified());
+}
+
+void tst_MainWindow::saveAsMcrNameWritesMcx()
+{
+    ModalScript boxes;
+    MainWindow w;
+    QVERIFY(w.openGroupFile(copy(QStringLiteral("three.mcx"))));
+    QTemporaryDir destino;
+    const QString pedido = destino.filePath(QStringLiteral("novo.mcr"));
+    boxes.then([](QWidget* dlg) {
+        QCOMPARE(dlg->findChild<QLineEdit*>(QStringLiteral("qleName"))->text(), QStringLiteral("Entregas"));
+        QMetaObject::invokeMethod(dlg, "accept");
+    });
+    boxes.then([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dlg);
+        dlg->selectFile(pedido);
+        QMetaObject::invokeMethod(dlg, "accept");
+    });
+    action(w, "actionSaveGroupAs")->trigger();
+    // The old layout is read only: the notice, then the group written as .mcx beside it.
+    QCOMPARE(boxes.seen.size(), 3);
+    QVERIFY(boxes.seen.at(2).texto.contains(QStringLiteral("MCX")));
+    QVERIFY(!QFile::exists(pedido));
+    const QString gravado = destino.filePath(QStringLiteral("novo.mcx"));
+    QVERIFY(readFile(gravado).startsWith("{\"header\""));
+    QCOMPARE(w.openGroup()->getFilePath(), gravado);
+}
+
+void tst_MainWindow::newMacro()
+{
+    ModalScript boxes;
+    MainWindow w;
+    w.show();
+    QVERIFY(w.openGroupFile(copy(QStringLiteral("three.mcx"))));
+    auto preencher = [](const QString& numero, const QString& sigla) {
+        return [numero, sigla](QWidget* dlg) {
+            dlg->findChild<QLineEdit*>(QStringLiteral("edtNumber"))->setText(numero);
+            dlg->findChild<QLineEdit*>(QStringLiteral("edtName"))->setText(QStringLiteral("Nova"));
+            dlg->findChild<QLineEdit*>(QStringLiteral("edtSigla"))->setText(sigla);
+            dlg->findChild<QComboBox*>(QStringLiteral("cbxType"))->setCurrentIndex(2);
+            QTimer::singleShot(0, dlg->findChild<QPushButton*>(QStringLiteral("btnInsert")), &QPushButton::click);
+        };
+    };
+    // A number that exists is refused and the dialog stays; a new one is added.
+    boxes.then(preencher(QStringLiteral("2"), QStringLiteral("NV")));
+    boxes.then([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click(); });
+    boxes.then(preencher(QStringLiteral("9"), QStringLiteral("NV")));
+    action(w, "actionNewMacro")->trigger();
+    // The dialog was answered twice: refused first, then accepted.
+    QCOMPARE(boxes.seen.value(1).texto, QString::fromUtf8("O número da macro já existe."));
+    const Macro* m = w.openGroup()->findMacroById(QStringLiteral("9"));
+    QVERIFY(m);
+    QCOMPARE(m->getName(), QStringLiteral("NOVA"));
+    QCOMPARE(m->getType(), 1);
+    QCOMPARE(m->getShortcut(), QStringLiteral("0"));
+    QCOMPARE(m->getAnchorRadius(), quint16(70));
+    QVERIFY(w.graphView()->findNode(QStringLiteral("NV")));
+    QVERIFY(w.openGroup()->isModified());
+    QVERIFY(action(w, "actionSaveGroup")->isEnabled());
+
+    boxes.answer(QMessageBox::Discard);
+    w.close();
+}
+
+void tst_MainWindow::description()
+{
+    ModalScript boxes;
+    MainWindow w;
+    QVERIFY(w.openGroupFile(copy(QStringLiteral("three.mcx"))));
+    boxes.then([](QWidget* dlg) {
+        auto* edt = dlg->findChild<QLineEdit*>(QStringLiteral("edtDescription"));
+        QCOMPARE(edt->text(), QStringLiteral("Rota sul"));
+        edt->setText(QStringLiteral("Rota norte"));
+        dlg->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    });
+    auto* lista = w.findChild<QListWidget*>(QStringLiteral("lstMacroInfos"));
+    emit lista->clicked(lista->model()->index(1, 0));
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(w.openGroup()->getDescription(), QStringLiteral("Rota norte"));
+    QCOMPARE(infoLines(w).value(2), QString::fromUtf8("Descrição: Rota norte"));
+    w.openGroup()->setModified(false);
+}
+
+void tst_MainWindow::devComments()
+{
+    ModalScript boxes;
+    MainWindow w;
+    QTest::keyClick(&w, Qt::Key_F12);
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.at(0).titulo, QStringLiteral("Dev Comments"));
+    QCOMPARE(boxes.seen.at(0).texto, QStringLiteral("Last updated - 16/Abr/2018"));
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"

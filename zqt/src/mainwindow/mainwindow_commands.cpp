@@ -1,0 +1,451 @@
+// Group and macro commands of the main window.
+#include "mainwindow.h"
+
+#include "core/anchorlimits.h"
+#include "dialogs/dlggroup.h"
+#include "dialogs/dlggroupdesc.h"
+#include "dialogs/dlgnovamacro.h"
+#include "formgrid/formtext.h"
+#include "graph/graphwidget.h"
+#include "macrodialog/dlgconfigmacro.h"
+#include "model/group.h"
+#include "model/macro.h"
+#include "ui_mainwindow.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+
+bool MainWindow::createGroup(const QString& name, const QString& description)
+{
+    if (group) {
+        graph->clear();
+        delete group;
+        group = nullptr;
+    }
+    group = new Group(name, description);
+    group->setGraph(graph);
+    return true;
+}
+
+void MainWindow::closeGroup()
+{
+    if (group) {
+        graph->clear();
+        delete group;
+        group = nullptr;
+    }
+    updateGroupInfo();
+    updateActions();
+}
+
+bool MainWindow::readsAsMcr(const QString& path) const
+{
+    return QFileInfo(path).suffix() == QLatin1String("mcr");
+}
+
+bool MainWindow::openGroupFile(const QString& path)
+{
+    closeGroup();
+    createGroup(QString(), QString());
+    const bool lido = readsAsMcr(path) ? group->readMcr(path) : group->readMcx(path, &timerOptions);
+    if (lido) {
+        updateGroupInfo();
+        buildGraph();
+        checkForbiddenChars();
+        updateActions();
+        return true;
+    }
+    QMessageBox box(QMessageBox::Critical, QString(), tr("Não foi possível abrir o arquivo ") + path, QMessageBox::Ok);
+    box.exec();
+    // No half-read group stays behind: it would carry the path of the file that failed and a
+    // later save would write over that file.
+    closeGroup();
+    return false;
+}
+
+void MainWindow::buildGraph()
+{
+    if (!group)
+        return;
+    const QList<Macro*> macros = group->getMacros();
+    for (Macro* m : macros) {
+        graph->createSquare(m->getSigla(), m->getId(), m->getName(), static_cast<eType>(m->getType()),
+                            m->getPosition(), m->getDimensions().width(), m->getDimensions().height());
+    }
+    for (Macro* m : macros)
+        addMacroLinks(m);
+}
+
+bool MainWindow::addMacroLinks(Macro* macro)
+{
+    const QStringList siglas = macro->getFlowSiglas();
+    const QList<quint16> numeros = macro->getFlowNumbers();
+    bool algum = false;
+    for (int i = 0; i < siglas.size(); ++i) {
+        if (numeros.value(i, 0) == 0)
+            continue;
+        graph->addEdge(macro->getSigla(), siglas.at(i));
+        algum = true;
+    }
+    return algum;
+}
+
+bool MainWindow::updateMacroLinks(const QStringList& oldSiglas, Macro* macro)
+{
+    for (const QString& s : oldSiglas)
+        graph->removeEdge(macro->getSigla(), s);
+    const QStringList siglas = macro->getFlowSiglas();
+    for (const QString& s : siglas)
+        graph->addEdge(macro->getSigla(), s);
+    return true;
+}
+
+void MainWindow::showFormatNotice()
+{
+    QMessageBox box(QMessageBox::Warning, QString(),
+                    tr("Esta versão do Zqt irá salvar o arquivo no formato MCX. O arquivo original será mantido, "
+                       "porém as alterações serão salvas no novo formato."),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+MainWindow::SaveAnswer MainWindow::maybeSave()
+{
+    if (!group || !group->isModified())
+        return NoQuestion;
+
+    QMessageBox box(QMessageBox::Warning, tr("Atenção!"),
+                    tr("Ocorreram mudanças nas macros, deseja salvar\nestas alterações?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.button(QMessageBox::Save)->setText(tr("Salvar"));
+    box.button(QMessageBox::Discard)->setText(tr("Descartar"));
+    box.button(QMessageBox::Cancel)->setText(tr("Cancelar"));
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int resposta = box.exec();
+
+    if (resposta == QMessageBox::Discard)
+        return Discard;
+    if (resposta != QMessageBox::Save)
+        return Cancel;
+
+    if (!isMacroFormValid())
+        return Cancel;
+    if (readsAsMcr(group->getFilePath())) {
+        showFormatNotice();
+        return saveAsSteps() ? Save : Cancel;
+    }
+    return group->save() ? Save : Cancel;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (maybeSave() == Cancel) {
+        event->ignore();
+        return;
+    }
+    writeSettings();
+    event->accept();
+}
+
+void MainWindow::on_actionNewGroup_triggered()
+{
+    if (group && group->isModified() && maybeSave() == Cancel)
+        return;
+    dlgGroup dlg(this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    createGroup(dlg.groupName(), dlg.groupDescription());
+    updateGroupInfo();
+}
+
+void MainWindow::on_actionLoadGroup_triggered()
+{
+    if (maybeSave() == Cancel)
+        return;
+    const QString arquivo = QFileDialog::getOpenFileName(
+        this, tr("Abrir grupo de macros"), lastDir(),
+        tr("Todos arquivos de seq. de macros (*.mcx *.mcr);;Arquivos de seq. de macros (*.mcx);;"
+           "Arquivos de seq. de macros versão antiga (*.mcr)"));
+    if (arquivo.isEmpty())
+        return;
+    openGroupFile(arquivo);
+    storeLastDir(arquivo);
+}
+
+bool MainWindow::isUnnamed() const
+{
+    return group->getFilePath().isEmpty()
+        && (group->getName().isEmpty() || group->getName() == QLatin1String("Sem nome"));
+}
+
+void MainWindow::on_actionSaveGroup_triggered()
+{
+    if (!group)
+        return;
+    QString sigla;
+    if (group->findAnchorSequence(sigla)) {
+        Group::checkAnchorSequence(sigla);
+        return;
+    }
+    if (!isMacroFormValid())
+        return;
+    group->renumberFlows();
+
+    if (isUnnamed()) {
+        on_actionSaveGroupAs_triggered();
+    } else if (group->getFilePath().isEmpty()) {
+        saveGroupFileAs(group->getName());
+    } else if (readsAsMcr(group->getFilePath())) {
+        showFormatNotice();
+        on_actionSaveGroupAs_triggered();
+    } else {
+        if (group->save())
+            group->setModified(false);
+        updateGroupInfo();
+    }
+    updateActions();
+}
+
+void MainWindow::on_actionSaveGroupAs_triggered()
+{
+    saveAsSteps();
+}
+
+bool MainWindow::saveAsSteps()
+{
+    if (!group)
+        return false;
+    QString sigla;
+    if (group->findAnchorSequence(sigla)) {
+        Group::checkAnchorSequence(sigla);
+        return false;
+    }
+    if (!isMacroFormValid())
+        return false;
+
+    dlgGroup dlg(this);
+    dlg.setGroupName(group->getName().trimmed());
+    dlg.setGroupDescription(group->getDescription().trimmed());
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    group->setName(dlg.groupName());
+    group->setDescription(dlg.groupDescription());
+    group->creationDateText = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+
+    const bool gravou = saveGroupFileAs(dlg.groupName());
+    updateGroupInfo();
+    return gravou;
+}
+
+bool MainWindow::saveGroupFileAs(const QString& name)
+{
+    const QString proposto = lastDir() + QLatin1Char('/') + name + QLatin1Char('.') + QStringLiteral("mcx");
+    QString arquivo = QFileDialog::getSaveFileName(this, tr("Salvar como"), proposto,
+                                                   tr("Arquivos de seq. de macros (*.%1)").arg(QStringLiteral("mcx")));
+    if (arquivo.isEmpty())
+        return false;
+    // The old record layout is read only: a name ending in .mcr is saved as .mcx beside it.
+    if (readsAsMcr(arquivo)) {
+        showFormatNotice();
+        arquivo.chop(3);
+        arquivo += QStringLiteral("mcx");
+    }
+    storeLastDir(arquivo);
+    const bool ok = group->saveAs(arquivo);
+    if (ok) {
+        group->setFilePath(arquivo);
+        updateActions();
+    }
+    return ok;
+}
+
+void MainWindow::on_actionCloseGroup_triggered()
+{
+    if (!group)
+        return;
+    if (maybeSave() != Cancel)
+        closeGroup();
+}
+
+void MainWindow::on_actionNewMacro_triggered()
+{
+    if (!group && !createGroup(QString(), QString()))
+        return;
+
+    dlgNovaMacro dlg;
+    connect(&dlg, &dlgNovaMacro::check, this, &MainWindow::checkNewMacro);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+
+    const QString atalho = dlg.macroShortcut();
+    const QString shortcut = (!atalho.isEmpty() && atalho != QLatin1String("0")) ? atalho : QStringLiteral("0");
+    auto* macro = new Macro(dlg.macroNumber(), dlg.macroName(), shortcut, dlg.macroSigla(), dlg.macroType(),
+                            dlg.isInformation());
+    macro->setAnchorRadius(static_cast<quint16>(AnchorLimits::instance().defaultRadius()));
+    graph->addMacroNode(macro);
+    group->addMacro(macro);
+    updateActions();
+}
+
+void MainWindow::checkNewMacro(QString number, QString shortcut, QString sigla)
+{
+    auto* dlg = qobject_cast<dlgNovaMacro*>(sender());
+    if (!dlg || !group)
+        return;
+    if (group->findMacroById(number))
+        dlg->showNumberExists();
+    else if (!shortcut.isEmpty() && shortcut != QLatin1String("0") && group->findMacroByShortcut(shortcut))
+        dlg->showShortcutExists();
+    else if (group->findMacroBySigla(sigla))
+        dlg->showSiglaExists();
+    else
+        dlg->finishCheck(true);
+}
+
+void MainWindow::editMacro(QString number)
+{
+    if (!group)
+        return;
+    Macro* macro = group->findMacroById(number);
+    if (!macro)
+        return;
+    const QStringList antigas = macro->getFlowSiglas();
+    dlgConfigMacro dlg(group, macro, &violationOptions, &timerOptions, &anchorOptions, &reactionOptions,
+                       &automationOptions, &validationOptions, &secureSensorOptions, &secureActuatorOptions,
+                       validationEnabled, this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    graph->updateCurrentNode(dlg.getNumber(), dlg.getName(), dlg.getSigla(), static_cast<eType>(dlg.getType()));
+    updateMacroLinks(antigas, macro);
+    graph->viewport()->update();
+    group->setModified(true);
+    updateActions();
+}
+
+void MainWindow::on_actionDelete_triggered()
+{
+    if (group)
+        group->deleteSelectedNodes();
+}
+
+void MainWindow::graphDeletedItem(QString sigla)
+{
+    if (group)
+        delete group->removeMacroBySigla(sigla);
+}
+
+void MainWindow::on_lstMacroInfos_clicked(const QModelIndex&)
+{
+    if (!group)
+        return;
+    dlgGroupDesc dlg(this, group->getDescription());
+    connect(&dlg, &dlgGroupDesc::newDescription, this, [this](const QString& text) {
+        if (!group)
+            return;
+        group->setDescription(text);
+        updateGroupInfo();
+    });
+    dlg.exec();
+}
+
+bool MainWindow::isMacroFormValid()
+{
+    const bool semProibidos = checkForbiddenChars();
+    if (!group)
+        return semProibidos;
+
+    int ruins = 0;
+    QString detalhe;
+    const QList<Macro*> macros = group->getMacros();
+    for (const Macro* m : macros) {
+        const QByteArray form = m->getForm();
+        const int linha = checkFormTags(form.constData(), form.size());
+        if (linha > 0) {
+            ++ruins;
+            detalhe = QStringLiteral("\n%1 - %2").arg(linha).arg(m->getName());
+        }
+    }
+    if (ruins == 0)
+        return semProibidos;
+
+    QMessageBox::warning(this, tr("Erro!"), tr("Arquivo inválido, necessário ajuste da tag na linha") + detalhe,
+                         QMessageBox::Ok);
+    return false;
+}
+
+void MainWindow::collectForbiddenChars(QStringList& macroEntries, QStringList& characters) const
+{
+    if (!group)
+        return;
+    const QList<Macro*> macros = group->getMacros();
+    for (const Macro* m : macros) {
+        QByteArray bytes = m->getForm() + m->getConfirmation();
+        const int zero = bytes.indexOf('\0');
+        if (zero >= 0)
+            bytes.truncate(zero);
+        const QString texto = QString::fromUtf8(bytes);
+
+        QStringList daMacro;
+        QRegularExpressionMatchIterator it = forbiddenCharsPattern().globalMatch(texto);
+        while (it.hasNext()) {
+            const QString c = it.next().captured(0);
+            if (!daMacro.contains(c))
+                daMacro.append(c);
+        }
+        if (daMacro.isEmpty())
+            continue;
+        for (const QString& c : qAsConst(daMacro)) {
+            if (!characters.contains(c))
+                characters.append(c);
+        }
+        macroEntries.append(m->getName() + QStringLiteral(" ( ") + daMacro.join(QStringLiteral(" ,  "))
+                            + QStringLiteral(" )"));
+    }
+}
+
+bool MainWindow::checkForbiddenChars()
+{
+    if (!group)
+        return true;
+    QStringList entradas;
+    QStringList caracteres;
+    collectForbiddenChars(entradas, caracteres);
+    if (entradas.isEmpty())
+        return true;
+
+    const QString texto = tr("Foram encontrados os seguintes caracteres não autorizados:") + QStringLiteral("\n\n")
+        + caracteres.join(QStringLiteral(", ")) + QStringLiteral("\n\n") + tr("nas seguintes macros:")
+        + QStringLiteral("\n\n") + entradas.join(QLatin1Char('\n'));
+    if (!askYesNo(tr("Caracteres Incompatíveis"), texto, tr("Deseja realizar a correção automática?")))
+        return false;
+
+    const QList<Macro*> macros = group->getMacros();
+    for (Macro* m : macros) {
+        QByteArray form = m->getForm();
+        replaceForbiddenChars(form.data(), form.size());
+        m->setForm(form);
+        QByteArray confirmacao = m->getConfirmation();
+        replaceForbiddenChars(confirmacao.data(), confirmacao.size());
+        m->setConfirmation(confirmacao);
+    }
+    QMessageBox::information(this, tr("Sucesso"), tr("Ajustes concluídos com sucesso"), QMessageBox::Ok);
+    return true;
+}
+
+bool MainWindow::askYesNo(const QString& title, const QString& text, const QString& informativeText)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No);
+    box.setInformativeText(informativeText);
+    box.button(QMessageBox::Yes)->setText(tr("Sim"));
+    box.button(QMessageBox::Yes)->setIcon(QIcon(QStringLiteral(":/png/ok.png")));
+    box.button(QMessageBox::No)->setText(tr("Não"));
+    box.button(QMessageBox::No)->setIcon(QIcon(QStringLiteral(":/png/delete.png")));
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
