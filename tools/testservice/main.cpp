@@ -48,6 +48,11 @@ int main(int argc, char* argv[])
     saida << "Escutando em 127.0.0.1:" << servico.porta() << "\n"
           << "login: " << opcoes.login << QStringLiteral("  veículos: ") << opcoes.veiculos
           << "  semente: " << opcoes.semente << "  eventos/s: " << opcoes.eventosPorSegundo << "\n";
+    const Frota& frota = servico.frota();
+    saida << "frota: " << frota.clientes.size() << " clientes, " << frota.veiculos.size() << QStringLiteral(" veículos, ")
+          << frota.ocorrencias.size() << QStringLiteral(" ocorrências abertas, referência ")
+          << textoHorario(frota.parametros.referencia.isValid() ? frota.parametros.referencia : referenciaPadrao())
+          << "\n";
     saida.flush();
 
     auto linha = [&saida](const QString& texto) {
@@ -70,6 +75,18 @@ int main(int argc, char* argv[])
         if (!q.valido())
             linha(QStringLiteral("quadro inválido: %1").arg(q.descricao()));
     });
+
+    QObject::connect(&servico, &ServicoTeste::eventoRespondido, [&](const EventoEnviado& e) {
+        if (e.resposta == 'N')
+            linha(QStringLiteral("conexão %1: evento %2 (ticket %3) recusado: %4")
+                      .arg(e.conexao)
+                      .arg(e.codigo)
+                      .arg(e.ticket)
+                      .arg(e.motivo));
+    });
+    // Events flow once a client's event connection logs in.
+    if (opcoes.eventosPorSegundo > 0)
+        servico.iniciarEventos();
 
     return app.exec();
 }

@@ -10,8 +10,11 @@ namespace testservice {
 
 namespace {
 
-const int VEICULOS_MAXIMO = 100000;
+// Bulk answers hold at most 255 arrays of 65535 bytes: about 40,000 positions.
+const int VEICULOS_MAXIMO = 30000;
+const double OCORRENCIAS_TOTAL_MAXIMO = 150000.0;
 const double EVENTOS_MAXIMO = 10000.0;
+const double OCORRENCIAS_MAXIMO = 100.0;
 
 void definir(QCommandLineParser& p)
 {
@@ -22,12 +25,18 @@ void definir(QCommandLineParser& p)
                  QStringLiteral("login")});
     p.addOption({QStringLiteral("password"), QStringLiteral("Senha aceita (padrão: teste)."),
                  QStringLiteral("senha")});
-    p.addOption({QStringLiteral("vehicles"), QStringLiteral("Veículos da frota gerada (padrão: 10)."),
+    p.addOption({QStringLiteral("vehicles"), QStringLiteral("Veículos da frota gerada (padrão: 10, até 30000)."),
                  QStringLiteral("n")});
     p.addOption({QStringLiteral("seed"), QStringLiteral("Semente da frota gerada (padrão: 1)."),
                  QStringLiteral("s")});
     p.addOption({QStringLiteral("events-per-second"),
                  QStringLiteral("Eventos ao vivo por segundo (padrão: 0)."), QStringLiteral("r")});
+    p.addOption({QStringLiteral("occurrences-per-vehicle"),
+                 QStringLiteral("Média de ocorrências abertas por veículo (padrão: 3)."), QStringLiteral("m")});
+    p.addOption({QStringLiteral("reference-time"),
+                 QStringLiteral("Horário de referência da frota, \"aaaa-MM-dd hh:mm:ss\" no fuso do serviço, "
+                                "ou \"now\" (padrão: 2024-03-10 14:00:00)."),
+                 QStringLiteral("horario")});
     p.addHelpOption();
     p.addVersionOption();
 }
@@ -95,6 +104,31 @@ bool lerOpcoes(const QStringList& argumentos, OpcoesServico* opcoes, QString* er
                              .arg(p.value(QStringLiteral("events-per-second")))
                              .arg(EVENTOS_MAXIMO));
         o.eventosPorSegundo = r;
+    }
+    if (p.isSet(QStringLiteral("occurrences-per-vehicle"))) {
+        const double m = p.value(QStringLiteral("occurrences-per-vehicle")).toDouble(&ok);
+        if (!ok || !std::isfinite(m) || m < 0 || m > OCORRENCIAS_MAXIMO)
+            return falha(QStringLiteral("Média de ocorrências inválida: %1 (use 0 a %2)")
+                             .arg(p.value(QStringLiteral("occurrences-per-vehicle")))
+                             .arg(OCORRENCIAS_MAXIMO));
+        o.ocorrenciasPorVeiculo = m;
+    }
+    if (o.veiculos * o.ocorrenciasPorVeiculo > OCORRENCIAS_TOTAL_MAXIMO)
+        return falha(QStringLiteral("Ocorrências demais: %1 veículos com média %2 passam de %3 (não cabem numa resposta)")
+                         .arg(o.veiculos)
+                         .arg(o.ocorrenciasPorVeiculo)
+                         .arg(OCORRENCIAS_TOTAL_MAXIMO));
+    if (p.isSet(QStringLiteral("reference-time"))) {
+        const QString t = p.value(QStringLiteral("reference-time")).trimmed();
+        if (t == QLatin1String("now")) {
+            o.referenciaAgora = true;
+        } else {
+            const QDateTime d = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            if (!d.isValid())
+                return falha(QStringLiteral("Horário de referência inválido: %1 (use aaaa-MM-dd hh:mm:ss ou now)")
+                                 .arg(t));
+            o.referencia = QDateTime(d.date(), d.time(), Qt::UTC);
+        }
     }
     if (opcoes)
         *opcoes = o;

@@ -30,6 +30,7 @@ ServicoTeste::ServicoTeste(QObject* parent)
     , m_textoRecusa(QStringLiteral("Login ou senha incorretos."))
 {
     qRegisterMetaType<testservice::Quadro>("testservice::Quadro");
+    qRegisterMetaType<testservice::EventoEnviado>("testservice::EventoEnviado");
 }
 
 ServicoTeste::~ServicoTeste()
@@ -96,7 +97,14 @@ quint16 ServicoTeste::porta() const { return ativo() ? m_servidor->serverPort() 
 
 QString ServicoTeste::erroInicio() const { return m_erroInicio; }
 
-void ServicoTeste::setOpcoes(const OpcoesServico& opcoes) { m_opcoes = opcoes; }
+void ServicoTeste::setOpcoes(const OpcoesServico& opcoes)
+{
+    const bool ativos = eventosAtivos();
+    m_opcoes = opcoes;
+    frotaMudou(true);
+    if (ativos)
+        iniciarEventos();
+}
 
 void ServicoTeste::setPermissoes(quint64 visualizacao, quint64 comando, quint64 especial)
 {
@@ -284,7 +292,7 @@ int ServicoTeste::conexao(TipoConexao tipo) const
 
 // --- frames received ---
 
-void ServicoTeste::registrar(Conexao* c, Quadro q)
+void ServicoTeste::registrar(Conexao* c, Quadro& q)
 {
     q.sequencia = ++m_sequencia;
     q.conexao = c->id;
@@ -315,8 +323,12 @@ void ServicoTeste::tratar(Conexao* c, const Quadro& q)
         responder(c, q, respostas);
         break;
     }
+    case 'A':
+    case 'N':
+        registrarRespostaEvento(q);   // replies to events; nothing is answered
+        break;
     default:
-        break;   // 'A' and 'N' reply to events; nothing is answered
+        break;
     }
 }
 
@@ -337,10 +349,10 @@ bool ServicoTeste::roteiro(const Quadro& q, QList<Resposta>* respostas)
 
 QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
 {
-    // Requests without a script get no answer. The generated fleet will
-    // answer the login chain here.
-    Q_UNUSED(q)
-    return {};
+    // Requests without a script: the fleet answers the login chain; others get nothing.
+    if (!m_respostasFrota || q.tipoConexao == TipoConexao::Report)
+        return {};
+    return respostaFrota(q);
 }
 
 void ServicoTeste::responder(Conexao* c, const Quadro& q, const QList<Resposta>& respostas)

@@ -20,6 +20,18 @@
 //     QCOMPARE(q.ticket, ...);
 //     servico.enviarEvento(servico.conexao(testservice::TipoConexao::Eventos), 5, bloco);
 //
+// With no script the login chain is answered from a generated fleet:
+//
+//     testservice::ServicoTeste servico;
+//     servico.setVeiculos(5000);
+//     servico.setSemente(7);
+//     servico.setOcorrenciasPorVeiculo(4);       // 20,000 open occurrences
+//     QVERIFY(servico.iniciar());
+//     const testservice::Frota& frota = servico.frota();   // what the client must end up with
+//     ... log the client in on servico.porta() ...
+//     QList<testservice::Quadro> pedidos = servico.quadros('C');   // requests in arrival order
+//     servico.iniciarEventos(20);                // live events on the event connection
+//
 // All integers on the wire are little-endian; texts are Latin-1.
 
 #include <QByteArray>
@@ -32,10 +44,17 @@
 #include <QStringList>
 #include <QVector>
 
+#include <QDateTime>
+#include <QElapsedTimer>
+
 #include <functional>
+
+#include "frota.h"
+#include "sorteio.h"
 
 class QTcpServer;
 class QTcpSocket;
+class QTimer;
 
 namespace testservice {
 
@@ -121,6 +140,30 @@ public:
 };
 
 enum class TipoConexao { Desconhecida, Principal, Eventos, Report };
+
+// Kinds of live event; the value is the event code on the wire.
+enum class TipoEventoVivo : quint16 {
+    AtualizacaoCliente = 1,
+    AtualizacaoVeiculo = 2,
+    RemocaoCliente = 3,
+    RemocaoVeiculo = 4,
+    Posicao = 5,
+    NovaOcorrencia = 6,
+    AtualizacaoOcorrencia = 7,
+    Popup = 8,
+    Notificacao = 9,
+};
+
+// One event pushed to the client and its reply.
+struct EventoEnviado
+{
+    quint64 sequencia = 0;      // from 1, in sending order
+    int conexao = -1;
+    quint16 codigo = 0;
+    quint16 ticket = 0;
+    char resposta = 0;          // 'A', 'N', or 0 while unanswered
+    QString motivo;             // text of an 'N'
+};
 
 // One frame received from the client, as recorded.
 struct Quadro
@@ -209,6 +252,9 @@ struct OpcoesServico
     int veiculos = 10;
     quint32 semente = 1;
     double eventosPorSegundo = 0.0;
+    double ocorrenciasPorVeiculo = 3.0;
+    QDateTime referencia;             // wall clock the fleet counts back from; invalid: referenciaPadrao()
+    bool referenciaAgora = false;     // the fleet and the events take the current time instead
 };
 // Parses arguments (program name first). False with a message on bad input.
 // --help and --version only set *pediuAjuda; printing is the caller's.
@@ -257,10 +303,68 @@ public:
     quint16 pidSessao() const { return m_pidSessao; }
     QByteArray identificadorSessao() const { return m_identificadorSessao; }
 
-    // --- generated fleet and live events: stored; nothing is generated yet ---
-    void setVeiculos(int n) { m_opcoes.veiculos = n; }
-    void setSemente(quint32 s) { m_opcoes.semente = s; }
-    void setEventosPorSegundo(double r) { m_opcoes.eventosPorSegundo = r; }
+    // --- generated fleet ---
+    // Made on first use from the options (vehicles, seed, occurrences per
+    // vehicle, reference time); changing one of them makes a new fleet.
+    // Live events change the fleet as they go out, so it always holds what
+    // the client was told.
+    void setVeiculos(int n);
+    void setSemente(quint32 s);
+    void setOcorrenciasPorVeiculo(double media);
+    void setReferencia(const QDateTime& horario);   // wall clock of the service zone, held as UTC
+    const Frota& frota();
+    void setFrota(const Frota& frota);              // replaces the generated fleet
+    // Elements per array in bulk answers (0, the default: as many as fit).
+    void setElementosPorArray(int n);
+
+    // --- login chain answered from the fleet ---
+    // On by default: a request with no script of its own (queue, callback or
+    // default callback) whose code is in codigosFrota() is answered from the
+    // fleet; others get nothing.
+    void setRespostasFrota(bool sim) { m_respostasFrota = sim; }
+    bool respostasFrota() const { return m_respostasFrota; }
+    static QList<quint16> codigosFrota();
+    // The fleet's answer to a request; empty for other codes.
+    QList<Resposta> respostaFrota(const Quadro& pedido);
+    // Values of the small answers.
+    void setLoginGerenciadora(bool sim) { m_gerenciadora = sim; }         // 338, default no
+    void setChatAutorizado(bool sim) { m_chat = sim; }                    // 345, default yes
+    void setContexto(quint16 contexto) { m_contexto = contexto; }         // 450, default 0
+    void setConfiguracaoUsuario(quint16 idioma, const QString& fuso);     // 422, default 1, "America/Sao_Paulo"
+    void setTokenVideo(const QString& token, const QString& tipo, quint32 expira, const QString& endpoint);
+
+    // --- live events ---
+    // Events go to the newest open event connection, as 'E' frames; the
+    // client's 'A' and 'N' replies are matched to them by code and ticket.
+    void setEventosPorSegundo(double r);            // applies at once while running
+    // Starts the stream at r events per second (-1: the options' rate). False
+    // when the rate is not above 0. Ticks with no event connection send nothing.
+    bool iniciarEventos(double porSegundo = -1);
+    void pararEventos();
+    bool eventosAtivos() const;
+    // Share of a kind in the stream (defaults: positions 60, new occurrences
+    // 10, occurrence updates 10, customers 3, vehicles 5, popups 4, notices 8,
+    // removals 0).
+    void definirPesoEvento(TipoEventoVivo tipo, int peso);
+    // One event of the kind drawn from the fleet. Returns the ticket, or -1
+    // when no event connection is open. A kind the fleet cannot give (an
+    // update with no occurrence left) falls back to a new occurrence or a popup.
+    int enviarEventoFrota(TipoEventoVivo tipo);
+    // Events with given contents; the fleet takes the change when sent.
+    int enviarPosicao(const PosicaoFrota& p);
+    int enviarNovaOcorrencia(OcorrenciaFrota o);    // id 0 takes the fleet's next id
+    int enviarAtualizacaoOcorrencia(const AtualizacaoOcorrencia& a);
+    int enviarCliente(const ClienteFrota& c);       // texts in UTF-8
+    int enviarVeiculo(const VeiculoFrota& v);
+    int enviarRemocaoCliente(quint32 clioid);       // its vehicles leave the fleet too
+    int enviarRemocaoVeiculo(quint32 veioid, quint32 segundoId = 0);
+    int enviarPopup(const QString& texto);
+    int enviarNotificacao(const NotificacaoFrota& n);   // id 0 or below: removal of -id
+    QList<EventoEnviado> eventosEnviados() const { return m_eventos; }
+    int eventosSemResposta() const { return m_eventosSemResposta; }
+    void limparEventosEnviados();
+    // Waits until every event sent so far has its reply.
+    bool esperarRespostasEventos(int timeoutMs);
 
     // --- behaviour ---
     // Answer each client keep-alive with 4B 00 00 tt tt 00 (default true).
@@ -322,6 +426,8 @@ signals:
     void quadroRecebido(const testservice::Quadro& quadro);
     void loginAceito(int conexao, quint16 pid);
     void loginRecusado(int conexao, const QString& motivo);
+    void eventoEnviado(const testservice::EventoEnviado& evento);
+    void eventoRespondido(const testservice::EventoEnviado& evento);
 
 private:
     struct Conexao;
@@ -334,7 +440,7 @@ private:
     void novaConexao();
     void lerConexao(Conexao* c);
     void conexaoEncerrada(Conexao* c);
-    void registrar(Conexao* c, Quadro q);
+    void registrar(Conexao* c, Quadro& q);   // fills in sequence and connection
     void tratar(Conexao* c, const Quadro& q);
     bool roteiro(const Quadro& q, QList<Resposta>* respostas);
     void tratarLogin(Conexao* c, const Quadro& q);
@@ -342,6 +448,15 @@ private:
     QList<Resposta> responderPadrao(const Quadro& q);
     void responder(Conexao* c, const Quadro& q, const QList<Resposta>& respostas);
     Bloco blocoLogin(quint16 pid, const QByteArray& identificador) const;
+    // Fleet, chain answers and events (frota.cpp, cadeia.cpp, eventos.cpp).
+    void frotaMudou(bool regenerar);
+    Resposta respostaEmArrays(quint16 codigo, const QVector<QByteArray>& elementos);
+    Resposta respostaGuardada(quint16 codigo, const std::function<QVector<QByteArray>()>& elementos);
+    int enviarEventoVivo(TipoEventoVivo tipo, const Bloco& bloco);
+    void registrarRespostaEvento(const Quadro& q);
+    void tickEventos();
+    QString horarioEvento();
+    TipoEventoVivo sortearTipoEvento();
     bool escrever(Conexao* c, const QByteArray& bytes);
     void fechar(Conexao* c);
     Conexao* buscar(int id) const;   // open connections only
@@ -373,10 +488,36 @@ private:
     QVector<Registro> m_registros;
     int m_limiteRegistros = 0;
     quint64 m_sequencia = 0;
+
+    Frota m_frota;
+    bool m_frotaPronta = false;
+    int m_elementosPorArray = 0;
+    QHash<quint16, Resposta> m_respostasGuardadas;
+    bool m_respostasFrota = true;
+    bool m_gerenciadora = false;
+    bool m_chat = true;
+    quint16 m_contexto = 0;
+    quint16 m_idiomaUsuario = 1;
+    QString m_fusoUsuario = QStringLiteral("America/Sao_Paulo");
+    QString m_token;
+    QString m_tipoToken = QStringLiteral("Bearer");
+    quint32 m_expiraToken = 3600;
+    QString m_endpointVideo = QStringLiteral("https://127.0.0.1:1");
+
+    QTimer* m_timerEventos = nullptr;
+    QElapsedTimer m_relogioTaxa;
+    qint64 m_eventosNaTaxa = 0;
+    QHash<quint16, int> m_pesosEventos;
+    Sorteio m_sorteioEventos;
+    QDateTime m_relogioEventos;
+    QList<EventoEnviado> m_eventos;
+    quint64 m_sequenciaEventos = 0;
+    int m_eventosSemResposta = 0;
 };
 
 } // namespace testservice
 
 Q_DECLARE_METATYPE(testservice::Quadro)
+Q_DECLARE_METATYPE(testservice::EventoEnviado)
 
 #endif

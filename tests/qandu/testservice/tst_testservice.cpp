@@ -503,6 +503,7 @@ private slots:
         preparar(s);
         s.enfileirarResposta(368, Resposta::ack(Bloco().u32(7).texto(QStringLiteral("Ab"))));
         s.enfileirarResposta(368, Resposta::nack(QStringLiteral("x")));
+        s.setRespostasFrota(false);   // only the scripts answer
         Cliente c(s);
         QVERIFY(c.conectar() > 0);
 
