@@ -1,0 +1,126 @@
+#ifndef COMANDOS_H
+#define COMANDOS_H
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <cstdint>
+
+class cliConf;
+class frmRelatorio;
+class tcpClient;
+
+// The reply and event decoder: every acknowledgement ('A'), refusal ('N') and event
+// ('E') that a connection receives is handed to the handler of its code in one of
+// three tables. A handler reads the rest of its frame from the connection, stores
+// what it received through cliConf and emits a signal; it returns 0 when it handled
+// the frame and any other value when it could not (the connection then reports an
+// unexpected answer).
+//
+// Feature decoders live in replies/comandos_<feature>.cpp: each file defines a
+// registration function (declared below in its section) that sets its table entries
+// with registrarAck, registrarNack and registrarEvento, and adds one call to
+// registrarDecodificadores() in link/comandos_tabelas.cpp.
+class comandos : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int TAM_TABELA = 693;
+    static constexpr int TAM_TABELA_EVENTO = 10;
+    // Read into cleared buffers of this size by the refusal handlers.
+    static constexpr int TAM_TEXTO = 512;
+
+    using Tratador = int (comandos::*)(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+
+    comandos(QObject* parent, cliConf* conf);
+    ~comandos() override;
+
+    // Indexed by command code (acknowledgements and refusals) and by event code.
+    Tratador tabelaAck[TAM_TABELA];
+    Tratador tabelaNack[TAM_TABELA];
+    Tratador tabelaEvento[TAM_TABELA_EVENTO];
+
+    void registrarAck(uint16_t nrComando, Tratador tratador);
+    void registrarNack(uint16_t nrComando, Tratador tratador);
+    void registrarEvento(uint16_t nrComando, Tratador tratador);
+
+    // Text naming a command code, for log lines and messages.
+    static QString descricaoComando(uint16_t nrComando);
+
+    cliConf* getConf() const { return conf; }
+
+    QString getFileNameKml() const { return fileNameKml; }
+    void setFileNameKml(const QString& v) { fileNameKml = v; }
+    QString getFileNamePdf() const { return fileNamePdf; }
+    void setFileNamePdf(const QString& v) { fileNamePdf = v; }
+    QString getFileNameCsv() const { return fileNameCsv; }
+    void setFileNameCsv(const QString& v) { fileNameCsv = v; }
+
+    // Generic handlers
+    int stub_comando(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_generico(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int nack_generico(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int nack_generico_erro_traduzido(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int nack_login(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int nack_processaLogin(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+
+    // Decoders of the features follow here, one section per feature, each with its
+    // registration function.
+
+signals:
+    void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
+    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);
+    void comandoComErro(uint16_t nrComando, uint16_t nrTicket, QString erro);
+    void progresso(uint16_t nrComando, uint16_t nrTicket, QString texto);
+    void novoEvento(uint16_t nrComando, QVariantList lstDados);
+
+    // Login and login chain
+    void logado(QObject* solicitante);
+    void loginAceito(uint16_t pid, QString mensagem);
+    void loginRecusado(QString msg);
+    void loginFinalizado(bool erro);
+    void loginIsGerenciadora(QObject* solicitante);
+    void getMotoristas(QObject* solicitante);
+    void getListaIdiomas(QObject* solicitante);
+    void getUserConfigs(QObject* solicitante);
+    void getNotificacaoVorlakNaoConcluidas(QObject* solicitante);
+    void loginProgresso(int bytesRead, int bytesTotal, QString sLabel);
+    void loginClientesOk(QObject* solicitante);
+    void loginAtuadoresOk(QObject* solicitante);
+    void loginVeiculosOk(QObject* solicitante);
+    void loginLastVeiculosOk(QObject* solicitante);
+    void loginOcorrenciasPendentesOk(QObject* solicitante);
+    void loginPontosReferenciaOk(QObject* solicitante);
+    void loginAutorizacaoChat(QObject* solicitante);
+    void requestUpdateOccurrences();
+    void getDadosMotoristas(QObject* solicitante);
+    void getTokenVideoOcorrencia(QObject* solicitante);
+
+    // Operator account, chat and look
+    void habilitarChat(bool habilitar);
+    void disableUpdateGrid();
+    void enableUpdateGrid();
+    void iniciarSegundaConexao();
+    void tratarLookAndFeel(uint16_t iLookAndFeel);
+    void notificarLookAndFeel();
+
+    // Signals of the feature decoders follow here, one section per feature.
+
+private:
+    void preencherTabelas();
+    void registrarGenericos();
+    void registrarDecodificadores();
+    // Reads a block whose text at index 0 is the reason of a refusal into a cleared
+    // buffer of TAM_TEXTO bytes; the number of values stored.
+    int lerTextoRecusa(tcpClient* cliente, char* texto);
+
+    cliConf* conf;
+    frmRelatorio* relatorio = nullptr;
+    int32_t passoLogin = 0;
+    QString fileNameKml;
+    QString fileNamePdf;
+    QString fileNameCsv;
+};
+
+#endif // COMANDOS_H
