@@ -41,12 +41,21 @@ void ModalBoxes::verificar()
     }
     if (!w)
         return;
+    for (int i = entregues.size() - 1; i >= 0; --i) {
+        if (!entregues.at(i) || !entregues.at(i)->isVisible())
+            entregues.removeAt(i);
+    }
+    for (const QPointer<QDialog>& d : qAsConst(entregues)) {
+        if (d == w)
+            return;
+    }
 
     Caixa c;
     c.classe = QString::fromLatin1(w->metaObject()->className());
     c.titulo = w->windowTitle();
     QPointer<QWidget> alvo(w);
     if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        entregues.clear();
         c.texto = box->text();
         c.informativo = box->informativeText();
         c.icone = box->icon();
@@ -66,6 +75,11 @@ void ModalBoxes::verificar()
             box->done(0);
     } else if (auto* dlg = qobject_cast<QDialog*>(w)) {
         lista.append(c);
-        dlg->reject();
+        if (tratadores.isEmpty()) {
+            dlg->reject();
+            return;
+        }
+        entregues.append(dlg);
+        tratadores.takeFirst()(dlg);
     }
 }

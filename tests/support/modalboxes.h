@@ -5,7 +5,12 @@
 #include <QList>
 #include <QString>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
+
+#include <functional>
+
+class QDialog;
 
 // Watches for modal message boxes and dialogs while a test runs, records their
 // title and text, and answers them so the code under test never hangs.
@@ -27,6 +32,12 @@ public:
     // Answers to give, in order; when the queue is empty boxes are closed with
     // their escape or default button (dialogs are rejected).
     void responder(QMessageBox::StandardButton botao) { respostas.append(botao); }
+    // Handlers for the next dialogs that are not message boxes, in order; a dialog with no
+    // handler queued is rejected. A handler that leaves its dialog open (a click deferred with
+    // QTimer::singleShot, so that boxes the click opens can be answered) is not handed that
+    // dialog again until a message box has shown over it.
+    void aoAbrir(std::function<void(QDialog*)> tratador) { tratadores.append(std::move(tratador)); }
+    int pendentes() const { return respostas.size() + tratadores.size(); }
 
     const QList<Caixa>& caixas() const { return lista; }
     int quantidade() const { return lista.size(); }
@@ -41,6 +52,8 @@ private slots:
 private:
     QTimer timer;
     QList<QMessageBox::StandardButton> respostas;
+    QList<std::function<void(QDialog*)>> tratadores;
+    QList<QPointer<QDialog>> entregues;   // open dialogs already handed to a handler
     QList<Caixa> lista;
 };
 

@@ -376,6 +376,18 @@ die Änderungen speichern?</translation>
         <source>Não</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>Não foi possível salvar o arquivo </source>
+        <translation>Die Datei konnte nicht gespeichert werden: </translation>
+    </message>
+    <message>
+        <source>O arquivo %1 já existe.</source>
+        <translation>Die Datei %1 existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Deseja substituí-lo?</source>
+        <translation>Möchten Sie sie ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>TabledEditor</name>
@@ -392,8 +404,8 @@ die Änderungen speichern?</translation>
         <translation>Feldgröße</translation>
     </message>
     <message>
-        <source>Digite o tamanho do campo incluindo '[' e ']':</source>
-        <translation>Feldgröße einschließlich '[' und ']' eingeben:</translation>
+        <source>Digite o tamanho do campo incluindo &apos;[&apos; e &apos;]&apos;:</source>
+        <translation>Feldgröße einschließlich &apos;[&apos; und &apos;]&apos; eingeben:</translation>
     </message>
     <message>
         <source>Inserir comando</source>
@@ -504,8 +516,8 @@ Version: %1</translation>
         <translation>&amp;Prüfung</translation>
     </message>
     <message>
-        <source>Estas propriedades não se aplicam para macros tipo 'Informação'</source>
-        <translation>Diese Eigenschaften gelten nicht für Makros vom Typ 'Information'</translation>
+        <source>Estas propriedades não se aplicam para macros tipo &apos;Informação&apos;</source>
+        <translation>Diese Eigenschaften gelten nicht für Makros vom Typ &apos;Information&apos;</translation>
     </message>
     <message>
         <source>A&amp;utomação</source>
@@ -596,8 +608,8 @@ Version: %1</translation>
         <translation>Dezimal</translation>
     </message>
     <message>
-        <source>O campo 'Numero' deve ser maior que zero.</source>
-        <translation>Das Feld 'Nummer' muss größer als null sein.</translation>
+        <source>O campo &apos;Numero&apos; deve ser maior que zero.</source>
+        <translation>Das Feld &apos;Nummer&apos; muss größer als null sein.</translation>
     </message>
     <message>
         <source>O número da macro já existe.</source>
@@ -608,16 +620,16 @@ Version: %1</translation>
         <translation>Ungültige Datei, das Tag muss korrigiert werden in Zeile</translation>
     </message>
     <message>
-        <source>O campo 'Sigla' deve ser preenchido.</source>
-        <translation>Das Feld 'Kürzel' muss ausgefüllt werden.</translation>
+        <source>O campo &apos;Sigla&apos; deve ser preenchido.</source>
+        <translation>Das Feld &apos;Kürzel&apos; muss ausgefüllt werden.</translation>
     </message>
     <message>
         <source>A sigla da macro já existe.</source>
         <translation>Das Makrokürzel existiert bereits.</translation>
     </message>
     <message>
-        <source>O campo 'Atalho' deve ser maior que zero e menor que 249.</source>
-        <translation>Das Feld 'Kurzwahl' muss größer als null und kleiner als 249 sein.</translation>
+        <source>O campo &apos;Atalho&apos; deve ser maior que zero e menor que 249.</source>
+        <translation>Das Feld &apos;Kurzwahl&apos; muss größer als null und kleiner als 249 sein.</translation>
     </message>
     <message>
         <source>O nome da macro não pode conter acentos!</source>
@@ -692,12 +704,12 @@ Version: %1</translation>
         <translation>Nur %1 Verstöße sind erlaubt!</translation>
     </message>
     <message>
-        <source>O valor de 'Violação de Âncora'' é menor que o mínimo permitido (</source>
-        <translation>Der Wert von 'Ankerverstoß' liegt unter dem erlaubten Minimum (</translation>
+        <source>O valor de &apos;Violação de Âncora&apos;&apos; é menor que o mínimo permitido (</source>
+        <translation>Der Wert von &apos;Ankerverstoß&apos; liegt unter dem erlaubten Minimum (</translation>
     </message>
     <message>
-        <source>O valor de 'Violação de Âncora' é maior que o máximo permitido (</source>
-        <translation>Der Wert von 'Ankerverstoß' liegt über dem erlaubten Maximum (</translation>
+        <source>O valor de &apos;Violação de Âncora&apos; é maior que o máximo permitido (</source>
+        <translation>Der Wert von &apos;Ankerverstoß&apos; liegt über dem erlaubten Maximum (</translation>
     </message>
 </context>
 <context>
@@ -841,16 +853,16 @@ Version: %1</translation>
         <translation>Das Makrokürzel existiert bereits.</translation>
     </message>
     <message>
-        <source>O campo "Número" da macro deve ser preenchido!</source>
-        <translation>Das Feld "Nummer" des Makros muss ausgefüllt werden!</translation>
+        <source>O campo &quot;Número&quot; da macro deve ser preenchido!</source>
+        <translation>Das Feld &quot;Nummer&quot; des Makros muss ausgefüllt werden!</translation>
     </message>
     <message>
-        <source>O campo "Nome"' da macro deve ser preenchido!</source>
-        <translation>Das Feld "Name" des Makros muss ausgefüllt werden!</translation>
+        <source>O campo &quot;Nome&quot;&apos; da macro deve ser preenchido!</source>
+        <translation>Das Feld &quot;Name&quot; des Makros muss ausgefüllt werden!</translation>
     </message>
     <message>
-        <source>O campo "Sigla" da macro deve ser preenchido!</source>
-        <translation>Das Feld "Kürzel" des Makros muss ausgefüllt werden!</translation>
+        <source>O campo &quot;Sigla&quot; da macro deve ser preenchido!</source>
+        <translation>Das Feld &quot;Kürzel&quot; des Makros muss ausgefüllt werden!</translation>
     </message>
     <message>
         <source>Deve ser definido o tipo da macro!</source>
@@ -866,9 +878,13 @@ Version: %1</translation>
     </message>
     <message>
         <source>
-O campo 'Atalho' deve ser maior que zero e menor que 249.</source>
+O campo &apos;Atalho&apos; deve ser maior que zero e menor que 249.</source>
         <translation>
-Das Feld 'Kurzwahl' muss größer als null und kleiner als 249 sein.</translation>
+Das Feld &apos;Kurzwahl&apos; muss größer als null und kleiner als 249 sein.</translation>
+    </message>
+    <message>
+        <source>O campo &apos;Numero&apos; deve ser maior que zero.</source>
+        <translation>Das Feld &apos;Nummer&apos; muss größer als null sein.</translation>
     </message>
 </context>
 <context>

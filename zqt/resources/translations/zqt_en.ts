@@ -376,6 +376,18 @@ these changes?</translation>
         <source>Não</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Não foi possível salvar o arquivo </source>
+        <translation>Could not save the file </translation>
+    </message>
+    <message>
+        <source>O arquivo %1 já existe.</source>
+        <translation>The file %1 already exists.</translation>
+    </message>
+    <message>
+        <source>Deseja substituí-lo?</source>
+        <translation>Do you want to replace it?</translation>
+    </message>
 </context>
 <context>
     <name>TabledEditor</name>
@@ -392,8 +404,8 @@ these changes?</translation>
         <translation>Field size</translation>
     </message>
     <message>
-        <source>Digite o tamanho do campo incluindo '[' e ']':</source>
-        <translation>Enter the field size, '[' and ']' included:</translation>
+        <source>Digite o tamanho do campo incluindo &apos;[&apos; e &apos;]&apos;:</source>
+        <translation>Enter the field size, &apos;[&apos; and &apos;]&apos; included:</translation>
     </message>
     <message>
         <source>Inserir comando</source>
@@ -504,8 +516,8 @@ Version: %1</translation>
         <translation>&amp;Validation</translation>
     </message>
     <message>
-        <source>Estas propriedades não se aplicam para macros tipo 'Informação'</source>
-        <translation>These properties do not apply to 'Information' macros</translation>
+        <source>Estas propriedades não se aplicam para macros tipo &apos;Informação&apos;</source>
+        <translation>These properties do not apply to &apos;Information&apos; macros</translation>
     </message>
     <message>
         <source>A&amp;utomação</source>
@@ -596,8 +608,8 @@ Version: %1</translation>
         <translation>Decimal</translation>
     </message>
     <message>
-        <source>O campo 'Numero' deve ser maior que zero.</source>
-        <translation>The 'Number' field must be greater than zero.</translation>
+        <source>O campo &apos;Numero&apos; deve ser maior que zero.</source>
+        <translation>The &apos;Number&apos; field must be greater than zero.</translation>
     </message>
     <message>
         <source>O número da macro já existe.</source>
@@ -608,16 +620,16 @@ Version: %1</translation>
         <translation>Invalid file, the tag must be fixed on line</translation>
     </message>
     <message>
-        <source>O campo 'Sigla' deve ser preenchido.</source>
-        <translation>The 'Acronym' field must be filled in.</translation>
+        <source>O campo &apos;Sigla&apos; deve ser preenchido.</source>
+        <translation>The &apos;Acronym&apos; field must be filled in.</translation>
     </message>
     <message>
         <source>A sigla da macro já existe.</source>
         <translation>The macro acronym already exists.</translation>
     </message>
     <message>
-        <source>O campo 'Atalho' deve ser maior que zero e menor que 249.</source>
-        <translation>The 'Shortcut' field must be greater than zero and less than 249.</translation>
+        <source>O campo &apos;Atalho&apos; deve ser maior que zero e menor que 249.</source>
+        <translation>The &apos;Shortcut&apos; field must be greater than zero and less than 249.</translation>
     </message>
     <message>
         <source>O nome da macro não pode conter acentos!</source>
@@ -692,12 +704,12 @@ Version: %1</translation>
         <translation>Only %1 violations are allowed!</translation>
     </message>
     <message>
-        <source>O valor de 'Violação de Âncora'' é menor que o mínimo permitido (</source>
-        <translation>The 'Anchor violation' value is below the allowed minimum (</translation>
+        <source>O valor de &apos;Violação de Âncora&apos;&apos; é menor que o mínimo permitido (</source>
+        <translation>The &apos;Anchor violation&apos; value is below the allowed minimum (</translation>
     </message>
     <message>
-        <source>O valor de 'Violação de Âncora' é maior que o máximo permitido (</source>
-        <translation>The 'Anchor violation' value is above the allowed maximum (</translation>
+        <source>O valor de &apos;Violação de Âncora&apos; é maior que o máximo permitido (</source>
+        <translation>The &apos;Anchor violation&apos; value is above the allowed maximum (</translation>
     </message>
 </context>
 <context>
@@ -841,16 +853,16 @@ Version: %1</translation>
         <translation>The macro acronym already exists.</translation>
     </message>
     <message>
-        <source>O campo "Número" da macro deve ser preenchido!</source>
-        <translation>The macro "Number" field must be filled in!</translation>
+        <source>O campo &quot;Número&quot; da macro deve ser preenchido!</source>
+        <translation>The macro &quot;Number&quot; field must be filled in!</translation>
     </message>
     <message>
-        <source>O campo "Nome"' da macro deve ser preenchido!</source>
-        <translation>The macro "Name" field must be filled in!</translation>
+        <source>O campo &quot;Nome&quot;&apos; da macro deve ser preenchido!</source>
+        <translation>The macro &quot;Name&quot; field must be filled in!</translation>
     </message>
     <message>
-        <source>O campo "Sigla" da macro deve ser preenchido!</source>
-        <translation>The macro "Acronym" field must be filled in!</translation>
+        <source>O campo &quot;Sigla&quot; da macro deve ser preenchido!</source>
+        <translation>The macro &quot;Acronym&quot; field must be filled in!</translation>
     </message>
     <message>
         <source>Deve ser definido o tipo da macro!</source>
@@ -866,9 +878,13 @@ Version: %1</translation>
     </message>
     <message>
         <source>
-O campo 'Atalho' deve ser maior que zero e menor que 249.</source>
+O campo &apos;Atalho&apos; deve ser maior que zero e menor que 249.</source>
         <translation>
-The 'Shortcut' field must be greater than zero and less than 249.</translation>
+The &apos;Shortcut&apos; field must be greater than zero and less than 249.</translation>
+    </message>
+    <message>
+        <source>O campo &apos;Numero&apos; deve ser maior que zero.</source>
+        <translation>The &apos;Number&apos; field must be greater than zero.</translation>
     </message>
 </context>
 <context>

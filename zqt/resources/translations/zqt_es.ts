@@ -376,6 +376,18 @@ estos cambios?</translation>
         <source>Não</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Não foi possível salvar o arquivo </source>
+        <translation>No fue posible guardar el archivo </translation>
+    </message>
+    <message>
+        <source>O arquivo %1 já existe.</source>
+        <translation>El archivo %1 ya existe.</translation>
+    </message>
+    <message>
+        <source>Deseja substituí-lo?</source>
+        <translation>¿Desea reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>TabledEditor</name>
@@ -392,8 +404,8 @@ estos cambios?</translation>
         <translation>Tamaño del campo</translation>
     </message>
     <message>
-        <source>Digite o tamanho do campo incluindo '[' e ']':</source>
-        <translation>Ingrese el tamaño del campo incluyendo '[' y ']':</translation>
+        <source>Digite o tamanho do campo incluindo &apos;[&apos; e &apos;]&apos;:</source>
+        <translation>Ingrese el tamaño del campo incluyendo &apos;[&apos; y &apos;]&apos;:</translation>
     </message>
     <message>
         <source>Inserir comando</source>
@@ -504,8 +516,8 @@ Versión: %1</translation>
         <translation>&amp;Validación</translation>
     </message>
     <message>
-        <source>Estas propriedades não se aplicam para macros tipo 'Informação'</source>
-        <translation>Estas propiedades no se aplican a las macros de tipo 'Información'</translation>
+        <source>Estas propriedades não se aplicam para macros tipo &apos;Informação&apos;</source>
+        <translation>Estas propiedades no se aplican a las macros de tipo &apos;Información&apos;</translation>
     </message>
     <message>
         <source>A&amp;utomação</source>
@@ -596,8 +608,8 @@ Versión: %1</translation>
         <translation>Decimal</translation>
     </message>
     <message>
-        <source>O campo 'Numero' deve ser maior que zero.</source>
-        <translation>El campo 'Número' debe ser mayor que cero.</translation>
+        <source>O campo &apos;Numero&apos; deve ser maior que zero.</source>
+        <translation>El campo &apos;Número&apos; debe ser mayor que cero.</translation>
     </message>
     <message>
         <source>O número da macro já existe.</source>
@@ -608,16 +620,16 @@ Versión: %1</translation>
         <translation>Archivo inválido, es necesario ajustar la etiqueta en la línea</translation>
     </message>
     <message>
-        <source>O campo 'Sigla' deve ser preenchido.</source>
-        <translation>El campo 'Sigla' debe completarse.</translation>
+        <source>O campo &apos;Sigla&apos; deve ser preenchido.</source>
+        <translation>El campo &apos;Sigla&apos; debe completarse.</translation>
     </message>
     <message>
         <source>A sigla da macro já existe.</source>
         <translation>La sigla de la macro ya existe.</translation>
     </message>
     <message>
-        <source>O campo 'Atalho' deve ser maior que zero e menor que 249.</source>
-        <translation>El campo 'Atajo' debe ser mayor que cero y menor que 249.</translation>
+        <source>O campo &apos;Atalho&apos; deve ser maior que zero e menor que 249.</source>
+        <translation>El campo &apos;Atajo&apos; debe ser mayor que cero y menor que 249.</translation>
     </message>
     <message>
         <source>O nome da macro não pode conter acentos!</source>
@@ -692,12 +704,12 @@ Versión: %1</translation>
         <translation>¡Solo se permiten %1 violaciones!</translation>
     </message>
     <message>
-        <source>O valor de 'Violação de Âncora'' é menor que o mínimo permitido (</source>
-        <translation>El valor de 'Violación de ancla' es menor que el mínimo permitido (</translation>
+        <source>O valor de &apos;Violação de Âncora&apos;&apos; é menor que o mínimo permitido (</source>
+        <translation>El valor de &apos;Violación de ancla&apos; es menor que el mínimo permitido (</translation>
     </message>
     <message>
-        <source>O valor de 'Violação de Âncora' é maior que o máximo permitido (</source>
-        <translation>El valor de 'Violación de ancla' es mayor que el máximo permitido (</translation>
+        <source>O valor de &apos;Violação de Âncora&apos; é maior que o máximo permitido (</source>
+        <translation>El valor de &apos;Violación de ancla&apos; es mayor que el máximo permitido (</translation>
     </message>
 </context>
 <context>
@@ -841,16 +853,16 @@ Versión: %1</translation>
         <translation>La sigla de la macro ya existe.</translation>
     </message>
     <message>
-        <source>O campo "Número" da macro deve ser preenchido!</source>
-        <translation>¡El campo "Número" de la macro debe completarse!</translation>
+        <source>O campo &quot;Número&quot; da macro deve ser preenchido!</source>
+        <translation>¡El campo &quot;Número&quot; de la macro debe completarse!</translation>
     </message>
     <message>
-        <source>O campo "Nome"' da macro deve ser preenchido!</source>
-        <translation>¡El campo "Nombre" de la macro debe completarse!</translation>
+        <source>O campo &quot;Nome&quot;&apos; da macro deve ser preenchido!</source>
+        <translation>¡El campo &quot;Nombre&quot; de la macro debe completarse!</translation>
     </message>
     <message>
-        <source>O campo "Sigla" da macro deve ser preenchido!</source>
-        <translation>¡El campo "Sigla" de la macro debe completarse!</translation>
+        <source>O campo &quot;Sigla&quot; da macro deve ser preenchido!</source>
+        <translation>¡El campo &quot;Sigla&quot; de la macro debe completarse!</translation>
     </message>
     <message>
         <source>Deve ser definido o tipo da macro!</source>
@@ -866,9 +878,13 @@ Versión: %1</translation>
     </message>
     <message>
         <source>
-O campo 'Atalho' deve ser maior que zero e menor que 249.</source>
+O campo &apos;Atalho&apos; deve ser maior que zero e menor que 249.</source>
         <translation>
-El campo 'Atajo' debe ser mayor que cero y menor que 249.</translation>
+El campo &apos;Atajo&apos; debe ser mayor que cero y menor que 249.</translation>
+    </message>
+    <message>
+        <source>O campo &apos;Numero&apos; deve ser maior que zero.</source>
+        <translation>El campo &apos;Número&apos; debe ser mayor que cero.</translation>
     </message>
 </context>
 <context>

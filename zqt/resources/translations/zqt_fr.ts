@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>O arquivo %1 não é um grupo de macros válido: o cabeçalho está incompleto.</source>
-        <translation>Le fichier %1 n'est pas un groupe de macros valide : l'en-tête est incomplet.</translation>
+        <translation>Le fichier %1 n&apos;est pas un groupe de macros valide : l&apos;en-tête est incomplet.</translation>
     </message>
     <message>
         <source>Formato do arquivo inválido (%1).</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Não foi possível regravar o arquivo %1. O grupo foi aberto, mas o arquivo não foi alterado.</source>
-        <translation>Impossible de réécrire le fichier %1. Le groupe a été ouvert, mais le fichier n'a pas été modifié.</translation>
+        <translation>Impossible de réécrire le fichier %1. Le groupe a été ouvert, mais le fichier n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <source>O arquivo foi gerado em uma versão mais antiga do Zqt.</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Não é possível criar macros seguidas com a análise de Âncoras, por favor consulte o manual e revise o sequenciamento das macros.</source>
-        <translation>Impossible de créer des macros consécutives avec l'analyse d'ancrage ; consultez le manuel et revoyez l'enchaînement des macros.</translation>
+        <translation>Impossible de créer des macros consécutives avec l&apos;analyse d&apos;ancrage ; consultez le manuel et revoyez l&apos;enchaînement des macros.</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -296,11 +296,11 @@
     </message>
     <message>
         <source>Não foi possível abrir o arquivo </source>
-        <translation>Impossible d'ouvrir le fichier </translation>
+        <translation>Impossible d&apos;ouvrir le fichier </translation>
     </message>
     <message>
         <source>Esta versão do Zqt irá salvar o arquivo no formato MCX. O arquivo original será mantido, porém as alterações serão salvas no novo formato.</source>
-        <translation>Cette version de Zqt enregistrera le fichier au format MCX. Le fichier d'origine est conservé, mais les modifications seront enregistrées dans le nouveau format.</translation>
+        <translation>Cette version de Zqt enregistrera le fichier au format MCX. Le fichier d&apos;origine est conservé, mais les modifications seront enregistrées dans le nouveau format.</translation>
     </message>
     <message>
         <source>Ocorreram mudanças nas macros, deseja salvar
@@ -376,6 +376,18 @@ ces modifications ?</translation>
         <source>Não</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>Não foi possível salvar o arquivo </source>
+        <translation>Impossible d&apos;enregistrer le fichier </translation>
+    </message>
+    <message>
+        <source>O arquivo %1 já existe.</source>
+        <translation>Le fichier %1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>Deseja substituí-lo?</source>
+        <translation>Voulez-vous le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>TabledEditor</name>
@@ -392,8 +404,8 @@ ces modifications ?</translation>
         <translation>Taille du champ</translation>
     </message>
     <message>
-        <source>Digite o tamanho do campo incluindo '[' e ']':</source>
-        <translation>Saisissez la taille du champ, '[' et ']' compris :</translation>
+        <source>Digite o tamanho do campo incluindo &apos;[&apos; e &apos;]&apos;:</source>
+        <translation>Saisissez la taille du champ, &apos;[&apos; et &apos;]&apos; compris :</translation>
     </message>
     <message>
         <source>Inserir comando</source>
@@ -422,7 +434,7 @@ Version : %1</translation>
     </message>
     <message>
         <source>O editor de macros foi desenvolvido pela Vorlak para facilitar a criação de regras de segurança e o sequenciamento de macros.</source>
-        <translation>L'éditeur de macros a été développé par Vorlak pour faciliter la création de règles de sécurité et l'enchaînement des macros.</translation>
+        <translation>L&apos;éditeur de macros a été développé par Vorlak pour faciliter la création de règles de sécurité et l&apos;enchaînement des macros.</translation>
     </message>
 </context>
 <context>
@@ -504,8 +516,8 @@ Version : %1</translation>
         <translation>&amp;Validation</translation>
     </message>
     <message>
-        <source>Estas propriedades não se aplicam para macros tipo 'Informação'</source>
-        <translation>Ces propriétés ne s'appliquent pas aux macros de type 'Information'</translation>
+        <source>Estas propriedades não se aplicam para macros tipo &apos;Informação&apos;</source>
+        <translation>Ces propriétés ne s&apos;appliquent pas aux macros de type &apos;Information&apos;</translation>
     </message>
     <message>
         <source>A&amp;utomação</source>
@@ -596,8 +608,8 @@ Version : %1</translation>
         <translation>Décimal</translation>
     </message>
     <message>
-        <source>O campo 'Numero' deve ser maior que zero.</source>
-        <translation>Le champ 'Numéro' doit être supérieur à zéro.</translation>
+        <source>O campo &apos;Numero&apos; deve ser maior que zero.</source>
+        <translation>Le champ &apos;Numéro&apos; doit être supérieur à zéro.</translation>
     </message>
     <message>
         <source>O número da macro já existe.</source>
@@ -608,24 +620,24 @@ Version : %1</translation>
         <translation>Fichier invalide, la balise doit être corrigée à la ligne</translation>
     </message>
     <message>
-        <source>O campo 'Sigla' deve ser preenchido.</source>
-        <translation>Le champ 'Sigle' doit être rempli.</translation>
+        <source>O campo &apos;Sigla&apos; deve ser preenchido.</source>
+        <translation>Le champ &apos;Sigle&apos; doit être rempli.</translation>
     </message>
     <message>
         <source>A sigla da macro já existe.</source>
         <translation>Le sigle de la macro existe déjà.</translation>
     </message>
     <message>
-        <source>O campo 'Atalho' deve ser maior que zero e menor que 249.</source>
-        <translation>Le champ 'Raccourci' doit être supérieur à zéro et inférieur à 249.</translation>
+        <source>O campo &apos;Atalho&apos; deve ser maior que zero e menor que 249.</source>
+        <translation>Le champ &apos;Raccourci&apos; doit être supérieur à zéro et inférieur à 249.</translation>
     </message>
     <message>
         <source>O nome da macro não pode conter acentos!</source>
-        <translation>Le nom de la macro ne peut pas contenir d'accents !</translation>
+        <translation>Le nom de la macro ne peut pas contenir d&apos;accents !</translation>
     </message>
     <message>
         <source>A sigla não pode conter acentos!</source>
-        <translation>Le sigle ne peut pas contenir d'accents !</translation>
+        <translation>Le sigle ne peut pas contenir d&apos;accents !</translation>
     </message>
     <message>
         <source>Erro!</source>
@@ -637,7 +649,7 @@ Version : %1</translation>
     </message>
     <message>
         <source>A violação de âncora foi selecionada, ao confirmar essa ação, o atalho será excluído</source>
-        <translation>La violation d'ancrage a été sélectionnée ; en confirmant, le raccourci sera supprimé</translation>
+        <translation>La violation d&apos;ancrage a été sélectionnée ; en confirmant, le raccourci sera supprimé</translation>
     </message>
     <message>
         <source>Sim</source>
@@ -649,7 +661,7 @@ Version : %1</translation>
     </message>
     <message>
         <source>Sigla da função F%1 não existe!</source>
-        <translation>Le sigle de la fonction F%1 n'existe pas !</translation>
+        <translation>Le sigle de la fonction F%1 n&apos;existe pas !</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -681,7 +693,7 @@ Version : %1</translation>
     </message>
     <message>
         <source>Tempo de análise (m:ss)</source>
-        <translation>Temps d'analyse (m:ss)</translation>
+        <translation>Temps d&apos;analyse (m:ss)</translation>
     </message>
     <message>
         <source>Raio (m)</source>
@@ -692,12 +704,12 @@ Version : %1</translation>
         <translation>Seules %1 violations sont autorisées !</translation>
     </message>
     <message>
-        <source>O valor de 'Violação de Âncora'' é menor que o mínimo permitido (</source>
-        <translation>La valeur de 'Violation d'ancrage' est inférieure au minimum autorisé (</translation>
+        <source>O valor de &apos;Violação de Âncora&apos;&apos; é menor que o mínimo permitido (</source>
+        <translation>La valeur de &apos;Violation d&apos;ancrage&apos; est inférieure au minimum autorisé (</translation>
     </message>
     <message>
-        <source>O valor de 'Violação de Âncora' é maior que o máximo permitido (</source>
-        <translation>La valeur de 'Violation d'ancrage' est supérieure au maximum autorisé (</translation>
+        <source>O valor de &apos;Violação de Âncora&apos; é maior que o máximo permitido (</source>
+        <translation>La valeur de &apos;Violation d&apos;ancrage&apos; est supérieure au maximum autorisé (</translation>
     </message>
 </context>
 <context>
@@ -758,7 +770,7 @@ Version : %1</translation>
     <name>dlgNovaMacro</name>
     <message>
         <source>Inclusão de nova macro</source>
-        <translation>Ajout d'une nouvelle macro</translation>
+        <translation>Ajout d&apos;une nouvelle macro</translation>
     </message>
     <message>
         <source>Número</source>
@@ -841,16 +853,16 @@ Version : %1</translation>
         <translation>Le sigle de la macro existe déjà.</translation>
     </message>
     <message>
-        <source>O campo "Número" da macro deve ser preenchido!</source>
-        <translation>Le champ "Numéro" de la macro doit être rempli !</translation>
+        <source>O campo &quot;Número&quot; da macro deve ser preenchido!</source>
+        <translation>Le champ &quot;Numéro&quot; de la macro doit être rempli !</translation>
     </message>
     <message>
-        <source>O campo "Nome"' da macro deve ser preenchido!</source>
-        <translation>Le champ "Nom" de la macro doit être rempli !</translation>
+        <source>O campo &quot;Nome&quot;&apos; da macro deve ser preenchido!</source>
+        <translation>Le champ &quot;Nom&quot; de la macro doit être rempli !</translation>
     </message>
     <message>
-        <source>O campo "Sigla" da macro deve ser preenchido!</source>
-        <translation>Le champ "Sigle" de la macro doit être rempli !</translation>
+        <source>O campo &quot;Sigla&quot; da macro deve ser preenchido!</source>
+        <translation>Le champ &quot;Sigle&quot; de la macro doit être rempli !</translation>
     </message>
     <message>
         <source>Deve ser definido o tipo da macro!</source>
@@ -858,17 +870,21 @@ Version : %1</translation>
     </message>
     <message>
         <source>O nome da macro não pode conter acentos!</source>
-        <translation>Le nom de la macro ne peut pas contenir d'accents !</translation>
+        <translation>Le nom de la macro ne peut pas contenir d&apos;accents !</translation>
     </message>
     <message>
         <source>A sigla não pode conter acentos!</source>
-        <translation>Le sigle ne peut pas contenir d'accents !</translation>
+        <translation>Le sigle ne peut pas contenir d&apos;accents !</translation>
     </message>
     <message>
         <source>
-O campo 'Atalho' deve ser maior que zero e menor que 249.</source>
+O campo &apos;Atalho&apos; deve ser maior que zero e menor que 249.</source>
         <translation>
-Le champ 'Raccourci' doit être supérieur à zéro et inférieur à 249.</translation>
+Le champ &apos;Raccourci&apos; doit être supérieur à zéro et inférieur à 249.</translation>
+    </message>
+    <message>
+        <source>O campo &apos;Numero&apos; deve ser maior que zero.</source>
+        <translation>Le champ &apos;Numéro&apos; doit être supérieur à zéro.</translation>
     </message>
 </context>
 <context>

@@ -376,6 +376,18 @@ estas alterações?</translation>
         <source>Não</source>
         <translation>Não</translation>
     </message>
+    <message>
+        <source>Não foi possível salvar o arquivo </source>
+        <translation>Não foi possível salvar o arquivo </translation>
+    </message>
+    <message>
+        <source>O arquivo %1 já existe.</source>
+        <translation>O arquivo %1 já existe.</translation>
+    </message>
+    <message>
+        <source>Deseja substituí-lo?</source>
+        <translation>Deseja substituí-lo?</translation>
+    </message>
 </context>
 <context>
     <name>TabledEditor</name>
@@ -392,8 +404,8 @@ estas alterações?</translation>
         <translation>Tamanho do campo</translation>
     </message>
     <message>
-        <source>Digite o tamanho do campo incluindo '[' e ']':</source>
-        <translation>Digite o tamanho do campo incluindo '[' e ']':</translation>
+        <source>Digite o tamanho do campo incluindo &apos;[&apos; e &apos;]&apos;:</source>
+        <translation>Digite o tamanho do campo incluindo &apos;[&apos; e &apos;]&apos;:</translation>
     </message>
     <message>
         <source>Inserir comando</source>
@@ -504,8 +516,8 @@ Versão: %1</translation>
         <translation>&amp;Validação</translation>
     </message>
     <message>
-        <source>Estas propriedades não se aplicam para macros tipo 'Informação'</source>
-        <translation>Estas propriedades não se aplicam para macros tipo 'Informação'</translation>
+        <source>Estas propriedades não se aplicam para macros tipo &apos;Informação&apos;</source>
+        <translation>Estas propriedades não se aplicam para macros tipo &apos;Informação&apos;</translation>
     </message>
     <message>
         <source>A&amp;utomação</source>
@@ -596,8 +608,8 @@ Versão: %1</translation>
         <translation>Decimal</translation>
     </message>
     <message>
-        <source>O campo 'Numero' deve ser maior que zero.</source>
-        <translation>O campo 'Numero' deve ser maior que zero.</translation>
+        <source>O campo &apos;Numero&apos; deve ser maior que zero.</source>
+        <translation>O campo &apos;Numero&apos; deve ser maior que zero.</translation>
     </message>
     <message>
         <source>O número da macro já existe.</source>
@@ -608,16 +620,16 @@ Versão: %1</translation>
         <translation>Arquivo inválido, necessário ajuste da tag na linha</translation>
     </message>
     <message>
-        <source>O campo 'Sigla' deve ser preenchido.</source>
-        <translation>O campo 'Sigla' deve ser preenchido.</translation>
+        <source>O campo &apos;Sigla&apos; deve ser preenchido.</source>
+        <translation>O campo &apos;Sigla&apos; deve ser preenchido.</translation>
     </message>
     <message>
         <source>A sigla da macro já existe.</source>
         <translation>A sigla da macro já existe.</translation>
     </message>
     <message>
-        <source>O campo 'Atalho' deve ser maior que zero e menor que 249.</source>
-        <translation>O campo 'Atalho' deve ser maior que zero e menor que 249.</translation>
+        <source>O campo &apos;Atalho&apos; deve ser maior que zero e menor que 249.</source>
+        <translation>O campo &apos;Atalho&apos; deve ser maior que zero e menor que 249.</translation>
     </message>
     <message>
         <source>O nome da macro não pode conter acentos!</source>
@@ -692,12 +704,12 @@ Versão: %1</translation>
         <translation>Apenas %1 violações são permitidas!</translation>
     </message>
     <message>
-        <source>O valor de 'Violação de Âncora'' é menor que o mínimo permitido (</source>
-        <translation>O valor de 'Violação de Âncora'' é menor que o mínimo permitido (</translation>
+        <source>O valor de &apos;Violação de Âncora&apos;&apos; é menor que o mínimo permitido (</source>
+        <translation>O valor de &apos;Violação de Âncora&apos;&apos; é menor que o mínimo permitido (</translation>
     </message>
     <message>
-        <source>O valor de 'Violação de Âncora' é maior que o máximo permitido (</source>
-        <translation>O valor de 'Violação de Âncora' é maior que o máximo permitido (</translation>
+        <source>O valor de &apos;Violação de Âncora&apos; é maior que o máximo permitido (</source>
+        <translation>O valor de &apos;Violação de Âncora&apos; é maior que o máximo permitido (</translation>
     </message>
 </context>
 <context>
@@ -841,16 +853,16 @@ Versão: %1</translation>
         <translation>A sigla da macro já existe.</translation>
     </message>
     <message>
-        <source>O campo "Número" da macro deve ser preenchido!</source>
-        <translation>O campo "Número" da macro deve ser preenchido!</translation>
+        <source>O campo &quot;Número&quot; da macro deve ser preenchido!</source>
+        <translation>O campo &quot;Número&quot; da macro deve ser preenchido!</translation>
     </message>
     <message>
-        <source>O campo "Nome"' da macro deve ser preenchido!</source>
-        <translation>O campo "Nome"' da macro deve ser preenchido!</translation>
+        <source>O campo &quot;Nome&quot;&apos; da macro deve ser preenchido!</source>
+        <translation>O campo &quot;Nome&quot;&apos; da macro deve ser preenchido!</translation>
     </message>
     <message>
-        <source>O campo "Sigla" da macro deve ser preenchido!</source>
-        <translation>O campo "Sigla" da macro deve ser preenchido!</translation>
+        <source>O campo &quot;Sigla&quot; da macro deve ser preenchido!</source>
+        <translation>O campo &quot;Sigla&quot; da macro deve ser preenchido!</translation>
     </message>
     <message>
         <source>Deve ser definido o tipo da macro!</source>
@@ -866,9 +878,13 @@ Versão: %1</translation>
     </message>
     <message>
         <source>
-O campo 'Atalho' deve ser maior que zero e menor que 249.</source>
+O campo &apos;Atalho&apos; deve ser maior que zero e menor que 249.</source>
         <translation>
-O campo 'Atalho' deve ser maior que zero e menor que 249.</translation>
+O campo &apos;Atalho&apos; deve ser maior que zero e menor que 249.</translation>
+    </message>
+    <message>
+        <source>O campo &apos;Numero&apos; deve ser maior que zero.</source>
+        <translation>O campo &apos;Numero&apos; deve ser maior que zero.</translation>
     </message>
 </context>
 <context>

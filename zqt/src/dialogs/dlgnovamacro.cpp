@@ -30,6 +30,8 @@ dlgNovaMacro::dlgNovaMacro(QWidget* parent)
 {
     ui->setupUi(this);
     Logger::instance()->log(QStringLiteral("Constructor"), this);
+    // The file keeps the number as a number: digits only, as in the configuration dialog.
+    ui->edtNumber->setValidator(new QIntValidator(1, 999, this));
     ui->edtShortcut->setValidator(new QIntValidator(0, 249, this));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->edtNumber->setFocus();
@@ -114,6 +116,10 @@ bool dlgNovaMacro::validateFields()
 
     if (ui->edtNumber->text().isEmpty()) {
         mensagem = tr("O campo \"Número\" da macro deve ser preenchido!");
+        foco = ui->edtNumber;
+        erro = true;
+    } else if (ui->edtNumber->text().toInt() < 1) {
+        mensagem = tr("O campo 'Numero' deve ser maior que zero.");
         foco = ui->edtNumber;
         erro = true;
     } else if (ui->edtName->text().isEmpty()) {

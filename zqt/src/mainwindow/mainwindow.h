@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <functional>
+
 class GraphWidget;
 class Group;
 class Macro;
@@ -31,12 +33,18 @@ public:
     // Answer of the unsaved-changes question.
     enum SaveAnswer { NoQuestion, Save, Discard, Cancel };
 
+    // Asks for the file of the open and save commands: parent, caption, start file or folder,
+    // filter; an empty answer means none was chosen.
+    using FileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
+
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
     QString className() const override;
 
     void setFileToOpen(const QString& path);
+    // Replaces the platform's open and save dialogs (a null chooser keeps the current one).
+    void setFileChoosers(FileChooser open, FileChooser save);
     // Text appended to the window title (version, debug mark); kept across language changes.
     void setTitleSuffix(const QString& suffix);
 
@@ -127,6 +135,10 @@ private:
     void switchTranslator(QTranslator& translator, const QString& file);
     void selectLanguage(const QString& code);
     bool saveAsSteps();
+    bool saveNeverSaved();
+    void reportSaveFailure(const QString& path);
+    bool confirmReplace(const QString& path);
+    void followRenamedSigla(const QString& oldSigla, const Macro* macro);
     QString lastDir() const;
     void storeLastDir(const QString& file);
     bool isUnnamed() const;
@@ -137,6 +149,8 @@ private:
     Group* group = nullptr;
     GraphWidget* graph = nullptr;
     QString fileToOpen;
+    FileChooser openFileChooser;
+    FileChooser saveFileChooser;
     QString systemLocaleName;
     QString currentLanguage;
     QString titleSuffix;

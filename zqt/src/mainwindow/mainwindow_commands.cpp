@@ -14,12 +14,43 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+
+namespace {
+
+// Number of a new macro as the file keeps it (decimal, no leading zeros).
+QString numberText(const QString& text)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok ? QString::number(n) : text;
+}
+
+// Shortcut of a new macro as the file keeps it; empty for none ("", "0", "00").
+QString shortcutText(const QString& text)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok)
+        return text;
+    return n == 0 ? QString() : QString::number(n);
+}
+
+} // namespace
+
+void MainWindow::setFileChoosers(FileChooser open, FileChooser save)
+{
+    if (open)
+        openFileChooser = std::move(open);
+    if (save)
+        saveFileChooser = std::move(save);
+}
 
 bool MainWindow::createGroup(const QString& name, const QString& description)
 {
@@ -61,7 +92,8 @@ bool MainWindow::openGroupFile(const QString& path)
         updateActions();
         return true;
     }
-    QMessageBox box(QMessageBox::Critical, QString(), tr("Não foi possível abrir o arquivo ") + path, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QString(), tr("Não foi possível abrir o arquivo ") + path,
+                    QMessageBox::Ok);
     box.exec();
     // No half-read group stays behind: it would carry the path of the file that failed and a
     // later save would write over that file.
@@ -140,7 +172,31 @@ MainWindow::SaveAnswer MainWindow::maybeSave()
         showFormatNotice();
         return saveAsSteps() ? Save : Cancel;
     }
-    return group->save() ? Save : Cancel;
+    // A group never saved has no file to write to: it goes through save as.
+    if (group->getFilePath().isEmpty())
+        return saveNeverSaved() ? Save : Cancel;
+    // Links keep the numbers of the macros they name, as the save command writes them.
+    group->renumberFlows();
+    if (!group->save()) {
+        reportSaveFailure(group->getFilePath());
+        return Cancel;
+    }
+    return Save;
+}
+
+bool MainWindow::saveNeverSaved()
+{
+    if (isUnnamed())
+        return saveAsSteps();
+    return saveGroupFileAs(group->getName());
+}
+
+void MainWindow::reportSaveFailure(const QString& path)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Erro!"),
+                    tr("Não foi possível salvar o arquivo ") + QDir::toNativeSeparators(path), QMessageBox::Ok,
+                    this);
+    box.exec();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -168,10 +224,11 @@ void MainWindow::on_actionLoadGroup_triggered()
 {
     if (maybeSave() == Cancel)
         return;
-    const QString arquivo = QFileDialog::getOpenFileName(
-        this, tr("Abrir grupo de macros"), lastDir(),
-        tr("Todos arquivos de seq. de macros (*.mcx *.mcr);;Arquivos de seq. de macros (*.mcx);;"
-           "Arquivos de seq. de macros versão antiga (*.mcr)"));
+    const QString titulo = tr("Abrir grupo de macros");
+    const QString filtro = tr("Todos arquivos de seq. de macros (*.mcx *.mcr);;Arquivos de seq. de macros (*.mcx);;"
+                              "Arquivos de seq. de macros versão antiga (*.mcr)");
+    const QString arquivo = openFileChooser ? openFileChooser(this, titulo, lastDir(), filtro)
+                                            : QFileDialog::getOpenFileName(this, titulo, lastDir(), filtro);
     if (arquivo.isEmpty())
         return;
     openGroupFile(arquivo);
@@ -207,6 +264,8 @@ void MainWindow::on_actionSaveGroup_triggered()
     } else {
         if (group->save())
             group->setModified(false);
+        else
+            reportSaveFailure(group->getFilePath());
         updateGroupInfo();
     }
     updateActions();
@@ -245,24 +304,41 @@ bool MainWindow::saveAsSteps()
 
 bool MainWindow::saveGroupFileAs(const QString& name)
 {
-    const QString proposto = lastDir() + QLatin1Char('/') + name + QLatin1Char('.') + QStringLiteral("mcx");
-    QString arquivo = QFileDialog::getSaveFileName(this, tr("Salvar como"), proposto,
-                                                   tr("Arquivos de seq. de macros (*.%1)").arg(QStringLiteral("mcx")));
+    // The name comes from the group (a file, maybe): it names a file, never a folder.
+    QString nomeArquivo = name;
+    static const QRegularExpression separadores(QStringLiteral("[/\\\\\\x00-\\x1f]"));
+    nomeArquivo.replace(separadores, QStringLiteral("_"));
+    const QString proposto = lastDir() + QLatin1Char('/') + nomeArquivo + QLatin1Char('.') + QStringLiteral("mcx");
+    const QString titulo = tr("Salvar como");
+    const QString filtro = tr("Arquivos de seq. de macros (*.%1)").arg(QStringLiteral("mcx"));
+    QString arquivo = saveFileChooser ? saveFileChooser(this, titulo, proposto, filtro)
+                                      : QFileDialog::getSaveFileName(this, titulo, proposto, filtro);
     if (arquivo.isEmpty())
         return false;
-    // The old record layout is read only: a name ending in .mcr is saved as .mcx beside it.
+    // The old record layout is read only: a name ending in .mcr is saved as .mcx beside it,
+    // and a file already there is replaced only when the operator says so.
     if (readsAsMcr(arquivo)) {
         showFormatNotice();
         arquivo.chop(3);
         arquivo += QStringLiteral("mcx");
+        if (QFileInfo::exists(arquivo) && !confirmReplace(arquivo))
+            return false;
     }
     storeLastDir(arquivo);
     const bool ok = group->saveAs(arquivo);
     if (ok) {
         group->setFilePath(arquivo);
         updateActions();
+    } else {
+        reportSaveFailure(arquivo);
     }
     return ok;
+}
+
+bool MainWindow::confirmReplace(const QString& path)
+{
+    return askYesNo(tr("Atenção!"), tr("O arquivo %1 já existe.").arg(QDir::toNativeSeparators(path)),
+                    tr("Deseja substituí-lo?"));
 }
 
 void MainWindow::on_actionCloseGroup_triggered()
@@ -283,10 +359,11 @@ void MainWindow::on_actionNewMacro_triggered()
     if (dlg.exec() != QDialog::Accepted)
         return;
 
-    const QString atalho = dlg.macroShortcut();
-    const QString shortcut = (!atalho.isEmpty() && atalho != QLatin1String("0")) ? atalho : QStringLiteral("0");
-    auto* macro = new Macro(dlg.macroNumber(), dlg.macroName(), shortcut, dlg.macroSigla(), dlg.macroType(),
-                            dlg.isInformation());
+    QString shortcut = shortcutText(dlg.macroShortcut());
+    if (shortcut.isEmpty())
+        shortcut = QStringLiteral("0");
+    auto* macro = new Macro(numberText(dlg.macroNumber()), dlg.macroName(), shortcut, dlg.macroSigla(),
+                            dlg.macroType(), dlg.isInformation());
     macro->setAnchorRadius(static_cast<quint16>(AnchorLimits::instance().defaultRadius()));
     graph->addMacroNode(macro);
     group->addMacro(macro);
@@ -298,9 +375,11 @@ void MainWindow::checkNewMacro(QString number, QString shortcut, QString sigla)
     auto* dlg = qobject_cast<dlgNovaMacro*>(sender());
     if (!dlg || !group)
         return;
-    if (group->findMacroById(number))
+    // The file keeps numbers and shortcuts as numbers: "07" is number 7.
+    const QString atalho = shortcutText(shortcut);
+    if (group->findMacroById(numberText(number)))
         dlg->showNumberExists();
-    else if (!shortcut.isEmpty() && shortcut != QLatin1String("0") && group->findMacroByShortcut(shortcut))
+    else if (!atalho.isEmpty() && group->findMacroByShortcut(atalho))
         dlg->showShortcutExists();
     else if (group->findMacroBySigla(sigla))
         dlg->showSiglaExists();
@@ -316,6 +395,7 @@ void MainWindow::editMacro(QString number)
     if (!macro)
         return;
     const QStringList antigas = macro->getFlowSiglas();
+    const QString siglaAntiga = macro->getSigla();
     dlgConfigMacro dlg(group, macro, &violationOptions, &timerOptions, &anchorOptions, &reactionOptions,
                        &automationOptions, &validationOptions, &secureSensorOptions, &secureActuatorOptions,
                        validationEnabled, this);
@@ -323,9 +403,33 @@ void MainWindow::editMacro(QString number)
         return;
     graph->updateCurrentNode(dlg.getNumber(), dlg.getName(), dlg.getSigla(), static_cast<eType>(dlg.getType()));
     updateMacroLinks(antigas, macro);
+    followRenamedSigla(siglaAntiga, macro);
     graph->viewport()->update();
     group->setModified(true);
     updateActions();
+}
+
+// Links of the other macros name the macro by sigla: they follow a renamed macro, as its
+// arrows in the graph do, so that the file keeps them.
+void MainWindow::followRenamedSigla(const QString& oldSigla, const Macro* macro)
+{
+    if (oldSigla.isEmpty() || oldSigla == macro->getSigla())
+        return;
+    const QList<Macro*> macros = group->getMacros();
+    for (Macro* m : macros) {
+        if (m == macro)
+            continue;
+        QStringList siglas = m->getFlowSiglas();
+        bool mudou = false;
+        for (QString& s : siglas) {
+            if (s == oldSigla) {
+                s = macro->getSigla();
+                mudou = true;
+            }
+        }
+        if (mudou)
+            m->setFlowSiglas(siglas);
+    }
 }
 
 void MainWindow::on_actionDelete_triggered()
