@@ -90,6 +90,12 @@ public:
 
     // Writers and readers
 
+    // Bulk loads of the client state
+    // Begins a transaction unless one is already open; true when this call began it.
+    bool abrirTransacaoPropria();
+    // One prepared statement for the whole list; a failing element does not stop the rest.
+    void insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& ocorrencias);
+
     // Customers, vehicles and actuators
     void insCliente(const dadosCliente& cliente);
     void insVeiculo(const dadosVeiculo& veiculo, uint8_t origem);

@@ -78,10 +78,10 @@ void cliConf::openSqliteTransaction()
         bd->openSqliteTransaction();
 }
 
+// A commit that fails is rolled back by the cache; the operator is told at once.
 void cliConf::commitSqliteTransaction()
 {
-    if (bd)
-        bd->commitSqliteTransaction();
+    executarBd([](dados& d) { d.commitSqliteTransaction(); });
 }
 
 QPixmap cliConf::getVeiImagem(uint32_t veioid)

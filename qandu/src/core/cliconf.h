@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QPixmap>
 #include <QSet>
 #include <QSize>
@@ -14,9 +15,12 @@
 #include <QTimeZone>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 
 #include "core/registros.h"
 #include "core/stcomando.h"
+#include "core/stferiado.h"
+#include "core/stjustificativa.h"
 
 class dados;
 
@@ -203,6 +207,9 @@ public:
     // Service link
     // Ids of all cached vehicles, in the cache's order (the panic-test list request).
     QList<uint32_t> getVeioidsTodos();
+    // Server class value of the login answer; kept, not interpreted.
+    void setClasseServidor(uint64_t v) { classeServidor = static_cast<uint32_t>(v); }
+    uint32_t getClasseServidor() const { return classeServidor; }
 
     // Time and coordinate operations in the operator's zone.
     QString getDescricaoTimezone();
@@ -252,6 +259,270 @@ public:
     // Empty when no other driver clashes, else the driver's name, "LOGIN" and/or "DOCUMENTO".
     QStringList validaMotorista(const QString& moto_doc, const QString& mototp_doc, uint32_t motologin,
                                 uint32_t motoid, uint32_t filioid);
+
+    // Cache facade: live-data writes
+    void insCliente(uint32_t clioid, const QString& clinome, const QString& clitelefone, const QString& cliendereco);
+    void insVeiculo(dadosVeiculo& veiculo);
+    void insVeiculo_posicao(const dadosVeiculo_posicao& posicao);
+    // Bulk loads of the login: one transaction (the caller's or their own), one signal.
+    void insVeiculo_posicoesCargaInicial(QList<dadosVeiculo_posicao>& posicoes);
+    void insOcorrencia(const dadosOcorrencia& ocorrencia);
+    void insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& ocorrencias);
+    bool isOcorrenciaVisualizada(const QString& ocoeventoconf);
+    void remVeiculo(uint32_t veioid);
+    void remCliente(uint32_t clioid);
+    void remTodosVeiculos();
+    void remOcorrenciaVeiculo(uint32_t veioid);
+    // modo 'C': every occurrence of the vehicle and type (or alert) up to ocooid.
+    void remOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, char modo);
+    void remOcorrencia(uint64_t ocooid, uint64_t ocoeveoid, char modo);
+    void remOcorrenciasComandoExpirado(uint64_t ocooid);
+
+private:
+    // Critical box with one Ok button; an empty title is "Erro". Nothing for an empty text.
+    void mostrarErro(const QString& texto, const QString& titulo = QString());
+    // Takes the cache's error text and shows it; true when there was one.
+    bool mostrarErroBd(const QString& titulo = QString());
+    // One write: a text left by an earlier call is shown apart and only the operation's
+    // own text decides whether sucesso runs. True when the operation left no text.
+    bool executarBd(const std::function<void(dados&)>& operacao, const std::function<void()>& sucesso = {},
+                    const QString& titulo = QString());
+    // One read (core/cliconf_fachada.h): the result is returned even after the box.
+    template <typename Leitura>
+    auto lerBd(Leitura leitura, const QString& titulo = QString());
+    void cargaInicial(const QString& evento, int quantidade, const std::function<void(dados&)>& gravar,
+                      const std::function<void()>& anunciar);
+
+public:
+    // Cache facade: live-data reads
+    QList<dadosVeiculo> getVeiculos();
+    // Read-through of the vehicle cache.
+    dadosVeiculo getVeiculo(uint32_t veioid);
+    QList<dadosVeiculo> getVeiculosKx71();
+    QList<dadosVeiculo> getVeiculosKx61();
+    QList<dadosVeiculo> getVeiculosVorMDT();
+    QList<QStringList> getVeiculosZolb();
+    QList<QStringList> getVeiculosWrp8();
+    QList<QStringList> getVeiculosLayoutAvl();
+    QList<QStringList> getVeiculosProximos();
+    QString getPlacaVeiculo(int veioid);
+    // Read-through of the customer cache.
+    dadosCliente getCliente(uint32_t clioid);
+    QList<dadosCliente> getClientes();
+    // First row: translated captions.
+    QList<QStringList> cadClientes();
+    dadosVeiculo_posicao getVeiculo_posicao(uint32_t veioid);
+    // First row: translated captions.
+    QList<QStringList> getRelatorioPosicoes();
+    void atuCorIconeVeiculo(uint8_t cor, uint32_t veioid);
+    QList<dadosOcorrencia> getOcorrencias(uint64_t veioid);
+    dadosOcorrencia getOcorrencia(uint64_t ocooid);
+    dadosOcorrencia getUltimaMacro(uint32_t veioid);
+    QList<QStringList> getOcorrenciasResumo();
+    QList<uint32_t> getOcorrenciasResumoFiltro(const QString& tipo);
+    QList<QStringList> getOcorrenciasNaoVisualizadas(uint64_t veioid);
+    QString getUltimoVideoEventoRisco(int veioid);
+    QPair<QString, int> getUltimoVideoEventoRiscoInfo(int veioid);
+    // modo 'V': every unviewed occurrence of the vehicle and type up to ocooid.
+    void atuOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, const QString& ocologinvisualizador,
+                       const QString& ocodt_visualizado, char modo);
+    void atuOcorrenciaVideo(uint64_t ocooid, const QString& ocovideoid, uint32_t ocovideostatus);
+    void criarIndices();
+    QTimeZone getTimeZonePadrao();
+    QList<QTimeZone> getListTimezone();
+    QList<Idioma> getListaIdiomas();
+    Idioma getIdiomaById(uint16_t id);
+    QString traduzir(QString texto);
+    QString traduzirTipoPontoReferencia(QString tipo);
+
+    // Cache facade: register writes
+    void insAtuador(const dadosAtuador& atuador);
+    void insRelatorioPosicoes(const QString& data, uint8_t velocidade, uint8_t ignicao, uint8_t bloqueio,
+                              uint8_t bateria, double latitude, double longitude, const QString& estado,
+                              const QString& municipio, const QString& rua, const QString& bairro, uint16_t numero,
+                              uint8_t satelite, uint8_t memoria, uint8_t gps, uint16_t rpm,
+                              const QString& ponto_referencia, uint32_t hodometro, const QString& temperatura1,
+                              const QString& temperatura2, const QString& bateria2, const QString& gps2,
+                              const QString& temperatura3);
+    void insEvento(uint32_t eveoid, const QString& eveevento, const QString& eveacao, const QString& evelogin,
+                   uint8_t evetpequipamento, QString evetimezone);
+    void insEvento_veiculo(uint32_t eveoid, uint32_t veioid);
+    void insRota(uint32_t rotoid, const QString& rotnome, uint32_t rotraio, uint16_t rotquantveiculos,
+                 uint16_t rotquantpontos, const QString& rotlogin);
+    void insPontoRota(uint16_t ponindice, const QString& ponnome, int32_t ponraio, double ponlatitude,
+                      double ponlongitude);
+    void insArea(int32_t areoid, const QString& arenome, uint16_t arequantpontos, const QString& arelogin,
+                 const QString& aredt_alteracao, uint8_t areregra, uint32_t areclasse);
+    void insPontoArea(uint16_t ponindice, double ponlatitude, double ponlongitude);
+    void insPontoReferencia(dadosPontoReferencia ponto);
+    void insLogin(uint32_t logoid, const QString& loglogin, const QString& lognome, const QString& logemail,
+                  const QString& logsenha, uint64_t logpermissao_visualizacao, uint64_t logpermissao_comando,
+                  uint64_t logpermissao_especial);
+    void insLogin_veiculo(uint32_t logoid, uint32_t veioid);
+    void insRelatorio(uint32_t reloid, const QString& relnome, const QString& relparametros,
+                      const QString& relicone, uint8_t reltipo, uint32_t relmenu, uint16_t relcomando,
+                      const QString& reldispositivos, int32_t equipamento);
+    void insGrupoComando(uint32_t grcooid, const QString& grconome, const QString& grcoconfiguracao);
+    void insAcaoEmbarcada(uint32_t acemoid, const QString& acemnome, const QString& acemlogin);
+    void insMacroKx71(uint32_t mtkxoid, const QString& mtkxnome, const QString& mtkxconteudo,
+                      const QString& mtkxmacro, uint8_t mtkxinicial, int32_t mtkxtmttoid, int32_t mtkxsqmoid);
+    void insMacroKx71Campo(uint32_t mtkxoid, uint16_t tipo, uint8_t funcao, uint16_t coluna, uint8_t obrigatorio);
+    void insLayoutKx71(uint32_t ltkxoid, const QString& ltkxnome, uint8_t ltkxtravado);
+    void insLayoutKx71Menu(uint32_t ltkxoid, uint32_t mtkxoid, const QString& nome, uint8_t pos,
+                           uint32_t mtkxoidprox, uint16_t atalho, uint8_t tipo, uint32_t prox_default,
+                           uint8_t enviar);
+    // laemoid 0: the action belongs to no layout.
+    void insAcaoEmbarcadaQb900(uint32_t laemoid, uint32_t aemoid, const QString& aemnome, uint16_t aemtempo,
+                               const QString& aemcondicao, const QString& aemacao);
+    void insLayoutAcaoEmbarcadaQb900(uint32_t laemoid, const QString& laemnome);
+    void insMotorista(uint32_t motoid, const QString& motonome, const QString& mototp_cnh,
+                      const QString& motodt_admissao, const QString& mototp_moto, const QString& mototp_tipo,
+                      const QString& filinome, uint32_t motoclioid, uint32_t motologin, uint32_t motogenerico,
+                      const QString& motodt_invalidacao, const QString& mototp_doc, const QString& moto_doc);
+    // Emits the signal insAreaYmr with the record on success.
+    void insAreaYmr(uint32_t areymroid, const QString& areymrnome, const QString& areymrdescricao,
+                    double areymrlatitude1, double areymrlongitude1, double areymrlatitude2,
+                    double areymrlongitude2, const QString& areymrlogin, const QString& areymrdt_alteracao,
+                    uint8_t areymrregra, uint32_t areymrclasse);
+    void insLayoutGrupoPonto(const QList<uint32_t>& lgpoid, const QStringList& lgpnome);
+    void insFilial(uint32_t filioid, const QString& filinome, uint32_t filiclioid);
+    void insGrupoMotorista(uint32_t mogroid, const QString& mogrnome, uint32_t mogrclioid, uint32_t mogrexcluido);
+    void insAudioYmr(uint16_t mesgoid, const QString& mesgnome);
+    void insPontoReferenciaEmbarcadoYmr(uint16_t lgpdporeoid, const QString& porenome);
+    void insMacroKx71Atual(uint32_t mtkxaoid, const QString& mtkxanome);
+    void insVeiculoGerenciadora(uint32_t veigoid, const QString& veigplaca, const QString& veigclinome);
+    void insSequenciaMacroKx71(uint32_t sqmoid, const QString& sqmnome);
+    void inserirLayoutMacroWrp8(uint32_t lwrsoid, QString lwrsnome, QString lwrloglogin);
+    void inserirDetalheMacroWrp8(uint32_t lwrsoid, uint32_t lwrdnr_tecla, uint32_t lwrdnr_macro, QString lwrdtexto);
+    void insTipoMacroTempoDirecao(const QString& tmttoid, const QString& tmttdescricao);
+    void insFeriado(const QString& feroid, const QString& ferfegoid, const QString& fernome,
+                    const QString& ferdt_feriado);
+    void insGrupoFeriado(const QString& fegoid, const QString& fegdescricao);
+    void insIdioma(uint16_t idioid, QString idilocale, QString idinome);
+    // Replaces the whole table justificativa.
+    void insJustificativas(QVariantList ids, QVariantList textos);
+    // Emits the signal insAreaCircular with the record on success.
+    void insAreaCircular(uint32_t id_area, QString nome, QString descricao, double latitude, double longitude,
+                         double raio, QString login, QString data_alteracao, uint32_t regra, uint32_t classe);
+    void exlcuirLayoutAcaoEmbarcadaQb900O(uint32_t laemoid);
+    void remEvento(uint32_t eveoid);
+    void remEventoTodos();
+    void remEvento_veiculo(uint32_t eveoid);
+    void remEvento_veiculo_Todos();
+    void remPontoReferencia(uint32_t poreoid);
+    void remLogin(uint32_t logoid);
+    void remLogin_veiculo(uint32_t logoid);
+    void remMacroKx71Campos(uint32_t mtkxoid);
+    void remLayoutKx71Menus(uint32_t ltkxoid);
+    // False after the error box.
+    bool remLayoutKx71MacroMenu(uint32_t ltkxoid, uint32_t mtkxoid, int32_t pos, uint32_t mtkxoidPrincipal);
+    void apagarLayoutMacroWrp8();
+    void apagarDetalheMacroWrp8(uint32_t lwrsoid);
+    void remAreaYmr(uint32_t areymroid);
+    void limparRelatorioPosicoes();
+    void limparRotas();
+    void limparPontosRota();
+    void limparAreas();
+    void limparPontosArea();
+    void limparPontosReferencia();
+    void limparLogins();
+    void limparLogin_veiculo();
+    void limparOcorrencias();
+    void limparGrupoComando();
+    void limparAcaoEmbarcada();
+    void limparMacroKx71();
+    void limparLayoutKx71();
+    void limparAcaoEmbarcadaQb900();
+    void limparLayoutAcaoEmbarcadaQb900();
+    void limparLayoutAcaoQb900();
+    void limparMotoristas();
+    void limparAreasYmr();
+    void limparLayoutGrupoPonto();
+    void limparFiliais();
+    void limparGrupoMotorista();
+    void limparAudioYmr();
+    void limparPontosReferenciaEmbarcadosYmr();
+    void limparVeiculoGerenciadora();
+    void limparSequenciaMacroKx71();
+    void limparAreasCircular();
+    // No error box: a failure's text waits for the next operation that takes it.
+    void limparTabela(QString tabela);
+
+    // Cache facade: register reads
+    // First row of getEventos, getRotas, getAreas, getPontosReferenciaEmb, getLogins, getFiliais,
+    // getGrupoMotorista and getGrupoMotoristaFilioid: the column names.
+    QList<QStringList> getEventos(int tipoEquipamento);
+    dadosEvento getEvento(uint32_t eveoid);
+    QList<QStringList> getEventoVeiculosFora(uint32_t eveoid, uint8_t familia);
+    QList<QStringList> getEventoVeiculosDentro(uint32_t eveoid, uint8_t familia);
+    QStringList getEvento_veiculo(uint32_t eveoid);
+    QList<QStringList> getAtuadores(uint8_t atutipo, uint8_t tiposEquipamento);
+    dadosAtuador getAtuador(uint16_t atuoid);
+    QList<QStringList> getRotas();
+    QStringList getRota(uint32_t rotoid);
+    QList<QStringList> getPontosRota();
+    QList<QStringList> getAreas();
+    QStringList getArea(uint32_t areoid);
+    QList<QStringList> getPontosArea();
+    QList<dadosPontoReferencia> getPontosReferencia(bool apenasEmbarcados, bool limitar);
+    dadosPontoReferencia getPontoReferencia(uint32_t poreoid);
+    QList<QStringList> getPontosReferenciaEmb();
+    bool existePontosReferenciaEmb();
+    QList<QStringList> getLayoutGrupoPonto();
+    QStringList getLayoutGrupoPonto(uint32_t lgpoid);
+    QList<dadosAreaYmr> getAreasYmr();
+    dadosAreaYmr getAreaYmr(uint32_t areymroid);
+    QList<dadosAreaCircular> getAreasCircular();
+    QList<QStringList> getAudioYmr();
+    QList<QStringList> getPontosReferenciaEmbarcadosYmr();
+    QList<QStringList> getMacroKx71();
+    dadosMacroKx71 getMacroKx71(uint32_t mtkxoid);
+    dadosMacroKx71 getMacroKx71Inicial();
+    // True and nome set when the macro is stored; nome untouched otherwise.
+    bool getMacroKx71Atual(uint32_t mtkxaoid, QString& nome);
+    int getTipoMacroKx71(int mtkxoid);
+    QList<QStringList> getTiposTempoDirecao();
+    QList<QStringList> getLayoutKx71();
+    dadosLayoutKx71 getLayoutKx71(uint32_t ltkxoid);
+    dadosLayoutKx71Menu getLayoutKx71Menu(uint32_t lttmltkxoid, uint32_t lttmmtkxoid, uint8_t lttmpos);
+    QList<dadosSequenciaMacroKx71> getSequenciaMacroKx71();
+    QString getSeqnomeBySqmoid(int sqmoid);
+    // menttipo -1: the messages of every terminal type.
+    QStringList getMensagensTeclado(int menttipo);
+    QList<QStringList> getLayoutMacroWrp8();
+    QList<QStringList> getDetalheMacroWrp8(int idLayout);
+    QList<QStringList> getAcaoEmbarcada();
+    QStringList getAcaoEmbarcada(uint32_t acemoid);
+    QList<QStringList> getAcaoEmbarcadaQb900();
+    QStringList getAcaoEmbarcadaQb900(uint32_t aemoid);
+    QList<QStringList> getLayoutAcaoEmbarcadaQb900();
+    QList<QStringList> getLayoutAcaoEmbarcadaDetalheQb900(uint32_t laemoid);
+    QList<QStringList> getLogins();
+    dadosLogin getLogin(uint32_t logoid);
+    QStringList getLogin_veiculo(uint32_t logoid);
+    QList<QStringList> getLoginVeiculosFora(uint32_t logoid);
+    QList<QStringList> getLoginVeiculosDentro(uint32_t logoid);
+    void atuLogin(uint32_t logoid, const QString& lognome, const QString& logemail, const QString& logsenha,
+                  uint64_t logpermissao_visualizacao, uint64_t logpermissao_comando, uint64_t logpermissao_especial);
+    QList<QStringList> getRelatorios();
+    QStringList getRelatorio(uint32_t reloid);
+    QList<QStringList> getGrupoComando();
+    QStringList getGrupoComando(uint32_t grcooid);
+    uint32_t getGrupoComandoUltimo();
+    QList<QStringList> getMotoristas(bool apenasValidos);
+    QList<QStringList> getMotoristasLoginCache();
+    QString getNomeMotorista(int motoid);
+    QString getNomeMotoristaBylogin(int motologin, int veioid);
+    QList<QStringList> getFiliais(int motoid);
+    QList<QStringList> getGrupoMotorista();
+    QList<QStringList> getGrupoMotoristaFilioid(uint32_t filioid);
+    QList<QStringList> getGrupoMotoristaClioid(uint32_t clioid);
+    QString getNomeGrupoMotorista(int mogroid, int incluirExcluido);
+    QList<stJustificativa> getJustificativas();
+    QMap<int, QString> getMapGruposFeriado();
+    QList<stFeriado> getFeriadosByGrupo(int fegoid);
+    // Appends to grupos (not cleared first).
+    void getGruposFeriadoComFeriados(QList<stGrupoFeriado>& grupos);
 
 signals:
     void sigInsVeiculo(dadosVeiculo& veiculo);
@@ -308,6 +579,44 @@ public slots:
     void setLoginAdministrador(bool checked) { loginAdministrador = checked; }
     void setOrdemFiltro(uint32_t v) { ordemFiltro = v; }
     uint32_t getOrdemFiltro() { return ordemFiltro; }
+
+    // Answer slots
+    // The rule, keypad-message and inhibited-device slots act only for a pending request
+    // of their own kind; the driver list is stored whoever asked.
+    void inserirEventoOk(uint32_t eveoid, uint16_t ticket);
+    void excluirEventoOk(uint16_t ticket);
+    void atualizarEventoOk(uint16_t ticket);
+    void associarEventoVeiculoOk(uint16_t ticket);
+    void getMensagensKx61Ok(uint16_t ticket, QStringList lsttodas);
+    void getMensagensZolbOk(uint16_t ticket, QStringList lsttodas);
+    void getDispositivosInibidosOk(uint16_t ticket, QList<uint32_t> lstatg);
+    void getMensagensKx71Ok(uint16_t ticket, QStringList lsttodas);
+    void inserirEventoDlvOk(uint32_t eveoid, uint16_t ticket);
+    void inserirEventoHorvalintaOk(uint32_t eveoid, uint16_t ticket);
+    void inserirEventoMelqurdaLightOk(uint32_t eveoid, uint16_t ticket);
+    void excluirEventoDlvOk(uint16_t ticket);
+    void atualizarEventoDlvOk(uint16_t ticket);
+    void atualizarEventoHorvalintaOk(uint16_t ticket);
+    void atualizarEventoMelqurdaLightOk(uint16_t ticket);
+    void associarEventoVeiculoDlvOk(uint16_t ticket);
+    void inserirEventoVorlakCaminhoneiroOk(uint32_t eveoid, uint16_t ticket);
+    void atualizarEventoVorlakCaminhoneiroOk(uint16_t ticket);
+    void getMotoristasOk(uint16_t nrTicket, QList<QStringList> infoMotoristas);
+
+public:
+    // Datum shift (Bowring): tangent of the auxiliary angle of a geocentric point on the
+    // ellipsoid of semi-axes a and b, and the cosine and sine of an angle from its tangent.
+    static double tanLatitudeAuxiliar(double z, double x, double y, double a, double b);
+    static double cosDaTangente(double t);
+    static double senDaTangente(double t);
+
+private:
+    void gravarEventoInserido(uint32_t eveoid, uint16_t ticket, uint8_t equipamento, const char* slot);
+    void gravarEventoAtualizado(uint16_t ticket, uint8_t equipamento, const char* slot);
+    void gravarEventoExcluido(uint16_t ticket, const char* slot);
+    void gravarEventoAssociado(uint16_t ticket, const char* slot);
+    void gravarMensagensTeclado(uint16_t ticket, const QStringList& lsttodas, int32_t tipo, uint32_t codigo,
+                                const char* slot);
 
 private:
     bool ocorrenciasCarregadas = false;
@@ -373,6 +682,7 @@ private:
     bool loginGerenciadora = false;
     bool loginEmail = false;
     QString osInfo;
+    uint32_t classeServidor = 0;
     QString tokenVideo;
     QString tipoTokenVideo;
     uint32_t expiraTokenVideo = 0;

@@ -2,55 +2,11 @@
 // rule fits a vehicle's devices.
 #include "core/cliconf.h"
 
-#include <QMessageBox>
 
 #include "cache/dados.h"
 #include "core/sdebug.h"
 
 namespace {
-
-// Shows the cache's pending error text, if any, in a critical box.
-void mostrarErroCache(dados* bd)
-{
-    if (!bd)
-        return;
-    const QString erro = bd->getErro();
-    if (erro.isEmpty())
-        return;
-    QMessageBox::critical(nullptr, cliConf::tr("Erro"), erro, QMessageBox::Ok, QMessageBox::NoButton);
-}
-
-dadosAtuador lerAtuador(dados* bd, uint16_t atuoid)
-{
-    if (!bd)
-        return dadosAtuador();
-    const dadosAtuador atuador = bd->getAtuador(atuoid);
-    mostrarErroCache(bd);
-    return atuador;
-}
-
-dadosEvento lerEvento(dados* bd, uint32_t eveoid)
-{
-    if (!bd)
-        return dadosEvento();
-    const dadosEvento evento = bd->getEvento(eveoid);
-    mostrarErroCache(bd);
-    return evento;
-}
-
-// The cached record when the client state holds one, else the cache's row.
-dadosVeiculo lerVeiculo(const cliConf* conf, dados* bd, uint32_t veioid)
-{
-    const auto& cache = conf->getVeiculosCache();
-    const auto it = cache.constFind(veioid);
-    if (it != cache.constEnd())
-        return it.value();
-    if (!bd)
-        return dadosVeiculo();
-    const dadosVeiculo veiculo = bd->getVeiculo(veioid);
-    mostrarErroCache(bd);
-    return veiculo;
-}
 
 // Codes of the items of a rule text, in order; one or two trailing tokens are ignored.
 QList<uint32_t> codigosItens(const QString& texto)
@@ -227,28 +183,28 @@ bool cliConf::isVeiculoVideovigilancia(uint32_t veioid)
 
 bool cliConf::isPortaPanicoBloqueio(uint32_t veioid, uint16_t codigo)
 {
-    return serialTem(lerVeiculo(this, bd, veioid), codigo);
+    return serialTem(getVeiculo(veioid), codigo);
 }
 
 bool cliConf::isPortaAtuador(uint32_t veioid, uint16_t codigo)
 {
-    return atuadorTem(lerVeiculo(this, bd, veioid), codigo);
+    return atuadorTem(getVeiculo(veioid), codigo);
 }
 
 bool cliConf::isPortaSensor(uint32_t veioid, uint16_t codigo)
 {
     // Inputs 9 to 12 take no commands.
-    return sensorTem(lerVeiculo(this, bd, veioid), codigo, 8);
+    return sensorTem(getVeiculo(veioid), codigo, 8);
 }
 
 bool cliConf::validarEventoVeiculo(uint32_t veioid, uint32_t eveoid, bool checarEventos, bool checarAcoes)
 {
-    const dadosVeiculo veiculo = lerVeiculo(this, bd, veioid);
-    const dadosEvento evento = lerEvento(bd, eveoid);
+    const dadosVeiculo veiculo = getVeiculo(veioid);
+    const dadosEvento evento = getEvento(eveoid);
 
     // The list entry's own letter decides, not the letter written in the text.
     auto tipo = [this](uint32_t codigo) {
-        return static_cast<char>(lerAtuador(bd, static_cast<uint16_t>(codigo)).atutipo);
+        return static_cast<char>(getAtuador(static_cast<uint16_t>(codigo)).atutipo);
     };
 
     if (checarEventos) {
@@ -276,7 +232,7 @@ bool cliConf::emPanico(uint32_t veioid)
     if (!bd)
         return false;
     const bool panico = bd->emPanico(veioid);
-    mostrarErroCache(bd);
+    mostrarErroBd();
     return panico;
 }
 

@@ -2,50 +2,11 @@
 // letter, value) separated by single spaces, "^" standing for a space in a value.
 #include "core/cliconf.h"
 
-#include <QMessageBox>
 #include <QTimeZone>
 
 #include "cache/dados.h"
 
 namespace {
-
-// Shows the cache's pending error text, if any, in a critical box.
-void mostrarErroCache(dados* bd)
-{
-    if (!bd)
-        return;
-    const QString erro = bd->getErro();
-    if (erro.isEmpty())
-        return;
-    QMessageBox::critical(nullptr, cliConf::tr("Erro"), erro, QMessageBox::Ok, QMessageBox::NoButton);
-}
-
-QString descricaoAtuador(dados* bd, uint16_t codigo)
-{
-    if (!bd)
-        return QString();
-    const dadosAtuador atuador = bd->getAtuador(codigo);
-    mostrarErroCache(bd);
-    return atuador.atudescricao;
-}
-
-QString nomeGrupoComando(dados* bd, uint32_t grcooid)
-{
-    if (!bd)
-        return QString();
-    const QStringList linha = bd->getGrupoComando(grcooid);
-    mostrarErroCache(bd);
-    return linha.value(1);
-}
-
-QString nomeAcaoEmbarcada(dados* bd, uint32_t acemoid)
-{
-    if (!bd)
-        return QString();
-    const QStringList linha = bd->getAcaoEmbarcada(acemoid);
-    mostrarErroCache(bd);
-    return linha.value(1);
-}
 
 char primeiraLetra(const QString& token)
 {
@@ -58,8 +19,7 @@ QString espacos(QString texto)
 }
 
 // Shared by the plain and the time-zone variants; fuso is null for the plain one.
-QString montarDescricao(cliConf* conf, dados* bd, const QString& texto, bool acao, bool inibicao,
-                        const QString* fuso)
+QString montarDescricao(cliConf* conf, const QString& texto, bool acao, bool inibicao, const QString* fuso)
 {
     QStringList tokens = texto.split(QLatin1Char(' '), Qt::KeepEmptyParts);
     const int modo = acao ? 1 : 0;
@@ -81,7 +41,7 @@ QString montarDescricao(cliConf* conf, dados* bd, const QString& texto, bool aca
             resultado += conf->montarDescricaoValor(primeiraLetra(letra), valor, 2, inibicao);
             continue;
         }
-        resultado += descricaoAtuador(bd, codigo);
+        resultado += conf->getAtuador(codigo).atudescricao;
         if (codigo == 538) {
             resultado += conf->montarDescricaoCamera(valor);
         } else if (fuso && codigo == 516) {
@@ -104,12 +64,12 @@ QString montarDescricao(cliConf* conf, dados* bd, const QString& texto, bool aca
 
 QString cliConf::montarDescricaoEvento(const QString& texto, bool acao, bool inibicao)
 {
-    return montarDescricao(this, bd, texto, acao, inibicao, nullptr);
+    return montarDescricao(this, texto, acao, inibicao, nullptr);
 }
 
 QString cliConf::montarDescricaoEventoTimezone(const QString& texto, bool acao, const QString& fuso, bool inibicao)
 {
-    return montarDescricao(this, bd, texto, acao, inibicao, &fuso);
+    return montarDescricao(this, texto, acao, inibicao, &fuso);
 }
 
 QString cliConf::montarDescricaoValor(char letra, const QString& valor, int modo, bool inibicao)
@@ -185,11 +145,11 @@ QString cliConf::montarDescricaoValor(char letra, const QString& valor, int modo
         break;
     }
     case 'y':
-        texto = espaco + nomeGrupoComando(bd, valor.toUInt());
+        texto = espaco + getGrupoComando(valor.toUInt()).value(1);
         break;
     case 'T': {
         const uint32_t acemoid = valor.toUInt();
-        texto = espaco + (acemoid != 0 ? nomeAcaoEmbarcada(bd, acemoid) : QStringLiteral("Desembarcar"));
+        texto = espaco + (acemoid != 0 ? getAcaoEmbarcada(acemoid).value(1) : QStringLiteral("Desembarcar"));
         break;
     }
     case 'G':

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QVariantList>
 #include <cstdint>
+#include <functional>
+
+#include "core/notificacaovorlak.h"
 
 class cliConf;
 class frmRelatorio;
@@ -68,6 +71,44 @@ public:
     // Decoders of the features follow here, one section per feature, each with its
     // registration function.
 
+    // Login answer and the answers that complete the login (replies/comandos_login.cpp)
+    void registrarLogin();
+    int ack_login(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_isLoginGerenciadora(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAutorizacaoChat(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getContexto(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getTokenVideoOcorrencia(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+
+    // Initial load of the login chain (replies/comandos_cargainicial.cpp)
+    void registrarCargaInicial();
+    int ack_getClientes(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAtuadores(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLastVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getOcorrenciasPendentes(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getOcoPendVeiooid(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getRelatorios2(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getListaIdiomas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int32_t getPassoLogin() const { return passoLogin; }
+
+    // Live events (replies/comandos_eventos.cpp)
+    void registrarEventos();
+    int evt_atuCliente(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int evt_atuVeiculo(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int evt_remCliente(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int evt_remVeiculo(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int evt_posicao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int evt_ocorrencia(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int evt_atuOcorrencia(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int evt_popup(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int evt_notificacao_vorlak(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+
+    // Monitoring-centre notices and the current keypad layout (replies/comandos_notificacoes.cpp)
+    void registrarNotificacoes();
+    int ack_getNotificacaoVorlak(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getNotificacaoVorlakNaoConcluidas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutAtual(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+
 signals:
     void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
     void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);
@@ -107,6 +148,12 @@ signals:
 
     // Signals of the feature decoders follow here, one section per feature.
 
+    // Live events and monitoring-centre notices
+    void insereNotificacaoVorlak(notificacaoVorlak notificacao);
+    void removeNotificacaoVorlak(notificacaoVorlak notificacao);
+    void getNotificacaoVorlakOk(notificacaoVorlak notificacao);
+    void insereNotificacoesVorlak(QList<notificacaoVorlak> notificacoes);
+
 private:
     void preencherTabelas();
     void registrarGenericos();
@@ -114,6 +161,12 @@ private:
     // Reads a block whose text at index 0 is the reason of a refusal into a cleared
     // buffer of TAM_TEXTO bytes; the number of values stored.
     int lerTextoRecusa(tcpClient* cliente, char* texto);
+    // Live events: the 'A' reply of a whole record, else the 'N' with the reason; false
+    // when the record is not to be used.
+    bool responderEventoVivo(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket, int lidos, int esperados);
+    // Notice answers: the array count and every array, each notice to porNotificacao.
+    bool lerNotificacoes(tcpClient* cliente, int* arrays, qint64* msPercurso,
+                         const std::function<void(const notificacaoVorlak&)>& porNotificacao);
 
     cliConf* conf;
     frmRelatorio* relatorio = nullptr;

@@ -54,4 +54,8 @@ void comandos::registrarDecodificadores()
 {
     // One call per feature file of replies/, each setting the entries of its codes
     // (for example registrarLogin() for the login answer and the login chain).
+    registrarLogin();
+    registrarCargaInicial();
+    registrarEventos();
+    registrarNotificacoes();
 }

@@ -49,17 +49,18 @@ void tcpClient::ligarCadeiaLogin()
 {
     // Each answer of the login chain starts the next request with the same requester.
     connect(cmd, &comandos::logado, this, &tcpClient::getClientes);
+    connect(cmd, &comandos::logado, this, &tcpClient::getPontosReferencia);
     connect(cmd, &comandos::loginClientesOk, this, &tcpClient::getAtuadores);
     connect(cmd, &comandos::loginAtuadoresOk, this, &tcpClient::getVeiculos);
-    // The reference-point request (code 41) is wired to logado here, right after the
-    // customers, once its request operation exists.
     connect(cmd, &comandos::loginVeiculosOk, this, &tcpClient::getLastVeiculos);
     connect(cmd, &comandos::loginLastVeiculosOk, this, &tcpClient::getOcorrenciasPendentes);
     connect(cmd, &comandos::loginOcorrenciasPendentesOk, this, &tcpClient::getRelatorios2);
     connect(cmd, &comandos::loginAutorizacaoChat, this, &tcpClient::getAutorizacaoChat);
     connect(cmd, &comandos::loginIsGerenciadora, this, &tcpClient::isLoginGerenciadora);
-    // The driver-list request (code 317) is wired to comandos::getMotoristas here once
-    // its request operation exists.
+    connect(cmd, &comandos::getMotoristas, this, &tcpClient::getMotoristas);
+    // Open notices, asked at the login only when pending occurrences are loaded.
+    connect(cmd, &comandos::getNotificacaoVorlakNaoConcluidas, this, &tcpClient::getNotificacaoVorlakNaoConcluidas,
+            Qt::UniqueConnection);
     connect(cmd, &comandos::getListaIdiomas, this, &tcpClient::getListaIdiomas);
     connect(cmd, &comandos::getUserConfigs, this, &tcpClient::getUserConfigs);
     connect(cmd, &comandos::getTokenVideoOcorrencia, this, &tcpClient::getTokenVideoOcorrencia);

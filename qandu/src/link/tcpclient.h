@@ -186,6 +186,12 @@ public slots:
 
     // Request operations of the other features follow here, one section per feature.
 
+    // Request operations: reference points (requests/tcpclient_pontosreferencia.cpp)
+    void getPontosReferencia(QObject* solicitante);
+
+    // Request operations: drivers (requests/tcpclient_motoristas.cpp)
+    void getMotoristas(QObject* solicitante);
+
 public:
     // The panic-test list of the given vehicle ids (the slot sends the cache's).
     int enviarListaPanicoTeste(QObject* solicitante, const QList<uint32_t>& veioids);

@@ -173,8 +173,9 @@ void tst_loginprofiler::diretorioPadrao()
     p.restart(QString());
     QVERIFY(p.isEnabled());
     QCOMPARE(QFileInfo(p.currentPath()).absolutePath(), padrao);
+    const QString arquivo = p.currentPath();
     p.finish(QStringLiteral("fim"));
-    QCOMPARE(arquivosCsv(padrao).size(), 1);
+    QVERIFY(QFileInfo(arquivo).isFile());
 }
 
 void tst_loginprofiler::arquivoDoRestart()
@@ -184,6 +185,7 @@ void tst_loginprofiler::arquivoDoRestart()
     const QDateTime fixo(QDate(2024, 1, 31), QTime(12, 34, 56, 789), Qt::UTC);
     LoginProfiler p;
     p.setRelogioParede([fixo] { return fixo; });
+    p.setRelogio([] { return int64_t(1000); }); // no time passes between rows
     p.restart(QString());
 
     const QString caminho = p.currentPath();

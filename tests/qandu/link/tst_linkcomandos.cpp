@@ -87,8 +87,13 @@ private slots:
         QVERIFY(cmd.tabelaAck[374] == &comandos::ack_generico);
         QVERIFY(cmd.tabelaAck[2] == &comandos::ack_generico);
         QVERIFY(cmd.tabelaAck[453] == &comandos::ack_generico);
-        for (const comandos::Tratador& t : cmd.tabelaEvento)
-            QVERIFY(t == &comandos::stub_comando);
+        const comandos::Tratador eventos[comandos::TAM_TABELA_EVENTO] = {
+            &comandos::stub_comando,   &comandos::evt_atuCliente,    &comandos::evt_atuVeiculo,
+            &comandos::evt_remCliente, &comandos::evt_remVeiculo,    &comandos::evt_posicao,
+            &comandos::evt_ocorrencia, &comandos::evt_atuOcorrencia, &comandos::evt_popup,
+            &comandos::evt_notificacao_vorlak};
+        for (int c = 0; c < comandos::TAM_TABELA_EVENTO; ++c)
+            QVERIFY2(cmd.tabelaEvento[c] == eventos[c], qPrintable(QString::number(c)));
 
         // Codes beyond the tables are ignored by the registration.
         cmd.registrarAck(693, &comandos::ack_generico);

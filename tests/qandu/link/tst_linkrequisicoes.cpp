@@ -220,9 +220,9 @@ private slots:
         QTest::addColumn<bool>("administrador");
         QTest::addColumn<bool>("naoCarregarOcorrencias");
         QTest::addColumn<QList<int>>("sequencia");
-        QTest::newRow("completa") << false << false << (QList<int>() << 368 << 8 << 5 << 6 << 42 << 123 << 345);
-        QTest::newRow("configuração") << true << false << (QList<int>() << 368 << 8 << 5 << 123 << 345);
-        QTest::newRow("sem ocorrências") << false << true << (QList<int>() << 368 << 8 << 5 << 6 << 123 << 345);
+        QTest::newRow("completa") << false << false << (QList<int>() << 368 << 41 << 8 << 5 << 6 << 42 << 123 << 345);
+        QTest::newRow("configuração") << true << false << (QList<int>() << 368 << 41 << 8 << 5 << 123 << 345);
+        QTest::newRow("sem ocorrências") << false << true << (QList<int>() << 368 << 41 << 8 << 5 << 6 << 123 << 345);
     }
 
     void cadeiaDeLogin()
