@@ -3,11 +3,13 @@
 
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QList>
 #include <QTimeZone>
 #include <cstdint>
+#include <memory>
 
 #include "core/registros.h"
 #include "core/stjustificativa.h"
@@ -377,6 +379,8 @@ private:
     QString nomeBanco;
     QSqlDatabase db;
     cliConf* conf;
+    // Vehicle insert, prepared once and reused by the login load.
+    std::unique_ptr<QSqlQuery> insVeiculoPreparada;
 };
 
 #endif // DADOS_H

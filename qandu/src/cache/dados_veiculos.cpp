@@ -153,20 +153,26 @@ dadosCliente dados::getCliente(uint32_t clioid)
 
 void dados::insVeiculo(const dadosVeiculo& veiculo, uint8_t /*origem*/)
 {
-    QString colunas;
-    QString valores;
-    for (int i = 0; i < totalColunasVeiculo; ++i) {
-        if (i) {
-            colunas += QLatin1String(", ");
-            valores += QLatin1String(i == indiceVideoVigilancia ? "," : ", ");
+    if (!insVeiculoPreparada) {
+        QString colunas;
+        QString valores;
+        for (int i = 0; i < totalColunasVeiculo; ++i) {
+            if (i) {
+                colunas += QLatin1String(", ");
+                valores += QLatin1String(i == indiceVideoVigilancia ? "," : ", ");
+            }
+            colunas += QLatin1String(colunasVeiculo[i]);
+            valores += QLatin1Char(':') + QLatin1String(colunasVeiculo[i]);
         }
-        colunas += QLatin1String(colunasVeiculo[i]);
-        valores += QLatin1Char(':') + QLatin1String(colunasVeiculo[i]);
+        auto preparada = std::make_unique<QSqlQuery>(db);
+        if (!preparada->prepare(QStringLiteral("INSERT INTO veiculo (") + colunas + QStringLiteral(") values (")
+                                + valores + QStringLiteral(");"))) {
+            anexarErro(tr("Erro ao inserir dados na tabela veiculo.\nDetalhes: "), preparada->lastError());
+            return;
+        }
+        insVeiculoPreparada = std::move(preparada);
     }
-
-    dadosSql::consulta q(db);
-    q.prepare(QStringLiteral("INSERT INTO veiculo (") + colunas + QStringLiteral(") values (") + valores
-              + QStringLiteral(");"));
+    QSqlQuery& q = *insVeiculoPreparada;
 
     const auto u8 = [&q](const char* coluna, uint8_t valor) {
         q.bindValue(QLatin1Char(':') + QLatin1String(coluna), static_cast<int>(valor));
@@ -214,6 +220,7 @@ void dados::insVeiculo(const dadosVeiculo& veiculo, uint8_t /*origem*/)
 
     if (!q.exec())
         anexarErro(tr("Erro ao inserir dados na tabela veiculo.\nDetalhes: "), q.lastError());
+    q.finish(); // statement kept prepared, but no longer active
 }
 
 void dados::remVeiculo(uint32_t veioid, uint32_t /*clioid*/)
