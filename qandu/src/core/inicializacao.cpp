@@ -28,7 +28,7 @@ QString textoAjuda()
         + QApplication::translate("QApplication", "Porta de conex\u00e3o no servidor")
         + QStringLiteral("\n -d, --debug\t")
         + QApplication::translate("QApplication",
-              "Inicia debug:\n\t(1): Entrada e sa\u00ed\u00adda dos m\u00e9todos e fun\u00e7\u00f5es\n"
+              "Inicia debug:\n\t(1): Entrada e sa\u00ed\u00ad" "da dos m\u00e9todos e fun\u00e7\u00f5" "es\n"
               "\t(2): Erros encontrados\n\t(4): Manipula\u00e7\u00e3o de Bancos de Dados\n\t(8): Testes\n"
               "\t(16): Comunica\u00e7\u00e3o de rede\n\t(32): Escrever em arquivo\n\t(64): Escrever na tela\n");
 }
