@@ -170,6 +170,16 @@ void dados::openSqliteTransaction()
         SDEBUG(4, "%s\n", SDEBUG_TXT(db.lastError().text()));
 }
 
+// Transaction of a bulk load that runs alone. SQLite refuses BEGIN inside an open
+// transaction: the caller's one is kept then.
+bool dados::abrirTransacaoPropria()
+{
+    if (!db.isOpen() || !db.transaction())
+        return false;
+    SDEBUG(4, "%s\n", "transacao iniciada");
+    return true;
+}
+
 // A commit that fails is rolled back and reported: the rows of the bulk load are gone.
 void dados::commitSqliteTransaction()
 {

@@ -23,6 +23,32 @@ dadosOcorrencia lerOcorrencia(const dadosSql::linha& l)
                            l.txt("ocotextomacro"), l.txt("ocovideoid"), l.u32("ocovideostatus"));
 }
 
+const QString& insertOcorrencia()
+{
+    static const QString sql = QStringLiteral(
+        "INSERT INTO ocorrencia (ocooid, ocoveioid, ocoeventoconf, ocoevento, ocoacao, ocodt_ocorrencia, "
+        "ocologinvisualizador, ocodt_visualizado, ocoeveoid, ocotextomacro, ocovideoid, ocovideostatus) VALUES "
+        "(:ocooid, :ocoveioid, :ocoeventoconf, :ocoevento, :ocoacao, :ocodt_ocorrencia, :ocologinvisualizador, "
+        ":ocodt_visualizado, :ocoeveoid, :ocotextomacro, :ocovideoid, :ocovideostatus);");
+    return sql;
+}
+
+void vincularOcorrencia(QSqlQuery& q, const dadosOcorrencia& o)
+{
+    q.bindValue(QStringLiteral(":ocooid"), static_cast<qulonglong>(o.ocooid));
+    q.bindValue(QStringLiteral(":ocoveioid"), o.ocoveioid);
+    q.bindValue(QStringLiteral(":ocoeventoconf"), o.ocoeventoconf);
+    q.bindValue(QStringLiteral(":ocoevento"), o.ocoevento);
+    q.bindValue(QStringLiteral(":ocoacao"), o.ocoacao);
+    q.bindValue(QStringLiteral(":ocodt_ocorrencia"), o.ocodt_ocorrencia);
+    q.bindValue(QStringLiteral(":ocologinvisualizador"), o.ocologinvisualizador);
+    q.bindValue(QStringLiteral(":ocodt_visualizado"), o.ocodt_visualizado);
+    q.bindValue(QStringLiteral(":ocoeveoid"), o.ocoeveoid);
+    q.bindValue(QStringLiteral(":ocotextomacro"), o.ocotextomacro);
+    q.bindValue(QStringLiteral(":ocovideoid"), o.ocovideoid);
+    q.bindValue(QStringLiteral(":ocovideostatus"), o.ocovideostatus);
+}
+
 const QString& selectOcorrencia()
 {
     static const QString sql = QStringLiteral(
@@ -38,25 +64,29 @@ const QString& selectOcorrencia()
 void dados::insOcorrencia(const dadosOcorrencia& o)
 {
     dadosSql::consulta q(db);
-    q.prepare(QStringLiteral(
-        "INSERT INTO ocorrencia (ocooid, ocoveioid, ocoeventoconf, ocoevento, ocoacao, ocodt_ocorrencia, "
-        "ocologinvisualizador, ocodt_visualizado, ocoeveoid, ocotextomacro, ocovideoid, ocovideostatus) VALUES "
-        "(:ocooid, :ocoveioid, :ocoeventoconf, :ocoevento, :ocoacao, :ocodt_ocorrencia, :ocologinvisualizador, "
-        ":ocodt_visualizado, :ocoeveoid, :ocotextomacro, :ocovideoid, :ocovideostatus);"));
-    q.bindValue(QStringLiteral(":ocooid"), static_cast<qulonglong>(o.ocooid));
-    q.bindValue(QStringLiteral(":ocoveioid"), o.ocoveioid);
-    q.bindValue(QStringLiteral(":ocoeventoconf"), o.ocoeventoconf);
-    q.bindValue(QStringLiteral(":ocoevento"), o.ocoevento);
-    q.bindValue(QStringLiteral(":ocoacao"), o.ocoacao);
-    q.bindValue(QStringLiteral(":ocodt_ocorrencia"), o.ocodt_ocorrencia);
-    q.bindValue(QStringLiteral(":ocologinvisualizador"), o.ocologinvisualizador);
-    q.bindValue(QStringLiteral(":ocodt_visualizado"), o.ocodt_visualizado);
-    q.bindValue(QStringLiteral(":ocoeveoid"), o.ocoeveoid);
-    q.bindValue(QStringLiteral(":ocotextomacro"), o.ocotextomacro);
-    q.bindValue(QStringLiteral(":ocovideoid"), o.ocovideoid);
-    q.bindValue(QStringLiteral(":ocovideostatus"), o.ocovideostatus);
+    q.prepare(insertOcorrencia());
+    vincularOcorrencia(q, o);
     if (!q.exec())
         anexarErro(tr("Erro ao inserir dados na tabela ocorrencia.\nDetalhes: "), q.lastError());
+}
+
+// One statement for the whole list; a failing element does not stop the load.
+void dados::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& ocorrencias)
+{
+    if (ocorrencias.isEmpty())
+        return;
+    const QString mensagem = tr("Erro ao inserir dados na tabela ocorrencia.\nDetalhes: ");
+    dadosSql::consulta q(db);
+    if (!q.prepare(insertOcorrencia())) {
+        // Every element would fail the same way: one message says it.
+        anexarErro(mensagem, q.lastError());
+        return;
+    }
+    for (const dadosOcorrencia& o : ocorrencias) {
+        vincularOcorrencia(q, o);
+        if (!q.exec())
+            anexarErro(mensagem, q.lastError());
+    }
 }
 
 void dados::limparOcorrencias()

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "cache/dados_sql.h"
+
 namespace dadosParametros {
 
 struct valor
@@ -22,12 +24,8 @@ struct valor
     QVariant dado;
 };
 
-// A text that the old statements put between quotes: a null text is stored as the
-// empty text, never as NULL.
-inline QVariant texto(const QString& t)
-{
-    return t.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(t);
-}
+// A text that the old statements put between quotes: never stored as NULL.
+using dadosSql::texto;
 
 // Unsigned numbers are bound as 64-bit integers, so no value turns negative.
 inline QVariant u32(uint32_t v)
