@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QStringList>
+#include <QVector>
 #include <QNetworkProxy>
 #include <QString>
 #include <QTcpSocket>
@@ -125,9 +127,11 @@ public:
     // Packs the block first and takes a ticket only when the frame fits and the
     // connection is open; then writes 'C', code, ticket and block. Returns the
     // ticket, or -1 when the request was refused (logged; a closed connection is
-    // also reported to the operator). escritos receives the write's result.
+    // also reported to the operator). escritos receives the write's result and
+    // tamanho the frame's length.
     int enviarComando(QObject* solicitante, uint16_t codigo, const QVariant& contexto, const char* formato,
-                      std::initializer_list<ValorParam> valores, qint64* escritos = nullptr);
+                      std::initializer_list<ValorParam> valores, qint64* escritos = nullptr,
+                      qint64* tamanho = nullptr);
     // True when the connection can carry a request; otherwise logs and reports it.
     bool podeEnviar(uint16_t codigo);
     // True when the operator's command mask holds the bit; otherwise shows
@@ -186,6 +190,140 @@ public slots:
 
     // Request operations of the other features follow here, one section per feature.
 
+    // Request operations: equipment commands (requests/tcpclient_equipamentos.cpp)
+    void bloquear(QObject* solicitante, uint32_t veioid);
+    void desbloquear(QObject* solicitante, uint32_t veioid);
+    void last(QObject* solicitante, uint32_t veioid);
+    void setAtuador(QObject* solicitante, uint32_t veioid, uint8_t atgoid, uint8_t estado);
+    void pausarGprs(QObject* solicitante, uint32_t veioid);
+    void textoLivreTeclado(QObject* solicitante, uint32_t veioid, QString text);
+    void tempoEnvioPosicoes(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void mascaramentoEntradas(QObject* solicitante, uint32_t veioid);
+    void mascaramentoSaidas(QObject* solicitante, uint32_t veioid);
+    void iniOperacao(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grpooid, QString eveacao);
+    void iniOperacaoDlv(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grpooid);
+    void fimOperacao(QObject* solicitante, uint32_t veioid);
+    void setTempoReportSatelital(QObject* solicitante, uint32_t veioid, uint32_t segundos);
+    void tempoEnvioPosicoesIgnDesligada(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void tempoEnvioPosicoesPanico(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void bloquearGradual(QObject* solicitante, uint32_t veioid);
+    void trocarRotaVeiculoOperacao(QObject* solicitante, uint32_t veioid, uint32_t rotoid);
+    void pausaAutomatica(QObject* solicitante, uint32_t veioid, uint32_t valor);
+
+    // Request operations: limits, analyses, sensors, counters, safe mode and alarms
+    // (requests/tcpclient_limites.cpp)
+    void tempoParado(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void tempoParadoDel(QObject* solicitante, uint32_t veioid);
+    void velMax(QObject* solicitante, uint32_t veioid, uint8_t tempo);
+    void velMaxDel(QObject* solicitante, uint32_t veioid);
+    void atiAnaliseRef(QObject* solicitante, uint32_t veioid);
+    void desAnaliseRef(QObject* solicitante, uint32_t veioid);
+    void setSensorInibicao(QObject* solicitante, uint32_t veioid, uint16_t sensor, uint8_t inibir);
+    void getDispositivosInibidos(QObject* solicitante, uint32_t veioid);
+    void setHorimetro(QObject* solicitante, uint32_t veioid, uint32_t horimetro);
+    void setHodometro(QObject* solicitante, uint32_t veioid, uint32_t hodometro);
+    void fusoHorarioKx71(QObject* solicitante, uint32_t veioid, int32_t fuso);
+    void setVelocidadeMaximaYmr(QObject* solicitante, uint32_t veioid, uint8_t velocidade, uint8_t tipo);
+    void setTempoVelocidadeMaximaYmr(QObject* solicitante, uint32_t veioid, uint32_t tempo);
+    void setVelocidadeMinimaYmr(QObject* solicitante, uint32_t veioid, uint8_t velocidade, uint8_t tipo);
+    void setTempoVelocidadeMinimaYmr(QObject* solicitante, uint32_t veioid, uint32_t tempo);
+    void disparoAudioYmr(QObject* solicitante, uint32_t veioid, uint16_t mesgoid);
+    void setModoSeguroEntrada(QObject* solicitante, uint32_t veioid, uint8_t atgoid, uint8_t estado);
+    void setModoSeguroSaida(QObject* solicitante, uint32_t veioid, uint8_t atgoid, uint8_t estado);
+    void resetarEstadoAlarme(QObject* solicitante, uint32_t veioid);
+    void undoEstadoAlarme(QObject* solicitante, uint32_t veioid);
+    void fusoHorarioWrp8(QObject* solicitante, uint32_t veioid, int32_t fuso);
+
+    // Request operations: keypad passwords and counter-passwords (requests/tcpclient_senhas.cpp)
+    void senhaOffline(QObject* solicitante, uint32_t veioid, QString senha);
+    void getContraSenhaQb900(QObject* solicitante, uint32_t veioid, uint8_t removeSegEntrada, uint8_t removeSegSaida,
+                             uint8_t desativaAnalise, QString senha);
+    void decodificaSenha(QObject* solicitante, uint32_t veioid, QString senha);
+    void exibirSenhaMotorista(QObject* solicitante, uint32_t motooid);
+    void setarSenhaCoacao(QObject* solicitante, uint32_t veioid, uint16_t senhaCoacao);
+    void getSenhaMotoPadrao(QObject* solicitante, uint32_t veioid, uint32_t nhistorico);
+    void decodificaSenhaWrp8(QObject* solicitante, uint32_t veioid, QString senha);
+    void decodificaSenhaVORMDT(QObject* solicitante, uint32_t veioid, QString senha);
+    void gerarContraSenhaVORMDT(QObject* solicitante, uint32_t veioid, QString senha, uint32_t alarme,
+                                QVector<int32_t> vetorEntradas, QVector<int32_t> vetorSaidas);
+    void decodificaSenhaHy730(QObject* solicitante, uint32_t veioid, QString senha);
+    void gerarContraSenhaHy730(QObject* solicitante, uint32_t veioid, QString senha, uint32_t alarme,
+                               QVector<int32_t> vetorEntradas, QVector<int32_t> vetorSaidas);
+
+    // Request operations: pending commands, vehicle information and special permission
+    // (requests/tcpclient_comandos.cpp; executarComando is with the request form)
+    void cancelarComando(QObject* solicitante, uint64_t comoid, uint32_t logoid, uint32_t veioid);
+    void getComandosPendentes(QObject* solicitante, uint32_t veioid);
+    void inserirInformacao(QObject* solicitante, uint32_t veioid, uint8_t tipo, QString texto);
+    void setPermissaoEspecial(QObject* solicitante, uint64_t logpermissao_especial);
+
+    // Request operations: Kx61 keyboard layouts and messages (requests/tcpclient_tecladokx61.cpp)
+    void atualizarLayoutTeclado(QObject* solicitante, uint32_t lateoid, QString latenome, QStringList lstlatemens,
+                                QStringList lstlatedef, QStringList lstlatepreconf);
+    void excluirLayoutTeclado(QObject* solicitante, uint32_t lateoid);
+    void getLayoutTeclado(QObject* solicitante);
+    void getDetalhesLayoutTeclado(QObject* solicitante, uint32_t lateoid);
+    void embarcarLayoutTeclado(QObject* solicitante, uint32_t veioid, uint32_t lateoid);
+    void getLayoutAtual(QObject* solicitante, uint32_t veioid);
+    void getMensagensKx61(QObject* solicitante);
+
+    // Request operations: Zolb and AVL layouts and forms (requests/tcpclient_layoutsmacro.cpp)
+    void getLayoutMacroAtual(QObject* solicitante, uint32_t veioid);
+    void insLayoutMacro(QObject* solicitante, uint32_t acemoid, QString acemnome, QString configuracao);
+    void excluirLayoutMacro(QObject* solicitante, uint32_t oid);
+    void getLayoutMacro(QObject* solicitante);
+    void getDetalhesLayoutMacro(QObject* solicitante, uint32_t oid, QString nome);
+    void embarcarLayoutMacro(QObject* solicitante, uint32_t veioid, uint32_t oid);
+    void enviarFormularioZolb(QObject* solicitante, uint32_t veioid, uint32_t latmoid, QString configuracao);
+    void getLayoutZolbAtual(QObject* solicitante, uint32_t veioid);
+    void desembarcarLayoutMacro(QObject* solicitante, uint32_t veioid);
+    void getMensagensZolb(QObject* solicitante);
+    void insLayoutAvl(QObject* solicitante, uint32_t layavloid, QString layavlnome, QStringList lstlayavlmacros);
+    void delLayoutAvl(QObject* solicitante, uint32_t layavloid);
+    void getLayoutAvl(QObject* solicitante);
+    void getDetalheLayoutAvl(QObject* solicitante, uint32_t layavloid);
+    void embarcarLayoutAvl(QObject* solicitante, uint32_t veioid, uint32_t layavloid);
+    void desembarcarLayoutAvl(QObject* solicitante, uint32_t veioid);
+    void getLayoutAtualAvl(QObject* solicitante, uint32_t veioid);
+    void enviarFormularioAvl(QObject* solicitante, uint32_t veioid, uint8_t layavlind);
+
+    // Request operations: Kx71 macros, layouts and forms (requests/tcpclient_macroskx71.cpp)
+    void insMacroKx71(QObject* solicitante, uint32_t mtkxoid);
+    void delMacroKx71(QObject* solicitante, uint32_t mtkxoid);
+    void getDetalheMacroKx71(QObject* solicitante, uint32_t mtkxoid);
+    void insLayoutKx71(QObject* solicitante, uint32_t ltkxoid);
+    void delLayoutKx71(QObject* solicitante, uint32_t ltkxoid);
+    void getLayoutKx71(QObject* solicitante);
+    void getDetalheLayoutKx71(QObject* solicitante, uint32_t ltkxoid);
+    void embarcarLayoutKx71(QObject* solicitante, uint32_t veioid, uint32_t ltkxoid);
+    void desembarcarLayoutKx71(QObject* solicitante, uint32_t veioid);
+    void getLayoutAtualKx71(QObject* solicitante, uint32_t veioid);
+    void enviarFormularioMacroKx71(QObject* solicitante, uint32_t veioid, uint32_t mtkxoid, uint32_t oidResposta,
+                                   QString dados);
+    void getMensagensKx71(QObject* solicitante);
+    void getMacroKx71Atual(QObject* solicitante, uint32_t mtkxoid, uint32_t veioid);
+    void getMacroKx71(QObject* solicitante);
+    void blockLayoutKx71(QObject* solicitante, uint32_t ltkxoid, uint8_t estado);
+
+    // Request operations: Kx71 macro sequences (requests/tcpclient_sequenciaskx71.cpp)
+    void uploadSequenciaMacroKx71(QObject* solicitante, QList<uint32_t> lstVeioid, QByteArray byteArrayArquivo);
+    void getSequenciaMacroKx71(QObject* solicitante);
+    void getDetalheSequenciaMacroKx71(QObject* solicitante, uint32_t sqmoid);
+    void excluirSequenciaMacroKx71(QObject* solicitante, uint32_t sqmoid);
+    void embarcarSequenciaMacroKx71(QObject* solicitante, uint32_t sqmoid, QList<uint32_t> lstVeioid);
+    void desembarcarSequenciaMacroKx71(QObject* solicitante, QList<uint32_t> lstVeioid);
+    void iniOperacaoSequenciamentoMacroKx71(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t sqmoid);
+
+    // Request operations: Wrp8 keyboard layouts (requests/tcpclient_tecladowrp8.cpp)
+    void atualizarTecladoWrp8(QObject* solicitante, uint32_t lateoid, QString latenome, QString lstlatemens);
+    void getLayoutWrp8(QObject* solicitante);
+    void getDetalhesLayoutWrp8(QObject* solicitante, uint32_t oid, QString nome);
+    void excluirLayoutTecladoWrp8(QObject* solicitante, uint32_t lateoid);
+    void buscarVeiculosEmbarcadosWrp8(QObject* solicitante, uint32_t lateoid);
+    void embarcarTecladoWrp8(QObject* solicitante, uint32_t veioid, uint32_t lateoid);
+    void desembarcarLayoutWrp8(QObject* solicitante, uint32_t veioid);
+    void getLayoutAtualWrp8(QObject* solicitante, uint32_t veioid);
+
     // Request operations: reference points (requests/tcpclient_pontosreferencia.cpp)
     void getPontosReferencia(QObject* solicitante);
 
@@ -201,12 +339,28 @@ public:
     // with that holder.
     void enviarUserConfigs(QObject* solicitante, uint16_t idIdioma, const QString& timeZone);
 
+    // Actuator and safe-mode state tables: rows of (id, state), read in row order up to
+    // the first row whose id is 0. Reached through setAtuador, setModoSeguroEntrada and
+    // setModoSeguroSaida (moc cannot carry the table type).
+    static constexpr int LINHAS_TABELA_ESTADOS = 256;
+    void setAtuadores(QObject* solicitante, uint32_t veioid, const uint8_t atuador_estado[256][2]);
+    void setModoSeguroEntradas(QObject* solicitante, uint32_t veioid, const uint8_t atuador_estado[256][2]);
+    void setModoSeguroSaidas(QObject* solicitante, uint32_t veioid, const uint8_t atuador_estado[256][2]);
+
 private:
     int stub_comando(QObject* solicitante, uint16_t comando, uint32_t veioid);
     void preencherConstrutores();
     void ligarCadeiaLogin();
     void despachar(uint8_t tipoQuadro, uint16_t codigo, uint16_t ticket);
     void zerarRequisicao(size_t tamanho);
+    // Frames of the state tables and of the vehicle-id arrays (request files).
+    void enviarTabelaEstados(QObject* solicitante, uint16_t codigo, uint32_t veioid, const uint8_t tabela[256][2]);
+    // A table of one row (id, state) followed by the end mark.
+    static void tabelaDeUmaLinha(uint8_t tabela[256][2], uint8_t id, uint8_t estado);
+    int montarArrayIds(QByteArray& buffer, const QList<uint32_t>& ids);
+    // After a write that did not take every byte: the connection is dropped and the
+    // request reported like one on a closed connection.
+    bool escritaCompleta(uint16_t codigo, qint64 escritos, qint64 esperado);
 
     uint8_t bufferRequisicao[TAM_BUFFER];
     uint8_t bufferRecepcao[TAM_BUFFER];

@@ -6,10 +6,12 @@
 #include "link/comandos.h"
 
 int tcpClient::enviarComando(QObject* solicitante, uint16_t codigo, const QVariant& contexto, const char* formato,
-                             std::initializer_list<ValorParam> valores, qint64* escritos)
+                             std::initializer_list<ValorParam> valores, qint64* escritos, qint64* tamanhoQuadro)
 {
     if (escritos)
         *escritos = -1;
+    if (tamanhoQuadro)
+        *tamanhoQuadro = 0;
     if (!podeEnviar(codigo))
         return -1;
     // The block goes first, so that a request that does not fit takes no ticket.
@@ -29,6 +31,8 @@ int tcpClient::enviarComando(QObject* solicitante, uint16_t codigo, const QVaria
     qint64 r = enviar(bufferRequisicao, tamanho);
     if (escritos)
         *escritos = r;
+    if (tamanhoQuadro)
+        *tamanhoQuadro = tamanho;
     return ticket;
 }
 
