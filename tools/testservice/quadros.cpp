@@ -3,6 +3,8 @@
 
 #include "testservice.h"
 
+#include "formatos.h"
+
 namespace testservice {
 
 namespace {
@@ -238,6 +240,8 @@ LeitorQuadros::Resultado LeitorQuadros::ler(const QByteArray& buffer, Quadro* qu
         q.erro = QStringLiteral("keep-alive com código %1 (esperado 0)").arg(q.codigo);
     else if (q.tipo == 'R' && q.codigo != 85)
         q.erro = QStringLiteral("quadro R com código %1 (esperado 85)").arg(q.codigo);
+    else if (q.tipo == 'C')
+        q.erro = TabelaFormatos::instancia().conferir(q.codigo, q.bloco);
 
     q.bruto = buffer.left(int(pos));
     *quadro = q;

@@ -2,6 +2,8 @@
 
 #include "testservice.h"
 
+#include "formatos.h"
+
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QRandomGenerator>
@@ -349,10 +351,15 @@ bool ServicoTeste::roteiro(const Quadro& q, QList<Resposta>* respostas)
 
 QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
 {
-    // Requests without a script: the fleet answers the login chain; others get nothing.
+    // Requests without a script: the fleet answers the login chain, the table of request
+    // formats the plain acknowledgements; others get nothing.
     if (!m_respostasFrota || q.tipoConexao == TipoConexao::Report)
         return {};
-    return respostaFrota(q);
+    const TabelaFormatos& formatos = TabelaFormatos::instancia();
+    if (!q.valido() && formatos.buscar(q.codigo))
+        return formatos.resposta(q);   // refused with the reason
+    const QList<Resposta> r = respostaFrota(q);
+    return r.isEmpty() ? formatos.resposta(q) : r;
 }
 
 void ServicoTeste::responder(Conexao* c, const Quadro& q, const QList<Resposta>& respostas)

@@ -320,7 +320,9 @@ public:
     // --- login chain answered from the fleet ---
     // On by default: a request with no script of its own (queue, callback or
     // default callback) whose code is in codigosFrota() is answered from the
-    // fleet; others get nothing.
+    // fleet; a request of the table of request formats (formatos.h) that is
+    // broken is refused with the reason, one whose answer is the client's plain
+    // acknowledgement gets 'A' with an empty block; others get nothing.
     void setRespostasFrota(bool sim) { m_respostasFrota = sim; }
     bool respostasFrota() const { return m_respostasFrota; }
     static QList<quint16> codigosFrota();
