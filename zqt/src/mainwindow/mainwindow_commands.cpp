@@ -7,6 +7,7 @@
 #include "dialogs/dlgnovamacro.h"
 #include "formgrid/formtext.h"
 #include "graph/graphwidget.h"
+#include "graph/node.h"
 #include "macrodialog/dlgconfigmacro.h"
 #include "model/group.h"
 #include "model/macro.h"
@@ -106,10 +107,8 @@ void MainWindow::buildGraph()
     if (!group)
         return;
     const QList<Macro*> macros = group->getMacros();
-    for (Macro* m : macros) {
-        graph->createSquare(m->getSigla(), m->getId(), m->getName(), static_cast<eType>(m->getType()),
-                            m->getPosition(), m->getDimensions().width(), m->getDimensions().height());
-    }
+    for (Macro* m : macros)
+        graph->placeMacroNode(m);
     for (Macro* m : macros)
         addMacroLinks(m);
 }
@@ -391,7 +390,14 @@ void MainWindow::editMacro(QString number)
 {
     if (!group)
         return;
-    Macro* macro = group->findMacroById(number);
+    // Numbers may repeat in a file: the box that was opened names its own macro.
+    Macro* macro = nullptr;
+    if (const Node* node = graph->getCurrentNode()) {
+        if (node->getMacro() && node->getMacro()->getId() == number && group->getMacros().contains(node->getMacro()))
+            macro = node->getMacro();
+    }
+    if (!macro)
+        macro = group->findMacroById(number);
     if (!macro)
         return;
     const QStringList antigas = macro->getFlowSiglas();
@@ -414,6 +420,9 @@ void MainWindow::editMacro(QString number)
 void MainWindow::followRenamedSigla(const QString& oldSigla, const Macro* macro)
 {
     if (oldSigla.isEmpty() || oldSigla == macro->getSigla())
+        return;
+    // Another macro still answers to the old sigla (siglas repeated in the file): links stay with it.
+    if (group->findMacroBySigla(oldSigla))
         return;
     const QList<Macro*> macros = group->getMacros();
     for (Macro* m : macros) {
@@ -440,8 +449,18 @@ void MainWindow::on_actionDelete_triggered()
 
 void MainWindow::graphDeletedItem(QString sigla)
 {
-    if (group)
-        delete group->removeMacroBySigla(sigla);
+    if (!group)
+        return;
+    // The box leaves the graph's list before it goes: with siglas repeated, the macro that
+    // lost its box is the one deleted.
+    const QList<Macro*> macros = group->getMacros();
+    for (Macro* m : macros) {
+        if (m->getSigla() == sigla && !graph->findNode(m)) {
+            delete group->removeMacro(m);
+            return;
+        }
+    }
+    delete group->removeMacroBySigla(sigla);
 }
 
 void MainWindow::on_lstMacroInfos_clicked(const QModelIndex&)
