@@ -167,6 +167,7 @@ private slots:
     void acceptedFields_data();
     void acceptedFields();
     void accentedNamePassesOnSecondOk();
+    void repeatedNumberAndSiglaRefused();
     void tagAndSiglaInOneBox();
 
     void validationPage_data();
@@ -507,6 +508,22 @@ void tst_MacroDialog::refusedFields_data()
     QTest::newRow("sigla and radius") << "10" << "NOME" << "" << "" << "700"
                                       << "\nO campo 'Sigla' deve ser preenchido.\nO valor de 'Violação de Âncora' é maior que o máximo permitido (500);"
                                       << "edtSigla" << "NOME" << "";
+}
+
+// A file may bring another macro of this number and another of this sigla, later in the group:
+// OK names both, whichever of them comes first.
+void tst_MacroDialog::repeatedNumberAndSiglaRefused()
+{
+    group->addMacro(newMacro(QStringLiteral("10"), QStringLiteral("X")));
+    group->addMacro(newMacro(QStringLiteral("99"), QStringLiteral("M")));
+    const QByteArray before = snapshot(m);
+    open();
+    ok();
+    QCOMPARE(boxes->quantidade(), 1);
+    QCOMPARE(boxes->ultima().titulo, QStringLiteral("Erro!"));
+    QCOMPARE(boxes->ultima().texto, QStringLiteral("O número da macro já existe.\nA sigla da macro já existe."));
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(snapshot(m), before);
 }
 
 // A refused OK shows one "Erro!" box, keeps what was typed and writes nothing.

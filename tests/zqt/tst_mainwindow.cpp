@@ -784,16 +784,39 @@ void tst_MainWindow::repeatedNumbersAndSiglas()
     QCOMPARE(salvas.at(0).toObject().value("fluxoMacros").toArray().at(0).toObject().value("idMacro").toInt(), 7);
     QCOMPARE(salvas.at(2).toObject().value("fluxoMacros").toArray().at(0).toObject().value("idMacro").toInt(), 5);
 
-    // Deleting the second box of sigla AB deletes that macro, not the first one.
+    // The second macro of sigla AB renamed: the link that holds its number follows it.
+    boxes.then([](QWidget* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("edtSigla"))->setText(QStringLiteral("EF"));
+        d->findChild<QPushButton*>(QStringLiteral("btnInsert"))->click();
+    });
+    const QPoint terceira = view->mapFromScene(QPointF(135, 345));
     view->deselectAll();
-    view->findNode(macros.at(2))->setMarked(true);
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, terceira);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, terceira);
+    QMouseEvent outro(QEvent::MouseButtonDblClick, terceira, vp->mapToGlobal(terceira), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &outro);
+    QCOMPARE(boxes.seen.size(), 3);
+    QCOMPARE(macros.at(2)->getSigla(), QStringLiteral("EF"));
+    QCOMPARE(macros.at(0)->getSigla(), QStringLiteral("AB"));
+    QCOMPARE(macros.at(0)->getFlowSiglas(), QStringList { "EF" });
+    QCOMPARE(macros.at(0)->getFlowNumbers(), QList<quint16> { 7 });
+    QVERIFY(!g->renumberFlows());
+
+    // Opened again: deleting the second box of sigla AB deletes that macro, not the first one.
+    QVERIFY(w.openGroupFile(copy(QStringLiteral("repeated.mcx"))));
+    QCOMPARE(boxes.seen.size(), 4);
+    g = w.openGroup();
+    Macro* segundaAB = g->getMacros().at(2);
+    view->deselectAll();
+    view->findNode(segundaAB)->setMarked(true);
     action(w, "actionDelete")->trigger();
     QCOMPARE(g->macroCount(), 2);
     QCOMPARE(g->getMacros().at(0)->getName(), QStringLiteral("PRIMEIRA"));
     QCOMPARE(g->getMacros().at(1)->getName(), QStringLiteral("SEGUNDA"));
     QCOMPARE(view->nodeList().size(), 2);
     QCOMPARE(view->findNode(g->getMacros().at(0))->pos(), QPointF(60, 60));
-    QCOMPARE(boxes.seen.size(), 2);
+    QCOMPARE(boxes.seen.size(), 4);
 }
 
 void tst_MainWindow::notRegularFileRefused_data()

@@ -402,6 +402,7 @@ void MainWindow::editMacro(QString number)
         return;
     const QStringList antigas = macro->getFlowSiglas();
     const QString siglaAntiga = macro->getSigla();
+    const QString numeroAntigo = macro->getId();
     dlgConfigMacro dlg(group, macro, &violationOptions, &timerOptions, &anchorOptions, &reactionOptions,
                        &automationOptions, &validationOptions, &secureSensorOptions, &secureActuatorOptions,
                        validationEnabled, this);
@@ -409,7 +410,7 @@ void MainWindow::editMacro(QString number)
         return;
     graph->updateCurrentNode(dlg.getNumber(), dlg.getName(), dlg.getSigla(), static_cast<eType>(dlg.getType()));
     updateMacroLinks(antigas, macro);
-    followRenamedSigla(siglaAntiga, macro);
+    followRenamedSigla(siglaAntiga, numeroAntigo, macro);
     graph->viewport()->update();
     group->setModified(true);
     updateActions();
@@ -417,22 +418,27 @@ void MainWindow::editMacro(QString number)
 
 // Links of the other macros name the macro by sigla: they follow a renamed macro, as its
 // arrows in the graph do, so that the file keeps them.
-void MainWindow::followRenamedSigla(const QString& oldSigla, const Macro* macro)
+void MainWindow::followRenamedSigla(const QString& oldSigla, const QString& oldNumber, const Macro* macro)
 {
     if (oldSigla.isEmpty() || oldSigla == macro->getSigla())
         return;
-    // Another macro still answers to the old sigla (siglas repeated in the file): links stay with it.
-    if (group->findMacroBySigla(oldSigla))
+    // Another macro still answers to the old sigla (siglas repeated in the file): only the links
+    // that hold this macro's number are this macro's.
+    const bool repetida = group->findMacroBySigla(oldSigla) != nullptr;
+    bool numeroOk = false;
+    const quint16 numero = oldNumber.toUShort(&numeroOk);
+    if (repetida && !numeroOk)
         return;
     const QList<Macro*> macros = group->getMacros();
     for (Macro* m : macros) {
         if (m == macro)
             continue;
         QStringList siglas = m->getFlowSiglas();
+        const QList<quint16> numeros = m->getFlowNumbers();
         bool mudou = false;
-        for (QString& s : siglas) {
-            if (s == oldSigla) {
-                s = macro->getSigla();
+        for (int i = 0; i < siglas.size(); ++i) {
+            if (siglas.at(i) == oldSigla && (!repetida || numeros.value(i) == numero)) {
+                siglas[i] = macro->getSigla();
                 mudou = true;
             }
         }
