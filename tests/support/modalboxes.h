@@ -38,6 +38,8 @@ public:
     // dialog again until a message box has shown over it.
     void aoAbrir(std::function<void(QDialog*)> tratador) { tratadores.append(std::move(tratador)); }
     int pendentes() const { return respostas.size() + tratadores.size(); }
+    // How often open boxes are looked for (10 ms unless changed; 0: whenever the event loop is idle).
+    void intervalo(int ms) { timer.setInterval(ms); }
 
     const QList<Caixa>& caixas() const { return lista; }
     int quantidade() const { return lista.size(); }

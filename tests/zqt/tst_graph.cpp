@@ -2,6 +2,7 @@
 #include "graph/graphwidget.h"
 #include "graph/node.h"
 #include "graph/sizegripitem.h"
+#include "model/group.h"
 #include "model/macro.h"
 #include "tempsettings.h"
 
@@ -65,6 +66,8 @@ class tst_Graph : public QObject
 private slots:
     void construction();
     void automaticPlacement();
+    void placementNearTheIntegerLimit_data();
+    void placementNearTheIntegerLimit();
     void openedBoxesKeepGeometry_data();
     void openedBoxesKeepGeometry();
     void gridSnapping_data();
@@ -106,6 +109,37 @@ void tst_Graph::construction()
     QCOMPARE(view.zoomFactor(), 1.0);
     QVERIFY(view.nodeList().isEmpty());
     QVERIFY(!view.getCurrentNode());
+}
+
+void tst_Graph::placementNearTheIntegerLimit_data()
+{
+    QTest::addColumn<QPointF>("last");
+    QTest::addColumn<QPoint>("placed");
+    QTest::newRow("x at 2^31 - 180") << QPointF(2147483468.0, 40) << QPoint(Macro::geometryLimit, 40);
+    QTest::newRow("x beyond every integer") << QPointF(1e12, -1e12) << QPoint(Macro::geometryLimit, -Macro::geometryLimit);
+    QTest::newRow("just inside the bound") << QPointF(999800.7, 20) << QPoint(999980, 20);
+}
+
+// The next box goes one step right of the last one, never past what a file may hold.
+void tst_Graph::placementNearTheIntegerLimit()
+{
+    QFETCH(QPointF, last);
+    QFETCH(QPoint, placed);
+    GraphWidget view;
+    view.setGrid(false);
+    view.createSquare("A", "1", "A", InicioViagem, QPoint(0, 0), 121, 81);
+    view.findNode("A")->setPos(last);
+    Macro b(QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("0"), QStringLiteral("B"), 0, true);
+    view.addMacroNode(&b);
+    QCOMPARE(b.getPosition(), placed);
+    QCOMPARE(view.findNode(&b)->pos(), QPointF(placed));
+
+    // Saving takes the box as it stands, within the same bounds.
+    Group g;
+    g.setGraph(&view);
+    Macro a(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("0"), QStringLiteral("A"), 0, true);
+    g.syncGeometry(&a);
+    QCOMPARE(a.getPosition(), QPoint(Macro::boundedCoordinate(last.x()), Macro::boundedCoordinate(last.y())));
 }
 
 void tst_Graph::automaticPlacement()

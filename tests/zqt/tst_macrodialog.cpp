@@ -167,6 +167,7 @@ private slots:
     void acceptedFields_data();
     void acceptedFields();
     void accentedNamePassesOnSecondOk();
+    void repeatedNumberAndSiglaRefused();
     void tagAndSiglaInOneBox();
 
     void validationPage_data();
@@ -182,6 +183,7 @@ private slots:
     void timeField();
     void countLimitUndoesOnlyThatCheck();
     void countLimitByMouse();
+    void loadedViolationsCutToLimit();
     void anchorRowFollowsConfiguredId();
     void radiusWrittenOnlyWithAnchorRow_data();
     void radiusWrittenOnlyWithAnchorRow();
@@ -506,6 +508,22 @@ void tst_MacroDialog::refusedFields_data()
     QTest::newRow("sigla and radius") << "10" << "NOME" << "" << "" << "700"
                                       << "\nO campo 'Sigla' deve ser preenchido.\nO valor de 'Violação de Âncora' é maior que o máximo permitido (500);"
                                       << "edtSigla" << "NOME" << "";
+}
+
+// A file may bring another macro of this number and another of this sigla, later in the group:
+// OK names both, whichever of them comes first.
+void tst_MacroDialog::repeatedNumberAndSiglaRefused()
+{
+    group->addMacro(newMacro(QStringLiteral("10"), QStringLiteral("X")));
+    group->addMacro(newMacro(QStringLiteral("99"), QStringLiteral("M")));
+    const QByteArray before = snapshot(m);
+    open();
+    ok();
+    QCOMPARE(boxes->quantidade(), 1);
+    QCOMPARE(boxes->ultima().titulo, QStringLiteral("Erro!"));
+    QCOMPARE(boxes->ultima().texto, QStringLiteral("O número da macro já existe.\nA sigla da macro já existe."));
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(snapshot(m), before);
 }
 
 // A refused OK shows one "Erro!" box, keeps what was typed and writes nothing.
@@ -884,7 +902,42 @@ void tst_MacroDialog::countLimitByMouse()
     QCOMPARE(violation(19)->checkState(0), Qt::Checked);
 }
 
+// A file may bring more than 20 violations: the first 20 stay, with the warning of a 21st check.
+void tst_MacroDialog::loadedViolationsCutToLimit()
+{
+    QList<quint8> ids;
+    for (int id = 24; id >= 1; --id) {
+        if (id != rowAnchor + 1)
+            ids << quint8(id);   // stored in reverse: rows keep their own order
+    }
+    m->setViolationIds(ids);
+    m->setViolationReactions(QVector<quint8>(ids.size(), 2).toList());
+    m->setViolationTimes(QVector<quint16>(ids.size(), 0).toList());
+    open();
+    QCOMPARE(boxes->quantidade(), 1);
+    QCOMPARE(boxes->ultima().titulo, QString());
+    QCOMPARE(boxes->ultima().texto, QStringLiteral("Apenas 20 violações são permitidas!"));
+    QList<quint8> kept;
+    for (int row = 0; row < optViolations.size(); ++row) {
+        if (violation(row)->checkState(0) == Qt::Checked)
+            kept << quint8(row + 1);
+    }
+    QList<quint8> first20;
+    for (int id = 1; first20.size() < 20; ++id) {
+        if (id != rowAnchor + 1)
+            first20 << quint8(id);
+    }
+    QCOMPARE(kept, first20);
+
+    ok();
+    QVERIFY(accepted());
+    QCOMPARE(boxes->quantidade(), 1);
+    QCOMPARE(m->getViolationIds(), first20);
+    QCOMPARE(m->getViolationReactions(), QVector<quint8>(20, 2).toList());
+}
+
 // The anchor violation is the configured id (12, row 11): not row 22, not any "ancora" entry.
+// Every "ancora" entry (12 and 14) gets a radius field.
 void tst_MacroDialog::anchorRowFollowsConfiguredId()
 {
     m->setViolationIds({ 14 });   // listed under "ancora", but not the anchor violation
@@ -896,8 +949,14 @@ void tst_MacroDialog::anchorRowFollowsConfiguredId()
     QVERIFY(field(rowAnchor, 2));
     QCOMPARE(field(rowAnchor, 2)->text(), QStringLiteral("50"));
     QVERIFY(!field(rowAnchor, 2)->isEnabled());
-    QVERIFY(!field(rowAnchor14, 2));
+    QVERIFY(field(rowAnchor14, 2));
+    QCOMPARE(field(rowAnchor14, 2)->text(), QStringLiteral("50"));
+    QVERIFY(field(rowAnchor14, 2)->isEnabled());
     QVERIFY(!field(rowFixed23, 2));
+    for (int row = 0; row < optViolations.size(); ++row) {
+        if (row != rowAnchor && row != rowAnchor14)
+            QVERIFY2(!field(row, 2), qPrintable(QString::number(row)));
+    }
 
     violation(rowFixed23)->setCheckState(0, Qt::Checked);
     QVERIFY(shortcut->isEnabled());
@@ -1121,23 +1180,32 @@ void tst_MacroDialog::functionKeysSameKeyTwice()
 }
 
 // A key may name this macro by the sigla it gets here; its old sigla then names nothing.
+// Keys are looked up among the stored siglas: the sigla this macro is being renamed to names
+// nothing yet; its old sigla names it, and the link follows it to the new sigla.
 void tst_MacroDialog::functionKeyNamingThisMacroRenamed()
 {
     open();
     w("edtSigla")->setText(QStringLiteral("MM"));
     w("edtNumber")->setText(QStringLiteral("12"));
-    w("edtF0")->setText(QStringLiteral("M"));
-    ok();
+    w("edtF3")->setText(QStringLiteral("MM"));
+    w<QPushButton>("btnValidate")->click();
     QCOMPARE(boxes->quantidade(), 1);
-    QCOMPARE(boxes->ultima().texto, QStringLiteral("Sigla da função F0 não existe!"));
+    QCOMPARE(boxes->ultima().titulo, QStringLiteral("Atenção!"));
+    QCOMPARE(boxes->ultima().texto, QStringLiteral("Sigla da função F3 não existe!"));
+    ok();
+    QCOMPARE(boxes->quantidade(), 2);
+    QCOMPARE(boxes->ultima().texto, QStringLiteral("Sigla da função F3 não existe!"));
     QVERIFY(dlg->isVisible());
+    QCOMPARE(m->getSigla(), QStringLiteral("M"));
 
-    w("edtF0")->setText(QStringLiteral("MM"));
+    w("edtF3")->setText(QStringLiteral("M"));
     ok();
     QVERIFY(accepted());
+    QCOMPARE(boxes->quantidade(), 2);
     QCOMPARE(m->getSigla(), QStringLiteral("MM"));
     QCOMPARE(m->getFlowSiglas(), QStringList { "MM" });
     QCOMPARE(m->getFlowNumbers(), QList<quint16> { 12 });
+    QCOMPARE(m->getFlowPositions(), QList<quint16> { 3 });
 }
 
 void tst_MacroDialog::anchorSequence_data()
@@ -1154,7 +1222,7 @@ void tst_MacroDialog::anchorSequence_data()
     QTest::newRow("anchor, key to anchor macro") << true << none << QStringList { "B" } << "M" << none << true;
     QTest::newRow("anchor, key to plain macro") << true << none << QStringList { "A", "C" } << "M" << none << false;
     QTest::newRow("anchor, key to itself") << true << none << QStringList { "M" } << "M" << none << true;
-    QTest::newRow("anchor, key to itself renamed") << true << none << QStringList { "", "N" } << "N" << none << true;
+    QTest::newRow("anchor, key to itself renamed") << true << none << QStringList { "", "M" } << "N" << none << true;
     QTest::newRow("anchor, anchor macro leads here") << true << none << QStringList { "A" } << "M" << QStringList { "B>M" } << true;
     QTest::newRow("no anchor, anchor macro leads here") << false << none << none << "M" << QStringList { "B>M" } << false;
     QTest::newRow("anchor, plain macro leads here") << true << none << none << "M" << QStringList { "A>M", "C>M" } << false;

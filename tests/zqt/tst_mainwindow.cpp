@@ -28,7 +28,15 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMouseEvent>
+#include <QScrollBar>
+
 #include <functional>
+
+#include <sys/stat.h>
 
 static TempSettings tempSettings;
 
@@ -209,6 +217,9 @@ private slots:
     void newMacro();
     void description();
     void devComments();
+    void repeatedNumbersAndSiglas();
+    void notRegularFileRefused_data();
+    void notRegularFileRefused();
 };
 
 void tst_MainWindow::initTestCase()
@@ -708,6 +719,132 @@ void tst_MainWindow::devComments()
     QCOMPARE(boxes.seen.size(), 1);
     QCOMPARE(boxes.seen.at(0).titulo, QStringLiteral("Dev Comments"));
     QCOMPARE(boxes.seen.at(0).texto, QStringLiteral("Last updated - 16/Abr/2018"));
+}
+
+// Two macros of number 5 and two of sigla AB: announced on opening, and each keeps its own box,
+// configuration, links and deletion.
+void tst_MainWindow::repeatedNumbersAndSiglas()
+{
+    ModalScript boxes;
+    MainWindow w;
+    w.resize(1200, 900);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QString path = copy(QStringLiteral("repeated.mcx"));
+    QVERIFY(w.openGroupFile(path));
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.last().titulo, QString::fromUtf8("Atenção!"));
+    QCOMPARE(boxes.seen.last().texto, QString::fromUtf8("O arquivo contém macros repetidas.\nNúmeros repetidos: 5\n"
+                                                        "Siglas repetidas: \"AB\""));
+
+    Group* g = w.openGroup();
+    GraphWidget* view = w.graphView();
+    const QList<Macro*> macros = g->getMacros();
+    QCOMPARE(macros.size(), 3);
+    QCOMPARE(view->nodeList().size(), 3);
+    for (Macro* m : macros) {
+        QVERIFY(view->findNode(m));
+        QCOMPARE(view->findNode(m)->pos(), QPointF(m->getPosition()));
+        QCOMPARE(view->findNode(m)->getL3(), m->getName());
+    }
+    QCOMPARE(view->findNode(macros.at(2))->rect(), QRectF(0, 0, 150, 90));
+
+    // A double click on the second box of number 5 opens that macro.
+    view->setGrid(false);
+    view->horizontalScrollBar()->setValue(0);
+    view->verticalScrollBar()->setValue(0);
+    QString aberta;
+    boxes.then([&aberta](QWidget* d) {
+        aberta = d->findChild<QLineEdit*>(QStringLiteral("edtName"))->text();
+        static_cast<QDialog*>(d)->reject();
+    });
+    QWidget* vp = view->viewport();
+    const QPoint segunda = view->mapFromScene(QPointF(360, 100));
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, segunda);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, segunda);
+    QCOMPARE(view->getCurrentNode(), view->findNode(macros.at(1)));
+    QMouseEvent duplo(QEvent::MouseButtonDblClick, segunda, vp->mapToGlobal(segunda), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &duplo);
+    QCOMPARE(aberta, QStringLiteral("SEGUNDA"));
+    QCOMPARE(boxes.seen.size(), 2);
+
+    // Saved: every box where it was, every link with the macro it names.
+    QVERIFY(!g->renumberFlows());
+    const QString saida = work.filePath(QStringLiteral("repeated_saved.mcx"));
+    QVERIFY(g->saveAs(saida));
+    const QJsonArray salvas = QJsonDocument::fromJson(readFile(saida)).object().value("macros").toArray();
+    QCOMPARE(salvas.size(), 3);
+    const QList<QPoint> posicoes { QPoint(60, 60), QPoint(300, 60), QPoint(60, 300) };
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject p = salvas.at(i).toObject().value("position").toObject();
+        QCOMPARE(QPoint(p.value("x").toInt(), p.value("y").toInt()), posicoes.at(i));
+    }
+    QCOMPARE(salvas.at(2).toObject().value("dimensions").toObject().value("width").toInt(), 150);
+    QCOMPARE(salvas.at(0).toObject().value("fluxoMacros").toArray().at(0).toObject().value("idMacro").toInt(), 7);
+    QCOMPARE(salvas.at(2).toObject().value("fluxoMacros").toArray().at(0).toObject().value("idMacro").toInt(), 5);
+
+    // The second macro of sigla AB renamed: the link that holds its number follows it.
+    boxes.then([](QWidget* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("edtSigla"))->setText(QStringLiteral("EF"));
+        d->findChild<QPushButton*>(QStringLiteral("btnInsert"))->click();
+    });
+    const QPoint terceira = view->mapFromScene(QPointF(135, 345));
+    view->deselectAll();
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, terceira);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, terceira);
+    QMouseEvent outro(QEvent::MouseButtonDblClick, terceira, vp->mapToGlobal(terceira), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &outro);
+    QCOMPARE(boxes.seen.size(), 3);
+    QCOMPARE(macros.at(2)->getSigla(), QStringLiteral("EF"));
+    QCOMPARE(macros.at(0)->getSigla(), QStringLiteral("AB"));
+    QCOMPARE(macros.at(0)->getFlowSiglas(), QStringList { "EF" });
+    QCOMPARE(macros.at(0)->getFlowNumbers(), QList<quint16> { 7 });
+    QVERIFY(!g->renumberFlows());
+
+    // Opened again: deleting the second box of sigla AB deletes that macro, not the first one.
+    QVERIFY(w.openGroupFile(copy(QStringLiteral("repeated.mcx"))));
+    QCOMPARE(boxes.seen.size(), 4);
+    g = w.openGroup();
+    Macro* segundaAB = g->getMacros().at(2);
+    view->deselectAll();
+    view->findNode(segundaAB)->setMarked(true);
+    action(w, "actionDelete")->trigger();
+    QCOMPARE(g->macroCount(), 2);
+    QCOMPARE(g->getMacros().at(0)->getName(), QStringLiteral("PRIMEIRA"));
+    QCOMPARE(g->getMacros().at(1)->getName(), QStringLiteral("SEGUNDA"));
+    QCOMPARE(view->nodeList().size(), 2);
+    QCOMPARE(view->findNode(g->getMacros().at(0))->pos(), QPointF(60, 60));
+    QCOMPARE(boxes.seen.size(), 4);
+}
+
+void tst_MainWindow::notRegularFileRefused_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("FIFO named .mcx") << work.filePath(QStringLiteral("fila.mcx")) << true;
+    QTest::newRow("FIFO named .mcr") << work.filePath(QStringLiteral("fila.mcr")) << true;
+    QTest::newRow("device") << QStringLiteral("/dev/null") << false;
+}
+
+// A FIFO would block the read: such paths are refused at once with the open error.
+void tst_MainWindow::notRegularFileRefused()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, fifo);
+    if (fifo) {
+        QFile::remove(path);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    ModalScript boxes;
+    MainWindow w;
+    QVERIFY(!w.openGroupFile(path));
+    QVERIFY(!w.openGroup());
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.last().texto, QString::fromUtf8("Não foi possível abrir o arquivo ") + path);
+    if (fifo)
+        QVERIFY(QFile::remove(path));
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -101,6 +101,13 @@ QByteArray record(const Record& r)
     return b;
 }
 
+QStringList diagnostics;
+
+void captureDiagnostic(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    diagnostics.append(text);
+}
+
 QList<quint8> bytes(std::initializer_list<int> v)
 {
     QList<quint8> l;
@@ -139,6 +146,11 @@ private slots:
     void shorterThanHeader();
     void missingFile();
     void savedAsMcx();
+    void versionLine();
+    void namesStopAtNul();
+    void boxesOutOfBounds_data();
+    void boxesOutOfBounds();
+    void repeatedNumbersAndSiglas();
 };
 
 void tst_McrRead::initTestCase()
@@ -392,6 +404,132 @@ void tst_McrRead::savedAsMcx()
     QCOMPARE(doc.value("header").toObject().value("name").toString(), QStringLiteral("Velho"));
     const QJsonArray violacoes = doc.value("macros").toArray().at(0).toObject().value("violacoes").toArray();
     QCOMPARE(violacoes.size(), 3);
+}
+
+// The diagnostic output carries the version after one blank, as the text the default handler prints.
+void tst_McrRead::versionLine()
+{
+    ModalBoxes boxes;
+    const QString path = write(QStringLiteral("version.mcr"), header(2100, "2019/05/31 14:02:00", "G", ""));
+    diagnostics.clear();
+    const QtMessageHandler anterior = qInstallMessageHandler(captureDiagnostic);
+    Group g;
+    const bool lido = g.readMcr(path);
+    qInstallMessageHandler(anterior);
+    QVERIFY(lido);
+    QCOMPARE(diagnostics, QStringList { "mcr version: 2100" });
+}
+
+void tst_McrRead::namesStopAtNul()
+{
+    ModalBoxes boxes;
+    Record a;
+    a.name = QByteArray("AB\0CD", 5);
+    a.sigla = QByteArray("X\0Y", 3);
+    Record b;
+    b.name = QByteArray("\0NOME", 5);
+    b.sigla = QByteArray("\0ZZ", 3);
+    const QString path = write(QStringLiteral("nul.mcr"), header(2100, "", "", "") + record(a) + record(b));
+    Group g;
+    QVERIFY(g.readMcr(path));
+    QCOMPARE(g.getMacros().at(0)->getName(), QStringLiteral("AB"));
+    QCOMPARE(g.getMacros().at(0)->getSigla(), QStringLiteral("X"));
+    QCOMPARE(g.getMacros().at(1)->getName(), QString());
+    QCOMPARE(g.getMacros().at(1)->getSigla(), QString());
+
+    // Saved as .mcx, no NUL reaches the file.
+    const QString saida = work.filePath(QStringLiteral("nul.mcx"));
+    QVERIFY(g.saveAs(saida));
+    QFile f(saida);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray json = f.readAll();
+    QVERIFY(!json.contains("\\u0000"));
+    QVERIFY(json.contains("\"nome\":\"AB\""));
+}
+
+// Box fields near the integer limits (offsets 112 to 127 of a record, little-endian).
+void tst_McrRead::boxesOutOfBounds_data()
+{
+    QTest::addColumn<QByteArray>("box");     // x, y, width, height as 16 bytes
+    QTest::addColumn<QString>("field");      // empty: the file opens
+
+    QTest::newRow("width INT_MIN") << QByteArray::fromHex("00000000" "00000000" "00000080" "51000000") << "dimensions";
+    QTest::newRow("width INT_MAX") << QByteArray::fromHex("08000000" "00000000" "ffffff7f" "51000000") << "dimensions";
+    QTest::newRow("height past the bound") << QByteArray::fromHex("00000000" "00000000" "79000000" "41420f00")
+                                           << "dimensions";
+    QTest::newRow("x near INT_MAX") << QByteArray::fromHex("4cffff7f" "00000000" "79000000" "51000000") << "position";
+    QTest::newRow("y INT_MIN") << QByteArray::fromHex("00000000" "00000080" "79000000" "51000000") << "position";
+    QTest::newRow("at the bounds") << QByteArray::fromHex("c0bdf0ff" "40420f00" "40420f00" "c0bdf0ff") << QString();
+}
+
+void tst_McrRead::boxesOutOfBounds()
+{
+    QFETCH(QByteArray, box);
+    QFETCH(QString, field);
+
+    ModalBoxes boxes;
+    Record a;
+    a.number = 1;
+    a.sigla = "A";
+    QByteArray segunda = record(a);
+    segunda.replace(112, 16, box);
+    Record b;
+    b.number = 2;
+    b.sigla = "B";
+    const QByteArray data = header(2100, "2019/05/31 14:02:00", "G", "") + record(b) + segunda;
+    const QString path = write(QStringLiteral("box.mcr"), data);
+    Group g;
+    if (field.isEmpty()) {
+        QVERIFY(g.readMcr(path));
+        QCOMPARE(g.macroCount(), 2);
+        QCOMPARE(g.getMacros().at(1)->getPosition(), QPoint(-1000000, 1000000));
+        QCOMPARE(g.getMacros().at(1)->getDimensions(), QRect(0, 0, 1000000, -1000000));
+        QCOMPARE(boxes.quantidade(), 0);
+        const QString saida = work.filePath(QStringLiteral("box.mcx"));
+        QVERIFY(g.saveAs(saida));
+        Group lido;
+        QVERIFY(lido.readMcx(saida, nullptr));
+        QCOMPARE(lido.getMacros().at(1)->getDimensions(), QRect(0, 0, 1000000, -1000000));
+        return;
+    }
+    QVERIFY(!g.readMcr(path));
+    QCOMPARE(g.macroCount(), 0);
+    QCOMPARE(boxes.quantidade(), 1);
+    QCOMPARE(boxes.ultima().titulo, QStringLiteral("Erro!"));
+    QCOMPARE(boxes.ultima().texto, QStringLiteral("Formato do arquivo inválido (%1).").arg(field));
+
+    // Built directly from the bytes, such a file gives no macro either.
+    g.parseMcr(data);
+    QCOMPARE(g.macroCount(), 0);
+}
+
+void tst_McrRead::repeatedNumbersAndSiglas()
+{
+    ModalBoxes boxes;
+    Record a;
+    a.number = 5;
+    a.sigla = "AB";
+    a.x = 60;
+    Record b;
+    b.number = 5;
+    b.sigla = "CD";
+    b.x = 300;
+    Record c;
+    c.number = 7;
+    c.sigla = "AB";
+    c.x = 540;
+    const QString path = write(QStringLiteral("repeated.mcr"),
+                               header(2100, "2019/05/31 14:02:00", "G", "") + record(a) + record(b) + record(c));
+    Group g;
+    QVERIFY(g.readMcr(path));
+    QCOMPARE(g.macroCount(), 3);
+    QCOMPARE(g.repeatedNumbers(), QStringList { "5" });
+    QCOMPARE(g.repeatedSiglas(), QStringList { "AB" });
+    QCOMPARE(boxes.quantidade(), 1);
+    QCOMPARE(boxes.ultima().titulo, QStringLiteral("Atenção!"));
+    QCOMPARE(boxes.ultima().texto, QString::fromUtf8("O arquivo contém macros repetidas.\nNúmeros repetidos: 5\n"
+                                                     "Siglas repetidas: \"AB\""));
+    QCOMPARE(g.getMacros().at(2)->getPosition(), QPoint(540, 0));
 }
 
 QTEST_MAIN(tst_McrRead)

@@ -118,6 +118,7 @@ private slots:
     void badCommandLine();
     void opensFirstFileOnly();
     void debugMode();
+    void mcrVersionOnStandardError();
     void language_data();
     void language();
 };
@@ -196,6 +197,20 @@ void tst_Startup::opensFirstFileOnly()
                            [&](const QByteArray&) { return readFile(primeiro).contains("\n    \"header\""); }));
     QCOMPARE(readFile(segundo), compactGroup);
     QVERIFY(!QFile::exists(cwd.filePath(QStringLiteral("debug.log"))));
+}
+
+// An old group file: the version goes to standard error as a line of its own.
+void tst_Startup::mcrVersionOnStandardError()
+{
+    QByteArray grupo(369, '\0');
+    grupo.replace(0, 4, QByteArray::fromHex("34080000"));   // 2100, little-endian
+    grupo.replace(4, 19, "2019/05/31 14:02:00");
+    const QString arquivo = cwd.filePath(QStringLiteral("antigo.mcr"));
+    QVERIFY(writeFile(arquivo, grupo));
+    QByteArray err;
+    QVERIFY(runWindowUntil({ arquivo }, [](const QByteArray& e) { return e.contains("mcr version:"); }, &err));
+    const QList<QByteArray> linhas = err.split('\n');
+    QVERIFY2(linhas.contains("mcr version: 2100"), err.constData());
 }
 
 void tst_Startup::debugMode()

@@ -1,10 +1,12 @@
 #include "model/group.h"
+#include "model/macro.h"
 #include "model/validadormcx.h"
 #include "modalboxes.h"
 #include "tempsettings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -43,6 +45,7 @@ private slots:
     void headerOrder_data();
     void headerOrder();
     void macroOrder();
+    void boxesAtTheBoundsSaved();
 };
 
 void tst_ValidadorMcx::initTestCase()
@@ -67,6 +70,10 @@ void tst_ValidadorMcx::brokenDocuments_data()
     QTest::newRow("macro without num") << "macro_no_num.mcx" << "num";
     QTest::newRow("violacoes as object") << "violacoes_object.mcx" << "violacoes";
     QTest::newRow("second macro bad") << "second_macro_bad.mcx" << "formulario";
+    // Boxes beyond the graph's bounds, in any key set.
+    QTest::newRow("box width at the integer limit") << "dimensions_overflow.mcx" << "dimensions";
+    QTest::newRow("old keys, position at the integer minimum") << "position_overflow_old.mcx" << "position";
+    QTest::newRow("version text, height past the bound") << "height_beyond_limit.mcx" << "dimensions";
 }
 
 void tst_ValidadorMcx::brokenDocuments()
@@ -106,6 +113,7 @@ void tst_ValidadorMcx::passingDocuments_data()
     QTest::newRow("version text: macros unchecked") << "version_text_unchecked.mcx" << 1 << 2100 << QString();
     QTest::newRow("version 2000, old keys")
         << "old_numeric.mcx" << 1 << 2000 << "O arquivo foi gerado em uma versão mais antiga do Zqt.";
+    QTest::newRow("boxes at the bounds") << "geometry_at_limit.mcx" << 1 << 2100 << QString();
 }
 
 void tst_ValidadorMcx::passingDocuments()
@@ -193,6 +201,29 @@ void tst_ValidadorMcx::macroOrder()
         "position":{},"sigla":"","validacoes":0,"violacoes":[]})").object();
     QVERIFY(!validador.validarMacro(tipos, falha));
     QCOMPARE(falha, QStringLiteral("automacao"));
+}
+
+// The largest boxes a file may hold are read and written back as they are.
+void tst_ValidadorMcx::boxesAtTheBoundsSaved()
+{
+    const QString path = work.filePath(QStringLiteral("bounds.mcx"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(fixture(QStringLiteral("geometry_at_limit.mcx")), path));
+    ModalBoxes boxes;
+    Group group;
+    QVERIFY(group.readMcx(path, nullptr));
+    const Macro* m = group.getMacros().at(0);
+    QCOMPARE(m->getPosition(), QPoint(-1000000, 1000000));
+    // A size given as text reads as 0.
+    QCOMPARE(m->getDimensions(), QRect(-1000000, 1000000, 1000000, 0));
+
+    const QString saida = work.filePath(QStringLiteral("bounds_saved.mcx"));
+    QVERIFY(group.saveAs(saida));
+    const QJsonObject macro = QJsonDocument::fromJson(contents(saida)).object().value("macros").toArray().at(0).toObject();
+    QCOMPARE(macro.value("dimensions").toObject(),
+             QJsonDocument::fromJson(R"({"x":-1000000,"y":1000000,"width":1000000,"height":0})").object());
+    QCOMPARE(macro.value("position").toObject(), QJsonDocument::fromJson(R"({"x":-1000000,"y":1000000})").object());
+    QCOMPARE(boxes.quantidade(), 0);
 }
 
 QTEST_MAIN(tst_ValidadorMcx)

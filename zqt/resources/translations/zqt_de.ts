@@ -16,6 +16,18 @@
         <translation>Ungültiges Dateiformat (%1).</translation>
     </message>
     <message>
+        <source>O arquivo contém macros repetidas.</source>
+        <translation>Die Datei enthält wiederholte Makros.</translation>
+    </message>
+    <message>
+        <source>Números repetidos: %1</source>
+        <translation>Wiederholte Nummern: %1</translation>
+    </message>
+    <message>
+        <source>Siglas repetidas: %1</source>
+        <translation>Wiederholte Kürzel: %1</translation>
+    </message>
+    <message>
         <source>Atenção!</source>
         <translation>Achtung!</translation>
     </message>

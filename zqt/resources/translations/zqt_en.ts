@@ -16,6 +16,18 @@
         <translation>Invalid file format (%1).</translation>
     </message>
     <message>
+        <source>O arquivo contém macros repetidas.</source>
+        <translation>The file holds repeated macros.</translation>
+    </message>
+    <message>
+        <source>Números repetidos: %1</source>
+        <translation>Repeated numbers: %1</translation>
+    </message>
+    <message>
+        <source>Siglas repetidas: %1</source>
+        <translation>Repeated acronyms: %1</translation>
+    </message>
+    <message>
         <source>Atenção!</source>
         <translation>Attention!</translation>
     </message>

@@ -16,6 +16,18 @@
         <translation>Formato de archivo inválido (%1).</translation>
     </message>
     <message>
+        <source>O arquivo contém macros repetidas.</source>
+        <translation>El archivo contiene macros repetidas.</translation>
+    </message>
+    <message>
+        <source>Números repetidos: %1</source>
+        <translation>Números repetidos: %1</translation>
+    </message>
+    <message>
+        <source>Siglas repetidas: %1</source>
+        <translation>Siglas repetidas: %1</translation>
+    </message>
+    <message>
         <source>Atenção!</source>
         <translation>¡Atención!</translation>
     </message>

@@ -16,6 +16,18 @@
         <translation>Format de fichier invalide (%1).</translation>
     </message>
     <message>
+        <source>O arquivo contém macros repetidas.</source>
+        <translation>Le fichier contient des macros répétées.</translation>
+    </message>
+    <message>
+        <source>Números repetidos: %1</source>
+        <translation>Numéros répétés : %1</translation>
+    </message>
+    <message>
+        <source>Siglas repetidas: %1</source>
+        <translation>Sigles répétés : %1</translation>
+    </message>
+    <message>
         <source>Atenção!</source>
         <translation>Attention !</translation>
     </message>

@@ -16,6 +16,18 @@
         <translation>Formato do arquivo inválido (%1).</translation>
     </message>
     <message>
+        <source>O arquivo contém macros repetidas.</source>
+        <translation>O arquivo contém macros repetidas.</translation>
+    </message>
+    <message>
+        <source>Números repetidos: %1</source>
+        <translation>Números repetidos: %1</translation>
+    </message>
+    <message>
+        <source>Siglas repetidas: %1</source>
+        <translation>Siglas repetidas: %1</translation>
+    </message>
+    <message>
         <source>Atenção!</source>
         <translation>Atenção!</translation>
     </message>

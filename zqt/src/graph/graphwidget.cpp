@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <cmath>
 #include <typeinfo>
 
 namespace {
@@ -83,8 +84,10 @@ QPoint GraphWidget::createNewSquare(const QString& l1, const QString& l2, const 
 {
     QPoint pos(180, 40);
     if (!nodes.isEmpty()) {
+        // Whole units of the last box, then one step right; never past what a file may hold.
         const QPointF ultimo = nodes.last()->pos();
-        pos = QPoint(static_cast<int>(ultimo.x()) + 180, static_cast<int>(ultimo.y()));
+        pos = QPoint(Macro::boundedCoordinate(std::trunc(ultimo.x()) + 180),
+                     Macro::boundedCoordinate(std::trunc(ultimo.y())));
     }
     createNode(defaultNodeShape, l1, l2, l3, pos, Macro::colorForType(tipo));
     return pos;
@@ -96,7 +99,17 @@ void GraphWidget::addMacroNode(Macro* macro)
         return;
     const QPoint pos = createNewSquare(macro->getSigla(), macro->getId(), macro->getName(),
                                        static_cast<eType>(macro->getType()));
+    nodes.last()->setMacro(macro);
     macro->setPosition(pos);
+}
+
+void GraphWidget::placeMacroNode(Macro* macro)
+{
+    if (!macro)
+        return;
+    createSquare(macro->getSigla(), macro->getId(), macro->getName(), static_cast<eType>(macro->getType()),
+                 macro->getPosition(), macro->getDimensions().width(), macro->getDimensions().height());
+    nodes.last()->setMacro(macro);
 }
 
 void GraphWidget::createSquare(const QString& l1, const QString& l2, const QString& l3, eType tipo,
@@ -136,6 +149,15 @@ Node* GraphWidget::findNode(const QString& sigla) const
     for (QGraphicsItem* item : lista) {
         Node* node = qgraphicsitem_cast<Node*>(item);
         if (node && node->getL1() == sigla)
+            return node;
+    }
+    return nullptr;
+}
+
+Node* GraphWidget::findNode(const Macro* macro) const
+{
+    for (Node* node : nodes) {
+        if (macro && node->getMacro() == macro)
             return node;
     }
     return nullptr;

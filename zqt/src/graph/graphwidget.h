@@ -27,11 +27,15 @@ public:
     QString className() const override;
 
     void addMacroNode(Macro* macro);
+    // The box of a macro at its own position and size.
+    void placeMacroNode(Macro* macro);
     void createSquare(const QString& l1, const QString& l2, const QString& l3, eType tipo, const QPoint& pos,
                       int width, int height);
     void addEdge(const QString& fromSigla, const QString& toSigla);
     void removeEdge(const QString& fromSigla, const QString& toSigla);
     Node* findNode(const QString& sigla) const;
+    // The box standing for this macro, when it has one; siglas may repeat, macros do not.
+    Node* findNode(const Macro* macro) const;
     QStringList removeSelected();
     void updateCurrentNode(const QString& number, const QString& name, const QString& sigla, eType tipo);
     void clear();

@@ -10,6 +10,7 @@
 
 class Edge;
 class GraphWidget;
+class Macro;
 class SizeGripItem;
 
 // Box of one macro in the flow graph: a filled rectangle with three centred lines of text.
@@ -33,6 +34,9 @@ public:
     QColor getFillColor() const { return fillColor; }
     void setFillColor(const QColor& color) { fillColor = color; }
     void setSizeGrip(SizeGripItem* grip) { sizeGrip = grip; }
+    // The macro the box stands for (not owned); null for a box drawn from texts only.
+    Macro* getMacro() const { return macro; }
+    void setMacro(Macro* value) { macro = value; }
     SizeGripItem* getSizeGrip() const { return sizeGrip; }
 
     void setMarked();
@@ -58,6 +62,7 @@ protected:
 private:
     GraphWidget* view;
     SizeGripItem* sizeGrip = nullptr;
+    Macro* macro = nullptr;
     QString l1;
     QString l2;
     QString l3;

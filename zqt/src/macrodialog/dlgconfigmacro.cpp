@@ -172,6 +172,7 @@ void dlgConfigMacro::loadMacro()
 {
     if (!macro)
         return;
+    storedSigla = macro->getSigla();
     ui->edtNumber->setText(macro->getId());
     ui->edtSigla->setText(macro->getSigla());
     ui->edtName->setText(macro->getName());
@@ -240,6 +241,17 @@ void dlgConfigMacro::on_showTextInfo_triggered(int iRow, int iCol)
                              + QString::number(iCol));
 }
 
+// Whether a macro other than this one holds the value (numbers and siglas may repeat in a file).
+bool dlgConfigMacro::otherMacroHas(QString (Macro::*field)() const, const QString& value) const
+{
+    const QList<Macro*> macros = group ? group->getMacros() : QList<Macro*>();
+    for (const Macro* m : macros) {
+        if (m != macro && (m->*field)() == value)
+            return true;
+    }
+    return false;
+}
+
 bool dlgConfigMacro::checkFields()
 {
     QString message;
@@ -251,8 +263,7 @@ bool dlgConfigMacro::checkFields()
         message += tr("O campo 'Numero' deve ser maior que zero.");
         ui->edtNumber->setFocus();
     } else {
-        const Macro* outra = group ? group->findMacroById(QString::number(numero)) : nullptr;
-        if (outra && outra != macro) {
+        if (otherMacroHas(&Macro::getId, QString::number(numero))) {
             message += tr("O número da macro já existe.");
             ui->edtNumber->setFocus();
         }
@@ -270,8 +281,7 @@ bool dlgConfigMacro::checkFields()
         message += QStringLiteral("\n") + tr("O campo 'Sigla' deve ser preenchido.");
         ui->edtSigla->setFocus();
     } else {
-        const Macro* outra = group ? group->findMacroBySigla(ui->edtSigla->text()) : nullptr;
-        if (outra && outra != macro) {
+        if (otherMacroHas(&Macro::getSigla, ui->edtSigla->text())) {
             message += QStringLiteral("\n") + tr("A sigla da macro já existe.");
             ui->edtSigla->setFocus();
         }
@@ -355,8 +365,8 @@ void dlgConfigMacro::writeBack()
     writeViolations();
     writeSecureMode();
     writeFunctionKeys();
-    // The radius belongs to the anchor violation: kept as it was when that is not chosen.
-    if (anchorRowChecked())
+    // The radius belongs to the anchor violations: kept as it was when none is chosen.
+    if (checkedRadiusField())
         macro->setAnchorRadius(anchorRadius);
 }
 

@@ -85,6 +85,7 @@ private:
     void applyKindRule();
     void registerFieldKinds();
     bool checkFields();
+    bool otherMacroHas(QString (Macro::*field)() const, const QString& value) const;
     void writeBack();
     void upperCaseEdit(QLineEdit* edit, const QString& text);
 
@@ -104,7 +105,9 @@ private:
     // violation page
     void buildViolationTree();
     int anchorRow() const;
-    bool anchorRowChecked() const;
+    QLineEdit* checkedRadiusField() const;
+    void limitLoadedViolations();
+    void showViolationLimit();
     QLineEdit* fieldAt(QTreeWidgetItem* item, int column) const;
     void onViolationItemChanged(QTreeWidgetItem* item, int column);
     void onTimeTextChanged(const QString& text);
@@ -138,6 +141,7 @@ private:
     QStringList* secureSensorOptions = nullptr;
     QStringList* secureActuatorOptions = nullptr;
     QList<QLineEdit*> functionKeyEdits;
+    QString storedSigla;   // the macro's sigla when the dialog opened
     bool validationGuard = false;
     bool loadingViolations = false;
     int violationJustChecked = -1;   // row checked by the last click or Space, for the count limit

@@ -30,17 +30,13 @@ void dlgConfigMacro::on_edtF7_textEdited(const QString& arg1) { upperCaseEdit(ui
 void dlgConfigMacro::on_edtF8_textEdited(const QString& arg1) { upperCaseEdit(ui->edtF8, arg1); }
 void dlgConfigMacro::on_edtF9_textEdited(const QString& arg1) { upperCaseEdit(ui->edtF9, arg1); }
 
-// The macro a sigla names once this dialog is accepted: the sigla typed for this macro names it,
-// and its old sigla, when being changed, names nothing.
+// The macro a key names: the siglas as stored, so this macro answers to its sigla as it was
+// when the dialog opened, and a new sigla typed for it names nothing yet.
 const Macro* dlgConfigMacro::resolveSigla(const QString& sigla) const
 {
-    const QString nova = ui->edtSigla->text();
-    if (macro && !nova.isEmpty() && sigla == nova)
+    if (macro && sigla == storedSigla)
         return macro;
-    const Macro* alvo = group ? group->findMacroBySigla(sigla) : nullptr;
-    if (alvo && alvo == macro && macro->getSigla() != nova)
-        return nullptr;
-    return alvo;
+    return group ? group->findMacroBySigla(sigla) : nullptr;
 }
 
 // With the anchor violation chosen here: whether some macro would lead straight to another
@@ -110,7 +106,8 @@ void dlgConfigMacro::writeFunctionKeys()
         if (texto.isEmpty())
             continue;
         const Macro* alvo = resolveSigla(texto);
-        siglas.append(texto);
+        // A key naming this macro follows it to its new sigla, as the links of the other macros do.
+        siglas.append(alvo == macro ? macro->getSigla() : texto);
         numeros.append(static_cast<quint16>((alvo ? alvo->getId().toInt() : 0) & 0xFFFF));
         posicoes.append(static_cast<quint16>(k));
     }

@@ -43,10 +43,17 @@ int dlgConfigMacro::anchorRow() const
     return id >= 1 && id <= ui->treeViolation->topLevelItemCount() ? id - 1 : -1;
 }
 
-bool dlgConfigMacro::anchorRowChecked() const
+// Radius field of the first checked row that has one: the radius the macro takes.
+QLineEdit* dlgConfigMacro::checkedRadiusField() const
 {
-    const int row = anchorRow();
-    return row >= 0 && ui->treeViolation->topLevelItem(row)->checkState(0) != Qt::Unchecked;
+    QTreeWidget* tree = ui->treeViolation;
+    for (int i = 0; radiusColumn > 0 && i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = tree->topLevelItem(i);
+        QLineEdit* campo = fieldAt(item, radiusColumn);
+        if (campo && item->checkState(0) != Qt::Unchecked)
+            return campo;
+    }
+    return nullptr;
 }
 
 QLineEdit* dlgConfigMacro::fieldAt(QTreeWidgetItem* item, int column) const
@@ -85,7 +92,6 @@ void dlgConfigMacro::buildViolationTree()
     if (!violationOptions)
         return;
     loadingViolations = true;
-    const int ancora = AnchorLimits::instance().anchorViolationId() - 1;   // rows are not there yet
     for (int k = 0; k < violationOptions->size(); ++k) {
         const QString nome = violationOptions->at(k);
         const int n = k + 1;
@@ -102,8 +108,9 @@ void dlgConfigMacro::buildViolationTree()
             const quint16 t = p >= 0 ? macro->getViolationTime(static_cast<quint8>(p)) : 0;
             tempo->setText(t != 0 ? timeText(t / 60, t % 60) : QStringLiteral("0:00"));
         }
-        // The one radius of a macro belongs to the anchor violation of the option settings.
-        if (radiusEnabled && k == ancora) {
+        // The anchor violations of the option settings take the macro's one radius.
+        const bool ancora = anchorOptions && anchorOptions->contains(QString::number(n));
+        if (radiusEnabled && ancora) {
             auto* raio = new QLineEdit(tree);
             raio->setInputMask(QStringLiteral("9999"));
             raio->setMaxLength(5);
@@ -130,6 +137,31 @@ void dlgConfigMacro::buildViolationTree()
     }
     loadingViolations = false;
     violationJustChecked = -1;
+    limitLoadedViolations();
+}
+
+// A file may bring more violations than the page allows: the first ones are kept, with the
+// warning of a check past the limit.
+void dlgConfigMacro::limitLoadedViolations()
+{
+    QTreeWidget* tree = ui->treeViolation;
+    QList<QTreeWidgetItem*> marcadas;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (tree->topLevelItem(i)->checkState(0) == Qt::Checked)
+            marcadas.append(tree->topLevelItem(i));
+    }
+    if (marcadas.size() <= maxViolations)
+        return;
+    showViolationLimit();
+    for (int i = maxViolations; i < marcadas.size(); ++i)
+        marcadas.at(i)->setCheckState(0, Qt::Unchecked);
+}
+
+void dlgConfigMacro::showViolationLimit()
+{
+    QMessageBox box(QMessageBox::Warning, QString(), tr("Apenas %1 violações são permitidas!").arg(maxViolations),
+                    QMessageBox::Ok, this);
+    box.exec();
 }
 
 void dlgConfigMacro::onViolationItemChanged(QTreeWidgetItem* item, int column)
@@ -166,9 +198,7 @@ void dlgConfigMacro::on_treeViolation_clicked(const QModelIndex& index)
         marcadas += tree->topLevelItem(i)->checkState(0) == Qt::Checked;
     if (marcadas <= maxViolations)
         return;
-    QMessageBox box(QMessageBox::Warning, QString(), tr("Apenas %1 violações são permitidas!").arg(maxViolations),
-                    QMessageBox::Ok, this);
-    box.exec();
+    showViolationLimit();
     tree->topLevelItem(row)->setCheckState(0, Qt::Unchecked);
 }
 
@@ -220,24 +250,19 @@ bool dlgConfigMacro::checkAnchorRadius(QString& message)
 {
     const int minimo = AnchorLimits::instance().minRadius();
     const int maximo = AnchorLimits::instance().maxRadius();
-    QTreeWidget* tree = ui->treeViolation;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = tree->topLevelItem(i);
-        QLineEdit* campo = radiusColumn > 0 ? fieldAt(item, radiusColumn) : nullptr;
-        if (item->checkState(0) == Qt::Unchecked || !campo)
-            continue;
-        anchorRadius = campo->text().trimmed().toUShort();
-        if (anchorRadius < minimo) {
-            message = tr("O valor de 'Violação de Âncora'' é menor que o mínimo permitido (") + QString::number(minimo)
-                + QStringLiteral(").");
-            return false;
-        }
-        if (anchorRadius > maximo) {
-            message = tr("O valor de 'Violação de Âncora' é maior que o máximo permitido (") + QString::number(maximo)
-                + QStringLiteral(");");
-            return false;
-        }
+    const QLineEdit* campo = checkedRadiusField();
+    if (!campo)
         return true;
+    anchorRadius = campo->text().trimmed().toUShort();
+    if (anchorRadius < minimo) {
+        message = tr("O valor de 'Violação de Âncora'' é menor que o mínimo permitido (") + QString::number(minimo)
+            + QStringLiteral(").");
+        return false;
+    }
+    if (anchorRadius > maximo) {
+        message = tr("O valor de 'Violação de Âncora' é maior que o máximo permitido (") + QString::number(maximo)
+            + QStringLiteral(");");
+        return false;
     }
     return true;
 }

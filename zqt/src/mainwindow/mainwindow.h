@@ -138,7 +138,7 @@ private:
     bool saveNeverSaved();
     void reportSaveFailure(const QString& path);
     bool confirmReplace(const QString& path);
-    void followRenamedSigla(const QString& oldSigla, const Macro* macro);
+    void followRenamedSigla(const QString& oldSigla, const QString& oldNumber, const Macro* macro);
     QString lastDir() const;
     void storeLastDir(const QString& file);
     bool isUnnamed() const;

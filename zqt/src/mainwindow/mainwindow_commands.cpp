@@ -7,6 +7,7 @@
 #include "dialogs/dlgnovamacro.h"
 #include "formgrid/formtext.h"
 #include "graph/graphwidget.h"
+#include "graph/node.h"
 #include "macrodialog/dlgconfigmacro.h"
 #include "model/group.h"
 #include "model/macro.h"
@@ -106,10 +107,8 @@ void MainWindow::buildGraph()
     if (!group)
         return;
     const QList<Macro*> macros = group->getMacros();
-    for (Macro* m : macros) {
-        graph->createSquare(m->getSigla(), m->getId(), m->getName(), static_cast<eType>(m->getType()),
-                            m->getPosition(), m->getDimensions().width(), m->getDimensions().height());
-    }
+    for (Macro* m : macros)
+        graph->placeMacroNode(m);
     for (Macro* m : macros)
         addMacroLinks(m);
 }
@@ -391,11 +390,19 @@ void MainWindow::editMacro(QString number)
 {
     if (!group)
         return;
-    Macro* macro = group->findMacroById(number);
+    // Numbers may repeat in a file: the box that was opened names its own macro.
+    Macro* macro = nullptr;
+    if (const Node* node = graph->getCurrentNode()) {
+        if (node->getMacro() && node->getMacro()->getId() == number && group->getMacros().contains(node->getMacro()))
+            macro = node->getMacro();
+    }
+    if (!macro)
+        macro = group->findMacroById(number);
     if (!macro)
         return;
     const QStringList antigas = macro->getFlowSiglas();
     const QString siglaAntiga = macro->getSigla();
+    const QString numeroAntigo = macro->getId();
     dlgConfigMacro dlg(group, macro, &violationOptions, &timerOptions, &anchorOptions, &reactionOptions,
                        &automationOptions, &validationOptions, &secureSensorOptions, &secureActuatorOptions,
                        validationEnabled, this);
@@ -403,7 +410,7 @@ void MainWindow::editMacro(QString number)
         return;
     graph->updateCurrentNode(dlg.getNumber(), dlg.getName(), dlg.getSigla(), static_cast<eType>(dlg.getType()));
     updateMacroLinks(antigas, macro);
-    followRenamedSigla(siglaAntiga, macro);
+    followRenamedSigla(siglaAntiga, numeroAntigo, macro);
     graph->viewport()->update();
     group->setModified(true);
     updateActions();
@@ -411,19 +418,27 @@ void MainWindow::editMacro(QString number)
 
 // Links of the other macros name the macro by sigla: they follow a renamed macro, as its
 // arrows in the graph do, so that the file keeps them.
-void MainWindow::followRenamedSigla(const QString& oldSigla, const Macro* macro)
+void MainWindow::followRenamedSigla(const QString& oldSigla, const QString& oldNumber, const Macro* macro)
 {
     if (oldSigla.isEmpty() || oldSigla == macro->getSigla())
+        return;
+    // Another macro still answers to the old sigla (siglas repeated in the file): only the links
+    // that hold this macro's number are this macro's.
+    const bool repetida = group->findMacroBySigla(oldSigla) != nullptr;
+    bool numeroOk = false;
+    const quint16 numero = oldNumber.toUShort(&numeroOk);
+    if (repetida && !numeroOk)
         return;
     const QList<Macro*> macros = group->getMacros();
     for (Macro* m : macros) {
         if (m == macro)
             continue;
         QStringList siglas = m->getFlowSiglas();
+        const QList<quint16> numeros = m->getFlowNumbers();
         bool mudou = false;
-        for (QString& s : siglas) {
-            if (s == oldSigla) {
-                s = macro->getSigla();
+        for (int i = 0; i < siglas.size(); ++i) {
+            if (siglas.at(i) == oldSigla && (!repetida || numeros.value(i) == numero)) {
+                siglas[i] = macro->getSigla();
                 mudou = true;
             }
         }
@@ -440,8 +455,18 @@ void MainWindow::on_actionDelete_triggered()
 
 void MainWindow::graphDeletedItem(QString sigla)
 {
-    if (group)
-        delete group->removeMacroBySigla(sigla);
+    if (!group)
+        return;
+    // The box leaves the graph's list before it goes: with siglas repeated, the macro that
+    // lost its box is the one deleted.
+    const QList<Macro*> macros = group->getMacros();
+    for (Macro* m : macros) {
+        if (m->getSigla() == sigla && !graph->findNode(m)) {
+            delete group->removeMacro(m);
+            return;
+        }
+    }
+    delete group->removeMacroBySigla(sigla);
 }
 
 void MainWindow::on_lstMacroInfos_clicked(const QModelIndex&)

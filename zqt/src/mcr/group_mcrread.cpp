@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace {
@@ -47,11 +48,27 @@ quint32 readU32(const char* p)
     return qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(p));
 }
 
+// The field a record's box breaks ("position", "dimensions"), or empty when every box is in bounds.
+QString geometryFault(const QByteArray& data)
+{
+    for (int inicio = headerSize; inicio + recordSize <= data.size(); inicio += recordSize) {
+        const char* r = data.constData() + inicio;
+        if (!Macro::isGeometryInRange(readI32(r + 112)) || !Macro::isGeometryInRange(readI32(r + 116)))
+            return QStringLiteral("position");
+        if (!Macro::isGeometryInRange(readI32(r + 120)) || !Macro::isGeometryInRange(readI32(r + 124)))
+            return QStringLiteral("dimensions");
+    }
+    return QString();
+}
+
 } // namespace
 
 bool Group::readMcr(const QString& path)
 {
     filePath = path;
+    // A FIFO or a device would block the read or never end.
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -67,7 +84,12 @@ bool Group::readMcr(const QString& path)
 
     const char* d = data.constData();
     const quint32 versao = readU32(d);
-    qDebug() << "mcr version: " << versao;
+    qDebug().nospace() << "mcr version: " << versao;
+    const QString falha = geometryFault(data);
+    if (!falha.isEmpty()) {
+        showWarning(tr("Erro!"), tr("Formato do arquivo inválido (%1).").arg(falha));
+        return false;
+    }
     version = static_cast<int>(versao);
     checkVersion(version);
 
@@ -80,20 +102,24 @@ bool Group::readMcr(const QString& path)
     // A date that does not parse is kept as it stands rather than lost.
     creationDateText = creationDate.isValid() ? creationDate.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : data19;
 
+    warnRepeated();
     modified = false;
     return true;
 }
 
 void Group::parseMcr(const QByteArray& data)
 {
+    // Boxes out of bounds would overflow the rectangle arithmetic: such a file builds nothing.
+    if (!geometryFault(data).isEmpty())
+        return;
     const int radius = AnchorLimits::instance().defaultRadius();
     for (int inicio = headerSize; inicio + recordSize <= data.size(); inicio += recordSize) {
         const char* r = data.constData() + inicio;
 
         const int nameLength = qMin(int(static_cast<uchar>(r[4])), 40);
         const int siglaLength = qMin(int(static_cast<uchar>(r[46])), 3);
-        auto* macro = new Macro(QString::number(readI16(r)), QString::fromLatin1(r + 5, nameLength),
-                                QString::number(static_cast<uchar>(r[45])), QString::fromLatin1(r + 47, siglaLength),
+        auto* macro = new Macro(QString::number(readI16(r)), fieldText(r + 5, nameLength),
+                                QString::number(static_cast<uchar>(r[45])), fieldText(r + 47, siglaLength),
                                 static_cast<qint8>(r[50]), r[51] == 0);
 
         macro->setPosition(QPoint(readI32(r + 112), readI32(r + 116)));

@@ -83,6 +83,9 @@ bool Group::writeFile(const QString& path, const QByteArray& content) const
 
 bool Group::readMcx(const QString& path, const QStringList* timers)
 {
+    // A FIFO or a device would block the read or never end.
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -142,6 +145,7 @@ bool Group::readMcx(const QString& path, const QStringList* timers)
         }
     }
     document.insert(QStringLiteral("macros"), lista);
+    warnRepeated();
 
     // Rewritten at once in indented form; the group opens even when the file cannot be written.
     if (writeFile(path, JsonWriter::write(document, JsonWriter::Indented))) {
@@ -220,6 +224,9 @@ bool Group::renumberFlows()
             qDebug() << "Checking sigla:" << siglas.at(i) << "with number:" << numeros.at(i);
             const Macro* alvo = findMacroBySigla(siglas.at(i));
             if (!alvo)
+                continue;
+            // Siglas repeated in a file: a link keeps the macro whose number it holds.
+            if (hasMacro(siglas.at(i), numeros.at(i)))
                 continue;
             bool ok = false;
             const quint16 numero = alvo->getId().toUShort(&ok);
@@ -312,13 +319,64 @@ void Group::addMacro(Macro* macro)
 
 Macro* Group::removeMacroBySigla(const QString& sigla)
 {
-    for (int i = 0; i < macros.size(); ++i) {
-        if (macros.at(i)->getSigla() == sigla) {
-            modified = true;
-            return macros.takeAt(i);
+    return removeMacro(findMacroBySigla(sigla));
+}
+
+Macro* Group::removeMacro(Macro* macro)
+{
+    if (!macro || !macros.removeOne(macro))
+        return nullptr;
+    modified = true;
+    return macro;
+}
+
+namespace {
+
+QStringList repeated(const QList<Macro*>& macros, QString (Macro::*field)() const)
+{
+    QStringList vistos;
+    QStringList repetidos;
+    for (const Macro* m : macros) {
+        const QString valor = (m->*field)();
+        if (vistos.contains(valor)) {
+            if (!repetidos.contains(valor))
+                repetidos.append(valor);
+        } else {
+            vistos.append(valor);
         }
     }
-    return nullptr;
+    return repetidos;
+}
+
+} // namespace
+
+QStringList Group::repeatedNumbers() const
+{
+    return repeated(macros, &Macro::getId);
+}
+
+QStringList Group::repeatedSiglas() const
+{
+    return repeated(macros, &Macro::getSigla);
+}
+
+// A file may hold macros of one number or one sigla: they are all kept, and the operator is told.
+void Group::warnRepeated() const
+{
+    const QStringList numeros = repeatedNumbers();
+    const QStringList siglas = repeatedSiglas();
+    if (numeros.isEmpty() && siglas.isEmpty())
+        return;
+    QString texto = tr("O arquivo contém macros repetidas.");
+    if (!numeros.isEmpty())
+        texto += QLatin1Char('\n') + tr("Números repetidos: %1").arg(numeros.join(QStringLiteral(", ")));
+    if (!siglas.isEmpty()) {
+        QStringList mostradas;
+        for (const QString& s : siglas)
+            mostradas.append(QLatin1Char('"') + s + QLatin1Char('"'));
+        texto += QLatin1Char('\n') + tr("Siglas repetidas: %1").arg(mostradas.join(QStringLiteral(", ")));
+    }
+    showWarning(tr("Atenção!"), texto);
 }
 
 void Group::clear()
@@ -343,6 +401,16 @@ Macro* Group::findMacroBySigla(const QString& sigla) const
             return macro;
     }
     return nullptr;
+}
+
+bool Group::hasMacro(const QString& sigla, quint16 number) const
+{
+    for (const Macro* macro : macros) {
+        bool ok = false;
+        if (macro->getSigla() == sigla && macro->getId().toUShort(&ok) == number && ok)
+            return true;
+    }
+    return false;
 }
 
 Macro* Group::findMacroByShortcut(const QString& shortcut) const
@@ -384,13 +452,20 @@ void Group::syncGeometry(Macro* macro)
 {
     if (!graph || !macro)
         return;
-    const Node* node = graph->findNode(macro->getSigla());
+    // A box drawn for the macro itself; else one drawn from its texts only, never another macro's.
+    const Node* node = graph->findNode(macro);
+    if (!node) {
+        node = graph->findNode(macro->getSigla());
+        if (node && node->getMacro())
+            return;
+    }
     if (!node)
         return;
     const QPointF p = node->pos();
     const QRectF r = node->rect();
-    macro->setPosition(QPoint(qRound(p.x()), qRound(p.y())));
-    macro->setDimensions(QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height())));
+    macro->setPosition(QPoint(Macro::boundedCoordinate(p.x()), Macro::boundedCoordinate(p.y())));
+    macro->setDimensions(QRect(Macro::boundedCoordinate(r.x()), Macro::boundedCoordinate(r.y()),
+                               Macro::boundedCoordinate(r.width()), Macro::boundedCoordinate(r.height())));
 }
 
 void Group::deleteSelectedNodes()

@@ -47,10 +47,14 @@ public:
     void addMacro(Macro* macro);
     // Takes the macro out of the group; the caller owns it afterwards.
     Macro* removeMacroBySigla(const QString& sigla);
+    Macro* removeMacro(Macro* macro);
     void clear();
     Macro* findMacroById(const QString& id) const;
     Macro* findMacroBySigla(const QString& sigla) const;
     Macro* findMacroByShortcut(const QString& shortcut) const;
+    // Numbers and siglas held by more than one macro, each once, in group order.
+    QStringList repeatedNumbers() const;
+    QStringList repeatedSiglas() const;
     QList<Macro*> getMacros() const { return macros; }
     int macroCount() const { return macros.size(); }
 
@@ -76,7 +80,9 @@ public:
 private:
     QWidget* boxParent() const;
     void showWarning(const QString& title, const QString& text) const;
+    void warnRepeated() const;
     bool writeFile(const QString& path, const QByteArray& content) const;
+    bool hasMacro(const QString& sigla, quint16 number) const;
 
     int version = currentVersion;
     QString name;

@@ -93,6 +93,11 @@ QString Macro::className() const
     return QString::fromLatin1(typeid(*this).name());
 }
 
+int Macro::boundedCoordinate(double value)
+{
+    return qRound(qBound(double(-geometryLimit), value, double(geometryLimit)));
+}
+
 QByteArray Macro::gridFromBytes(const char* bytes, int length, bool blankLessThan)
 {
     QByteArray grid(formSize, ' ');

@@ -30,6 +30,13 @@ class Macro : public ZqtObject
 {
 public:
     static constexpr int formSize = 800;   // 20 lines of 40 cells
+    // Largest magnitude of a box coordinate or size: far beyond any scene the graph shows,
+    // far below where the box arithmetic (x + width) would overflow.
+    static constexpr int geometryLimit = 1000000;
+
+    static bool isGeometryInRange(double value) { return value >= -geometryLimit && value <= geometryLimit; }
+    // A graph coordinate as the file keeps it: rounded, held within the limit.
+    static int boundedCoordinate(double value);
 
     Macro(const QJsonObject& object, int version);
     Macro(const QString& id, const QString& name, const QString& shortcut, const QString& sigla,

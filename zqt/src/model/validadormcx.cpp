@@ -1,5 +1,7 @@
 #include "validadormcx.h"
 
+#include "macro.h"
+
 #include <QJsonArray>
 #include <QJsonValue>
 
@@ -85,11 +87,33 @@ bool validadorMcx::validar(const QJsonObject& document, QString& name)
     }
 
     // Older documents keep the old macro keys; a version given as text counts as 0 here.
+    const QJsonArray lista = macros.toArray();
     if (header.toObject().value(QStringLiteral("version")).toDouble() >= 2100) {
-        const QJsonArray lista = macros.toArray();
         for (const QJsonValue& macro : lista) {
             if (!validarMacro(macro.toObject(), name))
                 return false;
+        }
+    }
+    for (const QJsonValue& macro : lista) {
+        if (!validarGeometria(macro.toObject(), name))
+            return false;
+    }
+    return true;
+}
+
+bool validadorMcx::validarGeometria(const QJsonObject& macro, QString& name)
+{
+    static const char* const caixa[][2] = {
+        { "dimensions", "x" }, { "dimensions", "y" }, { "dimensions", "width" }, { "dimensions", "height" },
+        { "position", "x" },   { "position", "y" },
+    };
+    for (const auto& par : caixa) {
+        const QString chave = QLatin1String(par[0]);
+        const QJsonValue v = macro.value(chave).toObject().value(QLatin1String(par[1]));
+        // Values that are not numbers read as 0.
+        if (v.isDouble() && !Macro::isGeometryInRange(v.toDouble())) {
+            name = chave;
+            return false;
         }
     }
     return true;

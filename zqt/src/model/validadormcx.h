@@ -12,6 +12,9 @@ public:
     bool validar(const QJsonObject& document, QString& name);
     bool validarHeader(const QJsonObject& header, QString& name);
     bool validarMacro(const QJsonObject& macro, QString& name);
+    // The box of a macro, in any key set: every number of "dimensions" and "position" within
+    // the bounds of the graph's arithmetic.
+    bool validarGeometria(const QJsonObject& macro, QString& name);
 };
 
 #endif
