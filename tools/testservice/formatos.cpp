@@ -43,6 +43,7 @@ TabelaFormatos::TabelaFormatos()
     // One line per request group.
     adicionar(formatosEquipamentos());
     adicionar(formatosTeclados());
+    adicionar(formatosGeografia());
 }
 
 void TabelaFormatos::adicionar(const QList<FormatosCodigo>& linhas)

@@ -80,6 +80,7 @@ private:
 // Rows of each request group.
 QList<FormatosCodigo> formatosEquipamentos();   // equipment commands, limits, passwords, pending commands
 QList<FormatosCodigo> formatosTeclados();       // keypad terminals: Kx61, Zolb, AVL, Kx71, sequences, Wrp8
+QList<FormatosCodigo> formatosGeografia();      // routes, areas, points, groups, alert rules, onboard computers
 
 } // namespace testservice
 

@@ -69,6 +69,8 @@ public:
 
     QString getUsuario() const { return usuario; }
     QString getLogin() const { return login; }
+    // The login name of the logged-in operator, as the login dialog stored it.
+    QString getLoginOperador() const { return login; }
     QString getSenha() const { return senha; }
     QTimeZone getTimeZone() const { return timeZone; }
     void setTimeZone(const QTimeZone& v) { timeZone = v; }

@@ -19,6 +19,7 @@
 
 #include "core/sdebug.h"
 #include "link/codec.h"
+#include "map/ponto.h"
 
 class cliConf;
 class comandos;
@@ -324,8 +325,194 @@ public slots:
     void desembarcarLayoutWrp8(QObject* solicitante, uint32_t veioid);
     void getLayoutAtualWrp8(QObject* solicitante, uint32_t veioid);
 
-    // Request operations: reference points (requests/tcpclient_pontosreferencia.cpp)
+    // ==== Geography, alert rules and onboard computers ====================================
+    // Routes (requests/tcpclient_rotas.cpp). The array forms (23, 24, 110) carry the points
+    // in the block; the record forms (267, 268) write 532-byte records after the frame.
+    void inserirRota(QObject* solicitante, QString rotnome, uint32_t rotraio, QList<ponto> lstPontos);
+    void atualizarRota(QObject* solicitante, uint32_t rotoid, QString rotnome, uint32_t rotraio,
+                       QList<ponto> lstPontos);
+    void excluirRota(QObject* solicitante, uint32_t rotoid);
+    void getRotas(QObject* solicitante);
+    void getPontosRota(QObject* solicitante, uint32_t rotoid, bool editar);
+    void inserirRota(QObject* solicitante, QString rotnome, uint32_t rotraio, QList<ponto> lstPontos, bool forcar);
+    void atualizarRota2(QObject* solicitante, uint32_t rotoid, QString rotnome, uint32_t rotraio,
+                        QList<ponto> lstPontos);
+    void inserirRota2(QObject* solicitante, QString rotnome, uint32_t rotraio, QList<ponto> lstPontos, bool forcar);
+
+    // Areas, circular areas, the online register, audit records (requests/tcpclient_areas.cpp)
+    void inserirArea(QObject* solicitante, QString arenome, QList<ponto> lstPontos, bool areregra,
+                     uint32_t areclasse);
+    void atualizarArea(QObject* solicitante, uint32_t areoid, QString arenome, QList<ponto> lstPontos,
+                       bool areregra, uint32_t areclasse);
+    void excluirArea(QObject* solicitante, uint32_t areoid);
+    void getPontosArea(QObject* solicitante, uint32_t areoid);
+    void getAreas(QObject* solicitante);
+    void getAreaCircular(QObject* solicitante);
+    void excluirAreaCircular(QObject* solicitante, uint32_t areymroid);
+    void autenticacaoAreaOnline(QObject* solicitante);
+    void inserirAtualizarAreaComDescricao(QObject* solicitante, uint32_t id, QString arenome, QString aredescricao,
+                                          QList<ponto> lstPontos, bool areregra, uint32_t areclasse);
+    void inserirAtualizarAreaCircular(QObject* solicitante, uint32_t arecoid, QString arecnome,
+                                      QString arecdescricao, double areclatitude, double areclongitude,
+                                      uint32_t raio, bool arecregra, uint32_t arecclasse);
+    void enviarRastreabilidade(QObject* solicitante, uint32_t funcionalidade, QString acaoRealizada);
+    void getAreaMinima(QObject* solicitante);
+
+    // Reference points and vehicle icon colours (requests/tcpclient_pontosreferencia.cpp)
+    void inserirPontoReferencia(QObject* solicitante, QString porenome, QString poredescricao,
+                                double porelatitude1, double porelongitude1, double porelatitude2,
+                                double porelongitude2, QString poreacao, uint8_t poreembarcado);
+    void atualizarPontoReferencia(QObject* solicitante, uint32_t poreoid, QString porenome, QString poredescricao,
+                                  double porelatitude1, double porelongitude1, double porelatitude2,
+                                  double porelongitude2, QString poreacao, uint8_t poreembarcado);
+    void excluirPontoReferencia(QObject* solicitante, uint32_t poreoid);
     void getPontosReferencia(QObject* solicitante);
+    void getPontoReferencia(QObject* solicitante, uint32_t poreoid);
+    void configurarCorIconeVeiculos(QObject* solicitante, uint8_t corIcone, QList<uint32_t> lstVeioid);
+
+    // Point groups, their configuration and layouts (requests/tcpclient_gruposponto.cpp)
+    void associarGrupoPontos(QObject* solicitante, uint32_t grpooid, QString grponome, QList<uint32_t> lstPontos);
+    void excluirGrupo(QObject* solicitante, uint32_t grpooid);
+    void getGrupo(QObject* solicitante);
+    void getPontosGrupo(QObject* solicitante, uint32_t grpooid);
+    void embarcarGrupo(QObject* solicitante, uint32_t veioid, uint32_t grpooid);
+    void desembarcarGrupo(QObject* solicitante, uint32_t veioid);
+    void manipularGrupoPontoAlvo(QObject* solicitante, uint32_t grpooid, QString grponome,
+                                 QList<uint32_t> lstPontos, uint8_t alvo);
+    void getConfigGrupoPonto(QObject* solicitante);
+    void insConfigGrupoPonto(QObject* solicitante, QString strConfig);
+    void getLayoutsGrupoPonto(QObject* solicitante);
+    void insLayoutGrupoPonto(QObject* solicitante, uint32_t idLayout, QString nomeLayout, QList<uint32_t> lstPontos,
+                             QList<uint16_t> lstGrupos);
+    void getDetalheLayoutGrupoPonto(QObject* solicitante, uint32_t idLayout);
+    void embarcarLayoutGrupoPonto(QObject* solicitante, uint32_t veioid, uint32_t idLayout);
+    void desembarcarLayoutGrupoPonto(QObject* solicitante, uint32_t idLayout);
+    void excluirLayoutGrupoPonto(QObject* solicitante, uint32_t idLayout);
+    void getLayoutGruposPontoAtual(QObject* solicitante, uint32_t veioid);
+    void embarcarGrupoPontosMulti(QObject* solicitante, uint32_t grpooid, QList<uint32_t> lstVeioid);
+    void desembarcarGrupoPontosMulti(QObject* solicitante, QList<uint32_t> lstVeioid);
+
+    // Alert rules of the seven families (requests/tcpclient_alertas.cpp)
+    void inserirEvento(QObject* solicitante, QString eveevento, QString eveacao);
+    void excluirEvento(QObject* solicitante, uint32_t eveoid);
+    void atualizarEvento(QObject* solicitante, uint32_t eveoid, QString eveevento, QString eveacao);
+    void associarEventoVeiculos(QObject* solicitante, uint32_t eveoid, QList<uint32_t> lstVeioid);
+    void getEventosEntidade(QObject* solicitante);
+    void getAssociacaoEventoVeiculo(QObject* solicitante);
+    void inserirEventoQb900(QObject* solicitante, QString eveevento, QString eveacao);
+    void excluirEventoQb900(QObject* solicitante, uint32_t eveoid);
+    void atualizarEventoQb900(QObject* solicitante, uint32_t eveoid, QString eveevento, QString eveacao);
+    void associarEventoVeiculosQb900(QObject* solicitante, uint32_t eveoid, QList<uint32_t> lstVeioid);
+    void getEventosEntidadeQb900(QObject* solicitante);
+    void getAssociacaoEventoVeiculoQb900(QObject* solicitante);
+    void inserirEventoDlv(QObject* solicitante, QString eveevento, QString eveacao);
+    void atualizarEventoDlv(QObject* solicitante, uint32_t eveoid, QString eveevento, QString eveacao);
+    void associarEventoVeiculosDlv(QObject* solicitante, uint32_t eveoid, QList<uint32_t> lstVeioid);
+    void getEventosEntidadeDlv(QObject* solicitante);
+    void getAssociacaoEventoVeiculoDlv(QObject* solicitante);
+    void inserirEventoVuzer(QObject* solicitante, QString eveevento, QString eveacao);
+    void atualizarEventoVuzer(QObject* solicitante, uint32_t eveoid, QString eveevento, QString eveacao);
+    void associarEventoVeiculosVuzer(QObject* solicitante, uint32_t eveoid, QList<uint32_t> lstVeioid);
+    void getEventosEntidadeVuzer(QObject* solicitante);
+    void getAssociacaoEventoVeiculoVuzer(QObject* solicitante);
+    void inserirEventoHorvalinta(QObject* solicitante, QString eveevento, QString eveacao);
+    void atualizarEventoHorvalinta(QObject* solicitante, uint32_t eveoid, QString eveevento, QString eveacao);
+    void associarEventoVeiculosHorvalinta(QObject* solicitante, uint32_t eveoid, QList<uint32_t> lstVeioid);
+    void getEventosEntidadeHorvalinta(QObject* solicitante);
+    void getAssociacaoEventoVeiculoHorvalinta(QObject* solicitante);
+    void inserirEventoMelqurdaLight(QObject* solicitante, QString eveevento, QString eveacao);
+    void atualizarEventoMelqurdaLight(QObject* solicitante, uint32_t eveoid, QString eveevento, QString eveacao);
+    void associarEventoVeiculosMelqurdaLight(QObject* solicitante, uint32_t eveoid, QList<uint32_t> lstVeioid);
+    void getEventosEntidadeMelqurdaLight(QObject* solicitante);
+    void getAssociacaoEventoVeiculoMelqurdaLight(QObject* solicitante);
+    void inserirEventoVorlakCaminhoneiro(QObject* solicitante, QString eveevento, QString eveacao);
+    void atualizarEventoVorlakCaminhoneiro(QObject* solicitante, uint32_t eveoid, QString eveevento,
+                                           QString eveacao);
+    void associarEventoVeiculosVorlakCaminhoneiro(QObject* solicitante, uint32_t eveoid,
+                                                  QList<uint32_t> lstVeioid);
+    void getEventosEntidadeVorlakCaminhoneiro(QObject* solicitante);
+    void getAssociacaoEventoVeiculoVorlakCaminhoneiro(QObject* solicitante);
+
+    // Embedded actions: generic and Qb900, Qb900 layouts (requests/tcpclient_acoesembarcadas.cpp)
+    void insAcaoEmbarcada(QObject* solicitante, uint32_t acemoid, QString acemnome, int tempo1, QString condicao1,
+                          QString acao1, int tempo2, QString condicao2, QString acao2, int tempo3,
+                          QString condicao3, QString acao3, int tempo4, QString condicao4, QString acao4);
+    void excluirAcaoEmbarcada(QObject* solicitante, uint32_t logoid);
+    void getAcaoEmbarcada(QObject* solicitante);
+    void getDetalhesAcaoEmbarcada(QObject* solicitante, uint32_t acemoid);
+    void getAcaoEmbarcadaAtual(QObject* solicitante, uint32_t veioid);
+    void desembarcarAcaoEmbarcada(QObject* solicitante, uint32_t veioid);
+    void embarcarAcaoEmbarcada(QObject* solicitante, uint32_t veioid, uint32_t acemoid);
+    void insAcaoEmbarcadaQb900(QObject* solicitante, uint32_t aemoid, QString aemnome, uint16_t aemtempo,
+                               QString aemcondicao, QString aemacao);
+    void excluirAcaoEmbarcadaQb900(QObject* solicitante, uint32_t aemoid);
+    void getAcaoEmbarcadaQb900(QObject* solicitante);
+    void getAcaoEmbarcadaDetalheQb900(QObject* solicitante, uint32_t aemoid);
+    void getAcaoEmbarcadaAtualQb900(QObject* solicitante, uint32_t veioid, uint32_t aemoid);
+    void desembarcarLayoutAcaoEmbarcadaQb900(QObject* solicitante, uint32_t veioid);
+    void embarcarLayoutAcaoEmbarcadaQb900(QObject* solicitante, uint32_t veioid, uint32_t laemoid);
+    void insLayoutAcaoEmbarcadaQb900(QObject* solicitante, uint32_t laemoid, QString laemnome, QString aemoids);
+    void excluirLayoutAcaoEmbarcadaQb900(QObject* solicitante, uint32_t laemoid);
+    void getLayoutAcaoEmbarcadaQb900(QObject* solicitante);
+    void getLayoutAcaoEmbarcadaAtualQb900(QObject* solicitante, uint32_t veioid);
+    void getLayoutAcaoEmbarcadaDetalheQb900(QObject* solicitante, uint32_t laemoid);
+
+    // Ymr areas, area groups and their layouts, point sequences (requests/tcpclient_areasymr.cpp)
+    void getAreasYmr(QObject* solicitante);
+    void inserirAtualizarAreaYmr(QObject* solicitante, uint32_t areymroid, QString areymrnome,
+                                 QString areymrdescricao, double areymrlatitude1, double areymrlongitude1,
+                                 double areymrlatitude2, double areymrlongitude2, bool areymrregra,
+                                 uint32_t areymrclasse);
+    void excluirAreaYmr(QObject* solicitante, uint32_t areymroid);
+    void getGrupoAreasYmr(QObject* solicitante);
+    void inserirGrupoAreasYmr(QObject* solicitante, uint32_t gprareymroid, QString gprareymrnome,
+                              QList<uint32_t> lstAreasYmr);
+    void getAreasYmrGrupo(QObject* solicitante, uint32_t gprareymroid);
+    void excluirGrupoAreasYmr(QObject* solicitante, uint32_t gprareymroid);
+    void embarcarGrupoAreasYmr(QObject* solicitante, uint32_t veioid, uint32_t gprareymroid);
+    void desembarcarGrupoAreasYmr(QObject* solicitante, uint32_t veioid);
+    void getMensagemAudioYmr(QObject* solicitante);
+    void getPontosReferenciaEmbarcadosYmr(QObject* solicitante);
+    void embarcarSequenciaPontosYmr(QObject* solicitante, uint32_t veioid, QByteArray byteArrayArquivo,
+                                    uint32_t layoutPontos);
+    void getConfigGrupoAreasYmr(QObject* solicitante);
+    void insConfigGrupoAreasYmr(QObject* solicitante, QString strConfig);
+    void getLayoutsGrupoAreasYmr(QObject* solicitante);
+    void getDetalheLayoutGrupoAreasYmr(QObject* solicitante, uint32_t idLayout);
+    void excluirLayoutGrupoAreasYmr(QObject* solicitante, uint32_t idLayout);
+    void insLayoutGrupoAreasYmr(QObject* solicitante, uint32_t idLayout, QString nomeLayout,
+                                QList<uint32_t> lstAreasYmr, QList<uint16_t> lstGruposAreasYmr);
+    void embarcarLayoutGrupoAreasYmr(QObject* solicitante, uint32_t veioid, uint32_t idLayout);
+    void desembarcarLayoutGrupoAreasYmr(QObject* solicitante, uint32_t idLayout);
+
+private:
+    // Helpers of the block above.
+    // One operation of an alert-rule family by kind, with the family's code.
+    void pedidoInserirEvento(QObject* solicitante, uint16_t codigo, const QString& eveevento,
+                             const QString& eveacao);
+    void pedidoAtualizarEvento(QObject* solicitante, uint16_t codigo, uint32_t eveoid, const QString& eveevento,
+                               const QString& eveacao);
+    void pedidoAssociarEvento(QObject* solicitante, uint16_t codigo, uint32_t eveoid,
+                              const QList<uint32_t>& lstVeioid);
+    // Route points as vertex elements "sUdd" (23, 24, 110): the array's length or -1.
+    int montarArrayRota(QByteArray& buffer, const QList<ponto>& lstPontos);
+    // Area vertices as elements "dd" (33, 416): the array's length or -1.
+    int montarArrayArea(QByteArray& buffer, const QList<ponto>& lstPontos);
+    // Ids paired with group numbers, elements "UU" (185, 231): the array's length, or -1
+    // when the group list is shorter than the id list or the array does not fit.
+    int montarArrayGrupos(QByteArray& buffer, const QList<uint32_t>& ids, const QList<uint16_t>& grupos);
+    // Records after a frame: they go out only when the whole frame did (ticket >= 0 and
+    // every byte written); any failed or short write drops the connection.
+    bool quadroInteiro(uint16_t codigo, int ticket, qint64 escritos, qint64 tamanho);
+    void escreverRegistrosRota(uint16_t codigo, const QList<ponto>& lstPontos);
+    void escreverIds(uint16_t codigo, const QList<uint32_t>& ids);
+    // The bytes of an array buffer as the packer's 'x' value.
+    static const uint8_t* bytesDe(const QByteArray& b) { return reinterpret_cast<const uint8_t*>(b.constData()); }
+    // Entry 90 of the builder table.
+    int construirAcaoEmbarcadaAtual(QObject* solicitante, uint16_t comando, uint32_t veioid);
+
+public slots:
+    // ==== End of geography, alert rules and onboard computers ==============================
 
     // Request operations: drivers (requests/tcpclient_motoristas.cpp)
     void getMotoristas(QObject* solicitante);

@@ -90,6 +90,7 @@ void tcpClient::preencherConstrutores()
     for (ConstrutorComando& c : construtores)
         c = &tcpClient::stub_comando;
     construtores[346] = &tcpClient::listVeiculosPanicoTeste;
-    // Entries 81 (online logins report), 82 (current group) and 90 (current embedded
-    // action) are set here once their request operations exist.
+    construtores[90] = &tcpClient::construirAcaoEmbarcadaAtual;
+    // Entries 81 (online logins report) and 82 (current group) are set here once their
+    // request operations exist.
 }

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 
+#include "anexos.h"
 #include "formatos.h"
 #include "testservice.h"
 
@@ -213,6 +214,39 @@ private slots:
         QCOMPARE(q.anexo, QByteArray("abc"));
         QVERIFY(s.esperarQuadro('C', 263, 5000, &q));
         QVERIFY(q.valido());
+    }
+
+    // The records after the frames of routes, areas and point groups, read back.
+    void leitoresDeAnexos()
+    {
+        QByteArray texto(512, '\0');
+        texto.replace(0, 3, "Rua");
+        texto[10] = 'x';   // after the first zero: not part of the text
+        const QByteArray rota = texto + hex("07 00 00 00  00 00 00 00 00 A0 48 C0  00 00 00 00 00 80 39 C0")
+                                + QByteArray(512, 'a') + hex("00 00 00 00") + QByteArray(16, '\0');
+        QVector<PontoRota> pontos;
+        QVERIFY(lerPontosRota(rota, &pontos));
+        QCOMPARE(pontos.size(), 2);
+        QCOMPARE(pontos.at(0).texto, QStringLiteral("Rua"));
+        QCOMPARE(pontos.at(0).numero, 7u);
+        QCOMPARE(pontos.at(0).longitude, -49.25);
+        QCOMPARE(pontos.at(0).latitude, -25.5);
+        QCOMPARE(pontos.at(1).texto, QString(512, QLatin1Char('a')));
+        QString erro;
+        QVERIFY(!lerPontosRota(rota.left(600), &pontos, &erro));
+        QVERIFY2(erro.contains("600 bytes"), qPrintable(erro));
+
+        QVector<VerticeArea> vertices;
+        QVERIFY(lerVerticesArea(hex("00 00 00 00 00 A0 48 C0  00 00 00 00 00 80 39 C0"), &vertices));
+        QCOMPARE(vertices.size(), 1);
+        QCOMPARE(vertices.at(0).longitude, -49.25);
+        QCOMPARE(vertices.at(0).latitude, -25.5);
+        QVERIFY(!lerVerticesArea(QByteArray(20, '\0'), &vertices));
+
+        QVector<quint32> ids;
+        QVERIFY(lerIds(hex("64 00 00 00 C8 00 00 00"), &ids));
+        QCOMPARE(ids, QVector<quint32>({100, 200}));
+        QVERIFY(!lerIds(hex("64 00 00"), &ids));
     }
 
     void programaMostraPedidoQuebrado()

@@ -1,0 +1,3 @@
+#include "map/ponto.h"
+
+ponto::ponto(double x, double y) : x(x), y(y) {}
