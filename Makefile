@@ -1,5 +1,6 @@
 # Thin wrapper over CMake.
 BUILD_DIR   ?= build
+RUN_DIR     ?= build-run
 RELEASE_DIR ?= build-release
 JOBS        ?= $(shell nproc)
 GENERATOR   := -G Ninja
@@ -20,8 +21,11 @@ build: configure
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-run: build
-	./scripts/run-qandu $(BUILD_DIR)
+# An optimised tree of its own (debug symbols, no sanitizers, no tests).
+run: deps
+	cmake -S . -B $(RUN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQANDU_SANITIZE=OFF -DQANDU_TESTS=OFF
+	cmake --build $(RUN_DIR) -j $(JOBS)
+	./scripts/run-qandu $(RUN_DIR)
 
 bench: deps
 	cmake -S . -B $(RELEASE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DQANDU_SANITIZE=OFF -DQANDU_TESTS=OFF -DQANDU_BENCH=ON
@@ -29,4 +33,4 @@ bench: deps
 	./scripts/run-bench $(RELEASE_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR)
+	rm -rf $(BUILD_DIR) $(RUN_DIR) $(RELEASE_DIR)

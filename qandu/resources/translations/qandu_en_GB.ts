@@ -111,6 +111,14 @@
         <translation>WinHttpReceiveResponse failed: %1</translation>
     </message>
     <message>
+        <source>WinHttpConnect falhou: %1</source>
+        <translation>WinHttpConnect failed: %1</translation>
+    </message>
+    <message>
+        <source>WinHttpQueryDataAvailable falhou: %1</source>
+        <translation>WinHttpQueryDataAvailable failed: %1</translation>
+    </message>
+    <message>
         <source>WinHttpSendRequest falhou: %1</source>
         <translation>WinHttpSendRequest failed: %1</translation>
     </message>

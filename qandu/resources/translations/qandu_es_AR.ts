@@ -111,6 +111,14 @@
         <translation>WinHttpReceiveResponse falló: %1</translation>
     </message>
     <message>
+        <source>WinHttpConnect falhou: %1</source>
+        <translation>WinHttpConnect falló: %1</translation>
+    </message>
+    <message>
+        <source>WinHttpQueryDataAvailable falhou: %1</source>
+        <translation>WinHttpQueryDataAvailable falló: %1</translation>
+    </message>
+    <message>
         <source>WinHttpSendRequest falhou: %1</source>
         <translation>WinHttpSendRequest falló: %1</translation>
     </message>

@@ -111,6 +111,14 @@
         <translation>WinHttpReceiveResponse falhou: %1</translation>
     </message>
     <message>
+        <source>WinHttpConnect falhou: %1</source>
+        <translation>WinHttpConnect falhou: %1</translation>
+    </message>
+    <message>
+        <source>WinHttpQueryDataAvailable falhou: %1</source>
+        <translation>WinHttpQueryDataAvailable falhou: %1</translation>
+    </message>
+    <message>
         <source>WinHttpSendRequest falhou: %1</source>
         <translation>WinHttpSendRequest falhou: %1</translation>
     </message>

@@ -84,6 +84,18 @@ void cliConf::commitSqliteTransaction()
     executarBd([](dados& d) { d.commitSqliteTransaction(); });
 }
 
+// Both forward as they are: the cache's error text is left for the next call that takes it.
+void cliConf::apagaMotorista(uint32_t motoid)
+{
+    if (bd)
+        bd->apagaMotorista(motoid);
+}
+
+QList<QStringList> cliConf::getVeiculosPanicoTeste(const QString& veiculos)
+{
+    return bd ? bd->getVeiculosPanicoTeste(veiculos) : QList<QStringList>();
+}
+
 QPixmap cliConf::getVeiImagem(uint32_t veioid)
 {
     SDEBUG(1, "%s\n", " getVeiImagem()");

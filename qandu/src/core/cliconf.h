@@ -209,6 +209,9 @@ public:
     // Service link
     // Ids of all cached vehicles, in the cache's order (the panic-test list request).
     QList<uint32_t> getVeioidsTodos();
+    // Customer, plate and last position of the vehicles whose ids the text lists
+    // (decimal, separated by commas).
+    QList<QStringList> getVeiculosPanicoTeste(const QString& veiculos);
     // Server class value of the login answer; kept, not interpreted.
     void setClasseServidor(uint64_t v) { classeServidor = static_cast<uint32_t>(v); }
     uint32_t getClasseServidor() const { return classeServidor; }
@@ -564,6 +567,7 @@ signals:
     void getMotoristaGrupo(QObject* solicitante, int32_t a, int32_t b);
     void carregaFrases(QObject* solicitante, QString texto);
     void enviarRastreabilidade(QObject* solicitante, uint32_t veioid, QString texto);
+    void getJustificativasAusenciaOk(uint16_t ticket, QList<stJustificativa> justificativas);
     void getJustificativasAusencia(QObject* solicitante);
     void salvarEditarExcluirAusencia(QObject* solicitante, int32_t a, int32_t b, int32_t c, int32_t d, QDate inicio, QDate fim);
     void getAusencias(QObject* solicitante, int32_t motoid, QDate inicio, QDate fim);
@@ -579,6 +583,8 @@ public slots:
     void setSenha(QString v) { senha = v; }
     void setNaoCarregarOcorrencias(bool checked) { carregarOcorrencias = !checked; }
     void setLoginAdministrador(bool checked) { loginAdministrador = checked; }
+    // Removes the driver from the cache; no box (the register shows its own outcome).
+    void apagaMotorista(uint32_t motoid);
     void setOrdemFiltro(uint32_t v) { ordemFiltro = v; }
     uint32_t getOrdemFiltro() { return ordemFiltro; }
 

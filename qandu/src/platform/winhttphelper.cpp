@@ -108,6 +108,103 @@ QString detalhe(uint32_t codigo, const QString& extra)
     return extra.isEmpty() ? texto : texto + QStringLiteral(" - ") + extra;
 }
 
+// The server (or the proxy) could not be reached at all.
+bool semConexao(QNetworkReply::NetworkError erro)
+{
+    return erro == QNetworkReply::ConnectionRefusedError || erro == QNetworkReply::HostNotFoundError
+        || erro == QNetworkReply::ProxyConnectionRefusedError || erro == QNetworkReply::ProxyNotFoundError;
+}
+
+// The proxy's credentials answer its first authentication demand only, so a refused
+// password means one resend, not a loop; the toolkit makes that resend itself. They go
+// to a named proxy only: without one, a 407 comes from the server itself.
+struct AutenticacaoProxy {
+    const WinHttpHelper::ProxyConfig& proxy;
+    int demandas = 0;
+    bool reenviou = false;
+
+    void responder(QAuthenticator* autenticador)
+    {
+        if (++demandas == 1 && proxy.enabled && !proxy.host.isEmpty() && !proxy.user.isEmpty()) {
+            autenticador->setUser(proxy.user);
+            autenticador->setPassword(proxy.password);
+            reenviou = true;
+        }
+    }
+};
+
+// One request and its answer, driven by a local event loop (user input excluded)
+// until the reply ends or a time limit passes.
+struct Troca {
+    Fase fase = Envio;
+    bool esgotado = false;
+    bool temStatus = false;
+    int status = 0;
+    QNetworkReply::NetworkError erro = QNetworkReply::NoError;
+    QString textoQt;
+    QList<QSslError> errosSsl;
+    QByteArray corpo;
+
+    // Completed, whatever the HTTP status.
+    bool concluida() const
+    {
+        return !esgotado && !falhaDeTransporte(erro) && (temStatus || erro == QNetworkReply::NoError);
+    }
+
+    void executar(QNetworkAccessManager& gerente, const QNetworkRequest& pedido, AutenticacaoProxy& autenticacao)
+    {
+        QEventLoop laco;
+        QTimer relogio;
+        relogio.setSingleShot(true);
+        auto avancar = [&](Fase nova) {
+            if (nova > fase)
+                fase = nova;
+            relogio.start(tempoRecepcaoMs);
+        };
+        QObject::connect(&gerente, &QNetworkAccessManager::proxyAuthenticationRequired, &laco,
+                         [&](const QNetworkProxy&, QAuthenticator* autenticador) {
+                             avancar(Espera);
+                             autenticacao.responder(autenticador);
+                         });
+
+        QNetworkReply* resposta = gerente.get(pedido);
+        // Progress counts only while the reply runs and, for the body, once its status arrived.
+        auto recebendo = [&] {
+            if (!esgotado && resposta->isRunning()
+                && resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+                avancar(Corpo);
+        };
+        QObject::connect(resposta, &QNetworkReply::encrypted, &laco, [&] {
+            if (!esgotado && resposta->isRunning())
+                avancar(Espera);
+        });
+        QObject::connect(resposta, &QNetworkReply::metaDataChanged, &laco, recebendo);
+        QObject::connect(resposta, &QNetworkReply::readyRead, &laco, recebendo);
+        QObject::connect(resposta, &QNetworkReply::downloadProgress, &laco, recebendo);
+        QObject::connect(resposta, &QNetworkReply::sslErrors, &laco,
+                         [&](const QList<QSslError>& erros) { errosSsl = erros; });
+        QObject::connect(resposta, &QNetworkReply::finished, &laco, &QEventLoop::quit);
+        QObject::connect(&relogio, &QTimer::timeout, &laco, [&] {
+            esgotado = true;
+            resposta->abort();
+        });
+
+        relogio.start(tempoConexaoMs);
+        if (!resposta->isFinished())
+            laco.exec(QEventLoop::ExcludeUserInputEvents);
+        relogio.stop();
+
+        const QVariant codigo = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        temStatus = codigo.isValid();
+        status = codigo.toInt();
+        erro = resposta->error();
+        textoQt = resposta->errorString();
+        corpo = resposta->isOpen() ? resposta->readAll() : QByteArray();
+        resposta->disconnect(&laco);
+        delete resposta;
+    }
+};
+
 } // namespace
 
 bool WinHttpHelper::get(const QString& url, const Cabecalhos& headers, QByteArray* body, QString* error,
@@ -187,101 +284,58 @@ bool WinHttpHelper::get(const QString& url, const Cabecalhos& headers, QByteArra
     else
         gerente.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 
-    QEventLoop laco;
-    QTimer relogio;
-    relogio.setSingleShot(true);
-    Fase fase = Envio;
-    bool esgotado = false;
-    int demandasProxy = 0;
-    bool reenviado = false;
-    QList<QSslError> errosSsl;
+    AutenticacaoProxy autenticacao{proxy};
+    Troca troca;
+    troca.executar(gerente, pedido, autenticacao);
+    // A 407 gets the request once more, from a proxy or not: the toolkit has already
+    // resent it when the proxy's credentials answered the demand.
+    bool reenviado = autenticacao.reenviou;
+    if (troca.concluida() && troca.status == 407 && !reenviado) {
+        reenviado = true;
+        troca = Troca();
+        troca.executar(gerente, pedido, autenticacao);
+    }
 
-    // The credentials answer the first authentication demand of the proxy only,
-    // so a refused password means one resend, not a loop.
-    QObject::connect(&gerente, &QNetworkAccessManager::proxyAuthenticationRequired, &laco,
-                     [&](const QNetworkProxy&, QAuthenticator* autenticador) {
-                         ++demandasProxy;
-                         if (fase < Espera)
-                             fase = Espera;
-                         relogio.start(tempoRecepcaoMs);
-                         if (demandasProxy == 1 && proxy.enabled && !proxy.user.isEmpty()) {
-                             autenticador->setUser(proxy.user);
-                             autenticador->setPassword(proxy.password);
-                             reenviado = true;
-                         }
-                     });
-
-    QNetworkReply* resposta = gerente.get(pedido);
-    auto avancar = [&](Fase nova) {
-        if (nova > fase)
-            fase = nova;
-        relogio.start(tempoRecepcaoMs);
-    };
-    // Progress counts only while the reply runs and, for the body, once its status arrived.
-    auto recebendo = [&] {
-        if (!esgotado && resposta->isRunning()
-            && resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-            avancar(Corpo);
-    };
-    QObject::connect(resposta, &QNetworkReply::encrypted, &laco, [&] {
-        if (!esgotado && resposta->isRunning())
-            avancar(Espera);
-    });
-    QObject::connect(resposta, &QNetworkReply::metaDataChanged, &laco, recebendo);
-    QObject::connect(resposta, &QNetworkReply::readyRead, &laco, recebendo);
-    QObject::connect(resposta, &QNetworkReply::downloadProgress, &laco, recebendo);
-    QObject::connect(resposta, &QNetworkReply::sslErrors, &laco,
-                     [&](const QList<QSslError>& erros) { errosSsl = erros; });
-    QObject::connect(resposta, &QNetworkReply::finished, &laco, &QEventLoop::quit);
-    QObject::connect(&relogio, &QTimer::timeout, &laco, [&] {
-        esgotado = true;
-        resposta->abort();
-    });
-
-    relogio.start(tempoConexaoMs);
-    if (!resposta->isFinished())
-        laco.exec(QEventLoop::ExcludeUserInputEvents);
-    relogio.stop();
-
-    const bool temStatus = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    const QNetworkReply::NetworkError erro = resposta->error();
-    const QString textoQt = resposta->errorString();
-    QByteArray dados = resposta->isOpen() ? resposta->readAll() : QByteArray();
-    resposta->disconnect(&laco);
-    delete resposta;
-
-    if (!esgotado && !falhaDeTransporte(erro) && (temStatus || erro == QNetworkReply::NoError)) {
+    if (troca.concluida()) {
         if (body)
-            *body = dados;
+            *body = troca.corpo;
         return true;
     }
 
-    uint32_t codigo = codigoDe(erro);
+    Fase fase = troca.fase;
+    uint32_t codigo = codigoDe(troca.erro);
     QString extra;
-    if (esgotado) {
+    if (troca.esgotado) {
         codigo = ERRO_TEMPO_ESGOTADO;
         extra = fase == Envio ? tr("conexão sem resposta em %1 ms").arg(tempoConexaoMs)
                               : tr("nenhum dado recebido em %1 ms").arg(tempoRecepcaoMs);
-    } else if (erro == QNetworkReply::SslHandshakeFailedError) {
+    } else if (troca.erro == QNetworkReply::SslHandshakeFailedError) {
         fase = Envio;
         QStringList textos;
-        for (const QSslError& e : errosSsl)
+        for (const QSslError& e : troca.errosSsl)
             textos << e.errorString();
-        extra = textos.isEmpty() ? textoQt : textos.join(QStringLiteral("; "));
+        extra = textos.isEmpty() ? troca.textoQt : textos.join(QStringLiteral("; "));
     } else if (codigo == ERRO_REDIRECIONAMENTO) {
         fase = Espera;
-        extra = erro == QNetworkReply::InsecureRedirectError
+        extra = troca.erro == QNetworkReply::InsecureRedirectError
             ? tr("redirecionamento para outro servidor ou para http recusado")
             : tr("redirecionamentos demais");
     } else if (codigo == ERRO_INTERNO) {
-        extra = textoQt;
+        extra = troca.textoQt;
     }
 
     const QString texto = detalhe(codigo, extra);
-    if (fase == Corpo)
-        return falha(tr("WinHttpReadData falhou: %1").arg(texto));
+    if (fase == Corpo) {
+        // Waiting for more of the body is where a stalled or dropped transfer shows;
+        // bytes that arrived but cannot be decoded fail the read itself.
+        if (codigo == ERRO_RESPOSTA_INVALIDA)
+            return falha(tr("WinHttpReadData falhou: %1").arg(texto));
+        return falha(tr("WinHttpQueryDataAvailable falhou: %1").arg(texto));
+    }
     if (reenviado)
         return falha(tr("Falha ao reenviar apos autenticacao de proxy: %1").arg(texto));
+    if (fase == Envio && !troca.esgotado && semConexao(troca.erro))
+        return falha(tr("WinHttpConnect falhou: %1").arg(texto));
     if (fase == Espera)
         return falha(tr("WinHttpReceiveResponse falhou: %1").arg(texto));
     return falha(tr("WinHttpSendRequest falhou: %1").arg(texto));

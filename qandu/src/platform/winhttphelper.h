@@ -13,7 +13,8 @@
 // Synchronous GET over HTTP or HTTPS: QNetworkAccessManager driven by a local
 // event loop (user input excluded) until the body is read or a step failed.
 // Certificates are always verified; the Authorization header is sent only over
-// https; connect and receive time-outs end a call that would otherwise hang.
+// https; the proxy's credentials go to a named proxy only; connect and receive
+// time-outs end a call that would otherwise hang.
 class WinHttpHelper
 {
     Q_DECLARE_TR_FUNCTIONS(WinHttpHelper)

@@ -59,6 +59,8 @@ private slots:
     void gruposDeFeriado();
     void feriadosDeixamOErroParaOProximo();
     void nomeDeGrupoExcluido();
+    void apagaMotorista();
+    void apagaMotoristaQueFalhaDeixaOErro();
 
 private:
     fachadaFixture f;
@@ -543,6 +545,47 @@ void tst_fachada_cadastros::nomeDeGrupoExcluido()
     QCOMPARE(f.conf->getNomeGrupoMotorista(4, 1), QStringLiteral("Antigo - Grupo Excluído"));
     QCOMPARE(f.conf->getNomeGrupoMotorista(4, 0), QString());
     QCOMPARE(caixas.quantidade(), 0);
+}
+
+static QStringList idsMotoristas(cliConf& c)
+{
+    QStringList ids;
+    const QList<QStringList> linhas = c.getMotoristas(false);
+    for (const QStringList& l : linhas)
+        ids << l.value(0);
+    return ids;
+}
+
+// The driver register's delete: only that driver leaves the cache, with no box.
+void tst_fachada_cadastros::apagaMotorista()
+{
+    for (uint32_t id : {3u, 8u, 12u})
+        f.conf->insMotorista(id, QStringLiteral("Motorista %1").arg(id), "B", "2020-01-01", "", "", "Filial", 1,
+                             70 + id, 0, "", "CPF", QString::number(id));
+    const QStringList antes = idsMotoristas(*f.conf);
+    QCOMPARE(antes.size(), 3);
+    ModalBoxes caixas;
+    f.conf->apagaMotorista(8);
+    f.conf->apagaMotorista(99);
+    QStringList esperados = antes;
+    esperados.removeAll(QStringLiteral("8"));
+    QCOMPARE(idsMotoristas(*f.conf), esperados);
+    QCOMPARE(f.conf->getNomeMotorista(8), QString());
+    QCOMPARE(f.conf->getNomeMotorista(12), QStringLiteral("Motorista 12"));
+    QCOMPARE(caixas.quantidade(), 0);
+}
+
+// No box of its own: the text waits for the next facade call, which shows it.
+void tst_fachada_cadastros::apagaMotoristaQueFalhaDeixaOErro()
+{
+    QVERIFY(f.quebrar(QStringLiteral("motorista")));
+    ModalBoxes caixas;
+    f.conf->apagaMotorista(1);
+    QCOMPARE(caixas.quantidade(), 0);
+    f.conf->insRota(1, QStringLiteral("r"), 1, 1, 1, QStringLiteral("l"));
+    QCOMPARE(caixas.quantidade(), 1);
+    QVERIFY2(caixas.ultima().texto.startsWith(QStringLiteral("Erro ao deletar motorista da tabela motorista.")),
+             qPrintable(caixas.ultima().texto));
 }
 
 QTEST_MAIN(tst_fachada_cadastros)

@@ -29,6 +29,8 @@ private slots:
     void leituraQueFalha();
     void leituraComErroPendenteDevolveTudo();
     void leiturasSemBanco();
+    void veiculosPanicoTeste_data();
+    void veiculosPanicoTeste();
 
     void atuOcorrencia_data();
     void atuOcorrencia();
@@ -201,7 +203,51 @@ void tst_fachada_leitura::leiturasSemBanco()
     QCOMPARE(semBanco.getVeiculo(1).veioid, 0u);
     QCOMPARE(semBanco.getVeiculos().size(), 0);
     QVERIFY(!semBanco.getTimeZonePadrao().isValid());
+    QVERIFY(semBanco.getVeiculosPanicoTeste(QStringLiteral("1")).isEmpty());
+    semBanco.apagaMotorista(1);
     QCOMPARE(caixas.quantidade(), 0);
+}
+
+void tst_fachada_leitura::veiculosPanicoTeste_data()
+{
+    QTest::addColumn<QString>("ids");
+    QTest::addColumn<QStringList>("placas");
+    QTest::addColumn<bool>("recusado");
+    QTest::newRow("dois veiculos") << "9,4" << QStringList{"AAA0004", "ZZZ0009"} << false;
+    QTest::newRow("veiculo sem posicao") << "4,6" << QStringList{"AAA0004"} << false;
+    QTest::newRow("lista injetada") << "4) OR (1=1" << QStringList{} << true;
+}
+
+// Forwarded to the cache: no box; a refused list leaves its text for the next facade call.
+void tst_fachada_leitura::veiculosPanicoTeste()
+{
+    QFETCH(QString, ids);
+    QFETCH(QStringList, placas);
+    QFETCH(bool, recusado);
+    f.conf->insCliente(1, QStringLiteral("Transportes Ávila"), QString(), QString());
+    for (uint32_t id : {9u, 4u, 6u}) {
+        dadosVeiculo v = fachadaFixture::veiculo(id, 1, QStringLiteral("%1%2").arg(id == 9 ? "ZZZ" : "AAA").arg(id, 4, 10, QLatin1Char('0')));
+        f.conf->insVeiculo(v);
+        if (id != 6)
+            f.conf->insVeiculo_posicao(fachadaFixture::posicao(id));
+    }
+    ModalBoxes caixas;
+    const QList<QStringList> linhas = f.conf->getVeiculosPanicoTeste(ids);
+    QStringList obtidas;
+    for (const QStringList& l : linhas)
+        obtidas << l.value(1);
+    QCOMPARE(obtidas, placas);
+    if (!linhas.isEmpty()) {
+        QCOMPARE(linhas.first().value(0), QStringLiteral("Transportes Ávila"));
+        QCOMPARE(linhas.first().value(6), QStringLiteral("São Paulo"));
+    }
+    QCOMPARE(caixas.quantidade(), 0);
+
+    f.conf->insRota(1, QStringLiteral("r"), 1, 1, 1, QStringLiteral("l"));
+    QCOMPARE(caixas.quantidade(), recusado ? 1 : 0);
+    if (recusado)
+        QVERIFY2(caixas.ultima().texto.startsWith(QStringLiteral("Erro ao obter dados da tabela veiculo_posicao.")),
+                 qPrintable(caixas.ultima().texto));
 }
 
 // ---------------------------------------------------------------- occurrence updates

@@ -23,7 +23,8 @@ QProcessEnvironment ambiente()
     QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    // As run by hand: leak checks with only the suppressions built into the program.
+    env.remove(QStringLiteral("LSAN_OPTIONS"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     return env;
 }

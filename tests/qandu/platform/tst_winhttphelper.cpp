@@ -244,17 +244,111 @@ private slots:
         QCOMPARE(s.conexoes, 0);
     }
 
+    // Nothing listens where the server or the proxy should be.
+    void conexaoRecusada_data()
+    {
+        QTest::addColumn<bool>("viaProxy");
+        QTest::newRow("servidor") << false;
+        QTest::newRow("proxy") << true;
+    }
     void conexaoRecusada()
     {
+        QFETCH(bool, viaProxy);
         quint16 porta;
         {
             ServidorHttp s(false);
             porta = s.serverPort();
         }
-        const Resultado r = buscar(QStringLiteral("http://127.0.0.1:%1/").arg(porta));
+        WinHttpHelper::ProxyConfig config;
+        config.enabled = viaProxy;
+        config.host = QStringLiteral("127.0.0.1");
+        config.port = porta;
+        const Resultado r = buscar(viaProxy ? QStringLiteral("http://video.exemplo.test/v")
+                                            : QStringLiteral("http://127.0.0.1:%1/").arg(porta),
+                                   Cabecalhos(), config);
         QVERIFY(!r.ok);
-        QVERIFY2(r.erro.startsWith(QStringLiteral("WinHttpSendRequest falhou: ")), qPrintable(r.erro));
+        QVERIFY2(r.erro.startsWith(QStringLiteral("WinHttpConnect falhou: ")), qPrintable(r.erro));
         QVERIFY2(r.erro.contains(QStringLiteral("(WinHTTP 12029)")), qPrintable(r.erro));
+        QVERIFY(r.corpo.isEmpty());
+    }
+
+    // The answer's headers arrived, then the connection dropped inside the body.
+    void corpoInterrompido_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::newRow("http") << false;
+        QTest::newRow("https") << true;
+    }
+    void corpoInterrompido()
+    {
+        QFETCH(bool, tls);
+        ServidorHttp s(tls);
+        s.script = [](int, const QByteArray&) {
+            return QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0123456789");
+        };
+        const Resultado r = buscar(s.base() + QStringLiteral("/v"));
+        QVERIFY(!r.ok);
+        QVERIFY2(r.erro.startsWith(QStringLiteral("WinHttpQueryDataAvailable falhou: ")), qPrintable(r.erro));
+        QVERIFY2(r.erro.contains(QStringLiteral("(WinHTTP 12030)")), qPrintable(r.erro));
+        QVERIFY(r.corpo.isEmpty());
+        QCOMPARE(s.pedidos.size(), 1);
+    }
+
+    // A 407 from a server reached without a proxy also gets the request once more,
+    // as it was; the second answer is read whatever it is.
+    void reenvio407SemProxy_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<bool>("aceitaNaSegunda");
+        QTest::addColumn<QString>("usuarioProxy");  // proxy enabled without a host when set
+        QTest::addColumn<QByteArray>("corpo");
+        QTest::newRow("http aceito na segunda") << false << true << QString() << QByteArray("pagina");
+        QTest::newRow("https recusado de novo") << true << false << QString() << QByteArray("negado 1");
+        QTest::newRow("proxy sem host com usuario") << true << true << QStringLiteral("operador")
+                                                    << QByteArray("pagina");
+    }
+    void reenvio407SemProxy()
+    {
+        QFETCH(bool, tls);
+        QFETCH(bool, aceitaNaSegunda);
+        QFETCH(QString, usuarioProxy);
+        QFETCH(QByteArray, corpo);
+        ServidorHttp s(tls);
+        s.script = [aceitaNaSegunda](int i, const QByteArray&) {
+            if (i > 0 && aceitaNaSegunda)
+                return respostaHttp("200 OK", "pagina");
+            return respostaHttp("407 Proxy Authentication Required", "negado " + QByteArray::number(i),
+                                "Proxy-Authenticate: Basic realm=\"qandu\"\r\n");
+        };
+        WinHttpHelper::ProxyConfig config;
+        config.enabled = !usuarioProxy.isEmpty();
+        config.user = usuarioProxy;
+        config.password = SENHA_PROXY;
+        const Resultado r = buscar(s.base() + QStringLiteral("/video_viewer/x"), Cabecalhos(), config);
+        QVERIFY2(r.ok, qPrintable(r.erro));
+        QVERIFY(r.erro.isEmpty());
+        QCOMPARE(r.corpo, corpo);
+        QTest::qWait(100);
+        QCOMPARE(s.pedidos.size(), 2);
+        QCOMPARE(s.linhaPedido(1), QByteArray("GET /video_viewer/x HTTP/1.1"));
+        // The proxy's credentials are for a named proxy only.
+        QCOMPARE(s.contar(1, "Proxy-Authorization"), 0);
+    }
+
+    // The resend is made and finds the connection closed without an answer.
+    void reenvio407QueFalha()
+    {
+        ServidorHttp s(false);
+        s.script = [](int i, const QByteArray&) {
+            return i == 0 ? respostaHttp("407 Proxy Authentication Required", "negado") : QByteArray();
+        };
+        const Resultado r = buscar(s.base() + QStringLiteral("/v"));
+        QVERIFY(!r.ok);
+        QVERIFY2(r.erro.startsWith(QStringLiteral("Falha ao reenviar apos autenticacao de proxy: ")),
+                 qPrintable(r.erro));
+        QVERIFY(r.corpo.isEmpty());
+        // The toolkit itself repeats a request whose connection closed before any answer.
+        QVERIFY(s.pedidos.size() >= 2);
     }
 
     void temposLimite_data()
@@ -265,8 +359,10 @@ private slots:
         QTest::newRow("http sem resposta") << false << ServidorHttp::Calado << QStringLiteral("WinHttpSendRequest");
         QTest::newRow("https sem handshake") << true << ServidorHttp::SemHandshake << QStringLiteral("WinHttpSendRequest");
         QTest::newRow("https sem resposta") << true << ServidorHttp::Calado << QStringLiteral("WinHttpReceiveResponse");
-        QTest::newRow("http corpo parado") << false << ServidorHttp::CorpoParado << QStringLiteral("WinHttpReadData");
-        QTest::newRow("https corpo parado") << true << ServidorHttp::CorpoParado << QStringLiteral("WinHttpReadData");
+        QTest::newRow("http corpo parado") << false << ServidorHttp::CorpoParado
+                                           << QStringLiteral("WinHttpQueryDataAvailable");
+        QTest::newRow("https corpo parado") << true << ServidorHttp::CorpoParado
+                                            << QStringLiteral("WinHttpQueryDataAvailable");
     }
     void temposLimite()
     {
@@ -310,7 +406,7 @@ private slots:
     }
 
     // The proxy demands authentication (407) on the first request; the client
-    // resends once with the proxy's user and password.
+    // resends once, with the proxy's user and password when it has them.
     void proxyAutenticacao_data()
     {
         QTest::addColumn<QString>("usuario");
@@ -320,7 +416,7 @@ private slots:
         QTest::newRow("credenciais aceitas") << QStringLiteral("operador") << SENHA_PROXY << 2 << QByteArray("pagina");
         QTest::newRow("senha recusada") << QStringLiteral("operador") << QStringLiteral("outra") << 2
                                         << QByteArray("negado 1");
-        QTest::newRow("sem usuario") << QString() << SENHA_PROXY << 1 << QByteArray("negado 0");
+        QTest::newRow("sem usuario") << QString() << SENHA_PROXY << 2 << QByteArray("negado 1");
     }
     void proxyAutenticacao()
     {
@@ -351,9 +447,11 @@ private slots:
         QCOMPARE(proxy.pedidos.size(), pedidos);
         QCOMPARE(proxy.linhaPedido(0), QByteArray("GET http://video.exemplo.test/video_viewer/x HTTP/1.1"));
         QCOMPARE(proxy.contar(0, "Proxy-Authorization"), 0);
-        if (pedidos > 1)
+        if (!usuario.isEmpty())
             QCOMPARE(proxy.cabecalho(1, "Proxy-Authorization"),
                      "Basic " + (usuario + QLatin1Char(':') + SENHA_PROXY).toLatin1().toBase64());
+        else
+            QCOMPARE(proxy.contar(1, "Proxy-Authorization"), 0);
     }
 
     // https through the proxy: CONNECT, a 407, the resend with credentials, then
