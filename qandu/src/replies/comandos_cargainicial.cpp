@@ -16,49 +16,15 @@
 #include "core/sdebug.h"
 #include "link/registroswire.h"
 #include "link/tcpclient.h"
+#include "replies/leituraarrays.h"
 
 namespace {
 
+using leituraArrays::abrir;
+using leituraArrays::lerQuantidade;
+using leituraArrays::percorrer;
+
 constexpr int TOTAL_PASSOS_LOGIN = 7;
-
-// Number of arrays of a bulk answer; false (logged) when it cannot be read.
-bool lerQuantidadeArrays(tcpClient* cliente, uint8_t* arrays)
-{
-    *arrays = 0;
-    if (cliente->leia(arrays, 1) < 1) {
-        SDEBUG(16, " %s\n", "Erro ao obter quantidade de arrays.");
-        return false;
-    }
-    return true;
-}
-
-// Reads the next array into the receive buffer and opens it; false (logged) when the
-// array cannot be read.
-bool abrirArray(tcpClient* cliente)
-{
-    if (cliente->parser_array() < 0) {
-        SDEBUG(16, " %s\n", "Erro ao obter dados do array.");
-        return false;
-    }
-    cliente->get_first(cliente->getBufferRecepcao());
-    return true;
-}
-
-// Walks the open array: every element is read into the layout, handed over and the
-// layout cleared again. An element cut by the array's end gives what fitted and ends
-// the walk. Returns the number of elements.
-template <typename Layout, typename Uso>
-int percorrerArray(tcpClient* cliente, Layout& registro, Uso usar)
-{
-    int elementos = 0;
-    registro.limpar();
-    while (cliente->get_next_element(registro.destinos(), registro.quantidade()) != -1) {
-        usar(registro);
-        ++elementos;
-        registro.limpar();
-    }
-    return elementos;
-}
 
 // Language element: id and two texts of at most 31 bytes.
 struct IdiomaWire
@@ -156,14 +122,14 @@ int comandos::ack_getClientes(tcpClient* cliente, uint16_t nrComando, uint16_t n
     emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: Clientes"));
 
     uint8_t arrays = 0;
-    if (!lerQuantidadeArrays(cliente, &arrays))
+    if (!lerQuantidade(cliente, &arrays))
         return 1;
     int registros = 0;
     for (int i = 0; i < arrays; ++i) {
-        if (!abrirArray(cliente))
+        if (!abrir(cliente))
             return 1;
         // Each customer is stored as it is read.
-        registros += percorrerArray(cliente, registro, [this](const registrosWire::ClienteWire& c) {
+        registros += percorrer(cliente, registro, [this](const registrosWire::ClienteWire& c) {
             const dadosCliente cli = c.registro(false);
             conf->insCliente(cli.clioid, cli.clinome, cli.clitelefone, cli.cliendereco);
         });
@@ -188,16 +154,16 @@ int comandos::ack_getAtuadores(tcpClient* cliente, uint16_t nrComando, uint16_t 
     emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: Atuadores"));
 
     uint8_t arrays = 0;
-    if (!lerQuantidadeArrays(cliente, &arrays))
+    if (!lerQuantidade(cliente, &arrays))
         return 1;
     int registros = 0;
     qint64 insercao = 0;
     QList<dadosAtuador> lista;
     for (int i = 0; i < arrays; ++i) {
-        if (!abrirArray(cliente))
+        if (!abrir(cliente))
             return 1;
         lista.clear();
-        registros += percorrerArray(cliente, registro,
+        registros += percorrer(cliente, registro,
                                     [&lista](const registrosWire::AtuadorWire& a) { lista.append(a.registro()); });
         QElapsedTimer relogio;
         relogio.start();
@@ -228,7 +194,7 @@ int comandos::ack_getVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t n
     emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: Veículos"));
 
     uint8_t arrays = 0;
-    if (!lerQuantidadeArrays(cliente, &arrays))
+    if (!lerQuantidade(cliente, &arrays))
         return 1;
     // A login replaces the fleet.
     conf->apagarTabela(QStringLiteral("veiculo"));
@@ -236,10 +202,10 @@ int comandos::ack_getVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t n
     qint64 insercao = 0;
     QList<dadosVeiculo> lista;
     for (int i = 0; i < arrays; ++i) {
-        if (!abrirArray(cliente))
+        if (!abrir(cliente))
             return 1;
         lista.clear();
-        registros += percorrerArray(cliente, registro,
+        registros += percorrer(cliente, registro,
                                     [&lista](const registrosWire::VeiculoWire& v) { lista.append(v.registro()); });
         QElapsedTimer relogio;
         relogio.start();
@@ -270,16 +236,16 @@ int comandos::ack_getLastVeiculos(tcpClient* cliente, uint16_t nrComando, uint16
     emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: últimas posições dos veículos"));
 
     uint8_t arrays = 0;
-    if (!lerQuantidadeArrays(cliente, &arrays))
+    if (!lerQuantidade(cliente, &arrays))
         return 1;
     int registros = 0;
     qint64 insercao = 0;
     QList<dadosVeiculo_posicao> lista;
     for (int i = 0; i < arrays; ++i) {
-        if (!abrirArray(cliente))
+        if (!abrir(cliente))
             return 1;
         lista.clear();
-        registros += percorrerArray(cliente, registro,
+        registros += percorrer(cliente, registro,
                                     [&lista](const registrosWire::PosicaoWire& p) { lista.append(p.registro()); });
         if (lista.isEmpty())
             continue;
@@ -318,7 +284,7 @@ int comandos::ack_getOcorrenciasPendentes(tcpClient* cliente, uint16_t nrComando
     }
 
     uint8_t arrays = 0;
-    if (!lerQuantidadeArrays(cliente, &arrays))
+    if (!lerQuantidade(cliente, &arrays))
         return 1;
     conf->limparOcorrencias();
 
@@ -326,13 +292,13 @@ int comandos::ack_getOcorrenciasPendentes(tcpClient* cliente, uint16_t nrComando
     qint64 analise = 0;
     QList<dadosOcorrencia> lista;
     for (int i = 0; i < arrays; ++i) {
-        if (!abrirArray(cliente))
+        if (!abrir(cliente))
             return 1;
         if (!carregar)
             continue;
         QElapsedTimer relogio;
         relogio.start();
-        registros += percorrerArray(cliente, registro,
+        registros += percorrer(cliente, registro,
                                     [&lista](const registrosWire::OcorrenciaWire& o) { lista.append(o.registro()); });
         analise += relogio.elapsed();
     }
@@ -377,14 +343,14 @@ int comandos::ack_getOcoPendVeiooid(tcpClient* cliente, uint16_t nrComando, uint
     SDEBUG(16, "%s\n", " ack_getOcoPendVeiooid()");
     registrosWire::OcorrenciaWire registro(true);
     uint8_t arrays = 0;
-    if (!lerQuantidadeArrays(cliente, &arrays))
+    if (!lerQuantidade(cliente, &arrays))
         return 1;
     QList<dadosOcorrencia> lista;
     for (int i = 0; i < arrays; ++i) {
-        if (!abrirArray(cliente))
+        if (!abrir(cliente))
             return 1;
         lista.clear();
-        percorrerArray(cliente, registro,
+        percorrer(cliente, registro,
                        [&lista](const registrosWire::OcorrenciaWire& o) { lista.append(o.registro()); });
         // The cache replaces an occurrence with the same id.
         conf->openSqliteTransaction();
@@ -411,14 +377,14 @@ int comandos::ack_getRelatorios2(tcpClient* cliente, uint16_t nrComando, uint16_
     emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: Cadastro de relatórios"));
 
     uint8_t arrays = 0;
-    if (!lerQuantidadeArrays(cliente, &arrays))
+    if (!lerQuantidade(cliente, &arrays))
         return 1;
     int registros = 0;
     for (int i = 0; i < arrays; ++i) {
-        if (!abrirArray(cliente))
+        if (!abrir(cliente))
             return 1;
         conf->openSqliteTransaction();
-        registros += percorrerArray(cliente, registro, [this](const RelatorioWire& r) {
+        registros += percorrer(cliente, registro, [this](const RelatorioWire& r) {
             conf->insRelatorio(r.reloid, registrosWire::latin1(r.relnome), registrosWire::latin1(r.relparametros),
                                registrosWire::latin1(r.relicone), r.reltipo, r.relmenu, r.relcomando,
                                registrosWire::latin1(r.reldispositivos), static_cast<int32_t>(r.equipamento));
@@ -436,17 +402,17 @@ int comandos::ack_getListaIdiomas(tcpClient* cliente, uint16_t nrComando, uint16
     Q_UNUSED(nrTicket);
     IdiomaWire registro;
     uint8_t arrays = 0;
-    if (!lerQuantidadeArrays(cliente, &arrays))
+    if (!lerQuantidade(cliente, &arrays))
         return 1;
     conf->apagarTabela(QStringLiteral("idioma"));
     conf->openSqliteTransaction();
     for (int i = 0; i < arrays; ++i) {
-        if (!abrirArray(cliente)) {
+        if (!abrir(cliente)) {
             // What was stored stays; the transaction is not left open.
             conf->commitSqliteTransaction();
             return 1;
         }
-        percorrerArray(cliente, registro, [this](const IdiomaWire& idioma) {
+        percorrer(cliente, registro, [this](const IdiomaWire& idioma) {
             conf->insIdioma(idioma.id, registrosWire::latin1(idioma.locale), registrosWire::latin1(idioma.nome));
         });
     }
