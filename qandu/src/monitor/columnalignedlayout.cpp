@@ -20,6 +20,10 @@ void ColumnAlignedLayout::setGeometry(const QRect& r)
         QRect g = item->geometry();
         g.setLeft(headerView->sectionViewportPosition(i) + delta);
         g.setWidth(headerView->sectionSize(i));
-        item->setGeometry(g);
+        // Set on the widget itself: the item would clip a column scrolled out of sight.
+        if (QWidget* campo = item->widget())
+            campo->setGeometry(g);
+        else
+            item->setGeometry(g);
     }
 }

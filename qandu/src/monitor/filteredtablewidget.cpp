@@ -38,6 +38,15 @@ FilteredTableWidget::FilteredTableWidget(QWidget* parent, QTableWidget* t, QWidg
     layout->addWidget(tabela);
 }
 
+FilteredTableWidget::~FilteredTableWidget()
+{
+    // The table, a child, goes after this part of the object: it must not call back.
+    tabela->horizontalHeader()->disconnect(this);
+    tabela->horizontalScrollBar()->disconnect(this);
+    for (QLineEdit* campo : *filtros)
+        campo->disconnect(this);
+}
+
 void FilteredTableWidget::limparFiltros()
 {
     for (QLineEdit* campo : *filtros)

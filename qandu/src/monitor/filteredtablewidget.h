@@ -16,6 +16,7 @@ class FilteredTableWidget : public QWidget
 
 public:
     FilteredTableWidget(QWidget* parent, QTableWidget* tabela, QWidget* container, QList<QLineEdit*>* filtros);
+    ~FilteredTableWidget() override;
 
 signals:
     void filtrarColunas();

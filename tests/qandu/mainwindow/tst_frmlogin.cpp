@@ -19,7 +19,8 @@ private slots:
     void construcao()
     {
         cliConf conf;
-        frmLogin dlg(nullptr, &conf);
+        QWidget principal;
+        frmLogin dlg(&principal, &conf);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Login"));
         QCOMPARE(dlg.getCampoSenha()->echoMode(), QLineEdit::Password);
         QCOMPARE(dlg.getBotaoConfigurar()->text(), QStringLiteral("Co&nfigurar"));
@@ -104,6 +105,7 @@ private slots:
         });
         QCOMPARE(dlg.exec(), int(QDialog::Rejected));
         QVERIFY(conf.isLoginAdministrador());
+        QTest::qWait(50);   // the box watcher sees the dialog closed
 
         bool visto = false;
         caixas.aoAbrir([&](QDialog* d) {
