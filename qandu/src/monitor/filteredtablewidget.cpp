@@ -43,7 +43,8 @@ FilteredTableWidget::~FilteredTableWidget()
     // The table, a child, goes after this part of the object: it must not call back.
     tabela->horizontalHeader()->disconnect(this);
     tabela->horizontalScrollBar()->disconnect(this);
-    for (QLineEdit* campo : *filtros)
+    // The edits themselves: the list may already be gone with its owner.
+    for (QLineEdit* campo : container->findChildren<QLineEdit*>())
         campo->disconnect(this);
 }
 
