@@ -10,17 +10,6 @@ namespace {
 
 using testservice::Bloco;
 
-// Sends one frame and waits until the receive loop has handled it.
-bool entregar(Ligacao& l, const QByteArray& quadro)
-{
-    QSignalSpy lidos(l.cliente, &QIODevice::readyRead);
-    l.srv.escrever(quadro);
-    if (!lidos.wait(5000))
-        return false;
-    QTest::qWait(30);
-    return true;
-}
-
 testservice::PontoReferenciaFrota ponto(quint32 id, const QString& nome)
 {
     testservice::PontoReferenciaFrota p;
