@@ -135,6 +135,19 @@ private slots:
         QCOMPARE(w.getCamposFiltro().size(), 46);
     }
 
+    // A restart builds a new window over the same client state, with a new cache.
+    void reinicio()
+    {
+        ModalBoxes caixas;
+        cliConf conf;
+        auto w = std::make_unique<frmMain>(&conf, qApp, nullptr, Qt::WindowFlags());
+        QVERIFY(!w->falhouBd());
+        w.reset();
+        w = std::make_unique<frmMain>(&conf, qApp, nullptr, Qt::WindowFlags());
+        QVERIFY(!w->falhouBd());
+        QVERIFY(conf.getBd());
+    }
+
     void paginaChat_data()
     {
         QTest::addColumn<QString>("locale");
