@@ -20,9 +20,9 @@
 
 namespace {
 
-using leituraArrays::abrir;
-using leituraArrays::lerQuantidade;
-using leituraArrays::percorrer;
+using leituraArrays::abrirArray;
+using leituraArrays::lerQuantidadeArrays;
+using leituraArrays::percorrerArray;
 
 constexpr int TOTAL_PASSOS_LOGIN = 7;
 
@@ -122,14 +122,14 @@ int comandos::ack_getClientes(tcpClient* cliente, uint16_t nrComando, uint16_t n
     emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: Clientes"));
 
     uint8_t arrays = 0;
-    if (!lerQuantidade(cliente, &arrays))
+    if (!lerQuantidadeArrays(cliente, &arrays))
         return 1;
     int registros = 0;
     for (int i = 0; i < arrays; ++i) {
-        if (!abrir(cliente))
+        if (!abrirArray(cliente))
             return 1;
         // Each customer is stored as it is read.
-        registros += percorrer(cliente, registro, [this](const registrosWire::ClienteWire& c) {
+        registros += percorrerArray(cliente, registro, [this](const registrosWire::ClienteWire& c) {
             const dadosCliente cli = c.registro(false);
             conf->insCliente(cli.clioid, cli.clinome, cli.clitelefone, cli.cliendereco);
         });
@@ -154,16 +154,16 @@ int comandos::ack_getAtuadores(tcpClient* cliente, uint16_t nrComando, uint16_t 
     emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: Atuadores"));
 
     uint8_t arrays = 0;
-    if (!lerQuantidade(cliente, &arrays))
+    if (!lerQuantidadeArrays(cliente, &arrays))
         return 1;
     int registros = 0;
     qint64 insercao = 0;
     QList<dadosAtuador> lista;
     for (int i = 0; i < arrays; ++i) {
-        if (!abrir(cliente))
+        if (!abrirArray(cliente))
             return 1;
         lista.clear();
-        registros += percorrer(cliente, registro,
+        registros += percorrerArray(cliente, registro,
                                     [&lista](const registrosWire::AtuadorWire& a) { lista.append(a.registro()); });
         QElapsedTimer relogio;
         relogio.start();
@@ -194,7 +194,7 @@ int comandos::ack_getVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t n
     emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: Veículos"));
 
     uint8_t arrays = 0;
-    if (!lerQuantidade(cliente, &arrays))
+    if (!lerQuantidadeArrays(cliente, &arrays))
         return 1;
     // A login replaces the fleet.
     conf->apagarTabela(QStringLiteral("veiculo"));
@@ -202,10 +202,10 @@ int comandos::ack_getVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t n
     qint64 insercao = 0;
     QList<dadosVeiculo> lista;
     for (int i = 0; i < arrays; ++i) {
-        if (!abrir(cliente))
+        if (!abrirArray(cliente))
             return 1;
         lista.clear();
-        registros += percorrer(cliente, registro,
+        registros += percorrerArray(cliente, registro,
                                     [&lista](const registrosWire::VeiculoWire& v) { lista.append(v.registro()); });
         QElapsedTimer relogio;
         relogio.start();
@@ -236,16 +236,16 @@ int comandos::ack_getLastVeiculos(tcpClient* cliente, uint16_t nrComando, uint16
     emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: últimas posições dos veículos"));
 
     uint8_t arrays = 0;
-    if (!lerQuantidade(cliente, &arrays))
+    if (!lerQuantidadeArrays(cliente, &arrays))
         return 1;
     int registros = 0;
     qint64 insercao = 0;
     QList<dadosVeiculo_posicao> lista;
     for (int i = 0; i < arrays; ++i) {
-        if (!abrir(cliente))
+        if (!abrirArray(cliente))
             return 1;
         lista.clear();
-        registros += percorrer(cliente, registro,
+        registros += percorrerArray(cliente, registro,
                                     [&lista](const registrosWire::PosicaoWire& p) { lista.append(p.registro()); });
         if (lista.isEmpty())
             continue;
@@ -284,7 +284,7 @@ int comandos::ack_getOcorrenciasPendentes(tcpClient* cliente, uint16_t nrComando
     }
 
     uint8_t arrays = 0;
-    if (!lerQuantidade(cliente, &arrays))
+    if (!lerQuantidadeArrays(cliente, &arrays))
         return 1;
     conf->limparOcorrencias();
 
@@ -292,13 +292,13 @@ int comandos::ack_getOcorrenciasPendentes(tcpClient* cliente, uint16_t nrComando
     qint64 analise = 0;
     QList<dadosOcorrencia> lista;
     for (int i = 0; i < arrays; ++i) {
-        if (!abrir(cliente))
+        if (!abrirArray(cliente))
             return 1;
         if (!carregar)
             continue;
         QElapsedTimer relogio;
         relogio.start();
-        registros += percorrer(cliente, registro,
+        registros += percorrerArray(cliente, registro,
                                     [&lista](const registrosWire::OcorrenciaWire& o) { lista.append(o.registro()); });
         analise += relogio.elapsed();
     }
@@ -343,14 +343,14 @@ int comandos::ack_getOcoPendVeiooid(tcpClient* cliente, uint16_t nrComando, uint
     SDEBUG(16, "%s\n", " ack_getOcoPendVeiooid()");
     registrosWire::OcorrenciaWire registro(true);
     uint8_t arrays = 0;
-    if (!lerQuantidade(cliente, &arrays))
+    if (!lerQuantidadeArrays(cliente, &arrays))
         return 1;
     QList<dadosOcorrencia> lista;
     for (int i = 0; i < arrays; ++i) {
-        if (!abrir(cliente))
+        if (!abrirArray(cliente))
             return 1;
         lista.clear();
-        percorrer(cliente, registro,
+        percorrerArray(cliente, registro,
                        [&lista](const registrosWire::OcorrenciaWire& o) { lista.append(o.registro()); });
         // The cache replaces an occurrence with the same id.
         conf->openSqliteTransaction();
@@ -377,14 +377,14 @@ int comandos::ack_getRelatorios2(tcpClient* cliente, uint16_t nrComando, uint16_
     emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: Cadastro de relatórios"));
 
     uint8_t arrays = 0;
-    if (!lerQuantidade(cliente, &arrays))
+    if (!lerQuantidadeArrays(cliente, &arrays))
         return 1;
     int registros = 0;
     for (int i = 0; i < arrays; ++i) {
-        if (!abrir(cliente))
+        if (!abrirArray(cliente))
             return 1;
         conf->openSqliteTransaction();
-        registros += percorrer(cliente, registro, [this](const RelatorioWire& r) {
+        registros += percorrerArray(cliente, registro, [this](const RelatorioWire& r) {
             conf->insRelatorio(r.reloid, registrosWire::latin1(r.relnome), registrosWire::latin1(r.relparametros),
                                registrosWire::latin1(r.relicone), r.reltipo, r.relmenu, r.relcomando,
                                registrosWire::latin1(r.reldispositivos), static_cast<int32_t>(r.equipamento));
@@ -402,17 +402,17 @@ int comandos::ack_getListaIdiomas(tcpClient* cliente, uint16_t nrComando, uint16
     Q_UNUSED(nrTicket);
     IdiomaWire registro;
     uint8_t arrays = 0;
-    if (!lerQuantidade(cliente, &arrays))
+    if (!lerQuantidadeArrays(cliente, &arrays))
         return 1;
     conf->apagarTabela(QStringLiteral("idioma"));
     conf->openSqliteTransaction();
     for (int i = 0; i < arrays; ++i) {
-        if (!abrir(cliente)) {
+        if (!abrirArray(cliente)) {
             // What was stored stays; the transaction is not left open.
             conf->commitSqliteTransaction();
             return 1;
         }
-        percorrer(cliente, registro, [this](const IdiomaWire& idioma) {
+        percorrerArray(cliente, registro, [this](const IdiomaWire& idioma) {
             conf->insIdioma(idioma.id, registrosWire::latin1(idioma.locale), registrosWire::latin1(idioma.nome));
         });
     }

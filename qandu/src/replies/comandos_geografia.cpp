@@ -72,13 +72,13 @@ int comandos::ack_getPontosReferencia(tcpClient* cliente, uint16_t nrComando, ui
     PontoReferenciaWire registro;
     conf->limparPontosReferencia();
     uint8_t arrays = 0;
-    if (!leituraArrays::lerQuantidade(cliente, &arrays))
+    if (!leituraArrays::lerQuantidadeArrays(cliente, &arrays))
         return 1;
     QList<dadosPontoReferencia> lista;
     for (int i = 0; i < arrays; ++i) {
-        if (!leituraArrays::abrir(cliente))
+        if (!leituraArrays::abrirArray(cliente))
             return 1;
-        leituraArrays::percorrer(cliente, registro,
+        leituraArrays::percorrerArray(cliente, registro,
                                  [&lista](const PontoReferenciaWire& p) { lista.append(p.registro()); });
         conf->openSqliteTransaction();
         for (const dadosPontoReferencia& p : lista)

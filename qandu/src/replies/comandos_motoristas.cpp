@@ -77,13 +77,13 @@ int comandos::ack_getMotoristas(tcpClient* cliente, uint16_t nrComando, uint16_t
     // The text targets are large: kept off the stack.
     auto registro = std::make_unique<MotoristaWire>();
     uint8_t arrays = 0;
-    if (!leituraArrays::lerQuantidade(cliente, &arrays))
+    if (!leituraArrays::lerQuantidadeArrays(cliente, &arrays))
         return 1;
     QList<QStringList> linhas;
     for (int i = 0; i < arrays; ++i) {
-        if (!leituraArrays::abrir(cliente))
+        if (!leituraArrays::abrirArray(cliente))
             return 1;
-        leituraArrays::percorrer(cliente, *registro,
+        leituraArrays::percorrerArray(cliente, *registro,
                                  [&linhas](const MotoristaWire& m) { linhas.append(m.linha()); });
     }
     emit getMotoristasOk(nrTicket, linhas);

@@ -12,7 +12,7 @@
 namespace leituraArrays {
 
 // Number of arrays of a bulk answer; false (logged) when it cannot be read.
-inline bool lerQuantidade(tcpClient* cliente, uint8_t* arrays)
+inline bool lerQuantidadeArrays(tcpClient* cliente, uint8_t* arrays)
 {
     *arrays = 0;
     if (cliente->leia(arrays, 1) < 1) {
@@ -24,7 +24,7 @@ inline bool lerQuantidade(tcpClient* cliente, uint8_t* arrays)
 
 // Reads the next array into the receive buffer and opens it; false (logged) when the
 // array cannot be read.
-inline bool abrir(tcpClient* cliente)
+inline bool abrirArray(tcpClient* cliente)
 {
     if (cliente->parser_array() < 0) {
         SDEBUG(16, " %s\n", "Erro ao obter dados do array.");
@@ -38,7 +38,7 @@ inline bool abrir(tcpClient* cliente)
 // layout cleared again. An element cut by the array's end gives what fitted and ends
 // the walk. Returns the number of elements.
 template <typename Layout, typename Uso>
-int percorrer(tcpClient* cliente, Layout& registro, Uso usar)
+int percorrerArray(tcpClient* cliente, Layout& registro, Uso usar)
 {
     int elementos = 0;
     registro.limpar();
