@@ -69,6 +69,11 @@ int main(int argc, char* argv[])
         QLocale::setDefault(locale);
 
         janela = new frmMain(&conf, &app, nullptr, Qt::WindowFlags());
+        if (janela->falhouBd()) {
+            // The cache could not be created: the box was shown, the program ends.
+            resultado = 1;
+            break;
+        }
         janela->habilitarChat(true);
         janela->showMaximized();
         resultado = app.exec();

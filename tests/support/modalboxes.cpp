@@ -29,6 +29,11 @@ bool ModalBoxes::esperar(int n, int timeoutMs)
 
 void ModalBoxes::verificar()
 {
+    // A dialog closed since it was handed over may be shown again and handled anew.
+    for (int i = entregues.size() - 1; i >= 0; --i) {
+        if (!entregues.at(i) || !entregues.at(i)->isVisible())
+            entregues.removeAt(i);
+    }
     QWidget* w = QApplication::activeModalWidget();
     if (!w) {
         // Offscreen windows are not always "active": look for any visible modal one.
@@ -41,10 +46,6 @@ void ModalBoxes::verificar()
     }
     if (!w)
         return;
-    for (int i = entregues.size() - 1; i >= 0; --i) {
-        if (!entregues.at(i) || !entregues.at(i)->isVisible())
-            entregues.removeAt(i);
-    }
     for (const QPointer<QDialog>& d : qAsConst(entregues)) {
         if (d == w)
             return;

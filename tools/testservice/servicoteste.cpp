@@ -437,6 +437,9 @@ void ServicoTeste::tratarLogin(Conexao* c, const Quadro& q)
         return;
     }
 
+    if (pid != 0 && falharLoginEventos(c, q))
+        return;
+
     quint16 pidLogin = pid;
     QByteArray identificador;
     if (pid == 0) {

@@ -141,6 +141,9 @@ public:
 
 enum class TipoConexao { Desconhecida, Principal, Eventos, Report };
 
+// What the service does, on demand, with the login of an event connection.
+enum class FalhaEventos { Nenhuma, Fechar, Recusar };
+
 // Kinds of live event; the value is the event code on the wire.
 enum class TipoEventoVivo : quint16 {
     AtualizacaoCliente = 1,
@@ -376,6 +379,13 @@ public:
     void setFecharEmQuadroInvalido(bool sim) { m_fecharEmInvalido = sim; }
     LeitorQuadros& leitor() { return m_leitor; }
 
+    // --- failures on demand (falhas.cpp) ---
+    // The next event-connection logins are closed without an answer or refused.
+    void setFalhaEventos(FalhaEventos falha) { m_falhaEventos = falha; }
+    FalhaEventos falhaEventos() const { return m_falhaEventos; }
+    // Closes the newest principal connection; false when none is open.
+    bool fecharPrincipal();
+
     // --- scripted answers ---
     // Queued answers are used once each, in order, before any callback.
     // They apply to 'C' and 'R' frames of the code, and to logins for code 1
@@ -447,6 +457,8 @@ private:
     bool roteiro(const Quadro& q, QList<Resposta>* respostas);
     void tratarLogin(Conexao* c, const Quadro& q);
     void tratarReport(Conexao* c, const Quadro& q);
+    // True when the event login was closed or refused on demand.
+    bool falharLoginEventos(Conexao* c, const Quadro& q);
     QList<Resposta> responderPadrao(const Quadro& q);
     void responder(Conexao* c, const Quadro& q, const QList<Resposta>& respostas);
     Bloco blocoLogin(quint16 pid, const QByteArray& identificador) const;
@@ -480,6 +492,7 @@ private:
     QHash<quint16, QByteArray> m_sessoes;           // pid -> identifier
     quint16 m_ticketEvento = 0;
     bool m_responderKeepAlive = true;
+    FalhaEventos m_falhaEventos = FalhaEventos::Nenhuma;
     bool m_fecharEmInvalido = true;
     LeitorQuadros m_leitor;
     QHash<quint16, QQueue<Resposta>> m_filas;

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <cstdint>
 #include <functional>
@@ -78,6 +79,7 @@ public:
     int ack_getAutorizacaoChat(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
     int ack_getContexto(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
     int ack_getTokenVideoOcorrencia(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getUserConfigs(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
 
     // Initial load of the login chain (replies/comandos_cargainicial.cpp)
     void registrarCargaInicial();
@@ -108,6 +110,14 @@ public:
     int ack_getNotificacaoVorlak(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
     int ack_getNotificacaoVorlakNaoConcluidas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
     int ack_getLayoutAtual(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+
+    // Geographic registers (replies/comandos_geografia.cpp)
+    void registrarGeografia();
+    int ack_getPontosReferencia(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+
+    // Drivers (replies/comandos_motoristas.cpp)
+    void registrarMotoristas();
+    int ack_getMotoristas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
 
 signals:
     void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
@@ -145,6 +155,7 @@ signals:
     void iniciarSegundaConexao();
     void tratarLookAndFeel(uint16_t iLookAndFeel);
     void notificarLookAndFeel();
+    void tratarConfiguracoesLogin(uint16_t idIdioma, QString timezone);
 
     // Signals of the feature decoders follow here, one section per feature.
 
@@ -153,6 +164,12 @@ signals:
     void removeNotificacaoVorlak(notificacaoVorlak notificacao);
     void getNotificacaoVorlakOk(notificacaoVorlak notificacao);
     void insereNotificacoesVorlak(QList<notificacaoVorlak> notificacoes);
+
+    // Geographic registers
+    void getPontosReferenciaOk(uint16_t nrTicket);
+
+    // Drivers
+    void getMotoristasOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
 
 private:
     void preencherTabelas();

@@ -58,4 +58,6 @@ void comandos::registrarDecodificadores()
     registrarCargaInicial();
     registrarEventos();
     registrarNotificacoes();
+    registrarGeografia();
+    registrarMotoristas();
 }

@@ -42,6 +42,9 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmd, int32_t tipo
 tcpClient::~tcpClient()
 {
     SDEBUG_TCP(16, " %s\n", "> Destruindo objeto");
+    // Closed here, while the connection's own slots still exist: the socket's base
+    // would otherwise report the state change to them after they are gone.
+    abort();
     std::memset(bufferRequisicao, 0, sizeof(bufferRequisicao));
 }
 

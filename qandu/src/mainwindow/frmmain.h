@@ -1,34 +1,380 @@
 #ifndef FRMMAIN_H
 #define FRMMAIN_H
 
+#include <QAbstractSocket>
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+#include <cstdint>
+#include <functional>
 
-class cliConf;
+#include "core/registros.h"
+
 class QAction;
 class QApplication;
+class QAuthenticator;
+class QCheckBox;
+class QDockWidget;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QTextEdit;
+class QTimer;
+class QVBoxLayout;
+class QWebEnginePage;
+class cliConf;
+class comandos;
+class tcpClient;
+class tabelaMonitor;
+class sMapa;
+class miniServidor;
+class FilteredTableWidget;
+class frmLogin;
+class frmConfig;
+class frmProgresso;
+class frmChatLogin;
 
-// The operator's main window.
+class frmCadEvento;
+class frmRelatorioPosicoes;
+class frmCadLayoutTeclado;
+class frmCadGrupo;
+class frmSenha;
+class frmassociarmotoristasgrupos;
+class frmCadLogin;
+class frmCadGrupoVeiculos;
+class frmCadAcaoEmbarcada;
+class frmCancelarComando;
+class frmCadLayoutMacro;
+class frmCadLayoutAvl;
+class frmCadGrupoComando;
+class frmVeiculo;
+class frmCadMacroKx71;
+class frmRotinasAgendadas;
+class frmCadGrupoFeriado;
+class frmCadGrupoTDParametros;
+class frmRelatoriosTDgerados;
+class FrmCadJustificativaTempoDirecao;
+class frmRegrasxMotoristas;
+class frmCadTipoMacroKx71;
+class frmCadLayoutMacroKx71;
+class frmCadAcaoEmbarcadaDetalheQb900;
+class frmCadAcaoEmbarcadaQb900;
+class frmCadLayoutAcaoEmbarcadaQb900;
+class frmCadEventoQb900;
+class frmRelatorioImagens;
+class frmLayoutEmbarcado;
+class frmEnviarFormularioKx71;
+class frmConfigGrupoPonto;
+class frmLayoutPonto;
+class frmCadGrupoAreasYMR;
+class frmCadMotorista;
+class frmCadSequenciaMacroKx71;
+class frmCadSequenciaPontos;
+class frmRelatorioAcaoEmbarcadaYmr;
+class frmConfigGrupoAreasYmr;
+class frmLayoutAreasYmr;
+class frmLog;
+class frmConfigurarIconeVeiculo;
+class frmCadEventoDlv;
+class frmCadEventoVuzer;
+class frmCadGrpMotorista;
+class frmCadGrupoEdit;
+class frmCadFrase;
+class frmCadRotaEmbarcada;
+class frmFiltroCadAusencia;
+class frmCadAusencia;
+class frmCadTecladoWrp8;
+class FrmCadAreaOnline;
+class frmRotogramaFalado;
+class frmEmbarqueMultiplosMotoristas;
+class frmRegrasXMotGrupo;
+class frmCadEventoHorvalinta;
+class frmCadEventoMelqurdaLight;
+class frmNotificacaoVorlak;
+class frmCadEventoVorlakCaminhoneiro;
+
+// The operator's main window and the switchboard of the client: it builds every
+// long-lived object, wires requests, answers and live data, and runs the login.
+//
+// The constructor's steps are in frmmain.cpp; each feature lives in its own
+// frmmain_<feature>.cpp.
 class frmMain : public QMainWindow
 {
     Q_OBJECT
 
 public:
+    // Login states.
+    enum EstadoLogin : int32_t { Deslogado = 0, Logado = 1, Logando = 2 };
+    // Opens a link or file with the desktop's handler; tests put a recorder here.
+    using AbridorUrl = std::function<bool(const QUrl&)>;
+    static void setAbridorUrl(AbridorUrl abridor);
+
     frmMain(cliConf* conf, QApplication* app, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~frmMain() override;
 
     // True when the cache could not be created; the program ends with code 1.
     bool falhouBd() const { return erroBd; }
-    QAction* getActionChat() const { return actionChat; }
+    QAction* getActionChat() const { return acaoChatOnline; }
+    int32_t getEstadoLogin() const { return estadoLogin; }
+    int32_t getMotivoDesconexao() const { return motivoDesconexao; }
+    QString getIpLocal() const { return ipLocal; }
+    QString getVersao() const { return versao; }
+    // HTML of the message panel, newest line first.
+    QString getPainelMensagens() const { return painelMensagens; }
+    tabelaMonitor* getTabelaMonitor() const { return tbMonitor; }
+    sMapa* getMapa() const { return mapaMonitor; }
+    frmLogin* getJanelaLogin() const { return janLogin; }
+    frmConfig* getJanelaConfig() const { return janConfig; }
+    frmChatLogin* getChatLogin() const { return chatLogin; }
+    tcpClient* getTcpPrincipal() const { return tcpPrincipal; }
+    tcpClient* getTcpEvento() const { return tcpEvento; }
+    comandos* getComandos() const { return cmd; }
+    QTimer* getTimerKeepAlive() const { return timerKeepAlive; }
+    miniServidor* getServidorKml() const { return servidorKml; }
+    FilteredTableWidget* getFiltroColunas() const { return filtroColunas; }
+    const QList<QLineEdit*>& getCamposFiltro() const { return camposFiltro; }
+    // Path of the globe viewer's network-link file.
+    static QString caminhoLinkKml();
+
+    // Connects a browser page's proxy demand to the main window.
+    void ligarPaginaWeb(QWebEnginePage* pagina);
+
+    void mensagemNova(const QString& texto, bool negrito = false);
+    void readSettings(bool completa);
+    void writeSettings();
+
+signals:
+    void filtrar(QString texto);
+    void filtrarColunas();
+    void enviarFormularioZolb(QObject* solicitante, uint32_t veioid, uint32_t latmoid, QString configuracao);
+    void enviarFormularioAvl(QObject* solicitante, uint32_t veioid, uint8_t layavlind);
+    void getMacroKx71Atual(QObject* solicitante, uint32_t mtkxoid, uint32_t veioid);
+    void enviarFormularioMacroKx71(QObject* solicitante, uint32_t veioid, uint32_t mtkxoid, uint32_t oidResposta,
+                                   QString dados);
+    void abreLayoutEmbarcado(const QList<QStringList>& lsttodas, dadosVeiculo vei);
+    void sgnKeepAlive(QObject* solicitante);
+    void logDesconexao(QObject* solicitante, QString logdusuario, QString logdlogin, uint32_t logdcomando,
+                       uint32_t logdevento, QString logddt_desconexao, uint8_t logdmotivo, QString logdiplocal);
+    void registraLogout(QObject* solicitante);
+    void clearNotificacoes();
+    void signalEnviarUserConfigs();
+    void signalWriteSettings();
+    void signalExibirEscolhaReiniciarQanduIdioma(char origem);
+    void acertarFiltroColunas();
+    void closeLoadScreen();
 
 public slots:
-    void habilitarChat(bool habilitar);
+    // Login and logout (frmmain_login.cpp)
+    void logar();
+    void iniciarLogin(int resultado);
+    void loginAceito(uint16_t pid, QString mensagem);
+    void loginRecusado(QString msg);
+    void loginProgresso(int passo, int total, QString sLabel);
+    void loginVeiculosOk(QObject* solicitante);
+    void loginFinalizado(bool erro);
+    void cancelarLogin(bool silencioso);
+    void cancelarLogin();
+    void tratarConfiguracoesLogin(uint16_t idIdioma, QString timezone);
+
+    // Connection failures and the event connection (frmmain_conexao.cpp)
+    void loginErro(QAbstractSocket::SocketError socketError);
+    void loginErroRec(QAbstractSocket::SocketError socketError);
+    void iniciarSegundaConexao();
+
+    // Keep-alive, chat action and the globe viewer's link (frmmain_keepalive.cpp)
+    void estouroKeep();
+    void keepCLicked(bool checked);
     void habilitaChat(bool habilitar);
+    void habilitarChat(bool habilitar);
+    void chamarGoogleEarth();
+
+    // Command outcomes, pushed events and windows (frmmain_eventos.cpp)
+    void comandoAceito(uint16_t comando, uint16_t ticket);
+    void comandoRecusado(uint16_t comando, uint16_t ticket, QString erro);
+    void comandoComErro(uint16_t comando, uint16_t ticket, QString erro);
+    void progresso(uint16_t comando, uint16_t ticket, QString texto);
+    void novoEvento(uint16_t comando, QVariantList lstDados);
+    void mostrarPopup();
+    void atualizarOcorrencia(dadosOcorrencia ocorrencia);
+    void atualizarOcorrenciasCargaInicial(QList<dadosOcorrencia> ocorrencias);
+    void mostrarVeiculo(uint32_t veioid, QList<uint32_t> lstatg);
+    void eventoSelecionado(QListWidgetItem* item);
+    void atualizarNotificacoes(uint32_t cont);
+    void report(QObject* solicitante);
+    void getRelatorioImagens(uint32_t veioid);
+    void abreLayoutEmbarcadoOk(const QList<QStringList>& lsttodas, dadosVeiculo vei);
+    void slotExibirEscolhaReiniciarQanduIdioma(char origem);
+    void slotProxyAlterado();
+    void slotWriteSettings();
+    void slotEnviarUserConfigs();
+    void slotWebEngineProxyAuthenticationRequired(const QUrl& url, QAuthenticator* autenticador,
+                                                  const QString& proxyHost);
+    void processarFiltros();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private slots:
+    void filtrar();
+    void reconstruirResumoOcorrencias();
 
 private:
+    // Constructor steps (frmmain_*.cpp).
+    void criarMonitor();
+    void criarDialogos();
+    void criarChat();
+    void lerFeatureToggles();
+    void lerRegiao();
+    void criarDockWindows();
+    void criarActions();
+    void criarMenus();
+    void criarToolBars();
+    void criarStatusBar();
+    void ocultarTimezoneStatusBar();
+    void ligarFiltro();
+    void ligarLogin();
+    void ligarDados();
+    void ligarConexoes();
+    void ligarJanelas();
+    void ligarCadAreaOnline();
+    void ligarRotogramaFalado();
+    void ligarNotificacaoVorlak();
+    void ligarConfiguracao();
+    void ligarTimers();
+    void ligarWebEngine();
+    void desabilitarAteLogin();
+    // Steps of the login and logout.
+    void limparDialogos();
+    void criarArquivoLogDesconexao();
+    void telaModoAdministrador(bool ativar);
+    void aplicarConfiguracaoProxy();
+    // Shared by both connections' failure slots.
+    void registrarFalha(QAbstractSocket::SocketError erro, tcpClient* conexao, bool principal);
+
+    int32_t estadoLogin = Deslogado;
+    bool loginCancelado = false;
+    bool resumoPendente = false;
     cliConf* conf;
     QApplication* app;
-    QAction* actionChat = nullptr;
     bool erroBd = false;
+    QString versao;
+    QStringList popupTitulos;
+    QStringList popupTextos;
+    QTimer* timerPopup = nullptr;
+    QTimer* timerKeepAlive = nullptr;
+    QString ipLocal;
+    int32_t motivoDesconexao = 0;
+    bool entradaDesconexaoPendente = false;
+    int32_t erroConexaoExibido = 0;
+    frmLogin* janLogin = nullptr;
+    frmConfig* janConfig = nullptr;
+    QPointer<frmProgresso> progressoLogin;
+    QList<QMainWindow*> janelasMapa;
+    tcpClient* tcpPrincipal = nullptr;
+    tcpClient* tcpEvento = nullptr;
+    tcpClient* tcpTemporaria = nullptr;
+    comandos* cmd = nullptr;
+    tabelaMonitor* tbMonitor = nullptr;
+    FilteredTableWidget* filtroColunas = nullptr;
+    QList<QLineEdit*> camposFiltro;
+    QWidget* containerFiltro = nullptr;
+    QFrame* fraMonitor = nullptr;
+    QVBoxLayout* layoutMonitor = nullptr;
+    QMenu* menuJornadaRelatorios = nullptr;
+    QList<QCheckBox*> caixasColunas;
+    QList<QAction*> acoesRelatorios;
+    QList<QAction*> acoesCadastro;
+    frmChatLogin* chatLogin = nullptr;
+    miniServidor* servidorKml = nullptr;
+    QString painelMensagens;
+
+    // Second share: docks, actions, menus, toolbars and status bar.
+    QTextEdit* txtMensagens = nullptr;
+    QListWidget* lstResumoAlertas = nullptr;
+    QListWidget* lstResumoMensagens = nullptr;
+    QListWidget* lstResumoMacros = nullptr;
+    QDockWidget* dockMapa = nullptr;
+    sMapa* mapaMonitor = nullptr;
+    QAction* acaoLogar = nullptr;
+    QAction* acaoSair = nullptr;
+    QAction* acaoNovaJanelaMapa = nullptr;
+    QAction* acaoGoogleEarth = nullptr;
+    QAction* acaoVinculoMotoristasGrupo = nullptr;
+    QAction* acaoLogins = nullptr;
+    QAction* acaoAlterarSenha = nullptr;
+    QAction* acaoFiltro = nullptr;
+    QAction* acaoFiltroColunas = nullptr;
+    QAction* acaoChatOnline = nullptr;
+    QMenu* menuCadastro = nullptr;
+    QLineEdit* txtFiltro = nullptr;
+    QLabel* lblTimezone = nullptr;
+
+    // Dialogs, one instance each for the whole run, in creation order.
+    frmCadEvento* cadEvento = nullptr;
+    frmRelatorioPosicoes* relatorioPosicoes = nullptr;
+    frmCadLayoutTeclado* cadLayoutTeclado = nullptr;
+    frmCadGrupo* cadGrupo = nullptr;
+    frmSenha* senha = nullptr;
+    frmassociarmotoristasgrupos* associarMotoristasGrupos = nullptr;
+    frmCadLogin* cadLogin = nullptr;
+    frmCadGrupoVeiculos* cadGrupoVeiculos = nullptr;
+    frmCadAcaoEmbarcada* cadAcaoEmbarcada = nullptr;
+    frmCancelarComando* cancelarComando = nullptr;
+    frmCadLayoutMacro* cadLayoutMacro = nullptr;
+    frmCadLayoutAvl* cadLayoutAvl = nullptr;
+    frmCadGrupoComando* cadGrupoComando = nullptr;
+    frmVeiculo* veiculo = nullptr;
+    frmCadMacroKx71* cadMacroKx71 = nullptr;
+    frmRotinasAgendadas* rotinasAgendadas = nullptr;
+    frmCadGrupoFeriado* cadGrupoFeriado = nullptr;
+    frmCadGrupoTDParametros* cadGrupoTDParametros = nullptr;
+    frmRelatoriosTDgerados* relatoriosTDgerados = nullptr;
+    FrmCadJustificativaTempoDirecao* cadJustificativaTempoDirecao = nullptr;
+    frmRegrasxMotoristas* regrasxMotoristas = nullptr;
+    frmCadTipoMacroKx71* cadTipoMacroKx71 = nullptr;
+    frmCadLayoutMacroKx71* cadLayoutMacroKx71 = nullptr;
+    frmCadAcaoEmbarcadaDetalheQb900* cadAcaoEmbarcadaDetalheQb900 = nullptr;
+    frmCadAcaoEmbarcadaQb900* cadAcaoEmbarcadaQb900 = nullptr;
+    frmCadLayoutAcaoEmbarcadaQb900* cadLayoutAcaoEmbarcadaQb900 = nullptr;
+    frmCadEventoQb900* cadEventoQb900 = nullptr;
+    frmRelatorioImagens* relatorioImagens = nullptr;
+    frmLayoutEmbarcado* layoutEmbarcado = nullptr;
+    frmEnviarFormularioKx71* enviarFormularioKx71 = nullptr;
+    frmConfigGrupoPonto* configGrupoPonto = nullptr;
+    frmLayoutPonto* layoutPonto = nullptr;
+    frmCadGrupoAreasYMR* cadGrupoAreasYMR = nullptr;
+    frmCadMotorista* cadMotorista = nullptr;
+    frmCadSequenciaMacroKx71* cadSequenciaMacroKx71 = nullptr;
+    frmCadSequenciaPontos* cadSequenciaPontos = nullptr;
+    frmRelatorioAcaoEmbarcadaYmr* relatorioAcaoEmbarcadaYmr = nullptr;
+    frmConfigGrupoAreasYmr* configGrupoAreasYmr = nullptr;
+    frmLayoutAreasYmr* layoutAreasYmr = nullptr;
+    frmLog* log = nullptr;
+    frmConfigurarIconeVeiculo* configurarIconeVeiculo = nullptr;
+    frmCadEventoDlv* cadEventoDlv = nullptr;
+    frmCadEventoVuzer* cadEventoVuzer = nullptr;
+    frmCadGrpMotorista* cadGrpMotorista = nullptr;
+    frmCadGrupoEdit* cadGrupoEdit = nullptr;
+    frmCadFrase* cadFrase = nullptr;
+    frmCadRotaEmbarcada* cadRotaEmbarcada = nullptr;
+    frmFiltroCadAusencia* filtroCadAusencia = nullptr;
+    frmCadAusencia* cadAusencia = nullptr;
+    frmCadTecladoWrp8* cadTecladoWrp8 = nullptr;
+    FrmCadAreaOnline* cadAreaOnline = nullptr;
+    frmRotogramaFalado* rotogramaFalado = nullptr;
+    frmEmbarqueMultiplosMotoristas* embarqueMultiplosMotoristas = nullptr;
+    frmRegrasXMotGrupo* regrasXMotGrupo = nullptr;
+    frmCadEventoHorvalinta* cadEventoHorvalinta = nullptr;
+    frmCadEventoMelqurdaLight* cadEventoMelqurdaLight = nullptr;
+    frmNotificacaoVorlak* notificacaoVorlak = nullptr;
+    frmCadEventoVorlakCaminhoneiro* cadEventoVorlakCaminhoneiro = nullptr;
 };
 
 #endif

@@ -42,6 +42,7 @@ void comandos::registrarLogin()
     registrarAck(345, &comandos::ack_getAutorizacaoChat);
     registrarAck(450, &comandos::ack_getContexto);
     registrarAck(466, &comandos::ack_getTokenVideoOcorrencia);
+    registrarAck(422, &comandos::ack_getUserConfigs);
 }
 
 int comandos::ack_login(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
@@ -200,5 +201,22 @@ int comandos::ack_getTokenVideoOcorrencia(tcpClient* cliente, uint16_t nrComando
                                   textoEndpoint);
     sodium_memzero(token, sizeof(token));
     emit comandoAceito(nrComando, nrTicket);
+    return 0;
+}
+
+// Language and time zone stored by the service for the operator; a zone of "0" is none.
+int comandos::ack_getUserConfigs(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
+{
+    Q_UNUSED(nrComando);
+    Q_UNUSED(nrTicket);
+    uint16_t idIdioma = 0;
+    char fuso[TAM_TEXTO];
+    std::memset(fuso, 0, sizeof(fuso));
+    if (cliente->parser({Destino(idIdioma), Destino(fuso)}) < 2)
+        return 1;
+    QString timezone = textoLatin1(fuso, sizeof(fuso));
+    if (timezone == QLatin1String("0"))
+        timezone.clear();
+    emit tratarConfiguracoesLogin(idIdioma, timezone);
     return 0;
 }

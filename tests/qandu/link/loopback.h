@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -127,6 +128,17 @@ struct Ligacao
     PontaServidor srv;
     tcpClient* cliente;
 };
+
+// Sends one frame and waits until the receive loop has handled it.
+inline bool entregar(Ligacao& l, const QByteArray& quadro)
+{
+    QSignalSpy lidos(l.cliente, &QIODevice::readyRead);
+    l.srv.escrever(quadro);
+    if (!lidos.wait(5000))
+        return false;
+    QTest::qWait(30);
+    return true;
+}
 
 // Debug log into a file for the length of a test; silent again afterwards.
 class LogEmArquivo

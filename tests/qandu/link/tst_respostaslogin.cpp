@@ -69,17 +69,6 @@ struct Ordem
     QStringList nomes;
 };
 
-// Sends one frame and waits until the receive loop has handled it.
-bool entregar(Ligacao& l, const QByteArray& quadro)
-{
-    QSignalSpy lidos(l.cliente, &QIODevice::readyRead);
-    l.srv.escrever(quadro);
-    if (!lidos.wait(5000))
-        return false;
-    QTest::qWait(30);
-    return true;
-}
-
 // Profile rows of the current profile file whose event is nome.
 QStringList linhasPerfil(const QString& nome)
 {

@@ -1,0 +1,19 @@
+#include "alerts/frmcadeventovorlakcaminhoneiro.h"
+
+#include "core/sdebug.h"
+
+frmCadEventoVorlakCaminhoneiro::frmCadEventoVorlakCaminhoneiro(QWidget* parent, cliConf* conf)
+    : QDialog(parent), conf(conf)
+{
+    SDEBUG(1, " %s\n", "> Criando objeto");
+}
+
+frmCadEventoVorlakCaminhoneiro::~frmCadEventoVorlakCaminhoneiro()
+{
+    SDEBUG(1, " %s\n", "> Destruindo objeto");
+}
+
+void frmCadEventoVorlakCaminhoneiro::limpar()
+{
+    SDEBUG(1, " %s\n", " > limpar()");
+}

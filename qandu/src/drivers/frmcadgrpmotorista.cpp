@@ -1,0 +1,19 @@
+#include "drivers/frmcadgrpmotorista.h"
+
+#include "core/sdebug.h"
+
+frmCadGrpMotorista::frmCadGrpMotorista(QWidget* parent, cliConf* conf)
+    : QDialog(parent), conf(conf)
+{
+    SDEBUG(1, " %s\n", "> Criando objeto");
+}
+
+frmCadGrpMotorista::~frmCadGrpMotorista()
+{
+    SDEBUG(1, " %s\n", "> Destruindo objeto");
+}
+
+void frmCadGrpMotorista::limpar()
+{
+    SDEBUG(1, " %s\n", " > limpar()");
+}

@@ -1,0 +1,29 @@
+#ifndef FRMEMBARQUEMULTIPLOSMOTORISTAS_H
+#define FRMEMBARQUEMULTIPLOSMOTORISTAS_H
+
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+
+class cliConf;
+
+// Bulk embarking of drivers.
+class frmEmbarqueMultiplosMotoristas : public QDialog
+{
+    Q_OBJECT
+
+public:
+    frmEmbarqueMultiplosMotoristas(QWidget* parent, cliConf* conf);
+    ~frmEmbarqueMultiplosMotoristas() override;
+
+    // Back to the state of a window never used.
+    void limpar();
+
+signals:
+    void recuperaRelatorioMotoristasEmbarcados(uint32_t veioid);
+
+private:
+    cliConf* conf;
+};
+
+#endif

@@ -1,0 +1,19 @@
+#include "map/frmlocalizarendereco.h"
+
+#include "core/sdebug.h"
+
+frmLocalizarEndereco::frmLocalizarEndereco(QWidget* parent, cliConf* conf)
+    : QDialog(parent), conf(conf)
+{
+    SDEBUG(1, " %s\n", "> Criando objeto");
+}
+
+frmLocalizarEndereco::~frmLocalizarEndereco()
+{
+    SDEBUG(1, " %s\n", "> Destruindo objeto");
+}
+
+void frmLocalizarEndereco::limpar()
+{
+    SDEBUG(1, " %s\n", " > limpar()");
+}

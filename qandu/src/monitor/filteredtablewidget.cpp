@@ -1,0 +1,71 @@
+#include "monitor/filteredtablewidget.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "monitor/columnalignedlayout.h"
+
+FilteredTableWidget::FilteredTableWidget(QWidget* parent, QTableWidget* t, QWidget* c, QList<QLineEdit*>* f)
+    : QWidget(parent), container(c), tabela(t), filtros(f)
+{
+    alignedLayout = new ColumnAlignedLayout();
+    alignedLayout->setContentsMargins(0, 0, 0, 0);
+    QHeaderView* header = tabela->horizontalHeader();
+    for (int i = 0; i < header->count(); ++i) {
+        auto* campo = new QLineEdit(this);
+        filtros->append(campo);
+        const QTableWidgetItem* titulo = tabela->horizontalHeaderItem(i);
+        campo->setPlaceholderText(QStringLiteral("(") + tr("Filtro") + QLatin1Char(' ')
+                                  + (titulo ? titulo->text() : QString()) + QStringLiteral(")"));
+        connect(campo, &QLineEdit::editingFinished, this, &FilteredTableWidget::realizarPesquisa);
+        connect(campo, &QLineEdit::textChanged, this, &FilteredTableWidget::limparCampo);
+        alignedLayout->addWidget(campo);
+    }
+    container->setLayout(alignedLayout);
+    alignedLayout->setHeaderView(header);
+    container->setParent(this);
+
+    connect(header, &QHeaderView::sectionResized, this, &FilteredTableWidget::invalidateAlignedLayout);
+    connect(header, &QHeaderView::sectionMoved, this, &FilteredTableWidget::invalidateAlignedLayout);
+    connect(tabela->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &FilteredTableWidget::invalidateAlignedLayout);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(container);
+    layout->addWidget(tabela);
+}
+
+FilteredTableWidget::~FilteredTableWidget()
+{
+    // The table, a child, goes after this part of the object: it must not call back.
+    tabela->horizontalHeader()->disconnect(this);
+    tabela->horizontalScrollBar()->disconnect(this);
+    // The edits themselves: the list may already be gone with its owner.
+    for (QLineEdit* campo : container->findChildren<QLineEdit*>())
+        campo->disconnect(this);
+}
+
+void FilteredTableWidget::limparFiltros()
+{
+    for (QLineEdit* campo : *filtros)
+        campo->clear();
+}
+
+void FilteredTableWidget::invalidateAlignedLayout()
+{
+    alignedLayout->invalidate();
+}
+
+void FilteredTableWidget::realizarPesquisa()
+{
+    emit filtrarColunas();
+}
+
+void FilteredTableWidget::limparCampo(const QString& texto)
+{
+    Q_UNUSED(texto);
+    emit filtrarColunas();
+}

@@ -1,0 +1,26 @@
+#ifndef FRMCADACAOEMBARCADADETALHEQB900_H
+#define FRMCADACAOEMBARCADADETALHEQB900_H
+
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+
+class cliConf;
+
+// Editor of one Qb900 embedded action.
+class frmCadAcaoEmbarcadaDetalheQb900 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    frmCadAcaoEmbarcadaDetalheQb900(QWidget* parent, cliConf* conf, uint32_t aemoid, const QString& nome, bool edicao);
+    ~frmCadAcaoEmbarcadaDetalheQb900() override;
+
+    // Back to the state of a window never used.
+    void limpar();
+
+private:
+    cliConf* conf;
+};
+
+#endif

@@ -1,0 +1,19 @@
+#include "onboardareas/frmcadsequenciapontos.h"
+
+#include "core/sdebug.h"
+
+frmCadSequenciaPontos::frmCadSequenciaPontos(QWidget* parent, cliConf* conf)
+    : QDialog(parent), conf(conf)
+{
+    SDEBUG(1, " %s\n", "> Criando objeto");
+}
+
+frmCadSequenciaPontos::~frmCadSequenciaPontos()
+{
+    SDEBUG(1, " %s\n", "> Destruindo objeto");
+}
+
+void frmCadSequenciaPontos::limpar()
+{
+    SDEBUG(1, " %s\n", " > limpar()");
+}

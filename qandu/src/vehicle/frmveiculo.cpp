@@ -1,0 +1,39 @@
+#include "vehicle/frmveiculo.h"
+
+#include "core/sdebug.h"
+
+frmVeiculo::frmVeiculo(QWidget* parent, cliConf* conf)
+    : QDialog(parent), conf(conf)
+{
+    SDEBUG(1, " %s\n", "> Criando objeto");
+}
+
+frmVeiculo::~frmVeiculo()
+{
+    SDEBUG(1, " %s\n", "> Destruindo objeto");
+}
+
+void frmVeiculo::limpar()
+{
+    SDEBUG(1, " %s\n", " > limpar()");
+}
+
+void frmVeiculo::insVeiculo_posicao(const dadosVeiculo_posicao&)
+{
+}
+
+void frmVeiculo::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>&)
+{
+}
+
+void frmVeiculo::insOcorrencia(const dadosOcorrencia&)
+{
+}
+
+void frmVeiculo::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>&)
+{
+}
+
+void frmVeiculo::atualizarOcorrencia(dadosOcorrencia&)
+{
+}
