@@ -43,6 +43,9 @@ TabelaFormatos::TabelaFormatos()
     // One line per request group.
     adicionar(formatosEquipamentos());
     adicionar(formatosTeclados());
+    adicionar(formatosAdministracao());
+    adicionar(formatosTempoDirecao());
+    adicionar(formatosRelatorios());
 }
 
 void TabelaFormatos::adicionar(const QList<FormatosCodigo>& linhas)
@@ -138,6 +141,8 @@ QList<Resposta> TabelaFormatos::resposta(const Quadro& pedido) const
         return {Resposta::nack(pedido.erro)};
     if (f->resposta == RespostaPadrao::AckVazio)
         return {Resposta::ack(Bloco())};
+    if (f->resposta == RespostaPadrao::AckSemBloco)
+        return {Resposta::ackSemBloco()};
     return {};
 }
 
