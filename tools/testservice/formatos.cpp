@@ -44,6 +44,9 @@ TabelaFormatos::TabelaFormatos()
     adicionar(formatosEquipamentos());
     adicionar(formatosTeclados());
     adicionar(formatosGeografia());
+    adicionar(formatosAdministracao());
+    adicionar(formatosTempoDirecao());
+    adicionar(formatosRelatorios());
 }
 
 void TabelaFormatos::adicionar(const QList<FormatosCodigo>& linhas)
@@ -139,6 +142,8 @@ QList<Resposta> TabelaFormatos::resposta(const Quadro& pedido) const
         return {Resposta::nack(pedido.erro)};
     if (f->resposta == RespostaPadrao::AckVazio)
         return {Resposta::ack(Bloco())};
+    if (f->resposta == RespostaPadrao::AckSemBloco)
+        return {Resposta::ackSemBloco()};
     return {};
 }
 

@@ -45,6 +45,7 @@ struct FormatoPedido
 enum class RespostaPadrao {
     Nenhuma,     // an answer with content, scripted by the tests that need it
     AckVazio,    // 'A' with an empty block: the client's generic acknowledgement
+    AckSemBloco, // 'A' and the header alone: acknowledgements the client reads no block of
 };
 
 struct FormatosCodigo
@@ -81,6 +82,9 @@ private:
 QList<FormatosCodigo> formatosEquipamentos();   // equipment commands, limits, passwords, pending commands
 QList<FormatosCodigo> formatosTeclados();       // keypad terminals: Kx61, Zolb, AVL, Kx71, sequences, Wrp8
 QList<FormatosCodigo> formatosGeografia();      // routes, areas, points, groups, alert rules, onboard computers
+QList<FormatosCodigo> formatosAdministracao();  // logins, command groups, IP profiles, vehicle groups, drivers
+QList<FormatosCodigo> formatosTempoDirecao();   // driving-time rules, time clock, holidays, routines
+QList<FormatosCodigo> formatosRelatorios();     // reports, spoken route guidance, embedded routes
 
 } // namespace testservice
 

@@ -325,7 +325,8 @@ public:
     // default callback) whose code is in codigosFrota() is answered from the
     // fleet; a request of the table of request formats (formatos.h) that is
     // broken is refused with the reason, one whose answer is the client's plain
-    // acknowledgement gets 'A' with an empty block; others get nothing.
+    // acknowledgement gets 'A' with an empty block, one the client reads no block of
+    // (349, 366, 418) 'A' and the header alone; others get nothing.
     void setRespostasFrota(bool sim) { m_respostasFrota = sim; }
     bool respostasFrota() const { return m_respostasFrota; }
     static QList<quint16> codigosFrota();

@@ -44,6 +44,22 @@ stComando cliConf::getComando(uint16_t ticket)
     return stComando();
 }
 
+void cliConf::esquecerSenhaComando(uint16_t ticket, uint32_t comando)
+{
+    // Item 3 of the context of both requests is the password.
+    const int ITEM_SENHA = 3;
+    if ((comando != 59 && comando != 66) || ticket >= listaComandos.size())
+        return;
+    stComando& c = listaComandos[ticket];
+    if (c.comando != comando || c.dados.userType() != QMetaType::QVariantList)
+        return;
+    QVariantList lista = c.dados.toList();
+    if (lista.size() <= ITEM_SENHA)
+        return;
+    lista[ITEM_SENHA] = QString();
+    c.dados = lista;
+}
+
 QString cliConf::iniciarBd()
 {
     finalizarBd();

@@ -188,6 +188,9 @@ public:
     uint16_t novoComando(uint32_t comando, QVariant dados, QObject* solicitante);
     stComando getComando(uint16_t ticket);
     int quantidadeComandos() const { return listaComandos.size(); }
+    // Once the answer or refusal of a login insert or update (59, 66) is handled, the
+    // password no longer stays in its pending record.
+    void esquecerSenhaComando(uint16_t ticket, uint32_t comando);
 
     // Cache database.
     QString iniciarBd();

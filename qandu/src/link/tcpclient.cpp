@@ -232,6 +232,8 @@ void tcpClient::despachar(uint8_t tipoQuadro, uint16_t codigo, uint16_t ticket)
         return;
     }
     int r = (cmd->*tratador)(this, codigo, ticket);
+    if (conf && (tipoQuadro == 'A' || tipoQuadro == 'N'))
+        conf->esquecerSenhaComando(ticket, codigo);
     if (r == 0)
         SDEBUG_TCP(16, " %s\n", ok);
     else

@@ -21,6 +21,13 @@
 #include "link/codec.h"
 #include "map/ponto.h"
 
+// Records of the administration, driver, driving-time, report and guidance requests.
+#include "core/acoesembarcadas.h"
+#include "core/areaseta.h"
+#include "core/stferiado.h"
+#include "core/strotinaagendada.h"
+#include "core/sttempodirecaoregra.h"
+
 class cliConf;
 class comandos;
 class QTimer;
@@ -517,13 +524,162 @@ public slots:
     // Request operations: drivers (requests/tcpclient_motoristas.cpp)
     void getMotoristas(QObject* solicitante);
 
+    // ==== Administration, drivers, driving time, reports and guidance ==========
+    // Request operations: administration (requests/tcpclient_administracao.cpp)
+    void inserirLogin(QObject* solicitante, QString login, QString nome, QString email, QString senha,
+                      uint64_t perm_visualizacao, uint64_t perm_comandos, uint64_t perm_especial);
+    void alterarSenha(QObject* solicitante, QString senhaAtual, QString senhaNova);
+    void excluirLogin(QObject* solicitante, uint32_t logoid);
+    void getLogins(QObject* solicitante);
+    void atualizarLogin(QObject* solicitante, uint32_t logoid, QString nome, QString email, QString senha,
+                        uint64_t perm_visualizacao, uint64_t perm_comandos, uint64_t perm_especial);
+    void associarLoginVeiculos(QObject* solicitante, uint32_t logoid, QList<uint32_t> lstVeioid);
+    void getAssociacaoLoginVeiculo(QObject* solicitante, uint32_t logoid);
+    void getConfTempoExp(QObject* solicitante);
+    void setConfTempoExp(QObject* solicitante, uint32_t tempoGprs, uint32_t tempoSatelital, uint8_t gerarPopUp);
+    void inserirGrupoComando(QObject* solicitante, uint32_t grcooid, QString grconome, QString grcoconfiguracao);
+    void excluirGrupoComando(QObject* solicitante, uint32_t grcooid);
+    void getGrupoComando(QObject* solicitante, uint32_t grcooid);
+    void aplicarGrupoComando(QObject* solicitante, uint32_t grcooid, uint32_t veioid);
+    void getLoginsRestricao(QObject* solicitante, uint32_t peroid);
+    void getPerfilRestricao(QObject* solicitante);
+    void getIpsRestricao(QObject* solicitante, uint32_t peroid);
+    void insertUpdatePerfilRestracaoIP(QObject* solicitante, uint32_t codPerfil, QString nomePerfil,
+                                       QList<QString> listaIps);
+    void setLoginsRestricao(QObject* solicitante, uint32_t codPerfil, QList<uint32_t> listalogin);
+    void removePerfilRestricao(QObject* solicitante, uint32_t peroid);
+    void inserirGrupoVeiculos(QObject* solicitante, QString nome, uint64_t clioid);
+    void carregarGrupoVeiculos(QObject* solicitante, uint64_t clioid);
+    void carregarVeiculosGruposVeiculos(QObject* solicitande, uint32_t grupoId);
+    void associarVeiculosGruposVeiculos(QObject* solicitante, uint32_t grupoId, QList<uint32_t> lstVeioid);
+    void carregarVeiculosGruposVeiculosSelecionados(QObject* solicitande, uint32_t grupoId);
+    void excluirGrupoVeiculos(QObject* solicitante, uint32_t grupoId);
+    void checkLoginsAntesDeExcluir(QObject* solicitante, uint32_t grupoId);
+    void atualizarGrupoVeiculos(QObject* solicitante, QString nome, uint64_t grupoId);
+    void carregarGrupoVeiculosLogin(QObject* solicitante, uint64_t logoid);
+    void carregarGrupoVeiculosSelecionadosLogin(QObject* solicitante, uint64_t logoid);
+    void associarGruposVeiculosLogin(QObject* solicitante, uint32_t logoid, QList<uint32_t> lstGrupos);
+    void carregarFilhosGruposVeiculos(QObject* solicitande, uint32_t grupoId, uint32_t index, uint32_t selecionados);
+    // The user configuration (code 423) from the chosen language and zone (RegiaoIdioma).
+    void setUserConfigs(QObject* solicitante);
+
+    // Request operations: drivers (requests/tcpclient_motoristas.cpp)
+    void getFiltrosMotorista(QObject* solicitante);
+    void associarMotoristasVeiculo(QObject* solicitante, uint32_t veioid, QList<uint32_t> lstIds);
+    void desassociarMotoristasVeiculo(QObject* solicitante, uint32_t veioid);
+    void excluirCadastroMotorista(QObject* solicitante, uint32_t motooid);
+    void getFiliais(QObject* solicitante);
+    void getGrupoMotoristas(QObject* solicitante);
+    void getMotorista(QObject* solicitante, uint32_t veioid, uint32_t motologin);
+    void getMotoristasEmbarcados(QObject* solicitante, uint32_t veioid);
+    void inserirAtualizarMotorista(QObject* solicitante, uint32_t motooid, QString motonome, uint8_t mototp_mot,
+                                   QString motodt_contratacao, uint8_t mototp_chave, QString motochave,
+                                   QString mototp_cnh, QString motodt_cnhvenc, QString motofone, QString motocel,
+                                   uint32_t motofilioid, uint32_t motomogroid, uint64_t motochaveirooid,
+                                   uint32_t motologin, uint32_t motosenha, uint32_t tam_motofoto, QByteArray motofoto,
+                                   uint8_t motoGenerico, uint32_t motopaisid, uint32_t inativacao);
+    void getDetalheMotorista(QObject* solicitante, uint32_t motooid);
+    void getListaMotoristas(QObject* solicitante);
+
+    // Request operations: driver groups, absences and justifications
+    // (requests/tcpclient_gruposmotoristas.cpp)
+    void carregarJustificativas(QObject* solicitante);
+    void atualizaJustificativas(QObject* solicitante, int32_t justidicativa, QString nome);
+    void apagaJustificativas(QObject* solicitante, int32_t justidicativa);
+    void getJustificativasAusencia(QObject* solicitante);
+    void salvarEditarExcluirAusencia(QObject* solicitante, int32_t idAusencia, int32_t idMotorista,
+                                     int32_t justAusencia, int32_t tipo, QDate dtInicial, QDate dtFinal);
+    void getAusencias(QObject* solicitante, int32_t idmotorista, QDate dtInicial, QDate dtFinal);
+    void salvarEditarGrupoMotorista(QObject* solicitante, int32_t idcliente, int32_t idgrupo, QString descricao,
+                                    QDateTime data);
+    void excluirGrupoMotorista(QObject* solicitante, int32_t idcliente, int32_t grupo, QDateTime data);
+    void getMotoristaGrupo(QObject* solicitante, int32_t idgrupo, int32_t idcliente);
+    void getDadosMotoristas(QObject* solicitante);
+    void setGrupoMotorista(QObject* solicitante, uint32_t motooid, uint32_t idGrupoOLD, uint32_t idGrupoNEW);
+    void getTDRegras(QObject* solicitante);
+    void carregarGrupoVeiculosRegra1(QObject* solicitante, int32_t regraid);
+    void carregarGrupoVeiculosRegra2(QObject* solicitante, int32_t regraid);
+    void insertGrupoRegra(QObject* solicitante, int32_t regraid, int32_t idmoto);
+
+    // Request operations: driving-time rules, event types and time clock
+    // (requests/tcpclient_tempodirecao.cpp)
+    void getTiposTempoDirecao(QObject* solicitante);
+    void setTipoTempoDirecaoMacroKx71(QObject* solicitante, int macroId, int tipo);
+    void insereRegraTempoDirecao(QObject* solicitante, int acao, stTempoDirecaoRegra* regra);
+    void excluirRegraTempoDirecao(QObject* solicitante, int acao, stTempoDirecaoRegra* regra);
+    void getTempoDirecaoRegras(QObject* solicitante);
+    void buscaMacroAjusteTempoDirecao(QObject* solicitante, int32_t motorista, QDateTime inicial, QDateTime final);
+    void atualizaMacroAjuste(QObject* solicitante, int32_t origem, int32_t idMacro, QDateTime data_macro,
+                             int32_t motorista, int32_t veiculo, int32_t tipo_tempo_direcao, int32_t justificativa);
+    void insereMacroAjuste(QObject* solicitante, QDateTime data_macro, int32_t motorista, int32_t veiculo,
+                           int32_t tipo_tempo_direcao, int32_t justificativa);
+    void excluirMacroAjuste(QObject* solicitante, int32_t origem, int32_t idMacro, int32_t justificativa);
+    void alteraRegraTempoDirecao(QObject* solicitante, int acao, stTempoDirecaoRegra* regra);
+    void alteraRegraTempoDirecaoAtiva(QObject* solicitante, stTempoDirecaoRegra* regra);
+
+    // Request operations: holidays, scheduled routines and generated reports
+    // (requests/tcpclient_feriados.cpp)
+    void getGruposFeriados(QObject* solicitante);
+    void getFeriados(QObject* solicitante);
+    void insereAtualizaGrupoFeriado(QObject* solicitante, int acao, int id, QString nome,
+                                    QList<stFeriado>* feriados);
+    void getRelatoriosTDgerados(QObject* solicitante);
+    void inserirAtualizaRotinaAgendada(QObject* solicitante, int acao, stRotinaAgendada* rotina);
+    void getRotinasAgendadas(QObject* solicitante);
+    void logDtDownload(QObject* solicitante, uint32_t tdroid);
+
+    // Request operations: reports (requests/tcpclient_relatorios.cpp). 106, 124, 386 and
+    // at times 144 go out on the temporary report connection.
+    void relatorioPosicoes(QObject* solicitante, uint32_t veioid, QString dtIni, QString dtFim, uint16_t quantidade);
+    void relatorioMensagens(QObject* solicitante, uint32_t veioid, QString dtIni, QString dtFim, uint16_t quantidade);
+    void relatorioOperacao(QObject* solicitante, uint32_t veioid, QString dtIni, QString dtFim, uint16_t quantidade);
+    void relatorioLoginOnline(QObject* solicitante);
+    void getGrupoAtual(QObject* solicitante, uint32_t veioid);
+    void getMapaEndereco(QObject* solicitante, QString uf, QString cidade, QString rua, uint32_t cep);
+    void getRelatorio2(QObject* solicitante, uint32_t reloid, uint32_t veioid, QString strV, QStringList strlValores,
+                       uint8_t reltipo);
+    void getUltimaImagem(QObject* solicitante, uint32_t veioid, uint32_t id_imagem);
+    void requisitarImagem(QObject* solicitante, uint32_t veioid, uint32_t idImagem, uint8_t nrImagens, uint8_t delay,
+                          uint8_t resolucao, uint8_t nrcamera, uint8_t envioImediato);
+    void getListaPosImagem(QObject* solicitante, uint32_t veioid, QString dataInicial, QString dataFinal,
+                           uint32_t quantidade);
+    void getMapaImagem(QObject* solicitante, double latitude, double longitude, uint64_t zoom, int width, int height);
+
+    // Request operations: spoken route guidance and phrases (requests/tcpclient_rotograma.cpp)
+    void iuGrupoRotograma(QObject* solicitante, uint16_t comando, uint32_t id, uint32_t idLayout, QString nome,
+                          uint32_t regra);
+    void embarqueLayoutRotograma(QObject* solicitante, uint16_t comando, uint32_t layoutId, QList<uint32_t> veioids);
+    void getInfoSemParametro(QObject* solicitante, uint16_t comando);
+    void setAcoesRotograma(QObject* solicitante, uint32_t idGrupo, acoesEmbarcadas& ae);
+    void iuLayoutRotograma(QObject* solicitante, uint16_t comando, uint32_t id, QString nome);
+    void associarPontoAreaGrupoRotograma(QObject* solicitante, uint32_t grupoid, QList<uint32_t> lstPontos,
+                                         QList<uint32_t> lstAreasYmr, QList<uint32_t> lstAreas,
+                                         QList<uint32_t> lstAreasCircular);
+    void carregaFrases(QObject* solicitante, QString status);
+    void atualizaFrases(QObject* solicitante, int32_t id, QString status, QString titulo, QString frase);
+    void apagaFrases(QObject* solicitante, int32_t id);
+    void getAreaSetas(QObject* solicitante, uint32_t areaiod, uint8_t areaType);
+    void inserirAtualizarSeta(QObject* solicitante, uint32_t idArea, uint8_t tipoArea, QList<areaSeta>& setas);
+    void getRotogramaEmbarque(QObject* solicitante, uint32_t idLayout);
+    void autenticacaoAreaSetas(QObject* solicitante);
+    void getLayoutRotograma(QObject* solicitante, int32_t idGerenciadora, int32_t idCliente);
+
+    // Request operations: embedded routes (requests/tcpclient_rotasembarcadas.cpp)
+    void getRotasEmbarcadas(QObject* solicitante, uint32_t idRota);
+    void delRotasEmbarcadas(QObject* solicitante, uint32_t idRota);
+    // rtenome: the name in the workstation's 8-bit encoding, in a zeroed 512-byte field.
+    void setRotasEmbarcadas(QObject* solicitante, uint32_t idRota, char* rtenome, uint32_t rtetolerancia,
+                            uint8_t rtereacao, uint8_t rtedisponivel);
+    void embarcarRota(QObject* solicitante, uint32_t rtoid, QList<uint32_t> lstVeioid);
+    void desembarcarRota(QObject* solicitante, uint32_t rtoid, QList<uint32_t> lstVeioid);
+    // ==== end of administration, drivers, driving time, reports and guidance ====
+
 public:
     // The panic-test list of the given vehicle ids (the slot sends the cache's).
     int enviarListaPanicoTeste(QObject* solicitante, const QList<uint32_t>& veioids);
     // The user configuration (code 423) with the given language id and time-zone id.
     // The slot setUserConfigs(QObject* solicitante) reads both from the holder of the
-    // chosen language and zone (RegiaoIdioma) and calls this; it joins this header
-    // with that holder.
+    // chosen language and zone (RegiaoIdioma) and calls this.
     void enviarUserConfigs(QObject* solicitante, uint16_t idIdioma, const QString& timeZone);
 
     // Actuator and safe-mode state tables: rows of (id, state), read in row order up to
@@ -535,6 +691,21 @@ public:
     void setModoSeguroSaidas(QObject* solicitante, uint32_t veioid, const uint8_t atuador_estado[256][2]);
 
 private:
+    // ==== Administration, drivers, driving time, reports and guidance ==========
+    // Builder entries 81 and 82 of executarComando.
+    int construirRelatorioLoginOnline(QObject* solicitante, uint16_t comando, uint32_t veioid);
+    int construirGrupoAtual(QObject* solicitante, uint16_t comando, uint32_t veioid);
+    // The rule record of codes 418 and 436 (comAtiva: the active flag at index 12).
+    void enviarRegraTempoDirecao(QObject* solicitante, uint16_t codigo, int acao, const stTempoDirecaoRegra& regra,
+                                 bool comAtiva);
+    // Zeroes the request buffer after a frame that carried a password.
+    void esquecerQuadro();
+    // Second half of enviarComando: the block of n bytes is already after the head in
+    // the request buffer; takes the ticket, writes the head and sends.
+    int enviarQuadroMontado(QObject* solicitante, uint16_t codigo, const QVariant& contexto, int n,
+                            qint64* escritos = nullptr, qint64* tamanho = nullptr);
+    // ==== end of administration, drivers, driving time, reports and guidance ====
+
     int stub_comando(QObject* solicitante, uint16_t comando, uint32_t veioid);
     void preencherConstrutores();
     void ligarCadeiaLogin();

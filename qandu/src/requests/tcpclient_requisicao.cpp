@@ -21,6 +21,12 @@ int tcpClient::enviarComando(QObject* solicitante, uint16_t codigo, const QVaria
                    SDEBUG_TXT(QStringLiteral("recusado: os parâmetros não cabem no quadro")));
         return -1;
     }
+    return enviarQuadroMontado(solicitante, codigo, contexto, n, escritos, tamanhoQuadro);
+}
+
+int tcpClient::enviarQuadroMontado(QObject* solicitante, uint16_t codigo, const QVariant& contexto, int n,
+                                   qint64* escritos, qint64* tamanhoQuadro)
+{
     const uint16_t ticket = conf ? conf->novoComando(codigo, contexto, solicitante) : 0;
     bufferRequisicao[0] = 'C';
     bufferRequisicao[1] = static_cast<uint8_t>(codigo & 0xFF);
@@ -89,8 +95,8 @@ void tcpClient::preencherConstrutores()
 {
     for (ConstrutorComando& c : construtores)
         c = &tcpClient::stub_comando;
-    construtores[346] = &tcpClient::listVeiculosPanicoTeste;
+    construtores[81] = &tcpClient::construirRelatorioLoginOnline;
+    construtores[82] = &tcpClient::construirGrupoAtual;
     construtores[90] = &tcpClient::construirAcaoEmbarcadaAtual;
-    // Entries 81 (online logins report) and 82 (current group) are set here once their
-    // request operations exist.
+    construtores[346] = &tcpClient::listVeiculosPanicoTeste;
 }

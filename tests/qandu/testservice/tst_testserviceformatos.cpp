@@ -124,6 +124,17 @@ private slots:
             << "item 0 do array: 5 elementos (esperado 4)";
         QTest::newRow("370 com quinze valores") << 370 << blocoDe("Usuiiiiiiiiiiii").codificar()
                                                 << "15 elementos (esperado 16)";
+        QTest::newRow("124 com dois valores") << 124 << blocoDe("UUussUsss").codificar() << QString();
+        QTest::newRow("124 sem valores") << 124 << blocoDe("UUuUsss").codificar() << QString();
+        QTest::newRow("124 sem o elemento de 4 bytes") << 124 << blocoDe("UUussssss").codificar()
+                                                       << "elemento 5 ('U') com 5 bytes (esperado 4)";
+        QTest::newRow("124 com 25 valores")
+            << 124 << blocoDe(QStringLiteral("UUu") + QString(25, QLatin1Char('s')) + QStringLiteral("Usss")).codificar()
+            << "32 elementos (esperado 31)";
+        QTest::newRow("366 com 78 elementos")
+            << 366 << blocoDe(QStringLiteral("cUsUUUUUccccUUUUUUUcccccHcccU") + QString(45, QLatin1Char('c'))
+                              + QStringLiteral("Uccc")).codificar()
+            << "78 elementos (esperado 79)";
         QTest::newRow("código fora da tabela") << 58 << hex("01 00 00 00") << QString();
     }
 
@@ -190,6 +201,13 @@ private slots:
         QVERIFY(s.esperarQuadro('C', 3, 5000, &q));
         QTRY_COMPARE(c.bytesAvailable(), qint64(6));
         QCOMPARE(c.readAll(), hex("41 03 00 04 00 00"));
+
+        // 349 is acknowledged by the header alone.
+        c.write(pedido(349, 6, hex("04 00 01 00 03 01 04 00 04 00 00 00 02 00 00 03 06 00 01 00 02 00 00 00")));
+        QVERIFY(s.esperarQuadro('C', 349, 5000, &q));
+        QVERIFY2(q.valido(), qPrintable(q.descricao()));
+        QTRY_COMPARE(c.bytesAvailable(), qint64(5));
+        QCOMPARE(c.readAll(), hex("41 5D 01 06 00"));
 
         // A script goes first, broken or not.
         s.enfileirarResposta(7, Resposta::nack(QStringLiteral("Veículo sem comunicação")));
