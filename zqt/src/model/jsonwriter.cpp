@@ -93,8 +93,16 @@ void JsonWriter::writeString(QByteArray& out, const QString& text)
     static const char hex[] = "0123456789abcdef";
     out += '"';
     const QByteArray utf8 = text.toUtf8();
-    for (const char c : utf8) {
-        const unsigned char u = static_cast<unsigned char>(c);
+    const char* const dados = utf8.constData();
+    const int n = utf8.size();
+    // Runs of bytes that need no escape are appended whole.
+    int inicio = 0;
+    for (int i = 0; i < n; ++i) {
+        const unsigned char u = static_cast<unsigned char>(dados[i]);
+        if (u >= 0x20 && u != '"' && u != '\\')
+            continue;
+        out.append(dados + inicio, i - inicio);
+        inicio = i + 1;
         switch (u) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -104,15 +112,12 @@ void JsonWriter::writeString(QByteArray& out, const QString& text)
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            if (u < 0x20) {
-                out += "\\u00";
-                out += hex[u >> 4];
-                out += hex[u & 0xf];
-            } else {
-                out += c;
-            }
+            out += "\\u00";
+            out += hex[u >> 4];
+            out += hex[u & 0xf];
         }
     }
+    out.append(dados + inicio, n - inicio);
     out += '"';
 }
 
