@@ -6,6 +6,8 @@
 #include <QTimeZone>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <sys/resource.h>
 
 namespace bench {
@@ -137,11 +139,26 @@ qint64 memoriaResidenteKb()
     return -1;
 }
 
-qint64 tempoCpuMs()
+qint64 tempoCpuUs()
 {
     rusage uso{};
     getrusage(RUSAGE_THREAD, &uso);
-    return (qint64(uso.ru_utime.tv_sec) + uso.ru_stime.tv_sec) * 1000 + (uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1000;
+    return (qint64(uso.ru_utime.tv_sec) + uso.ru_stime.tv_sec) * 1000000 + uso.ru_utime.tv_usec
+           + uso.ru_stime.tv_usec;
+}
+
+qint64 tempoCpuMs()
+{
+    return tempoCpuUs() / 1000;
+}
+
+double mediana(std::vector<double> valores)
+{
+    if (valores.empty())
+        return 0;
+    std::sort(valores.begin(), valores.end());
+    const size_t n = valores.size();
+    return n % 2 ? valores[n / 2] : (valores[n / 2 - 1] + valores[n / 2]) / 2;
 }
 
 int argumento(const QStringList& args, int i, int padrao)

@@ -97,6 +97,10 @@ qint64 memoriaResidenteKb();
 
 // Processor time (user and system) of the calling thread in milliseconds.
 qint64 tempoCpuMs();
+qint64 tempoCpuUs();
+
+// Median of the values (the mean of the middle two for an even count); 0 when empty.
+double mediana(std::vector<double> valores);
 
 // Positive integer argument i of the command line, or the default.
 int argumento(const QStringList& args, int i, int padrao);

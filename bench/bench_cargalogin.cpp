@@ -230,10 +230,12 @@ int main(int argc, char** argv)
     parametros.ocorrenciasPorVeiculo = ocorrenciasPorVeiculo;
     const testservice::Frota frota = testservice::Frota::gerar(parametros);
 
-    // Best of the runs, wall clock and this process's processor time apart: the
-    // processor time is the client's own work even when the machine is busy.
+    // Best of the runs, wall clock and the client's processor time apart: the processor
+    // time is the client's own work even when the machine is busy. The ratio is the
+    // median of the runs' ratios, each against the floor measured right after it.
     Tempo login{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
     Tempo plano = login;
+    std::vector<double> razoes;   // each run's client over the floor measured right after it
     for (int i = 0; i < repeticoes; ++i) {
         const Login l = medirLogin(servico.porta(), 600000);
         const Tempo p = medirSqlite(frota);
@@ -246,15 +248,16 @@ int main(int argc, char** argv)
         login.cpuMs = std::min(login.cpuMs, l.cpuMs);
         plano.ms = std::min(plano.ms, p.ms);
         plano.cpuMs = std::min(plano.cpuMs, p.cpuMs);
+        razoes.push_back(double(l.cpuMs) / double(std::max<qint64>(1, p.cpuMs)));
     }
     plano.cpuMs = std::max<qint64>(1, plano.cpuMs);
 
     std::printf("login load of %d vehicles, %d positions, %d occurrences, %d customers (best of %d): client "
                 "%lld ms CPU (%lld ms wall), RSS after load %lld MB; floor, plain prepared SQLite insert: "
-                "%lld ms CPU (%lld ms wall); ratio %.2f\n",
+                "%lld ms CPU (%lld ms wall); ratio (median of the runs) %.2f\n",
                 frota.veiculos.size(), frota.posicoes.size(), frota.ocorrencias.size(), frota.clientes.size(),
                 repeticoes, static_cast<long long>(login.cpuMs), static_cast<long long>(login.ms),
                 static_cast<long long>(aquecimento.residenteKb / 1024), static_cast<long long>(plano.cpuMs),
-                static_cast<long long>(plano.ms), double(login.cpuMs) / double(plano.cpuMs));
+                static_cast<long long>(plano.ms), bench::mediana(razoes));
     return 0;
 }

@@ -205,6 +205,7 @@ int main(int argc, char** argv)
     double piso = 0;
     double pisoParede = 0;
     QHash<quint16, int> porCodigo;
+    std::vector<double> razoes;   // each run's client rate over the floor's measured right after it
     quint32 sorteio = 7;
     for (int r = 0; r < repeticoes; ++r) {
         bench::Cliente cliente;
@@ -261,16 +262,17 @@ int main(int argc, char** argv)
             return 1;
         }
         piso = std::max(piso, quantidade * 1000.0 / double(std::max<qint64>(1, p.cpuMs)));
+        razoes.push_back(double(std::max<qint64>(1, p.cpuMs)) / double(cpuMs));
         pisoParede = std::max(pisoParede, quantidade * 1000.0 / double(std::max<qint64>(1, p.ms)));
     }
 
     std::printf("live events (%d: %d positions, %d new occurrences, %d occurrence updates, %d vehicle updates; "
                 "best of %d): stored and announced %.0f/s CPU (%.0f/s wall); floor, bare prepared upsert %.0f/s CPU "
-                "(%.0f/s wall); ratio %.2f\n",
+                "(%.0f/s wall); ratio (median of the runs) %.2f\n",
                 quantidade, porCodigo.value(quint16(TipoEventoVivo::Posicao)),
                 porCodigo.value(quint16(TipoEventoVivo::NovaOcorrencia)),
                 porCodigo.value(quint16(TipoEventoVivo::AtualizacaoOcorrencia)),
                 porCodigo.value(quint16(TipoEventoVivo::AtualizacaoVeiculo)), repeticoes, melhor, melhorParede, piso,
-                pisoParede, melhor / piso);
+                pisoParede, bench::mediana(razoes));
     return 0;
 }

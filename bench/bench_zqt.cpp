@@ -7,7 +7,6 @@
 //   bench_zqt [macros] [repetitions]
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -15,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "bench_apoio.h"
 #include "model/group.h"
@@ -82,11 +82,13 @@ int main(int argc, char** argv)
     }
     const qint64 bytes = QFileInfo(origem).size();
 
+    // Processor time of this thread (file reads and writes included); the ratio is the
+    // median of the runs' ratios.
     qint64 zqt = std::numeric_limits<qint64>::max();
     qint64 piso = std::numeric_limits<qint64>::max();
+    std::vector<double> razoes;
     for (int r = 0; r < repeticoes; ++r) {
-        QElapsedTimer relogio;
-        relogio.start();
+        const qint64 inicioZqt = bench::tempoCpuUs();
         {
             Group g;
             if (!g.readMcx(origem, nullptr) || g.getMacros().size() != quantidade
@@ -95,9 +97,10 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
-        zqt = std::min(zqt, relogio.nsecsElapsed());
+        const qint64 tempoZqt = bench::tempoCpuUs() - inicioZqt;
+        zqt = std::min(zqt, tempoZqt);
 
-        relogio.restart();
+        const qint64 inicioPiso = bench::tempoCpuUs();
         {
             QFile entrada(origem);
             QFile saida(dir.filePath(QStringLiteral("json.mcx")));
@@ -111,12 +114,14 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
-        piso = std::min(piso, relogio.nsecsElapsed());
+        const qint64 tempoPiso = std::max<qint64>(1, bench::tempoCpuUs() - inicioPiso);
+        piso = std::min(piso, tempoPiso);
+        razoes.push_back(double(tempoZqt) / double(tempoPiso));
     }
 
-    std::printf("zqt open and save of %d macros (%lld kB .mcx, best of %d): %.1f ms; floor, bare QJsonDocument "
-                "parse and compact write: %.1f ms; ratio %.2f\n",
-                quantidade, static_cast<long long>(bytes / 1024), repeticoes, zqt / 1e6, piso / 1e6,
-                double(zqt) / double(std::max<qint64>(1, piso)));
+    std::printf("zqt open and save of %d macros (%lld kB .mcx, best of %d): %.1f ms CPU; floor, bare QJsonDocument "
+                "parse and compact write: %.1f ms CPU; ratio (median of the runs) %.2f\n",
+                quantidade, static_cast<long long>(bytes / 1024), repeticoes, zqt / 1e3, piso / 1e3,
+                bench::mediana(razoes));
     return 0;
 }
