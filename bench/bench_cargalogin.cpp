@@ -56,7 +56,8 @@ struct Tempo
     qint64 cpuMs = -1;
 };
 
-Tempo medirSqlite(const testservice::Frota& f)
+// Kept out of line, so that a profiler can tell it apart.
+[[gnu::noinline]] Tempo medirSqlite(const testservice::Frota& f)
 {
     const qint64 cpuAntes = bench::tempoCpuMs();
     QElapsedTimer relogio;

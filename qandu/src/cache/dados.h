@@ -391,6 +391,8 @@ private:
     dadosPreparada selPosicaoPreparada;
     dadosPreparada insOcorrenciaPreparada;
     dadosPreparada selOcorrenciaPreparada;
+    dadosPreparada atuOcorrenciaPreparada;
+    dadosPreparada atuOcorrenciasAnterioresPreparada;   // 'V': the occurrence and the older ones
 };
 
 #endif // DADOS_H

@@ -112,21 +112,26 @@ void dados::atuOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, const Q
                           const QString& data, char modo)
 {
     const uint32_t veioid = getOcorrencia(ocooid).ocoveioid;
+    const QString mensagem = tr("Não foi possível atualizar a ocorrência.\nDetalhes: ");
     const QString comparacao = modo == 'V' ? QStringLiteral("<=") : QStringLiteral("=");
-
-    dadosSql::consulta q(db);
-    q.prepare(QStringLiteral("UPDATE ocorrencia SET ocologinvisualizador = :login, ocodt_visualizado = :data "
-                             "WHERE ocooid ")
-              + comparacao
-              + QStringLiteral(" :ocooid AND ocoveioid = :ocoveioid AND ocoeventoconf = :ocoeventoconf AND "
-                               "length(COALESCE(ocodt_visualizado, '')) == 0"));
-    q.bindValue(QStringLiteral(":login"), dadosSql::texto(login));
-    q.bindValue(QStringLiteral(":data"), dadosSql::texto(data));
-    q.bindValue(QStringLiteral(":ocooid"), static_cast<qulonglong>(ocooid));
-    q.bindValue(QStringLiteral(":ocoveioid"), veioid);
-    q.bindValue(QStringLiteral(":ocoeventoconf"), dadosSql::texto(ocoeventoconf));
-    if (!q.exec()) {
-        anexarErro(tr("Não foi possível atualizar a ocorrência.\nDetalhes: "), q.lastError());
+    dadosPreparada& q = modo == 'V' ? atuOcorrenciasAnterioresPreparada : atuOcorrenciaPreparada;
+    if (!q.pronta()
+        && !q.preparar(db, QStringLiteral("UPDATE ocorrencia SET ocologinvisualizador = :login, "
+                                          "ocodt_visualizado = :data WHERE ocooid ")
+                               + comparacao
+                               + QStringLiteral(" :ocooid AND ocoveioid = :ocoveioid AND ocoeventoconf = "
+                                                ":ocoeventoconf AND length(COALESCE(ocodt_visualizado, '')) == 0"))) {
+        anexarErro(mensagem, q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return;
+    }
+    q.textoNaoNulo(1, login);
+    q.textoNaoNulo(2, data);
+    vincularId(q, 3, ocooid);
+    q.inteiro(4, veioid);
+    q.textoNaoNulo(5, ocoeventoconf);
+    if (!q.executar()) {
+        anexarErro(mensagem, q.erro());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
     }
 }
