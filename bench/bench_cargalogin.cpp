@@ -1,7 +1,10 @@
-// Login load of a generated fleet through the test service (principal login, the chain
-// of bulk answers decoded and stored in the cache, the event connection's login)
-// against a plain prepared-statement insert of the same rows into an in-memory SQLite
-// database. The figure is the ratio of the two times.
+// Login load of a generated fleet: the client logs in to the test service, which runs
+// as a process of its own with every answer built before the clock, so the time is the
+// client's own work (receiving, decoding, storing and announcing), from the principal
+// connection's connect to the event connection's answer. The floor is a plain
+// prepared-statement insert of the same rows into an in-memory SQLite database; the
+// figure is the ratio of the two. The client's resident memory after the load is printed
+// too.
 //
 //   bench_cargalogin [vehicles] [occurrences per vehicle] [repetitions]
 
@@ -9,122 +12,57 @@
 #include <QElapsedTimer>
 #include <QTimeZone>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <limits>
 #include <vector>
 
+#include "bench_apoio.h"
 #include "cache/dados.h"
 #include "core/cliconf.h"
 #include "core/sdebug.h"
+#include "frota.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
-#include "testservice.h"
 
 namespace {
 
-const QString LOGIN = QStringLiteral("bench");
-const QString SENHA = QStringLiteral("bench");
+struct Login
+{
+    qint64 ms = -1;         // -1: the login did not finish
+    qint64 residenteKb = -1; // resident memory with the loaded cache still open
+    qint64 cpuMs = -1;       // this process's processor time during the login
+};
 
 // One login from the principal connection's connect to the event connection's answer.
-// Returns the milliseconds, or -1 when the login did not finish.
-qint64 medirLogin(quint16 porta, qint64 limiteMs)
+Login medirLogin(quint16 porta, qint64 limiteMs)
 {
-    cliConf conf;
-    conf.iniciarBd();
-    conf.setTimeZone(QTimeZone("America/Sao_Paulo"));
-    conf.setUsuario(QStringLiteral("Bench"));
-    conf.setLogin(LOGIN);
-    conf.setSenha(SENHA);
-    conf.setPid(0);
-    comandos cmd(nullptr, &conf);
-    tcpClient principal(nullptr, &conf, &cmd, tcpClient::Principal);
-    tcpClient eventos(nullptr, &conf, &cmd, tcpClient::Eventos);
-    bool fim = false;
-    bool erro = false;
-    QObject::connect(&cmd, &comandos::iniciarSegundaConexao, &cmd, [&] {
-        eventos.setServPorta(QStringLiteral("127.0.0.1"), porta);
-        if (eventos.conectar())
-            eventos.login(conf.getUsuario(), conf.getLogin(), conf.getSenha(), conf.getTimeZone());
-        else
-            erro = fim = true;
-    });
-    QObject::connect(&cmd, &comandos::loginFinalizado, &cmd, [&](bool e) {
-        erro = e;
-        fim = true;
-    });
-    QObject::connect(&cmd, &comandos::loginRecusado, &cmd, [&](const QString&) { erro = fim = true; });
-
+    bench::Cliente cliente;
+    const qint64 cpuAntes = bench::tempoCpuMs();
     QElapsedTimer relogio;
     relogio.start();
-    principal.setServPorta(QStringLiteral("127.0.0.1"), porta);
-    if (!principal.conectar())
-        return -1;
-    principal.login(conf.getUsuario(), conf.getLogin(), conf.getSenha(), conf.getTimeZone());
-    while (!fim && relogio.elapsed() < limiteMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const qint64 ms = relogio.elapsed();
-    principal.abort();
-    eventos.abort();
-    return fim && !erro ? ms : -1;
+    const bool ok = cliente.logar(porta, limiteMs);
+    Login r;
+    r.ms = ok ? relogio.elapsed() : -1;
+    r.cpuMs = bench::tempoCpuMs() - cpuAntes;
+    r.residenteKb = bench::memoriaResidenteKb();
+    cliente.fechar();
+    return r;
 }
 
-// Plain SQLite: one statement per table prepared once, every field bound, one transaction.
-class Sqlite
+struct Tempo
 {
-public:
-    Sqlite() { sqlite3_open(":memory:", &db); }
-    ~Sqlite()
-    {
-        for (sqlite3_stmt* s : preparados)
-            sqlite3_finalize(s);
-        sqlite3_close(db);
-    }
-    bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-    sqlite3_stmt* preparar(const char* tabela, const char* colunas, int quantidade)
-    {
-        QByteArray sql = QByteArray("INSERT INTO ") + tabela + " (" + colunas + ") VALUES (";
-        for (int i = 0; i < quantidade; ++i)
-            sql += i ? ",?" : "?";
-        sql += ")";
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) != SQLITE_OK)
-            return nullptr;
-        preparados.push_back(s);
-        return s;
-    }
-    sqlite3* db = nullptr;
-
-private:
-    std::vector<sqlite3_stmt*> preparados;
+    qint64 ms = -1;
+    qint64 cpuMs = -1;
 };
 
-struct Vinculo
+// Kept out of line, so that a profiler can tell it apart.
+[[gnu::noinline]] Tempo medirSqlite(const testservice::Frota& f)
 {
-    sqlite3_stmt* s;
-    int i = 0;
-    void inteiro(qint64 v) { sqlite3_bind_int64(s, ++i, v); }
-    void real(double v) { sqlite3_bind_double(s, ++i, v); }
-    void texto(const QString& v)
-    {
-        const QByteArray b = v.toUtf8();
-        sqlite3_bind_text(s, ++i, b.constData(), b.size(), SQLITE_TRANSIENT);
-    }
-    bool executar()
-    {
-        const bool ok = sqlite3_step(s) == SQLITE_DONE;
-        sqlite3_reset(s);
-        return ok;
-    }
-};
-
-qint64 medirSqlite(const testservice::Frota& f)
-{
+    const qint64 cpuAntes = bench::tempoCpuMs();
     QElapsedTimer relogio;
     relogio.start();
-    Sqlite b;
+    bench::Sqlite b;
     bool ok = b.exec("CREATE TABLE cliente(clioid INTEGER PRIMARY KEY, clinome TEXT, clitelefone TEXT, "
                      "cliendereco TEXT)")
               && b.exec("CREATE TABLE atuador(atuoid INTEGER PRIMARY KEY, atudescricao TEXT, atutipo INTEGER, "
@@ -141,24 +79,24 @@ qint64 medirSqlite(const testservice::Frota& f)
                    "ocodt_ocorrencia, ocologinvisualizador, ocodt_visualizado, ocoeveoid, ocotextomacro, "
                    "ocovideoid, ocovideostatus)");
     if (!ok)
-        return -1;
+        return Tempo();
     const QByteArray nomesVeiculo = colunasVeiculo.replace(" INTEGER PRIMARY KEY", "");
     const QByteArray nomesPosicao = colunasPosicao.replace(" INTEGER PRIMARY KEY", "");
-    sqlite3_stmt* cli = b.preparar("cliente", "clioid, clinome, clitelefone, cliendereco", 4);
-    sqlite3_stmt* atu = b.preparar("atuador", "atuoid, atudescricao, atutipo, atutpequipamento", 4);
-    sqlite3_stmt* vei = b.preparar("veiculo", nomesVeiculo.constData(), 47);
-    sqlite3_stmt* pos = b.preparar("veiculo_posicao", nomesPosicao.constData(), 56);
-    sqlite3_stmt* oco = b.preparar("ocorrencia",
+    sqlite3_stmt* cli = b.preparar("INSERT", "cliente", "clioid, clinome, clitelefone, cliendereco", 4);
+    sqlite3_stmt* atu = b.preparar("INSERT", "atuador", "atuoid, atudescricao, atutipo, atutpequipamento", 4);
+    sqlite3_stmt* vei = b.preparar("INSERT", "veiculo", nomesVeiculo.constData(), 47);
+    sqlite3_stmt* pos = b.preparar("INSERT", "veiculo_posicao", nomesPosicao.constData(), 56);
+    sqlite3_stmt* oco = b.preparar("INSERT", "ocorrencia",
                                    "ocooid, ocoveioid, ocoeventoconf, ocoevento, ocoacao, ocodt_ocorrencia, "
                                    "ocologinvisualizador, ocodt_visualizado, ocoeveoid, ocotextomacro, ocovideoid, "
                                    "ocovideostatus",
                                    12);
     if (!cli || !atu || !vei || !pos || !oco)
-        return -1;
+        return Tempo();
 
     b.exec("BEGIN");
     for (const testservice::ClienteFrota& c : f.clientes) {
-        Vinculo v{cli};
+        bench::Vinculo v{cli};
         v.inteiro(c.clioid);
         v.texto(c.clinome);
         v.texto(c.clitelefone);
@@ -166,7 +104,7 @@ qint64 medirSqlite(const testservice::Frota& f)
         ok = v.executar() && ok;
     }
     for (const testservice::AtuadorFrota& a : f.atuadores) {
-        Vinculo v{atu};
+        bench::Vinculo v{atu};
         v.inteiro(a.atuoid);
         v.texto(a.atudescricao);
         v.inteiro(a.atutipo);
@@ -174,7 +112,7 @@ qint64 medirSqlite(const testservice::Frota& f)
         ok = v.executar() && ok;
     }
     for (const testservice::VeiculoFrota& x : f.veiculos) {
-        Vinculo v{vei};
+        bench::Vinculo v{vei};
         v.inteiro(x.veioid);
         v.inteiro(x.veiclioid);
         for (const QString* t : {&x.veiplaca, &x.veimodelo_marca, &x.veicor, &x.veidescricao})
@@ -198,7 +136,7 @@ qint64 medirSqlite(const testservice::Frota& f)
         ok = v.executar() && ok;
     }
     for (const testservice::PosicaoFrota& p : f.posicoes) {
-        Vinculo v{pos};
+        bench::Vinculo v{pos};
         v.inteiro(p.veipveioid);
         v.texto(p.veipdata);
         for (int n : {p.veipvelocidade, p.veipignicao, p.veipbloqueio, p.veipbateria})
@@ -231,7 +169,7 @@ qint64 medirSqlite(const testservice::Frota& f)
         ok = v.executar() && ok;
     }
     for (const testservice::OcorrenciaFrota& o : f.ocorrencias) {
-        Vinculo v{oco};
+        bench::Vinculo v{oco};
         v.inteiro(qint64(o.ocooid));
         v.inteiro(o.ocoveioid);
         v.texto(o.ocoeventoconf);
@@ -247,15 +185,12 @@ qint64 medirSqlite(const testservice::Frota& f)
         ok = v.executar() && ok;
     }
     ok = b.exec("COMMIT") && ok;
-    const qint64 ms = relogio.elapsed();
-    return ok ? ms : -1;
-}
-
-int argumento(const QStringList& args, int i, int padrao)
-{
-    bool ok = false;
-    const int v = args.value(i).toInt(&ok);
-    return ok && v > 0 ? v : padrao;
+    Tempo t;
+    if (ok) {
+        t.ms = relogio.elapsed();
+        t.cpuMs = bench::tempoCpuMs() - cpuAntes;
+    }
+    return t;
 }
 
 } // namespace
@@ -267,50 +202,63 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     sdebug.iniciaDebug(0, QString());
     const QStringList args = app.arguments();
-    const int veiculos = argumento(args, 1, 5000);
-    const int ocorrenciasPorVeiculo = argumento(args, 2, 4);
-    const int repeticoes = argumento(args, 3, 3);
+    const int veiculos = bench::argumento(args, 1, 10000);
+    const int ocorrenciasPorVeiculo = bench::argumento(args, 2, 3);
+    const int repeticoes = bench::argumento(args, 3, 5);
+    const quint32 semente = 7;
 
-    testservice::ServicoTeste servico;
-    servico.setLogin(LOGIN);
-    servico.setSenha(SENHA);
-    servico.setVeiculos(veiculos);
-    servico.setSemente(7);
-    servico.setOcorrenciasPorVeiculo(ocorrenciasPorVeiculo);
-    if (!servico.iniciar()) {
-        std::fprintf(stderr, "bench_cargalogin: test service: %s\n", qPrintable(servico.erroInicio()));
+    bench::ServicoExterno servico;
+    QString erro;
+    if (!servico.iniciar({QStringLiteral("--login"), bench::LOGIN, QStringLiteral("--password"), bench::SENHA,
+                          QStringLiteral("--vehicles"), QString::number(veiculos), QStringLiteral("--seed"),
+                          QString::number(semente), QStringLiteral("--occurrences-per-vehicle"),
+                          QString::number(ocorrenciasPorVeiculo)},
+                         &erro)) {
+        std::fprintf(stderr, "bench_cargalogin: test service: %s\n", qPrintable(erro));
         return 1;
     }
-    const testservice::Frota frota = servico.frota();
-    // The service builds and keeps its answers before the clock runs.
-    for (quint16 codigo : {368, 8, 5, 6, 42, 123, 41, 317, 421, 385}) {
-        testservice::Quadro q;
-        q.tipo = 'C';
-        q.codigo = codigo;
-        servico.respostaFrota(q);
+    // The service builds its answers on the first login; that one is not timed, and the
+    // resident memory is read after it, before this process holds a fleet of its own.
+    const Login aquecimento = medirLogin(servico.porta(), 600000);
+    if (aquecimento.ms < 0) {
+        std::fprintf(stderr, "bench_cargalogin: first login failed\n");
+        return 1;
     }
 
-    std::vector<qint64> logins;
-    std::vector<qint64> planos;
+    testservice::ParametrosFrota parametros;
+    parametros.veiculos = veiculos;
+    parametros.semente = semente;
+    parametros.ocorrenciasPorVeiculo = ocorrenciasPorVeiculo;
+    const testservice::Frota frota = testservice::Frota::gerar(parametros);
+
+    // Best of the runs, wall clock and the client's processor time apart: the processor
+    // time is the client's own work even when the machine is busy. The ratio is the
+    // median of the runs' ratios, each against the floor measured right after it.
+    Tempo login{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
+    Tempo plano = login;
+    std::vector<double> razoes;   // each run's client over the floor measured right after it
     for (int i = 0; i < repeticoes; ++i) {
-        const qint64 login = medirLogin(servico.porta(), 600000);
-        const qint64 plano = medirSqlite(frota);
-        if (login < 0 || plano < 0) {
+        const Login l = medirLogin(servico.porta(), 600000);
+        const Tempo p = medirSqlite(frota);
+        if (l.ms < 0 || p.ms < 0) {
             std::fprintf(stderr, "bench_cargalogin: run %d failed (login %lld ms, sqlite %lld ms)\n", i + 1,
-                         static_cast<long long>(login), static_cast<long long>(plano));
+                         static_cast<long long>(l.ms), static_cast<long long>(p.ms));
             return 1;
         }
-        logins.push_back(login);
-        planos.push_back(plano);
+        login.ms = std::min(login.ms, l.ms);
+        login.cpuMs = std::min(login.cpuMs, l.cpuMs);
+        plano.ms = std::min(plano.ms, p.ms);
+        plano.cpuMs = std::min(plano.cpuMs, p.cpuMs);
+        razoes.push_back(double(l.cpuMs) / double(std::max<qint64>(1, p.cpuMs)));
     }
-    const qint64 login = *std::min_element(logins.begin(), logins.end());
-    const qint64 plano = std::max<qint64>(1, *std::min_element(planos.begin(), planos.end()));
+    plano.cpuMs = std::max<qint64>(1, plano.cpuMs);
 
-    std::printf("fleet: %d customers, %d vehicles, %d positions, %d occurrences (best of %d runs)\n",
-                frota.clientes.size(), frota.veiculos.size(), frota.posicoes.size(), frota.ocorrencias.size(),
-                repeticoes);
-    std::printf("login load through the test service: %lld ms\n", static_cast<long long>(login));
-    std::printf("plain prepared-statement insert into SQLite: %lld ms\n", static_cast<long long>(plano));
-    std::printf("ratio (login load / plain insert): %.2f\n", double(login) / double(plano));
+    std::printf("login load of %d vehicles, %d positions, %d occurrences, %d customers (best of %d): client "
+                "%lld ms CPU (%lld ms wall), RSS after load %lld MB; floor, plain prepared SQLite insert: "
+                "%lld ms CPU (%lld ms wall); ratio (median of the runs) %.2f\n",
+                frota.veiculos.size(), frota.posicoes.size(), frota.ocorrencias.size(), frota.clientes.size(),
+                repeticoes, static_cast<long long>(login.cpuMs), static_cast<long long>(login.ms),
+                static_cast<long long>(aquecimento.residenteKb / 1024), static_cast<long long>(plano.cpuMs),
+                static_cast<long long>(plano.ms), bench::mediana(razoes));
     return 0;
 }

@@ -152,7 +152,10 @@ Resposta ServicoTeste::respostaGuardada(quint16 codigo, const std::function<QVec
     const auto it = m_respostasGuardadas.constFind(codigo);
     if (it != m_respostasGuardadas.constEnd())
         return *it;
-    const Resposta r = respostaEmArrays(codigo, elementos());
+    Resposta r = respostaEmArrays(codigo, elementos());
+    // Kept encoded: a repeated answer costs a write only.
+    if (r.tipo == Resposta::Ack)
+        r.bytes = r.bloco.codificar();
     m_respostasGuardadas.insert(codigo, r);
     return r;
 }

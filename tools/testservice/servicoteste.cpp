@@ -370,7 +370,7 @@ void ServicoTeste::responder(Conexao* c, const Quadro& q, const QList<Resposta>&
         QByteArray bytes;
         switch (r.tipo) {
         case Resposta::Ack:
-            bytes = quadroAck(codigo, ticket, r.bloco);
+            bytes = r.bytes.isEmpty() ? quadroAck(codigo, ticket, r.bloco) : cabecalho('A', codigo, ticket) + r.bytes;
             if (bytes.isEmpty())
                 qWarning("testservice: resposta ao código %u não enviada: %s", codigo,
                          qPrintable(r.bloco.erro()));
@@ -522,6 +522,10 @@ int ServicoTeste::enviarEvento(int conexao, quint16 codigo, const Bloco& bloco, 
         if (++m_ticketEvento == 0)
             m_ticketEvento = 1;
         t = m_ticketEvento;
+    }
+    if (m_gravacaoEventos) {
+        m_gravacaoEventos->append(quadroEvento(codigo, t, bloco));
+        return int(t);
     }
     return escrever(c, quadroEvento(codigo, t, bloco)) ? int(t) : -1;
 }

@@ -229,7 +229,7 @@ struct Resposta
     Tipo tipo = Nenhuma;
     Bloco bloco;
     QString texto;
-    QByteArray bytes;
+    QByteArray bytes;   // Bruto: the frame; Ack: the block already encoded, when not empty
     bool fecharDepois = false;
     int codigo = -1;   // -1: the request's code
     int ticket = -1;   // -1: the request's ticket
@@ -404,6 +404,10 @@ public:
     // Returns the ticket used, or -1 when the connection is closed or the
     // block cannot be written.
     int enviarEvento(int conexao, quint16 codigo, const Bloco& bloco, int ticket = -1);
+    // While set, 'E' frames are appended to *destino instead of being written
+    // (everything else goes on as if sent), e.g. to push them later in one piece
+    // with enviarBruto. Null writes again.
+    void setGravacaoEventos(QByteArray* destino) { m_gravacaoEventos = destino; }
     bool enviarAck(int conexao, quint16 codigo, quint16 ticket, const Bloco& bloco);
     bool enviarNack(int conexao, quint16 codigo, quint16 ticket, const QString& motivo);
     bool enviarBruto(int conexao, const QByteArray& bytes);
@@ -529,6 +533,7 @@ private:
     QList<EventoEnviado> m_eventos;
     quint64 m_sequenciaEventos = 0;
     int m_eventosSemResposta = 0;
+    QByteArray* m_gravacaoEventos = nullptr;
 };
 
 } // namespace testservice

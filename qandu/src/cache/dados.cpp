@@ -128,6 +128,16 @@ void dados::anexarErro(const QString& mensagem, const QSqlError& erroSql)
     erro += mensagem + erroSql.text();
 }
 
+bool dados::preparar(dadosPreparada& st, const QString& sql, const QString& mensagem)
+{
+    if (st.pronta())
+        return true;
+    if (st.preparar(db, sql))
+        return true;
+    anexarErro(mensagem, st.erro());
+    return false;
+}
+
 bool dados::tabelaExiste(const QString& tabela) const
 {
     return db.tables(QSql::AllTables).contains(tabela, Qt::CaseSensitive);

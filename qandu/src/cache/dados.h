@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "cache/dados_preparada.h"
 #include "core/registros.h"
 #include "core/stjustificativa.h"
 
@@ -369,6 +370,8 @@ public:
 private:
     // Appends a message followed by the driver's full error text.
     void anexarErro(const QString& mensagem, const QSqlError& erroSql);
+    // Prepares st on first use; false (message appended) when it cannot be.
+    bool preparar(dadosPreparada& st, const QString& sql, const QString& mensagem);
     // True when the connection lists the table (any kind), compared case-sensitively.
     bool tabelaExiste(const QString& tabela) const;
     // Column check of veiculo: adds veivideovigilancia to an older table.
@@ -379,8 +382,17 @@ private:
     QString nomeBanco;
     QSqlDatabase db;
     cliConf* conf;
-    // Vehicle insert, prepared once and reused by the login load.
-    std::unique_ptr<QSqlQuery> insVeiculoPreparada;
+    // Writers prepared once on first use and reused by the login load and the live
+    // events (declared after db: they are finalized before it goes).
+    dadosPreparada insClientePreparada;
+    dadosPreparada remClientePreparada;
+    dadosPreparada insVeiculoPreparada;
+    dadosPreparada insPosicaoPreparada;
+    dadosPreparada selPosicaoPreparada;
+    dadosPreparada insOcorrenciaPreparada;
+    dadosPreparada selOcorrenciaPreparada;
+    dadosPreparada atuOcorrenciaPreparada;
+    dadosPreparada atuOcorrenciasAnterioresPreparada;   // 'V': the occurrence and the older ones
 };
 
 #endif // DADOS_H

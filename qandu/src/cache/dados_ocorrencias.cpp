@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <limits>
+
 namespace {
 
 const char* const formatoData = "yyyy-MM-dd HH:mm:ss";
@@ -33,20 +35,29 @@ const QString& insertOcorrencia()
     return sql;
 }
 
-void vincularOcorrencia(QSqlQuery& q, const dadosOcorrencia& o)
+// An id past the signed range goes as its decimal text, as the driver sends it.
+void vincularId(dadosPreparada& q, int indice, uint64_t ocooid)
 {
-    q.bindValue(QStringLiteral(":ocooid"), static_cast<qulonglong>(o.ocooid));
-    q.bindValue(QStringLiteral(":ocoveioid"), o.ocoveioid);
-    q.bindValue(QStringLiteral(":ocoeventoconf"), o.ocoeventoconf);
-    q.bindValue(QStringLiteral(":ocoevento"), o.ocoevento);
-    q.bindValue(QStringLiteral(":ocoacao"), o.ocoacao);
-    q.bindValue(QStringLiteral(":ocodt_ocorrencia"), o.ocodt_ocorrencia);
-    q.bindValue(QStringLiteral(":ocologinvisualizador"), o.ocologinvisualizador);
-    q.bindValue(QStringLiteral(":ocodt_visualizado"), o.ocodt_visualizado);
-    q.bindValue(QStringLiteral(":ocoeveoid"), o.ocoeveoid);
-    q.bindValue(QStringLiteral(":ocotextomacro"), o.ocotextomacro);
-    q.bindValue(QStringLiteral(":ocovideoid"), o.ocovideoid);
-    q.bindValue(QStringLiteral(":ocovideostatus"), o.ocovideostatus);
+    if (ocooid <= static_cast<uint64_t>(std::numeric_limits<qint64>::max()))
+        q.inteiro(indice, static_cast<qint64>(ocooid));
+    else
+        q.texto(indice, QString::number(ocooid));
+}
+
+void vincularOcorrencia(dadosPreparada& q, const dadosOcorrencia& o)
+{
+    vincularId(q, 1, o.ocooid);
+    q.inteiro(2, o.ocoveioid);
+    q.texto(3, o.ocoeventoconf);
+    q.texto(4, o.ocoevento);
+    q.texto(5, o.ocoacao);
+    q.texto(6, o.ocodt_ocorrencia);
+    q.texto(7, o.ocologinvisualizador);
+    q.texto(8, o.ocodt_visualizado);
+    q.inteiro(9, o.ocoeveoid);
+    q.texto(10, o.ocotextomacro);
+    q.texto(11, o.ocovideoid);
+    q.inteiro(12, o.ocovideostatus);
 }
 
 const QString& selectOcorrencia()
@@ -63,11 +74,12 @@ const QString& selectOcorrencia()
 
 void dados::insOcorrencia(const dadosOcorrencia& o)
 {
-    dadosSql::consulta q(db);
-    q.prepare(insertOcorrencia());
-    vincularOcorrencia(q, o);
-    if (!q.exec())
-        anexarErro(tr("Erro ao inserir dados na tabela ocorrencia.\nDetalhes: "), q.lastError());
+    const QString mensagem = tr("Erro ao inserir dados na tabela ocorrencia.\nDetalhes: ");
+    if (!preparar(insOcorrenciaPreparada, insertOcorrencia(), mensagem))
+        return;
+    vincularOcorrencia(insOcorrenciaPreparada, o);
+    if (!insOcorrenciaPreparada.executar())
+        anexarErro(mensagem, insOcorrenciaPreparada.erro());
 }
 
 // One statement for the whole list; a failing element does not stop the load.
@@ -76,16 +88,13 @@ void dados::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& ocorrencias
     if (ocorrencias.isEmpty())
         return;
     const QString mensagem = tr("Erro ao inserir dados na tabela ocorrencia.\nDetalhes: ");
-    dadosSql::consulta q(db);
-    if (!q.prepare(insertOcorrencia())) {
-        // Every element would fail the same way: one message says it.
-        anexarErro(mensagem, q.lastError());
+    // When it cannot be prepared every element would fail the same way: one message says it.
+    if (!preparar(insOcorrenciaPreparada, insertOcorrencia(), mensagem))
         return;
-    }
     for (const dadosOcorrencia& o : ocorrencias) {
-        vincularOcorrencia(q, o);
-        if (!q.exec())
-            anexarErro(mensagem, q.lastError());
+        vincularOcorrencia(insOcorrenciaPreparada, o);
+        if (!insOcorrenciaPreparada.executar())
+            anexarErro(mensagem, insOcorrenciaPreparada.erro());
     }
 }
 
@@ -103,21 +112,26 @@ void dados::atuOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, const Q
                           const QString& data, char modo)
 {
     const uint32_t veioid = getOcorrencia(ocooid).ocoveioid;
+    const QString mensagem = tr("Não foi possível atualizar a ocorrência.\nDetalhes: ");
     const QString comparacao = modo == 'V' ? QStringLiteral("<=") : QStringLiteral("=");
-
-    dadosSql::consulta q(db);
-    q.prepare(QStringLiteral("UPDATE ocorrencia SET ocologinvisualizador = :login, ocodt_visualizado = :data "
-                             "WHERE ocooid ")
-              + comparacao
-              + QStringLiteral(" :ocooid AND ocoveioid = :ocoveioid AND ocoeventoconf = :ocoeventoconf AND "
-                               "length(COALESCE(ocodt_visualizado, '')) == 0"));
-    q.bindValue(QStringLiteral(":login"), dadosSql::texto(login));
-    q.bindValue(QStringLiteral(":data"), dadosSql::texto(data));
-    q.bindValue(QStringLiteral(":ocooid"), static_cast<qulonglong>(ocooid));
-    q.bindValue(QStringLiteral(":ocoveioid"), veioid);
-    q.bindValue(QStringLiteral(":ocoeventoconf"), dadosSql::texto(ocoeventoconf));
-    if (!q.exec()) {
-        anexarErro(tr("Não foi possível atualizar a ocorrência.\nDetalhes: "), q.lastError());
+    dadosPreparada& q = modo == 'V' ? atuOcorrenciasAnterioresPreparada : atuOcorrenciaPreparada;
+    if (!q.pronta()
+        && !q.preparar(db, QStringLiteral("UPDATE ocorrencia SET ocologinvisualizador = :login, "
+                                          "ocodt_visualizado = :data WHERE ocooid ")
+                               + comparacao
+                               + QStringLiteral(" :ocooid AND ocoveioid = :ocoveioid AND ocoeventoconf = "
+                                                ":ocoeventoconf AND length(COALESCE(ocodt_visualizado, '')) == 0"))) {
+        anexarErro(mensagem, q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return;
+    }
+    q.textoNaoNulo(1, login);
+    q.textoNaoNulo(2, data);
+    vincularId(q, 3, ocooid);
+    q.inteiro(4, veioid);
+    q.textoNaoNulo(5, ocoeventoconf);
+    if (!q.executar()) {
+        anexarErro(mensagem, q.erro());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
     }
 }
@@ -217,17 +231,29 @@ bool dados::isOcorrenciaVisualizada(const QString& ocoeventoconf)
 
 dadosOcorrencia dados::getOcorrencia(uint64_t ocooid)
 {
-    dadosSql::consulta q(db);
-    q.prepare(selectOcorrencia() + QStringLiteral("WHERE ocooid = :ocooid"));
-    q.bindValue(QStringLiteral(":ocooid"), static_cast<qulonglong>(ocooid));
-    if (!q.exec()) {
-        anexarErro(tr("Erro ao obter dados da tabela ocorrencia.\nDetalhes: "), q.lastError());
+    const QString mensagem = tr("Erro ao obter dados da tabela ocorrencia.\nDetalhes: ");
+    dadosPreparada& q = selOcorrenciaPreparada;
+    if (!q.pronta() && !q.preparar(db, selectOcorrencia() + QStringLiteral("WHERE ocooid = :ocooid"))) {
+        anexarErro(mensagem, q.erro());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
         return dadosOcorrencia();
     }
-    if (!q.first())
+    vincularId(q, 1, ocooid);
+    if (!q.proximaLinha()) {
+        if (q.erro().isValid()) {
+            anexarErro(mensagem, q.erro());
+            SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        }
+        q.reiniciar();
         return dadosOcorrencia();
-    return lerOcorrencia(dadosSql::linha(q));
+    }
+    // Columns in the order of selectOcorrencia(), which is the record's.
+    const auto txt = [&q](int c) { return q.valor(c).toString(); };
+    const auto u32 = [&q](int c) { return q.valor(c).toUInt(); };
+    const dadosOcorrencia lida(static_cast<uint64_t>(q.valor(0).toLongLong()), u32(1), txt(2), txt(3), txt(4),
+                               txt(5), txt(6), txt(7), u32(8), txt(9), txt(10), u32(11));
+    q.reiniciar();
+    return lida;
 }
 
 // The occurrences of one vehicle, by type text and newest first, dates in the operator's zone.

@@ -37,116 +37,108 @@ constexpr int totalColunas = 56;
 static_assert(sizeof(colunasUpsert) / sizeof(colunasUpsert[0]) == totalColunas, "56 columns");
 static_assert(sizeof(colunasPosicao) / sizeof(colunasPosicao[0]) == totalColunas, "56 columns");
 
-QString sqlUpsert()
+const QString& sqlUpsert()
 {
-    QString colunas;
-    QString parametros;
-    QString atribuicoes;
-    for (int i = 0; i < totalColunas; ++i) {
-        const QString nome = QLatin1String(colunasUpsert[i]);
-        if (i) {
-            colunas += QLatin1String(", ");
-            parametros += QLatin1String(", ");
+    static const QString sql = [] {
+        QString colunas;
+        QString parametros;
+        QString atribuicoes;
+        for (int i = 0; i < totalColunas; ++i) {
+            const QString nome = QLatin1String(colunasUpsert[i]);
+            if (i) {
+                colunas += QLatin1String(", ");
+                parametros += QLatin1String(", ");
+            }
+            colunas += nome;
+            parametros += QLatin1Char(':') + nome;
+            if (i > 0) {
+                if (i > 1)
+                    atribuicoes += QLatin1String(", ");
+                atribuicoes += nome + QLatin1String("=:") + nome;
+            }
         }
-        colunas += nome;
-        parametros += QLatin1Char(':') + nome;
-        if (i > 0) {
-            if (i > 1)
-                atribuicoes += QLatin1String(", ");
-            atribuicoes += nome + QLatin1String("=:") + nome;
-        }
-    }
-    return QStringLiteral("INSERT INTO veiculo_posicao(") + colunas + QStringLiteral(") VALUES (") + parametros
-           + QStringLiteral(") ON CONFLICT(veipveioid) DO UPDATE SET ") + atribuicoes + QStringLiteral(";");
+        return QStringLiteral("INSERT INTO veiculo_posicao(") + colunas + QStringLiteral(") VALUES (") + parametros
+               + QStringLiteral(") ON CONFLICT(veipveioid) DO UPDATE SET ") + atribuicoes + QStringLiteral(";");
+    }();
+    return sql;
 }
 
 // A temperature text of -125 means "no sensor" and is stored as the empty text.
-QVariant temperatura(const QString& texto)
+QString temperatura(const QString& texto)
 {
     bool ok = false;
     const int valor = texto.toInt(&ok, 10);
     if (ok && valor == -125)
-        return QVariant(QString(QLatin1String("")));
-    return QVariant(texto);
+        return QString(QLatin1String(""));
+    return texto;
 }
 
-void vincularPosicao(dadosSql::consulta& q, const dadosVeiculo_posicao& p)
+// Values bound by position, in the order of colunasUpsert.
+void vincularPosicao(dadosPreparada& q, const dadosVeiculo_posicao& p)
 {
-    const auto v = [&q](const char* coluna, const QVariant& valor) {
-        q.bindValue(QLatin1Char(':') + QLatin1String(coluna), valor);
-    };
-    const auto u8 = [&v](const char* coluna, uint8_t valor) { v(coluna, static_cast<int>(valor)); };
-    const auto s16 = [&v](const char* coluna, uint16_t valor) {
-        v(coluna, static_cast<int>(static_cast<int16_t>(valor)));
-    };
+    int i = 0;
+    const auto n = [&q, &i](qint64 valor) { q.inteiro(++i, valor); };
+    const auto s16 = [&n](uint16_t valor) { n(static_cast<int16_t>(valor)); };
+    const auto txt = [&q, &i](const QString& valor) { q.texto(++i, valor); };
+    const auto real = [&q, &i](double valor) { q.real(++i, valor); };
 
-    v("veipveioid", p.veipveioid);
-    v("veipdata", p.veipdata);
-    u8("veipvelocidade", p.veipvelocidade);
-    u8("veipignicao", p.veipignicao);
-    u8("veipbloqueio", p.veipbloqueio);
-    u8("veipbateria", p.veipbateria);
-    v("veiplatitude", p.veiplatitude);
-    v("veiplongitude", p.veiplongitude);
-    v("veipestado", p.veipestado);
-    v("veipmunicipio", p.veipmunicipio);
-    v("veiprua", p.veiprua);
-    v("veipbairro", p.veipbairro);
-    v("veipnumero", static_cast<int>(p.veipnumero));
-    u8("veipsatelite", p.veipsatelite);
-    u8("veipmemoria", p.veipmemoria);
-    v("veipporenome", p.veipporenome);
-    const uint16_t sensores[] = {p.sensor1, p.sensor2, p.sensor3, p.sensor4,  p.sensor5,  p.sensor6,
-                                 p.sensor7, p.sensor8, p.sensor9, p.sensor10, p.sensor11, p.sensor12};
-    for (int i = 0; i < 12; ++i)
-        s16(colunasUpsert[16 + i], sensores[i]);
-    const uint16_t atuadores[] = {p.atuador1, p.atuador2, p.atuador3, p.atuador4,
-                                  p.atuador5, p.atuador6, p.atuador7, p.atuador8};
-    for (int i = 0; i < 8; ++i)
-        s16(colunasUpsert[28 + i], atuadores[i]);
-    u8("gps", p.gps);
-    v("veiphodometro", p.veiphodometro);
-    v("veiphorimetro", p.veiphorimetro);
-    v("veiprpm", p.veiprpm);
-    v("veiptemperatura1", temperatura(p.veiptemperatura1));
-    v("veiptemperatura2", temperatura(p.veiptemperatura2));
-    v("veiptemperatura3", temperatura(p.veiptemperatura3));
-    v("veippontoreferencia_cod", p.veippontoreferencia_cod);
-    v("veippontoreferencia_dist", p.veippontoreferencia_dist);
-    v("veippontoreferencia_graus", static_cast<int>(p.veippontoreferencia_graus));
-    v("veipmotoristalogin", p.veipmotoristalogin);
-    v("veipGps2", p.veipGps2);
-    v("veipBateria2", p.veipBateria2);
-    v("veippais", p.veippais);
-    v("tempDig1", p.tempDig1);
-    v("tempDig2", p.tempDig2);
-    v("tempDig3", p.tempDig3);
-    v("umidDig1", p.umidDig1);
-    v("umidDig2", p.umidDig2);
-    v("umidDig3", p.umidDig3);
+    n(p.veipveioid);
+    txt(p.veipdata);
+    for (uint8_t v : {p.veipvelocidade, p.veipignicao, p.veipbloqueio, p.veipbateria})
+        n(v);
+    real(p.veiplatitude);
+    real(p.veiplongitude);
+    for (const QString* t : {&p.veipestado, &p.veipmunicipio, &p.veiprua, &p.veipbairro})
+        txt(*t);
+    n(p.veipnumero);
+    n(p.veipsatelite);
+    n(p.veipmemoria);
+    txt(p.veipporenome);
+    for (uint16_t v : {p.sensor1, p.sensor2, p.sensor3, p.sensor4, p.sensor5, p.sensor6, p.sensor7, p.sensor8,
+                       p.sensor9, p.sensor10, p.sensor11, p.sensor12, p.atuador1, p.atuador2, p.atuador3,
+                       p.atuador4, p.atuador5, p.atuador6, p.atuador7, p.atuador8})
+        s16(v);
+    n(p.gps);
+    txt(p.veiphodometro);
+    n(p.veiphorimetro);
+    txt(p.veiprpm);
+    txt(temperatura(p.veiptemperatura1));
+    txt(temperatura(p.veiptemperatura2));
+    txt(temperatura(p.veiptemperatura3));
+    n(p.veippontoreferencia_cod);
+    n(p.veippontoreferencia_dist);
+    n(p.veippontoreferencia_graus);
+    n(p.veipmotoristalogin);
+    txt(p.veipGps2);
+    txt(p.veipBateria2);
+    txt(p.veippais);
+    for (double v : {p.tempDig1, p.tempDig2, p.tempDig3, p.umidDig1, p.umidDig2, p.umidDig3})
+        real(v);
 }
 
 } // namespace
 
 void dados::insVeiculo_posicao(const dadosVeiculo_posicao& posicao)
 {
-    dadosSql::consulta q(db);
-    q.prepare(sqlUpsert());
-    vincularPosicao(q, posicao);
-    if (!q.exec())
-        anexarErro(tr("Erro ao inserir dados na tabela veiculo_posicao.\nDetalhes: "), q.lastError());
+    const QString mensagem = tr("Erro ao inserir dados na tabela veiculo_posicao.\nDetalhes: ");
+    if (!preparar(insPosicaoPreparada, sqlUpsert(), mensagem))
+        return;
+    vincularPosicao(insPosicaoPreparada, posicao);
+    if (!insPosicaoPreparada.executar())
+        anexarErro(mensagem, insPosicaoPreparada.erro());
 }
 
 void dados::insVeiculo_posicoesCargaInicial(const QList<dadosVeiculo_posicao>& posicoes)
 {
     if (posicoes.isEmpty())
         return;
-    dadosSql::consulta q(db);
-    q.prepare(sqlUpsert());
+    const QString mensagem = tr("Erro ao inserir dados na tabela veiculo_posicao.\nDetalhes: ");
+    if (!preparar(insPosicaoPreparada, sqlUpsert(), mensagem))
+        return;
     for (const dadosVeiculo_posicao& posicao : posicoes) {
-        vincularPosicao(q, posicao);
-        if (!q.exec()) {
-            anexarErro(tr("Erro ao inserir dados na tabela veiculo_posicao.\nDetalhes: "), q.lastError());
+        vincularPosicao(insPosicaoPreparada, posicao);
+        if (!insPosicaoPreparada.executar()) {
+            anexarErro(mensagem, insPosicaoPreparada.erro());
             return;
         }
     }
@@ -154,35 +146,42 @@ void dados::insVeiculo_posicoesCargaInicial(const QList<dadosVeiculo_posicao>& p
 
 dadosVeiculo_posicao dados::getVeiculo_posicao(uint32_t veioid)
 {
-    dadosSql::consulta q(db);
-    q.prepare(QStringLiteral("SELECT ") + dadosSql::juntar(colunasPosicao, totalColunas)
-              + QStringLiteral(" FROM veiculo_posicao WHERE veipveioid = :veioid"));
-    q.bindValue(QStringLiteral(":veioid"), veioid);
-    if (!q.exec()) {
-        anexarErro(tr("Erro ao obter dados da tabela veiculo_posicao.\nDetalhes: "), q.lastError());
+    const QString mensagem = tr("Erro ao obter dados da tabela veiculo_posicao.\nDetalhes: ");
+    dadosPreparada& q = selPosicaoPreparada;
+    if (!q.pronta()
+        && !q.preparar(db, QStringLiteral("SELECT ") + dadosSql::juntar(colunasPosicao, totalColunas)
+                               + QStringLiteral(" FROM veiculo_posicao WHERE veipveioid = :veioid"))) {
+        anexarErro(mensagem, q.erro());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
         return dadosVeiculo_posicao();
     }
-    if (!q.first())
+    q.inteiro(1, veioid);
+    if (!q.proximaLinha()) {
+        if (q.erro().isValid()) {
+            anexarErro(mensagem, q.erro());
+            SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        }
+        q.reiniciar();
         return dadosVeiculo_posicao();
+    }
 
-    const dadosSql::linha l(q);
-    const auto u8 = [&l](const char* c) { return static_cast<uint8_t>(l.u32(c)); };
-    const auto u16 = [&l](const char* c) { return static_cast<uint16_t>(l.u32(c)); };
-    const auto s16 = [&l](const char* c) { return static_cast<uint16_t>(l.i32(c)); };
-    return dadosVeiculo_posicao(
-        veioid, l.txt("veipdata"), u8("veipvelocidade"), u8("veipignicao"), u8("veipbloqueio"), u8("veipbateria"),
-        l.dbl("veiplatitude"), l.dbl("veiplongitude"), l.txt("veippais"), l.txt("veipestado"),
-        l.txt("veipmunicipio"), l.txt("veiprua"), l.txt("veipbairro"), u16("veipnumero"), u8("veipsatelite"),
-        u8("veipmemoria"), l.txt("veipporenome"), s16("sensor1"), s16("sensor2"), s16("sensor3"), s16("sensor4"),
-        s16("sensor5"), s16("sensor6"), s16("sensor7"), s16("sensor8"), s16("sensor9"), s16("sensor10"),
-        s16("sensor11"), s16("sensor12"), s16("atuador1"), s16("atuador2"), s16("atuador3"), s16("atuador4"),
-        s16("atuador5"), s16("atuador6"), s16("atuador7"), s16("atuador8"), static_cast<uint8_t>(l.i32("gps")),
-        l.txt("veiphodometro"), static_cast<uint32_t>(l.i32("veiphorimetro")), l.txt("veiprpm"),
-        l.txt("veiptemperatura1"), l.txt("veiptemperatura2"), l.txt("veiptemperatura3"),
-        l.i32("veippontoreferencia_cod"), l.u32("veippontoreferencia_dist"), u16("veippontoreferencia_graus"),
-        l.u32("veipmotoristalogin"), l.txt("veipGps2"), l.txt("veipBateria2"), l.dbl("tempDig1"),
-        l.dbl("tempDig2"), l.dbl("tempDig3"), l.dbl("umidDig1"), l.dbl("umidDig2"), l.dbl("umidDig3"));
+    // Columns in table order, which is the order of the record's constructor.
+    const auto txt = [&q](int c) { return q.valor(c).toString(); };
+    const auto u32 = [&q](int c) { return q.valor(c).toUInt(); };
+    const auto i32 = [&q](int c) { return q.valor(c).toInt(); };
+    const auto dbl = [&q](int c) { return q.valor(c).toDouble(); };
+    const auto u8 = [&u32](int c) { return static_cast<uint8_t>(u32(c)); };
+    const auto u16 = [&u32](int c) { return static_cast<uint16_t>(u32(c)); };
+    const auto s16 = [&i32](int c) { return static_cast<uint16_t>(i32(c)); };
+    const dadosVeiculo_posicao lido(
+        veioid, txt(1), u8(2), u8(3), u8(4), u8(5), dbl(6), dbl(7), txt(8), txt(9), txt(10), txt(11), txt(12),
+        u16(13), u8(14), u8(15), txt(16), s16(17), s16(18), s16(19), s16(20), s16(21), s16(22), s16(23),
+        s16(24), s16(25), s16(26), s16(27), s16(28), s16(29), s16(30), s16(31), s16(32), s16(33), s16(34),
+        s16(35), s16(36), static_cast<uint8_t>(i32(37)), txt(38), static_cast<uint32_t>(i32(39)), txt(40),
+        txt(41), txt(42), txt(43), i32(44), u32(45), u16(46), u32(47), txt(48), txt(49), dbl(50), dbl(51),
+        dbl(52), dbl(53), dbl(54), dbl(55));
+    q.reiniciar();
+    return lido;
 }
 
 QList<QStringList> dados::getVeiculosProximos()

@@ -4,6 +4,7 @@
 // Small helpers shared by the writers and readers of the cache. Values always go
 // into statements as bound parameters; only table and column names come from code.
 
+#include <QDateTime>
 #include <QLatin1String>
 #include <QList>
 #include <QSqlError>
@@ -20,6 +21,33 @@ namespace dadosSql {
 inline QVariant texto(const QString& valor)
 {
     return valor.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(valor);
+}
+
+// A date-time as "yyyy-MM-dd HH:mm:ss"; null when it is not valid.
+inline QString textoDataHora(const QDateTime& dataHora)
+{
+    if (!dataHora.isValid())
+        return QString();
+    const QDate d = dataHora.date();
+    const QTime t = dataHora.time();
+    if (d.year() < 1000 || d.year() > 9999)
+        return dataHora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const int campos[] = {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+    static const char separadores[] = " -- ::";   // before fields 1 to 5
+    QString texto(19, Qt::Uninitialized);
+    QChar* c = texto.data();
+    for (int i = 0; i < 6; ++i) {
+        if (i)
+            *c++ = QLatin1Char(separadores[i]);
+        int v = campos[i];
+        const int digitos = i == 0 ? 4 : 2;
+        for (int k = digitos - 1; k >= 0; --k) {
+            c[k] = QLatin1Char(char('0' + v % 10));
+            v /= 10;
+        }
+        c += digitos;
+    }
+    return texto;
 }
 
 // A coordinate in fixed-point notation with 102 decimals: the full value of the double.

@@ -87,23 +87,29 @@ const char* const colunasVeiculoTeclado[] = {
 
 void dados::insCliente(const dadosCliente& cliente)
 {
-    dadosSql::consulta del(db);
-    del.prepare(QStringLiteral("delete from cliente where clioid = :clioid"));
-    del.bindValue(QStringLiteral(":clioid"), cliente.clioid);
-    del.exec();
+    const QString mensagem = tr("Erro ao inserir dados na tabela cliente.\nDetalhes: ");
+    // The delete's own failure says nothing: the insert's tells.
+    if (remClientePreparada.pronta()
+        || remClientePreparada.preparar(db, QStringLiteral("delete from cliente where clioid = :clioid"))) {
+        remClientePreparada.inteiro(1, cliente.clioid);
+        remClientePreparada.executar();
+    }
 
     QString nomeCliente = cliente.clinome;
     nomeCliente.replace(QLatin1Char('\''), QLatin1Char(' '));
 
-    dadosSql::consulta q(db);
-    q.prepare(QStringLiteral("insert into cliente (clioid, clinome, clitelefone, cliendereco) "
-                             "values (:clioid, :clinome, :clitelefone, :cliendereco)"));
-    q.bindValue(QStringLiteral(":clioid"), cliente.clioid);
-    q.bindValue(QStringLiteral(":clinome"), dadosSql::texto(nomeCliente));
-    q.bindValue(QStringLiteral(":clitelefone"), dadosSql::texto(cliente.clitelefone));
-    q.bindValue(QStringLiteral(":cliendereco"), dadosSql::texto(cliente.cliendereco));
-    if (!q.exec())
-        anexarErro(tr("Erro ao inserir dados na tabela cliente.\nDetalhes: "), q.lastError());
+    if (!preparar(insClientePreparada,
+                  QStringLiteral("insert into cliente (clioid, clinome, clitelefone, cliendereco) "
+                                 "values (:clioid, :clinome, :clitelefone, :cliendereco)"),
+                  mensagem))
+        return;
+    dadosPreparada& q = insClientePreparada;
+    q.inteiro(1, cliente.clioid);
+    q.textoNaoNulo(2, nomeCliente);
+    q.textoNaoNulo(3, cliente.clitelefone);
+    q.textoNaoNulo(4, cliente.cliendereco);
+    if (!q.executar())
+        anexarErro(mensagem, q.erro());
 }
 
 void dados::remCliente(uint32_t clioid)
@@ -153,74 +159,54 @@ dadosCliente dados::getCliente(uint32_t clioid)
 
 void dados::insVeiculo(const dadosVeiculo& veiculo, uint8_t /*origem*/)
 {
-    if (!insVeiculoPreparada) {
+    const QString mensagem = tr("Erro ao inserir dados na tabela veiculo.\nDetalhes: ");
+    if (!insVeiculoPreparada.pronta()) {
         QString colunas;
         QString valores;
         for (int i = 0; i < totalColunasVeiculo; ++i) {
             if (i) {
                 colunas += QLatin1String(", ");
-                valores += QLatin1String(i == indiceVideoVigilancia ? "," : ", ");
+                valores += QLatin1String(", ");
             }
             colunas += QLatin1String(colunasVeiculo[i]);
             valores += QLatin1Char(':') + QLatin1String(colunasVeiculo[i]);
         }
-        auto preparada = std::make_unique<QSqlQuery>(db);
-        if (!preparada->prepare(QStringLiteral("INSERT INTO veiculo (") + colunas + QStringLiteral(") values (")
-                                + valores + QStringLiteral(");"))) {
-            anexarErro(tr("Erro ao inserir dados na tabela veiculo.\nDetalhes: "), preparada->lastError());
+        if (!preparar(insVeiculoPreparada,
+                      QStringLiteral("INSERT INTO veiculo (") + colunas + QStringLiteral(") values (") + valores
+                          + QStringLiteral(");"),
+                      mensagem))
             return;
-        }
-        insVeiculoPreparada = std::move(preparada);
     }
-    QSqlQuery& q = *insVeiculoPreparada;
+    // Values bound by position, in the order of colunasVeiculo.
+    dadosPreparada& q = insVeiculoPreparada;
+    int i = 0;
+    const auto n = [&q, &i](qint64 valor) { q.inteiro(++i, valor); };
+    const auto txt = [&q, &i](const QString& valor) { q.texto(++i, valor); };
+    n(veiculo.veioid);
+    n(veiculo.veiclioid);
+    txt(veiculo.veiplaca);
+    txt(veiculo.veimodelo_marca);
+    txt(veiculo.veicor);
+    txt(veiculo.veidescricao);
+    for (uint8_t v : {veiculo.porta_panico, veiculo.porta_bloqueio, veiculo.veiserial0, veiculo.veiserial1,
+                      veiculo.veisensor1, veiculo.veisensor2, veiculo.veisensor3, veiculo.veisensor4,
+                      veiculo.veisensor5, veiculo.veisensor6, veiculo.veisensor7, veiculo.veisensor8,
+                      veiculo.veisensor9, veiculo.veisensor10, veiculo.veisensor11, veiculo.veisensor12,
+                      veiculo.veiatuador1, veiculo.veiatuador2, veiculo.veiatuador3, veiculo.veiatuador4,
+                      veiculo.veiatuador5, veiculo.veiatuador6, veiculo.veiatuador7, veiculo.veiatuador8,
+                      veiculo.veisatelital, veiculo.veioperacao})
+        n(v);
+    for (const QString* t : {&veiculo.veirota, &veiculo.veinota1, &veiculo.veinota2, &veiculo.veidescr1,
+                             &veiculo.veidescr2, &veiculo.veifrota, &veiculo.veigrupo})
+        txt(*t);
+    for (uint8_t v : {veiculo.veiEquipModelo, veiculo.veicameras, veiculo.veiEquipClasse, veiculo.mpba,
+                      veiculo.veiCorIcone, veiculo.veivideovigilancia})
+        n(v);
+    txt(dadosSql::textoDataHora(veiculo.veidtcriacao));
+    n(veiculo.veiEquipClasseNova);
 
-    const auto u8 = [&q](const char* coluna, uint8_t valor) {
-        q.bindValue(QLatin1Char(':') + QLatin1String(coluna), static_cast<int>(valor));
-    };
-    const auto txt = [&q](const char* coluna, const QString& valor) {
-        q.bindValue(QLatin1Char(':') + QLatin1String(coluna), valor);
-    };
-    q.bindValue(QStringLiteral(":veioid"), veiculo.veioid);
-    q.bindValue(QStringLiteral(":veiclioid"), veiculo.veiclioid);
-    txt("veiplaca", veiculo.veiplaca);
-    txt("veimodelo_marca", veiculo.veimodelo_marca);
-    txt("veicor", veiculo.veicor);
-    txt("veidescricao", veiculo.veidescricao);
-    u8("porta_panico", veiculo.porta_panico);
-    u8("porta_bloqueio", veiculo.porta_bloqueio);
-    u8("veiserial0", veiculo.veiserial0);
-    u8("veiserial1", veiculo.veiserial1);
-    const uint8_t sensores[] = {veiculo.veisensor1, veiculo.veisensor2,  veiculo.veisensor3,  veiculo.veisensor4,
-                                veiculo.veisensor5, veiculo.veisensor6,  veiculo.veisensor7,  veiculo.veisensor8,
-                                veiculo.veisensor9, veiculo.veisensor10, veiculo.veisensor11, veiculo.veisensor12};
-    for (int i = 0; i < 12; ++i)
-        u8(colunasVeiculo[10 + i], sensores[i]);
-    const uint8_t atuadores[] = {veiculo.veiatuador1, veiculo.veiatuador2, veiculo.veiatuador3,
-                                 veiculo.veiatuador4, veiculo.veiatuador5, veiculo.veiatuador6,
-                                 veiculo.veiatuador7, veiculo.veiatuador8};
-    for (int i = 0; i < 8; ++i)
-        u8(colunasVeiculo[22 + i], atuadores[i]);
-    u8("veisatelital", veiculo.veisatelital);
-    u8("veioperacao", veiculo.veioperacao);
-    txt("veirota", veiculo.veirota);
-    txt("veinota1", veiculo.veinota1);
-    txt("veinota2", veiculo.veinota2);
-    txt("veidescr1", veiculo.veidescr1);
-    txt("veidescr2", veiculo.veidescr2);
-    txt("veifrota", veiculo.veifrota);
-    txt("veigrupo", veiculo.veigrupo);
-    u8("veiEquipModelo", veiculo.veiEquipModelo);
-    u8("veicameras", veiculo.veicameras);
-    u8("veiEquipClasse", veiculo.veiEquipClasse);
-    u8("mpba", veiculo.mpba);
-    u8("veiCorIcone", veiculo.veiCorIcone);
-    u8("veivideovigilancia", veiculo.veivideovigilancia);
-    txt("veidtcriacao", veiculo.veidtcriacao.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    q.bindValue(QStringLiteral(":veiEquipClasseNova"), veiculo.veiEquipClasseNova);
-
-    if (!q.exec())
-        anexarErro(tr("Erro ao inserir dados na tabela veiculo.\nDetalhes: "), q.lastError());
-    q.finish(); // statement kept prepared, but no longer active
+    if (!q.executar())
+        anexarErro(mensagem, q.erro());
 }
 
 void dados::remVeiculo(uint32_t veioid, uint32_t /*clioid*/)

@@ -1,5 +1,39 @@
 #include "core/dadosveiculo.h"
 
+namespace {
+
+// "yyyy-MM-dd HH:mm:ss" as a local date-time. The usual shape is read by hand (the
+// format parser costs more than the rest of the record); anything else, and a time
+// the local zone shifts, goes through the format parser.
+QDateTime lerDataHora(const QString& texto)
+{
+    static const char forma[] = "dddd-dd-dd dd:dd:dd";
+    bool simples = texto.size() == 19;
+    int campos[6] = {};
+    for (int i = 0, campo = 0; simples && i < 19; ++i) {
+        const ushort c = texto.at(i).unicode();
+        if (forma[i] == 'd') {
+            simples = c >= '0' && c <= '9';
+            campos[campo] = campos[campo] * 10 + (c - '0');
+        } else {
+            simples = c == ushort(forma[i]);
+            ++campo;
+        }
+    }
+    if (simples) {
+        const QDate data(campos[0], campos[1], campos[2]);
+        const QTime hora(campos[3], campos[4], campos[5]);
+        if (data.isValid() && hora.isValid()) {
+            const QDateTime lido(data, hora);
+            if (lido.isValid() && lido.date() == data && lido.time() == hora)
+                return lido;
+        }
+    }
+    return QDateTime::fromString(texto, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+} // namespace
+
 // The default record carries no class name.
 dadosVeiculo::dadosVeiculo()
 {
@@ -65,7 +99,7 @@ dadosVeiculo::dadosVeiculo(uint32_t veioid, uint32_t veiclioid, const QString& v
       mpba(mpba),
       veiCorIcone(veiCorIcone),
       veivideovigilancia(veivideovigilancia),
-      veidtcriacao(QDateTime::fromString(dtcriacao, QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+      veidtcriacao(lerDataHora(dtcriacao)),
       veiEquipClasseNova(veiEquipClasseNova)
 {
 }

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QLocale>
 #include <QStringList>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ QByteArray JsonWriter::write(const QJsonValue& value, Format format)
 void JsonWriter::newLine(QByteArray& out, int level)
 {
     out += '\n';
-    out += QByteArray(level * 4, ' ');
+    out.append(level * 4, ' ');
 }
 
 void JsonWriter::writeValue(QByteArray& out, const QJsonValue& value, bool indented, int level)
@@ -64,21 +65,34 @@ void JsonWriter::writeValue(QByteArray& out, const QJsonValue& value, bool inden
     }
     case QJsonValue::Object: {
         const QJsonObject object = value.toObject();
-        QStringList keys = object.keys();
-        std::sort(keys.begin(), keys.end());   // UTF-16 code units: character-code order
+        // Keys in UTF-16 code-unit order (character-code order). The object usually
+        // keeps them so already; otherwise they are sorted here.
+        QVector<QJsonObject::const_iterator> itens;
+        itens.reserve(object.size());
+        bool ordenado = true;
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            if (!itens.isEmpty() && !(itens.last().key() < it.key()))
+                ordenado = false;
+            itens.append(it);
+        }
+        if (!ordenado)
+            std::stable_sort(itens.begin(), itens.end(),
+                             [](const QJsonObject::const_iterator& a, const QJsonObject::const_iterator& b) {
+                                 return a.key() < b.key();
+                             });
         out += '{';
-        if (keys.isEmpty()) {
+        if (itens.isEmpty()) {
             out += '}';
             break;
         }
-        for (int i = 0; i < keys.size(); ++i) {
+        for (int i = 0; i < itens.size(); ++i) {
             if (i > 0)
                 out += ',';
             if (indented)
                 newLine(out, level + 1);
-            writeString(out, keys.at(i));
+            writeString(out, itens.at(i).key());
             out += indented ? ": " : ":";
-            writeValue(out, object.value(keys.at(i)), indented, level + 1);
+            writeValue(out, itens.at(i).value(), indented, level + 1);
         }
         if (indented)
             newLine(out, level);
@@ -93,8 +107,16 @@ void JsonWriter::writeString(QByteArray& out, const QString& text)
     static const char hex[] = "0123456789abcdef";
     out += '"';
     const QByteArray utf8 = text.toUtf8();
-    for (const char c : utf8) {
-        const unsigned char u = static_cast<unsigned char>(c);
+    const char* const dados = utf8.constData();
+    const int n = utf8.size();
+    // Runs of bytes that need no escape are appended whole.
+    int inicio = 0;
+    for (int i = 0; i < n; ++i) {
+        const unsigned char u = static_cast<unsigned char>(dados[i]);
+        if (u >= 0x20 && u != '"' && u != '\\')
+            continue;
+        out.append(dados + inicio, i - inicio);
+        inicio = i + 1;
         switch (u) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -104,15 +126,12 @@ void JsonWriter::writeString(QByteArray& out, const QString& text)
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            if (u < 0x20) {
-                out += "\\u00";
-                out += hex[u >> 4];
-                out += hex[u & 0xf];
-            } else {
-                out += c;
-            }
+            out += "\\u00";
+            out += hex[u >> 4];
+            out += hex[u & 0xf];
         }
     }
+    out.append(dados + inicio, n - inicio);
     out += '"';
 }
 

@@ -1,0 +1,110 @@
+#ifndef BENCH_APOIO_H
+#define BENCH_APOIO_H
+
+// Helpers shared by the benchmarks: the test service as a process of its own, a bare
+// SQLite database with prepared statements, the resident memory, the result line.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/cliconf.h"
+#include "link/comandos.h"
+#include "link/tcpclient.h"
+
+namespace bench {
+
+// Login and password the benchmarks give the test service.
+extern const QString LOGIN;
+extern const QString SENHA;
+
+// The client's link as the main window builds it: the client state with its cache,
+// the answer dispatcher, the principal and the event connections.
+class Cliente
+{
+public:
+    Cliente();
+    // The whole login chain, from the principal connection's connect to the event
+    // connection's answer; false when it fails or takes longer than limiteMs.
+    bool logar(quint16 porta, qint64 limiteMs);
+    void fechar();
+
+    cliConf conf;
+    comandos cmd;
+    tcpClient principal;
+    tcpClient eventos;
+};
+
+// qandu-testservice started on a free loopback port; stopped when destroyed.
+class ServicoExterno
+{
+public:
+    ~ServicoExterno();
+    // False with *erro when the program does not start or print its port.
+    bool iniciar(const QStringList& argumentos, QString* erro);
+    quint16 porta() const { return m_porta; }
+
+private:
+    QProcess m_processo;
+    quint16 m_porta = 0;
+};
+
+// Bare SQLite in memory: statements prepared once, values bound one by one.
+class Sqlite
+{
+public:
+    Sqlite();
+    ~Sqlite();
+    Sqlite(const Sqlite&) = delete;
+    Sqlite& operator=(const Sqlite&) = delete;
+    bool exec(const char* sql);
+    // "<verbo> INTO tabela (colunas) VALUES (?, ...)"; null when it cannot be prepared.
+    sqlite3_stmt* preparar(const char* verbo, const char* tabela, const char* colunas, int quantidade);
+
+private:
+    sqlite3* m_db = nullptr;
+    std::vector<sqlite3_stmt*> m_preparados;
+};
+
+// Binds the values of one row in order, then runs and resets the statement.
+struct Vinculo
+{
+    sqlite3_stmt* s;
+    int i = 0;
+    void inteiro(qint64 v) { sqlite3_bind_int64(s, ++i, v); }
+    void real(double v) { sqlite3_bind_double(s, ++i, v); }
+    void texto(const QString& v)
+    {
+        const QByteArray b = v.toUtf8();
+        sqlite3_bind_text(s, ++i, b.constData(), b.size(), SQLITE_TRANSIENT);
+    }
+    bool executar()
+    {
+        const bool ok = sqlite3_step(s) == SQLITE_DONE;
+        sqlite3_reset(s);
+        return ok;
+    }
+};
+
+// Resident memory of this process in kB (VmRSS), -1 when unknown.
+qint64 memoriaResidenteKb();
+
+// Processor time (user and system) of the calling thread in milliseconds.
+qint64 tempoCpuMs();
+qint64 tempoCpuUs();
+
+// Median of the values (the mean of the middle two for an even count); 0 when empty.
+double mediana(std::vector<double> valores);
+
+// Positive integer argument i of the command line, or the default.
+int argumento(const QStringList& args, int i, int padrao);
+
+} // namespace bench
+
+#endif
