@@ -73,6 +73,7 @@ struct Monitor
             conf.insVeiculo(v);
         conf.insVeiculo_posicoesCargaInicial(posicoes);
         conf.insOcorrenciasCargaInicial(ocorrencias);
+        conf.criarIndices();
     }
     ~Monitor()
     {
