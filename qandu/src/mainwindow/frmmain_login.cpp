@@ -168,6 +168,8 @@ void frmMain::loginFinalizado(bool erro)
     tcpPrincipal->getContexto(this);
     mapaMonitor->setEnabled(true);
     acaoGoogleEarth->setEnabled(true);
+    tbMonitor->setPronta(true);
+    tbMonitor->selectRow(0);
     timerKeepAlive->start(tcpPrincipal->getIntervaloKeepAlive());
     if (progressoLogin)
         progressoLogin->deleteLater();

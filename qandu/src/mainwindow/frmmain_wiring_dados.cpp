@@ -123,6 +123,11 @@ void frmMain::ligarJanelas()
     connect(tbMonitor, &tabelaMonitor::mostraTelaChatLogin, chatLogin,
             qOverload<const QString&>(&frmChatLogin::mostraTelaLogin));
     connect(this, qOverload<QString>(&frmMain::filtrar), tbMonitor, &tabelaMonitor::filtrar);
+    connect(tbMonitor, &tabelaMonitor::getPontoReferencia, tcpPrincipal, &tcpClient::getPontoReferencia);
+    connect(tbMonitor, &tabelaMonitor::getMensagemAudioYmr, tcpPrincipal, &tcpClient::getMensagemAudioYmr);
+    connect(tbMonitor, &tabelaMonitor::getEventosEntidadeQb900, tcpPrincipal, &tcpClient::getEventosEntidadeQb900);
+    connect(tbMonitor, &tabelaMonitor::getEventosEntidade, tcpPrincipal, &tcpClient::getEventosEntidade);
+    connect(tbMonitor, &tabelaMonitor::getEventosEntidadeDlv, tcpPrincipal, &tcpClient::getEventosEntidadeDlv);
 
     // Map and the registers it holds.
     connect(mapaMonitor, &sMapa::report, this, &frmMain::report);

@@ -1,17 +1,26 @@
 #include "monitor/tabelamonitor.h"
 
+#include <QElapsedTimer>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include "core/cliconf.h"
+#include "core/loginprofiler.h"
 #include "core/sdebug.h"
 
-namespace {
-const char* const FORMATO_DATA = "yyyy-MM-dd HH:mm:ss";
+void IconCenterDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opcao(option);
+    initStyleOption(&opcao, index);
+    opcao.displayAlignment = Qt::AlignCenter;
+    opcao.decorationAlignment = Qt::AlignCenter;
+    QStyledItemDelegate::paint(painter, opcao, QModelIndex(index));
 }
 
 tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* c, QList<QLineEdit*>* f)
-    : QTableWidget(parent), conf(c), filtros(f)
+    : QTableWidget(parent), conf(c), editsFiltro(f)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     setObjectName(QStringLiteral("tbMonitor"));
@@ -19,6 +28,9 @@ tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* c, QList<QLineEdit*>* f)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     criarColunas();
+    setIconSize(QSize(30, 35));
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &tabelaMonitor::horizontalHeader_sectionClicked);
+    connect(this, &QTableWidget::itemDoubleClicked, this, &tabelaMonitor::on_tbMonitor_itemDoubleClicked);
 }
 
 tabelaMonitor::~tabelaMonitor()
@@ -28,7 +40,7 @@ tabelaMonitor::~tabelaMonitor()
 
 void tabelaMonitor::criarColunas()
 {
-    colunas = QStringList{
+    cabecalhos = QStringList{
         tr("Cliente"),        tr("Placa"),           tr("Motorista Logado"), tr("Modelo"),
         tr("Cor"),            tr("Data posição"),    tr("Velocidade"),       tr("Ignição"),
         tr("Bloqueio"),       tr("Bateria"),         tr("Latitude"),         tr("Longitude"),
@@ -41,29 +53,72 @@ void tabelaMonitor::criarColunas()
         tr("Umid. Digital 2"), tr("Umid. Digital 3"), tr("Ponto de referência próximo"), tr("Nota2"),
         tr("Descrição1"),     tr("Descrição2"),      tr("Frota"),            tr("Grupo"),
         tr("Macro"),          tr("Vídeo")};
-    indiceColunas.resize(colunas.size());
-    for (int i = 0; i < colunas.size(); ++i)
-        indiceColunas[i] = i;
-    setColumnCount(colunas.size());
-    for (int i = 0; i < colunas.size(); ++i)
-        setHorizontalHeaderItem(i, new QTableWidgetItem(colunas.at(i)));
+    setColumnCount(cabecalhos.size());
+    for (int i = 0; i < cabecalhos.size(); ++i) {
+        colunas[i] = i;
+        setHorizontalHeaderItem(i, new QTableWidgetItem(cabecalhos.at(i)));
+    }
     horizontalHeader()->setSectionsMovable(true);
+    connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &tabelaMonitor::onSortIndicatorChanged);
+    setItemDelegateForColumn(colunas[COL_VIDEO], new IconCenterDelegate(this));
+    sortItems(colunas[COL_PLACA], Qt::AscendingOrder);
+    reconstruirIndiceLinhas();
+}
+
+uint32_t tabelaMonitor::veioidDaLinha(int linha) const
+{
+    const QTableWidgetItem* placa = item(linha, colunas[COL_PLACA]);
+    return placa ? placa->data(Qt::UserRole).toUInt() : 0;
 }
 
 uint32_t tabelaMonitor::getVeioidAtual() const
 {
-    const QTableWidgetItem* atual = currentItem();
-    if (!atual)
-        return 0;
-    const QTableWidgetItem* placa = item(atual->row(), coluna(COL_PLACA));
-    return placa ? placa->data(Qt::UserRole).toUInt() : 0;
+    const int linha = currentRow();
+    return linha < 0 ? 0 : veioidDaLinha(linha);
 }
 
-void tabelaMonitor::limpar()
+int tabelaMonitor::linhaDoVeiculo(uint32_t veioid)
 {
-    SDEBUG(1, " %s\n", " > limpar()");
-    setRowCount(0);
-    linhas.clear();
+    if (veioid == 0)
+        return -1;
+    auto it = indiceLinhas.find(veioid);
+    if (it == indiceLinhas.end())
+        return -1;
+    const int guardada = it.value();
+    const int total = rowCount();
+    if (guardada >= 0 && guardada < total && veioidDaLinha(guardada) == veioid)
+        return guardada;
+    // A sorted table moves rows a few places at a time: look outward from the stored row.
+    const int centro = qBound(0, guardada, qMax(total - 1, 0));
+    for (int d = 0; centro - d >= 0 || centro + d < total; ++d)
+        for (int r : {centro + d, centro - d})
+            if (r >= 0 && r < total && veioidDaLinha(r) == veioid) {
+                it.value() = r;
+                return r;
+            }
+    indiceLinhas.erase(it);
+    return -1;
+}
+
+void tabelaMonitor::registrarLinhaVeiculo(uint32_t veioid, int linha)
+{
+    if (veioid != 0 && linha >= 0)
+        indiceLinhas.insert(veioid, linha);
+}
+
+void tabelaMonitor::esquecerLinhaVeiculo(uint32_t veioid)
+{
+    indiceLinhas.remove(veioid);
+}
+
+void tabelaMonitor::reconstruirIndiceLinhas()
+{
+    indiceLinhas.clear();
+    if (rowCount() > 0)
+        indiceLinhas.reserve(rowCount());
+    for (int r = 0; r < rowCount(); ++r)
+        if (const uint32_t id = veioidDaLinha(r))
+            indiceLinhas.insert(id, r);
 }
 
 QTableWidgetItem* tabelaMonitor::celula(int linha, int col)
@@ -76,117 +131,298 @@ QTableWidgetItem* tabelaMonitor::celula(int linha, int col)
     return i;
 }
 
-void tabelaMonitor::insVeiculo(dadosVeiculo& veiculo)
+void tabelaMonitor::garantirCelulas(int linha, const int* cols, int n, QTableWidgetItem** itens)
 {
-    const uint32_t veioid = veiculo.getVeioid();
-    int linha = linhaVeiculo(veioid);
-    if (linha < 0) {
-        linha = rowCount();
-        insertRow(linha);
-        linhas.insert(veioid, linha);
+    const int ordenada = isSortingEnabled() ? horizontalHeader()->sortIndicatorSection() : -1;
+    int posOrdenada = -1;
+    for (int k = 0; k < n; ++k) {
+        if (cols[k] == ordenada) {
+            posOrdenada = k;
+            continue;
+        }
+        itens[k] = celula(linha, cols[k]);
     }
-    celula(linha, coluna(COL_CLIENTE))
-        ->setText(conf->getClientesCache().value(veiculo.getVeiclioid()).getClinome());
-    QTableWidgetItem* placa = celula(linha, coluna(COL_PLACA));
-    placa->setText(veiculo.getVeiplaca());
-    placa->setData(Qt::UserRole, veioid);
+    if (posOrdenada >= 0)
+        itens[posOrdenada] = celula(linha, cols[posOrdenada]);
 }
 
-void tabelaMonitor::preencherLinhaPosicao(const dadosVeiculo_posicao& posicao, int linha)
+void tabelaMonitor::ajustarAoConteudo()
 {
-    if (linha < 0)
-        return;
-    QTableWidgetItem* data = celula(linha, coluna(COL_DATA_POSICAO));
-    data->setText(conf->converterHorarioServidorLocal(posicao.getVeipdata(), QString::fromLatin1(FORMATO_DATA)));
-    data->setData(Qt::UserRole, posicao.getVeipveioid());
+    if (ajustarColunas)
+        resizeColumnsToContents();
+    if (ajustarLinhas)
+        resizeRowsToContents();
 }
 
-void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& posicao)
+void tabelaMonitor::limpar()
 {
-    preencherLinhaPosicao(posicao, linhaVeiculo(posicao.getVeipveioid()));
-}
-
-void tabelaMonitor::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& posicoes)
-{
-    const bool atualizando = updatesEnabled();
-    setUpdatesEnabled(false);
-    for (const dadosVeiculo_posicao& p : posicoes)
-        preencherLinhaPosicao(p, linhaVeiculo(p.getVeipveioid()));
-    setUpdatesEnabled(atualizando);
-}
-
-void tabelaMonitor::reindexarLinhas()
-{
-    linhas.clear();
-    for (int r = 0; r < rowCount(); ++r)
-        if (const QTableWidgetItem* placa = item(r, coluna(COL_PLACA)))
-            linhas.insert(placa->data(Qt::UserRole).toUInt(), r);
+    SDEBUG(1, " %s\n", " > limpar()");
+    filtroResumo.clear();
+    if (conf) {
+        conf->nomesPontosReferencia.clear();
+        conf->pontosReferenciaSolicitados.clear();
+    }
+    memoMotoristas.clear();
+    cacheMotoristaGenerico.clear();
+    cacheMotoristaCliente.clear();
+    cachesMotoristaProntos = false;
+    indiceLinhas.clear();
+    contadorSuspensao = 0;
+    repinturaPendente = false;
+    gridAtivo = true;
+    setRowCount(0);
+    if (pronta)
+        ajustarAoConteudo();
+    pronta = false;
+    sortItems(colunas[COL_PLACA], Qt::AscendingOrder);
+    reconstruirIndiceLinhas();
 }
 
 void tabelaMonitor::removerVeiculo(uint32_t veioid)
 {
-    const int linha = linhaVeiculo(veioid);
+    const int linha = linhaDoVeiculo(veioid);
     if (linha < 0)
         return;
+    esquecerLinhaVeiculo(veioid);
     removeRow(linha);
-    reindexarLinhas();
+    reconstruirIndiceLinhas();
+}
+
+void tabelaMonitor::setPronta(bool p)
+{
+    pronta = p;
+    if (pronta)
+        ajustarAoConteudo();
+    emit getMensagemAudioYmr(this);
+    emit getEventosEntidadeQb900(this);
+    emit getEventosEntidade(this);
+    emit getEventosEntidadeDlv(this);
+    emit getGruposFeriados(this);
+    emit getGrupoMotoristas(this);
 }
 
 void tabelaMonitor::disableUpdateGrid()
 {
-    setUpdatesEnabled(false);
+    if (contadorSuspensao++ == 0) {
+        setSortingEnabled(false);
+        setUpdatesEnabled(false);
+        gridAtivo = false;
+        repinturaPendente = true;
+    }
 }
 
 void tabelaMonitor::enableUpdateGrid()
 {
+    QElapsedTimer total;
+    total.start();
+    const bool pendente = repinturaPendente;
+    if (contadorSuspensao > 0 && --contadorSuspensao > 0) {
+        LoginProfiler::instance().event(QStringLiteral("tabelamonitor.enableUpdateGrid.deferred"),
+                                        QStringLiteral("suspend_count=%1").arg(contadorSuspensao), rowCount(), -1);
+        return;
+    }
+    contadorSuspensao = 0;
+    gridAtivo = true;
+    QElapsedTimer etapa;
+    etapa.start();
+    reconstruirIndiceLinhas();
+    const qint64 msIndice = etapa.elapsed();
+    qint64 msPintura = 0;
+    if (repinturaPendente) {
+        repinturaPendente = false;
+        etapa.restart();
+        repintarTabela();
+        msPintura = etapa.elapsed();
+        if (pronta)
+            ajustarAoConteudo();
+    }
+    setSortingEnabled(true);
     setUpdatesEnabled(true);
+    reconstruirIndiceLinhas();
+    LoginProfiler::instance().event(QStringLiteral("tabelamonitor.enableUpdateGrid.done"),
+                                    QStringLiteral("duration_ms=%1 rebuild_ms=%2 repaint_ms=%3 pending=%4")
+                                        .arg(total.elapsed())
+                                        .arg(msIndice)
+                                        .arg(msPintura)
+                                        .arg(pendente ? 1 : 0),
+                                    rowCount(), -1);
 }
 
-void tabelaMonitor::insOcorrencia(const dadosOcorrencia&) {}
+bool tabelaMonitor::linhaContemTexto(int linha, const QString& texto) const
+{
+    for (int c = 0; c < columnCount(); ++c)
+        if (const QTableWidgetItem* i = item(linha, c))
+            if (i->text().contains(texto, Qt::CaseInsensitive))
+                return true;
+    return false;
+}
 
-void tabelaMonitor::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>&) {}
-
-void tabelaMonitor::atualizarOcorrencia(dadosOcorrencia&) {}
+bool tabelaMonitor::linhaPassaColunas(int linha) const
+{
+    if (!editsFiltro)
+        return true;
+    for (int c = 0; c < editsFiltro->size(); ++c) {
+        const QString texto = editsFiltro->at(c)->text();
+        if (texto.isEmpty())
+            continue;
+        const QTableWidgetItem* i = item(linha, c);
+        if (!(i ? i->text() : QString()).contains(texto, Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
 
 void tabelaMonitor::filtrar(const QString& texto)
 {
+    if (texto.isEmpty())
+        return;
     filtroTexto = texto;
+    filtroResumo.clear();
+    if (rowCount() == 0)
+        return;
+    emit setVeiculoHidden(0, true);
+    for (int r = 0; r < rowCount(); ++r)
+        setRowHidden(r, true);
+    filtroTextoAtivo = true;
+    for (int r = 0; r < rowCount(); ++r) {
+        if (!linhaContemTexto(r, texto))
+            continue;
+        setRowHidden(r, false);
+        if (item(r, colunas[COL_PLACA]))
+            emit setVeiculoHidden(veioidDaLinha(r), false);
+    }
+    filtrarColunas();
 }
 
 void tabelaMonitor::filtrarColunas()
 {
     if (rowCount() == 0)
         return;
-    if (filtroTexto.isEmpty())
+    if (!filtroTextoAtivo)
         for (int r = 0; r < rowCount(); ++r)
             setRowHidden(r, false);
-    for (int c = 0; c < filtros->size(); ++c) {
-        const QString texto = filtros->at(c)->text();
-        if (texto.isEmpty())
-            continue;
-        for (int r = 0; r < rowCount(); ++r) {
-            if (isRowHidden(r))
-                continue;
-            const QTableWidgetItem* i = item(r, c);
-            if (!(i ? i->text() : QString()).contains(texto, Qt::CaseInsensitive))
-                setRowHidden(r, true);
-        }
+    for (int r = 0; r < rowCount(); ++r)
+        if (!isRowHidden(r) && !linhaPassaColunas(r))
+            setRowHidden(r, true);
+}
+
+void tabelaMonitor::aplicarFiltrosLinha(int linha)
+{
+    if (linha < 0 || linha >= rowCount())
+        return;
+    if (!filtroTexto.isEmpty()) {
+        const bool casa = linhaContemTexto(linha, filtroTexto);
+        filtroTextoAtivo = true;
+        setRowHidden(linha, !(casa && linhaPassaColunas(linha)));
+        if (item(linha, colunas[COL_PLACA]))
+            emit setVeiculoHidden(veioidDaLinha(linha), !casa);
     }
+    if (!filtroResumo.isEmpty() && item(linha, colunas[COL_PLACA])) {
+        const uint32_t id = veioidDaLinha(linha);
+        const bool oculta = !filtroResumo.contains(id);
+        setRowHidden(linha, oculta);
+        emit setVeiculoHidden(id, oculta);
+    }
+}
+
+void tabelaMonitor::aplicarFiltrosAtivosLinha(int linha)
+{
+    if (filtroTexto.isEmpty() && filtroResumo.isEmpty())
+        return;
+    aplicarFiltrosLinha(linha);
+}
+
+void tabelaMonitor::removerFiltro()
+{
+    for (int r = 0; r < rowCount(); ++r)
+        setRowHidden(r, false);
+    emit setVeiculoHidden(0, false);
+    filtroTexto.clear();
+    filtroResumo.clear();
+    filtroTextoAtivo = false;
 }
 
 void tabelaMonitor::ocultarColuna(int col, bool ocultar)
 {
-    const int logica = coluna(col);
+    if (col < 0 || col >= TOTAL_COLUNAS)
+        return;
+    const int logica = colunas[col];
     setColumnHidden(logica, ocultar);
-    if (logica < filtros->size())
-        filtros->at(logica)->clear();
+    if (editsFiltro && logica < editsFiltro->size())
+        editsFiltro->at(logica)->clear();
     filtrarColunas();
+}
+
+int tabelaMonitor::getPosicaoColuna(int logica) const
+{
+    return horizontalHeader()->visualIndex(logica);
+}
+
+void tabelaMonitor::setPosicaoColuna(int logica, int visual)
+{
+    QHeaderView* h = horizontalHeader();
+    const int atual = h->visualIndex(logica);
+    if (atual == visual || atual < 0 || visual < 0 || visual >= h->count())
+        return;
+    h->swapSections(atual, visual);
 }
 
 void tabelaMonitor::recuperaRelatorioMotoristasEmbarcados(uint32_t) {}
 
-void tabelaMonitor::ajustarTamColunas(bool) {}
+void tabelaMonitor::ajustarTamColunas(bool ajustar)
+{
+    ajustarColunas = ajustar;
+}
 
-void tabelaMonitor::ajustarTamLinhas(bool) {}
+void tabelaMonitor::ajustarTamLinhas(bool ajustar)
+{
+    ajustarLinhas = ajustar;
+}
 
-void tabelaMonitor::repintarTabela() {}
+void tabelaMonitor::horizontalHeader_sectionClicked(int logicalIndex)
+{
+    if (!filtroTexto.isEmpty()) {
+        sortByColumn(logicalIndex, horizontalHeader()->sortIndicatorOrder());
+        reconstruirIndiceLinhas();
+        filtrar(filtroTexto);
+    } else if (!filtroResumo.isEmpty()) {
+        sortByColumn(logicalIndex, horizontalHeader()->sortIndicatorOrder());
+        reconstruirIndiceLinhas();
+        filtroResumoEventos(filtroResumo);
+    } else {
+        reconstruirIndiceLinhas();
+    }
+}
+
+void tabelaMonitor::onSortIndicatorChanged(int, Qt::SortOrder)
+{
+    reconstruirIndiceLinhas();
+}
+
+void tabelaMonitor::on_tbMonitor_itemDoubleClicked(QTableWidgetItem* celulaClicada)
+{
+    if (celulaClicada && celulaClicada->column() == colunas[COL_VIDEO]) {
+        if (celulaClicada->data(Qt::UserRole + 1).toInt() == 4)
+            emit abrirVideoPorRef(celulaClicada->data(Qt::UserRole).toString().trimmed());
+        return;
+    }
+    if (conf)
+        conf->getDispositivosInibidos(getVeioidAtual());
+}
+
+void tabelaMonitor::textoLivreAlterado(QString texto)
+{
+    if (labelCaracteres)
+        labelCaracteres->setText(tr("Caracteres: ") + QString::number(texto.size()));
+}
+
+void tabelaMonitor::motorista_textChanged(QString texto)
+{
+    if (!listaMotoristas)
+        return;
+    // The list's own rows: drivers that arrived after it was filled are not in it.
+    for (int r = 0; r < listaMotoristas->count(); ++r) {
+        QListWidgetItem* i = listaMotoristas->item(r);
+        i->setHidden(!i->text().contains(texto, Qt::CaseInsensitive));
+    }
+}

@@ -1,18 +1,49 @@
 #ifndef TABELAMONITOR_H
 #define TABELAMONITOR_H
 
+#include <QBrush>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVector>
 #include <cstdint>
+#include <memory>
 
 #include "core/registros.h"
 
+class QLabel;
 class QLineEdit;
+class QListWidget;
+class QTimeZone;
 class cliConf;
+
+// Draws the cell's icon and text centred (the event-video column).
+class IconCenterDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit IconCenterDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
+    ~IconCenterDelegate() override = default;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// Plays the alert sounds; tests put a recorder in its place.
+class TocadorSom
+{
+public:
+    virtual ~TocadorSom() = default;
+    virtual void tocar(const QString& arquivo) = 0;
+};
+
+// Milliseconds since the epoch of a "yyyy-MM-dd HH:mm:ss" text written in the zone.
+int64_t msecsDataHoraRapido(const QString& texto, const QTimeZone& fuso);
+// Decimal value of count digits from inicio; clears *ok on a non-digit.
+int lerDigitos(const QString& texto, int inicio, int quantidade, bool* ok);
 
 // The monitor table: one row per vehicle in 46 fixed columns, fed by the vehicle,
 // position and occurrence signals of the client state.
@@ -21,21 +52,54 @@ class tabelaMonitor : public QTableWidget
     Q_OBJECT
 
 public:
-    // Logical numbers of the columns that the table reads or writes.
-    enum Coluna { COL_CLIENTE = 0, COL_PLACA = 1, COL_DATA_POSICAO = 5, COL_VIDEO = 45, TOTAL_COLUNAS = 46 };
+    // Logical numbers of the columns.
+    enum Coluna {
+        COL_CLIENTE = 0, COL_PLACA = 1, COL_MOTORISTA = 2, COL_MODELO = 3, COL_COR = 4, COL_DATA_POSICAO = 5,
+        COL_VELOCIDADE = 6, COL_IGNICAO = 7, COL_BLOQUEIO = 8, COL_BATERIA = 9, COL_LATITUDE = 10,
+        COL_LONGITUDE = 11, COL_PAIS = 12, COL_ESTADO = 13, COL_MUNICIPIO = 14, COL_RUA = 15, COL_BAIRRO = 16,
+        COL_NUMERO = 17, COL_SATELITE = 18, COL_MEMORIA = 19, COL_OPERACAO = 20, COL_ROTA = 21, COL_NOTA1 = 22,
+        COL_PONTO_EMBARCADO = 23, COL_GPS = 24, COL_ALERTAS = 25, COL_ODOMETRO = 26, COL_HORIMETRO = 27,
+        COL_RPM = 28, COL_TEMPER1 = 29, COL_TEMPDIG1 = 32, COL_UMIDDIG1 = 35, COL_PONTO_PROXIMO = 38,
+        COL_NOTA2 = 39, COL_DESCR1 = 40, COL_DESCR2 = 41, COL_FROTA = 42, COL_GRUPO = 43, COL_MACRO = 44,
+        COL_VIDEO = 45, TOTAL_COLUNAS = 46
+    };
 
     tabelaMonitor(QWidget* parent, cliConf* conf, QList<QLineEdit*>* filtros);
     ~tabelaMonitor() override;
 
     // Titles of the columns, in logical order.
-    const QStringList& getColunas() const { return colunas; }
+    const QStringList& getColunas() const { return cabecalhos; }
     // Logical column of a kind of cell.
-    int coluna(int indice) const { return indiceColunas.value(indice, indice); }
+    int coluna(int indice) const { return colunas[indice]; }
     // Row of a vehicle, -1 when it has none.
-    int linhaVeiculo(uint32_t veioid) const { return linhas.value(veioid, -1); }
+    int linhaDoVeiculo(uint32_t veioid);
+    int buscarLinhaVeiculo(uint32_t veioid) { return linhaDoVeiculo(veioid); }
+    void registrarLinhaVeiculo(uint32_t veioid, int linha);
+    void esquecerLinhaVeiculo(uint32_t veioid);
+    void removerLinhaVeiculo(uint32_t veioid) { esquecerLinhaVeiculo(veioid); }
+    void reconstruirIndiceLinhas();
     uint32_t getVeioidAtual() const;
-    // Empties the table (logout).
+    int getPosicaoColuna(int logica) const;
+    void setPosicaoColuna(int logica, int visual);
+    void setPronta(bool pronta);
+    bool getPronta() const { return pronta; }
+    // Empties the table (start of a login).
     void limpar();
+    // Writes the position cells of a known row.
+    void atualizarLinhaPosicao(const dadosVeiculo_posicao& posicao, int linha);
+    void preencherLinhaPosicao(const dadosVeiculo_posicao& posicao, int linha) { atualizarLinhaPosicao(posicao, linha); }
+    void aplicarFundoLinha(int linha, const QBrush& fundo);
+    void pintarLinha(int linha, const QBrush& fundo) { aplicarFundoLinha(linha, fundo); }
+    static void aplicarFundoItem(QTableWidgetItem* item, const QBrush& fundo);
+    void tocarSomOcorrencia(uint32_t tipo);
+    // Replaces the sound player (the table owns it).
+    void setTocadorSom(TocadorSom* tocador);
+    void rebuildCacheMotoristasLogin();
+    // The driver list of the open report window and the counter of the free-text dialog.
+    void setListaMotoristas(QListWidget* lista) { listaMotoristas = lista; }
+    void setLabelCaracteres(QLabel* label) { labelCaracteres = label; }
+    // Re-applies the text, column and summary filters to one row only.
+    void aplicarFiltrosLinha(int linha);
 
 signals:
     void verMapa(double latitude, double longitude, bool centralizar);
@@ -45,6 +109,15 @@ signals:
     void report(QObject* solicitante);
     void getRelatorioImagens(uint32_t veioid);
     void mostraTelaChatLogin(const QString& placa);
+    void getPontoReferencia(QObject* solicitante, uint32_t poreoid);
+    void getMensagemAudioYmr(QObject* solicitante);
+    void getEventosEntidadeQb900(QObject* solicitante);
+    void getEventosEntidade(QObject* solicitante);
+    void getEventosEntidadeDlv(QObject* solicitante);
+    void getGruposFeriados(QObject* solicitante);
+    void getGrupoMotoristas(QObject* solicitante);
+    // A video reference to open (double click on an available video).
+    void abrirVideoPorRef(const QString& referencia);
 
 public slots:
     void insVeiculo(dadosVeiculo& veiculo);
@@ -56,27 +129,75 @@ public slots:
     void insOcorrencia(const dadosOcorrencia& ocorrencia);
     void insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& ocorrencias);
     void atualizarOcorrencia(dadosOcorrencia& ocorrencia);
+    void filtroResumoEventos(QList<uint32_t> lista);
     void filtrar(const QString& texto);
     void filtrarColunas();
+    void removerFiltro();
     void ocultarColuna(int coluna, bool ocultar);
     void recuperaRelatorioMotoristasEmbarcados(uint32_t veioid);
     void ajustarTamColunas(bool ajustar);
     void ajustarTamLinhas(bool ajustar);
     void repintarTabela();
+    void repintarTabelaModoAdministrador();
+    void repintarLinha(int linha);
+    void horizontalHeader_sectionClicked(int logicalIndex);
+    void onSortIndicatorChanged(int logicalIndex, Qt::SortOrder ordem);
+    void on_tbMonitor_itemDoubleClicked(QTableWidgetItem* item);
+    void textoLivreAlterado(QString texto);
+    void motorista_textChanged(QString texto);
+    QString getMotorista(long motooLoguin, long veioid);
+    QString getMotoId(QString nomeMotorista);
+    void getPontoReferenciaOk(uint16_t ticket, QString porenome);
 
 private:
+    struct ContadoresCarga
+    {
+        int32_t rows = 0, missingRows = 0;
+        int64_t findMs = 0, itemsMs = 0, prefMs = 0, driverMs = 0, repaintMs = 0, filterMs = 0;
+        int32_t driverReq = 0, memoHit = 0, specificHit = 0, genericHit = 0, fallbackSql = 0, empty = 0;
+    };
+
     void criarColunas();
-    // Fills the cell of a row, creating its item when missing.
+    // The cell of a row, created when missing.
     QTableWidgetItem* celula(int linha, int coluna);
-    void preencherLinhaPosicao(const dadosVeiculo_posicao& posicao, int linha);
-    void reindexarLinhas();
+    // Creates the missing cells of the given columns, the sort column last, so that a
+    // sorted table moves the row only after every cell stands in it.
+    void garantirCelulas(int linha, const int* cols, int n, QTableWidgetItem** itens);
+    void escreverPosicao(const dadosVeiculo_posicao& p, int linha, bool doSlot, int64_t* msItens, int64_t* msPref);
+    void escreverVideo(const dadosVeiculo_posicao& p, QTableWidgetItem* item);
+    QString textoPontoProximo(const dadosVeiculo_posicao& p, bool* conhecido);
+    void aplicarFiltrosAtivosLinha(int linha);
+    void ajustarAoConteudo();
+    bool linhaPassaColunas(int linha) const;
+    bool linhaContemTexto(int linha, const QString& texto) const;
+    uint32_t veioidDaLinha(int linha) const;
+    QBrush fundoDaLinha(int linha, int64_t limite, const QTimeZone& fuso) const;
+    void colorirPorContagem(int linha, int n);
 
     cliConf* conf;
-    QList<QLineEdit*>* filtros;
-    QStringList colunas;
-    QVector<int> indiceColunas;
-    QHash<uint32_t, int> linhas;
+    QList<QLineEdit*>* editsFiltro;
+    QStringList cabecalhos;
+    int colunas[TOTAL_COLUNAS];
+    QMap<QString, QString> memoMotoristas;
+    bool ajustarColunas = false;
+    bool ajustarLinhas = false;
     QString filtroTexto;
+    QList<uint32_t> filtroResumo;
+    bool filtroTextoAtivo = false;
+    bool pronta = false;
+    bool gridAtivo = true;
+    int contadorSuspensao = 0;
+    bool repinturaPendente = false;
+    bool cargaPosicoesAtiva = false;
+    QHash<uint32_t, int> indiceLinhas;
+    QHash<uint32_t, QString> cacheMotoristaGenerico;
+    QHash<uint64_t, QString> cacheMotoristaCliente;
+    bool cachesMotoristaProntos = false;
+    bool perfilDetalhado = false;
+    ContadoresCarga contadoresCarga;
+    QListWidget* listaMotoristas = nullptr;
+    QLabel* labelCaracteres = nullptr;
+    std::unique_ptr<TocadorSom> tocador;
 };
 
 #endif

@@ -1,0 +1,177 @@
+// The monitor table.
+//  1. Login fill: 10,000 vehicles with their positions and 30,000 open occurrences through
+//     the table's slots (suspended as the login suspends it), against a bare QTableWidget
+//     filled with the same 10,000 x 46 texts, sorting and updates off. Floor: 3x.
+//  2. Live events (positions, new occurrences, vehicle updates) on a table sorted by speed
+//     and filtered by text: the time per event at 10,000 rows against the same stream at
+//     100 rows. Floor: 2x (per-event work must not grow with the fleet).
+//
+//   bench_monitor [vehicles] [events]
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRandomGenerator>
+
+#include <cstdio>
+#include <memory>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "monitor/tabelamonitor.h"
+
+namespace {
+
+dadosVeiculo veiculo(uint32_t id, uint8_t operacao)
+{
+    return dadosVeiculo(id, 1, QStringLiteral("PLC%1").arg(id, 5, 10, QLatin1Char('0')), QStringLiteral("Modelo"),
+                        QStringLiteral("Branco"), QString(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                        0, 0, 0, 0, 0, 0, 0, operacao, QStringLiteral("Rota"), QStringLiteral("n1"),
+                        QStringLiteral("n2"), QStringLiteral("d1"), QStringLiteral("d2"),
+                        QStringLiteral("Frota %1").arg(id % 7), QStringLiteral("Grupo"), 0, 0, 0, 0, 0,
+                        QStringLiteral("2024-01-01 00:00:00"), 0, 0);
+}
+
+dadosVeiculo_posicao posicao(uint32_t id, QRandomGenerator& rnd)
+{
+    const QString data = QDateTime::currentDateTimeUtc()
+                             .addSecs(-60 * int(rnd.bounded(90)))
+                             .toTimeZone(QTimeZone("America/Sao_Paulo"))
+                             .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return dadosVeiculo_posicao(id, data, uint8_t(rnd.bounded(120)), 1, 0, 0, -23.5, -46.6, QStringLiteral("Brasil"),
+                                QStringLiteral("SP"), rnd.bounded(4) ? QStringLiteral("Campinas") : QStringLiteral("Santos"),
+                                QStringLiteral("Rua A"), QStringLiteral("Centro"), 10, 1, 0, QStringLiteral("Base"), 0,
+                                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, QStringLiteral("1234.5"),
+                                125, QStringLiteral("1500"), QStringLiteral("20"), QString(), QString(), 0, 0, 0, 0,
+                                QStringLiteral("1"), QStringLiteral("12.6"), 20.0, -125.0, -125.0, 50.0, -125.0,
+                                -125.0);
+}
+
+dadosOcorrencia ocorrencia(uint64_t id, uint32_t veioid, uint32_t tipo)
+{
+    return dadosOcorrencia(id, veioid, QString(), QStringLiteral("evento"), QString(),
+                           QStringLiteral("2024-01-01 10:00:00"), QString(), QString(), tipo, QString(), QString(), 0);
+}
+
+struct Monitor
+{
+    explicit Monitor(int n)
+    {
+        conf.iniciarBd();
+        for (int i = 0; i < tabelaMonitor::TOTAL_COLUNAS; ++i)
+            edits.append(new QLineEdit);
+        tabela.reset(new tabelaMonitor(nullptr, &conf, &edits));
+        QRandomGenerator rnd(7);
+        for (uint32_t id = 1; id <= uint32_t(n); ++id) {
+            veiculos.append(veiculo(id, 0));
+            posicoes.append(posicao(id, rnd));
+        }
+        for (int k = 0; k < 3 * n; ++k)
+            ocorrencias.append(ocorrencia(uint64_t(k + 1), 1 + rnd.bounded(n), rnd.bounded(6)));
+        for (dadosVeiculo& v : veiculos)
+            conf.insVeiculo(v);
+        conf.insVeiculo_posicoesCargaInicial(posicoes);
+        conf.insOcorrenciasCargaInicial(ocorrencias);
+        conf.criarIndices();
+    }
+    ~Monitor()
+    {
+        tabela.reset();
+        qDeleteAll(edits);
+    }
+    // What the login does to the table.
+    void carregar()
+    {
+        tabela->disableUpdateGrid();
+        for (dadosVeiculo& v : veiculos)
+            tabela->insVeiculo(v);
+        tabela->insVeiculo_posicao_carga_inicial(posicoes);
+        tabela->insOcorrenciasCargaInicial(ocorrencias);
+        tabela->enableUpdateGrid();
+        tabela->setPronta(true);
+    }
+
+    cliConf conf;
+    QList<QLineEdit*> edits;
+    std::unique_ptr<tabelaMonitor> tabela;
+    QList<dadosVeiculo> veiculos;
+    QList<dadosVeiculo_posicao> posicoes;
+    QList<dadosOcorrencia> ocorrencias;
+};
+
+// Microseconds per live event on a loaded table sorted by speed and filtered by text.
+double porEvento(int n, int eventos)
+{
+    Monitor m(n);
+    m.carregar();
+    m.tabela->horizontalHeader()->setSortIndicator(tabelaMonitor::COL_VELOCIDADE, Qt::AscendingOrder);
+    m.tabela->horizontalHeader_sectionClicked(tabelaMonitor::COL_VELOCIDADE);
+    m.tabela->filtrar(QStringLiteral("santos"));
+    QRandomGenerator rnd(99);
+    uint64_t proxima = 1000000;
+    qint64 ns = 0;
+    QElapsedTimer t;
+    for (int k = 0; k < eventos; ++k) {
+        const uint32_t id = 1 + rnd.bounded(n);
+        const int tipo = int(rnd.bounded(10));
+        if (tipo < 7) {
+            m.conf.insVeiculo_posicao(posicao(id, rnd));
+            const dadosVeiculo_posicao p = m.conf.getVeiculo_posicao(id);
+            t.start();
+            m.tabela->insVeiculo_posicao(p);
+            ns += t.nsecsElapsed();
+        } else if (tipo < 9) {
+            const dadosOcorrencia o = ocorrencia(proxima++, id, rnd.bounded(6));
+            m.conf.insOcorrencia(o);
+            t.start();
+            m.tabela->insOcorrencia(o);
+            ns += t.nsecsElapsed();
+        } else {
+            dadosVeiculo v = veiculo(id, uint8_t(rnd.bounded(2)));
+            m.conf.insVeiculo(v);
+            t.start();
+            m.tabela->insVeiculo(v);
+            ns += t.nsecsElapsed();
+        }
+    }
+    return double(ns) / 1000.0 / eventos;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int n = argc > 1 ? atoi(argv[1]) : 10000;
+    const int eventos = argc > 2 ? atoi(argv[2]) : 3000;
+
+    Monitor m(n);
+    QElapsedTimer t;
+    t.start();
+    m.carregar();
+    const qint64 msCarga = t.elapsed();
+
+    QVector<QStringList> textos(m.tabela->rowCount());
+    for (int r = 0; r < m.tabela->rowCount(); ++r)
+        for (int c = 0; c < m.tabela->columnCount(); ++c)
+            textos[r].append(m.tabela->item(r, c) ? m.tabela->item(r, c)->text() : QString());
+    QTableWidget nua(0, tabelaMonitor::TOTAL_COLUNAS);
+    t.restart();
+    nua.setSortingEnabled(false);
+    nua.setUpdatesEnabled(false);
+    nua.setRowCount(textos.size());
+    for (int r = 0; r < textos.size(); ++r)
+        for (int c = 0; c < textos[r].size(); ++c)
+            nua.setItem(r, c, new QTableWidgetItem(textos[r].at(c)));
+    const qint64 msNua = qMax<qint64>(t.elapsed(), 1);
+    std::printf("login fill: %d vehicles, %d occurrences: %lld ms; bare table: %lld ms; ratio %.2f (floor 3)\n", n,
+                int(m.ocorrencias.size()), static_cast<long long>(msCarga), static_cast<long long>(msNua),
+                double(msCarga) / double(msNua));
+
+    const double pequeno = porEvento(100, eventos);
+    const double grande = porEvento(n, eventos);
+    std::printf("live event: %.1f us at 100 rows, %.1f us at %d rows; ratio %.2f (floor 2)\n", pequeno, grande, n,
+                grande / pequeno);
+    return 0;
+}
