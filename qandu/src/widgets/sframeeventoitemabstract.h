@@ -1,0 +1,85 @@
+#ifndef SFRAMEEVENTOITEMABSTRACT_H
+#define SFRAMEEVENTOITEMABSTRACT_H
+
+#include <QFrame>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QValidator;
+class cliConf;
+
+// One editable row of a rule side: an item of the actuator-type catalogue with its state,
+// operator or value. The owner fills cboEvento, connects the signals and loads or prepares the
+// row; the item texts are composed by textoRegra.
+class sFrameEventoItemAbstract : public QFrame
+{
+    Q_OBJECT
+public:
+    sFrameEventoItemAbstract(QWidget* parent, cliConf* conf, int tipo, uint8_t reservado);
+    ~sFrameEventoItemAbstract() override;
+
+    QLabel* lblEvento = nullptr;
+    QLabel* lblFusoHorario = nullptr;
+    QComboBox* cboEvento = nullptr;
+    QComboBox* cboOperador = nullptr;
+    QComboBox* cboOpcao = nullptr;
+    QComboBox* cboAuxiliar = nullptr;
+    QLineEdit* ledValor = nullptr;
+    QPushButton* btnAdd = nullptr;
+    QPushButton* btnRem = nullptr;
+    QComboBox* cboLayoutWrp8 = nullptr;
+    QComboBox* cboMacroWrp8 = nullptr;
+    cliConf* conf = nullptr;
+    QHBoxLayout* layout = nullptr;
+    QString classe;
+    int tipo = 0;
+    uint8_t reservado = 0;
+
+    // Condition kinds (0, 2, 4, 6) ask removal with removerItemEvento.
+    static bool tipoCondicao(int tipo) { return tipo == 0 || tipo == 2 || tipo == 4 || tipo == 6; }
+    // Type letter of the item of the last preparation; 0 before any or for an unknown item.
+    char letraItem() const { return letra; }
+    // Code of the item of the last preparation (0 also for the all-sensors entry).
+    uint16_t codigoItem() const { return codigo; }
+
+public slots:
+    virtual void cboEventoAtivado(int index, const QString& operador = QString(), const QString& valor = QString()) = 0;
+    virtual void carregar(QString streve) = 0;
+
+signals:
+    void removerItemEvento(QWidget* w);
+    void removerItemAcao(QWidget* w);
+
+protected slots:
+    virtual void btnRemClicked();
+
+protected:
+    // Differences between the generic row and the Qb900 alert row.
+    enum class Familia { Generica, Ymr };
+
+    // Builds the widgets and the layout; extra goes after cboAuxiliar.
+    void montar(bool comFuso, bool comWrp8, QWidget* extra = nullptr);
+    QString traduzir(const char* texto) const;
+    // Replaces the value validator by a fresh one (null: none).
+    void trocarValidador(QValidator* validador);
+    // Item preparation and loading of the three-token rows.
+    void prepararItem(Familia familia, int index, const QString& operador, const QString& valor, const QString& fuso);
+    void carregarItem(Familia familia, const QString& streve);
+    void listarMacrosWrp8(int index);
+
+    char letra = 0;
+    uint16_t codigo = 0;
+
+private:
+    void prepararWrp8(const QString& valor);
+    void prepararComparacao(Familia familia, const QString& operador, const QString& valor);
+    QPointer<QValidator> validador;
+};
+
+#endif // SFRAMEEVENTOITEMABSTRACT_H

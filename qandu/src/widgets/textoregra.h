@@ -1,0 +1,32 @@
+#ifndef TEXTOREGRA_H
+#define TEXTOREGRA_H
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class sFrameEventoItemAbstract;
+
+// Stored texts of a rule side: item texts composed from prepared rows, and the splitting of a
+// stored side into the item texts the rows load.
+namespace textoRegra {
+
+enum class Lado { Condicao, Acao };
+
+// Item text of one row: three tokens (four for the Qb900 embedded-action row); empty when the
+// chosen entry stands for no item. The camera item 538 is written in its stored form.
+QString item(const sFrameEventoItemAbstract* linha, Lado lado);
+
+// The item texts of the rows, in order, joined by single blanks.
+QString compor(const QList<sFrameEventoItemAbstract*>& linhas, Lado lado);
+
+// Item texts of a stored side, tokensPorItem tokens each, from token inicio on; leftover tokens
+// are ignored. A camera item is turned back into the form the row loads.
+QStringList itens(const QString& regra, int tokensPorItem = 3, int inicio = 0);
+
+// "538 i 0,1,<camera>,1,1,<send>" -> "538 <camera> <send>"; other items unchanged.
+QString itemParaLinha(const QString& item);
+
+} // namespace textoRegra
+
+#endif // TEXTOREGRA_H

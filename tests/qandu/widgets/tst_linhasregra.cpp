@@ -1,0 +1,566 @@
+// Rule rows driven by a small owner: stored sides load into rows and compose back.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+#include "cache/dados.h"
+#include "core/cliconf.h"
+#include "core/dadosatuador.h"
+#include "core/dadospontoreferencia.h"
+#include "frota.h"
+#include "tst_linhasregra_dono.h"
+
+using Linha = donoRegras::Linha;
+Q_DECLARE_METATYPE(Linha)
+
+namespace {
+
+// Items of the fixture on top of the generated fleet's actuator types (same codes replaced).
+const struct
+{
+    uint16_t codigo;
+    const char* descricao;
+    char letra;
+} CATALOGO[] = {
+    {7, "Saída 7", 'S'},          {12, "Porta lateral", 'E'},      {30, "Velocidade", '<'},
+    {45, "Área", 'r'},            {56, "Temperatura interna", '2'}, {57, "Umidade", '2'},
+    {60, "Ponto", 'p'},           {61, "Rotação", 'R'},             {70, "Cerca", 'c'},
+    {73, "Parada", 'F'},          {221, "Temperatura 1", '<'},      {245, "Ignição ligada", 'O'},
+    {300, "Entrada 300", 'E'},    {310, "Temperatura", 'R'},        {320, "Saída 320", 'S'},
+    {330, "Gps", 'G'},            {340, "Satélite", 'H'},           {350, "Conector", 'J'},
+    {508, "Mensagem Kx61", 'M'},  {510, "Velocidade exclusiva", '<'}, {513, "Texto", 'A'},
+    {516, "Horário", '<'},        {529, "Limpar", 'E'},             {534, "Grupo de comandos", 'y'},
+    {536, "Ação embarcada", 'T'}, {537, "Mensagem Kx71", 'M'},      {538, "Câmera", 'i'},
+    {652, "Saída fixa", 'O'},     {673, "Macro Wrp8", 'M'},
+};
+
+entradaItem entrada(const QString& texto, const QString& dado) { return {texto, dado}; }
+
+} // namespace
+
+class tst_linhasregra : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<cliConf> conf;
+
+    dados& bd() { return *conf->getBd(); }
+
+    QList<entradaItem> entradas(const QList<int>& codigos, bool instancias = false)
+    {
+        QList<entradaItem> l;
+        for (int c : codigos) {
+            const dadosAtuador a = conf->getAtuador(static_cast<uint16_t>(c));
+            if (instancias && (c == 56 || c == 57)) {
+                for (int n = 1; n <= 3; ++n)
+                    l.append(entrada(a.atudescricao + QStringLiteral(" %1").arg(n), QString::number(c)));
+            } else {
+                l.append(entrada(a.atudescricao, QString::number(c)));
+            }
+        }
+        return l;
+    }
+
+    QList<entradaItem> condicoes(Linha linha)
+    {
+        return entradas({12, 30, 45, 516, 56, 57, 245, 60, 61, 70, 73, 221, 510, 513, 652, 7, 508, 537, 673},
+                        linha == Linha::Ymr);
+    }
+
+    QList<entradaItem> acoes()
+    {
+        QList<entradaItem> l{entrada(QStringLiteral("Nenhuma"), QStringLiteral("-1")),
+                             entrada(QStringLiteral("Todos os sensores"), QStringLiteral("0"))};
+        return l + entradas({7, 12, 534, 536, 538, 652});
+    }
+
+    QList<entradaItem> modulos()
+    {
+        return QList<entradaItem>{entrada(QStringLiteral("Nenhuma"), QStringLiteral("-1"))}
+               + entradas({300, 310, 320, 330, 340, 350});
+    }
+
+    std::unique_ptr<donoRegras> dono(Linha linha, int tipo)
+    {
+        QList<entradaItem> e;
+        if (linha == Linha::AcaoYmr)
+            e = modulos();
+        else
+            e = sFrameEventoItemAbstract::tipoCondicao(tipo) ? condicoes(linha) : acoes();
+        return std::make_unique<donoRegras>(conf.get(), linha, tipo, e, QStringLiteral("America/Sao_Paulo"));
+    }
+
+private slots:
+    void init()
+    {
+        conf.reset(new cliConf);
+        QCOMPARE(conf->iniciarBd(), QString());
+        testservice::ParametrosFrota p;
+        p.veiculos = 3;
+        for (const testservice::AtuadorFrota& a : testservice::Frota::gerar(p).atuadores)
+            bd().insAtuador(dadosAtuador(a.atuoid, a.atudescricao, a.atutipo, a.atutpequipamento));
+        for (const auto& a : CATALOGO)
+            bd().insAtuador(dadosAtuador(a.codigo, QString::fromUtf8(a.descricao), static_cast<uint8_t>(a.letra), 3));
+        bd().insArea(123, QStringLiteral("Patio Norte"), 4, QStringLiteral("ana"), QString(), 0, 0);
+        bd().insArea(124, QStringLiteral("Patio, Sul"), 4, QStringLiteral("ana"), QString(), 0, 0);
+        bd().insPontoReferencia(dadosPontoReferencia(1, 9, QStringLiteral("Posto, Centro"), QString(), 0, 0, 0, 0,
+                                                     QString(), 1, QStringLiteral("ana"), 1));
+        bd().insPontoReferencia(dadosPontoReferencia(2, 10, QStringLiteral("Nunca embarcado"), QString(), 0, 0, 0,
+                                                     0, QString(), 1, QStringLiteral("ana"), 0));
+        bd().insPontoReferenciaEmbarcadoYmr(9, QStringLiteral("Posto, Centro"));
+        bd().insMensagem_teclado(QStringLiteral("Chegada ao cliente"), 2);
+        bd().insMensagem_teclado(QStringLiteral("Saída Kx61"), 0);
+        bd().insGrupoComando(77, QStringLiteral("Bloqueio geral"), QString());
+        bd().insLayoutAcaoEmbarcadaQb900(88, QStringLiteral("Layout carga"));
+    }
+
+    void cleanup() { conf.reset(); }
+
+    void idaEVolta_data()
+    {
+        QTest::addColumn<Linha>("linha");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("regra");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QString>("esperado");
+
+        const QString exGen = QStringLiteral("12 E 1 30 > 80 45 R Patio^Norte,123");
+        QTest::newRow("exemplo condições genérico") << Linha::Generica << 0 << exGen << 3 << exGen;
+        QTest::newRow("exemplo ações genérico") << Linha::Generica << 1 << "7 O 1 0 E 1" << 2 << "7 O 1 0 E 1";
+        const QString exYmr = QStringLiteral("516 > 08:30 56 < 4.5|2 245 O 1 45 R Patio^Norte,123");
+        QTest::newRow("exemplo condições Ymr") << Linha::Ymr << 0 << exYmr << 4 << exYmr;
+        QTest::newRow("exemplo ações Ymr") << Linha::Ymr << 1 << "0 E 1 538 i 0,1,5,1,1,1" << 2
+                                           << "0 E 1 538 i 0,1,5,1,1,1";
+        QTest::newRow("seis tokens") << Linha::Generica << 0 << "12 E 1 30 < 80" << 2 << "12 E 1 30 < 80";
+        QTest::newRow("sete tokens") << Linha::Generica << 0 << "12 E 1 30 < 80 45" << 2 << "12 E 1 30 < 80";
+        QTest::newRow("vazio") << Linha::Generica << 0 << "" << 1 << "12 E 0";
+        QTest::newRow("529 genérico") << Linha::Generica << 1 << "529 E 1" << 1 << "";
+        QTest::newRow("529 Ymr") << Linha::Ymr << 1 << "529 O 0 7 O 1" << 2 << "7 O 1";
+        QTest::newRow("câmera genérica") << Linha::Generica << 1 << "538 i 0,1,3,1,1,0" << 1 << "538 i 0,1,3,1,1,0";
+        QTest::newRow("câmera Ymr") << Linha::Ymr << 1 << "538 i 0,1,5,1,1,0" << 1 << "538 i 0,1,5,1,1,0";
+        QTest::newRow("área com vírgula") << Linha::Generica << 0 << "45 r Patio,^Sul,124" << 1
+                                          << "45 r Patio,^Sul,124";
+        QTest::newRow("área com vírgula Ymr") << Linha::Ymr << 0 << "45 R Patio,^Sul,124" << 1
+                                              << "45 R Patio,^Sul,124";
+        QTest::newRow("ponto com vírgula") << Linha::Generica << 0 << "60 P 9,Posto,^Centro" << 1
+                                           << "60 P 9,Posto,^Centro";
+        QTest::newRow("ponto com vírgula Ymr") << Linha::Ymr << 0 << "60 p 9,Posto,^Centro" << 1
+                                               << "60 p 9,Posto,^Centro";
+        QTest::newRow("instância 3") << Linha::Ymr << 0 << "56 < 7|3 57 > -2.5|1" << 2 << "56 < 7|3 57 > -2.5|1";
+        QTest::newRow("245 e 652") << Linha::Ymr << 0 << "245 O 1 652 O 0" << 2 << "245 O 1 652 O 0";
+        QTest::newRow("652 sem valor") << Linha::Generica << 0 << "652 O " << 1 << "652 O 1";
+        QTest::newRow("grupo e layout") << Linha::Generica << 1 << "534 121 77 536 84 0" << 2
+                                        << "534 121 77 536 84 0";
+        QTest::newRow("layout Ymr") << Linha::Ymr << 1 << "536 84 88" << 1 << "536 84 88";
+        QTest::newRow("mensagem Kx71") << Linha::Ymr << 0 << "537 M Chegada^ao^cliente" << 1
+                                       << "537 M Chegada^ao^cliente";
+        QTest::newRow("mensagem Kx61") << Linha::Generica << 0 << "508 M Saída^Kx61" << 1 << "508 M Saída^Kx61";
+        QTest::newRow("F, c, R, texto") << Linha::Ymr << 0 << "73 F 0 70 c 1 61 < 900 513 I Ola^mundo" << 4
+                                        << "73 F 0 70 c 1 61 < 900 513 I Ola^mundo";
+        QTest::newRow("mais de três tokens num item") << Linha::Generica << 0 << "12 E 1 30 > 80 7" << 2
+                                                      << "12 E 1 30 > 80";
+        QTest::newRow("módulos Qb900") << Linha::AcaoYmr << 0 << "300 E 1 0 310 R 3 1" << 2
+                                       << "300 E 1 0 310 R 3 1";
+        QTest::newRow("atuação Qb900") << Linha::AcaoYmr << 8 << "320 S 1 1" << 1 << "320 S 1 1";
+    }
+
+    void idaEVolta()
+    {
+        QFETCH(Linha, linha);
+        QFETCH(int, tipo);
+        QFETCH(QString, regra);
+        QFETCH(int, linhas);
+        QFETCH(QString, esperado);
+
+        if (linha == Linha::AcaoYmr && tipo == 8) {
+            donoRegras d(conf.get(), linha, tipo,
+                         QList<entradaItem>{entrada(QStringLiteral("Nenhuma"), QStringLiteral("-1"))}
+                             + entradas({320}));
+            d.carregarRegra(regra);
+            QCOMPARE(d.linhas().size(), linhas);
+            QCOMPARE(d.compor(), esperado);
+            return;
+        }
+        auto d = dono(linha, tipo);
+        d->carregarRegra(regra);
+        QCOMPARE(d->linhas().size(), linhas);
+        QCOMPARE(d->compor(), esperado);
+    }
+
+    // The worked example's rows show what they stand for.
+    void exemploMostraEscolhas()
+    {
+        auto d = dono(Linha::Ymr, 0);
+        d->carregarRegra(QStringLiteral("516 > 08:30 56 < 4.5|2 245 O 1 45 R Patio^Norte,123"));
+        const auto l = d->linhas();
+        QCOMPARE(l.at(0)->ledValor->text(), QStringLiteral("08:30"));
+        QVERIFY(!l.at(0)->lblFusoHorario->isHidden());
+        QCOMPARE(l.at(1)->cboEvento->currentText(), QStringLiteral("Temperatura interna 2"));
+        QCOMPARE(l.at(1)->ledValor->text(), QStringLiteral("4.5"));
+        QCOMPARE(l.at(2)->cboOperador->count(), 1);
+        QCOMPARE(l.at(2)->cboOperador->currentText(), QStringLiteral("ATIVADO"));
+        QCOMPARE(l.at(3)->cboOperador->currentText(), QStringLiteral("Patio Norte"));
+        QCOMPARE(l.at(3)->cboOpcao->currentText(), QStringLiteral("DENTRO"));
+    }
+
+    void camera_data()
+    {
+        QTest::addColumn<Linha>("linha");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("camera");
+        QTest::addColumn<QString>("envio");
+        QTest::newRow("todas, não enviar") << Linha::Generica << "538 5 0" << "Todas as câmeras"
+                                           << "Não enviar imediatamente";
+        QTest::newRow("câmera 3, enviar") << Linha::Generica << "538 3 1" << "Câmera 3" << "Enviar imediatamente";
+        QTest::newRow("Ymr câmera 3") << Linha::Ymr << "538 3 1" << "Câmera 3" << "Enviar imediatamente";
+    }
+
+    void camera()
+    {
+        QFETCH(Linha, linha);
+        QFETCH(QString, item);
+        QFETCH(QString, camera);
+        QFETCH(QString, envio);
+        auto d = dono(linha, 1);
+        auto* l = d->adicionar(item);
+        QCOMPARE(l->cboOperador->currentText(), camera);
+        QCOMPARE(l->cboOpcao->currentText(), envio);
+    }
+
+    void operadorDesconhecido_data()
+    {
+        QTest::addColumn<Linha>("linha");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("operador");
+        QTest::newRow("< genérico fica no primeiro") << Linha::Generica << "30 = 80" << 0;
+        QTest::newRow("< Ymr sem operador") << Linha::Ymr << "30 = 80" << -1;
+        QTest::newRow("2 Ymr sem operador") << Linha::Ymr << "56 >= 4|1" << -1;
+        QTest::newRow("R Ymr sem operador") << Linha::Ymr << "61 ! 900" << -1;
+    }
+
+    void operadorDesconhecido()
+    {
+        QFETCH(Linha, linha);
+        QFETCH(QString, item);
+        QFETCH(int, operador);
+        auto d = dono(linha, 0);
+        auto* l = d->adicionar(item);
+        QCOMPARE(l->cboEvento->currentData().toString(), item.section(QLatin1Char(' '), 0, 0));
+        QCOMPARE(l->cboOperador->currentIndex(), operador);
+        QVERIFY(l->ledValor->text().isEmpty());
+    }
+
+    // An instance outside the listed ones loads nothing: the row keeps its item.
+    void instanciaForaDaLista_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("quarta") << "56 < 7|4";
+        QTest::newRow("zero") << "56 < 7|0";
+        QTest::newRow("sem instância") << "57 < 7";
+        QTest::newRow("após a última de 57") << "57 < 7|4";
+    }
+
+    void instanciaForaDaLista()
+    {
+        QFETCH(QString, item);
+        auto d = dono(Linha::Ymr, 0);
+        auto* l = d->adicionar(QStringLiteral("12 E 1"));
+        l->carregar(item);
+        QCOMPARE(l->cboEvento->currentData().toString(), QStringLiteral("12"));
+        QCOMPARE(textoRegra::item(l, textoRegra::Lado::Condicao), QStringLiteral("12 E 1"));
+    }
+
+    void wrp8()
+    {
+        auto d = dono(Linha::Generica, 0);
+        auto* sem = d->adicionar(QStringLiteral("673 M 5&2&3&Macro^dois"));
+        QVERIFY(sem->cboOperador->isHidden());
+        QVERIFY(!sem->cboLayoutWrp8->isHidden());
+        QCOMPARE(sem->cboLayoutWrp8->count(), 0);
+        QCOMPARE(sem->cboMacroWrp8->count(), 0);
+
+        QVERIFY(bd().inserirLayoutMacroWrp8(4, QStringLiteral("Outro"), QStringLiteral("ana")));
+        QVERIFY(bd().inserirLayoutMacroWrp8(5, QStringLiteral("Layout^cinco"), QStringLiteral("ana")));
+        QVERIFY(bd().inserirDetalheMacroWrp8(5, 1, 1, QStringLiteral("Macro^um")));
+        QVERIFY(bd().inserirDetalheMacroWrp8(5, 2, 3, QStringLiteral("Macro^dois")));
+        auto* com = d->adicionar(QStringLiteral("673 M 5&2&3&Macro^dois"));
+        QCOMPARE(com->cboLayoutWrp8->currentText(), QStringLiteral("Layout cinco"));
+        QCOMPARE(com->cboMacroWrp8->currentText(), QStringLiteral("Macro dois"));
+        QCOMPARE(textoRegra::item(com, textoRegra::Lado::Condicao), QStringLiteral("673 M 5&2&3&Macro^dois"));
+
+        // Unknown layout and macro: the first of each.
+        auto* outro = d->adicionar(QStringLiteral("673 M 9&9&9&x"));
+        QCOMPARE(outro->cboLayoutWrp8->currentData().toString(), QStringLiteral("4"));
+        // Choosing another layout lists its macros.
+        com->cboLayoutWrp8->setCurrentIndex(0);
+        QCOMPARE(com->cboMacroWrp8->count(), 0);
+    }
+
+    void validadores_data()
+    {
+        QTest::addColumn<Linha>("linha");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("aceito");
+        const QString h = QStringLiteral("516 > ");
+        QTest::newRow("516 0:00") << Linha::Ymr << h << "0:00" << true;
+        QTest::newRow("516 23:59") << Linha::Ymr << h << "23:59" << true;
+        QTest::newRow("516 24:00") << Linha::Ymr << h << "24:00" << false;
+        QTest::newRow("516 12:60") << Linha::Ymr << h << "12:60" << false;
+        QTest::newRow("516 genérico 23:59") << Linha::Generica << h << "23:59" << true;
+        QTest::newRow("221 -40") << Linha::Ymr << "221 > " << "-40" << true;
+        QTest::newRow("221 40") << Linha::Ymr << "221 > " << "40" << true;
+        QTest::newRow("221 41") << Linha::Ymr << "221 > " << "41" << false;
+        QTest::newRow("56 -3.25") << Linha::Ymr << "56 > |1" << "-3.25" << true;
+        QTest::newRow("56 3.255") << Linha::Ymr << "56 > |1" << "3.255" << false;
+        QTest::newRow("57 3.2") << Linha::Ymr << "57 > |1" << "3.2" << true;
+        QTest::newRow("57 3.25") << Linha::Ymr << "57 > |1" << "3.25" << false;
+        QTest::newRow("513 texto") << Linha::Ymr << "513 I " << "Ola (mundo)!" << true;
+        QTest::newRow("513 acento") << Linha::Generica << "513 I " << "Olá" << false;
+        QTest::newRow("513 ponto e vírgula") << Linha::Generica << "513 I " << "a;b" << false;
+        QTest::newRow("30 inteiro") << Linha::Generica << "30 > " << "80" << true;
+        QTest::newRow("30 decimal") << Linha::Generica << "30 > " << "8.5" << false;
+    }
+
+    void validadores()
+    {
+        QFETCH(Linha, linha);
+        QFETCH(QString, item);
+        QFETCH(QString, texto);
+        QFETCH(bool, aceito);
+        auto d = dono(linha, 0);
+        auto* l = d->adicionar(item);
+        QVERIFY(!l->ledValor->isHidden());
+        QVERIFY(l->ledValor->validator());
+        QString t = texto;
+        int pos = 0;
+        QCOMPARE(l->ledValor->validator()->validate(t, pos) == QValidator::Acceptable, aceito);
+    }
+
+    void fusoHorario()
+    {
+        auto d = dono(Linha::Ymr, 0);
+        auto* l = d->adicionar(QStringLiteral("516 > 08:30"));
+        const QTimeZone tz("America/Sao_Paulo");
+        QCOMPARE(l->lblFusoHorario->text(),
+                 QStringLiteral("(") + conf->getOffsetTimezone(tz) + QStringLiteral(") ") + conf->getNomeTimezone(tz));
+        QVERIFY(!l->lblFusoHorario->isHidden());
+        l->cboEvento->setCurrentIndex(0);
+        l->cboEventoAtivado(0);
+        QVERIFY(l->lblFusoHorario->isHidden());
+    }
+
+    void item510EscondeMais()
+    {
+        auto ymr = dono(Linha::Ymr, 0);
+        auto* l = ymr->adicionar(QStringLiteral("510 > 90"));
+        QVERIFY(l->btnAdd->isHidden());
+        QCOMPARE(l->cboOperador->count(), 2);
+        l->carregar(QStringLiteral("12 E 1"));
+        QVERIFY(!l->btnAdd->isHidden());
+
+        auto gen = dono(Linha::Generica, 0);
+        auto* g = gen->adicionar(QStringLiteral("510 > 90"));
+        QCOMPARE(g->cboOperador->count(), 1);
+        QCOMPARE(g->cboOperador->itemText(0), QStringLiteral(">"));
+    }
+
+    void palavrasDeEstado_data()
+    {
+        QTest::addColumn<Linha>("linha");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("palavras");
+        QTest::newRow("condição") << Linha::Generica << 0 << "12 E 0" << QStringList{"DESATIVADO", "ATIVADO"};
+        QTest::newRow("todos os sensores") << Linha::Generica << 1 << "0 E 0" << QStringList{"DESINIBIR", "INIBIR"};
+        QTest::newRow("sensor na ação") << Linha::Ymr << 1 << "12 E 0" << QStringList{"DESINIBIR", "INIBIR"};
+        QTest::newRow("saída na ação") << Linha::Ymr << 1 << "7 O 0" << QStringList{"DESATIVAR", "ATIVAR"};
+        QTest::newRow("módulo E") << Linha::AcaoYmr << 0 << "300 E 0 1"
+                                  << QStringList{"Desativar", "Ativar", "Inverter estado"};
+        QTest::newRow("módulo R") << Linha::AcaoYmr << 0 << "310 R 1 1"
+                                  << QStringList{QStringLiteral("Abaixo da temp. mí\u00adnima"),
+                                                 QStringLiteral("Entre o mí\u00adnimo e o máximo"),
+                                                 QStringLiteral("Acima da temp. máxima")};
+        QTest::newRow("módulo G") << Linha::AcaoYmr << 0 << "330 G 1 1"
+                                  << QStringList{QStringLiteral("Válido"), QStringLiteral("Inválido"),
+                                                 QStringLiteral("Violação")};
+    }
+
+    void palavrasDeEstado()
+    {
+        QFETCH(Linha, linha);
+        QFETCH(int, tipo);
+        QFETCH(QString, item);
+        QFETCH(QStringList, palavras);
+        auto d = dono(linha, tipo);
+        auto* l = d->adicionar(item);
+        QStringList textos;
+        for (int i = 0; i < l->cboOperador->count(); ++i)
+            textos << l->cboOperador->itemText(i);
+        QCOMPARE(textos, palavras);
+    }
+
+    void atuacaoQb900()
+    {
+        donoRegras d(conf.get(), Linha::AcaoYmr, 8,
+                     QList<entradaItem>{entrada(QStringLiteral("Nenhuma"), QStringLiteral("-1"))} + entradas({320}));
+        auto* l = d.adicionar();
+        QCOMPARE(l->cboOperador->count(), 0);
+        QCOMPARE(d.compor(), QString());
+        l->cboEvento->setCurrentIndex(1);
+        l->cboEventoAtivado(1);
+        QCOMPARE(l->cboOperador->count(), 2);
+        QCOMPARE(l->cboOperador->itemText(0), QStringLiteral("Desligado"));
+        QCOMPARE(l->cboOperador->itemText(1), QStringLiteral("Ligado"));
+        l->cboOperador->setCurrentIndex(1);
+        QCOMPARE(d.compor(), QStringLiteral("320 S 1 1"));
+        l->carregar(QStringLiteral("-1 S 0 0"));
+        QCOMPARE(l->cboEvento->currentIndex(), 1);
+    }
+
+    void carregarQb900_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<int>("posicao");
+        QTest::addColumn<int>("obrigatorio");
+        QTest::newRow("R 3") << "310 R 3 1" << "310" << 2 << 1;
+        QTest::newRow("G 1") << "330 G 1 1" << "330" << 0 << 1;
+        QTest::newRow("G 0") << "330 G 0 1" << "330" << 0 << 1;
+        QTest::newRow("H 2") << "340 H 2 0" << "340" << 1 << 0;
+        QTest::newRow("J 1 não obrigatório") << "350 J 1 0" << "350" << 0 << 0;
+        QTest::newRow("oito tokens") << "300 E 2 0 310 R 1 1" << "300" << 2 << 0;
+        QTest::newRow("três tokens") << "300 E 2" << "320" << 2 << 1;
+        QTest::newRow("cinco tokens") << "300 E 2 0 1" << "320" << 2 << 1;
+        QTest::newRow("seis tokens") << "300 E 2 0 1 1" << "320" << 2 << 1;
+        QTest::newRow("sete tokens") << "300 E 2 0 1 1 1" << "320" << 2 << 1;
+        QTest::newRow("código desconhecido") << "999 E 1 0" << "320" << 2 << 1;
+    }
+
+    void carregarQb900()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, codigo);
+        QFETCH(int, posicao);
+        QFETCH(int, obrigatorio);
+        auto d = dono(Linha::AcaoYmr, 0);
+        auto* l = static_cast<sFrameEventoItemAcaoYmr*>(d->adicionar(QStringLiteral("320 S 2 1")));
+        l->carregar(item);
+        QCOMPARE(l->cboEvento->currentData().toString(), codigo);
+        QCOMPARE(l->cboOperador->currentIndex(), posicao);
+        QCOMPARE(l->cboObrigatorio->currentIndex(), obrigatorio);
+        QVERIFY(l->cboObrigatorio->isHidden());
+    }
+
+    void obrigatorioVisivelNosBlocos()
+    {
+        auto d = std::make_unique<donoRegras>(conf.get(), Linha::AcaoYmr, 2, modulos());
+        auto* l = static_cast<sFrameEventoItemAcaoYmr*>(d->adicionar(QStringLiteral("300 E 1 0")));
+        QVERIFY(!l->cboObrigatorio->isHidden());
+    }
+
+    void sinaisDeRemocao_data()
+    {
+        QTest::addColumn<Linha>("linha");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("evento");
+        QTest::addColumn<int>("acao");
+        for (Linha linha : {Linha::Generica, Linha::Ymr, Linha::AcaoYmr}) {
+            for (int tipo = -1; tipo <= 9; ++tipo) {
+                const bool condicao = tipo == 0 || tipo == 2 || tipo == 4 || tipo == 6;
+                const bool acao = tipo >= 0 && tipo <= 8 && !condicao;
+                QTest::addRow("linha %d tipo %d", int(linha), tipo) << linha << tipo << int(condicao) << int(acao);
+            }
+        }
+    }
+
+    void sinaisDeRemocao()
+    {
+        QFETCH(Linha, linha);
+        QFETCH(int, tipo);
+        QFETCH(int, evento);
+        QFETCH(int, acao);
+        sFrameEventoItemAbstract* l = nullptr;
+        if (linha == Linha::Generica)
+            l = new sFrameEventoItem(nullptr, conf.get(), tipo, 3);
+        else if (linha == Linha::Ymr)
+            l = new sFrameEventoItemYmr(nullptr, conf.get(), tipo, 3);
+        else
+            l = new sFrameEventoItemAcaoYmr(nullptr, conf.get(), tipo, 3);
+        std::unique_ptr<sFrameEventoItemAbstract> dono(l);
+        QSignalSpy ev(l, &sFrameEventoItemAbstract::removerItemEvento);
+        QSignalSpy ac(l, &sFrameEventoItemAbstract::removerItemAcao);
+        QMetaObject::invokeMethod(l, "btnRemClicked");
+        QCOMPARE(ev.count(), evento);
+        QCOMPARE(ac.count(), acao);
+        const QSignalSpy& emitido = evento ? ev : ac;
+        if (!emitido.isEmpty())
+            QCOMPARE(emitido.first().first().value<QWidget*>(), static_cast<QWidget*>(l));
+    }
+
+    void donoRemoveSoComOutraLinha()
+    {
+        auto d = dono(Linha::Generica, 0);
+        d->carregarRegra(QStringLiteral("12 E 1 30 > 80"));
+        QTest::mouseClick(d->linhas().at(0)->btnRem, Qt::LeftButton);
+        QCOMPARE(d->linhas().size(), 1);
+        QTest::mouseClick(d->linhas().at(0)->btnRem, Qt::LeftButton);
+        QCOMPARE(d->linhas().size(), 1);
+        QTest::mouseClick(d->linhas().at(0)->btnAdd, Qt::LeftButton);
+        QCOMPARE(d->linhas().size(), 2);
+    }
+
+    void somenteLeitura()
+    {
+        auto d = dono(Linha::Generica, 7);
+        auto* l = d->adicionar(QStringLiteral("7 O 1"));
+        QVERIFY(l->btnAdd->isHidden());
+        QVERIFY(l->btnRem->isHidden());
+        QVERIFY(l->cboEvento->isHidden());
+        QVERIFY(!l->lblEvento->isHidden());
+        QCOMPARE(l->lblEvento->text(), QStringLiteral("Saída 7"));
+        QCOMPARE(l->cboOperador->currentText(), QStringLiteral("ATIVAR"));
+    }
+
+    void pontosJaEmbarcados()
+    {
+        auto d = dono(Linha::Generica, 0);
+        auto* l = d->adicionar(QStringLiteral("60 p 9,x"));
+        QCOMPARE(l->cboOperador->count(), 1);
+        QCOMPARE(l->cboOperador->currentText(), QStringLiteral("Posto, Centro"));
+        QCOMPARE(l->cboOpcao->currentText(), QStringLiteral("FORA"));
+    }
+
+    void layoutDesembarcar()
+    {
+        auto d = dono(Linha::Generica, 1);
+        auto* l = d->adicionar(QStringLiteral("536 84 0"));
+        QCOMPARE(l->cboOperador->currentText(), QStringLiteral("Desembarcar"));
+    }
+
+    void itemMalFormado()
+    {
+        auto d = dono(Linha::Generica, 0);
+        auto* l = d->adicionar(QStringLiteral("30 > 80"));
+        l->carregar(QStringLiteral("12 E"));
+        QCOMPARE(textoRegra::item(l, textoRegra::Lado::Condicao), QStringLiteral("30 > 80"));
+    }
+
+    void acaoAparaValor()
+    {
+        auto d = dono(Linha::Generica, 0);
+        auto* l = d->adicionar(QStringLiteral("513 I a"));
+        l->ledValor->setText(QStringLiteral(" dois nomes "));
+        QCOMPARE(textoRegra::item(l, textoRegra::Lado::Condicao), QStringLiteral("513 I ^dois^nomes^"));
+        QCOMPARE(textoRegra::item(l, textoRegra::Lado::Acao), QStringLiteral("513 I dois^nomes"));
+    }
+};
+
+QTEST_MAIN(tst_linhasregra)
+#include "tst_linhasregra.moc"
