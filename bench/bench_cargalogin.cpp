@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench_apoio.h"
+#include "core/inicializacao.h"
 #include "cache/dados.h"
 #include "core/cliconf.h"
 #include "core/sdebug.h"
@@ -197,6 +198,7 @@ struct Tempo
 
 int main(int argc, char** argv)
 {
+    inicializacao::fixarFusoDoSistema();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

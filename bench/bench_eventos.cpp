@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench_apoio.h"
+#include "core/inicializacao.h"
 #include "core/sdebug.h"
 #include "testservice.h"
 
@@ -174,6 +175,7 @@ Piso medirPiso(const QVector<Evento>& eventos)
 
 int main(int argc, char** argv)
 {
+    inicializacao::fixarFusoDoSistema();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

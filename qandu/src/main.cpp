@@ -11,6 +11,8 @@
 
 int main(int argc, char* argv[])
 {
+    inicializacao::fixarFusoDoSistema();
+
     // Program folder: the text before the last separator of the first argument.
     QString programa = argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString();
     QString diretorioPrograma = programa.left(programa.lastIndexOf(QLatin1Char('/')));

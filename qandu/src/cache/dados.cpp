@@ -68,6 +68,8 @@ QString dados::getNomeBanco()
 
 QSqlDatabase dados::getDb() const
 {
+    // Whoever holds the handle may write to cliente.
+    clientesConhecidos = false;
     return db;
 }
 
@@ -201,8 +203,15 @@ void dados::commitSqliteTransaction()
     anexarErro(tr("Erro ao finalizar a transação na base local. Os dados não foram gravados.\nDetalhes: "),
                erroCommit);
     SDEBUG(4, "%s\n", SDEBUG_TXT(erroCommit.text()));
+    clientesConhecidos = false;
     if (!db.rollback())
         SDEBUG(4, "%s\n", SDEBUG_TXT(db.lastError().text()));
+}
+
+void dados::clientesVazios()
+{
+    clientesGravados.clear();
+    clientesConhecidos = true;
 }
 
 // ---------------------------------------------------------------- indexes
@@ -245,6 +254,8 @@ void dados::limparTabela(QString tabela)
     if (db.lastError().isValid()) {
         anexarErro(mensagem, db.lastError());
         SDEBUG(4, "erro = %s", SDEBUG_TXT(erro));
+    } else if (tabela == QLatin1String("cliente")) {
+        clientesVazios();
     }
 }
 
@@ -259,6 +270,8 @@ void dados::apagarTabela(QString tabela)
     // A statement that cannot be prepared keeps the preparation's error.
     if (!q.prepare(QStringLiteral("delete from ") + tabela) || !q.exec())
         anexarErro(mensagem, q.lastError());
+    else if (tabela == QLatin1String("cliente"))
+        clientesVazios();
 }
 
 void dados::excluirTabelas()
@@ -270,5 +283,7 @@ void dados::excluirTabelas()
         if (!q.prepare(QStringLiteral("drop table ") + QString::fromLatin1(tabela)) || !q.exec())
             anexarErro(tr("Erro ao excluir a tabela %1.\nDetalhes: ").arg(QString::fromLatin1(tabela)),
                        q.lastError());
+        else if (qstrcmp(tabela, "cliente") == 0)
+            clientesVazios();
     }
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QList>
+#include <QSet>
 #include <QTimeZone>
 #include <cstdint>
 #include <memory>
@@ -393,6 +394,13 @@ private:
     dadosPreparada selOcorrenciaPreparada;
     dadosPreparada atuOcorrenciaPreparada;
     dadosPreparada atuOcorrenciasAnterioresPreparada;   // 'V': the occurrence and the older ones
+
+    // Customer ids that may be in table cliente (table without a key): the delete before
+    // an insert runs only for these. Valid while clientesConhecidos; a handle given out,
+    // a rollback or a table not made here leaves it unknown and every delete runs.
+    void clientesVazios();
+    mutable bool clientesConhecidos = false;
+    QSet<uint32_t> clientesGravados;
 };
 
 #endif // DADOS_H

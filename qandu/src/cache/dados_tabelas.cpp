@@ -70,6 +70,9 @@ void dados::criarTabelaCliente()
     if (!tabelaExiste(QStringLiteral("cliente"))) {
         SDEBUG(4, " %s %s\n", "criarTabelaCliente", SDEBUG_TXT(q.lastError().text()));
         erro += tr("Erro ao criar tabela ") + QStringLiteral("cliente");
+    } else if (!q.lastError().isValid()) {
+        // Made here, so empty.
+        clientesVazios();
     }
 }
 

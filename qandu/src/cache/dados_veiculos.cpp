@@ -89,8 +89,12 @@ void dados::insCliente(const dadosCliente& cliente)
 {
     const QString mensagem = tr("Erro ao inserir dados na tabela cliente.\nDetalhes: ");
     // The delete's own failure says nothing: the insert's tells.
-    if (remClientePreparada.pronta()
-        || remClientePreparada.preparar(db, QStringLiteral("delete from cliente where clioid = :clioid"))) {
+    // The table has no key: the delete scans it, so it runs only when the id may be there.
+    const bool talvezPresente = !clientesConhecidos || clientesGravados.contains(cliente.clioid);
+    clientesGravados.insert(cliente.clioid);
+    if (talvezPresente
+        && (remClientePreparada.pronta()
+            || remClientePreparada.preparar(db, QStringLiteral("delete from cliente where clioid = :clioid")))) {
         remClientePreparada.inteiro(1, cliente.clioid);
         remClientePreparada.executar();
     }

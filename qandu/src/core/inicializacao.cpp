@@ -9,7 +9,17 @@
 #include <QSettings>
 #include <QVariant>
 
+#include <ctime>
+
 namespace inicializacao {
+
+void fixarFusoDoSistema()
+{
+    if (qEnvironmentVariableIsSet("TZ"))
+        return;
+    qputenv("TZ", ":/etc/localtime");
+    tzset();
+}
 
 QString textoVersao()
 {

@@ -14,6 +14,11 @@ namespace inicializacao {
 
 const int CODIGO_REINICIO = 55000;
 
+// With TZ unset, names the system's own zone file in it (":/etc/localtime"): the same
+// zone, but the C library no longer looks at the file again on every local-time
+// conversion. Called first thing at start-up.
+void fixarFusoDoSistema();
+
 // Reads the command line. Returns -1 to go on, or the exit code to end with.
 int processarLinhaComando(const QStringList& args, cliConf* conf, uint8_t* mascara, QString* arquivo);
 

@@ -122,6 +122,8 @@ class tst_dados_veiculos : public QObject
 private slots:
     void clienteNomeApostrofoETextosHostis();
     void clienteMesmoIdUmaLinha();
+    void clienteRegravadoAposRemocaoOuLimpeza_data();
+    void clienteRegravadoAposRemocaoOuLimpeza();
     void clientesOrdemPorBytes();
     void clienteAusenteERemocao();
 
@@ -182,6 +184,48 @@ void tst_dados_veiculos::clienteMesmoIdUmaLinha()
     QCOMPARE(c.clitelefone, QString("2"));
     QCOMPARE(c.cliendereco, QString("b"));
     QCOMPARE(bd->getErro(), QString());
+}
+
+// Whatever happened to the table in between, a customer written again is one row.
+void tst_dados_veiculos::clienteRegravadoAposRemocaoOuLimpeza_data()
+{
+    QTest::addColumn<QString>("entre");
+    QTest::newRow("nada") << "nada";
+    QTest::newRow("remocao") << "remocao";
+    QTest::newRow("limpeza") << "limpeza";
+    QTest::newRow("apagar") << "apagar";
+    QTest::newRow("linha direta") << "direta";
+}
+
+void tst_dados_veiculos::clienteRegravadoAposRemocaoOuLimpeza()
+{
+    QFETCH(QString, entre);
+    apoio::cache bd;
+    bd->insCliente(dadosCliente(5, "Primeiro", "1", "a"));
+    bd->insCliente(dadosCliente(6, "Outro", "", ""));
+    if (entre == "remocao") {
+        bd->remCliente(5);
+    } else if (entre == "limpeza") {
+        bd->limparTabela("cliente");
+    } else if (entre == "apagar") {
+        bd->apagarTabela("cliente");
+    } else if (entre == "direta") {
+        QVERIFY(apoio::executar(bd.db(), "insert into cliente values (7, 'Direto', '', '')"));
+        bd->insCliente(dadosCliente(7, "Sete", "", ""));
+        QCOMPARE(bd->getCliente(7).clinome, QString("Sete"));
+    }
+    bd->insCliente(dadosCliente(5, "Segundo", "2", "b"));
+    bd->insCliente(dadosCliente(5, "Terceiro", "3", "c"));
+    QCOMPARE(bd->getErro(), QString());
+
+    QList<uint32_t> cinco;
+    for (const dadosCliente& c : bd->getClientes())
+        if (c.clioid == 5)
+            cinco << c.clioid;
+    QCOMPARE(cinco.size(), 1);
+    QCOMPARE(bd->getCliente(5).clinome, QString("Terceiro"));
+    const bool limpa = entre == "limpeza" || entre == "apagar";
+    QCOMPARE(bd->getCliente(6).clioid, limpa ? 0u : 6u);
 }
 
 void tst_dados_veiculos::clientesOrdemPorBytes()

@@ -2,6 +2,9 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <ctime>
 
 #include "core/cliconf.h"
 #include "core/inicializacao.h"
@@ -259,6 +262,43 @@ private slots:
         // A missing program file is reported, the toolkit's one is still installed.
         LanguageHelper faltando(QStringLiteral(":/translations/"), QStringLiteral("inexistente"));
         QVERIFY(!faltando.installTranslators(QLocale(QStringLiteral("en_GB"))));
+    }
+    // The system zone named in TZ gives the same local times and the same operator-zone
+    // conversions as TZ unset; a TZ already given is kept.
+    void fusoDoSistema()
+    {
+        const QByteArray antes = qgetenv("TZ");
+        const bool tinha = qEnvironmentVariableIsSet("TZ");
+        qunsetenv("TZ");
+        tzset();
+
+        const auto leituras = [] {
+            cliConf c;
+            c.setTimeZone(QTimeZone::systemTimeZone());
+            QStringList r{QString::fromUtf8(QTimeZone::systemTimeZoneId())};
+            for (qint64 s : {0LL, 1700000000LL, 1719800000LL, 1735689599LL, 2000000000LL}) {
+                const QDateTime utc = QDateTime::fromSecsSinceEpoch(s, Qt::UTC);
+                r << utc.toLocalTime().toString(Qt::ISODate) << c.converterUtcLocal(utc).toString(Qt::ISODate)
+                  << c.converterHorarioServidorLocal(utc.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                                                     QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                  << c.getOffsetTimezoneData(utc.toLocalTime());
+            }
+            return r;
+        };
+        const QStringList semTz = leituras();
+        inicializacao::fixarFusoDoSistema();
+        QCOMPARE(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+        QCOMPARE(leituras(), semTz);
+
+        qputenv("TZ", "America/Sao_Paulo");
+        inicializacao::fixarFusoDoSistema();
+        QCOMPARE(qgetenv("TZ"), QByteArray("America/Sao_Paulo"));
+
+        if (tinha)
+            qputenv("TZ", antes);
+        else
+            qunsetenv("TZ");
+        tzset();
     }
 };
 
