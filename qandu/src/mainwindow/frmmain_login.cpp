@@ -171,8 +171,11 @@ void frmMain::loginFinalizado(bool erro)
     tbMonitor->setPronta(true);
     tbMonitor->selectRow(0);
     timerKeepAlive->start(tcpPrincipal->getIntervaloKeepAlive());
-    if (progressoLogin)
+    if (progressoLogin) {
+        // Deferred deletion waits for the outer loop; the box goes away now.
+        progressoLogin->hide();
         progressoLogin->deleteLater();
+    }
     perfil.finish(QStringLiteral("login.ready"));
 }
 
@@ -193,8 +196,11 @@ void frmMain::cancelarLogin(bool silencioso)
     else
         mensagemNova(tr("Login cancelado"));
     statusBar()->showMessage(tr("Login cancelado"));
-    if (progressoLogin)
+    if (progressoLogin) {
+        // Deferred deletion waits for the outer loop; the box goes away now.
+        progressoLogin->hide();
         progressoLogin->deleteLater();
+    }
     timerKeepAlive->stop();
     tcpPrincipal->abort();
     tcpEvento->abort();

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTcpServer>
@@ -101,6 +102,8 @@ private slots:
             w->getTimerKeepAlive()->start(300);
         QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 60000);
         QCOMPARE(operador.caixas.quantidade(), 1);   // the login dialog, nothing else
+        for (QWidget* janela : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<QProgressDialog*>(janela) || !janela->isVisible(), "login progress still shown");
         QVERIFY(!w->getIpLocal().isEmpty());
 
         // One row per generated vehicle: customer, plate with its id, position date.
