@@ -330,6 +330,7 @@ public:
     // Position report
     void insRelatorioPosicoes(const dadosRelatorioPosicoes& relatorio);
     void limparRelatorioPosicoes();
+    void limparRelatorio();
     // First row: translated captions.
     QList<QStringList> getRelatorioPosicoes();
 

@@ -83,6 +83,15 @@ void dados::limparRelatorioPosicoes()
     }
 }
 
+void dados::limparRelatorio()
+{
+    QSqlQuery q(db);
+    if (!executar(q, QStringLiteral("delete from relatorio"))) {
+        anexarErro(tr("Erro ao limpar a tabela relatorio.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
 // A caption row, then one row per stored position in the order stored.
 QList<QStringList> dados::getRelatorioPosicoes()
 {
