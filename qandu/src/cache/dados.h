@@ -382,6 +382,7 @@ private:
     cliConf* conf;
     // Vehicle insert, prepared once and reused by the login load.
     std::unique_ptr<QSqlQuery> insVeiculoPreparada;
+    std::unique_ptr<QSqlQuery> insRelatorioPosicoesPreparada;
 };
 
 #endif // DADOS_H
