@@ -43,7 +43,7 @@ struct FormatoPedido
 
 // What the service answers to a listed request that nothing scripted.
 enum class RespostaPadrao {
-    Nenhuma,     // an answer with content, scripted by the tests that need it
+    Nenhuma,     // an answer with content: generated (respostas_relatorios.cpp) or scripted
     AckVazio,    // 'A' with an empty block: the client's generic acknowledgement
     AckSemBloco, // 'A' and the header alone: acknowledgements the client reads no block of
 };

@@ -353,7 +353,14 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
 {
     // Requests without a script: the fleet answers the login chain, the table of request
     // formats the plain acknowledgements; others get nothing.
-    if (!m_respostasFrota || q.tipoConexao == TipoConexao::Report)
+    if (!m_respostasFrota)
+        return {};
+    if (q.valido()) {
+        const QList<Resposta> r = respostaRelatorios(q);
+        if (!r.isEmpty())
+            return r;
+    }
+    if (q.tipoConexao == TipoConexao::Report)
         return {};
     const TabelaFormatos& formatos = TabelaFormatos::instancia();
     if (!q.valido() && formatos.buscar(q.codigo))

@@ -332,6 +332,11 @@ public:
     static QList<quint16> codigosFrota();
     // The fleet's answer to a request; empty for other codes.
     QList<Resposta> respostaFrota(const Quadro& pedido);
+    // Answers of reports (also 124 on a report connection), panic tests, images,
+    // equipment passwords, the map and pending commands (respostas_relatorios.cpp);
+    // empty for other codes.
+    QList<Resposta> respostaRelatorios(const Quadro& pedido);
+    void setPosicoesRelatorio(int n) { m_posicoesRelatorio = qMax(0, n); }   // 15, default 20
     // Values of the small answers.
     void setLoginGerenciadora(bool sim) { m_gerenciadora = sim; }         // 338, default no
     void setChatAutorizado(bool sim) { m_chat = sim; }                    // 345, default yes
@@ -514,6 +519,7 @@ private:
     int m_elementosPorArray = 0;
     QHash<quint16, Resposta> m_respostasGuardadas;
     bool m_respostasFrota = true;
+    int m_posicoesRelatorio = 20;
     bool m_gerenciadora = false;
     bool m_chat = true;
     quint16 m_contexto = 0;

@@ -332,6 +332,7 @@ public:
     // Position report
     void insRelatorioPosicoes(const dadosRelatorioPosicoes& relatorio);
     void limparRelatorioPosicoes();
+    void limparRelatorio();
     // First row: translated captions.
     QList<QStringList> getRelatorioPosicoes();
 
@@ -401,6 +402,8 @@ private:
     void clientesVazios();
     mutable bool clientesConhecidos = false;
     QSet<uint32_t> clientesGravados;
+    // Position-report insert, prepared once per load.
+    std::unique_ptr<QSqlQuery> insRelatorioPosicoesPreparada;
 };
 
 #endif // DADOS_H

@@ -37,40 +37,49 @@ QString dataDiaPrimeiro(const QString& data)
 
 } // namespace
 
+// One prepared insert for every row, so a bulk answer reuses it.
 void dados::insRelatorioPosicoes(const dadosRelatorioPosicoes& r)
 {
-    QSqlQuery q(db);
-    if (!executar(q,
-                  QStringLiteral("insert into relatorio_posicoes (data, velocidade, ignicao, bloqueio, bateria, "
-                                 "latitude, longitude, estado, municipio, rua, bairro, numero, satelite, memoria, gps, "
-                                 "rpm, ponto_referencia, hodometro, temperatura1, temperatura2, bateria2, gps2, "
-                                 "temperatura3) values (:data, :velocidade, :ignicao, :bloqueio, :bateria, :latitude, "
-                                 ":longitude, :estado, :municipio, :rua, :bairro, :numero, :satelite, :memoria, :gps, "
-                                 ":rpm, :ponto_referencia, :hodometro, :temperatura1, :temperatura2, :bateria2, "
-                                 ":gps2, :temperatura3)"),
-                  {{":data", r.data},
-                   {":velocidade", int(r.velocidade)},
-                   {":ignicao", int(r.ignicao)},
-                   {":bloqueio", int(r.bloqueio)},
-                   {":bateria", int(r.bateria)},
-                   {":latitude", r.latitude},
-                   {":longitude", r.longitude},
-                   {":estado", r.estado},
-                   {":municipio", r.municipio},
-                   {":rua", r.rua},
-                   {":bairro", r.bairro},
-                   {":numero", int(r.numero)},
-                   {":satelite", int(r.satelite)},
-                   {":memoria", int(r.memoria)},
-                   {":gps", int(r.gps)},
-                   {":rpm", int(r.rpm)},
-                   {":ponto_referencia", r.ponto_referencia},
-                   {":hodometro", u32(r.hodometro)},
-                   {":temperatura1", temperatura(r.temperatura1)},
-                   {":temperatura2", temperatura(r.temperatura2)},
-                   {":bateria2", r.bateria2},
-                   {":gps2", r.gps2},
-                   {":temperatura3", temperatura(r.temperatura3)}}))
+    if (!insRelatorioPosicoesPreparada) {
+        auto preparada = std::make_unique<QSqlQuery>(db);
+        if (!preparada->prepare(
+                QStringLiteral("insert into relatorio_posicoes (data, velocidade, ignicao, bloqueio, bateria, "
+                               "latitude, longitude, estado, municipio, rua, bairro, numero, satelite, memoria, gps, "
+                               "rpm, ponto_referencia, hodometro, temperatura1, temperatura2, bateria2, gps2, "
+                               "temperatura3) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                               "?, ?)"))) {
+            anexarErro(tr("Erro ao inserir dados na tabela relatorio_posicoes\nDetalhes: "), preparada->lastError());
+            return;
+        }
+        insRelatorioPosicoesPreparada = std::move(preparada);
+    }
+    QSqlQuery& q = *insRelatorioPosicoesPreparada;
+    const QVariant valores[] = {r.data,
+                                int(r.velocidade),
+                                int(r.ignicao),
+                                int(r.bloqueio),
+                                int(r.bateria),
+                                r.latitude,
+                                r.longitude,
+                                r.estado,
+                                r.municipio,
+                                r.rua,
+                                r.bairro,
+                                int(r.numero),
+                                int(r.satelite),
+                                int(r.memoria),
+                                int(r.gps),
+                                int(r.rpm),
+                                r.ponto_referencia,
+                                u32(r.hodometro),
+                                temperatura(r.temperatura1),
+                                temperatura(r.temperatura2),
+                                r.bateria2,
+                                r.gps2,
+                                temperatura(r.temperatura3)};
+    for (int i = 0; i < 23; ++i)
+        q.bindValue(i, valores[i]);
+    if (!q.exec())
         anexarErro(tr("Erro ao inserir dados na tabela relatorio_posicoes\nDetalhes: "), q.lastError());
 }
 
@@ -79,6 +88,15 @@ void dados::limparRelatorioPosicoes()
     QSqlQuery q(db);
     if (!executar(q, QStringLiteral("delete from relatorio_posicoes"))) {
         anexarErro(tr("Erro ao limpar a tabela relatorio_posicoes.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::limparRelatorio()
+{
+    QSqlQuery q(db);
+    if (!executar(q, QStringLiteral("delete from relatorio"))) {
+        anexarErro(tr("Erro ao limpar a tabela relatorio.\nDetalhes: "), q.lastError());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
     }
 }

@@ -428,6 +428,7 @@ public:
     void apagarDetalheMacroWrp8(uint32_t lwrsoid);
     void remAreaYmr(uint32_t areymroid);
     void limparRelatorioPosicoes();
+    void limparRelatorio();
     void limparRotas();
     void limparPontosRota();
     void limparAreas();

@@ -193,6 +193,11 @@ void cliConf::limparRelatorioPosicoes()
     executarBd([](dados& d) { d.limparRelatorioPosicoes(); });
 }
 
+void cliConf::limparRelatorio()
+{
+    executarBd([](dados& d) { d.limparRelatorio(); });
+}
+
 void cliConf::limparOcorrencias()
 {
     executarBd([](dados& d) { d.limparOcorrencias(); });

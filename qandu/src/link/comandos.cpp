@@ -1,6 +1,7 @@
 #include "link/comandos.h"
 
 #include "core/sdebug.h"
+#include "reports/frmrelatorio.h"
 
 comandos::comandos(QObject* parent, cliConf* conf)
     : QObject(parent), conf(conf)
@@ -11,6 +12,9 @@ comandos::comandos(QObject* parent, cliConf* conf)
 
 comandos::~comandos()
 {
+    // A report window without a parent window is this object's to release.
+    if (relatorio && !relatorio->parent())
+        delete relatorio.data();
     SDEBUG(16, " %s\n", "> Destruindo objeto");
 }
 

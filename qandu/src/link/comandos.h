@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QVector>
 #include <cstdint>
 #include <functional>
 
@@ -119,6 +123,53 @@ public:
     void registrarMotoristas();
     int ack_getMotoristas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
 
+    // Report connection and report payload (replies/comandos_relatorios.cpp)
+    void registrarRelatorios();
+    int ack_report(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getRelatorio2(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    frmRelatorio* getRelatorio() const;
+    // Payload buffers above this size count as not allocated (tests lower it).
+    static uint64_t limiteAlocacao;
+
+    // Operation reports and panic tests (replies/comandos_operacoes.cpp)
+    void registrarOperacoes();
+    int ack_relatorioPosicoes(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getNotas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_relatorioMensagens(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_relatorioOperacao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_relatorioLoginOnline(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getGrupoAtual(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_panicoTeste(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_atuPanicoTeste(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_listVeiculosPanicoTeste(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+
+    // Vehicle images, map image and address search (replies/comandos_imagens.cpp)
+    void registrarImagens();
+    int ack_getUltimaImagem(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_RequisitarImagem(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_listaPosImagem(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMapaImagem(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMapaEndereco(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+
+    // Equipment passwords (replies/comandos_senhas.cpp)
+    void registrarSenhas();
+    int ack_senhaOffline(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getContraSenha(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_decodificaSenha(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_decodificaSenhaVORMDT(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_gerarContraSenhaVORMDT(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_decodificaSenhaHy730(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_gerarContraSenhaHy730(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+
+    // Pending commands and command groups (replies/comandos_pendentes.cpp)
+    void registrarPendentes();
+    int ack_getComandosPendentes(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_cancelarComando(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getConfTempoExp(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirGrupoComando(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getGrupoComando(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDispositivosInibidos(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+
 signals:
     void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
     void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);
@@ -171,6 +222,50 @@ signals:
     // Drivers
     void getMotoristasOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
 
+    // Reports
+    void reportOk(uint16_t nrTicket, tcpClient* client);
+    void carregarRelatorioPosicoes();
+    void getNotasOk(uint16_t nrTicket, QStringList lstnotas, QStringList lstdatas, QStringList lstlogins);
+    void relatorioMensagensOk(uint16_t nrTicket, QStringList lstdatasenvio, QStringList lstmensagens,
+                              QStringList lstorigens);
+    void relatorioOperacaoOk(uint16_t nrTicket, QList<uint32_t> lstveioid, QStringList lstloginini,
+                             QStringList lstdataini, QStringList lstloginfim, QStringList lstdatafim,
+                             QList<uint32_t> lstrotaoid, QStringList lstrotanome);
+    void relatorioLoginOnlineOk(uint16_t nrTicket, QList<uint32_t> lstlogoid, QStringList lstloglogin,
+                                QStringList lstip_login, QStringList lstip_conexao, QStringList lstdataconexao);
+    void sig_estadoVeiculoPanicoTeste(uint32_t veioid, uint8_t estado);
+    void sig_relatorioVeiculosPanicoTeste(uint16_t nrTicket, QString veioids);
+
+    // Images and the map
+    void getUltimaImagemOk(uint16_t nrTicket, QString data, QPixmap pixImg);
+    void requisistarImagemOk(uint16_t nrTicket, uint8_t resposta, uint32_t idImagem);
+    void getListaPosImagemOk(uint16_t nrTicket, QString xml);
+    void getMapaImagemOk(uint16_t nrTicket, QString cidade, QString uf, QPixmap pixImg);
+    void getMapaEnderecoOk(uint16_t nrTicket, QStringList ufs, QStringList cidades, QStringList ruas,
+                           QList<uint32_t> ceps, QList<double> longitudes, QList<double> latitudes);
+
+    // Equipment passwords
+    void senhaOfflineOk(uint16_t nrTicket, QString contrasenha);
+    void contraSenhaOk(uint16_t nrTicket, QString contraSenha);
+    void decodificaSenhaOk(uint16_t nrTicket, double latitude, double longitude, uint8_t dia, QString hora,
+                           uint8_t entradaSaidaTipo, uint8_t entradaSaida, uint8_t seqMacro);
+    void decodificaSenhaVORMDTOk(uint16_t nrTicket, uint8_t dia, QString hora, double latitude, double longitude,
+                                 QVector<int32_t> entradas, QVector<int32_t> saidas, uint8_t alarme);
+    void gerarContraSenhaVORMDTOk(uint16_t nrTicket, QString contraSenha);
+    void decodificaSenhaHy730Ok(uint16_t nrTicket, uint8_t dia, QString hora, double latitude, double longitude,
+                                QVector<int32_t> entradas, QVector<int32_t> saidas, uint8_t alarme);
+    void gerarContraSenhaHy730Ok(uint16_t nrTicket, QString contraSenha);
+
+    // Pending commands and command groups
+    void getComandosPendentesOk(uint16_t nrTicket, QList<uint64_t> lstComoids, QList<uint32_t> lstLogoids,
+                                QStringList lstLogins, QStringList lstComandos, QStringList lstDtEnvio,
+                                QStringList lstParametros);
+    void cancelarComandoOk(uint16_t nrTicket, uint64_t comoid);
+    void getConfTempoExpOk(uint16_t nrTicket, uint32_t tempoGprs, uint32_t tempoSatelital, uint8_t gerarPopUp);
+    void inserirGrupoComandoOk(uint16_t nrTicket, uint32_t oid);
+    void getGrupoComandoOk(uint16_t nrTicket);
+    void getDispositivosInibidosOk(uint16_t nrTicket, QList<uint32_t> lstatg);
+
 private:
     void preencherTabelas();
     void registrarGenericos();
@@ -185,8 +280,23 @@ private:
     bool lerNotificacoes(tcpClient* cliente, int* arrays, qint64* msPercurso,
                          const std::function<void(const notificacaoVorlak&)>& porNotificacao);
 
+    // Report payload (replies/comandos_relatorios.cpp).
+    static char* alocarPayload(uint64_t n);
+    static void erroAlocacao(const QString& texto);
+    void mostrarRelatorioHtml(char* html, uint32_t tamanho, uint32_t reloid);
+    QString pedirNomeArquivo(const QString& inicio, const QString& extensao);
+    void avisarArquivoSalvo(const QString& texto);
+    void salvarRelatorioKml(const char* dados, uint32_t tamanho);
+    void salvarRelatorio(const char* dados, uint32_t tamanho, const QString& extensao);
+    void carregarPosicoes(const char* dados, uint32_t tamanho);
+    // Equipment passwords: one text field of the given buffer size.
+    int lerContraSenha(tcpClient* cliente, size_t capacidade, QString* texto);
+    // Images: the raw bytes after a block decoded as a picture; false when they could
+    // not be read (the allocation box already shown for a failed allocation).
+    bool lerImagem(tcpClient* cliente, uint32_t n, QPixmap* imagem);
+
     cliConf* conf;
-    frmRelatorio* relatorio = nullptr;
+    QPointer<frmRelatorio> relatorio;
     int32_t passoLogin = 0;
     QString fileNameKml;
     QString fileNamePdf;

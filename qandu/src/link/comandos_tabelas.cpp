@@ -60,4 +60,9 @@ void comandos::registrarDecodificadores()
     registrarNotificacoes();
     registrarGeografia();
     registrarMotoristas();
+    registrarRelatorios();
+    registrarOperacoes();
+    registrarImagens();
+    registrarSenhas();
+    registrarPendentes();
 }

@@ -122,6 +122,10 @@ public:
     int get_next_element(const Destino* destinos, int quantidade);
     int parser_elemento(const uint8_t* endereco, size_t* tamanho, const Destino* destinos, int quantidade);
     uint8_t* getBufferRecepcao() { return bufferRecepcao; }
+    // Raw payload answers: byte count of the payload that follows, and the
+    // uncompressed size of a report payload.
+    uint32_t bytesLivres = 0;
+    uint32_t uitamDescomp = 0;
 
     // Arrays of requests, built in a buffer of the request operation.
     void array_begin(uint8_t* buffer, size_t capacidade);

@@ -163,6 +163,12 @@ int tcpClient::parser_array(uint8_t* buffer, size_t capacidade)
         return -1;
     }
     cursor.fim = buffer + guardar;
+    if (comprimento > guardar) {
+        // Consumed whole, so the stream stays in step, but not walked.
+        SDEBUG_TCP(16, " %s\n", SDEBUG_TXT(QStringLiteral("Array maior que o buffer.")));
+        cursor.fim = buffer;
+        return -1;
+    }
     return indice;
 }
 

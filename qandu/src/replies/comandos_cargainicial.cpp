@@ -373,6 +373,8 @@ int comandos::ack_getRelatorios2(tcpClient* cliente, uint16_t nrComando, uint16_
     perfil.event(QStringLiteral("ack_getRelatorios2.begin"), QString(), -1, -1);
 
     RelatorioWire registro;
+    // A later login of the same run loads the list again.
+    conf->limparRelatorio();
     ++passoLogin;
     emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: Cadastro de relatórios"));
 
