@@ -10,7 +10,7 @@ namespace {
 
 using testservice::Bloco;
 
-testservice::PontoReferenciaFrota ponto(quint32 id, const QString& nome)
+testservice::PontoReferenciaFrota pontoFrota(quint32 id, const QString& nome)
 {
     testservice::PontoReferenciaFrota p;
     p.poreoid = id;
@@ -56,9 +56,9 @@ private slots:
         l.conf.insPontoReferencia(dadosPontoReferencia(9, 0, QStringLiteral("velho"), {}, 0, 0, 0, 0, {}, 0, {}, 0));
 
         const QString nomeLongo(600, QLatin1Char('x'));
-        QList<Bloco> elementos{testservice::blocoPontoReferencia(ponto(1, nomeLongo)),
-                               testservice::blocoPontoReferencia(ponto(2, QStringLiteral("Pátio"))),
-                               testservice::blocoPontoReferencia(ponto(3, QStringLiteral("Doca")))};
+        QList<Bloco> elementos{testservice::blocoPontoReferencia(pontoFrota(1, nomeLongo)),
+                               testservice::blocoPontoReferencia(pontoFrota(2, QStringLiteral("Pátio"))),
+                               testservice::blocoPontoReferencia(pontoFrota(3, QStringLiteral("Doca")))};
         QSignalSpy ok(&l.cmd, &comandos::getPontosReferenciaOk);
         QSignalSpy inesperadas(l.cliente, &tcpClient::novoEvento);
         QVERIFY(entregar(l, respostaArrays(41, 77, elementos, 2)));
