@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -251,9 +252,16 @@ void sFrameEvento::inserirOcorrencia(const dadosOcorrencia& oco)
 
     itemRaiz->setExpanded(true);
     pai->setExpanded(true);
-    for (int i = 0; i < treeEvento->columnCount(); ++i)
-        treeEvento->resizeColumnToContents(i);
-    treeEvento->setColumnWidth(0, 200);
+    // Sizing the columns walks the rows: once for a burst of insertions.
+    if (!ajusteColunasPendente) {
+        ajusteColunasPendente = true;
+        QTimer::singleShot(0, this, [this] {
+            ajusteColunasPendente = false;
+            for (int i = 0; i < treeEvento->columnCount(); ++i)
+                treeEvento->resizeColumnToContents(i);
+            treeEvento->setColumnWidth(0, 200);
+        });
+    }
 }
 
 void sFrameEvento::btnConcluir_clicked()

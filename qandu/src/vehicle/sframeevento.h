@@ -108,6 +108,7 @@ private:
     // The double click that follows a click on a video cell opens nothing more.
     QTreeWidgetItem* videoClicado = nullptr;
     int64_t videoClicadoEm = 0;
+    bool ajusteColunasPendente = false;
 };
 
 #endif

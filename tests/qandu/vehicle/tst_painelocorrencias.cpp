@@ -123,7 +123,7 @@ private slots:
             obtido = grupos;
         }
         QCOMPARE(obtido, esperado);
-        QCOMPARE(f.painel->arvore()->columnWidth(0), 200);
+        QTRY_COMPARE(f.painel->arvore()->columnWidth(0), 200);
         QCOMPARE(f.painel->getTotalOcorrencias(), entradas.size());
     }
 
