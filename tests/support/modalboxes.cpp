@@ -60,10 +60,23 @@ void ModalBoxes::verificar()
         c.texto = box->text();
         c.informativo = box->informativeText();
         c.icone = box->icon();
+        for (QAbstractButton* b : box->buttons())
+            c.botoes << b->text();
         lista.append(c);
         QAbstractButton* botao = nullptr;
-        if (!respostas.isEmpty())
-            botao = box->button(respostas.takeFirst());
+        if (!respostas.isEmpty()) {
+            const Resposta r = respostas.takeFirst();
+            if (r.texto.isEmpty()) {
+                botao = box->button(r.botao);
+            } else {
+                for (QAbstractButton* b : box->buttons()) {
+                    if (b->text() == r.texto) {
+                        botao = b;
+                        break;
+                    }
+                }
+            }
+        }
         if (!botao)
             botao = box->escapeButton();
         if (!botao)

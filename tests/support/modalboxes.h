@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -24,6 +25,7 @@ public:
         QString texto;    // message text (QMessageBox) or empty
         QString informativo;
         QMessageBox::Icon icone = QMessageBox::NoIcon;
+        QStringList botoes;  // texts of the message box's buttons, in order
     };
 
     explicit ModalBoxes(QObject* parent = nullptr);
@@ -31,7 +33,10 @@ public:
 
     // Answers to give, in order; when the queue is empty boxes are closed with
     // their escape or default button (dialogs are rejected).
-    void responder(QMessageBox::StandardButton botao) { respostas.append(botao); }
+    void responder(QMessageBox::StandardButton botao) { respostas.append({botao, QString()}); }
+    // Presses the button of the next message box whose text is this one ("&Sim"); a
+    // box without such a button is closed as when no answer is queued.
+    void responder(const QString& textoBotao) { respostas.append({QMessageBox::NoButton, textoBotao}); }
     // Handlers for the next dialogs that are not message boxes, in order; a dialog with no
     // handler queued is rejected. A handler that leaves its dialog open (a click deferred with
     // QTimer::singleShot, so that boxes the click opens can be answered) is not handed that
@@ -53,7 +58,11 @@ private slots:
 
 private:
     QTimer timer;
-    QList<QMessageBox::StandardButton> respostas;
+    struct Resposta {
+        QMessageBox::StandardButton botao;
+        QString texto;
+    };
+    QList<Resposta> respostas;
     QList<std::function<void(QDialog*)>> tratadores;
     QList<QPointer<QDialog>> entregues;   // open dialogs already handed to a handler
     QList<Caixa> lista;

@@ -3,6 +3,7 @@
 #include "testservice.h"
 
 #include <QCommandLineParser>
+#include <QUrl>
 
 #include <cmath>
 
@@ -37,6 +38,11 @@ void definir(QCommandLineParser& p)
                  QStringLiteral("Horário de referência da frota, \"aaaa-MM-dd hh:mm:ss\" no fuso do serviço, "
                                 "ou \"now\" (padrão: 2024-03-10 14:00:00)."),
                  QStringLiteral("horario")});
+    p.addOption({QStringLiteral("video-token"), QStringLiteral("Token de vídeo de eventos respondido ao cliente."),
+                 QStringLiteral("token")});
+    p.addOption({QStringLiteral("video-endpoint"),
+                 QStringLiteral("Endereço do serviço de vídeo de eventos respondido com o token."),
+                 QStringLiteral("url")});
     p.addHelpOption();
     p.addVersionOption();
 }
@@ -129,6 +135,16 @@ bool lerOpcoes(const QStringList& argumentos, OpcoesServico* opcoes, QString* er
                                  .arg(t));
             o.referencia = QDateTime(d.date(), d.time(), Qt::UTC);
         }
+    }
+    if (p.isSet(QStringLiteral("video-token")))
+        o.tokenVideo = p.value(QStringLiteral("video-token"));
+    if (p.isSet(QStringLiteral("video-endpoint"))) {
+        const QUrl u(p.value(QStringLiteral("video-endpoint")), QUrl::StrictMode);
+        if (!u.isValid() || (u.scheme() != QLatin1String("https") && u.scheme() != QLatin1String("http"))
+            || u.host().isEmpty())
+            return falha(QStringLiteral("Endereço de vídeo inválido: %1 (use https://host[:porta][/caminho])")
+                             .arg(p.value(QStringLiteral("video-endpoint"))));
+        o.endpointVideo = u.toString();
     }
     if (opcoes)
         *opcoes = o;

@@ -103,6 +103,10 @@ void ServicoTeste::setOpcoes(const OpcoesServico& opcoes)
 {
     const bool ativos = eventosAtivos();
     m_opcoes = opcoes;
+    if (!opcoes.tokenVideo.isEmpty())
+        m_token = opcoes.tokenVideo;
+    if (!opcoes.endpointVideo.isEmpty())
+        m_endpointVideo = opcoes.endpointVideo;
     frotaMudou(true);
     if (ativos)
         iniciarEventos();

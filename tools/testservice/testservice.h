@@ -258,6 +258,8 @@ struct OpcoesServico
     double ocorrenciasPorVeiculo = 3.0;
     QDateTime referencia;             // wall clock the fleet counts back from; invalid: referenciaPadrao()
     bool referenciaAgora = false;     // the fleet and the events take the current time instead
+    QString tokenVideo;               // answer of the event-video token request; empty: left as set
+    QString endpointVideo;
 };
 // Parses arguments (program name first). False with a message on bad input.
 // --help and --version only set *pediuAjuda; printing is the caller's.

@@ -165,6 +165,15 @@ public:
     void setEnviarLogConexao(bool v) { enviarLogConexao = v; }
     bool getCarregarOcorrencias() const { return carregarOcorrencias; }
     bool isLoginAdministrador() const { return loginAdministrador; }
+    // Name of the administrator login (setting "config/loginAdministrador", "adm" by default).
+    QString getNomeLoginAdministrador() const { return nomeLoginAdministrador; }
+    void setNomeLoginAdministrador(const QString& v) { nomeLoginAdministrador = v; }
+    // True when the operator's login name is the administrator's, letter case ignored.
+    bool isOperadorAdministrador() const
+    {
+        return !nomeLoginAdministrador.isEmpty()
+            && login.compare(nomeLoginAdministrador, Qt::CaseInsensitive) == 0;
+    }
     bool getExibirVideoEvento() const { return exibirVideoEvento; }
     void setExibirVideoEvento(bool v) { exibirVideoEvento = v; }
     bool isLoginGerenciadora() const { return loginGerenciadora; }
@@ -690,6 +699,7 @@ private:
     bool enviarLogConexao = false;
     bool carregarOcorrencias = true;
     bool loginAdministrador = false;
+    QString nomeLoginAdministrador = QStringLiteral("adm");
     bool exibirVideoEvento = true;
     bool loginGerenciadora = false;
     bool loginEmail = false;

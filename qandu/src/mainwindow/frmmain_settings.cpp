@@ -33,6 +33,8 @@ void frmMain::readSettings(bool completa)
 {
     SDEBUG(1, " %s\n", " > readSettings()");
     QSettings settings(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
+    conf->setNomeLoginAdministrador(
+        settings.value(QStringLiteral("config/loginAdministrador"), QStringLiteral("adm")).toString());
     if (settings.value(QStringLiteral("config/resetar"), false).toBool())
         return;
     if (!completa)

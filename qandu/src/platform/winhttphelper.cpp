@@ -210,6 +210,14 @@ struct Troca {
 bool WinHttpHelper::get(const QString& url, const Cabecalhos& headers, QByteArray* body, QString* error,
                         const ProxyConfig& proxy)
 {
+    return get(url, headers, body, error, nullptr, proxy);
+}
+
+bool WinHttpHelper::get(const QString& url, const Cabecalhos& headers, QByteArray* body, QString* error,
+                        int* status, const ProxyConfig& proxy)
+{
+    if (status)
+        *status = 0;
     if (body)
         body->clear();
     if (error)
@@ -296,6 +304,8 @@ bool WinHttpHelper::get(const QString& url, const Cabecalhos& headers, QByteArra
         troca.executar(gerente, pedido, autenticacao);
     }
 
+    if (status)
+        *status = troca.status;
     if (troca.concluida()) {
         if (body)
             *body = troca.corpo;
@@ -394,7 +404,8 @@ QString WinHttpHelper::urlVideo(const QString& endpoint, const QString& referenc
 
 WinHttpHelper::Cabecalhos WinHttpHelper::cabecalhosVideo(const QString& token)
 {
-    const QString autorizacao = token.startsWith(QLatin1String("Bearer ")) ? token : QStringLiteral("Bearer ") + token;
+    const QString autorizacao = token.startsWith(QLatin1String("Bearer "), Qt::CaseInsensitive)
+        ? token : QStringLiteral("Bearer ") + token;
     Cabecalhos c;
     c << qMakePair(QByteArray("Accept"), QByteArray("*/*"));
     c << qMakePair(QByteArray("User-Agent"), QByteArray("QANDUClient"));

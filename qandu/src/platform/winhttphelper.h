@@ -53,6 +53,9 @@ public:
     // status; false with the error text set otherwise. body and error are cleared first.
     static bool get(const QString& url, const Cabecalhos& headers, QByteArray* body, QString* error,
                     const ProxyConfig& proxy);
+    // Same, with the answer's HTTP status in status (0 when none arrived).
+    static bool get(const QString& url, const Cabecalhos& headers, QByteArray* body, QString* error,
+                    int* status, const ProxyConfig& proxy);
     // Without a proxy.
     static bool get(const QString& url, const Cabecalhos& headers, QByteArray* body, QString* error);
 

@@ -17,9 +17,14 @@
 
 #include <functional>
 
+// Tests elsewhere point this at this folder's fixtures.
+#ifndef FIXTURES_HTTP_DIR
+#define FIXTURES_HTTP_DIR TEST_DATA_DIR "/fixtures/"
+#endif
+
 inline QByteArray lerFixture(const QString& nome)
 {
-    QFile f(QStringLiteral(TEST_DATA_DIR "/fixtures/") + nome);
+    QFile f(QStringLiteral(FIXTURES_HTTP_DIR) + nome);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

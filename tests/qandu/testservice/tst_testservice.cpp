@@ -802,6 +802,19 @@ private slots:
         }
     }
 
+    void opcoesVideo()
+    {
+        OpcoesServico o;
+        QString erro;
+        QVERIFY(lerOpcoes({"qandu-testservice", "--video-token", "abc", "--video-endpoint", "https://127.0.0.1:8443/v"},
+                          &o, &erro));
+        QCOMPARE(o.tokenVideo, QStringLiteral("abc"));
+        QCOMPARE(o.endpointVideo, QStringLiteral("https://127.0.0.1:8443/v"));
+        QVERIFY(!lerOpcoes({"qandu-testservice", "--video-endpoint", "ftp://x"}, &o, &erro));
+        QVERIFY2(erro.contains("Endereço de vídeo inválido"), qPrintable(erro));
+        QVERIFY(textoAjuda().contains("--video-token"));
+    }
+
     void opcaoAjuda()
     {
         bool ajuda = false;

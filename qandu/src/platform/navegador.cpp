@@ -1,0 +1,122 @@
+#include "platform/navegador.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+Navegador::Lancador& lancador()
+{
+    static Navegador::Lancador l;
+    return l;
+}
+
+Navegador::ConsultaPadrao& consulta()
+{
+    static Navegador::ConsultaPadrao c;
+    return c;
+}
+
+Navegador::AbridorUrl& abridor()
+{
+    static Navegador::AbridorUrl a;
+    return a;
+}
+
+} // namespace
+
+QString Navegador::padrao()
+{
+    return (consulta() ? consulta()() : consultarSistema()).trimmed().toLower();
+}
+
+QStringList Navegador::programasPara(const QString& idPadrao)
+{
+    const QString id = idPadrao.toLower();
+    if (id.contains(QLatin1String("edge")))
+        return {QStringLiteral("microsoft-edge"), QStringLiteral("microsoft-edge-stable")};
+    if (id.contains(QLatin1String("chrome")) || id.contains(QLatin1String("chromium")))
+        return {QStringLiteral("google-chrome"), QStringLiteral("chromium")};
+    return {QStringLiteral("microsoft-edge"), QStringLiteral("google-chrome"),
+            QStringLiteral("microsoft-edge-stable"), QStringLiteral("chromium")};
+}
+
+bool Navegador::iniciar(const QString& programa, const QStringList& argumentos)
+{
+    if (lancador())
+        return lancador()(programa, argumentos);
+    return QProcess::startDetached(programa, argumentos);
+}
+
+bool Navegador::abrirUrl(const QUrl& url)
+{
+    if (abridor())
+        return abridor()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void Navegador::setLancador(Lancador l)
+{
+    lancador() = std::move(l);
+}
+
+void Navegador::setConsultaPadrao(ConsultaPadrao c)
+{
+    consulta() = std::move(c);
+}
+
+void Navegador::setAbridorUrl(AbridorUrl a)
+{
+    abridor() = std::move(a);
+}
+
+QString Navegador::consultarSistema()
+{
+    QProcess xdg;
+    xdg.start(QStringLiteral("xdg-settings"), {QStringLiteral("get"), QStringLiteral("default-web-browser")});
+    if (xdg.waitForFinished(3000) && xdg.exitStatus() == QProcess::NormalExit && xdg.exitCode() == 0) {
+        const QString id = QString::fromLocal8Bit(xdg.readAllStandardOutput()).trimmed();
+        if (!id.isEmpty())
+            return id;
+    } else if (xdg.state() != QProcess::NotRunning) {
+        xdg.kill();
+        xdg.waitForFinished(1000);
+    }
+    QStringList arquivos;
+    for (const QString& pasta : QStandardPaths::standardLocations(QStandardPaths::ConfigLocation))
+        arquivos << pasta + QStringLiteral("/mimeapps.list");
+    for (const QString& pasta : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation))
+        arquivos << pasta + QStringLiteral("/mimeapps.list");
+    for (const QString& caminho : qAsConst(arquivos)) {
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        const QString id = lerMimeapps(QString::fromUtf8(f.readAll()));
+        if (!id.isEmpty())
+            return id;
+    }
+    return QString();
+}
+
+QString Navegador::lerMimeapps(const QString& texto)
+{
+    bool padroes = false;
+    for (const QString& bruta : texto.split(QLatin1Char('\n'))) {
+        const QString linha = bruta.trimmed();
+        if (linha.startsWith(QLatin1Char('['))) {
+            padroes = linha == QLatin1String("[Default Applications]");
+            continue;
+        }
+        if (!padroes)
+            continue;
+        const int igual = linha.indexOf(QLatin1Char('='));
+        if (igual < 0 || linha.left(igual).trimmed() != QLatin1String("x-scheme-handler/http"))
+            continue;
+        const QString primeiro = linha.mid(igual + 1).section(QLatin1Char(';'), 0, 0).trimmed();
+        if (!primeiro.isEmpty())
+            return primeiro;
+    }
+    return QString();
+}

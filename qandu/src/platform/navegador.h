@@ -1,0 +1,40 @@
+#ifndef NAVEGADOR_H
+#define NAVEGADOR_H
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+// Starting a browser window: the desktop's default browser, the programs to try for
+// it, a detached start without a shell, and the desktop's handler as the last resort.
+// The three system calls can be replaced (tests record them instead).
+class Navegador
+{
+public:
+    using Lancador = std::function<bool(const QString& programa, const QStringList& argumentos)>;
+    using ConsultaPadrao = std::function<QString()>;
+    using AbridorUrl = std::function<bool(const QUrl& url)>;
+
+    // Desktop id of the default web browser ("firefox.desktop"), in lower case; empty when unknown.
+    static QString padrao();
+    // Programs to try, in order, for a default-browser id.
+    static QStringList programasPara(const QString& idPadrao);
+    // Starts the program detached with the arguments as given; true when it started.
+    static bool iniciar(const QString& programa, const QStringList& argumentos);
+    // Hands the link to the desktop's handler.
+    static bool abrirUrl(const QUrl& url);
+
+    // Replacements; an empty function brings the system's back.
+    static void setLancador(Lancador lancador);
+    static void setConsultaPadrao(ConsultaPadrao consulta);
+    static void setAbridorUrl(AbridorUrl abridor);
+
+    // The system's query: "xdg-settings get default-web-browser", else mimeapps.list.
+    static QString consultarSistema();
+    // The http handler of a mimeapps.list text (its first entry), empty when none.
+    static QString lerMimeapps(const QString& texto);
+};
+
+#endif
