@@ -25,7 +25,7 @@ const QString SENHA = QStringLiteral("bench");
 
 // Logs in (chain included), asks for the report and waits for its acknowledgement.
 // Microseconds of the report alone, or -1.
-qint64 medirRelatorio(quint16 porta, int linhas)
+qint64 medirRelatorio(quint16 porta, quint32 veioid, int linhas)
 {
     cliConf conf;
     conf.iniciarBd();
@@ -55,7 +55,7 @@ qint64 medirRelatorio(quint16 porta, int linhas)
         return -1;
     QElapsedTimer relogio;
     relogio.start();
-    principal.relatorioPosicoes(nullptr, 1, QStringLiteral("2024-01-15 00:00:00"), QStringLiteral("2024-01-16 00:00:00"),
+    principal.relatorioPosicoes(nullptr, veioid, QStringLiteral("2024-01-15 00:00:00"), QStringLiteral("2024-01-16 00:00:00"),
                                 uint16_t(std::min(linhas, 65535)));
     while (!aceito && relogio.elapsed() < 120000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -136,7 +136,7 @@ int main(int argc, char** argv)
     std::vector<qint64> relatorio;
     std::vector<qint64> plano;
     for (int i = 0; i < repeticoes; ++i) {
-        const qint64 r = medirRelatorio(servico.porta(), linhas);
+        const qint64 r = medirRelatorio(servico.porta(), servico.frota().veiculos.first().veioid, linhas);
         if (r < 0) {
             std::fprintf(stderr, "bench_relatorio: o relatório não chegou\n");
             return 1;

@@ -260,7 +260,7 @@ private slots:
         s.limparQuadros();
         s.enfileirarResposta(374, testservice::Resposta::nack(QStringLiteral("Perfil inválido")));
         // Answers with content are the later decoders' concern: nothing comes for them.
-        for (quint16 c : {125, 127, 129})
+        for (quint16 c : {15, 125, 127, 129})
             s.enfileirarResposta(c, testservice::Resposta::nenhuma());
 
         QSignalSpy aceitos(&e.cmd, &comandos::comandoAceito);
