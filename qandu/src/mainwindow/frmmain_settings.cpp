@@ -51,6 +51,9 @@ void frmMain::readSettings(bool completa)
     settings.beginGroup(QStringLiteral("janConfig"));
     conf->setServidor(settings.value(QStringLiteral("servidor"), cliConf::SERVIDOR_PADRAO).toString());
     conf->setPorta(settings.value(QStringLiteral("porta"), QStringLiteral("8515")).toString());
+    conf->setCorOcorrencia(settings.value(QStringLiteral("corOcorrencia"), QStringLiteral("16777152")).toUInt());
+    conf->setCorSemSinal(settings.value(QStringLiteral("corSemSinal"), QStringLiteral("11184895")).toUInt());
+    conf->setTempoAnaliseSemSinal(settings.value(QStringLiteral("tempoAnaliseSemSinal"), QStringLiteral("30")).toInt());
     janConfig->setTempoUpdateGoogle(settings.value(QStringLiteral("tempoUpdateGoogle"), QTime()).toTime());
     // The keep-alive is always on after a full read.
     janConfig->setKeepAlive(true);

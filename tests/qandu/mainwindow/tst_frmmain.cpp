@@ -200,6 +200,10 @@ private slots:
         QCOMPARE(j.conf.getUsuario(), QStringLiteral("usuario"));
         QCOMPARE(j.conf.getServidor(), cliConf::SERVIDOR_PADRAO);
         QCOMPARE(int(j.conf.getPorta()), 8515);
+        // Row colours of open occurrences and stale positions, and the stale limit.
+        QCOMPARE(j.conf.getCorOcorrencia(), uint32_t(16777152));
+        QCOMPARE(j.conf.getCorSemSinal(), uint32_t(11184895));
+        QCOMPARE(j.conf.getTempoAnaliseSemSinal(), 30);
     }
 
     // One failure of each connection: its two panel lines, the box of the principal
