@@ -1,5 +1,7 @@
 #include "drivers/frmcadmotorista.h"
 
+#include <QMessageBox>
+
 #include "core/sdebug.h"
 
 frmCadMotorista::frmCadMotorista(QWidget* parent, cliConf* conf)
@@ -16,4 +18,14 @@ frmCadMotorista::~frmCadMotorista()
 void frmCadMotorista::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
+    senhaEscolhida.clear();
+}
+
+// The password goes to the box only, never to the debug log.
+void frmCadMotorista::mostrarSenhaMotorista()
+{
+    SDEBUG(1, " %s\n", " > mostrarSenhaMotorista()");
+    QMessageBox caixa(QMessageBox::Information, tr("Mostrar Senha do motorista"), senhaEscolhida, QMessageBox::Ok, this);
+    caixa.setTextFormat(Qt::PlainText);
+    caixa.exec();
 }

@@ -18,9 +18,14 @@ public:
 
     // Back to the state of a window never used.
     void limpar();
+    // Shows the chosen driver's password in a box.
+    void mostrarSenhaMotorista();
+    // Password of the driver chosen in the register.
+    void setSenhaEscolhida(const QString& senha) { senhaEscolhida = senha; }
 
 private:
     cliConf* conf;
+    QString senhaEscolhida;
 };
 
 #endif

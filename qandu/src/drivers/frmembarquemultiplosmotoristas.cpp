@@ -16,4 +16,10 @@ frmEmbarqueMultiplosMotoristas::~frmEmbarqueMultiplosMotoristas()
 void frmEmbarqueMultiplosMotoristas::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
+    resultados.clear();
+}
+
+void frmEmbarqueMultiplosMotoristas::adicionarResultado(const QString& resultado)
+{
+    resultados.append(resultado);
 }

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class cliConf;
@@ -18,12 +19,16 @@ public:
 
     // Back to the state of a window never used.
     void limpar();
+    // Appends a result text of the service to the list of results.
+    void adicionarResultado(const QString& resultado);
+    const QStringList& getResultados() const { return resultados; }
 
 signals:
     void recuperaRelatorioMotoristasEmbarcados(uint32_t veioid);
 
 private:
     cliConf* conf;
+    QStringList resultados;
 };
 
 #endif

@@ -17,3 +17,5 @@ void frmCadArea::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+void frmCadArea::getAreasOk(uint16_t) {}

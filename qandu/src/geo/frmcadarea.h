@@ -24,6 +24,11 @@ signals:
     void adicionarArea();
     void exibirArea(const QList<uint32_t>& ids);
     void removerArea(const QList<uint32_t>& ids);
+    void getAreas(QObject* solicitante);
+    void excluirArea(QObject* solicitante, uint32_t areoid);
+
+public slots:
+    void getAreasOk(uint16_t nrTicket);
 
 private:
     cliConf* conf;

@@ -16,4 +16,10 @@ FrmCadAreaOnline::~FrmCadAreaOnline()
 void FrmCadAreaOnline::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
+    progresso = 0;
+}
+
+void FrmCadAreaOnline::incrementarProgresso()
+{
+    ++progresso;
 }

@@ -19,6 +19,9 @@ public:
 
     // Back to the state of a window never used.
     void limpar();
+    // One more accepted command of the area import.
+    void incrementarProgresso();
+    int getProgresso() const { return progresso; }
 
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
@@ -26,6 +29,7 @@ signals:
 
 private:
     cliConf* conf;
+    int progresso = 0;
 };
 
 #endif

@@ -17,3 +17,5 @@ void frmCadPontoReferencia::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+void frmCadPontoReferencia::getPontosReferenciaOk(uint16_t) {}

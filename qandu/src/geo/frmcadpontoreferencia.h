@@ -27,6 +27,11 @@ signals:
     void exibirPontoReferencia(const QList<uint32_t>& ids);
     void removerPontoReferencia(const QList<uint32_t>& ids);
     void editar_ponto_referencia(dadosPontoReferencia& ponto);
+    void getPontosReferencia(QObject* solicitante);
+    void excluirPontoReferencia(QObject* solicitante, uint32_t poreoid);
+
+public slots:
+    void getPontosReferenciaOk(uint16_t nrTicket);
 
 private:
     cliConf* conf;

@@ -17,3 +17,5 @@ void frmCadRota::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+void frmCadRota::getRotasOk(uint16_t) {}

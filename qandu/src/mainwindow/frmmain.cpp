@@ -110,4 +110,7 @@ frmMain::frmMain(cliConf* c, QApplication* a, QWidget* parent, Qt::WindowFlags f
 frmMain::~frmMain()
 {
     SDEBUG(1, " %s\n", "> Destruindo objeto");
+    // Extra map windows have no parent: they go with the main window.
+    for (const QPointer<QMainWindow>& janela : janelasMapa)
+        delete janela.data();
 }

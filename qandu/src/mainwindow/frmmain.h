@@ -2,6 +2,7 @@
 #define FRMMAIN_H
 
 #include <QAbstractSocket>
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -140,6 +141,18 @@ public:
     miniServidor* getServidorKml() const { return servidorKml; }
     FilteredTableWidget* getFiltroColunas() const { return filtroColunas; }
     const QList<QLineEdit*>& getCamposFiltro() const { return camposFiltro; }
+    frmVeiculo* getJanelaVeiculo() const { return veiculo; }
+    QAction* getAcaoNotificacoes() const { return acaoNotificacoes; }
+    QMenu* getMenuCadastro() const { return menuCadastro; }
+    const QList<QAction*>& getAcoesCadastro() const { return acoesCadastro; }
+    const QList<QCheckBox*>& getCaixasColunas() const { return caixasColunas; }
+    // Extra map windows still alive, in opening order.
+    QList<QMainWindow*> getJanelasMapa() const;
+    tcpClient* getTcpTemporaria() const;
+    // Rebuilds of the occurrence summaries so far.
+    int getReconstrucoesResumo() const { return reconstrucoesResumo; }
+    // Popups waiting for the next tick.
+    int getPopupsPendentes() const { return popupTitulos.size(); }
     // Path of the globe viewer's network-link file.
     static QString caminhoLinkKml();
 
@@ -199,15 +212,25 @@ public slots:
     void comandoAceito(uint16_t comando, uint16_t ticket);
     void comandoRecusado(uint16_t comando, uint16_t ticket, QString erro);
     void comandoComErro(uint16_t comando, uint16_t ticket, QString erro);
+    void comandoAceito_ou_duplicado_msg(uint16_t nrComando, uint16_t nrTicket, QString msg);
     void progresso(uint16_t comando, uint16_t ticket, QString texto);
     void novoEvento(uint16_t comando, QVariantList lstDados);
     void mostrarPopup();
     void atualizarOcorrencia(dadosOcorrencia ocorrencia);
     void atualizarOcorrenciasCargaInicial(QList<dadosOcorrencia> ocorrencias);
+    void mostrarVeiculo(uint32_t veioid = 0);
     void mostrarVeiculo(uint32_t veioid, QList<uint32_t> lstatg);
+    void mostrarVeiculoImagem();
+    void mostrarVeiculoAlerta();
+    void mostrarVeiculoTexto();
+    void mostrarVeiculoMacro();
     void eventoSelecionado(QListWidgetItem* item);
     void atualizarNotificacoes(uint32_t cont);
     void report(QObject* solicitante);
+    void novaJanelaMapa();
+    void aplicarIconesVideo();
+    void telaModoAdministrador(bool status);
+    void checkIfRelatoriosGerados(QAction* acao);
     void getRelatorioImagens(uint32_t veioid);
     void abreLayoutEmbarcadoOk(const QList<QStringList>& lsttodas, dadosVeiculo vei);
     void slotExibirEscolhaReiniciarQanduIdioma(char origem);
@@ -253,8 +276,14 @@ private:
     // Steps of the login and logout.
     void limparDialogos();
     void criarArquivoLogDesconexao();
-    void telaModoAdministrador(bool ativar);
     void aplicarConfiguracaoProxy();
+    // Register actions of the "&Cadastro" menu and the vehicle shortcuts (frmmain_cadastro.cpp).
+    void criarAcoesCadastro();
+    void criarAtalhosVeiculo();
+    void ordenarMenuCadastro();
+    bool abrirConexaoTemporaria();
+    // Wiring of an extra map window (frmmain_mapas.cpp).
+    void ligarJanelaMapa(sMapa* mapa);
     // Shared by both connections' failure slots.
     void registrarFalha(QAbstractSocket::SocketError erro, tcpClient* conexao, bool principal);
 
@@ -276,10 +305,11 @@ private:
     frmLogin* janLogin = nullptr;
     frmConfig* janConfig = nullptr;
     QPointer<frmProgresso> progressoLogin;
-    QList<QMainWindow*> janelasMapa;
+    QList<QPointer<QMainWindow>> janelasMapa;
     tcpClient* tcpPrincipal = nullptr;
     tcpClient* tcpEvento = nullptr;
-    tcpClient* tcpTemporaria = nullptr;
+    QPointer<tcpClient> tcpTemporaria;
+    int reconstrucoesResumo = 0;
     comandos* cmd = nullptr;
     tabelaMonitor* tbMonitor = nullptr;
     FilteredTableWidget* filtroColunas = nullptr;
@@ -287,7 +317,11 @@ private:
     QWidget* containerFiltro = nullptr;
     QFrame* fraMonitor = nullptr;
     QVBoxLayout* layoutMonitor = nullptr;
+    QMenu* menuJornada = nullptr;
+    QMenu* menuJornadaConfiguracoes = nullptr;
     QMenu* menuJornadaRelatorios = nullptr;
+    QMenu* menuJornadaAdministracao = nullptr;
+    QMenu* menuRotograma = nullptr;
     QList<QCheckBox*> caixasColunas;
     QList<QAction*> acoesRelatorios;
     QList<QAction*> acoesCadastro;
@@ -312,6 +346,17 @@ private:
     QAction* acaoFiltro = nullptr;
     QAction* acaoFiltroColunas = nullptr;
     QAction* acaoChatOnline = nullptr;
+    QAction* acaoNotificacoes = nullptr;
+    QAction* acaoConfigurarIcone = nullptr;
+    QAction* acaoResumos = nullptr;
+    QAction* acaoDockMensagens = nullptr;
+    QAction* acaoDockAlertas = nullptr;
+    QAction* acaoDockResumoMensagens = nullptr;
+    QAction* acaoDockMacros = nullptr;
+    QList<QDockWidget*> docksResumo;
+    QDockWidget* dockMensagensSistema = nullptr;
+    // Register actions, by their texts.
+    QHash<QString, QAction*> acoesRegistro;
     QMenu* menuCadastro = nullptr;
     QLineEdit* txtFiltro = nullptr;
     QLabel* lblTimezone = nullptr;

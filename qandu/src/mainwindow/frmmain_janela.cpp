@@ -19,7 +19,9 @@
 
 #include "core/cliconf.h"
 #include "core/sdebug.h"
+#include "map/frmconfigurariconeveiculo.h"
 #include "map/smapa.h"
+#include "admin/frmnotificacaovorlak.h"
 #include "mainwindow/frmchatlogin.h"
 #include "monitor/filteredtablewidget.h"
 #include "monitor/tabelamonitor.h"
@@ -43,12 +45,12 @@ void frmMain::criarMonitor()
 
 void frmMain::criarDockWindows()
 {
-    auto* dockMensagens = new QDockWidget(tr("Mensagens do sistema"), this);
-    dockMensagens->setObjectName(QStringLiteral("dockMensagens"));
-    txtMensagens = new QTextEdit(dockMensagens);
+    dockMensagensSistema = new QDockWidget(tr("Mensagens do sistema"), this);
+    dockMensagensSistema->setObjectName(QStringLiteral("dockMensagens"));
+    txtMensagens = new QTextEdit(dockMensagensSistema);
     txtMensagens->setReadOnly(true);
-    dockMensagens->setWidget(txtMensagens);
-    addDockWidget(Qt::BottomDockWidgetArea, dockMensagens);
+    dockMensagensSistema->setWidget(txtMensagens);
+    addDockWidget(Qt::BottomDockWidgetArea, dockMensagensSistema);
 
     auto* dockColunas = new QDockWidget(tr("Exibir Colunas"), this);
     dockColunas->setObjectName(QStringLiteral("dockColunas"));
@@ -75,6 +77,7 @@ void frmMain::criarDockWindows()
         *listas[i] = new QListWidget(dock);
         dock->setWidget(*listas[i]);
         addDockWidget(Qt::RightDockWidgetArea, dock);
+        docksResumo.append(dock);
     }
 
     dockMapa = new QDockWidget(tr("Mapa"), this);
@@ -98,6 +101,12 @@ void frmMain::criarActions()
     connect(acaoSair, &QAction::triggered, this, &QWidget::close);
 
     acaoNovaJanelaMapa = nova(tr("&Janela de mapa"), "acaoNovaJanelaMapa");
+    acaoNovaJanelaMapa->setShortcut(QKeySequence(tr("Ctrl+N")));
+    acaoNovaJanelaMapa->setStatusTip(tr("&Janela do mapa"));
+    connect(acaoNovaJanelaMapa, &QAction::triggered, this, &frmMain::novaJanelaMapa);
+    acaoConfigurarIcone = nova(tr("&Configurar \u00ed\u00adcone ve\u00ed\u00adculo"), "acaoConfigurarIcone");
+    acaoConfigurarIcone->setStatusTip(tr("Configurações do \u00ed\u00adcone do ve\u00ed\u00adculo"));
+    connect(acaoConfigurarIcone, &QAction::triggered, this, [this] { configurarIconeVeiculo->exec(); });
     acaoGoogleEarth = nova(tr("&Ver veículos no Google Earth"), "acaoGoogleEarth");
     acaoGoogleEarth->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     acaoGoogleEarth->setStatusTip(tr("Visualizar veículos no Google Earth"));
@@ -112,10 +121,38 @@ void frmMain::criarActions()
     acaoFiltroColunas->setCheckable(true);
     connect(acaoFiltroColunas, &QAction::toggled, this, &frmMain::processarFiltros);
 
+    acaoResumos = nova(tr("&Resumos"), "acaoResumos");
+    acaoResumos->setCheckable(true);
+    acaoResumos->setChecked(true);
+    struct Doca
+    {
+        QAction** acao;
+        const char* texto;
+        const char* nome;
+        QDockWidget* dock;
+    };
+    const Doca docas[] = {{&acaoDockMensagens, "&Mensagens", "acaoDockMensagens", dockMensagensSistema},
+                          {&acaoDockAlertas, "&Resumo de Alertas", "acaoDockAlertas", docksResumo.at(0)},
+                          {&acaoDockResumoMensagens, "&Resumo de Mensagens", "acaoDockResumoMensagens", docksResumo.at(1)},
+                          {&acaoDockMacros, "&Resumo de Macros", "acaoDockMacros", docksResumo.at(2)}};
+    for (const Doca& d : docas) {
+        *d.acao = nova(tr(d.texto), d.nome);
+        (*d.acao)->setCheckable(true);
+        (*d.acao)->setChecked(true);
+        connect(*d.acao, &QAction::triggered, d.dock, &QWidget::setVisible);
+    }
+    acaoNotificacoes = nova(tr("&Notificações Vorlak"), "acaoNotificacoes");
+    acaoNotificacoes->setIcon(QIcon(QStringLiteral(":/main/imagens/qandu.png")));
+    acaoNotificacoes->setIconText(QStringLiteral("0"));
+    connect(acaoNotificacoes, &QAction::triggered, notificacaoVorlak, &QWidget::show);
+
     acaoChatOnline = nova(tr("Chat-Online"), "acaoChatOnline");
     acaoChatOnline->setVisible(false);
     acaoChatOnline->setEnabled(false);
     connect(acaoChatOnline, &QAction::triggered, chatLogin, qOverload<>(&frmChatLogin::mostraTelaLogin));
+
+    criarAcoesCadastro();
+    criarAtalhosVeiculo();
 }
 
 void frmMain::criarMenus()
@@ -126,14 +163,18 @@ void frmMain::criarMenus()
     arquivo->addAction(acaoSair);
 
     menuCadastro = menuBar()->addMenu(tr("&Cadastro"));
-    acoesCadastro << acaoLogins << acaoAlterarSenha;
 
     QMenu* exibir = menuBar()->addMenu(tr("&Exibir"));
     exibir->addAction(acaoNovaJanelaMapa);
     exibir->addAction(acaoGoogleEarth);
+    exibir->addAction(acaoConfigurarIcone);
+    exibir->addSeparator();
+    for (QAction* a : {acaoDockMensagens, acaoDockAlertas, acaoDockResumoMensagens, acaoDockMacros, acaoNotificacoes})
+        exibir->addAction(a);
     exibir->addSeparator();
     exibir->addAction(acaoFiltro);
     exibir->addAction(acaoFiltroColunas);
+    exibir->addAction(acaoResumos);
 
     QMenu* motoristas = menuBar()->addMenu(tr("&Motoristas"));
     motoristas->addAction(acaoVinculoMotoristasGrupo);

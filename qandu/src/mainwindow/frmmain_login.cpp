@@ -140,12 +140,6 @@ void frmMain::loginProgresso(int passo, int total, QString sLabel)
         progressoLogin->setLabelText(sLabel);
 }
 
-void frmMain::loginVeiculosOk(QObject* solicitante)
-{
-    Q_UNUSED(solicitante);
-    emit acertarFiltroColunas();
-}
-
 void frmMain::loginFinalizado(bool erro)
 {
     LoginProfiler& perfil = LoginProfiler::instance();
@@ -171,6 +165,8 @@ void frmMain::loginFinalizado(bool erro)
     tbMonitor->setPronta(true);
     tbMonitor->selectRow(0);
     timerKeepAlive->start(tcpPrincipal->getIntervaloKeepAlive());
+    aplicarIconesVideo();
+    ordenarMenuCadastro();
     if (progressoLogin) {
         // Deferred deletion waits for the outer loop; the box goes away now.
         progressoLogin->hide();
@@ -217,10 +213,12 @@ void frmMain::cancelarLogin(bool silencioso)
         lista->clear();
     limparDialogos();
     acaoGoogleEarth->setEnabled(false);
-    qDeleteAll(janelasMapa);
+    for (const QPointer<QMainWindow>& janela : janelasMapa)
+        delete janela.data();
     janelasMapa.clear();
     menuCadastro->clear();
     acoesCadastro << acaoLogins << acaoAlterarSenha;
+    acaoNotificacoes->setIconText(QStringLiteral("0"));
     telaModoAdministrador(false);
 }
 
@@ -232,11 +230,6 @@ void frmMain::tratarConfiguracoesLogin(uint16_t idIdioma, QString timezone)
 
 // Nothing is written while a disconnection entry waits to be sent or the setting is off.
 void frmMain::criarArquivoLogDesconexao() {}
-
-void frmMain::telaModoAdministrador(bool ativar)
-{
-    Q_UNUSED(ativar);
-}
 
 void frmMain::aplicarConfiguracaoProxy()
 {

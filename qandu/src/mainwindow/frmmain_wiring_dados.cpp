@@ -62,6 +62,8 @@ void frmMain::ligarLogin()
     connect(cmd, &comandos::getMotoristasOk, conf, &cliConf::getMotoristasOk);
     connect(cmd, &comandos::tratarConfiguracoesLogin, this, &frmMain::tratarConfiguracoesLogin);
     connect(conf, &cliConf::sigGetTokenVideoOcorrencia, tcpPrincipal, &tcpClient::getTokenVideoOcorrencia);
+    connect(conf, &cliConf::sigGetDispositivosInibidos, tcpPrincipal, &tcpClient::getDispositivosInibidos);
+    connect(cmd, &comandos::getDispositivosInibidosOk, conf, &cliConf::getDispositivosInibidosOk);
 }
 
 void frmMain::ligarDados()
@@ -97,7 +99,7 @@ void frmMain::ligarDados()
         connect(conf, sinal, veiculo, &frmVeiculo::atualizarOcorrencia);
     }
 
-    connect(conf, &cliConf::sigMostrarVeiculo, this, &frmMain::mostrarVeiculo);
+    connect(conf, &cliConf::sigMostrarVeiculo, this, qOverload<uint32_t, QList<uint32_t>>(&frmMain::mostrarVeiculo));
 }
 
 void frmMain::ligarConexoes()
@@ -128,6 +130,7 @@ void frmMain::ligarJanelas()
     connect(tbMonitor, &tabelaMonitor::getEventosEntidadeQb900, tcpPrincipal, &tcpClient::getEventosEntidadeQb900);
     connect(tbMonitor, &tabelaMonitor::getEventosEntidade, tcpPrincipal, &tcpClient::getEventosEntidade);
     connect(tbMonitor, &tabelaMonitor::getEventosEntidadeDlv, tcpPrincipal, &tcpClient::getEventosEntidadeDlv);
+    connect(tbMonitor, &tabelaMonitor::getUltimaImagem, tcpPrincipal, &tcpClient::getUltimaImagem);
 
     // Map and the registers it holds.
     connect(mapaMonitor, &sMapa::report, this, &frmMain::report);

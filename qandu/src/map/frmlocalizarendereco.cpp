@@ -17,3 +17,10 @@ void frmLocalizarEndereco::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+void frmLocalizarEndereco::reportOk(uint16_t, tcpClient*) {}
+
+void frmLocalizarEndereco::getMapaEnderecoOk(uint16_t, const QStringList&, const QStringList&, const QStringList&,
+                                             const QList<uint32_t>&, const QList<double>&, const QList<double>&)
+{
+}

@@ -2,10 +2,13 @@
 #define FRMLOCALIZARENDERECO_H
 
 #include <QDialog>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class cliConf;
+class tcpClient;
 
 // Address search of a map window.
 class frmLocalizarEndereco : public QDialog
@@ -21,6 +24,12 @@ public:
 
 signals:
     void report(QObject* solicitante);
+
+public slots:
+    void reportOk(uint16_t nrTicket, tcpClient* conexao);
+    void getMapaEnderecoOk(uint16_t nrTicket, const QStringList& ufs, const QStringList& cidades,
+                           const QStringList& ruas, const QList<uint32_t>& ceps, const QList<double>& longitudes,
+                           const QList<double>& latitudes);
 
 private:
     cliConf* conf;

@@ -1,6 +1,10 @@
 #include "map/smapa.h"
 
 #include <QDockWidget>
+#include <QToolBar>
+
+#include "core/cliconf.h"
+#include "link/tcpclient.h"
 
 #include "core/sdebug.h"
 #include "geo/frmcadarea.h"
@@ -18,6 +22,7 @@ sMapa::sMapa(QDockWidget* d, cliConf* c) : QWidget(d), dock(d), conf(c)
     cadPontoReferencia = new frmCadPontoReferencia(this, conf);
     cadAreaYmr = new frmCadAreaYmr(this, conf);
     localizarEndereco = new frmLocalizarEndereco(this, conf);
+    barraFerramentas = new QToolBar(tr("Mapa"), this);
 }
 
 sMapa::~sMapa()
@@ -43,6 +48,7 @@ void sMapa::configServMapa() {}
 void sMapa::carregarRelatorioPosicoes() {}
 void sMapa::adicionarRota() {}
 void sMapa::removerRota() {}
+void sMapa::criarRotaPontos(const QList<ponto>&) {}
 void sMapa::adicionarArea() {}
 void sMapa::exibirArea(const QList<uint32_t>&) {}
 void sMapa::removerArea(const QList<uint32_t>&) {}
@@ -54,3 +60,23 @@ void sMapa::adicionarAreaYmr() {}
 void sMapa::exibirAreaYmr(const QList<uint32_t>&) {}
 void sMapa::removerAreaYmr(const QList<uint32_t>&) {}
 void sMapa::editarAreaYmr(dadosAreaYmr&) {}
+void sMapa::getPontosRotaOk(uint16_t, uint32_t) {}
+void sMapa::getPontosAreaOk(uint16_t, uint32_t, const QList<double>&, const QList<double>&) {}
+void sMapa::ocultarAreaYmr() {}
+void sMapa::getMapaImagemOk(uint16_t, const QString&, const QString&, const QPixmap&) {}
+
+void sMapa::getMapaImagem() {}
+
+tcpClient* sMapa::getConexaoRelatorio() const
+{
+    return conexaoRelatorio.data();
+}
+
+// Only the connection asked for by this map is kept, through a guarded pointer: the
+// next report request of any window replaces it.
+void sMapa::reportOk(uint16_t nrTicket, tcpClient* conexao)
+{
+    if (conf->getComando(nrTicket).solicitante != this)
+        return;
+    conexaoRelatorio = conexao;
+}

@@ -426,3 +426,8 @@ void tabelaMonitor::motorista_textChanged(QString texto)
         i->setHidden(!i->text().contains(texto, Qt::CaseInsensitive));
     }
 }
+
+void tabelaMonitor::cmdGetUltimaImagem()
+{
+    emit getUltimaImagem(this, getVeioidAtual(), 0);
+}

@@ -100,6 +100,8 @@ public:
     void setLabelCaracteres(QLabel* label) { labelCaracteres = label; }
     // Re-applies the text, column and summary filters to one row only.
     void aplicarFiltrosLinha(int linha);
+    // Asks the service for the last camera image of the current row's vehicle.
+    void cmdGetUltimaImagem();
 
 signals:
     void verMapa(double latitude, double longitude, bool centralizar);
@@ -118,6 +120,7 @@ signals:
     void getGrupoMotoristas(QObject* solicitante);
     // A video reference to open (double click on an available video).
     void abrirVideoPorRef(const QString& referencia);
+    void getUltimaImagem(QObject* solicitante, uint32_t veioid, uint32_t id_imagem);
 
 public slots:
     void insVeiculo(dadosVeiculo& veiculo);

@@ -17,3 +17,5 @@ void frmCadAreaYmr::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+void frmCadAreaYmr::getAreasYmrOk(uint16_t) {}

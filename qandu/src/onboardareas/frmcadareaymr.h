@@ -27,6 +27,11 @@ signals:
     void exibirAreaYmr(const QList<uint32_t>& ids);
     void removerAreaYmr(const QList<uint32_t>& ids);
     void editarAreaYmr(dadosAreaYmr& area);
+    void getAreasYmr(QObject* solicitante);
+    void excluirAreaYmr(QObject* solicitante, uint32_t areymroid);
+
+public slots:
+    void getAreasYmrOk(uint16_t nrTicket);
 
 private:
     cliConf* conf;

@@ -26,3 +26,9 @@ void frmRelatorioPosicoes::limpar()
 void frmRelatorioPosicoes::iniciaRelatorioPosicoes(QObject*, uint32_t, const QString&, const QString&, uint16_t)
 {
 }
+
+void frmRelatorioPosicoes::gerarRelatorioPosicoes()
+{
+    SDEBUG(1, " %s\n", " > gerarRelatorioPosicoes()");
+    ++relatoriosGerados;
+}

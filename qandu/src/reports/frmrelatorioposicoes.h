@@ -22,12 +22,17 @@ public:
     // The "&Mapa" button, which draws the report on the map.
     QPushButton* getBotaoMapa() const { return btnMapa; }
 
+    // Appends the rows of the received position report to the window's table.
+    void gerarRelatorioPosicoes();
+    int getRelatoriosGerados() const { return relatoriosGerados; }
+
 public slots:
     void iniciaRelatorioPosicoes(QObject* solicitante, uint32_t veioid, const QString& inicio, const QString& fim, uint16_t quantidade);
 
 private:
     cliConf* conf;
     QPushButton* btnMapa;
+    int relatoriosGerados = 0;
 };
 
 #endif

@@ -16,6 +16,24 @@ frmVeiculo::~frmVeiculo()
 void frmVeiculo::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
+    veioid = 0;
+    dispositivosInibidos.clear();
+    abrirAlerta = abrirTexto = abrirMacro = abrirImagem = false;
+}
+
+void frmVeiculo::mostrarVeiculo(uint32_t id, QList<uint32_t> lstatg, bool abrirAba)
+{
+    SDEBUG(1, " %s%u\n", " > mostrarVeiculo() ", static_cast<unsigned>(id));
+    veioid = id;
+    dispositivosInibidos = lstatg;
+    if (abrirAba)
+        abrirAlerta = abrirTexto = abrirMacro = abrirImagem = false;
+    show();
+}
+
+void frmVeiculo::accept()
+{
+    QDialog::accept();
 }
 
 void frmVeiculo::insVeiculo_posicao(const dadosVeiculo_posicao&)

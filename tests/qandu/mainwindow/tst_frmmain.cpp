@@ -21,6 +21,7 @@
 #include "mainwindow/frmmain.h"
 #include "map/miniservidor.h"
 #include "map/smapa.h"
+#include "janela_apoio.h"
 #include "modalboxes.h"
 #include "tempsettings.h"
 
@@ -37,42 +38,10 @@ void capturarAvisos(QtMsgType tipo, const QMessageLogContext&, const QString& ms
         abort();
 }
 
-// Panel lines, top first, without the time in front.
-QStringList linhasPainel(const frmMain& w)
-{
-    QStringList linhas;
-    for (const QString& l : w.getPainelMensagens().split(QStringLiteral("<br>"), Qt::SkipEmptyParts))
-        linhas << l.mid(l.indexOf(QLatin1Char(' ')) + 1);
-    return linhas;
-}
-
-QString negrito(const QString& t)
-{
-    return QStringLiteral("<b>") + t + QStringLiteral("</b>");
-}
-
 QAction* acao(const frmMain& w, const char* nome)
 {
     return w.findChild<QAction*>(QString::fromLatin1(nome));
 }
-
-// A window whose login dialog was cancelled at start.
-struct Janela
-{
-    Janela()
-    {
-        caixas.aoAbrir([this](QDialog* d) {
-            vistos << d->windowTitle();
-            d->reject();
-        });
-        w.reset(new frmMain(&conf, qApp, nullptr, Qt::WindowFlags()));
-        caixas.limpar();
-    }
-    ModalBoxes caixas;
-    QStringList vistos;
-    cliConf conf;
-    std::unique_ptr<frmMain> w;
-};
 
 const QString RECUSADA =
     QStringLiteral("Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.");

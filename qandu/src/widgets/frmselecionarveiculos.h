@@ -1,0 +1,74 @@
+#ifndef FRMSELECIONARVEICULOS_H
+#define FRMSELECIONARVEICULOS_H
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+#include "core/dadosveiculo.h"
+
+namespace Ui {
+class dlgSelecionarVeiculos;
+}
+
+class QListWidget;
+class cliConf;
+
+// Vehicle picker of the embark dialogs: the cached vehicles that suit the object, six
+// filters, a list of chosen vehicles and the embark and disembark confirmations. The
+// owner reads the chosen ids when embarcar() or desembarcar() is emitted.
+class frmSelecionarVeiculos : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Kind 0 lists the vehicles of model 0, kind 1 the onboard computers.
+    frmSelecionarVeiculos(QWidget* parent, cliConf* conf, const QString& objeto, uint32_t tipo,
+                          uint16_t mascaraSerial);
+    // Vehicles of the given equipment models, of the classes that carry them.
+    frmSelecionarVeiculos(QWidget* parent, cliConf* conf, const QString& objeto, const QList<int>& modelos,
+                          uint16_t mascaraSerial);
+    ~frmSelecionarVeiculos() override;
+
+    void reiniciar();
+    void carregarVeiculos();
+    QList<uint32_t> getVeiculosSelecionados() const { return selecionados; }
+    void habilitarBotoes(bool habilitar);
+    void modoSelecao();
+    void setValidadorFiltros(int tamanhoMaximo, const QString& padrao);
+
+public slots:
+    void show();
+
+signals:
+    void embarcar();
+    void desembarcar();
+
+private slots:
+    void on_btnEmbarcar_clicked();
+    void on_btnDesembarcar_clicked();
+    void on_btnFiltrar_clicked();
+    void on_btnLimpar_clicked();
+    void on_btnSelecionar_clicked();
+    void on_btnDeselecionar_clicked();
+
+private:
+    void iniciar();
+    bool serve(const dadosVeiculo& v) const;
+    void adicionarItem(QListWidget* lista, const dadosVeiculo& v);
+    // True when the operator confirmed the question about the object.
+    bool confirmar(const QString& vazio, const QString& pergunta);
+    void limparFiltros();
+
+    Ui::dlgSelecionarVeiculos* form;
+    cliConf* conf;
+    QString objeto;
+    uint32_t tipo = 0;
+    uint16_t mascaraSerial = 0;
+    QList<int> modelos;
+    QList<dadosVeiculo> carregados;
+    QList<uint32_t> selecionados;
+};
+
+#endif

@@ -1,0 +1,188 @@
+// The main window logged in against the test service, offscreen: the "&Cadastro" menu of
+// the fleet, the popups of live events, and the temporary report connections handed to
+// extra map windows.
+#include <QSignalSpy>
+#include <QtTest>
+#include <QAction>
+#include <QMainWindow>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTimer>
+
+#include <memory>
+
+#include "core/cliconf.h"
+#include "link/comandos.h"
+#include "link/tcpclient.h"
+#include "mainwindow/frmlogin.h"
+#include "mainwindow/frmmain.h"
+#include "map/smapa.h"
+#include "modalboxes.h"
+#include "tempsettings.h"
+#include "testservice.h"
+
+static TempSettings tempSettings;
+
+namespace {
+
+const QString LOGIN = QStringLiteral("operador");
+const QString SENHA = QStringLiteral("s3nha-mapas");
+
+// The operator logs in from the dialog; later boxes are recorded and closed.
+struct Estacao
+{
+    explicit Estacao(testservice::ServicoTeste& servico)
+    {
+        QSettings s(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
+        s.clear();
+        s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+        s.setValue(QStringLiteral("janConfig/porta"), servico.porta());
+        s.setValue(QStringLiteral("janLogin/login"), LOGIN);
+        s.setValue(QStringLiteral("janLogin/usuario"), QStringLiteral("Operador"));
+        caixas.aoAbrir([](QDialog* d) {
+            auto* login = qobject_cast<frmLogin*>(d);
+            QVERIFY(login);
+            QTest::keyClicks(login->getCampoSenha(), SENHA);
+            QTimer::singleShot(0, login, [login] { QTest::keyClick(login->getCampoSenha(), Qt::Key_Return); });
+        });
+        w.reset(new frmMain(&conf, qApp, nullptr, Qt::WindowFlags()));
+    }
+    sMapa* novoMapa()
+    {
+        w->novaJanelaMapa();
+        return qobject_cast<sMapa*>(w->getJanelasMapa().last()->centralWidget());
+    }
+    ModalBoxes caixas;
+    cliConf conf;
+    std::unique_ptr<frmMain> w;
+};
+
+QStringList entradas(const QMenu* menu)
+{
+    QStringList l;
+    for (QAction* a : menu->actions())
+        l << a->text();
+    return l;
+}
+
+int reportsRecebidos(const testservice::ServicoTeste& s)
+{
+    int n = 0;
+    for (const testservice::Quadro& q : s.quadros('R'))
+        n += q.tipoConexao == testservice::TipoConexao::Report ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class tst_janelareacoes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<uint16_t>("uint16_t"); }
+
+    void menuEPopups()
+    {
+        testservice::ServicoTeste servico;
+        servico.setVeiculos(20);
+        servico.setSemente(3);
+        servico.setLogin(LOGIN);
+        servico.setSenha(SENHA);
+        servico.setLoginGerenciadora(true);
+        QVERIFY(servico.iniciar());
+        Estacao e(servico);
+        QTRY_COMPARE_WITH_TIMEOUT(e.w->getEstadoLogin(), int(frmMain::Logado), 60000);
+
+        // Built from the fleet at the vehicle load, then sorted at the end of the login.
+        const QStringList menu = entradas(e.w->getMenuCadastro());
+        for (const char* t : {"&Rotograma Falado", "&Rota Embarcável", "&Logins", "&Grupos de Veículos", "&Alterar senha"})
+            QVERIFY2(menu.contains(QString::fromUtf8(t)), t);
+        QVERIFY(!menu.contains(QStringLiteral("&Vínculo Motoristas Grupo")));   // a managing company's login
+        QStringList chaves = menu;
+        for (QString& c : chaves)
+            c = c.normalized(QString::NormalizationForm_KD).remove(QRegularExpression(QStringLiteral("[^\\x00-\\x7f]"))).toLower();
+        QStringList ordenadas = chaves;
+        std::stable_sort(ordenadas.begin(), ordenadas.end());
+        QCOMPARE(chaves, ordenadas);
+
+        // A popup of the service: one box, no panel line.
+        e.caixas.limpar();
+        const QString painel = e.w->getPainelMensagens();
+        QVERIFY(servico.enviarPopup(QStringLiteral("Aviso|linha^dois")) >= 0);
+        QVERIFY(e.caixas.esperar(1, 10000));
+        QCOMPARE(e.caixas.ultima().titulo, QStringLiteral("Pop-up"));
+        QCOMPARE(e.caixas.ultima().texto,
+                 QStringLiteral("<html><body><font size=\"4\">Aviso<br>linha dois</font></body></html>"));
+        QCOMPARE(e.w->getPainelMensagens(), painel);
+    }
+
+    void relatoriosDeJanelasMapa()
+    {
+        testservice::ServicoTeste servico;
+        servico.setVeiculos(5);
+        servico.setLogin(LOGIN);
+        servico.setSenha(SENHA);
+        QVERIFY(servico.iniciar());
+        Estacao e(servico);
+        QTRY_COMPARE_WITH_TIMEOUT(e.w->getEstadoLogin(), int(frmMain::Logado), 60000);
+
+        // Open, close, open: one window.
+        e.novoMapa();
+        e.w->getJanelasMapa().last()->close();
+        sMapa* a = e.novoMapa();
+        QCOMPARE(e.w->getJanelasMapa().size(), 1);
+        sMapa* b = e.novoMapa();
+
+        // The service sees 'R' on a connection of its own; the answer reaches the map that asked.
+        emit a->report(a);
+        QVERIFY(servico.esperarQuadro('R', -1, 10000));
+        QTRY_VERIFY(a->getConexaoRelatorio());
+        QCOMPARE(a->getConexaoRelatorio(), e.w->getTcpTemporaria());
+        QVERIFY(e.w->getTcpTemporaria() != e.w->getTcpPrincipal());
+        QVERIFY(!b->getConexaoRelatorio());
+        QCOMPARE(reportsRecebidos(servico), 1);
+
+        // Two in quick succession: the first connection is ended, only the second map is served.
+        emit a->report(a);
+        emit b->report(b);
+        QTRY_VERIFY(b->getConexaoRelatorio());
+        QTRY_VERIFY(!a->getConexaoRelatorio());
+        QCOMPARE(b->getConexaoRelatorio(), e.w->getTcpTemporaria());
+
+        // A requester that asks again while its answer is being read.
+        bool pediu = false;
+        QMetaObject::Connection c = connect(e.w->getComandos(), &comandos::reportOk, this, [&](uint16_t, tcpClient*) {
+            if (!pediu) {
+                pediu = true;
+                emit a->report(a);
+            }
+        });
+        emit b->report(b);
+        QTRY_VERIFY(pediu);
+        QTRY_VERIFY(a->getConexaoRelatorio());
+        QTRY_VERIFY(!b->getConexaoRelatorio());
+        disconnect(c);
+        QCOMPARE(e.caixas.quantidade(), 1);   // the login dialog only
+
+        // A service that cannot be reached: the box, nothing handed out.
+        quint16 fechada = 0;
+        {
+            QTcpServer s;
+            QVERIFY(s.listen(QHostAddress::LocalHost, 0));
+            fechada = s.serverPort();
+        }
+        e.conf.setPorta(fechada);
+        emit b->report(b);
+        QCOMPARE(e.caixas.quantidade(), 2);
+        QCOMPARE(e.caixas.ultima().titulo, QStringLiteral("Erro de conexão"));
+        QCOMPARE(e.caixas.ultima().texto, QStringLiteral("Erro ao abrir conexão temporária. Tente novamente!"));
+        QTRY_VERIFY(!a->getConexaoRelatorio());
+        QVERIFY(!b->getConexaoRelatorio());
+    }
+};
+
+QTEST_MAIN(tst_janelareacoes)
+#include "tst_janelareacoes.moc"

@@ -1,0 +1,48 @@
+#ifndef JANELA_APOIO_H
+#define JANELA_APOIO_H
+
+// The main window built offscreen with its login dialog cancelled at start, and readers
+// of its message panel.
+
+#include <QApplication>
+#include <QDialog>
+#include <QStringList>
+
+#include <memory>
+
+#include "core/cliconf.h"
+#include "mainwindow/frmmain.h"
+#include "modalboxes.h"
+
+// Panel lines, top first, without the time in front.
+inline QStringList linhasPainel(const frmMain& w)
+{
+    QStringList linhas;
+    for (const QString& l : w.getPainelMensagens().split(QStringLiteral("<br>"), Qt::SkipEmptyParts))
+        linhas << l.mid(l.indexOf(QLatin1Char(' ')) + 1);
+    return linhas;
+}
+
+inline QString negrito(const QString& t)
+{
+    return QStringLiteral("<b>") + t + QStringLiteral("</b>");
+}
+
+struct Janela
+{
+    Janela()
+    {
+        caixas.aoAbrir([this](QDialog* d) {
+            vistos << d->windowTitle();
+            d->reject();
+        });
+        w.reset(new frmMain(&conf, qApp, nullptr, Qt::WindowFlags()));
+        caixas.limpar();
+    }
+    ModalBoxes caixas;
+    QStringList vistos;
+    cliConf conf;
+    std::unique_ptr<frmMain> w;
+};
+
+#endif

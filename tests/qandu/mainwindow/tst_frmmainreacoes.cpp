@@ -1,0 +1,602 @@
+// The main window's reactions, offscreen and without a service: command outcomes, pushed
+// events and the popup queue, the notification count, the vehicle shortcuts, the
+// "&Cadastro" menu built from small fleets, the configuration mode and the video cells.
+#include <QtTest>
+#include <QAction>
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include "core/cliconf.h"
+#include "drivers/frmcadmotorista.h"
+#include "drivers/frmembarquemultiplosmotoristas.h"
+#include "geo/frmcadareaonline.h"
+#include "geo/frmcadpontoreferencia.h"
+#include "janela_apoio.h"
+#include "map/smapa.h"
+#include "monitor/tabelamonitor.h"
+#include "onboardareas/frmcadareaymr.h"
+#include "reports/frmrelatorioposicoes.h"
+#include "tempsettings.h"
+#include "vehicle/frmveiculo.h"
+
+static TempSettings tempSettings;
+
+namespace {
+
+dadosVeiculo veiculo(uint32_t id, uint8_t modelo, uint8_t classe, const QString& placa = QStringLiteral("ABC1234"),
+                     uint8_t serial0 = 0)
+{
+    return dadosVeiculo(id, 1, placa, QStringLiteral("Cavalo 6x2"), QStringLiteral("Branco"), QString(), 0, 0, serial0,
+                        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, QString(), QString(),
+                        QString(), QString(), QString(), QStringLiteral("Frota A"), QStringLiteral("Norte"), modelo, 0,
+                        classe, 0, 0, QStringLiteral("2024-01-01 00:00:00"), 0, 0);
+}
+
+dadosOcorrencia ocorrencia(uint64_t id, uint32_t veioid, const QString& video = QString(), uint32_t status = 0)
+{
+    return dadosOcorrencia(id, veioid, QString(), QStringLiteral("evento"), QString(),
+                           QStringLiteral("2024-03-10 10:00:%1").arg(id % 60, 2, 10, QLatin1Char('0')), QString(),
+                           QString(), 1, QString(), video, status);
+}
+
+// Texts of a menu's entries; submenus as "[title]".
+QStringList entradas(const QMenu* menu)
+{
+    QStringList l;
+    for (QAction* a : menu->actions())
+        l << (a->menu() ? QStringLiteral("[%1]").arg(a->text()) : a->text());
+    return l;
+}
+
+QMenu* submenu(const QMenu* menu, const QString& titulo)
+{
+    for (QAction* a : menu->actions())
+        if (a->menu() && a->text() == titulo)
+            return a->menu();
+    return nullptr;
+}
+
+QStringList ordenadas(QStringList l)
+{
+    l.sort();
+    return l;
+}
+
+} // namespace
+
+class tst_frmmainreacoes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QSettings(QStringLiteral("Vorlak"), QStringLiteral("qandu")).clear();
+    }
+
+    // Every image of the resources can be read, the converted GIF files included.
+    void imagens()
+    {
+        QDirIterator it(QStringLiteral(":/main/imagens"), QDirIterator::Subdirectories);
+        int lidas = 0;
+        while (it.hasNext()) {
+            const QString caminho = it.next();
+            if (it.fileInfo().isDir())
+                continue;
+            QVERIFY2(!QImage(caminho).isNull(), qPrintable(caminho));
+            ++lidas;
+        }
+        QVERIFY(lidas > 0);
+        for (const char* nome : {"settings.gif", "video.png", "videoCinza.png", "211.png", "tempoDirecao.png",
+                                 "relatorio_login_online.png", "cadastro_layout_macro.png", "filtrar.png",
+                                 "filtrar_limpar.png", "embarcar.png", "desembarcar.png"})
+            QVERIFY2(QFile::exists(QStringLiteral(":/main/imagens/") + QLatin1String(nome)), nome);
+    }
+
+    // ------------------------------------------------------------ command outcomes
+
+    void recusado()
+    {
+        Janela j;
+        frmMain& w = *j.w;
+        QSignalSpy fechar(&j.conf, &cliConf::closeLoadScreen);
+        w.comandoRecusado(15, 3, QStringLiteral("Veículo <sem> posições"));
+        const QStringList esperadas{negrito(QStringLiteral("Comando recusado pelo servidor:")),
+                                    QStringLiteral("Comando relatório de posições"),
+                                    QStringLiteral("Veículo &lt;sem&gt; posições")};
+        QCOMPARE(linhasPainel(w), esperadas);
+        QCOMPARE(j.caixas.quantidade(), 1);
+        QCOMPARE(j.caixas.ultima().titulo, QStringLiteral("Comando recusado"));
+        QCOMPARE(j.caixas.ultima().texto, QStringLiteral("Veículo <sem> posições"));
+        QCOMPARE(j.caixas.ultima().icone, QMessageBox::Critical);
+        QCOMPARE(fechar.count(), 1);
+        // The ticket plays no part: the same refusal again shows the same lines again.
+        w.comandoRecusado(15, 9, QStringLiteral("Veículo <sem> posições"));
+        QCOMPARE(linhasPainel(w), esperadas + esperadas);
+        QCOMPARE(j.caixas.quantidade(), 2);
+    }
+
+    void falhaEDuplicado()
+    {
+        Janela j;
+        frmMain& w = *j.w;
+        w.comandoComErro(15, 1, QStringLiteral("erro"));
+        QCOMPARE(linhasPainel(w), (QStringList{negrito(QStringLiteral("Falha no comando:")),
+                                               QStringLiteral("Comando relatório de posições"), QStringLiteral("erro")}));
+        QCOMPARE(j.caixas.quantidade(), 0);
+        w.comandoAceito_ou_duplicado_msg(15, 2, QStringLiteral("duplicado"));
+        QCOMPARE(linhasPainel(w).mid(0, 3),
+                 (QStringList{negrito(QStringLiteral("Comando aceito pelo servidor:")),
+                              QStringLiteral("Comando relatório de posições"), QStringLiteral("duplicado")}));
+        QCOMPARE(w.findChild<frmEmbarqueMultiplosMotoristas*>()->getResultados(), QStringList{"duplicado"});
+    }
+
+    void aceitoSilencioso_data()
+    {
+        QTest::addColumn<int>("codigo");
+        for (int c : {26, 27, 28, 85, 379, 396, 398, 415})
+            QTest::newRow(qPrintable(QString::number(c))) << c;
+    }
+
+    void aceitoSilencioso()
+    {
+        QFETCH(int, codigo);
+        Janela j;
+        j.w->comandoAceito(uint16_t(codigo), 1);
+        QVERIFY(j.w->getPainelMensagens().isEmpty());
+    }
+
+    void aceitoComSeguimento()
+    {
+        Janela j;
+        frmMain& w = *j.w;
+        auto* relatorio = w.findChild<frmRelatorioPosicoes*>();
+        w.comandoAceito(15, 1);
+        QVERIFY(relatorio->isVisible());
+        QCOMPARE(relatorio->getRelatoriosGerados(), 1);
+        QCOMPARE(linhasPainel(w), (QStringList{negrito(QStringLiteral("Comando aceito pelo servidor:")),
+                                               QStringLiteral("Comando relatório de posições")}));
+
+        // 38 and 39 open the docked map's register, whichever map asked.
+        w.comandoAceito(38, 1);
+        QVERIFY(w.getMapa()->getCadPontoReferencia()->isVisible());
+
+        auto* online = w.findChild<FrmCadAreaOnline*>();
+        w.comandoAceito(416, 1);
+        w.comandoAceito(417, 1);
+        QCOMPARE(online->getProgresso(), 2);
+
+        // The driver's password is shown in a box of its own.
+        auto* motorista = w.findChild<frmCadMotorista*>();
+        motorista->setSenhaEscolhida(QStringLiteral("4321"));
+        w.comandoAceito(216, 1);
+        QVERIFY(motorista->isVisible());
+        QCOMPARE(j.caixas.ultima().titulo, QStringLiteral("Mostrar Senha do motorista"));
+        QCOMPARE(j.caixas.ultima().texto, QStringLiteral("4321"));
+    }
+
+    void aceitoAreaYmr()
+    {
+        Janela j;
+        frmMain& w = *j.w;
+        auto* online = w.findChild<FrmCadAreaOnline*>();
+        w.comandoAceito(191, j.conf.novoComando(191, QVariant(), online));
+        QCOMPARE(online->getProgresso(), 1);
+
+        w.comandoAceito(191, j.conf.novoComando(191, QVariant(), w.getMapa()));
+        QVERIFY(w.getMapa()->getCadAreaYmr()->isVisible());
+        w.getMapa()->getCadAreaYmr()->hide();
+
+        w.novaJanelaMapa();
+        w.novaJanelaMapa();
+        QCOMPARE(w.getJanelasMapa().size(), 2);
+        auto* extra = qobject_cast<sMapa*>(w.getJanelasMapa().at(1)->centralWidget());
+        QVERIFY(extra);
+        w.comandoAceito(191, j.conf.novoComando(191, QVariant(), extra));
+        QVERIFY(extra->getCadAreaYmr()->isVisible());
+        QVERIFY(!w.getMapa()->getCadAreaYmr()->isVisible());
+
+        // A window gone before the answer: nothing opens, nothing breaks.
+        auto* primeiro = qobject_cast<sMapa*>(w.getJanelasMapa().at(0)->centralWidget());
+        const uint16_t ticket = j.conf.novoComando(191, QVariant(), primeiro);
+        delete w.getJanelasMapa().at(0);
+        QCOMPARE(w.getJanelasMapa().size(), 1);
+        w.comandoAceito(191, ticket);
+        QVERIFY(!w.getMapa()->getCadAreaYmr()->isVisible());
+        QCOMPARE(online->getProgresso(), 1);
+    }
+
+    // ------------------------------------------------------------ pushed events
+
+    void eventosNoPainel_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QVariantList>("dados");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("cliente") << 1
+                                 << QVariantList{7, QStringLiteral("Transportes <Sul>"), QStringLiteral("11 5555"),
+                                                 QStringLiteral("Rua & 1")}
+                                 << QStringLiteral("Alerta de atualização de cadastro de clientes: Transportes "
+                                                   "&lt;Sul&gt; - 11 5555 - Rua &amp; 1");
+        QTest::newRow("cliente removido") << 3 << QVariantList{} << QStringLiteral("Alerta de remoção de cadastro de clientes");
+        QTest::newRow("veiculo removido") << 4 << QVariantList{} << QStringLiteral("Alerta de remoção de cadastro de veículos");
+        QTest::newRow("desconhecido 9") << 9 << QVariantList{} << QStringLiteral("Alerta desconhecido");
+        QTest::newRow("desconhecido 0") << 0 << QVariantList{} << QStringLiteral("Alerta desconhecido");
+        QTest::newRow("veiculo atualizado") << 2 << QVariantList{1} << QString();
+        QTest::newRow("posicao") << 5 << QVariantList{1} << QString();
+    }
+
+    void eventosNoPainel()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QVariantList, dados);
+        QFETCH(QString, texto);
+        Janela j;
+        j.w->novoEvento(uint16_t(tipo), dados);
+        if (texto.isEmpty())
+            QVERIFY(j.w->getPainelMensagens().isEmpty());
+        else
+            QCOMPARE(linhasPainel(*j.w), (QStringList{negrito(QStringLiteral("Novo Alerta:")), texto}));
+        QCOMPARE(j.w->getPopupsPendentes(), 0);
+    }
+
+    void eventosDeOcorrencia()
+    {
+        Janela j;
+        frmMain& w = *j.w;
+        dadosVeiculo v = veiculo(40, 0, 0, QStringLiteral("AB<1"));
+        j.conf.insVeiculo(v);
+        j.conf.insOcorrencia(ocorrencia(900, 40));
+        const QString cond = QStringLiteral("1:A:1");
+        const QString acao = QStringLiteral("2:S:1");
+        w.novoEvento(6, QVariantList{quint64(900), 40, QString(), cond, acao});
+        const QString esperado = QStringLiteral("Nova Ocorrência: AB&lt;1<br> Alerta:")
+                                 + j.conf.montarDescricaoEvento(cond, false, false).toHtmlEscaped()
+                                 + QStringLiteral("<br>Ação:")
+                                 + j.conf.montarDescricaoEvento(acao, true, false).toHtmlEscaped();
+        QCOMPARE(w.getPainelMensagens().count(QStringLiteral("Nova Ocorrência: AB&lt;1<br> Alerta:")), 1);
+        QVERIFY(w.getPainelMensagens().contains(esperado));
+        w.novoEvento(7, QVariantList{quint64(900), QStringLiteral("V")});
+        QCOMPARE(linhasPainel(w).mid(0, 2), (QStringList{negrito(QStringLiteral("Novo Alerta:")),
+                                                          QStringLiteral("Atualização de Ocorrência: AB&lt;1 Visualizado")}));
+        w.novoEvento(7, QVariantList{quint64(900), QStringLiteral("C")});
+        QCOMPARE(linhasPainel(w).at(1), QStringLiteral("Atualização de Ocorrência: AB&lt;1 Concluído"));
+    }
+
+    void popup()
+    {
+        Janela j;
+        frmMain& w = *j.w;
+        w.novoEvento(8, QVariantList{QStringLiteral("T"), QStringLiteral("a|b^c")});
+        QVERIFY(w.getPainelMensagens().isEmpty());
+        QCOMPARE(w.getPopupsPendentes(), 1);
+        QVERIFY(j.caixas.esperar(1, 5000));
+        QCOMPARE(j.caixas.ultima().titulo, QStringLiteral("T"));
+        QCOMPARE(j.caixas.ultima().texto,
+                 QStringLiteral("<html><body><font size=\"4\">a<br>b c</font></body></html>"));
+        QCOMPARE(j.caixas.ultima().icone, QMessageBox::Information);
+        QCOMPARE(w.getPopupsPendentes(), 0);
+    }
+
+    // Every popup waiting at a tick is shown in it, oldest first; the timer starts again
+    // only after the last box.
+    void popupsEmOrdem()
+    {
+        Janela j;
+        frmMain& w = *j.w;
+        for (const char* t : {"um", "dois", "tres"})
+            w.novoEvento(8, QVariantList{QString::fromLatin1(t), QStringLiteral("x")});
+        w.mostrarPopup();
+        QCOMPARE(j.caixas.quantidade(), 3);
+        QStringList titulos;
+        for (const ModalBoxes::Caixa& c : j.caixas.caixas())
+            titulos << c.titulo;
+        QCOMPARE(titulos, (QStringList{"um", "dois", "tres"}));
+        QCOMPARE(w.getPopupsPendentes(), 0);
+    }
+
+    void resumoUmaVez()
+    {
+        Janela j;
+        frmMain& w = *j.w;
+        dadosVeiculo v = veiculo(40, 0, 0);
+        j.conf.insVeiculo(v);
+        QList<dadosOcorrencia> carga;
+        for (int i = 1; i <= 100; ++i)
+            carga << ocorrencia(uint64_t(i), 40);
+        for (const dadosOcorrencia& o : carga)
+            w.atualizarOcorrenciasCargaInicial({o});
+        QCOMPARE(w.getReconstrucoesResumo(), 0);
+        QTRY_COMPARE(w.getReconstrucoesResumo(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.getReconstrucoesResumo(), 1);
+        // Through the client state's signals as well.
+        j.conf.insOcorrencia(ocorrencia(101, 40));
+        j.conf.insOcorrencia(ocorrencia(102, 40));
+        QTRY_COMPARE(w.getReconstrucoesResumo(), 2);
+    }
+
+    void notificacoes_data()
+    {
+        QTest::addColumn<QList<uint32_t>>("somas");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("nova") << QList<uint32_t>{1} << "1";
+        QTest::newRow("lista e remocao") << QList<uint32_t>{5, uint32_t(-1)} << "4";
+        QTest::newRow("remocao em zero") << QList<uint32_t>{uint32_t(-1)} << "0";
+        QTest::newRow("abaixo de zero e de volta") << QList<uint32_t>{uint32_t(-1), uint32_t(-1), 2} << "2";
+    }
+
+    void notificacoes()
+    {
+        QFETCH(QList<uint32_t>, somas);
+        QFETCH(QString, texto);
+        Janela j;
+        QCOMPARE(j.w->getAcaoNotificacoes()->iconText(), QStringLiteral("0"));
+        for (uint32_t s : somas)
+            j.w->atualizarNotificacoes(s);
+        QCOMPARE(j.w->getAcaoNotificacoes()->iconText(), texto);
+    }
+
+    // ------------------------------------------------------------ vehicle window
+
+    void atalhosVeiculo()
+    {
+        Janela j;
+        frmMain& w = *j.w;
+        QSignalSpy pedidos(&j.conf, &cliConf::sigGetDispositivosInibidos);
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(pedidos.count(), 1);
+        QCOMPARE(pedidos.at(0).at(1).value<uint32_t>(), uint32_t(0));
+        // The answer for vehicle 0 opens nothing.
+        w.mostrarVeiculo(0, QList<uint32_t>{3});
+        QVERIFY(!w.getJanelaVeiculo()->isVisible());
+
+        QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(w.getJanelaVeiculo()->getAbrirAlerta());
+        QTest::keyClick(&w, Qt::Key_J, Qt::ControlModifier);
+        QVERIFY(w.getJanelaVeiculo()->getAbrirTexto());
+        QTest::keyClick(&w, Qt::Key_K, Qt::ControlModifier);
+        QVERIFY(w.getJanelaVeiculo()->getAbrirMacro());
+        QCOMPARE(pedidos.count(), 4);
+
+        // The answer opens the window with the fresh list and uses up the flags.
+        w.mostrarVeiculo(77, QList<uint32_t>{3, 5});
+        QVERIFY(w.getJanelaVeiculo()->isVisible());
+        QCOMPARE(w.getJanelaVeiculo()->getVeioid(), uint32_t(77));
+        QCOMPARE(w.getJanelaVeiculo()->getDispositivosInibidos(), (QList<uint32_t>{3, 5}));
+        QVERIFY(!w.getJanelaVeiculo()->getAbrirAlerta());
+        QVERIFY(!w.getJanelaVeiculo()->getAbrirMacro());
+
+        QSignalSpy imagem(w.getTabelaMonitor(), &tabelaMonitor::getUltimaImagem);
+        QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(imagem.count(), 1);
+    }
+
+    // ------------------------------------------------------------ register menu
+
+    void menuCadastro_data()
+    {
+        QTest::addColumn<QList<int>>("frota");   // pairs of model and class
+        QTest::addColumn<bool>("gerenciadora");
+        QTest::addColumn<bool>("bit31");
+        QTest::addColumn<QStringList>("menu");
+        QTest::addColumn<QStringList>("jornada");
+        const QStringList fixas{"[&Rotograma Falado]", "&Rota Embarcável", "&Logins", "&Grupos de Veículos",
+                                "&Alterar senha"};
+        const QStringList carga{"&Alertas YMR",       "&Embarque de Motoristas",         "&Layout de Pontos",
+                                "&Motorista",         "&Sequência de macro KX71/VorMDT", "&Layout de Áreas YMR",
+                                "&Upload pontos de referência", "&Grupo de Motoristas"};
+        const QStringList jornadaCompleta{"[&Configurações]", "[&Relatórios]", "[&Administração]"};
+        QTest::newRow("sem familia") << QList<int>{} << false << false << fixas << QStringList{};
+        QTest::newRow("sem familia, bit 31")
+            << QList<int>{} << false << true << fixas + QStringList{"&Desenhar Área Online"} << QStringList{};
+        QTest::newRow("so carga") << QList<int>{15, 0} << false << false
+                                  << fixas + carga + QStringList{"[&Jornada]", "&Vínculo Motoristas Grupo"}
+                                  << jornadaCompleta;
+        QTest::newRow("gerenciadora") << QList<int>{18, 0} << true << false
+                                      << fixas + carga + QStringList{"[&Jornada]"}
+                                      << QStringList{"[&Configurações]", "[&Relatórios]"};
+        QTest::newRow("computador de bordo")
+            << QList<int>{1, 0} << false << false
+            << fixas + carga
+                   + QStringList{"[&Jornada]", "&Vínculo Motoristas Grupo", "&Macros KX71", "&Layout Macro KX71",
+                                 "&Ação Embarcada YMR", "&Layout de Ação Embarcada YMR",
+                                 "&Grupo de áreas YMR embarcadas", "&Configuração de Grupo de Pontos",
+                                 "&Configuração de Grupo de áreas YMR"}
+            << jornadaCompleta;
+        QTest::newRow("modelo 0") << QList<int>{0, 0} << false << false
+                                  << fixas
+                                         + QStringList{"&Alertas", "&Ação Embarcada", "&Grupo de pontos embarcados",
+                                                       "&Layout AVL", "&Layout de Teclado KX61", "&Layout Macro ZOLB",
+                                                       "&Grupo de comandos"}
+                                  << QStringList{};
+        QTest::newRow("familias por classe") << QList<int>{3, 34, 2, 103, 2, 107, 2, 116} << false << false
+                                             << fixas
+                                                    + QStringList{"&Alertas Horvalinta", "&Alertas Melqurda Light",
+                                                                  "&Alertas Vorlak Caminhoneiro",
+                                                                  "&Alertas DLV/FENN-300", "&Alertas Vuzer",
+                                                                  "&Grupo de pontos embarcados"}
+                                             << QStringList{};
+    }
+
+    void menuCadastro()
+    {
+        QFETCH(QList<int>, frota);
+        QFETCH(bool, gerenciadora);
+        QFETCH(bool, bit31);
+        QFETCH(QStringList, menu);
+        QFETCH(QStringList, jornada);
+        Janela j;
+        for (int i = 0; i + 1 < frota.size(); i += 2) {
+            dadosVeiculo v = veiculo(uint32_t(100 + i), uint8_t(frota.at(i)), uint8_t(frota.at(i + 1)));
+            j.conf.insVeiculo(v);
+        }
+        j.conf.setLoginGerenciadora(gerenciadora);
+        j.conf.setPermissaoVisualizacao(bit31 ? (uint64_t(1) << 31) : 0);
+        QSignalSpy acerto(j.w.get(), &frmMain::acertarFiltroColunas);
+        j.w->loginVeiculosOk(nullptr);
+        QCOMPARE(acerto.count(), 1);
+        QCOMPARE(ordenadas(entradas(j.w->getMenuCadastro())), ordenadas(menu));
+        QMenu* mJornada = submenu(j.w->getMenuCadastro(), QStringLiteral("&Jornada"));
+        QCOMPARE(mJornada ? entradas(mJornada) : QStringList{}, jornada);
+        QCOMPARE(entradas(submenu(j.w->getMenuCadastro(), QStringLiteral("&Rotograma Falado"))),
+                 (QStringList{"&Rotograma Falado", "&Frases Personalizadas"}));
+        if (mJornada) {
+            QStringList config{"&Agendamento Mensal", "&Cadastro de Feriados", "&Configuração de Macro", "&Regras"};
+            if (!gerenciadora)
+                config << "&Vinculo de Regras a Grupos";
+            QCOMPARE(entradas(submenu(mJornada, QStringLiteral("&Configurações"))), config);
+            QVERIFY(submenu(mJornada, QStringLiteral("&Relatórios"))->isEnabled());
+        }
+    }
+
+    // A second build with another fleet keeps nothing of the first.
+    void segundoLogin()
+    {
+        Janela j;
+        dadosVeiculo v = veiculo(1, 0, 0);
+        j.conf.insVeiculo(v);
+        j.w->loginVeiculosOk(nullptr);
+        QVERIFY(entradas(j.w->getMenuCadastro()).contains(QStringLiteral("&Alertas")));
+        j.w->cancelarLogin(true);
+        QVERIFY(j.w->getMenuCadastro()->actions().isEmpty());
+        j.w->loginVeiculosOk(nullptr);
+        QCOMPARE(entradas(j.w->getMenuCadastro()).size(), 5);
+        QCOMPARE(j.w->getAcoesCadastro().size(), 3);
+    }
+
+    void ordemAlfabetica()
+    {
+        Janela j;
+        dadosVeiculo v = veiculo(1, 15, 0);
+        j.conf.insVeiculo(v);
+        j.w->loginVeiculosOk(nullptr);
+        j.w->loginFinalizado(false);
+        const QStringList textos = entradas(j.w->getMenuCadastro());
+        // "&Ação..." sorts as "&acao", "[&Jornada]" by its title.
+        const int alertas = textos.indexOf(QStringLiteral("&Alertas YMR"));
+        const int alterar = textos.indexOf(QStringLiteral("&Alterar senha"));
+        const int upload = textos.indexOf(QStringLiteral("&Upload pontos de referência"));
+        QVERIFY(alertas >= 0 && alertas < alterar && alterar < upload);
+        QCOMPARE(textos.indexOf(QStringLiteral("&Vínculo Motoristas Grupo")), textos.size() - 1);
+    }
+
+    void modoConfiguracao()
+    {
+        Janela j;
+        frmMain& w = *j.w;
+        dadosVeiculo v = veiculo(1, 15, 0);
+        j.conf.insVeiculo(v);
+        j.conf.setLoginAdministrador(true);
+        w.habilitarChat(true);
+        w.telaModoAdministrador(true);
+        const tabelaMonitor* t = w.getTabelaMonitor();
+        for (int c = 0; c < tabelaMonitor::TOTAL_COLUNAS; ++c) {
+            const bool oculta = c >= 2;
+            QCOMPARE(t->isColumnHidden(t->coluna(c)), oculta);
+            QCOMPARE(w.getCaixasColunas().at(c)->isChecked(), !oculta);
+            QCOMPARE(w.getCaixasColunas().at(c)->isEnabled(), !oculta);
+        }
+        for (const char* nome : {"acaoDockMensagens", "acaoDockAlertas", "acaoDockResumoMensagens", "acaoDockMacros"}) {
+            QAction* a = w.findChild<QAction*>(QString::fromLatin1(nome));
+            QVERIFY2(a && !a->isChecked() && !a->isEnabled(), nome);
+        }
+        for (const char* nome : {"acaoConfigurarIcone", "acaoGoogleEarth", "acaoResumos", "acaoFiltroColunas"})
+            QVERIFY2(!w.findChild<QAction*>(QString::fromLatin1(nome))->isEnabled(), nome);
+        QVERIFY(!w.getActionChat()->isVisible());
+        QVERIFY(!w.getActionChat()->isEnabled());
+        w.loginVeiculosOk(nullptr);
+        QMenu* mJornada = submenu(w.getMenuCadastro(), QStringLiteral("&Jornada"));
+        QVERIFY(mJornada);
+        QVERIFY(!submenu(mJornada, QStringLiteral("&Relatórios"))->isEnabled());
+
+        // Back to normal: everything shown again; the chat stays as it was.
+        w.telaModoAdministrador(false);
+        for (int c = 0; c < tabelaMonitor::TOTAL_COLUNAS; ++c) {
+            QVERIFY(!t->isColumnHidden(t->coluna(c)));
+            QVERIFY(w.getCaixasColunas().at(c)->isChecked());
+        }
+        QVERIFY(w.findChild<QAction*>(QStringLiteral("acaoDockMacros"))->isChecked());
+        QVERIFY(w.findChild<QAction*>(QStringLiteral("acaoResumos"))->isEnabled());
+        QVERIFY(!w.getActionChat()->isVisible());
+    }
+
+    // ------------------------------------------------------------ map windows and videos
+
+    void janelasMapa()
+    {
+        Janela j;
+        frmMain& w = *j.w;
+        w.novaJanelaMapa();
+        QCOMPARE(w.getJanelasMapa().size(), 1);
+        QMainWindow* primeira = w.getJanelasMapa().first();
+        QCOMPARE(primeira->windowTitle(), QStringLiteral("Mapa"));
+        QVERIFY(qobject_cast<sMapa*>(primeira->centralWidget()));
+        QVERIFY(primeira->isVisible());
+        primeira->close();
+        w.novaJanelaMapa();
+        QCOMPARE(w.getJanelasMapa().size(), 1);
+        QVERIFY(w.getJanelasMapa().first() != primeira);
+        // The logout closes and deletes them.
+        w.cancelarLogin(true);
+        QVERIFY(w.getJanelasMapa().isEmpty());
+    }
+
+    void iconesVideo_data()
+    {
+        QTest::addColumn<QString>("video");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("dica");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("icone");
+        QTest::newRow("4") << "77" << 4 << "Visualizar" << "videoevento://77" << true;
+        QTest::newRow("3") << "77" << 3 << "Vídeo indisponível." << "" << false;
+        QTest::newRow("5") << "77" << 5 << "Vídeo indisponível." << "" << false;
+        QTest::newRow("1") << "77" << 1 << "Carregando..." << "" << true;
+        QTest::newRow("9") << "77" << 9 << "" << "" << false;
+        QTest::newRow("id 0") << "0" << 4 << "" << "" << false;
+    }
+
+    void iconesVideo()
+    {
+        QFETCH(QString, video);
+        QFETCH(int, status);
+        QFETCH(QString, dica);
+        QFETCH(QString, link);
+        QFETCH(bool, icone);
+        Janela j;
+        frmMain& w = *j.w;
+        tabelaMonitor* t = w.getTabelaMonitor();
+        dadosVeiculo v = veiculo(40, 0, 0);
+        j.conf.insVeiculo(v);
+        t->insVeiculo(v);
+        t->setSortingEnabled(true);
+        const bool zero = video == QLatin1String("0");
+        if (!zero) {
+            j.conf.insOcorrencia(ocorrencia(1, 40, QStringLiteral("55"), 4));
+            w.aplicarIconesVideo();
+            const QTableWidgetItem* antes = t->item(t->linhaDoVeiculo(40), t->coluna(tabelaMonitor::COL_VIDEO));
+            QCOMPARE(antes->data(Qt::UserRole).toString(), QStringLiteral("videoevento://55"));
+        }
+        // A later pass with the newer occurrence's video resets the cell first.
+        j.conf.insOcorrencia(ocorrencia(2, 40, video, uint32_t(status)));
+        w.aplicarIconesVideo();
+        QTableWidgetItem* c = t->item(t->linhaDoVeiculo(40), t->coluna(tabelaMonitor::COL_VIDEO));
+        QVERIFY(c);
+        QCOMPARE(c->toolTip(), dica);
+        QCOMPARE(c->data(Qt::UserRole).toString(), link);
+        QCOMPARE(c->data(Qt::UserRole + 1).toInt(), zero ? 0 : status);
+        QCOMPARE(!c->icon().isNull(), icone);
+        QVERIFY(t->isSortingEnabled());
+    }
+};
+
+QTEST_MAIN(tst_frmmainreacoes)
+#include "tst_frmmainreacoes.moc"
