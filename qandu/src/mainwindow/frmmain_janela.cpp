@@ -140,6 +140,7 @@ void frmMain::criarActions()
         (*d.acao)->setCheckable(true);
         (*d.acao)->setChecked(true);
         connect(*d.acao, &QAction::triggered, d.dock, &QWidget::setVisible);
+        (*d.acao)->setIconText(d.dock == dockMensagensSistema ? QStringLiteral(" ") : QStringLiteral("0"));
     }
     acaoNotificacoes = nova(tr("&Notificações Vorlak"), "acaoNotificacoes");
     acaoNotificacoes->setIcon(QIcon(QStringLiteral(":/main/imagens/qandu.png")));

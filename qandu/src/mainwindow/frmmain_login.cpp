@@ -161,7 +161,9 @@ void frmMain::loginFinalizado(bool erro)
     conf->criarIndices();
     tcpPrincipal->getContexto(this);
     mapaMonitor->setEnabled(true);
-    acaoGoogleEarth->setEnabled(true);
+    acaoGoogleEarth->setEnabled(!conf->isLoginAdministrador());
+    for (QAction* acao : {acaoNovaJanelaMapa, acaoVinculoMotoristasGrupo, acaoLogins, acaoAlterarSenha})
+        acao->setEnabled(true);
     tbMonitor->setPronta(true);
     tbMonitor->selectRow(0);
     timerKeepAlive->start(tcpPrincipal->getIntervaloKeepAlive());
@@ -212,13 +214,16 @@ void frmMain::cancelarLogin(bool silencioso)
     for (QListWidget* lista : {lstResumoAlertas, lstResumoMensagens, lstResumoMacros})
         lista->clear();
     limparDialogos();
-    acaoGoogleEarth->setEnabled(false);
+    mapaMonitor->setEnabled(false);
+    for (QAction* acao : {acaoNovaJanelaMapa, acaoGoogleEarth, acaoVinculoMotoristasGrupo, acaoLogins, acaoAlterarSenha})
+        acao->setEnabled(false);
     for (const QPointer<QMainWindow>& janela : janelasMapa)
         delete janela.data();
     janelasMapa.clear();
     menuCadastro->clear();
     acoesCadastro << acaoLogins << acaoAlterarSenha;
-    acaoNotificacoes->setIconText(QStringLiteral("0"));
+    for (QAction* acao : {acaoDockAlertas, acaoDockResumoMensagens, acaoDockMacros, acaoNotificacoes})
+        acao->setIconText(QStringLiteral("0"));
     telaModoAdministrador(false);
 }
 
