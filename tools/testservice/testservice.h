@@ -40,6 +40,7 @@
 #include <QMetaType>
 #include <QObject>
 #include <QQueue>
+#include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -59,6 +60,7 @@ class QTimer;
 namespace testservice {
 
 class ArrayBloco;
+struct CadastrosTeclado;
 
 // One parameter of a block: its index and its value bytes.
 struct Parametro
@@ -339,6 +341,11 @@ public:
     // empty for other codes.
     QList<Resposta> respostaRelatorios(const Quadro& pedido);
     void setPosicoesRelatorio(int n) { m_posicoesRelatorio = qMax(0, n); }   // 15, default 20
+    // Answers of the keypad layouts, Kx71 macros and sequences, Wrp8 keyboards and
+    // embedded actions (respostas_teclados.cpp); empty for other codes. The registers
+    // are made from the fleet's seed on first use and change with the requests.
+    QList<Resposta> respostaTeclados(const Quadro& pedido);
+    CadastrosTeclado& teclados();
     // Values of the small answers.
     void setLoginGerenciadora(bool sim) { m_gerenciadora = sim; }         // 338, default no
     void setChatAutorizado(bool sim) { m_chat = sim; }                    // 345, default yes
@@ -531,6 +538,7 @@ private:
     QString m_tipoToken = QStringLiteral("Bearer");
     quint32 m_expiraToken = 3600;
     QString m_endpointVideo = QStringLiteral("https://127.0.0.1:1");
+    QSharedPointer<CadastrosTeclado> m_teclados;
 
     QTimer* m_timerEventos = nullptr;
     QElapsedTimer m_relogioTaxa;

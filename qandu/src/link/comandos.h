@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/dadosmacrokx71.h"
 #include "core/notificacaovorlak.h"
 
 class cliConf;
@@ -170,6 +171,72 @@ public:
     int ack_getGrupoComando(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
     int ack_getDispositivosInibidos(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
 
+    // Keypad layouts and macros, macro sequences, Wrp8 keyboards and onboard actions
+    // (replies/comandos_layoutsteclado.cpp, comandos_macroskx71.cpp,
+    // comandos_sequenciaswrp8.cpp, comandos_acoesembarcadas.cpp)
+    void registrarLayoutsTeclado();
+    void registrarMacrosKx71();
+    void registrarSequenciasWrp8();
+    void registrarAcoesEmbarcadas();
+    int ack_atualizarLayoutTeclado(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutTeclado(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDetalhesLayoutTeclado(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMensagensKx61(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMensagensZolb(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMensagensKx71(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirLayoutMacro(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutMacro(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutMacroDetalhe(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutZolbAtual(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_insLayoutAvl(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutAvl(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDetalheLayoutAvl(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutAtualAvl(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_insMacroKx71(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_delMacroKx71(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMacroKx71(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMacroComTipoKx71(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDetalheMacroKx71(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMacroKx71Atual(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getTiposTempoDirecao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_insLayoutKx71(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_blockLayoutKx71(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutKx71(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDetalheLayoutKx71(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutAtualKx71(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_uploadSequenciaMacroKx71(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getSequenciaMacroKx71(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDetalheSequenciaMacroKx71(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_embarcarSequenciaMacroKx71(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_desembarcarSequenciaMacroKx71(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_atualizarTecladoWrp8(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutWrp8(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDetalhesLayoutWrp8(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_excluirLayoutTecladoWrp8(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_buscarVeiculosEmbarcadosWrp8(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_decodificaSenhaWrp8(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutAtualWrp8(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_insAcaoEmbarcada(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_delAcaoEmbarcada(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAcaoEmbarcada(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAcaoEmbarcadaDetalhe(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAcaoEmbarcadaAtual(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_insAcaoEmbarcadaQb900(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAcaoEmbarcadaQb900(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAcaoEmbarcadaDetalheQb900(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAcaoEmbarcadaAtualQb900(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutAcaoEmbarcadaQb900(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutAcaoEmbarcadaAtualQb900(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutAcaoEmbarcadaDetalheQb900(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    // Readers shared by these answers.
+    int lerIdGravado(tcpClient* cliente, uint16_t nrComando, uint32_t* oid);
+    int lerListaLayouts(tcpClient* cliente, QList<uint32_t>* oids, QStringList* nomes, QStringList* logins);
+    int lerMensagensTeclado(tcpClient* cliente, QStringList* textos, bool* responder);
+    int lerTextosAvl(tcpClient* cliente, uint32_t n, QStringList* textos);
+    int lerListaMacros(tcpClient* cliente, bool comTipo);
+    void lerEstadoEmbarque(tcpClient* cliente, char* status, QString* data);
+    int lerAcoesQb900(tcpClient* cliente, int base, const char* logArray);
+
 signals:
     void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
     void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);
@@ -265,6 +332,66 @@ signals:
     void inserirGrupoComandoOk(uint16_t nrTicket, uint32_t oid);
     void getGrupoComandoOk(uint16_t nrTicket);
     void getDispositivosInibidosOk(uint16_t nrTicket, QList<uint32_t> lstatg);
+
+    // Keypad layouts and macros, macro sequences, Wrp8 keyboards and onboard actions
+    void atualizarLayoutTecladoOk(uint16_t nrTicket, uint32_t lateoid);
+    void getLayoutTecladoOk(uint16_t nrTicket, QList<uint32_t> lateoids, QStringList latenomes);
+    void getDetalhesLayoutTecladoOk(uint16_t nrTicket, QString latenome, QStringList lstlatemens,
+                                    QStringList lstlatedef, QStringList lstlatepreconf);
+    void getMensagensKx61Ok(uint16_t nrTicket, QStringList lsttodas);
+    void getMensagensZolbOk(uint16_t nrTicket, QStringList lsttodas);
+    void getMensagensKx71Ok(uint16_t nrTicket, QStringList lsttodas);
+    void insLayoutMacroOk(uint16_t nrTicket, uint32_t oid);
+    void getLayoutMacroOk(uint16_t nrTicket, QList<uint32_t> oids, QStringList nomes, QStringList logins);
+    void getLayoutMacroDetalheOk(uint16_t nrTicket, QString configuracao);
+    void getLayoutZolbAtualOk(uint16_t nrTicket, uint32_t oid, QString nome, QString configuracao);
+    void insLayoutAvlOk(uint16_t nrTicket, uint32_t oid);
+    void getLayoutAvlOk(uint16_t nrTicket, QList<uint32_t> oids, QStringList nomes, QStringList logins);
+    void getDetalheLayoutAvlOk(uint16_t nrTicket, QString nome, QStringList lsttodas);
+    void getLayoutAtualAvlOk(uint16_t nrTicket, uint32_t oid, QString nome, QStringList lsttodas);
+    void insMacroKx71Ok(uint16_t nrTicket, uint32_t mtkxoid);
+    void delMacroOk(uint16_t nrTicket);
+    void getMacroKx71Ok(uint16_t nrTicket);
+    void getDetalheMacroKx71Ok(uint16_t nrTicket);
+    void getMacroKx71AtualOk(dadosMacroKx71 mtkx, uint16_t nrTicket);
+    void getTiposTempoDirecaoOk(uint16_t nrTicket);
+    void insLayoutKx71Ok(uint16_t nrTicket, uint32_t ltkxoid);
+    void blockLayoutKx71Ok(uint16_t nrTicket);
+    void getLayoutKx71Ok(uint16_t nrTicket);
+    void getDetalheLayoutKx71Ok(uint16_t nrTicket);
+    void getLayoutAtualMacroKx71Ok(uint16_t ticketAtual, uint32_t layavloid, QString nome,
+                                   QList<QStringList> lsttodas, char embStatus, QString embDtStatus);
+    void uploadSequenciaMacroKx71Ok(uint16_t nrTicket);
+    void getSequenciaMacroKx71Ok(uint16_t nrTicket);
+    void getDetalheSequenciaMacroKx71Ok(uint16_t nrTicket, uint32_t sqmoid, QString sqmdescricao,
+                                        QList<uint32_t> lstVeioids);
+    void embarcarSequenciaMacroKx71Ok(uint16_t nrTicket);
+    void desembarcarSequenciaMacroKx71Ok(uint16_t nrTicket);
+    void atualizarTecladoWrp8Ok(uint32_t lateoid);
+    void getLayoutWrp8Ok(uint16_t nrTicket, QList<uint32_t> oids, QStringList nomes, QStringList logins);
+    void getDetalhesLayoutWrp8Ok(uint16_t nrTicket, QStringList teclas, QStringList macros, QStringList textos);
+    void getDetalhesLayoutWrp8Ok(uint16_t nrTicket, QStringList layouts, QStringList teclas, QStringList macros,
+                                 QStringList textos);
+    void excluirLayoutWrp8Ok();
+    void buscarVeiculosEmbarcadosWrp8Ok(QList<uint32_t> veioids, QStringList placas);
+    void decodificaSenhaWrp8Ok(uint32_t nrTicket, QString contraSenha, uint32_t dia, QString hora, double latitude,
+                               double longitude, uint32_t saida);
+    void getLayoutAtualWrp8Ok(uint32_t nrTicket, QString nome, QList<uint32_t> teclas, QList<uint32_t> macros,
+                              QStringList textos);
+    void insAcaoEmbarcadaOk(uint16_t nrTicket, uint32_t acemoid);
+    void excluirAcaoEmbarcadaOk(uint16_t nrTicket);
+    void getAcaoEmbarcadaOk(uint16_t nrTicket);
+    void getAcaoEmbarcadaDetalheOk(uint16_t nrTicket, QString nome, int tempo1, QString condicao1, QString acao1,
+                                   int tempo2, QString condicao2, QString acao2, int tempo3, QString condicao3,
+                                   QString acao3, int tempo4, QString condicao4, QString acao4);
+    void insAcaoEmbarcadaQb900Ok(uint16_t nrTicket, uint32_t aemoid);
+    void getAcaoEmbarcadaQb900Ok(uint16_t nrTicket);
+    void getAcaoEmbarcadaDetalheQb900Ok(uint16_t nrTicket);
+    void getAcaoEmbarcadaAtualQb900Ok(uint16_t nrTicket, QString html);
+    void getLayoutAcaoEmbarcadaQb900Ok(uint16_t nrTicket);
+    void getLayoutAcaoEmbarcadaAtualQb900Ok(uint16_t nrTicket, QList<QStringList> lstAcaoEmbarcada,
+                                            char embarqueStatus, QString dtEmbStatus);
+    void getLayoutAcaoEmbarcadaDetalheQb900Ok(uint16_t nrTicket);
 
 private:
     void preencherTabelas();

@@ -65,4 +65,8 @@ void comandos::registrarDecodificadores()
     registrarImagens();
     registrarSenhas();
     registrarPendentes();
+    registrarLayoutsTeclado();
+    registrarMacrosKx71();
+    registrarSequenciasWrp8();
+    registrarAcoesEmbarcadas();
 }

@@ -103,6 +103,16 @@ public:
         }
     }
 
+    // Only the texts are cleared: numbers keep their values for the next element.
+    void limparTextos()
+    {
+        for (Campo& c : campos)
+            if (c.texto)
+                std::memset(c.texto.get(), 0, c.capacidade);
+    }
+    // Sets a number before the next read.
+    void definir(int i, uint64_t valor) { campos[size_t(i)].bits = valor; }
+
     uint64_t inteiro(int i) const { return campos[size_t(i)].bits; }
     uint32_t u32(int i) const { return static_cast<uint32_t>(campos[size_t(i)].bits); }
     int32_t i32(int i) const { return static_cast<int32_t>(static_cast<uint32_t>(campos[size_t(i)].bits)); }

@@ -257,9 +257,9 @@ private slots:
         e.conf.insLayoutKx71(3, "Lay", 0);
         e.conf.insLayoutKx71Menu(3, 7, "Entrada", 1, 7, 0, 2, 0, 1);
         s.limparQuadros();
-        // Lists whose decoders are not in this client, and the cancel whose answer carries
-        // its own acceptance: not answered.
-        for (quint16 c : {70, 79, 113, 363})
+        // The answers that carry their own acceptance, the macro list that would empty the
+        // cache the saves read, and details of ids the generated registers lack: not answered.
+        for (quint16 c : {70, 52, 97, 115, 132, 136, 363, 55, 100, 118, 165, 262, 354})
             s.enfileirarResposta(c, testservice::Resposta::nenhuma());
         s.enfileirarResposta(7, testservice::Resposta::nack(QString::fromUtf8("Veículo sem comunicação")));
 

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "teclados.h"
 #include "testservice.h"
 #include "tst_testservicefrota_leitura.h"
 
@@ -672,10 +673,36 @@ private slots:
             << pedido(125, 9) << hex("41 7D 00 09 00 03 00 04 00 2C 01 00 00 01 04 00 08 07 00 00 02 01 00 01");
         QTest::newRow("rotas 26") << pedido(26, 9) << hex("41 1A 00 09 00 00");
         QTest::newRow("áreas 410") << pedido(410, 9) << hex("41 9A 01 09 00 00");
-        QTest::newRow("mensagens Kx61 79") << pedido(79, 9) << hex("41 4F 00 09 00 01 00 04 00 00 00 00 00");
-        QTest::newRow("macros Kx71 363") << pedido(363, 9) << hex("41 6B 01 09 00 00 00 00 00");
         QTest::newRow("bloqueio 2, aceite simples") << pedidoU(2, 9, {5}) << hex("41 02 00 09 00 00");
         QTest::newRow("sem resposta 319") << pedidoU(319, 9, {5, 1}) << QByteArray();
+    }
+
+    // The keypad message list: a block with the byte count, then the zero-ended texts.
+    // The Kx71 macro list: a 32-bit number of arrays, then the arrays.
+    void listasTeclado()
+    {
+        ServicoTeste s;
+        preparar(s, 10, 1);
+        ClienteBruto c;
+        QVERIFY(logar(c, s.porta()) != 0);
+        QByteArray textos;
+        for (const QString& t : s.teclados().mensagensKx61)
+            textos += t.toLatin1() + '\0';
+        QVERIFY(!textos.isEmpty());
+        c.enviar(pedido(79, 9));
+        QCOMPARE(c.receber(13 + textos.size()), hex("41 4F 00 09 00 01 00 04 00") + le32(quint32(textos.size())) + textos);
+
+        c.enviar(pedido(363, 10));
+        QCOMPARE(c.receber(9), hex("41 6B 01 0A 00 01 00 00 00"));
+        const QByteArray cabecalho = c.receber(3);
+        QCOMPARE(cabecalho.at(0), '\0');
+        const int n = quint8(cabecalho.at(1)) | quint8(cabecalho.at(2)) << 8;
+        ArrayBloco a;
+        QVERIFY(ArrayBloco::decodificar(c.receber(n), &a));
+        QCOMPARE(a.elementos.size(), s.teclados().macros.size());
+        QCOMPARE(a.elementos.at(0).lerU32(0), s.teclados().macros.at(0).mtkxoid);
+        QCOMPARE(a.elementos.at(0).quantidade(), 7);
+        QVERIFY(c.lerDurante(100).isEmpty());
     }
 
     void respostasPequenas()
