@@ -65,4 +65,11 @@ void comandos::registrarDecodificadores()
     registrarImagens();
     registrarSenhas();
     registrarPendentes();
+    registrarRegras();
+    registrarRotasAreas();
+    registrarGruposPontos();
+    registrarAreasYmr();
+    registrarAreaCircular();
+    registrarRotograma();
+    registrarRotasEmbarcadas();
 }
