@@ -363,6 +363,9 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
         const QList<Resposta> r = respostaRelatorios(q);
         if (!r.isEmpty())
             return r;
+        const QList<Resposta> c = respostaCadastros(q);
+        if (!c.isEmpty())
+            return c;
     }
     if (q.tipoConexao == TipoConexao::Report)
         return {};

@@ -48,6 +48,7 @@
 #include <QElapsedTimer>
 
 #include <functional>
+#include <memory>
 
 #include "frota.h"
 #include "sorteio.h"
@@ -59,6 +60,7 @@ class QTimer;
 namespace testservice {
 
 class ArrayBloco;
+struct Cadastros;
 
 // One parameter of a block: its index and its value bytes.
 struct Parametro
@@ -339,6 +341,12 @@ public:
     // empty for other codes.
     QList<Resposta> respostaRelatorios(const Quadro& pedido);
     void setPosicoesRelatorio(int n) { m_posicoesRelatorio = qMax(0, n); }   // 15, default 20
+    // Answers of the customer's registers (rules, routes, areas, points, groups, Ymr and
+    // circular areas, web-map access, route guidance, embedded routes) from registers
+    // made from the fleet; inserts, updates and deletes change them
+    // (respostas_cadastros.cpp). Empty for other codes.
+    QList<Resposta> respostaCadastros(const Quadro& pedido);
+    Cadastros& cadastros();
     // Values of the small answers.
     void setLoginGerenciadora(bool sim) { m_gerenciadora = sim; }         // 338, default no
     void setChatAutorizado(bool sim) { m_chat = sim; }                    // 345, default yes
@@ -542,6 +550,7 @@ private:
     quint64 m_sequenciaEventos = 0;
     int m_eventosSemResposta = 0;
     QByteArray* m_gravacaoEventos = nullptr;
+    std::shared_ptr<Cadastros> m_cadastros;
 };
 
 } // namespace testservice
