@@ -96,6 +96,7 @@ void ServicoTeste::setFrota(const Frota& frota)
     m_frota = frota;
     m_frotaPronta = true;
     m_respostasGuardadas.clear();
+    m_cadastros.reset();
     m_sorteioEventos = Sorteio::derivado(m_opcoes.semente, PARTE_EVENTOS);
     m_relogioEventos = frota.parametros.referencia.isValid() ? frota.parametros.referencia : referenciaPadrao();
 }
@@ -111,6 +112,7 @@ void ServicoTeste::frotaMudou(bool regenerar)
     m_respostasGuardadas.clear();
     if (regenerar)
         m_frotaPronta = false;
+    m_cadastros.reset();
 }
 
 void ServicoTeste::setConfiguracaoUsuario(quint16 idioma, const QString& fuso)

@@ -366,6 +366,9 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
         const QList<Resposta> t = respostaTeclados(q);
         if (!t.isEmpty())
             return t;
+        const QList<Resposta> c = respostaCadastros(q);
+        if (!c.isEmpty())
+            return c;
     }
     if (q.tipoConexao == TipoConexao::Report)
         return {};

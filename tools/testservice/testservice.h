@@ -49,6 +49,7 @@
 #include <QElapsedTimer>
 
 #include <functional>
+#include <memory>
 
 #include "frota.h"
 #include "sorteio.h"
@@ -61,6 +62,7 @@ namespace testservice {
 
 class ArrayBloco;
 struct CadastrosTeclado;
+struct Cadastros;
 
 // One parameter of a block: its index and its value bytes.
 struct Parametro
@@ -346,6 +348,12 @@ public:
     // are made from the fleet's seed on first use and change with the requests.
     QList<Resposta> respostaTeclados(const Quadro& pedido);
     CadastrosTeclado& teclados();
+    // Answers of the customer's registers (rules, routes, areas, points, groups, Ymr and
+    // circular areas, web-map access, route guidance, embedded routes) from registers
+    // made from the fleet; inserts, updates and deletes change them
+    // (respostas_cadastros.cpp). Empty for other codes.
+    QList<Resposta> respostaCadastros(const Quadro& pedido);
+    Cadastros& cadastros();
     // Values of the small answers.
     void setLoginGerenciadora(bool sim) { m_gerenciadora = sim; }         // 338, default no
     void setChatAutorizado(bool sim) { m_chat = sim; }                    // 345, default yes
@@ -550,6 +558,7 @@ private:
     quint64 m_sequenciaEventos = 0;
     int m_eventosSemResposta = 0;
     QByteArray* m_gravacaoEventos = nullptr;
+    std::shared_ptr<Cadastros> m_cadastros;
 };
 
 } // namespace testservice

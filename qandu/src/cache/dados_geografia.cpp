@@ -114,26 +114,29 @@ void dados::limparPontosArea()
 
 void dados::insPontoReferencia(const dadosPontoReferencia& ponto)
 {
-    dadosSql::consulta q(db);
-    q.prepare(QStringLiteral(
-        "INSERT INTO ponto_referencia (poreoid, poreid_embarcado, porenome, poredescricao, porelatitude1, "
-        "porelongitude1, porelatitude2, porelongitude2, poreacao, poreembarcado, porelogin, porejafoiembarcado) "
-        "VALUES (:poreoid, :poreid_embarcado, :porenome, :poredescricao, :porelatitude1, :porelongitude1, "
-        ":porelatitude2, :porelongitude2, :poreacao, :poreembarcado, :porelogin, :porejafoiembarcado)"));
-    q.bindValue(QStringLiteral(":poreoid"), ponto.poreoid);
-    q.bindValue(QStringLiteral(":poreid_embarcado"), ponto.poreid_embarcado);
-    q.bindValue(QStringLiteral(":porenome"), ponto.porenome);
-    q.bindValue(QStringLiteral(":poredescricao"), ponto.poredescricao);
-    q.bindValue(QStringLiteral(":porelatitude1"), ponto.porelatitude1);
-    q.bindValue(QStringLiteral(":porelongitude1"), ponto.porelongitude1);
-    q.bindValue(QStringLiteral(":porelatitude2"), ponto.porelatitude2);
-    q.bindValue(QStringLiteral(":porelongitude2"), ponto.porelongitude2);
-    q.bindValue(QStringLiteral(":poreacao"), ponto.poreacao);
-    q.bindValue(QStringLiteral(":poreembarcado"), static_cast<int>(ponto.poreembarcado));
-    q.bindValue(QStringLiteral(":porelogin"), ponto.porelogin);
-    q.bindValue(QStringLiteral(":porejafoiembarcado"), static_cast<int32_t>(ponto.porejafoiembarcado));
-    if (!q.exec())
-        anexarErro(tr("Erro ao inserir dados na tabela ponto_referencia.\nDetalhes: "), q.lastError());
+    const QString mensagem = tr("Erro ao inserir dados na tabela ponto_referencia.\nDetalhes: ");
+    if (!preparar(insPontoReferenciaPreparada,
+                  QStringLiteral("INSERT INTO ponto_referencia (poreoid, poreid_embarcado, porenome, poredescricao, "
+                                 "porelatitude1, porelongitude1, porelatitude2, porelongitude2, poreacao, "
+                                 "poreembarcado, porelogin, porejafoiembarcado) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                 "?, ?, ?)"),
+                  mensagem))
+        return;
+    dadosPreparada& q = insPontoReferenciaPreparada;
+    q.inteiro(1, ponto.poreoid);
+    q.inteiro(2, ponto.poreid_embarcado);
+    q.texto(3, ponto.porenome);
+    q.texto(4, ponto.poredescricao);
+    q.real(5, ponto.porelatitude1);
+    q.real(6, ponto.porelongitude1);
+    q.real(7, ponto.porelatitude2);
+    q.real(8, ponto.porelongitude2);
+    q.texto(9, ponto.poreacao);
+    q.inteiro(10, ponto.poreembarcado);
+    q.texto(11, ponto.porelogin);
+    q.inteiro(12, ponto.porejafoiembarcado);
+    if (!q.executar())
+        anexarErro(mensagem, q.erro());
 }
 
 void dados::remPontoReferencia(uint32_t poreoid)

@@ -13,7 +13,10 @@
 #include <functional>
 
 #include "core/dadosmacrokx71.h"
+#include "core/areaseta.h"
+#include "core/dadosrotas.h"
 #include "core/notificacaovorlak.h"
+#include "core/rotograma.h"
 
 class cliConf;
 class frmRelatorio;
@@ -236,6 +239,89 @@ public:
     int lerListaMacros(tcpClient* cliente, bool comTipo);
     void lerEstadoEmbarque(tcpClient* cliente, char* status, QString* data);
     int lerAcoesQb900(tcpClient* cliente, int base, const char* logArray);
+    // Alert rules of every equipment family (replies/comandos_regras.cpp)
+    void registrarRegras();
+    int ack_inserirEvento(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_excluirEvento(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_atualizarEvento(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_associarEventoVeiculo(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getEventosEntidade(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAssociacaoEventoVeiculo(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_atualizarEventoQb900(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getEventosEntidadeQb900(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAssociacaoEventoVeiculoQb900(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    // Shared by the Dlv, Vuzer, Horvalinta, MelqurdaLight and VorlakCaminhoneiro codes.
+    int ack_inserirEventoDlv(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_excluirEventoDlv(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_atualizarEventoDlv(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_associarEventoVeiculoDlv(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getEventosEntidadeDlv(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAssociacaoEventoVeiculoDlv(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+
+    // Routes, polygon areas and reference points (replies/comandos_rotasareas.cpp)
+    void registrarRotasAreas();
+    int ack_inserirRota(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getRota(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getPontosRota(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirArea(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getArea(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getPontosArea(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirPontoReferencia(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getPontoReferencia(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+
+    // Point groups and their layouts (replies/comandos_grupospontos.cpp)
+    void registrarGruposPontos();
+    int ack_inserirGrupo(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_manipularGrupoPontoAlvo(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getGrupo(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getPontosGrupo(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getConfigGrupoPonto(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutsGrupoPonto(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDetalheLayoutGrupoPonto(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutGruposPontoAtual(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_embarcarGrupoPontosMulti(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_desembarcarGrupoPontosMulti(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+
+    // Ymr areas, their groups and layouts (replies/comandos_areasymr.cpp)
+    void registrarAreasYmr();
+    int ack_getAreasYmr(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirAtualizarAreaYmr(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getGrupoAreasYmr(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirGrupoAreasYmr(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAreasYmrGrupo(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getPontosReferenciaEmbarcadosYmr(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_embarcarSequenciaPontosYmr(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getConfigGrupoAreasYmr(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutsGrupoAreasYmr(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDetalheLayoutGrupoAreasYmr(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+
+    // Circular areas, web-map access and the minimal area (replies/comandos_areacircular.cpp)
+    void registrarAreaCircular();
+    int ack_getAreaCircular(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_autenticacaoAreaOnline(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_autenticacaoAreaSetas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAreaMinima(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+
+    // Spoken route guidance (replies/comandos_rotograma.cpp)
+    void registrarRotograma();
+    int ack_getRotogramas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutRotograma(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getGruposRotograma(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_iuLayoutRotograma(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_iuGrupoRotograma(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getPontosAreasRotograma(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMensagensRotogramas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getFrase(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAreaSetas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLayoutRotogramaEmbarcado(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+
+    // Routes embedded in onboard equipment (replies/comandos_rotasembarcadas.cpp)
+    void registrarRotasEmbarcadas();
+    int ack_getRotasEmbarcadas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_delRotasEmbarcadas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_setRotasEmbarcadas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_embarcarRota(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_desembarcarRota(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
 
 signals:
     void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
@@ -392,6 +478,100 @@ signals:
     void getLayoutAcaoEmbarcadaAtualQb900Ok(uint16_t nrTicket, QList<QStringList> lstAcaoEmbarcada,
                                             char embarqueStatus, QString dtEmbStatus);
     void getLayoutAcaoEmbarcadaDetalheQb900Ok(uint16_t nrTicket);
+    // Alert rules
+    void inserirEventoOk(uint32_t eveoid, uint16_t nrTicket);
+    void excluirEventoOk(uint16_t nrTicket);
+    void atualizarEventoOk(uint16_t nrTicket);
+    void associarEventoVeiculoOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoQb900Ok(uint16_t nrTicket);
+    void inserirEventoDlvOk(uint32_t eveoid, uint16_t nrTicket);
+    void inserirEventoVuzerOk(uint32_t eveoid, uint16_t nrTicket);
+    void inserirEventoHorvalintaOk(uint32_t eveoid, uint16_t nrTicket);
+    void inserirEventoMelqurdaLightOk(uint32_t eveoid, uint16_t nrTicket);
+    void inserirEventoVorlakCaminhoneiroOk(uint32_t eveoid, uint16_t nrTicket);
+    void excluirEventoDlvOk(uint16_t nrTicket);
+    void excluirEventoVuzerOk(uint16_t nrTicket);
+    void excluirEventoHorvalintaOk(uint16_t nrTicket);
+    void excluirEventoMelqurdaLightOk(uint16_t nrTicket);
+    void excluirEventoVorlakCaminhoneiroOk(uint16_t nrTicket);
+    void atualizarEventoDlvOk(uint16_t nrTicket);
+    void atualizarEventoVuzerOk(uint16_t nrTicket);
+    void atualizarEventoHorvalintaOk(uint16_t nrTicket);
+    void atualizarEventoMelqurdaLightOk(uint16_t nrTicket);
+    void atualizarEventoVorlakCaminhoneiroOk(uint16_t nrTicket);
+    void associarEventoVeiculoDlvOk(uint16_t nrTicket);
+    void associarEventoVeiculoVuzerOk(uint16_t nrTicket);
+    void associarEventoVeiculoHorvalintaOk(uint16_t nrTicket);
+    void associarEventoVeiculoMelqurdaLightOk(uint16_t nrTicket);
+    void associarEventoVeiculoVorlakCaminhoneiroOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoDlvOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoVuzerOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoHorvalintaOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoMelqurdaLightOk(uint16_t nrTicket);
+    void getAssociacaoEventoVeiculoVorlakCaminhoneiroOk(uint16_t nrTicket);
+
+    // Routes, polygon areas and reference points
+    void getRotasOk(uint16_t nrTicket);
+    void getPontosRotaOk(uint16_t nrTicket, uint32_t rotoid);
+    void inserirAreaOk(uint32_t areoid, uint16_t nrTicket);
+    void getAreasOk(uint16_t nrTicket);
+    void getPontosAreaOk(uint16_t nrTicket, uint32_t areoid, QList<double> lstlatitudes, QList<double> lstlongitudes);
+    void inserirPontoReferenciaOk(uint32_t poreoid, uint16_t nrTicket);
+    void getPontoReferenciaOk(uint16_t nrTicket, QString porenome);
+
+    // Point groups and their layouts
+    void inserirGrupoOk(uint16_t nrTicket, uint32_t grpooid);
+    void getGrupoOk(uint16_t nrTicket, QList<uint32_t> grpooids, QStringList grponomes, QList<uint8_t> grpoalvos);
+    void getPontosGrupoOk(uint16_t nrTicket, QList<uint32_t> poreoids, QStringList porenomes,
+                          QStringList poredescricoes, QStringList poreacoes);
+    void getConfigGrupoPontoOk(uint16_t nrTicket, QStringList strConfig);
+    void getLayoutsGrupoPontoOk(uint16_t nrTicket, QStringList stlNomes, QList<uint32_t> lstIds);
+    void getDetalheLayoutGrupoPontoOk(uint16_t nrTicket, QStringList stlNomePonto, QList<uint32_t> lstPontoId,
+                                      QList<uint16_t> lstGrupoId);
+    void getLayoutGruposPontoAtualOk(uint16_t nrTicket, uint32_t lgpoid, QString nomeLayout,
+                                     QList<uint32_t> lytGrpPontosAtuaisIds, QStringList lytGrpPontosAtuaisNomes,
+                                     QStringList gprNomelayoutPontosAtuais);
+    void embarcarGrupoPontosMultiOk(uint16_t nrTicket, QString mensagem);
+    void desembarcarGrupoPontosMultiOk(uint16_t nrTicket, QString mensagem);
+
+    // Ymr areas, their groups and layouts
+    void getAreasYmrOk(uint16_t nrTicket);
+    void inserirAtualizarAreasYmrOk(uint32_t poreoid, uint16_t nrTicket);
+    void getGrupoAreasYmrOk(uint16_t nrTicket, QList<uint32_t> gprareymroids, QStringList gprareymrnomes);
+    void inserirGrupoAreasYmrOk(uint16_t nrTicket, uint32_t gprareymroid);
+    void getAreasYmrGrupoOk(uint16_t nrTicket, QList<uint32_t> areymroids, QStringList areymrnomes,
+                            QStringList areymrdescricoes);
+    void embarcarSequenciaPontosYmrOk(uint16_t nrTicket);
+    void getConfigGrupoAreasYmrOk(uint16_t nrTicket, QStringList strConfig);
+    void getLayoutsGrupoAreasYmrOk(uint16_t nrTicket, QStringList stlNomes, QList<uint32_t> lstIds);
+    void getDetalheLayoutGrupoAreasYmrOk(uint16_t nrTicket, QStringList stlAreaYmrNome, QList<uint32_t> lstAreaYmrId,
+                                         QList<uint16_t> lstGrupoId);
+
+    // Circular areas, web-map access and the minimal area
+    void getAreaCircularOk(uint16_t nrTicket);
+    void autenticacaoAreaOnlineOk(uint16_t nrTicket, uint32_t login, QString chave, QString url);
+    void autenticacaoAreaSetasOk(uint16_t nrTicket, uint32_t login, QString chave, QString url);
+    void getAreaMinimaOk(uint32_t valorAreaMinima);
+
+    // Spoken route guidance: the containers are the decoder's, valid during the signal
+    void getRotogramasOk(MapIntStr& layouts);
+    void getLayoutRotogramaOK(MapIntStr& layouts);
+    void getGruposRotogramaOk(GruposRotograma& grupos);
+    void iuLayoutRotogramaOk(uint32_t id, QString name);
+    void iuGrupoRotogramaOk(grupoRotograma& grupo);
+    void getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>& list);
+    void getMensagensRotogramasOk(MapIntStr& lstEntrada, MapIntStr& lstSaida);
+    void getFraseOk(uint16_t nrTicket, QList<stFrase> frases);
+    void getAreaSetasOK(QList<areaSeta>& setas);
+    void getRotogramaEmbarqueOk(QMap<uint32_t, rotogramaEmbarque>& rotogramasEmbarque);
+
+    // Embedded routes: the list and the result are the decoder's, valid during the signal
+    void getRotasEmbarcadasOk(QList<DadosRotas>* ltDadosCmd);
+    void delRotasEmbarcadasOk(uint32_t& retCmd);
+    void setRotasEmbarcadasOk(uint32_t& retCmd);
+    void embarcarRotaOk(uint32_t& retCmd);
+    void desembarcarRotaOk(uint32_t& retCmd);
 
 private:
     void preencherTabelas();

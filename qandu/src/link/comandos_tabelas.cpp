@@ -69,4 +69,11 @@ void comandos::registrarDecodificadores()
     registrarMacrosKx71();
     registrarSequenciasWrp8();
     registrarAcoesEmbarcadas();
+    registrarRegras();
+    registrarRotasAreas();
+    registrarGruposPontos();
+    registrarAreasYmr();
+    registrarAreaCircular();
+    registrarRotograma();
+    registrarRotasEmbarcadas();
 }

@@ -262,6 +262,8 @@ private slots:
         // Answers with content are the later decoders' concern: nothing comes for them.
         for (quint16 c : {15, 125, 127, 129})
             s.enfileirarResposta(c, testservice::Resposta::nenhuma());
+        s.definirRespostaPadrao(
+            [](const testservice::Quadro& q) { return testservice::TabelaFormatos::instancia().resposta(q); });
 
         QSignalSpy aceitos(&e.cmd, &comandos::comandoAceito);
         QSignalSpy recusados(&e.cmd, &comandos::comandoRecusado);

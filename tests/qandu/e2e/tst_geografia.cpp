@@ -240,10 +240,9 @@ private slots:
         e.conf.setLoginEmail(LOGIN.contains(QLatin1Char('@')));
         QVERIFY(e.logar(LOGIN, SENHA) && e.esperarFim(60000) && !e.erro);
         s.limparQuadros();
-        // Lists the fleet answers, whose decoders are not in this client, and the action
-        // save and delete, whose answers carry their own acceptance: not answered.
-        for (quint16 c : {26, 41, 88, 410, 86, 87})
-            s.enfileirarResposta(c, testservice::Resposta::nenhuma());
+        // Only the plain acknowledgements: the answers with content have tests of their own.
+        s.definirRespostaPadrao(
+            [](const Quadro& q) { return testservice::TabelaFormatos::instancia().resposta(q); });
 
         QSignalSpy aceitos(&e.cmd, &comandos::comandoAceito);
         QSignalSpy avisos(&e.principal, &tcpClient::novoEvento);

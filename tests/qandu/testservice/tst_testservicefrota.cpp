@@ -671,8 +671,6 @@ private slots:
         QTest::newRow("contexto 450") << pedidoU(450, 9, {1}) << hex("41 C2 01 09 00 01 00 02 00 00 00");
         QTest::newRow("expiração 125")
             << pedido(125, 9) << hex("41 7D 00 09 00 03 00 04 00 2C 01 00 00 01 04 00 08 07 00 00 02 01 00 01");
-        QTest::newRow("rotas 26") << pedido(26, 9) << hex("41 1A 00 09 00 00");
-        QTest::newRow("áreas 410") << pedido(410, 9) << hex("41 9A 01 09 00 00");
         QTest::newRow("bloqueio 2, aceite simples") << pedidoU(2, 9, {5}) << hex("41 02 00 09 00 00");
         QTest::newRow("sem resposta 319") << pedidoU(319, 9, {5, 1}) << QByteArray();
     }
