@@ -109,6 +109,7 @@ void ServicoTeste::setElementosPorArray(int n)
 void ServicoTeste::frotaMudou(bool regenerar)
 {
     m_respostasGuardadas.clear();
+    m_cadastrosProntos = false;
     if (regenerar)
         m_frotaPronta = false;
 }

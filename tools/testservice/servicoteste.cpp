@@ -366,6 +366,11 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
     }
     if (q.tipoConexao == TipoConexao::Report)
         return {};
+    if (q.valido()) {
+        const QList<Resposta> r = respostaCadastros(q);
+        if (!r.isEmpty())
+            return r;
+    }
     const TabelaFormatos& formatos = TabelaFormatos::instancia();
     if (!q.valido() && formatos.buscar(q.codigo))
         return formatos.resposta(q);   // refused with the reason

@@ -49,6 +49,7 @@
 
 #include <functional>
 
+#include "cadastros.h"
 #include "frota.h"
 #include "sorteio.h"
 
@@ -346,6 +347,13 @@ public:
     void setConfiguracaoUsuario(quint16 idioma, const QString& fuso);     // 422, default 1, "America/Sao_Paulo"
     void setTokenVideo(const QString& token, const QString& tipo, quint32 expira, const QString& endpoint);
 
+    // --- registers of drivers, driving time and administration (respostas_cadastros.cpp) ---
+    // Made from the fleet on first use (again when the fleet changes); the requests that
+    // insert, update or delete change them.
+    Cadastros& cadastros();
+    // The registers' answer to a request; empty for other codes.
+    QList<Resposta> respostaCadastros(const Quadro& pedido);
+
     // --- live events ---
     // Events go to the newest open event connection, as 'E' frames; the
     // client's 'A' and 'N' replies are matched to them by code and ticket.
@@ -531,6 +539,8 @@ private:
     QString m_tipoToken = QStringLiteral("Bearer");
     quint32 m_expiraToken = 3600;
     QString m_endpointVideo = QStringLiteral("https://127.0.0.1:1");
+    Cadastros m_cadastros;
+    bool m_cadastrosProntos = false;
 
     QTimer* m_timerEventos = nullptr;
     QElapsedTimer m_relogioTaxa;

@@ -395,6 +395,7 @@ private:
     dadosPreparada selOcorrenciaPreparada;
     dadosPreparada atuOcorrenciaPreparada;
     dadosPreparada atuOcorrenciasAnterioresPreparada;   // 'V': the occurrence and the older ones
+    dadosPreparada insMotoristaPreparada;               // the driver list
 
     // Customer ids that may be in table cliente (table without a key): the delete before
     // an insert runs only for these. Valid while clientesConhecidos; a handle given out,

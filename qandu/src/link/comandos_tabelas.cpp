@@ -65,4 +65,6 @@ void comandos::registrarDecodificadores()
     registrarImagens();
     registrarSenhas();
     registrarPendentes();
+    registrarTempoDirecao();
+    registrarAdministracao();
 }

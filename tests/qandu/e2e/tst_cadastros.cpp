@@ -262,6 +262,11 @@ private slots:
         // Answers with content are the later decoders' concern: nothing comes for them.
         for (quint16 c : {15, 125, 127, 129})
             s.enfileirarResposta(c, testservice::Resposta::nenhuma());
+        // The registers' answers are checked with their decoders elsewhere.
+        for (quint16 c : {59, 61, 62, 66, 68, 178, 180, 181, 206, 207, 217, 222, 314, 315, 316, 347, 348, 350, 367,
+                          371, 372, 373, 388, 389, 390, 391, 393, 401, 402, 403, 404, 420, 425, 428, 433, 435, 436,
+                          440, 441, 442, 443, 444, 445, 465})
+            s.enfileirarResposta(c, testservice::Resposta::nenhuma());
 
         QSignalSpy aceitos(&e.cmd, &comandos::comandoAceito);
         QSignalSpy recusados(&e.cmd, &comandos::comandoRecusado);
@@ -301,13 +306,13 @@ private slots:
             recebidos.insert(qMakePair(int(a.at(0).value<uint16_t>()), int(a.at(1).value<uint16_t>())));
         QCOMPARE(recebidos, genericos);
 
-        // Without decoders yet, the four are reported as unexpected answers, once each;
+        // The one answer still without a decoder of its own is reported as unexpected, once;
         // nothing else is.
         int inesperados = 0;
         for (const QList<QVariant>& ev : avisos)
             if (ev.at(0).value<uint16_t>() == 8)
                 ++inesperados;
-        QCOMPARE(inesperados, 4);
+        QCOMPARE(inesperados, 1);
         QCOMPARE(recusados.size(), 0);
 
         // The answer of 59 took its password out of the pending record... once one comes.

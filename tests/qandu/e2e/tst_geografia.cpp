@@ -243,6 +243,9 @@ private slots:
         // Lists the fleet answers, whose decoders are not in this client: not answered.
         for (quint16 c : {26, 41, 88, 410})
             s.enfileirarResposta(c, testservice::Resposta::nenhuma());
+        // Answers of the registers, checked with their decoders elsewhere.
+        for (quint16 c : {210, 274})
+            s.enfileirarResposta(c, testservice::Resposta::nenhuma());
 
         QSignalSpy aceitos(&e.cmd, &comandos::comandoAceito);
         QSignalSpy avisos(&e.principal, &tcpClient::novoEvento);

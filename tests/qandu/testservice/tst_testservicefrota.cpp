@@ -675,7 +675,7 @@ private slots:
         QTest::newRow("mensagens Kx61 79") << pedido(79, 9) << hex("41 4F 00 09 00 01 00 04 00 00 00 00 00");
         QTest::newRow("macros Kx71 363") << pedido(363, 9) << hex("41 6B 01 09 00 00 00 00 00");
         QTest::newRow("bloqueio 2, aceite simples") << pedidoU(2, 9, {5}) << hex("41 02 00 09 00 00");
-        QTest::newRow("sem resposta 319") << pedidoU(319, 9, {5, 1}) << QByteArray();
+        QTest::newRow("sem resposta 362") << pedido(362, 9) << QByteArray();
     }
 
     void respostasPequenas()
