@@ -16,6 +16,8 @@
 
 #include "bench_apoio.h"
 #include "core/cliconf.h"
+#include "core/inicializacao.h"
+#include "core/sdebug.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
 #include "testservice.h"
@@ -102,8 +104,11 @@ qint64 medirPlano(const QVector<testservice::MotoristaFrota>& motoristas)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    inicializacao::fixarFusoDoSistema();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    sdebug.iniciaDebug(0, QString());
     const QStringList args = app.arguments();
     const int quantidade = bench::argumento(args, 1, 5000);
     const int repeticoes = bench::argumento(args, 2, 5);

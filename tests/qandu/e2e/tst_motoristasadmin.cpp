@@ -268,6 +268,21 @@ QList<Caso> casos()
              QCOMPARE(s.linhas("select veigplaca from veiculo_gerenciadora").first().first(),
                       s.servico.frota().veiculos.first().veiplaca);
          }},
+        {"421 idiomas", 421,
+         [](tcpClient& t, QObject* d, capturas::Sessao& s) {
+             // The login filled the table: it must fill again.
+             s.estacao->conf.apagarTabela(QStringLiteral("idioma"));
+             t.getListaIdiomas(d);
+         },
+         nullptr, -1,
+         [](const QVariantList&, capturas::Sessao& s) {
+             const QVector<testservice::IdiomaFrota>& idiomas = s.servico.frota().idiomas;
+             QTRY_COMPARE(s.linhas("select idioid, idilocale, idinome from idioma order by idioid").size(),
+                          idiomas.size());
+             const QStringList primeiro = s.linhas("select idioid, idilocale, idinome from idioma order by idioid").first();
+             QCOMPARE(primeiro, QStringList({QString::number(idiomas.first().id), idiomas.first().locale,
+                                             idiomas.first().nome}));
+         }},
         {"274 cor", 274, [](tcpClient& t, QObject* d, capturas::Sessao&) { t.configurarCorIconeVeiculos(d, 2, {1}); },
          sinal(&comandos::configurarCorIconeVeiculosOk), 0, [](const QVariantList&, capturas::Sessao&) {}},
     };
