@@ -97,6 +97,7 @@ void ServicoTeste::setFrota(const Frota& frota)
     m_frotaPronta = true;
     m_respostasGuardadas.clear();
     m_cadastros.reset();
+    m_cadastrosAdminProntos = false;
     m_sorteioEventos = Sorteio::derivado(m_opcoes.semente, PARTE_EVENTOS);
     m_relogioEventos = frota.parametros.referencia.isValid() ? frota.parametros.referencia : referenciaPadrao();
 }
@@ -110,6 +111,7 @@ void ServicoTeste::setElementosPorArray(int n)
 void ServicoTeste::frotaMudou(bool regenerar)
 {
     m_respostasGuardadas.clear();
+    m_cadastrosAdminProntos = false;
     if (regenerar)
         m_frotaPronta = false;
     m_cadastros.reset();

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <zlib.h>
 
+#include "cadastrosadmin.h"
 #include "frota.h"
 #include "testservice.h"
 
@@ -26,6 +27,8 @@ void anexarPedaco(QByteArray& png, const char* tipo, const QByteArray& dados)
     anexarU32(png, quint32(crc32(0, reinterpret_cast<const Bytef*>(corpo.constData()), uInt(corpo.size()))));
 }
 
+} // namespace
+
 // A square PNG of one colour (8-bit RGB), written here from the format.
 QByteArray pngDe(int lado, quint32 semente)
 {
@@ -46,6 +49,8 @@ QByteArray pngDe(int lado, quint32 semente)
     anexarPedaco(png, "IEND", QByteArray());
     return png;
 }
+
+namespace {
 
 QByteArray comprimir(const QByteArray& dados)
 {

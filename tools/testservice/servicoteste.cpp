@@ -372,6 +372,11 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
     }
     if (q.tipoConexao == TipoConexao::Report)
         return {};
+    if (q.valido()) {
+        const QList<Resposta> r = respostaAdministracao(q);
+        if (!r.isEmpty())
+            return r;
+    }
     const TabelaFormatos& formatos = TabelaFormatos::instancia();
     if (!q.valido() && formatos.buscar(q.codigo))
         return formatos.resposta(q);   // refused with the reason

@@ -51,6 +51,7 @@
 #include <functional>
 #include <memory>
 
+#include "cadastrosadmin.h"
 #include "frota.h"
 #include "sorteio.h"
 
@@ -361,6 +362,13 @@ public:
     void setConfiguracaoUsuario(quint16 idioma, const QString& fuso);     // 422, default 1, "America/Sao_Paulo"
     void setTokenVideo(const QString& token, const QString& tipo, quint32 expira, const QString& endpoint);
 
+    // --- registers of drivers, driving time and administration (respostas_administracao.cpp) ---
+    // Made from the fleet on first use (again when the fleet changes); the requests that
+    // insert, update or delete change them.
+    CadastrosAdmin& cadastrosAdmin();
+    // The registers' answer to a request; empty for other codes.
+    QList<Resposta> respostaAdministracao(const Quadro& pedido);
+
     // --- live events ---
     // Events go to the newest open event connection, as 'E' frames; the
     // client's 'A' and 'N' replies are matched to them by code and ticket.
@@ -547,6 +555,8 @@ private:
     quint32 m_expiraToken = 3600;
     QString m_endpointVideo = QStringLiteral("https://127.0.0.1:1");
     QSharedPointer<CadastrosTeclado> m_teclados;
+    CadastrosAdmin m_cadastrosAdmin;
+    bool m_cadastrosAdminProntos = false;
 
     QTimer* m_timerEventos = nullptr;
     QElapsedTimer m_relogioTaxa;

@@ -397,6 +397,7 @@ private:
     dadosPreparada atuOcorrenciasAnterioresPreparada;   // 'V': the occurrence and the older ones
     // The reference-point list: every point of every array.
     dadosPreparada insPontoReferenciaPreparada;
+    dadosPreparada insMotoristaPreparada;               // the driver list
 
     // Customer ids that may be in table cliente (table without a key): the delete before
     // an insert runs only for these. Valid while clientesConhecidos; a handle given out,

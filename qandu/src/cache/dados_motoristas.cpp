@@ -19,27 +19,30 @@ void dados::insMotorista(uint32_t motoid, const QString& motonome, const QString
                          const QString& filinome, uint32_t motoclioid, uint32_t motologin, uint32_t motogenerico,
                          const QString& motodt_invalidacao, const QString& mototp_doc, const QString& moto_doc)
 {
-    QSqlQuery q(db);
-    if (!executar(q,
+    const QString mensagem = tr("Erro ao inserir dados na tabela motorista.\nDetalhes: ");
+    if (!preparar(insMotoristaPreparada,
                   QStringLiteral("INSERT INTO motorista (motoid, motonome, mototp_cnh, motodt_admissao, mototp_moto, "
                                  "mototp_tipo, filinome, motoclioid, motologin, motogenerico, motodt_invalidacao, "
-                                 "mototp_doc, moto_doc) VALUES (:motoid, :motonome, :mototp_cnh, :motodt_admissao, "
-                                 ":mototp_moto, :mototp_tipo, :filinome, :motoclioid, :motologin, :motogenerico, "
-                                 ":motodt_invalidacao, :mototp_doc, :moto_doc);"),
-                  {{":motoid", u32(motoid)},
-                   {":motonome", motonome},
-                   {":mototp_cnh", mototp_cnh},
-                   {":motodt_admissao", motodt_admissao},
-                   {":mototp_moto", mototp_moto},
-                   {":mototp_tipo", mototp_tipo},
-                   {":filinome", filinome},
-                   {":motoclioid", u32(motoclioid)},
-                   {":motologin", u32(motologin)},
-                   {":motogenerico", u32(motogenerico)},
-                   {":motodt_invalidacao", motodt_invalidacao},
-                   {":mototp_doc", mototp_doc},
-                   {":moto_doc", moto_doc}}))
-        anexarErro(tr("Erro ao inserir dados na tabela motorista.\nDetalhes: "), q.lastError());
+                                 "mototp_doc, moto_doc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);"),
+                  mensagem))
+        return;
+    // Values bound by position, in column order.
+    dadosPreparada& q = insMotoristaPreparada;
+    q.inteiro(1, motoid);
+    q.texto(2, motonome);
+    q.texto(3, mototp_cnh);
+    q.texto(4, motodt_admissao);
+    q.texto(5, mototp_moto);
+    q.texto(6, mototp_tipo);
+    q.texto(7, filinome);
+    q.inteiro(8, motoclioid);
+    q.inteiro(9, motologin);
+    q.inteiro(10, motogenerico);
+    q.texto(11, motodt_invalidacao);
+    q.texto(12, mototp_doc);
+    q.texto(13, moto_doc);
+    if (!q.executar())
+        anexarErro(mensagem, q.erro());
 }
 
 void dados::apagaMotoristas()

@@ -588,6 +588,10 @@ signals:
     void sigGetTokenVideoOcorrencia(QObject* solicitante);
     void sigVideoTokenAtualizado();
 
+    // Time clock and absences: relays of the answers to the windows created on demand
+    void getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes> macros);
+    void getAusenciaOk(uint16_t ticket, QList<stAusencia> ausencias);
+
 public slots:
     void emit_getLoginsOk(uint16_t nrTicket);
     void emit_carregarGrupoVeiculosOk(uint16_t n, QList<QStringList> list);

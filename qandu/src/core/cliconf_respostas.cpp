@@ -1,6 +1,7 @@
 // Answers that change the cache although no window of the moment stores them: alert
 // rules, keypad messages, inhibited devices and drivers; the datum-shift helpers.
 #include "core/cliconf.h"
+#include "core/transacaocache.h"
 
 #include <QMessageBox>
 #include <cmath>
@@ -244,6 +245,8 @@ void cliConf::getMotoristasOk(uint16_t nrTicket, QList<QStringList> infoMotorist
     Q_UNUSED(nrTicket);
     if (!bd)
         return;
+    // One transaction for the whole list, the insert prepared once.
+    transacaoCache transacao(this);
     bd->apagaMotoristas();
     for (const QStringList& m : infoMotoristas) {
         if (m.size() < CAMPOS_MOTORISTA) {

@@ -17,6 +17,10 @@
 #include "core/dadosrotas.h"
 #include "core/notificacaovorlak.h"
 #include "core/rotograma.h"
+#include "core/stjustificativa.h"
+#include "core/strelatoriosgerados.h"
+#include "core/strotinaagendada.h"
+#include "core/sttempodirecaoregra.h"
 
 class cliConf;
 class frmRelatorio;
@@ -322,6 +326,65 @@ public:
     int ack_setRotasEmbarcadas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
     int ack_embarcarRota(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
     int ack_desembarcarRota(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    // Driver register, branches, driver groups and audio messages (replies/comandos_motoristas.cpp)
+    int ack_getFiltrosMotorista(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getListaMotoristas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDetalheMotorista(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirAtualizarMotorista(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMotorista(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMotoristasEmbarcados(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getSenhaMotoristaPadrao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_embarquemot_multiplo(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getDadosMotoristas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_setGrupoMotorista(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getFiliais(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getGrupoMotoristas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMensagemAudioYmr(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+
+    // Driving-time rules, justifications, time clock, absences, routines, generated reports
+    // and holidays (replies/comandos_tempodirecao.cpp)
+    void registrarTempoDirecao();
+    int ack_getRegrasTempoDirecao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getRegrasTD(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirAtualizarRegraTempoDirecao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_atualizarRegraTempoDirecao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_alterarRegraTempoDirecaoAtiva(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_insertGrupoRegraOk(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getJustificativaTempoDirecao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getJustificativasAusencia(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getMacrosAjuste(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAusencias(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getRotinasAgendadas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirAtualizarRotinaAgendada(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getRelatoriosTDgerados(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getGrupoFeriados(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getFeriados(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_insereAtualizaGrupoFeriado(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+
+    // Operator logins, IP restriction, vehicle groups, risk-manager vehicles and icon
+    // colours (replies/comandos_administracao.cpp)
+    void registrarAdministracao();
+    int ack_getLogins(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_inserirLogin(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_atualizarLogin(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_excluirLogin(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getAssociacaoLoginVeiculo(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getPerfilRestricao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getIpsRestricao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getLoginsRestricao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarGrupoVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarVeiculosGruposVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarVeiculosGruposVeiculosSelecionados(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_associarVeiculosGruposVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_checkLoginsAssociadosAGrupo(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarGrupoVeiculosLogin(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarGrupoVeiculosSelecionadosLogin(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_associarGruposVeiculosLogin(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarFilhosGruposVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarGrupoVeiculosRegra1(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_carregarGrupoVeiculosRegra2(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_getVeiculosGerenciadora(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
+    int ack_configurarCorIconeVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
 
 signals:
     void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
@@ -572,6 +635,66 @@ signals:
     void setRotasEmbarcadasOk(uint32_t& retCmd);
     void embarcarRotaOk(uint32_t& retCmd);
     void desembarcarRotaOk(uint32_t& retCmd);
+    // Driver register, branches, driver groups and audio messages
+    void getFiltrosMotoristaOk(uint16_t nrTicket, QStringList stlTipoMotorista, QStringList stlTipoLogin);
+    void getListaMotoristasOk(QList<QStringList> lstRetorno, uint16_t nrTicket);
+    void getDetalheMotoristaOk(uint16_t nrTicket, QString motonome, QString mototp_mot, QString motodt_contratacao,
+                               QString mototp_chave, QString motochave, QString mototp_cnh, QString motodt_cnhvenc,
+                               QString motofone, QString motocel, uint32_t motofilioid, uint32_t motomogroid,
+                               uint64_t motochaveirooid, uint32_t motologin, uint32_t motosenha, QPixmap pixImgMapa,
+                               bool motoGenerico, uint32_t motopaisid, QString dt_invalidacao);
+    void inserirAtualizarMotoristaOk(uint32_t motooid, uint16_t nrTicket);
+    void getMotoristaOk(uint16_t nrTicket, QString motonome);
+    void getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> lstMotoristasEmbarcadosIds,
+                                   QStringList lstMotoristasEmbarcadosNomes,
+                                   QList<uint32_t> lstMotoristasEmbarcadosLogins,
+                                   QStringList lstMotoristasEmbarcadosCliente,
+                                   QStringList lstMotoristasEmbarcadosGerenciadora, char embStatus,
+                                   QString embDtStatus);
+    void getSenhaMotoristaPadraoOk(uint16_t nrTicket, QList<uint32_t>& lstLogins, QList<uint32_t>& lstSenhas);
+    void comandoAceitoEmbarqueMotoristaMultiplo(uint16_t nrComando, uint16_t nrTicket, uint32_t tipo);
+    void getDadosMotoristasOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void setGrupoMotoristaOk(uint16_t nrTicket, uint32_t motoid, uint32_t mogroid);
+    void grupoMotoristaOk(uint16_t nrComando, uint16_t nrTicket);
+    void getMensagemAudioYmrOk(uint16_t nrTicket);
+
+    // Driving-time rules, justifications, time clock, absences, routines, generated reports
+    // and holidays. The list pointers are valid only while the signal is delivered.
+    void getRegrasTempoDirecaoOk(uint16_t nrTicket, QList<stTempoDirecaoRegra>* regras);
+    void getRegrasTDOk(uint16_t nrTicket, QList<stTempoDirecaoRegra>* regras);
+    void inserirAtualizarRegraTempoDirecaoOK(uint16_t nrTicket);
+    void atualizarRegraTempoDirecaoOK(uint16_t nrTicket);
+    void alterarRegraTempoDirecaoAtivaOK(uint16_t nrTicket);
+    void insertGrupoRegraOk(uint16_t nrTicket);
+    void getJustificativaTempoDirecaoOk(uint16_t nrTicket);
+    void getJustificativasAusenciaOk(uint16_t nrTicket, QList<stJustificativa> justificativas);
+    void getMacrosAjusteOk(uint16_t nrTicket, QList<stMacroAjustes> macros);
+    void getAusenciaOk(uint16_t nrTicket, QList<stAusencia> ausencias);
+    void getRotinasAgendadasOK(uint16_t nrTicket, QList<stRotinaAgendada>* lista);
+    void inserirAtualizarRotinaAgendadaOK(uint16_t nrTicket);
+    void getRelatoriosTDgeradosOK(uint16_t nrTicket, QList<stRelatoriosGerados>* lista);
+    void getGrupoFeriadosOk(uint16_t nrTicket);
+    void getFeriadosOk(uint16_t nrTicket);
+    void insereAtualizaGrupoFeriadoOK(uint16_t nrTicket);
+
+    // Operator logins, IP restriction, vehicle groups, risk-manager vehicles and icon colours
+    void getLoginsOk(uint16_t nrTicket);
+    void getAssociacaoLoginVeiculoOk(uint16_t nrTicket, uint32_t logoid);
+    void getPerfilRestricaoOk(int16_t nrTicket, QList<QStringList> linhas);
+    void getIpsRestricaoOk(int16_t nrTicket, QList<QStringList> linhas);
+    void getLoginsRestricaoOk(int16_t nrTicket, QList<QStringList> linhas);
+    void carregarGrupoVeiculosOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void carregarVeiculosGruposVeiculosOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void checkloginsOk(uint32_t valueReturn);
+    void carregarGrupoVeiculosLoginOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void carregarGrupoVeiculosSelecionadosLoginOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void carregarFilhosGruposVeiculosOk(uint16_t nrTicket, QList<QStringList> lstRetorno, uint32_t index,
+                                        uint32_t selecionados);
+    void carregarGrupoVeiculosRegra1Ok(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void carregarGrupoVeiculosRegra2Ok(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void getVeiculosGerenciadoraOk(uint16_t nrTicket);
+    void configurarCorIconeVeiculosOk(uint16_t nrTicket);
 
 private:
     void preencherTabelas();

@@ -76,4 +76,6 @@ void comandos::registrarDecodificadores()
     registrarAreaCircular();
     registrarRotograma();
     registrarRotasEmbarcadas();
+    registrarTempoDirecao();
+    registrarAdministracao();
 }

@@ -113,6 +113,7 @@ public:
     // Sets a number before the next read.
     void definir(int i, uint64_t valor) { campos[size_t(i)].bits = valor; }
 
+    bool ehTexto(int i) const { return campos[size_t(i)].tipo == Texto; }
     uint64_t inteiro(int i) const { return campos[size_t(i)].bits; }
     uint32_t u32(int i) const { return static_cast<uint32_t>(campos[size_t(i)].bits); }
     int32_t i32(int i) const { return static_cast<int32_t>(static_cast<uint32_t>(campos[size_t(i)].bits)); }
@@ -174,6 +175,33 @@ inline int lerArrays(tcpClient* cliente, Campos& campos, const std::function<voi
         if (!abrirArray(cliente))
             return 1;
         percorrerArray(cliente, campos, [&usar](const Campos& c) { usar(c); });
+    }
+    return 0;
+}
+
+// A bulk answer whose numbers carry over from one element to the next: only the texts
+// are cleared after each element; the numbers start at 0, and again at each array when
+// zerarPorArray. 0 when all was read, else 1 (logged).
+// aposQuantidade runs once the array count was read.
+inline int lerArraysMantendoNumeros(tcpClient* cliente, Campos& campos, bool zerarPorArray,
+                                    const std::function<void(const Campos&)>& usar,
+                                    const std::function<void()>& aposQuantidade = {})
+{
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(cliente, &arrays))
+        return 1;
+    if (aposQuantidade)
+        aposQuantidade();
+    campos.limpar();
+    for (int i = 0; i < arrays; ++i) {
+        if (!abrirArray(cliente))
+            return 1;
+        if (zerarPorArray)
+            campos.limpar();
+        while (cliente->get_next_element(campos.destinos(), campos.quantidade()) != -1) {
+            usar(campos);
+            campos.limparTextos();
+        }
     }
     return 0;
 }

@@ -303,13 +303,13 @@ private slots:
             recebidos.insert(qMakePair(int(a.at(0).value<uint16_t>()), int(a.at(1).value<uint16_t>())));
         QCOMPARE(recebidos, genericos);
 
-        // Without decoders yet, the four are reported as unexpected answers, once each;
+        // The one answer still without a decoder of its own is reported as unexpected, once;
         // nothing else is.
         int inesperados = 0;
         for (const QList<QVariant>& ev : avisos)
             if (ev.at(0).value<uint16_t>() == 8)
                 ++inesperados;
-        QCOMPARE(inesperados, 4);
+        QCOMPARE(inesperados, 1);
         QCOMPARE(recusados.size(), 0);
 
         // The answer of 59 took its password out of the pending record... once one comes.

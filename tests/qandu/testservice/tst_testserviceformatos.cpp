@@ -196,8 +196,8 @@ private slots:
         QTRY_COMPARE(c.bytesAvailable(), qint64(6));
         QCOMPARE(c.readAll(), hex("41 02 00 02 00 00"));
 
-        // 319 has an answer with content: nothing unless a test scripts it.
-        c.write(pedido(319, 3, hex("02 00 04 00 05 00 00 00 01 04 00 01 00 00 00")) + pedido(3, 4, hex("01 00 04 00 05 00 00 00")));
+        // 362 has an answer with content: nothing unless a test scripts it.
+        c.write(pedido(362, 3, hex("01 00 00 00")) + pedido(3, 4, hex("01 00 04 00 05 00 00 00")));
         QVERIFY(s.esperarQuadro('C', 3, 5000, &q));
         QTRY_COMPARE(c.bytesAvailable(), qint64(6));
         QCOMPARE(c.readAll(), hex("41 03 00 04 00 00"));

@@ -1,0 +1,149 @@
+// A driver list (code 317) of 5,000 drivers answered by the test service, decoded and
+// stored in the cache's driver table, from the request to the end of the store, against a
+// plain prepared insert of the same rows into SQLite in one transaction. The figure is
+// the ratio.
+//
+//   bench_motoristas [drivers] [repetitions]
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cstdio>
+#include <sqlite3.h>
+#include <vector>
+
+#include "bench_apoio.h"
+#include "core/cliconf.h"
+#include "core/inicializacao.h"
+#include "core/sdebug.h"
+#include "link/comandos.h"
+#include "link/tcpclient.h"
+#include "testservice.h"
+
+namespace {
+
+// The fleet's drivers, repeated with new ids until there are n.
+testservice::Frota comMotoristas(testservice::Frota f, int n)
+{
+    const QVector<testservice::MotoristaFrota> base = f.motoristas;
+    quint32 id = 100000;
+    while (f.motoristas.size() < n) {
+        testservice::MotoristaFrota m = base.at(f.motoristas.size() % base.size());
+        m.motoid = ++id;
+        m.motologin = 500000 + id;
+        m.motonome += QStringLiteral(" %1").arg(id);
+        f.motoristas.append(m);
+    }
+    f.motoristas.resize(n);
+    return f;
+}
+
+// Logs in once, then asks for the list r times; microseconds of each, -1 for a failure.
+std::vector<qint64> medirLista(quint16 porta, int repeticoes, int esperados)
+{
+    std::vector<qint64> tempos;
+    bench::Cliente cliente;
+    QObject::connect(&cliente.cmd, &comandos::getMotoristasOk, &cliente.conf, &cliConf::getMotoristasOk);
+    int linhas = -1;
+    QObject::connect(&cliente.cmd, &comandos::getMotoristasOk, &cliente.cmd,
+                     [&linhas](uint16_t, const QList<QStringList>& l) { linhas = l.size(); });
+    if (!cliente.logar(porta, 120000))
+        return {-1};
+    for (int i = 0; i < repeticoes; ++i) {
+        linhas = -1;
+        QElapsedTimer relogio;
+        relogio.start();
+        cliente.principal.getMotoristas(nullptr);
+        while (linhas < 0 && relogio.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        tempos.push_back(linhas == esperados ? relogio.nsecsElapsed() / 1000 : -1);
+    }
+    cliente.fechar();
+    return tempos;
+}
+
+// The same rows in plain SQLite, one prepared insert in one transaction; microseconds.
+qint64 medirPlano(const QVector<testservice::MotoristaFrota>& motoristas)
+{
+    bench::Sqlite b;
+    QElapsedTimer relogio;
+    relogio.start();
+    if (!b.exec("CREATE TABLE motorista (motoid INTEGER PRIMARY KEY ON CONFLICT REPLACE, motonome text, "
+                "mototp_cnh text, motodt_admissao text, mototp_moto text, mototp_tipo text, filinome text, "
+                "motoclioid integer, motologin integer, motogenerico integer, motodt_invalidacao text, "
+                "mototp_doc text, moto_doc text)"))
+        return -1;
+    sqlite3_stmt* s = b.preparar("INSERT", "motorista",
+                                 "motoid, motonome, mototp_cnh, motodt_admissao, mototp_moto, mototp_tipo, filinome, "
+                                 "motoclioid, motologin, motogenerico, motodt_invalidacao, mototp_doc, moto_doc",
+                                 13);
+    if (!s)
+        return -1;
+    b.exec("BEGIN");
+    for (const testservice::MotoristaFrota& m : motoristas) {
+        bench::Vinculo v{s};
+        v.inteiro(m.motoid);
+        for (const QString* t : {&m.motonome, &m.mototp_cnh, &m.motodt_admissao, &m.mototp_moto, &m.mototp_tipo,
+                                 &m.filinome})
+            v.texto(*t);
+        v.inteiro(m.motoclioid);
+        v.inteiro(m.motologin);
+        v.inteiro(m.motogenerico);
+        for (const QString* t : {&m.motodt_invalidacao, &m.mototp_doc, &m.moto_doc})
+            v.texto(*t);
+        if (!v.executar())
+            return -1;
+    }
+    b.exec("COMMIT");
+    return relogio.nsecsElapsed() / 1000;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    inicializacao::fixarFusoDoSistema();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    sdebug.iniciaDebug(0, QString());
+    const QStringList args = app.arguments();
+    const int quantidade = bench::argumento(args, 1, 5000);
+    const int repeticoes = bench::argumento(args, 2, 5);
+
+    testservice::ServicoTeste servico;
+    servico.setLogin(bench::LOGIN);
+    servico.setSenha(bench::SENHA);
+    servico.setVeiculos(20);
+    servico.setFrota(comMotoristas(servico.frota(), quantidade));
+    if (!servico.iniciar()) {
+        std::fprintf(stderr, "bench_motoristas: o serviço de teste não iniciou\n");
+        return 1;
+    }
+    // The first answer is built and kept by the service: not timed.
+    const std::vector<qint64> lista = medirLista(servico.porta(), repeticoes + 1, quantidade);
+    std::vector<double> razoes;
+    qint64 melhorLista = -1;
+    qint64 melhorPlano = -1;
+    for (size_t i = 1; i < lista.size(); ++i) {
+        const qint64 plano = medirPlano(servico.frota().motoristas);
+        if (lista[i] < 0 || plano < 0) {
+            std::fprintf(stderr, "bench_motoristas: a medida %d falhou\n", int(i));
+            return 1;
+        }
+        melhorLista = melhorLista < 0 ? lista[i] : std::min(melhorLista, lista[i]);
+        melhorPlano = melhorPlano < 0 ? plano : std::min(melhorPlano, plano);
+        razoes.push_back(double(lista[i]) / double(std::max<qint64>(1, plano)));
+    }
+    if (razoes.empty()) {
+        std::fprintf(stderr, "bench_motoristas: o login falhou\n");
+        return 1;
+    }
+    std::printf("bench_motoristas: %d motoristas (melhor de %d): lista 317 %lld us; inserção simples %lld us; "
+                "razão (mediana) %.2f\n",
+                quantidade, repeticoes, static_cast<long long>(melhorLista), static_cast<long long>(melhorPlano),
+                bench::mediana(razoes));
+    return 0;
+}

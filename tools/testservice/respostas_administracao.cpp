@@ -1,0 +1,442 @@
+// Answers of the driver, driving-time and administration registers, generated from the
+// fleet and its registers; inserts, updates and deletes change the registers.
+#include <QDate>
+
+#include "cadastrosadmin.h"
+#include "frota.h"
+#include "testservice.h"
+
+namespace testservice {
+
+namespace {
+
+const char* const DATA_STATUS = "2024-03-10 14:00:00";
+
+// A routine of 111 fields; numbers u32, flags one byte.
+Bloco blocoRotina(quint32 id, const QString& nome, quint32 cliente)
+{
+    Bloco b;
+    b.u32(id).texto(nome).u32(id * 10).u32(1).u32(5).u32(1).u32(28);
+    b.u8(1).u8(1).u8(0).u8(1);
+    for (quint32 s : {28800u, 28800u, 28800u, 28800u, 28800u, 14400u, 0xFFFFFFFFu})
+        b.u32(s);
+    b.u8(1).u8(0).u8(1).u8(0).u8(1);
+    b.u8(1).u8(1).u8(0).u32(id + 100);
+    for (int i = 0; i < 11 + 13 + 8 + 5 + 3 + 2 + 2; ++i)
+        b.u8(quint8(i % 2));
+    b.u32(cliente);
+    for (int i = 0; i < 4; ++i)
+        b.u8(1);
+    for (int i = 0; i < 9 + 9 + 8 + 5 + 2 + 2; ++i)
+        b.u8(quint8((i + 1) % 2));
+    return b;
+}
+
+QVector<quint32> idsDoArray(const Bloco& bloco, quint8 indice)
+{
+    QVector<quint32> ids;
+    for (const Bloco& e : bloco.lerArray(indice).elementos)
+        ids << e.lerU32(0);
+    return ids;
+}
+
+} // namespace
+
+CadastrosAdmin& ServicoTeste::cadastrosAdmin()
+{
+    if (!m_cadastrosAdminProntos) {
+        m_cadastrosAdmin = CadastrosAdmin::gerar(frota());
+        m_cadastrosAdminProntos = true;
+    }
+    return m_cadastrosAdmin;
+}
+
+QList<Resposta> ServicoTeste::respostaAdministracao(const Quadro& q)
+{
+    const Frota& f = frota();
+    CadastrosAdmin& c = cadastrosAdmin();
+    auto arrays = [this, &q](const QList<Bloco>& elementos) {
+        QVector<QByteArray> v;
+        for (const Bloco& b : elementos)
+            v << b.codificar();
+        return QList<Resposta>{respostaEmArrays(q.codigo, v)};
+    };
+    const auto indiceMotorista = [&f](quint32 motoid) {
+        for (int i = 0; i < f.motoristas.size(); ++i)
+            if (f.motoristas.at(i).motoid == motoid)
+                return i;
+        return -1;
+    };
+    const auto grupoMotoristaDe = [&c](quint32 clioid) {
+        for (const GrupoMotoristaCadastro& g : c.gruposMotoristas)
+            if (g.mogrclioid == clioid)
+                return g.mogroid;
+        return 0u;
+    };
+    QList<Bloco> e;
+
+    switch (q.codigo) {
+    // ---- drivers
+    case 178:
+        return {Resposta::ack(Bloco().texto(QStringLiteral("Motorista$|$Ajudante"))
+                                  .texto(QStringLiteral("Frota$|$Agregado$|$Terceiro")))};
+    case 316:
+        for (const MotoristaFrota& m : f.motoristas)
+            e << Bloco().u32(m.motoid).texto(m.motonome)
+                     .texto(m.motodt_invalidacao.isEmpty() ? QStringLiteral("Ativo") : QStringLiteral("Inativo"))
+                     .u32(m.motogenerico);
+        return arrays(e);
+    case 315: {
+        const int i = indiceMotorista(q.bloco.lerU32(0));
+        if (i < 0)
+            return {Resposta::nack(QStringLiteral("Motorista não encontrado."))};
+        const MotoristaFrota& m = f.motoristas.at(i);
+        const QByteArray foto = c.fotos.value(m.motoid);
+        Bloco b;
+        b.texto(m.motonome).texto(m.mototp_tipo).texto(m.motodt_admissao).texto(QStringLiteral("Chaveiro"))
+            .texto(QStringLiteral("K%1").arg(m.motoid)).texto(m.mototp_cnh).texto(QStringLiteral("2030-01-01"))
+            .texto(QStringLiteral("1133334444")).texto(QStringLiteral("11999990000"))
+            .u32(c.filiais.isEmpty() ? 0 : c.filiais.first().filioid).u32(grupoMotoristaDe(m.motoclioid))
+            .u64(quint64(m.motoid) * 1000000007ull).u32(m.motologin).u32(1000 + m.motoid % 9000)
+            .u32(quint32(foto.size())).u8(m.motogenerico).u32(55).texto(m.motodt_invalidacao);
+        return {Resposta::bruto(quadroAck(315, q.ticket, b) + foto)};
+    }
+    case 314: {
+        // Insert (id 0) or update of a driver: name, kind and customer kept in the list.
+        quint32 id = q.bloco.lerU32(0);
+        int i = indiceMotorista(id);
+        if (id == 0 || i < 0) {
+            MotoristaFrota m;
+            m.motoid = id ? id : c.proximoId++;
+            m.motoclioid = f.clientes.isEmpty() ? 0 : f.clientes.first().clioid;
+            m_frota.motoristas.append(m);
+            i = m_frota.motoristas.size() - 1;
+            id = m.motoid;
+        }
+        MotoristaFrota& m = m_frota.motoristas[i];
+        m.motonome = q.bloco.lerTexto(1);
+        m.motodt_admissao = q.bloco.lerTexto(3);
+        m.mototp_cnh = q.bloco.lerTexto(6);
+        m.motologin = q.bloco.lerU32(13);
+        m.motogenerico = q.bloco.lerU8(17);
+        if (q.bloco.lerU32(15) > 0)
+            c.fotos.insert(id, q.bloco.valor(16));
+        m_respostasGuardadas.remove(317);
+        return {Resposta::ack(Bloco().u32(id).u8(1))};
+    }
+    case 205: {
+        const int i = indiceMotorista(q.bloco.lerU32(0));
+        if (i >= 0)
+            m_frota.motoristas.remove(i);
+        m_respostasGuardadas.remove(317);
+        return {Resposta::ack(Bloco())};
+    }
+    case 217: {
+        const quint32 login = q.bloco.lerU32(1);
+        for (const MotoristaFrota& m : f.motoristas)
+            if (m.motologin == login)
+                return {Resposta::ack(Bloco().texto(m.motonome))};
+        return {Resposta::ack(Bloco().texto(QString()))};
+    }
+    case 222: {
+        const int iv = f.indiceVeiculo(q.bloco.lerU32(0));
+        const quint32 clioid = iv >= 0 ? f.veiculos.at(iv).veiclioid : 0;
+        const int ic = f.indiceCliente(clioid);
+        e << Bloco().u8('S').texto(QString::fromLatin1(DATA_STATUS));
+        for (const MotoristaFrota& m : f.motoristas) {
+            if (m.motoclioid != clioid || e.size() > 2)
+                continue;
+            e << Bloco().u32(m.motoid).u32(m.motologin).texto(m.motonome)
+                     .texto(ic >= 0 ? f.clientes.at(ic).clinome : QString()).texto(QStringLiteral("Gerenciadora Alfa"));
+        }
+        return arrays(e);
+    }
+    case 319:
+        for (quint32 k = 0; k < qMin(5u, q.bloco.lerU32(1)); ++k)
+            e << Bloco().u32(300000 + k).u32(1000 + k);
+        return arrays(e);
+    case 180:
+    case 181:
+        return {Resposta::ack(Bloco().u32(1))};
+    case 440:
+        for (const MotoristaFrota& m : f.motoristas)
+            e << Bloco().u32(m.motoid).u32(grupoMotoristaDe(m.motoclioid));
+        return arrays(e);
+    case 441:
+        return {Resposta::ack(Bloco().u32(q.bloco.lerU32(0)).u32(q.bloco.lerU32(2)))};
+    case 206:
+        for (const FilialCadastro& b : c.filiais)
+            e << Bloco().u32(b.filioid).texto(b.filinome).u32(b.filiclioid);
+        return arrays(e);
+    case 207:
+        for (const GrupoMotoristaCadastro& g : c.gruposMotoristas)
+            e << Bloco().u32(g.mogroid).texto(g.mogrnome).u32(g.mogrclioid).u32(g.mogrexcluido);
+        return arrays(e);
+    case 210:
+        for (const ItemCadastro& a : c.audios)
+            e << Bloco().u32(a.id).texto(a.nome);
+        return arrays(e);
+
+    // ---- driving time
+    case 420:
+    case 442: {
+        const bool curta = q.codigo == 442;
+        const char* const nomes[] = {"Padrão", "Longa distância", "Urbana"};
+        for (quint32 i = 0; i < 3; ++i) {
+            Bloco b;
+            b.u32(i + 1).texto(QString::fromUtf8(nomes[i]));
+            for (quint32 k = 0; k < 9; ++k)
+                b.u32(60 * (i + 1) + k);
+            b.u32(i == 0 ? 1 : 0).u32(2640 + i).u32(3360 + i).u32(i == 2 ? 0 : 720);
+            if (!curta)
+                b.u32(i * 30).u32(i * 4);
+            b.u32(120);
+            if (!curta)
+                b.u32(i % 2);
+            e << b;
+        }
+        return arrays(e);
+    }
+    case 418:
+    case 436:
+    case 465:
+    case 445:
+        return {Resposta::ackSemBloco()};
+    case 425:
+        for (const ItemCadastro& j : c.justificativas)
+            e << Bloco().u32(j.id).textoUtf8(j.nome);
+        return arrays(e);
+    case 426: {
+        const quint32 id = q.bloco.lerU32(0);
+        const QString nome = QString::fromUtf8(q.bloco.valor(1));
+        bool achou = false;
+        for (ItemCadastro& j : c.justificativas)
+            if (j.id == id) {
+                j.nome = nome;
+                achou = true;
+            }
+        if (!achou)
+            c.justificativas.append({id ? id : c.proximoId++, nome});
+        return {Resposta::ack(Bloco())};
+    }
+    case 427:
+        for (int i = c.justificativas.size() - 1; i >= 0; --i)
+            if (c.justificativas.at(i).id == q.bloco.lerU32(0))
+                c.justificativas.remove(i);
+        return {Resposta::ack(Bloco())};
+    case 433:
+        for (const ItemCadastro& j : c.justificativasAusencia)
+            e << Bloco().u32(j.id).texto(j.nome);
+        return arrays(e);
+    case 428: {
+        // Macros of the driver: two at the same time with different types.
+        const quint32 motoid = q.bloco.lerU32(0);
+        const QString dia = QStringLiteral("2024-03-0%1 %2");
+        e << Bloco().u32(1).u32(motoid * 10 + 1).texto(QStringLiteral("INICIO JORNADA")).u32(2)
+                 .texto(dia.arg(4).arg(QStringLiteral("08:00:00"))).u32(f.veiculos.isEmpty() ? 0 : f.veiculos.first().veioid)
+                 .u32(0).texto(QStringLiteral("início"));
+        e << Bloco().u32(1).u32(motoid * 10 + 2).texto(QStringLiteral("PARADA")).u32(5)
+                 .texto(dia.arg(4).arg(QStringLiteral("12:00:00"))).u32(0).u32(1).texto(QString());
+        e << Bloco().u32(2).u32(motoid * 10 + 3).texto(QStringLiteral("REFEICAO")).u32(3)
+                 .texto(dia.arg(4).arg(QStringLiteral("12:00:00"))).u32(0).u32(0).texto(QString());
+        return arrays(e);
+    }
+    case 435:
+        // The second absence names the thirtieth of February.
+        e << Bloco().u32(1).texto(QStringLiteral("Férias")).texto("2024-03-01").texto("2024-03-15");
+        e << Bloco().u32(2).texto(QStringLiteral("Atestado médico")).texto("2024-02-30").texto("2024-02-30");
+        return arrays(e);
+    case 367:
+        e << blocoRotina(1, QStringLiteral("Mensal"), f.clientes.isEmpty() ? 0 : f.clientes.first().clioid);
+        e << blocoRotina(2, QStringLiteral("Quinzenal"), 0);
+        return arrays(e);
+    case 350: {
+        const char status[] = {'G', 'A', 'E', 'S'};
+        for (quint32 i = 0; i < 4; ++i)
+            e << Bloco().u32(i + 1).texto(QStringLiteral("Relatório %1").arg(i + 1)).u32(i).u8(quint8(status[i]))
+                     .texto("29/02/2024").texto("01/02/2024").texto("05/03/2024")
+                     .texto(QStringLiteral("https://127.0.0.1/relatorios/%1.pdf").arg(i + 1)).u32(7);
+        return arrays(e);
+    }
+    case 347:
+        for (const ItemCadastro& g : c.gruposFeriados)
+            e << Bloco().u32(g.id).texto(g.nome);
+        return arrays(e);
+    case 348:
+        for (const FeriadoCadastro& h : c.feriados)
+            e << Bloco().u32(h.feroid).texto(h.fernome).u32(h.ferfegoid).texto(h.ferdt_feriado);
+        return arrays(e);
+    case 349: {
+        // Insert (id 0) or rename of a holiday table.
+        const quint32 id = q.bloco.lerU32(1);
+        bool achou = false;
+        for (ItemCadastro& g : c.gruposFeriados)
+            if (g.id == id) {
+                g.nome = q.bloco.lerTexto(2);
+                achou = true;
+            }
+        if (!achou)
+            c.gruposFeriados.append({id ? id : c.proximoId++, q.bloco.lerTexto(2)});
+        return {Resposta::ackSemBloco()};
+    }
+
+    // ---- logins and IP restriction
+    case 62:
+        for (const LoginCadastro& l : c.logins)
+            e << Bloco().u32(l.logoid).texto(l.login).texto(l.nome).texto(l.email).texto(l.senha)
+                     .u64(l.permissao_visualizacao).u64(l.permissao_comando).u64(l.permissao_especial);
+        return arrays(e);
+    case 59: {
+        LoginCadastro l;
+        l.logoid = c.proximoId++;
+        l.login = q.bloco.lerTexto(0);
+        l.nome = q.bloco.lerTexto(1);
+        l.email = q.bloco.lerTexto(2);
+        l.senha = q.bloco.lerTexto(3);
+        l.permissao_visualizacao = q.bloco.lerU64(4);
+        l.permissao_comando = q.bloco.lerU64(5);
+        l.permissao_especial = q.bloco.lerU64(6);
+        c.logins.append(l);
+        return {Resposta::ack(Bloco().u32(l.logoid))};
+    }
+    case 66: {
+        const int i = c.indiceLogin(q.bloco.lerU32(0));
+        if (i >= 0) {
+            LoginCadastro& l = c.logins[i];
+            l.nome = q.bloco.lerTexto(1);
+            l.email = q.bloco.lerTexto(2);
+            l.senha = q.bloco.lerTexto(3);
+            l.permissao_visualizacao = q.bloco.lerU64(4);
+            l.permissao_comando = q.bloco.lerU64(5);
+            l.permissao_especial = q.bloco.lerU64(6);
+        }
+        return {Resposta::ack(Bloco())};
+    }
+    case 61: {
+        const int i = c.indiceLogin(q.bloco.lerU32(0));
+        if (i >= 0)
+            c.logins.remove(i);
+        return {Resposta::ack(Bloco())};
+    }
+    case 67: {
+        const int i = c.indiceLogin(q.bloco.lerU32(0));
+        if (i >= 0)
+            c.logins[i].veiculos = idsDoArray(q.bloco, 1);
+        return {Resposta::ack(Bloco())};
+    }
+    case 68: {
+        const int i = c.indiceLogin(q.bloco.lerU32(0));
+        if (i >= 0)
+            for (quint32 v : c.logins.at(i).veiculos)
+                e << Bloco().u32(v);
+        return arrays(e);
+    }
+    case 372:
+        for (const PerfilIpCadastro& p : c.perfisIp)
+            e << Bloco().u32(p.id).texto(p.nome);
+        return arrays(e);
+    case 373:
+    case 371:
+        for (const PerfilIpCadastro& p : c.perfisIp) {
+            if (p.id != q.bloco.lerU32(0))
+                continue;
+            if (q.codigo == 373) {
+                for (int k = 0; k < p.ips.size(); ++k)
+                    e << Bloco().u32(quint32(k + 1)).texto(p.ips.at(k));
+            } else {
+                for (quint32 logoid : p.logins) {
+                    const int i = c.indiceLogin(logoid);
+                    if (i >= 0)
+                        e << Bloco().u32(logoid).texto(c.logins.at(i).login).texto(c.logins.at(i).nome).u32(p.id);
+                }
+            }
+        }
+        return arrays(e);
+
+    // ---- vehicle groups: names in UTF-8, also where the client reads Latin-1
+    case 388:
+    case 443:
+    case 444:
+    case 401:
+        for (const GrupoVeiculosCadastro& g : c.gruposVeiculos)
+            e << Bloco().u32(g.id).textoUtf8(g.nome);
+        return arrays(e);
+    case 402: {
+        const int i = c.indiceLogin(quint32(q.bloco.lerU64(0)));
+        for (const GrupoVeiculosCadastro& g : c.gruposVeiculos)
+            if (i >= 0 && c.logins.at(i).gruposVeiculos.contains(g.id))
+                e << Bloco().u32(g.id).textoUtf8(g.nome);
+        return arrays(e);
+    }
+    case 389:
+    case 391: {
+        const int ig = c.indiceGrupoVeiculos(q.bloco.lerU32(0));
+        for (const VeiculoFrota& v : f.veiculos) {
+            const bool noGrupo = ig >= 0 && c.gruposVeiculos.at(ig).veiculos.contains(v.veioid);
+            if (q.codigo == 391 && !noGrupo)
+                continue;
+            const int ic = f.indiceCliente(v.veiclioid);
+            e << Bloco().u32(v.veioid).textoUtf8(v.veiplaca).textoUtf8(ic >= 0 ? f.clientes.at(ic).clinome : QString());
+        }
+        return arrays(e);
+    }
+    case 390: {
+        const int ig = c.indiceGrupoVeiculos(q.bloco.lerU32(0));
+        if (ig >= 0)
+            c.gruposVeiculos[ig].veiculos = idsDoArray(q.bloco, 1);
+        return {Resposta::ack(Bloco().u32(1))};
+    }
+    case 403: {
+        const int i = c.indiceLogin(q.bloco.lerU32(0));
+        if (i >= 0)
+            c.logins[i].gruposVeiculos = idsDoArray(q.bloco, 1);
+        return {Resposta::ack(Bloco().u32(1))};
+    }
+    case 387:
+        c.gruposVeiculos.append({c.proximoId++, q.bloco.lerTexto(0), quint32(q.bloco.lerU64(1)), {}});
+        return {Resposta::ack(Bloco())};
+    case 400: {
+        const int ig = c.indiceGrupoVeiculos(quint32(q.bloco.lerU64(1)));
+        if (ig >= 0)
+            c.gruposVeiculos[ig].nome = q.bloco.lerTexto(0);
+        return {Resposta::ack(Bloco())};
+    }
+    case 392: {
+        const int ig = c.indiceGrupoVeiculos(q.bloco.lerU32(0));
+        if (ig >= 0)
+            c.gruposVeiculos.remove(ig);
+        return {Resposta::ack(Bloco())};
+    }
+    case 393: {
+        quint32 logins = 0;
+        for (const LoginCadastro& l : c.logins)
+            logins += l.gruposVeiculos.contains(q.bloco.lerU32(0)) ? 1 : 0;
+        return {Resposta::ack(Bloco().u32(logins ? 1 : 0))};
+    }
+    case 404: {
+        // Children of a group: its vehicles, with their position and the count selected.
+        const int ig = c.indiceGrupoVeiculos(q.bloco.lerU32(0));
+        if (ig >= 0) {
+            const QVector<quint32>& vs = c.gruposVeiculos.at(ig).veiculos;
+            for (int k = 0; k < vs.size(); ++k) {
+                const int iv = f.indiceVeiculo(vs.at(k));
+                e << Bloco().u32(vs.at(k)).textoUtf8(iv >= 0 ? f.veiculos.at(iv).veiplaca : QString())
+                         .textoUtf8(c.gruposVeiculos.at(ig).nome).u32(quint32(k + 1)).u32(quint32(k % 2));
+            }
+        }
+        return arrays(e);
+    }
+
+    // ---- risk-manager vehicles and icon colours
+    case 257:
+        for (const VeiculoGerenciadoraCadastro& v : c.veiculosGerenciadora)
+            e << Bloco().u32(v.veigoid).texto(v.veigplaca).texto(v.veigclinome);
+        return arrays(e);
+    case 274:
+        return {Resposta::ack(Bloco())};
+    default:
+        return {};
+    }
+}
+
+} // namespace testservice
