@@ -26,6 +26,7 @@ inline void ligarMonitor(Estacao& e, tabelaMonitor& tabela)
     for (auto sinal : {&cliConf::atualizarOcorrencia, &cliConf::removerOcorrencia})
         QObject::connect(&e.conf, sinal, &tabela, &tabelaMonitor::atualizarOcorrencia);
     QObject::connect(&e.cmd, &comandos::getMotoristasOk, &e.conf, &cliConf::getMotoristasOk);
+    QObject::connect(&tabela, &tabelaMonitor::getPontoReferencia, &e.principal, &tcpClient::getPontoReferencia);
     QObject::connect(&e.principal, &tcpClient::disableUpdateGrid, &tabela, &tabelaMonitor::disableUpdateGrid);
     QObject::connect(&e.cmd, &comandos::enableUpdateGrid, &tabela, &tabelaMonitor::enableUpdateGrid);
 }

@@ -188,6 +188,28 @@ private slots:
             comMotorista += nome.isEmpty() ? 0 : 1;
         }
         QVERIFY(comMotorista > 0);
+
+        // Reference points the positions name but the list lacks: asked once each.
+        QSet<uint32_t> conhecidos, ausentes;
+        for (const testservice::PontoReferenciaFrota& p : f.pontos)
+            conhecidos.insert(p.poreoid);
+        for (const testservice::PosicaoFrota& p : f.posicoes)
+            if (p.veippontoreferencia_cod != 0 && !conhecidos.contains(p.veippontoreferencia_cod))
+                ausentes.insert(p.veippontoreferencia_cod);
+        QVERIFY(!ausentes.isEmpty());
+        QHash<uint32_t, int> pedidos;
+        auto contarPedidos = [&] {
+            pedidos.clear();
+            for (const testservice::Quadro& q : sessao.s.quadros('C'))
+                if (q.codigo == 112)
+                    ++pedidos[q.bloco.lerU32(0)];
+            return pedidos.size() >= ausentes.size();
+        };
+        QVERIFY(e.esperar(contarPedidos, 20000));
+        const QList<uint32_t> pedidosIds = pedidos.keys();
+        QCOMPARE(QSet<uint32_t>(pedidosIds.begin(), pedidosIds.end()), ausentes);
+        for (int n : qAsConst(pedidos))
+            QCOMPARE(n, 1);
     }
 
     // Positions, new and updated occurrences and vehicle updates pushed as fast as the
