@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "core/cliconf.h"
@@ -100,8 +101,23 @@ struct Monitor
     QList<dadosOcorrencia> ocorrencias;
 };
 
+// Processor time of this thread, in nanoseconds: on a shared machine it leaves out the
+// time the thread waits for a processor, which the wall clock counts.
+int64_t nsProcessador()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+struct Medida
+{
+    double us = 0;
+    double usProcessador = 0;
+};
+
 // Microseconds per live event on a loaded table sorted by speed and filtered by text.
-double porEvento(int n, int eventos)
+Medida porEvento(int n, int eventos)
 {
     Monitor m(n);
     m.carregar();
@@ -111,6 +127,7 @@ double porEvento(int n, int eventos)
     QRandomGenerator rnd(99);
     uint64_t proxima = 1000000;
     qint64 ns = 0;
+    int64_t nsCpu = 0;
     QElapsedTimer t;
     for (int k = 0; k < eventos; ++k) {
         const uint32_t id = 1 + rnd.bounded(n);
@@ -119,23 +136,29 @@ double porEvento(int n, int eventos)
             m.conf.insVeiculo_posicao(posicao(id, rnd));
             const dadosVeiculo_posicao p = m.conf.getVeiculo_posicao(id);
             t.start();
+            const int64_t cpu = nsProcessador();
             m.tabela->insVeiculo_posicao(p);
             ns += t.nsecsElapsed();
+            nsCpu += nsProcessador() - cpu;
         } else if (tipo < 9) {
             const dadosOcorrencia o = ocorrencia(proxima++, id, rnd.bounded(6));
             m.conf.insOcorrencia(o);
             t.start();
+            const int64_t cpu = nsProcessador();
             m.tabela->insOcorrencia(o);
             ns += t.nsecsElapsed();
+            nsCpu += nsProcessador() - cpu;
         } else {
             dadosVeiculo v = veiculo(id, uint8_t(rnd.bounded(2)));
             m.conf.insVeiculo(v);
             t.start();
+            const int64_t cpu = nsProcessador();
             m.tabela->insVeiculo(v);
             ns += t.nsecsElapsed();
+            nsCpu += nsProcessador() - cpu;
         }
     }
-    return double(ns) / 1000.0 / eventos;
+    return Medida{double(ns) / 1000.0 / eventos, double(nsCpu) / 1000.0 / eventos};
 }
 
 } // namespace
@@ -149,8 +172,10 @@ int main(int argc, char** argv)
     Monitor m(n);
     QElapsedTimer t;
     t.start();
+    int64_t cpu = nsProcessador();
     m.carregar();
     const qint64 msCarga = t.elapsed();
+    const double msCargaCpu = double(nsProcessador() - cpu) / 1e6;
 
     QVector<QStringList> textos(m.tabela->rowCount());
     for (int r = 0; r < m.tabela->rowCount(); ++r)
@@ -158,6 +183,7 @@ int main(int argc, char** argv)
             textos[r].append(m.tabela->item(r, c) ? m.tabela->item(r, c)->text() : QString());
     QTableWidget nua(0, tabelaMonitor::TOTAL_COLUNAS);
     t.restart();
+    cpu = nsProcessador();
     nua.setSortingEnabled(false);
     nua.setUpdatesEnabled(false);
     nua.setRowCount(textos.size());
@@ -165,13 +191,18 @@ int main(int argc, char** argv)
         for (int c = 0; c < textos[r].size(); ++c)
             nua.setItem(r, c, new QTableWidgetItem(textos[r].at(c)));
     const qint64 msNua = qMax<qint64>(t.elapsed(), 1);
+    const double msNuaCpu = qMax(double(nsProcessador() - cpu) / 1e6, 1.0);
     std::printf("login fill: %d vehicles, %d occurrences: %lld ms; bare table: %lld ms; ratio %.2f (floor 3)\n", n,
                 int(m.ocorrencias.size()), static_cast<long long>(msCarga), static_cast<long long>(msNua),
                 double(msCarga) / double(msNua));
+    std::printf("login fill, processor time: %.0f ms; bare table: %.0f ms; ratio %.2f\n", msCargaCpu, msNuaCpu,
+                msCargaCpu / msNuaCpu);
 
-    const double pequeno = porEvento(100, eventos);
-    const double grande = porEvento(n, eventos);
-    std::printf("live event: %.1f us at 100 rows, %.1f us at %d rows; ratio %.2f (floor 2)\n", pequeno, grande, n,
-                grande / pequeno);
+    const Medida pequeno = porEvento(100, eventos);
+    const Medida grande = porEvento(n, eventos);
+    std::printf("live event: %.1f us at 100 rows, %.1f us at %d rows; ratio %.2f (floor 2)\n", pequeno.us, grande.us,
+                n, grande.us / pequeno.us);
+    std::printf("live event, processor time: %.1f us at 100 rows, %.1f us at %d rows; ratio %.2f\n",
+                pequeno.usProcessador, grande.usProcessador, n, grande.usProcessador / pequeno.usProcessador);
     return 0;
 }

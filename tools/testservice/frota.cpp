@@ -22,12 +22,15 @@ enum Parte : quint64 {
     PARTE_PONTOS,
     PARTE_MOTORISTAS,
     PARTE_NOTIFICACOES,
+    PARTE_SENTINELAS,
 };
 
 const quint32 PRIMEIRO_CLIENTE = 100;
 const quint32 PRIMEIRO_VEICULO = 10001;
 const quint32 PRIMEIRO_PONTO = 3001;
 const quint32 PRIMEIRO_MOTORISTA = 20001;
+// Reference-point ids that positions name but the point list leaves out.
+const quint32 PRIMEIRO_PONTO_AUSENTE = 90001;
 const qint32 PRIMEIRA_NOTIFICACAO = 7001;
 // Above 32 bits: a client that keeps only the low half mixes occurrences up.
 const quint64 PRIMEIRA_OCORRENCIA = Q_UINT64_C(0x100000000) + 1000;
@@ -417,7 +420,7 @@ void sortearRegra(OcorrenciaFrota& o, const VeiculoFrota& v, Sorteio& s)
     o.ocovideostatus = 0;
     if (v.veicameras > 0 && s.chance(300)) {
         o.ocovideoid = QStringLiteral("vid-%1").arg(quint32(s.proximo()), 8, 16, QLatin1Char('0'));
-        o.ocovideostatus = quint32(s.entre(1, 3));
+        o.ocovideostatus = quint32(s.entre(0, 5));
     }
 }
 
@@ -588,6 +591,7 @@ Frota Frota::gerar(const ParametrosFrota& parametros)
     // Vehicles and their last positions.
     Sorteio sv = Sorteio::derivado(semente, PARTE_VEICULOS);
     Sorteio sq = Sorteio::derivado(semente, PARTE_POSICOES);
+    Sorteio ss = Sorteio::derivado(semente, PARTE_SENTINELAS);
     QSet<QString> placas;
     for (int ci = 0; ci < f.clientes.size(); ++ci) {
         const QString uf = u(CIDADES[cidadeDoCliente[ci]].uf);
@@ -678,6 +682,23 @@ Frota Frota::gerar(const ParametrosFrota& parametros)
                 p.tempDig1 = t / 100.0;
                 p.tempDig2 = (t + sq.entre(-150, 150)) / 100.0;
                 p.umidDig1 = sq.entre(4000, 9000) / 100.0;
+            }
+            // What the service sends for readings it does not have, and free text by satellite.
+            if (ss.chance(100))
+                p.veipBateria2 = QStringLiteral("n/d");
+            if (ss.chance(100))
+                p.veipGps2 = QStringLiteral("n/d");
+            if (!frio && ss.chance(300)) {
+                p.veiptemperatura1 = QStringLiteral("-125");
+                p.tempDig1 = p.tempDig2 = p.tempDig3 = -125.0;
+                p.umidDig1 = p.umidDig2 = p.umidDig3 = -125.0;
+            }
+            if (v.veisatelital && ss.chance(300))
+                p.veipsatelite = 2;
+            if (p.veippontoreferencia_cod == 0 && ss.chance(50)) {
+                p.veippontoreferencia_cod = PRIMEIRO_PONTO_AUSENTE + ss.ate(20);
+                p.veippontoreferencia_dist = quint32(ss.entre(100, 20000));
+                p.veippontoreferencia_graus = quint16(ss.entre(0, 359));
             }
             f.posicoes.append(p);
         }

@@ -11,10 +11,42 @@
 
 namespace {
 
+// Reads a wall clock in the service's own layout, digit by digit: the general parser
+// costs more than everything else done with a position.
+bool lerRelogioPadrao(const QString& texto, QDate* data, QTime* hora)
+{
+    static const char molde[] = "0000-00-00 00:00:00";
+    if (texto.size() != 19)
+        return false;
+    int campos[6] = {};
+    int k = 0;
+    for (int i = 0; i < 19; ++i) {
+        const ushort c = texto.at(i).unicode();
+        if (molde[i] != '0') {
+            if (c != ushort(molde[i]))
+                return false;
+            ++k;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return false;
+        campos[k] = campos[k] * 10 + int(c - '0');
+    }
+    const QDate d(campos[0], campos[1], campos[2]);
+    const QTime h(campos[3], campos[4], campos[5]);
+    if (!d.isValid() || !h.isValid())
+        return false;
+    *data = d;
+    *hora = h;
+    return true;
+}
+
 // Reads a wall clock with the format. The text is read as UTC so that a wall clock that
 // falls in a daylight-saving gap of the machine's own zone is not refused.
 bool lerRelogio(const QString& texto, const QString& formato, QDate* data, QTime* hora)
 {
+    if (formato == QLatin1String("yyyy-MM-dd HH:mm:ss") && lerRelogioPadrao(texto, data, hora))
+        return true;
     QDateTime lido = QDateTime::fromString(texto + QLatin1String(" UTC"), formato + QLatin1String(" t"));
     if (!lido.isValid())
         lido = QDateTime::fromString(texto, formato);

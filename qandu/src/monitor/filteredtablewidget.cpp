@@ -3,12 +3,12 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "monitor/columnalignedlayout.h"
 
-FilteredTableWidget::FilteredTableWidget(QWidget* parent, QTableWidget* t, QWidget* c, QList<QLineEdit*>* f)
+FilteredTableWidget::FilteredTableWidget(QWidget* parent, QTableView* t, QWidget* c, QList<QLineEdit*>* f)
     : QWidget(parent), container(c), tabela(t), filtros(f)
 {
     alignedLayout = new ColumnAlignedLayout();
@@ -17,9 +17,8 @@ FilteredTableWidget::FilteredTableWidget(QWidget* parent, QTableWidget* t, QWidg
     for (int i = 0; i < header->count(); ++i) {
         auto* campo = new QLineEdit(this);
         filtros->append(campo);
-        const QTableWidgetItem* titulo = tabela->horizontalHeaderItem(i);
-        campo->setPlaceholderText(QStringLiteral("(") + tr("Filtro") + QLatin1Char(' ')
-                                  + (titulo ? titulo->text() : QString()) + QStringLiteral(")"));
+        const QString titulo = tabela->model() ? tabela->model()->headerData(i, Qt::Horizontal).toString() : QString();
+        campo->setPlaceholderText(QStringLiteral("(") + tr("Filtro") + QLatin1Char(' ') + titulo + QStringLiteral(")"));
         connect(campo, &QLineEdit::editingFinished, this, &FilteredTableWidget::realizarPesquisa);
         connect(campo, &QLineEdit::textChanged, this, &FilteredTableWidget::limparCampo);
         alignedLayout->addWidget(campo);

@@ -6,7 +6,7 @@
 
 class ColumnAlignedLayout;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
 
 // Stacks a row of filter edits, one over each column, above a table. The edit at
 // position i of the shared list filters column i; the table does the hiding.
@@ -15,7 +15,7 @@ class FilteredTableWidget : public QWidget
     Q_OBJECT
 
 public:
-    FilteredTableWidget(QWidget* parent, QTableWidget* tabela, QWidget* container, QList<QLineEdit*>* filtros);
+    FilteredTableWidget(QWidget* parent, QTableView* tabela, QWidget* container, QList<QLineEdit*>* filtros);
     ~FilteredTableWidget() override;
 
 signals:
@@ -32,7 +32,7 @@ private slots:
 private:
     ColumnAlignedLayout* alignedLayout;
     QWidget* container;
-    QTableWidget* tabela;
+    QTableView* tabela;
     QList<QLineEdit*>* filtros;
 };
 

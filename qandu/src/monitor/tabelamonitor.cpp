@@ -9,6 +9,7 @@
 #include "core/cliconf.h"
 #include "core/loginprofiler.h"
 #include "core/sdebug.h"
+#include "monitor/modelomonitor.h"
 
 void IconCenterDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -20,17 +21,19 @@ void IconCenterDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 }
 
 tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* c, QList<QLineEdit*>* f)
-    : QTableWidget(parent), conf(c), editsFiltro(f)
+    : QTableView(parent), conf(c), modelo(new modeloMonitor(this)), editsFiltro(f)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     setObjectName(QStringLiteral("tbMonitor"));
+    setModel(modelo);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     criarColunas();
     setIconSize(QSize(30, 35));
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &tabelaMonitor::horizontalHeader_sectionClicked);
-    connect(this, &QTableWidget::itemDoubleClicked, this, &tabelaMonitor::on_tbMonitor_itemDoubleClicked);
+    connect(this, &QAbstractItemView::doubleClicked, this, &tabelaMonitor::duploCliqueVista);
+    connect(this, &tabelaMonitor::itemDoubleClicked, this, &tabelaMonitor::on_tbMonitor_itemDoubleClicked);
 }
 
 tabelaMonitor::~tabelaMonitor()
@@ -53,16 +56,92 @@ void tabelaMonitor::criarColunas()
         tr("Umid. Digital 2"), tr("Umid. Digital 3"), tr("Ponto de referência próximo"), tr("Nota2"),
         tr("Descrição1"),     tr("Descrição2"),      tr("Frota"),            tr("Grupo"),
         tr("Macro"),          tr("Vídeo")};
-    setColumnCount(cabecalhos.size());
-    for (int i = 0; i < cabecalhos.size(); ++i) {
+    modelo->setTitulos(cabecalhos);
+    for (int i = 0; i < cabecalhos.size(); ++i)
         colunas[i] = i;
-        setHorizontalHeaderItem(i, new QTableWidgetItem(cabecalhos.at(i)));
-    }
     horizontalHeader()->setSectionsMovable(true);
     connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &tabelaMonitor::onSortIndicatorChanged);
     setItemDelegateForColumn(colunas[COL_VIDEO], new IconCenterDelegate(this));
     sortItems(colunas[COL_PLACA], Qt::AscendingOrder);
     reconstruirIndiceLinhas();
+}
+
+int tabelaMonitor::rowCount() const
+{
+    return modelo->total();
+}
+
+int tabelaMonitor::columnCount() const
+{
+    return modelo->colunas();
+}
+
+void tabelaMonitor::setRowCount(int linhas)
+{
+    modelo->setTotal(linhas);
+    reconstruirIndiceLinhas();
+}
+
+void tabelaMonitor::insertRow(int linha)
+{
+    modelo->inserirLinha(linha);
+}
+
+void tabelaMonitor::removeRow(int linha)
+{
+    modelo->removerLinha(linha);
+    reconstruirIndiceLinhas();
+}
+
+QTableWidgetItem* tabelaMonitor::item(int linha, int coluna) const
+{
+    return modelo->item(linha, coluna);
+}
+
+void tabelaMonitor::setItem(int linha, int coluna, QTableWidgetItem* celula)
+{
+    modelo->setItem(linha, coluna, celula);
+    concluirLinha(linha);
+}
+
+QTableWidgetItem* tabelaMonitor::horizontalHeaderItem(int coluna) const
+{
+    return modelo->titulo(coluna);
+}
+
+bool tabelaMonitor::isRowHidden(int linha) const
+{
+    return modelo->oculta(linha);
+}
+
+void tabelaMonitor::setRowHidden(int linha, bool ocultar)
+{
+    modelo->setOculta(linha, ocultar);
+}
+
+int tabelaMonitor::currentRow() const
+{
+    return modelo->linhaDaVisivel(currentIndex().row());
+}
+
+void tabelaMonitor::sortItems(int coluna, Qt::SortOrder ordem)
+{
+    sortByColumn(coluna, ordem);
+}
+
+int tabelaMonitor::concluirLinha(int linha)
+{
+    if (isSortingEnabled())
+        linha = modelo->reposicionar(linha, horizontalHeader()->sortIndicatorSection(),
+                                     horizontalHeader()->sortIndicatorOrder());
+    modelo->linhaAlterada(linha);
+    return linha;
+}
+
+void tabelaMonitor::duploCliqueVista(const QModelIndex& indice)
+{
+    if (QTableWidgetItem* c = item(modelo->linhaDaVisivel(indice.row()), indice.column()))
+        emit itemDoubleClicked(c);
 }
 
 uint32_t tabelaMonitor::veioidDaLinha(int linha) const
@@ -81,29 +160,14 @@ int tabelaMonitor::linhaDoVeiculo(uint32_t veioid)
 {
     if (veioid == 0)
         return -1;
-    auto it = indiceLinhas.find(veioid);
-    if (it == indiceLinhas.end())
-        return -1;
-    const int guardada = it.value();
-    const int total = rowCount();
-    if (guardada >= 0 && guardada < total && veioidDaLinha(guardada) == veioid)
-        return guardada;
-    // A sorted table moves rows a few places at a time: look outward from the stored row.
-    const int centro = qBound(0, guardada, qMax(total - 1, 0));
-    for (int d = 0; centro - d >= 0 || centro + d < total; ++d)
-        for (int r : {centro + d, centro - d})
-            if (r >= 0 && r < total && veioidDaLinha(r) == veioid) {
-                it.value() = r;
-                return r;
-            }
-    indiceLinhas.erase(it);
-    return -1;
+    const LinhaMonitor* l = indiceLinhas.value(veioid);
+    return l ? modelo->posicao(l) : -1;
 }
 
 void tabelaMonitor::registrarLinhaVeiculo(uint32_t veioid, int linha)
 {
-    if (veioid != 0 && linha >= 0)
-        indiceLinhas.insert(veioid, linha);
+    if (LinhaMonitor* l = veioid != 0 ? modelo->linhaEm(linha) : nullptr)
+        indiceLinhas.insert(veioid, l);
 }
 
 void tabelaMonitor::esquecerLinhaVeiculo(uint32_t veioid)
@@ -118,32 +182,18 @@ void tabelaMonitor::reconstruirIndiceLinhas()
         indiceLinhas.reserve(rowCount());
     for (int r = 0; r < rowCount(); ++r)
         if (const uint32_t id = veioidDaLinha(r))
-            indiceLinhas.insert(id, r);
+            indiceLinhas.insert(id, modelo->linhaEm(r));
 }
 
 QTableWidgetItem* tabelaMonitor::celula(int linha, int col)
 {
-    QTableWidgetItem* i = item(linha, col);
-    if (!i) {
-        i = new QTableWidgetItem;
-        setItem(linha, col, i);
-    }
-    return i;
+    return modelo->celula(linha, col);
 }
 
 void tabelaMonitor::garantirCelulas(int linha, const int* cols, int n, QTableWidgetItem** itens)
 {
-    const int ordenada = isSortingEnabled() ? horizontalHeader()->sortIndicatorSection() : -1;
-    int posOrdenada = -1;
-    for (int k = 0; k < n; ++k) {
-        if (cols[k] == ordenada) {
-            posOrdenada = k;
-            continue;
-        }
+    for (int k = 0; k < n; ++k)
         itens[k] = celula(linha, cols[k]);
-    }
-    if (posOrdenada >= 0)
-        itens[posOrdenada] = celula(linha, cols[posOrdenada]);
 }
 
 void tabelaMonitor::ajustarAoConteudo()
@@ -163,6 +213,7 @@ void tabelaMonitor::limpar()
         conf->pontosReferenciaSolicitados.clear();
     }
     memoMotoristas.clear();
+    memoClientes.clear();
     cacheMotoristaGenerico.clear();
     cacheMotoristaCliente.clear();
     cachesMotoristaProntos = false;
@@ -184,8 +235,7 @@ void tabelaMonitor::removerVeiculo(uint32_t veioid)
     if (linha < 0)
         return;
     esquecerLinhaVeiculo(veioid);
-    removeRow(linha);
-    reconstruirIndiceLinhas();
+    modelo->removerLinha(linha);
 }
 
 void tabelaMonitor::setPronta(bool p)
@@ -206,6 +256,7 @@ void tabelaMonitor::disableUpdateGrid()
     if (contadorSuspensao++ == 0) {
         setSortingEnabled(false);
         setUpdatesEnabled(false);
+        modelo->iniciarLote();
         gridAtivo = false;
         repinturaPendente = true;
     }
@@ -223,6 +274,7 @@ void tabelaMonitor::enableUpdateGrid()
     }
     contadorSuspensao = 0;
     gridAtivo = true;
+    memoClientes.clear();
     QElapsedTimer etapa;
     etapa.start();
     reconstruirIndiceLinhas();
@@ -237,8 +289,8 @@ void tabelaMonitor::enableUpdateGrid()
             ajustarAoConteudo();
     }
     setSortingEnabled(true);
+    modelo->terminarLote();
     setUpdatesEnabled(true);
-    reconstruirIndiceLinhas();
     LoginProfiler::instance().event(QStringLiteral("tabelamonitor.enableUpdateGrid.done"),
                                     QStringLiteral("duration_ms=%1 rebuild_ms=%2 repaint_ms=%3 pending=%4")
                                         .arg(total.elapsed())
@@ -280,6 +332,7 @@ void tabelaMonitor::filtrar(const QString& texto)
     filtroResumo.clear();
     if (rowCount() == 0)
         return;
+    modelo->iniciarLote();
     emit setVeiculoHidden(0, true);
     for (int r = 0; r < rowCount(); ++r)
         setRowHidden(r, true);
@@ -292,18 +345,21 @@ void tabelaMonitor::filtrar(const QString& texto)
             emit setVeiculoHidden(veioidDaLinha(r), false);
     }
     filtrarColunas();
+    modelo->terminarLote();
 }
 
 void tabelaMonitor::filtrarColunas()
 {
     if (rowCount() == 0)
         return;
+    modelo->iniciarLote();
     if (!filtroTextoAtivo)
         for (int r = 0; r < rowCount(); ++r)
             setRowHidden(r, false);
     for (int r = 0; r < rowCount(); ++r)
         if (!isRowHidden(r) && !linhaPassaColunas(r))
             setRowHidden(r, true);
+    modelo->terminarLote();
 }
 
 void tabelaMonitor::aplicarFiltrosLinha(int linha)
@@ -334,8 +390,10 @@ void tabelaMonitor::aplicarFiltrosAtivosLinha(int linha)
 
 void tabelaMonitor::removerFiltro()
 {
+    modelo->iniciarLote();
     for (int r = 0; r < rowCount(); ++r)
         setRowHidden(r, false);
+    modelo->terminarLote();
     emit setVeiculoHidden(0, false);
     filtroTexto.clear();
     filtroResumo.clear();
@@ -401,7 +459,7 @@ void tabelaMonitor::onSortIndicatorChanged(int, Qt::SortOrder)
 
 void tabelaMonitor::on_tbMonitor_itemDoubleClicked(QTableWidgetItem* celulaClicada)
 {
-    if (celulaClicada && celulaClicada->column() == colunas[COL_VIDEO]) {
+    if (celulaClicada && modeloMonitor::colunaDaCelula(celulaClicada) == colunas[COL_VIDEO]) {
         if (celulaClicada->data(Qt::UserRole + 1).toInt() == 4)
             emit abrirVideoPorRef(celulaClicada->data(Qt::UserRole).toString().trimmed());
         return;

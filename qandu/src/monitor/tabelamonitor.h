@@ -8,7 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTableWidgetItem>
 #include <QVector>
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,8 @@ class QLineEdit;
 class QListWidget;
 class QTimeZone;
 class cliConf;
+class modeloMonitor;
+struct LinhaMonitor;
 
 // Draws the cell's icon and text centred (the event-video column).
 class IconCenterDelegate : public QStyledItemDelegate
@@ -46,8 +49,9 @@ int64_t msecsDataHoraRapido(const QString& texto, const QTimeZone& fuso);
 int lerDigitos(const QString& texto, int inicio, int quantidade, bool* ok);
 
 // The monitor table: one row per vehicle in 46 fixed columns, fed by the vehicle,
-// position and occurrence signals of the client state.
-class tabelaMonitor : public QTableWidget
+// position and occurrence signals of the client state. Rows are numbered in the
+// table's order, hidden ones included; the view shows the rows no filter hides.
+class tabelaMonitor : public QTableView
 {
     Q_OBJECT
 
@@ -66,6 +70,21 @@ public:
 
     tabelaMonitor(QWidget* parent, cliConf* conf, QList<QLineEdit*>* filtros);
     ~tabelaMonitor() override;
+
+    // Cells and rows in the manner of a table widget: row numbers count hidden rows.
+    int rowCount() const;
+    int columnCount() const;
+    void setRowCount(int linhas);
+    void insertRow(int linha);
+    void removeRow(int linha);
+    QTableWidgetItem* item(int linha, int coluna) const;
+    // Stores a cell in the table, which owns it from then on.
+    void setItem(int linha, int coluna, QTableWidgetItem* celula);
+    QTableWidgetItem* horizontalHeaderItem(int coluna) const;
+    bool isRowHidden(int linha) const;
+    void setRowHidden(int linha, bool ocultar);
+    int currentRow() const;
+    void sortItems(int coluna, Qt::SortOrder ordem = Qt::AscendingOrder);
 
     // Titles of the columns, in logical order.
     const QStringList& getColunas() const { return cabecalhos; }
@@ -121,6 +140,7 @@ signals:
     // A video reference to open (double click on an available video).
     void abrirVideoPorRef(const QString& referencia);
     void getUltimaImagem(QObject* solicitante, uint32_t veioid, uint32_t id_imagem);
+    void itemDoubleClicked(QTableWidgetItem* celula);
 
 public slots:
     void insVeiculo(dadosVeiculo& veiculo);
@@ -163,11 +183,14 @@ private:
     void criarColunas();
     // The cell of a row, created when missing.
     QTableWidgetItem* celula(int linha, int coluna);
-    // Creates the missing cells of the given columns, the sort column last, so that a
-    // sorted table moves the row only after every cell stands in it.
     void garantirCelulas(int linha, const int* cols, int n, QTableWidgetItem** itens);
+    // After the writes of an event on a row: the row moves to its sorted place alone and
+    // the view repaints it. Returns the row's new number.
+    int concluirLinha(int linha);
+    void duploCliqueVista(const QModelIndex& indice);
     void escreverPosicao(const dadosVeiculo_posicao& p, int linha, bool doSlot, int64_t* msItens, int64_t* msPref);
-    void escreverVideo(const dadosVeiculo_posicao& p, QTableWidgetItem* item);
+    void escreverVideo(const dadosVeiculo_posicao& p, int linha);
+    QString nomeDoCliente(uint32_t clioid);
     QString textoPontoProximo(const dadosVeiculo_posicao& p, bool* conhecido);
     void aplicarFiltrosAtivosLinha(int linha);
     void ajustarAoConteudo();
@@ -178,6 +201,7 @@ private:
     void colorirPorContagem(int linha, int n);
 
     cliConf* conf;
+    modeloMonitor* modelo;
     QList<QLineEdit*>* editsFiltro;
     QStringList cabecalhos;
     int colunas[TOTAL_COLUNAS];
@@ -192,7 +216,8 @@ private:
     int contadorSuspensao = 0;
     bool repinturaPendente = false;
     bool cargaPosicoesAtiva = false;
-    QHash<uint32_t, int> indiceLinhas;
+    QHash<uint32_t, LinhaMonitor*> indiceLinhas;
+    QHash<uint32_t, QString> memoClientes;
     QHash<uint32_t, QString> cacheMotoristaGenerico;
     QHash<uint64_t, QString> cacheMotoristaCliente;
     bool cachesMotoristaProntos = false;

@@ -5,6 +5,7 @@
 
 #include "core/cliconf.h"
 #include "core/funcoes.h"
+#include "monitor/modelomonitor.h"
 #include "monitor/tabelamonitor.h"
 
 int lerDigitos(const QString& texto, int inicio, int quantidade, bool* ok)
@@ -57,6 +58,7 @@ void tabelaMonitor::aplicarFundoLinha(int linha, const QBrush& fundo)
         return;
     for (int c = 0; c < columnCount(); ++c)
         aplicarFundoItem(item(linha, c), fundo);
+    modelo->linhaAlterada(linha);
 }
 
 QBrush tabelaMonitor::fundoDaLinha(int linha, int64_t limite, const QTimeZone& fuso) const
@@ -83,10 +85,7 @@ void tabelaMonitor::repintarTabela()
     const QBrush semSinal(QColor(QRgb(conf->getCorSemSinal())), Qt::SolidPattern);
     const QBrush nenhum;
     const QTimeZone fuso = conf->getTimeZone();
-    const bool ordenando = isSortingEnabled();
-    const bool atualizando = updatesEnabled();
-    setSortingEnabled(false);
-    setUpdatesEnabled(false);
+    modelo->iniciarLote();
     const int cAlertas = colunas[COL_ALERTAS], cData = colunas[COL_DATA_POSICAO];
     for (int r = 0; r < rowCount(); ++r) {
         const QTableWidgetItem* data = item(r, cData);
@@ -100,26 +99,18 @@ void tabelaMonitor::repintarTabela()
         else
             aplicarFundoLinha(r, nenhum);
     }
-    // Backgrounds do not take part in the order, so sorting back on moves no row.
-    setSortingEnabled(ordenando);
-    setUpdatesEnabled(atualizando);
-    if (ordenando)
-        reconstruirIndiceLinhas();
+    modelo->terminarLote();
+    viewport()->update();
 }
 
 void tabelaMonitor::repintarTabelaModoAdministrador()
 {
-    const bool ordenando = isSortingEnabled();
-    const bool atualizando = updatesEnabled();
-    setSortingEnabled(false);
-    setUpdatesEnabled(false);
+    modelo->iniciarLote();
     const QBrush vermelho(Qt::red, Qt::SolidPattern);
     for (int r = 0; r < rowCount(); ++r)
         aplicarFundoLinha(r, vermelho);
-    setSortingEnabled(ordenando);
-    setUpdatesEnabled(atualizando);
-    if (ordenando)
-        reconstruirIndiceLinhas();
+    modelo->terminarLote();
+    viewport()->update();
 }
 
 void tabelaMonitor::repintarLinha(int linha)

@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QScopedValueRollback>
-#include <QSignalBlocker>
 #include <QToolTip>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include "core/funcoes.h"
 #include "core/loginprofiler.h"
 #include "core/sdebug.h"
+#include "monitor/modelomonitor.h"
 #include "monitor/tabelamonitor.h"
 
 namespace {
@@ -79,17 +79,13 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
         return;
     int linha = linhaDoVeiculo(veioid);
     if (linha < 0) {
-        // The plate cell goes in with its key, so a table sorted by it places the new row at once.
         linha = rowCount();
-        insertRow(linha);
-        auto* placa = new QTableWidgetItem;
-        placa->setData(Qt::UserRole, veioid);
-        setItem(linha, colunas[COL_PLACA], placa);
+        modelo->inserirLinha(linha);
+        celula(linha, colunas[COL_PLACA])->setData(Qt::UserRole, veioid);
         registrarLinhaVeiculo(veioid, linha);
-        linha = linhaDoVeiculo(veioid);
     }
     const bool admin = conf && conf->isLoginAdministrador();
-    const dadosCliente cliente = conf ? conf->getCliente(vei.getVeiclioid()) : dadosCliente();
+    const QString nomeCliente = nomeDoCliente(vei.getVeiclioid());
 
     int cols[TOTAL_COLUNAS];
     int n = 0;
@@ -108,7 +104,7 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
     QTableWidgetItem* itens[TOTAL_COLUNAS];
     QTableWidgetItem* pontoProximoAntes = admin ? nullptr : item(linha, colunas[COL_PONTO_PROXIMO]);
     garantirCelulas(linha, cols, n, itens);
-    escrever(itens[0], cliente.getClinome());
+    escrever(itens[0], nomeCliente);
     itens[1]->setData(Qt::UserRole, vei.getVeioid());
     escrever(itens[1], vei.getVeiplaca());
     escrever(itens[2], vei.getVeimodelo_marca());
@@ -127,16 +123,28 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
         if (alertasNovo)
             escrever(itens[n - 1], QStringLiteral("0"));
     }
-    linha = linhaDoVeiculo(veioid);
+    linha = concluirLinha(linha);
     if (pronta)
         ajustarAoConteudo();
     if (pronta && !admin && gridAtivo && conf) {
         atualizarLinhaPosicao(conf->getVeiculo_posicao(veioid), linha);
         linha = linhaDoVeiculo(veioid);
-        if (gridAtivo)
-            repintarLinha(linha);
+        repintarLinha(linha);
         aplicarFiltrosAtivosLinha(linha);
     }
+}
+
+QString tabelaMonitor::nomeDoCliente(uint32_t clioid)
+{
+    if (!conf)
+        return QString();
+    // While the grid is suspended (a login's load) the customers stand still: one read each.
+    if (gridAtivo)
+        return conf->getCliente(clioid).getClinome();
+    auto it = memoClientes.constFind(clioid);
+    if (it == memoClientes.constEnd())
+        it = memoClientes.insert(clioid, conf->getCliente(clioid).getClinome());
+    return it.value();
 }
 
 QString tabelaMonitor::textoPontoProximo(const dadosVeiculo_posicao& p, bool* conhecido)
@@ -161,8 +169,9 @@ QString tabelaMonitor::textoPontoProximo(const dadosVeiculo_posicao& p, bool* co
     return QString();
 }
 
-void tabelaMonitor::escreverVideo(const dadosVeiculo_posicao& p, QTableWidgetItem* i)
+void tabelaMonitor::escreverVideo(const dadosVeiculo_posicao& p, int linha)
 {
+    QTableWidgetItem* i = celula(linha, colunas[COL_VIDEO]);
     i->setText(QString());
     i->setIcon(QIcon());
     i->setData(Qt::UserRole, QString());
@@ -192,7 +201,10 @@ void tabelaMonitor::escreverVideo(const dadosVeiculo_posicao& p, QTableWidgetIte
     if (dica.isEmpty())
         return;
     i->setToolTip(dica);
-    const QRect area = visualItemRect(i);
+    const int visivel = modelo->linhaVisivel(linha);
+    if (visivel < 0)
+        return;
+    const QRect area = visualRect(modelo->index(visivel, colunas[COL_VIDEO]));
     const QPoint ponteiro = viewport()->mapFromGlobal(QCursor::pos());
     if (area.contains(ponteiro))
         QToolTip::showText(QCursor::pos(), dica, viewport(), area);
@@ -278,14 +290,10 @@ void tabelaMonitor::atualizarLinhaPosicao(const dadosVeiculo_posicao& posicao, i
 {
     if (linha < 0 || linha >= rowCount())
         return;
-    const uint32_t veioid = veioidDaLinha(linha);
-    if (!cargaPosicoesAtiva) {
-        escreverVideo(posicao, celula(linha, colunas[COL_VIDEO]));
-        if (veioid)
-            linha = linhaDoVeiculo(veioid);
-    }
+    if (!cargaPosicoesAtiva)
+        escreverVideo(posicao, linha);
     escreverPosicao(posicao, linha, false, nullptr, nullptr);
-    aplicarFiltrosAtivosLinha(veioid ? linhaDoVeiculo(veioid) : linha);
+    aplicarFiltrosAtivosLinha(concluirLinha(linha));
 }
 
 void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& posicao)
@@ -309,7 +317,6 @@ void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& posicao)
     escreverPosicao(posicao, linha, true, medir ? &k.itemsMs : nullptr, medir ? &k.prefMs : nullptr);
     if (medir)
         relogio.restart();
-    linha = linhaDoVeiculo(veioid);
     QTableWidgetItem* motorista = celula(linha, colunas[COL_MOTORISTA]);
     escrever(motorista, posicao.getVeipmotoristalogin() != 0
                             ? getMotorista(static_cast<long>(posicao.getVeipmotoristalogin()), static_cast<long>(veioid))
@@ -318,14 +325,13 @@ void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& posicao)
         k.driverMs += relogio.elapsed();
         relogio.restart();
     }
-    linha = linhaDoVeiculo(veioid);
     if (gridAtivo)
         repintarLinha(linha);
     if (medir) {
         k.repaintMs += relogio.elapsed();
         relogio.restart();
     }
-    aplicarFiltrosAtivosLinha(linha);
+    aplicarFiltrosAtivosLinha(concluirLinha(linha));
     if (medir)
         k.filterMs += relogio.elapsed();
 }
@@ -343,15 +349,13 @@ void tabelaMonitor::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>
         contadoresCarga = ContadoresCarga();
         setSortingEnabled(false);
         setUpdatesEnabled(false);
-        const QSignalBlocker bloqueioTabela(this);
-        const QSignalBlocker bloqueioModelo(model());
+        modelo->iniciarLote();
         for (const dadosVeiculo_posicao& p : posicoes)
             insVeiculo_posicao(p);
     }
     setSortingEnabled(ordenando);
+    modelo->terminarLote();
     setUpdatesEnabled(atualizando);
-    if (ordenando)
-        reconstruirIndiceLinhas();
     viewport()->update();
     QString detalheTexto = QStringLiteral("duration_ms=%1").arg(relogio.elapsed());
     if (detalhe) {
@@ -392,5 +396,6 @@ void tabelaMonitor::getPontoReferenciaOk(uint16_t ticket, QString porenome)
         const dadosVeiculo_posicao p = conf->getVeiculo_posicao(v);
         escrever(celula(r, col), numeroC(p.getVeippontoreferencia_dist() / 1000.0, 2) + tr(" km ao ") +
                                      direcaoPorGraus(p.getVeippontoreferencia_graus()) + tr(" de ") + porenome);
+        concluirLinha(r);
     }
 }

@@ -1,10 +1,12 @@
 // Occurrences, the summary filter, alert sounds and driver names of the monitor table.
 #include <QElapsedTimer>
 #include <QHash>
+#include <QHeaderView>
 #include <QSound>
 
 #include "core/cliconf.h"
 #include "core/loginprofiler.h"
+#include "monitor/modelomonitor.h"
 #include "monitor/tabelamonitor.h"
 
 namespace {
@@ -74,10 +76,7 @@ void tabelaMonitor::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& oco
         else if (o.getOcodt_ocorrencia() > ocorrencias.at(it.value()).getOcodt_ocorrencia())
             it.value() = k;
     }
-    const bool ordenando = isSortingEnabled();
-    const bool atualizando = updatesEnabled();
-    setSortingEnabled(false);
-    setUpdatesEnabled(false);
+    modelo->iniciarLote();
     const QBrush fundo(QColor(QRgb(conf->getCorOcorrencia())), Qt::SolidPattern);
     for (auto it = contagens.constBegin(); it != contagens.constEnd(); ++it) {
         const int linha = linhaDoVeiculo(it.key());
@@ -89,12 +88,13 @@ void tabelaMonitor::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& oco
             macro->setText(conf->montarDescricaoEvento(ocorrencias.at(m.value()).getOcoeventoconf(), false, false));
         QTableWidgetItem* alertas = celula(linha, colunas[COL_ALERTAS]);
         alertas->setText(QString::number(alertas->text().toInt() + it.value()));
-        aplicarFundoLinha(linha, fundo);
+        // A suspended grid repaints every row when it resumes.
+        if (!repinturaPendente)
+            aplicarFundoLinha(linha, fundo);
     }
-    setSortingEnabled(ordenando);
-    setUpdatesEnabled(atualizando);
-    if (ordenando)
-        reconstruirIndiceLinhas();
+    if (isSortingEnabled())
+        modelo->ordenar(horizontalHeader()->sortIndicatorSection(), horizontalHeader()->sortIndicatorOrder());
+    modelo->terminarLote();
     viewport()->update();
 }
 
@@ -120,9 +120,8 @@ void tabelaMonitor::insOcorrencia(const dadosOcorrencia& oco)
         base = conf->getOcorrencias(veioid).size() - 1;
     const int n = base + 1;
     itens[1]->setText(QString::number(n));
-    linha = linhaDoVeiculo(veioid);
     colorirPorContagem(linha, n);
-    atualizarLinhaPosicao(posicao, linha);
+    atualizarLinhaPosicao(posicao, concluirLinha(linha));
 }
 
 void tabelaMonitor::atualizarOcorrencia(dadosOcorrencia& oco)
@@ -138,8 +137,8 @@ void tabelaMonitor::atualizarOcorrencia(dadosOcorrencia& oco)
     const QString texto = QString::number(n);
     if (alertas->text() != texto)
         alertas->setText(texto);
-    linha = linhaDoVeiculo(veioid);
     colorirPorContagem(linha, n);
+    linha = concluirLinha(linha);
     const dadosVeiculo_posicao posicao = conf->getVeiculo_posicao(veioid);
     if (static_cast<int64_t>(posicao.getVeiplatitude()) != 0)
         atualizarLinhaPosicao(posicao, linha);
@@ -152,6 +151,7 @@ void tabelaMonitor::filtroResumoEventos(QList<uint32_t> lista)
     filtroResumo = lista;
     filtroTexto.clear();
     const QSet<uint32_t> ids(lista.begin(), lista.end());
+    modelo->iniciarLote();
     for (int r = 0; r < rowCount(); ++r) {
         if (!item(r, colunas[COL_PLACA]))
             continue;
@@ -160,6 +160,7 @@ void tabelaMonitor::filtroResumoEventos(QList<uint32_t> lista)
         setRowHidden(r, oculta);
         emit setVeiculoHidden(id, oculta);
     }
+    modelo->terminarLote();
 }
 
 QString tabelaMonitor::getMotorista(long motooLoguin, long veioid)

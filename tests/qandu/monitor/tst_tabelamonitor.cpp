@@ -373,6 +373,74 @@ private slots:
         QVERIFY(f.tabela->getPronta());
     }
 
+    // The view holds exactly the rows shown, in the table's order, and keeps the selected
+    // vehicle while rows move, hide, show and leave.
+    void vistaSegueAsLinhas()
+    {
+        Fixture f;
+        f.tabela->disableUpdateGrid();
+        for (uint32_t id = 1; id <= 30; ++id)
+            f.novo(id, QStringLiteral("P%1").arg(id, 3, 10, QLatin1Char('0')));
+        f.tabela->enableUpdateGrid();
+        f.tabela->setPronta(true);
+        QRandomGenerator rnd(77);
+        auto posicao = [&](uint32_t id) {
+            Pos p;
+            p.veioid = id;
+            p.data = servicoHaMinutos(1);
+            p.velocidade = uint8_t(rnd.bounded(120));
+            p.municipio = rnd.bounded(2) ? QStringLiteral("Santos") : QStringLiteral("Campinas");
+            f.posicao(p);
+        };
+        for (uint32_t id = 1; id <= 30; ++id)
+            posicao(id);
+        f.tabela->horizontalHeader()->setSortIndicator(T::COL_VELOCIDADE, Qt::DescendingOrder);
+        f.tabela->horizontalHeader_sectionClicked(T::COL_VELOCIDADE);
+        f.tabela->filtrar(QStringLiteral("santos"));
+        auto conferir = [&] {
+            QAbstractItemModel* m = f.tabela->model();
+            int v = 0;
+            for (int r = 0; r < f.tabela->rowCount(); ++r) {
+                if (f.tabela->isRowHidden(r))
+                    continue;
+                QVERIFY(v < m->rowCount());
+                QCOMPARE(m->index(v, T::COL_PLACA).data().toString(), f.tabela->item(r, T::COL_PLACA)->text());
+                QCOMPARE(m->index(v, T::COL_VELOCIDADE).data().toString(),
+                         f.tabela->item(r, T::COL_VELOCIDADE)->text());
+                ++v;
+            }
+            QCOMPARE(m->rowCount(), v);
+        };
+        conferir();
+        // Select a vehicle in the view.
+        int escolhida = -1;
+        for (int r = 0; r < f.tabela->rowCount() && escolhida < 0; ++r)
+            if (!f.tabela->isRowHidden(r))
+                escolhida = r;
+        QVERIFY(escolhida >= 0);
+        const uint32_t selecionado = f.tabela->item(escolhida, T::COL_PLACA)->data(Qt::UserRole).toUInt();
+        f.tabela->setCurrentIndex(f.tabela->model()->index(0, T::COL_PLACA));
+        QCOMPARE(f.tabela->getVeioidAtual(), selecionado);
+        for (int k = 0; k < 200; ++k) {
+            uint32_t id = 1 + rnd.bounded(30u);
+            if (id == selecionado)
+                continue;
+            if (k % 50 == 49) {
+                f.tabela->removerVeiculo(id);
+                continue;
+            }
+            if (f.tabela->linhaDoVeiculo(id) >= 0)
+                posicao(id);
+        }
+        conferir();
+        QCOMPARE(f.tabela->getVeioidAtual(), selecionado);
+        QVERIFY(f.tabela->rowCount() < 30);
+        f.tabela->removerFiltro();
+        conferir();
+        QCOMPARE(f.tabela->model()->rowCount(), f.tabela->rowCount());
+        QCOMPARE(f.tabela->getVeioidAtual(), selecionado);
+    }
+
     // A live stream with the table sorted and filtered: what shows equals a full pass.
     void fluxoIgualAPassagemCompleta_data()
     {

@@ -1,0 +1,398 @@
+#include "monitor/modelomonitor.h"
+
+#include <algorithm>
+
+modeloMonitor::modeloMonitor(QObject* parent) : QAbstractTableModel(parent) {}
+
+modeloMonitor::~modeloMonitor()
+{
+    qDeleteAll(linhas);
+    qDeleteAll(titulos);
+}
+
+void modeloMonitor::setTitulos(const QStringList& t)
+{
+    beginResetModel();
+    qDeleteAll(linhas);
+    linhas.clear();
+    idsEmOrdem.clear();
+    posicoes.clear();
+    idsLivres.clear();
+    visiveis.clear();
+    qDeleteAll(titulos);
+    titulos.clear();
+    for (const QString& texto : t)
+        titulos.append(new QTableWidgetItem(texto));
+    endResetModel();
+}
+
+QTableWidgetItem* modeloMonitor::titulo(int coluna) const
+{
+    return coluna >= 0 && coluna < titulos.size() ? titulos.at(coluna) : nullptr;
+}
+
+QTableWidgetItem* modeloMonitor::item(int linha, int coluna) const
+{
+    if (linha < 0 || linha >= linhas.size() || coluna < 0 || coluna >= titulos.size())
+        return nullptr;
+    return linhas.at(linha)->celulas.at(coluna);
+}
+
+void modeloMonitor::setItem(int linha, int coluna, QTableWidgetItem* celula)
+{
+    if (linha < 0 || linha >= linhas.size() || coluna < 0 || coluna >= titulos.size()) {
+        delete celula;
+        return;
+    }
+    QTableWidgetItem*& lugar = linhas[linha]->celulas[coluna];
+    if (lugar != celula)
+        delete lugar;
+    lugar = celula;
+    linhaAlterada(linha);
+}
+
+QTableWidgetItem* modeloMonitor::celula(int linha, int coluna)
+{
+    if (linha < 0 || linha >= linhas.size() || coluna < 0 || coluna >= titulos.size())
+        return nullptr;
+    QTableWidgetItem*& lugar = linhas[linha]->celulas[coluna];
+    if (!lugar)
+        lugar = new QTableWidgetItem(QTableWidgetItem::UserType + coluna);
+    return lugar;
+}
+
+int modeloMonitor::colunaDaCelula(const QTableWidgetItem* celula)
+{
+    return celula && celula->type() >= QTableWidgetItem::UserType ? celula->type() - QTableWidgetItem::UserType : -1;
+}
+
+void modeloMonitor::renumerar(int de, int ate)
+{
+    const int* ids = idsEmOrdem.constData();
+    int* pos = posicoes.data();
+    for (int i = qMax(de, 0); i <= ate && i < idsEmOrdem.size(); ++i)
+        pos[ids[i]] = i;
+}
+
+int modeloMonitor::primeiraVisivelDesde(int pos) const
+{
+    const auto antes = [this](const LinhaMonitor* l, int p) { return posicao(l) < p; };
+    return int(std::lower_bound(visiveis.begin(), visiveis.end(), pos, antes) - visiveis.begin());
+}
+
+void modeloMonitor::inserirLinha(int linha)
+{
+    linha = qBound(0, linha, int(linhas.size()));
+    auto* nova = new LinhaMonitor(titulos.size());
+    nova->serie = proximaSerie++;
+    if (idsLivres.isEmpty()) {
+        nova->id = posicoes.size();
+        posicoes.append(linha);
+    } else {
+        nova->id = idsLivres.takeLast();
+    }
+    linhas.insert(linha, nova);
+    idsEmOrdem.insert(linha, nova->id);
+    renumerar(linha, linhas.size() - 1);
+    if (lote > 0) {
+        visiveisSujos = true;
+        return;
+    }
+    const int v = primeiraVisivelDesde(linha);
+    beginInsertRows(QModelIndex(), v, v);
+    visiveis.insert(v, nova);
+    endInsertRows();
+}
+
+void modeloMonitor::removerLinha(int linha)
+{
+    if (linha < 0 || linha >= linhas.size())
+        return;
+    LinhaMonitor* l = linhas.at(linha);
+    const int v = linhaVisivel(linha);
+    if (v >= 0)
+        beginRemoveRows(QModelIndex(), v, v);
+    if (v >= 0)
+        visiveis.remove(v);
+    linhas.remove(linha);
+    idsEmOrdem.remove(linha);
+    idsLivres.append(l->id);
+    renumerar(linha, linhas.size() - 1);
+    if (v >= 0)
+        endRemoveRows();
+    delete l;
+}
+
+void modeloMonitor::setTotal(int n)
+{
+    if (n <= 0) {
+        limpar();
+        return;
+    }
+    iniciarLote();
+    while (linhas.size() < n)
+        inserirLinha(linhas.size());
+    terminarLote();
+    while (linhas.size() > n)
+        removerLinha(linhas.size() - 1);
+}
+
+void modeloMonitor::limpar()
+{
+    beginResetModel();
+    qDeleteAll(linhas);
+    linhas.clear();
+    idsEmOrdem.clear();
+    posicoes.clear();
+    idsLivres.clear();
+    visiveis.clear();
+    visiveisSujos = false;
+    lote = 0;
+    endResetModel();
+}
+
+bool modeloMonitor::oculta(int linha) const
+{
+    return linha >= 0 && linha < linhas.size() && linhas.at(linha)->oculta;
+}
+
+void modeloMonitor::setOculta(int linha, bool ocultar)
+{
+    if (linha < 0 || linha >= linhas.size())
+        return;
+    LinhaMonitor* l = linhas.at(linha);
+    if (l->oculta == ocultar)
+        return;
+    if (lote > 0 || visiveisSujos) {
+        l->oculta = ocultar;
+        visiveisSujos = true;
+        return;
+    }
+    const int v = primeiraVisivelDesde(linha);
+    if (ocultar) {
+        beginRemoveRows(QModelIndex(), v, v);
+        visiveis.remove(v);
+        l->oculta = true;
+        endRemoveRows();
+    } else {
+        beginInsertRows(QModelIndex(), v, v);
+        visiveis.insert(v, l);
+        l->oculta = false;
+        endInsertRows();
+    }
+}
+
+void modeloMonitor::lerChave(LinhaMonitor* l) const
+{
+    const QTableWidgetItem* c = l->celulas.at(colunaOrdem);
+    const QVariant v = c ? c->data(Qt::DisplayRole) : QVariant();
+    l->chave.clear();
+    if (!c) {
+        l->tipoChave = LinhaMonitor::SEM_CELULA;
+    } else if (!v.isValid()) {
+        l->tipoChave = LinhaMonitor::SEM_TEXTO;
+    } else if (v.userType() == QMetaType::QString) {
+        l->tipoChave = LinhaMonitor::TEXTO;
+        l->chave = v.toString();
+    } else {
+        l->tipoChave = LinhaMonitor::OUTRO;
+    }
+}
+
+// The order of the cells' own comparison (a cell without text after any text), rows
+// without the cell last in either order, then the order the rows were created in.
+bool modeloMonitor::menor(const LinhaMonitor* a, const LinhaMonitor* b) const
+{
+    using L = LinhaMonitor;
+    if (a->tipoChave == L::SEM_CELULA || b->tipoChave == L::SEM_CELULA) {
+        if (a->tipoChave != b->tipoChave)
+            return b->tipoChave == L::SEM_CELULA;
+        return a->serie < b->serie;
+    }
+    const bool asc = ordemAtual == Qt::AscendingOrder;
+    const L* p = asc ? a : b;
+    const L* q = asc ? b : a;
+    int r = 0;
+    if (p->tipoChave == L::OUTRO || q->tipoChave == L::OUTRO) {
+        const QTableWidgetItem* x = p->celulas.at(colunaOrdem);
+        const QTableWidgetItem* y = q->celulas.at(colunaOrdem);
+        r = *x < *y ? -1 : (*y < *x ? 1 : 0);
+    } else if (p->tipoChave == L::SEM_TEXTO || q->tipoChave == L::SEM_TEXTO) {
+        r = int(p->tipoChave == L::SEM_TEXTO) - int(q->tipoChave == L::SEM_TEXTO);
+    } else {
+        r = p->chave.compare(q->chave);
+    }
+    if (r != 0)
+        return r < 0;
+    return a->serie < b->serie;
+}
+
+int modeloMonitor::reposicionar(int linha, int coluna, Qt::SortOrder ordem)
+{
+    if (linha < 0 || linha >= linhas.size() || coluna < 0 || coluna >= titulos.size())
+        return linha;
+    if (coluna != colunaOrdem || ordem != ordemAtual) {
+        LinhaMonitor* l = linhas.at(linha);
+        ordenar(coluna, ordem);
+        return posicao(l);
+    }
+    LinhaMonitor* l = linhas.at(linha);
+    lerChave(l);
+    const auto cmp = [this](const LinhaMonitor* a, const LinhaMonitor* b) { return menor(a, b); };
+    int para = linha;
+    if (linha > 0 && menor(l, linhas.at(linha - 1)))
+        para = int(std::lower_bound(linhas.begin(), linhas.begin() + linha, l, cmp) - linhas.begin());
+    else if (linha + 1 < linhas.size() && menor(linhas.at(linha + 1), l))
+        para = int(std::lower_bound(linhas.begin() + linha + 1, linhas.end(), l, cmp) - linhas.begin()) - 1;
+    if (para != linha)
+        moverLinha(linha, para);
+    return para;
+}
+
+void modeloMonitor::moverLinha(int de, int para)
+{
+    LinhaMonitor* l = linhas.at(de);
+    int visDe = -1, visPara = -1;
+    if (lote == 0 && !visiveisSujos && !l->oculta) {
+        visDe = primeiraVisivelDesde(de);
+        if (para > de)
+            visPara = primeiraVisivelDesde(para + 1) - 1;
+        else
+            visPara = primeiraVisivelDesde(para);
+    }
+    const bool moveNaVista = visDe >= 0 && visPara != visDe;
+    if (moveNaVista)
+        beginMoveRows(QModelIndex(), visDe, visDe, QModelIndex(), visPara > visDe ? visPara + 1 : visPara);
+    if (para > de) {
+        std::rotate(linhas.begin() + de, linhas.begin() + de + 1, linhas.begin() + para + 1);
+        std::rotate(idsEmOrdem.begin() + de, idsEmOrdem.begin() + de + 1, idsEmOrdem.begin() + para + 1);
+    } else {
+        std::rotate(linhas.begin() + para, linhas.begin() + de, linhas.begin() + de + 1);
+        std::rotate(idsEmOrdem.begin() + para, idsEmOrdem.begin() + de, idsEmOrdem.begin() + de + 1);
+    }
+    renumerar(qMin(de, para), qMax(de, para));
+    if (moveNaVista) {
+        if (visPara > visDe)
+            std::rotate(visiveis.begin() + visDe, visiveis.begin() + visDe + 1, visiveis.begin() + visPara + 1);
+        else
+            std::rotate(visiveis.begin() + visPara, visiveis.begin() + visDe, visiveis.begin() + visDe + 1);
+        endMoveRows();
+    }
+    if (lote > 0 && !l->oculta)
+        visiveisSujos = true;
+}
+
+void modeloMonitor::ordenar(int coluna, Qt::SortOrder ordem)
+{
+    if (coluna < 0 || coluna >= titulos.size())
+        return;
+    colunaOrdem = coluna;
+    ordemAtual = ordem;
+    iniciarLote();
+    for (LinhaMonitor* l : qAsConst(linhas))
+        lerChave(l);
+    std::sort(linhas.begin(), linhas.end(),
+              [this](const LinhaMonitor* a, const LinhaMonitor* b) { return menor(a, b); });
+    for (int i = 0; i < linhas.size(); ++i)
+        idsEmOrdem[i] = linhas.at(i)->id;
+    renumerar(0, linhas.size() - 1);
+    visiveisSujos = true;
+    terminarLote();
+}
+
+void modeloMonitor::sort(int column, Qt::SortOrder order)
+{
+    ordenar(column, order);
+}
+
+void modeloMonitor::linhaAlterada(int linha)
+{
+    if (lote > 0 || visiveisSujos)
+        return;
+    const int v = linhaVisivel(linha);
+    if (v >= 0)
+        emit dataChanged(index(v, 0), index(v, titulos.size() - 1));
+}
+
+int modeloMonitor::linhaVisivel(int linha) const
+{
+    if (linha < 0 || linha >= linhas.size())
+        return -1;
+    LinhaMonitor* l = linhas.at(linha);
+    if (visiveisSujos)
+        return visiveis.indexOf(l);
+    if (l->oculta)
+        return -1;
+    const int v = primeiraVisivelDesde(linha);
+    return v < visiveis.size() && visiveis.at(v) == l ? v : -1;
+}
+
+int modeloMonitor::linhaDaVisivel(int visivel) const
+{
+    return visivel >= 0 && visivel < visiveis.size() ? posicao(visiveis.at(visivel)) : -1;
+}
+
+void modeloMonitor::iniciarLote()
+{
+    ++lote;
+}
+
+void modeloMonitor::terminarLote()
+{
+    if (lote > 0 && --lote == 0 && visiveisSujos)
+        reconstruirVisiveis();
+}
+
+void modeloMonitor::reconstruirVisiveis()
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList antigos = persistentIndexList();
+    QVector<LinhaMonitor*> donos;
+    donos.reserve(antigos.size());
+    for (const QModelIndex& i : antigos)
+        donos.append(i.row() >= 0 && i.row() < visiveis.size() ? visiveis.at(i.row()) : nullptr);
+    visiveis.clear();
+    visiveis.reserve(linhas.size());
+    for (LinhaMonitor* l : qAsConst(linhas))
+        if (!l->oculta)
+            visiveis.append(l);
+    visiveisSujos = false;
+    QModelIndexList novos;
+    novos.reserve(antigos.size());
+    for (int k = 0; k < antigos.size(); ++k) {
+        const int v = donos.at(k) ? linhaVisivel(posicao(donos.at(k))) : -1;
+        novos.append(v >= 0 ? index(v, antigos.at(k).column()) : QModelIndex());
+    }
+    changePersistentIndexList(antigos, novos);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+int modeloMonitor::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : visiveis.size();
+}
+
+int modeloMonitor::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : titulos.size();
+}
+
+QVariant modeloMonitor::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= visiveis.size() || index.column() >= titulos.size())
+        return QVariant();
+    const QTableWidgetItem* c = visiveis.at(index.row())->celulas.at(index.column());
+    return c ? c->data(role) : QVariant();
+}
+
+QVariant modeloMonitor::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && section >= 0 && section < titulos.size())
+        return titulos.at(section)->data(role);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags modeloMonitor::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
