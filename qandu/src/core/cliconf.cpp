@@ -100,6 +100,18 @@ void cliConf::commitSqliteTransaction()
     executarBd([](dados& d) { d.commitSqliteTransaction(); });
 }
 
+bool cliConf::abrirTransacaoEventos()
+{
+    return bd && bd->abrirTransacaoPropria();
+}
+
+// Code run inside the burst may have committed it already (a bulk load's own commit).
+void cliConf::fecharTransacaoEventos()
+{
+    if (bd && bd->transacaoAberta())
+        commitSqliteTransaction();
+}
+
 // Both forward as they are: the cache's error text is left for the next call that takes it.
 void cliConf::apagaMotorista(uint32_t motoid)
 {
