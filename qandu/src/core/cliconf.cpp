@@ -106,10 +106,11 @@ bool cliConf::abrirTransacaoEventos()
 }
 
 // Code run inside the burst may have committed it already (a bulk load's own commit).
+// A failed commit leaves its text for the next operation, as the writers' errors do.
 void cliConf::fecharTransacaoEventos()
 {
     if (bd && bd->transacaoAberta())
-        commitSqliteTransaction();
+        bd->commitSqliteTransaction();
 }
 
 // Both forward as they are: the cache's error text is left for the next call that takes it.
