@@ -142,18 +142,19 @@ private slots:
         const QByteArray quadro = gravarQuadros(l, [&] { l.servico.enviarPosicao(p); });
         const int n = corte > 0 ? corte : quadro.size() + corte;
         QVERIFY(n > 0 && n < quadro.size());
-        // The rest goes out once the client has started on the first part.
-        bool enviado = false;
-        QObject::connect(
-            l.eventos.get(), &QIODevice::readyRead, &l.servico,
-            [&] {
-                if (!enviado) {
-                    enviado = true;
-                    l.servico.enviarBruto(l.conexao, quadro.mid(n));
-                }
-            },
-            Qt::QueuedConnection);
+        // The first part is in the client's buffer before its receive loop runs; the
+        // rest goes out from inside the loop, while it waits for the missing bytes.
+        tcpClient* c = l.eventos.get();
+        QObject::disconnect(c, &QIODevice::readyRead, c, &tcpClient::receberPacote);
         QVERIFY(l.servico.enviarBruto(l.conexao, quadro.left(n)));
+        QTRY_COMPARE_WITH_TIMEOUT(c->bytesAvailable(), qint64(n), 5000);
+        QObject::connect(c, &QIODevice::readyRead, c, &tcpClient::receberPacote);
+        bool enviado = false;
+        QTimer::singleShot(0, &l.servico, [&] {
+            enviado = true;
+            l.servico.enviarBruto(l.conexao, quadro.mid(n));
+        });
+        c->receberPacote();
         QVERIFY(l.servico.esperarRespostasEventos(10000));
         QCOMPARE(l.servico.eventosEnviados().value(0).resposta, 'A');
         QTRY_COMPARE_WITH_TIMEOUT(l.nomes().count(QStringLiteral("novoEvento(5)")), 1, 5000);
