@@ -93,9 +93,9 @@ int main(int argc, char** argv)
         painel = painel < 0 ? p : std::min(painel, p);
         arvore = arvore < 0 ? a : std::min(arvore, a);
     }
-    std::printf("%d occurrences of one vehicle (best of %d runs)\n", n, repeticoes);
-    std::printf("alert panel, grouped and ordered after each insertion: %lld us\n", static_cast<long long>(painel));
-    std::printf("bare QTreeWidget, rows appended: %lld us\n", static_cast<long long>(arvore));
-    std::printf("ratio (panel / bare tree): %.2f\n", double(painel) / double(std::max<qint64>(arvore, 1)));
+    std::printf("%d occurrences of one vehicle (best of %d runs): alert panel, grouped and ordered after each "
+                "insertion %lld us; bare QTreeWidget, rows appended %lld us; ratio %.2f\n",
+                n, repeticoes, static_cast<long long>(painel), static_cast<long long>(arvore),
+                double(painel) / double(std::max<qint64>(arvore, 1)));
     return 0;
 }

@@ -156,9 +156,9 @@ int main(int argc, char** argv)
     }
     const qint64 rota = *std::min_element(rotas.begin(), rotas.end());
     const qint64 plano = std::max<qint64>(1, *std::min_element(planos.begin(), planos.end()));
-    std::printf("route of %d points, %lld bytes (best of %d runs)\n", n, static_cast<long long>(total), repeticoes);
-    std::printf("inserirRota2 (four writes per point) received whole: %lld us\n", static_cast<long long>(rota));
-    std::printf("the same bytes in one write on a plain socket: %lld us\n", static_cast<long long>(plano));
-    std::printf("ratio (inserirRota2 / one write): %.2f\n", double(rota) / double(plano));
+    std::printf("route of %d points, %lld bytes (best of %d runs): inserirRota2 (four writes per point) received "
+                "whole %lld us; the same bytes in one write on a plain socket %lld us; ratio %.2f\n",
+                n, static_cast<long long>(total), repeticoes, static_cast<long long>(rota),
+                static_cast<long long>(plano), double(rota) / double(plano));
     return 0;
 }

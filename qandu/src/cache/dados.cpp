@@ -3,10 +3,13 @@
 #include "core/sdebug.h"
 
 #include <QByteArray>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 dados::dados(cliConf* conf, QObject* parent)
     : QObject(parent),
@@ -190,6 +193,15 @@ bool dados::abrirTransacaoPropria()
         return false;
     SDEBUG(4, "%s\n", "transacao iniciada");
     return true;
+}
+
+bool dados::transacaoAberta() const
+{
+    const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* h = *static_cast<sqlite3* const*>(handle.constData());
+    return h && sqlite3_get_autocommit(h) == 0;
 }
 
 // A commit that fails is rolled back and reported: the rows of the bulk load are gone.

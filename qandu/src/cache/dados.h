@@ -97,6 +97,8 @@ public:
     // Bulk loads of the client state
     // Begins a transaction unless one is already open; true when this call began it.
     bool abrirTransacaoPropria();
+    // True while a transaction is open on the connection.
+    bool transacaoAberta() const;
     // One prepared statement for the whole list; a failing element does not stop the rest.
     void insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& ocorrencias);
 
@@ -124,6 +126,9 @@ public:
 
     // Vehicle positions
     void insVeiculo_posicao(const dadosVeiculo_posicao& posicao);
+    // The row the upsert leaves for this position: every column is written, a
+    // temperature of -125 as the empty text.
+    static dadosVeiculo_posicao posicaoGravada(dadosVeiculo_posicao posicao);
     void insVeiculo_posicoesCargaInicial(const QList<dadosVeiculo_posicao>& posicoes);
     dadosVeiculo_posicao getVeiculo_posicao(uint32_t veioid);
     QList<QStringList> getVeiculosProximos();
@@ -398,6 +403,12 @@ private:
     // The reference-point list: every point of every array.
     dadosPreparada insPontoReferenciaPreparada;
     dadosPreparada insMotoristaPreparada;               // the driver list
+    dadosPreparada selVeioidOcorrenciaPreparada;
+    dadosPreparada remOcorrenciaAlertaPreparada;
+    dadosPreparada remOcorrenciasAlertaAnterioresPreparada;   // 'C': the occurrence and the older ones
+    dadosPreparada atuOcorrenciaVideoPreparada;
+    // The vehicle of a cached occurrence; 0 when it is not there (message appended on error).
+    uint32_t veioidOcorrencia(uint64_t ocooid);
 
     // Customer ids that may be in table cliente (table without a key): the delete before
     // an insert runs only for these. Valid while clientesConhecidos; a handle given out,

@@ -60,6 +60,14 @@ void vincularOcorrencia(dadosPreparada& q, const dadosOcorrencia& o)
     q.inteiro(12, o.ocovideostatus);
 }
 
+// Messages of the writers and readers run per live event, translated only when shown.
+const char* const ERRO_INSERIR = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela ocorrencia.\nDetalhes: ");
+const char* const ERRO_ATUALIZAR = QT_TRANSLATE_NOOP("dados", "Não foi possível atualizar a ocorrência.\nDetalhes: ");
+const char* const ERRO_EXCLUIR = QT_TRANSLATE_NOOP("dados", "Não foi possível excluir a ocorrencia.\nDetalhes: ");
+const char* const ERRO_VIDEO =
+    QT_TRANSLATE_NOOP("dados", "Nao foi possivel atualizar o status de video da ocorrencia.\nDetalhes: ");
+const char* const ERRO_LER = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ocorrencia.\nDetalhes: ");
+
 const QString& selectOcorrencia()
 {
     static const QString sql = QStringLiteral(
@@ -74,12 +82,11 @@ const QString& selectOcorrencia()
 
 void dados::insOcorrencia(const dadosOcorrencia& o)
 {
-    const QString mensagem = tr("Erro ao inserir dados na tabela ocorrencia.\nDetalhes: ");
-    if (!preparar(insOcorrenciaPreparada, insertOcorrencia(), mensagem))
+    if (!insOcorrenciaPreparada.pronta() && !preparar(insOcorrenciaPreparada, insertOcorrencia(), tr(ERRO_INSERIR)))
         return;
     vincularOcorrencia(insOcorrenciaPreparada, o);
     if (!insOcorrenciaPreparada.executar())
-        anexarErro(mensagem, insOcorrenciaPreparada.erro());
+        anexarErro(tr(ERRO_INSERIR), insOcorrenciaPreparada.erro());
 }
 
 // One statement for the whole list; a failing element does not stop the load.
@@ -111,8 +118,7 @@ void dados::limparOcorrencias()
 void dados::atuOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, const QString& login,
                           const QString& data, char modo)
 {
-    const uint32_t veioid = getOcorrencia(ocooid).ocoveioid;
-    const QString mensagem = tr("Não foi possível atualizar a ocorrência.\nDetalhes: ");
+    const uint32_t veioid = veioidOcorrencia(ocooid);
     const QString comparacao = modo == 'V' ? QStringLiteral("<=") : QStringLiteral("=");
     dadosPreparada& q = modo == 'V' ? atuOcorrenciasAnterioresPreparada : atuOcorrenciaPreparada;
     if (!q.pronta()
@@ -121,7 +127,7 @@ void dados::atuOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, const Q
                                + comparacao
                                + QStringLiteral(" :ocooid AND ocoveioid = :ocoveioid AND ocoeventoconf = "
                                                 ":ocoeventoconf AND length(COALESCE(ocodt_visualizado, '')) == 0"))) {
-        anexarErro(mensagem, q.erro());
+        anexarErro(tr(ERRO_ATUALIZAR), q.erro());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
         return;
     }
@@ -131,7 +137,7 @@ void dados::atuOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, const Q
     q.inteiro(4, veioid);
     q.textoNaoNulo(5, ocoeventoconf);
     if (!q.executar()) {
-        anexarErro(mensagem, q.erro());
+        anexarErro(tr(ERRO_ATUALIZAR), q.erro());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
     }
 }
@@ -139,24 +145,28 @@ void dados::atuOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, const Q
 // 'C' removes the given occurrence and every older one of the same vehicle and alert.
 void dados::remOcorrencia(uint64_t ocooid, uint64_t ocoeveoid, char modo)
 {
-    const uint32_t veioid = getOcorrencia(ocooid).ocoveioid;
-    const QString comparacao = modo == 'C' ? QStringLiteral("<=") : QStringLiteral("=");
-
-    dadosSql::consulta q(db);
-    q.prepare(QStringLiteral("DELETE FROM ocorrencia WHERE ocooid ") + comparacao
-              + QStringLiteral(" :ocooid AND ocoveioid = :ocoveioid AND ocoeveoid = :ocoeveoid"));
-    q.bindValue(QStringLiteral(":ocooid"), static_cast<qulonglong>(ocooid));
-    q.bindValue(QStringLiteral(":ocoveioid"), veioid);
-    q.bindValue(QStringLiteral(":ocoeveoid"), static_cast<qulonglong>(ocoeveoid));
-    if (!q.exec()) {
-        anexarErro(tr("Não foi possível excluir a ocorrencia.\nDetalhes: "), q.lastError());
+    const uint32_t veioid = veioidOcorrencia(ocooid);
+    dadosPreparada& q = modo == 'C' ? remOcorrenciasAlertaAnterioresPreparada : remOcorrenciaAlertaPreparada;
+    if (!q.pronta()
+        && !q.preparar(db, QStringLiteral("DELETE FROM ocorrencia WHERE ocooid ")
+                               + (modo == 'C' ? QStringLiteral("<=") : QStringLiteral("="))
+                               + QStringLiteral(" :ocooid AND ocoveioid = :ocoveioid AND ocoeveoid = :ocoeveoid"))) {
+        anexarErro(tr(ERRO_EXCLUIR), q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return;
+    }
+    vincularId(q, 1, ocooid);
+    q.inteiro(2, veioid);
+    vincularId(q, 3, ocoeveoid);
+    if (!q.executar()) {
+        anexarErro(tr(ERRO_EXCLUIR), q.erro());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
     }
 }
 
 void dados::remOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, char modo)
 {
-    const uint32_t veioid = getOcorrencia(ocooid).ocoveioid;
+    const uint32_t veioid = veioidOcorrencia(ocooid);
     const QString comparacao = modo == 'C' ? QStringLiteral("<=") : QStringLiteral("=");
 
     dadosSql::consulta q(db);
@@ -196,14 +206,19 @@ void dados::remOcorrenciaVeiculo(uint32_t veioid)
 
 void dados::atuOcorrenciaVideo(uint64_t ocooid, const QString& ocovideoid, uint32_t ocovideostatus)
 {
-    dadosSql::consulta q(db);
-    q.prepare(QStringLiteral("UPDATE ocorrencia SET ocovideoid = :ocovideoid, ocovideostatus = :ocovideostatus "
-                             "WHERE ocooid = :ocooid"));
-    q.bindValue(QStringLiteral(":ocovideoid"), dadosSql::texto(ocovideoid));
-    q.bindValue(QStringLiteral(":ocovideostatus"), ocovideostatus);
-    q.bindValue(QStringLiteral(":ocooid"), static_cast<qulonglong>(ocooid));
-    if (!q.exec()) {
-        anexarErro(tr("Nao foi possivel atualizar o status de video da ocorrencia.\nDetalhes: "), q.lastError());
+    dadosPreparada& q = atuOcorrenciaVideoPreparada;
+    if (!q.pronta()
+        && !q.preparar(db, QStringLiteral("UPDATE ocorrencia SET ocovideoid = :ocovideoid, "
+                                          "ocovideostatus = :ocovideostatus WHERE ocooid = :ocooid"))) {
+        anexarErro(tr(ERRO_VIDEO), q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return;
+    }
+    q.textoNaoNulo(1, ocovideoid);
+    q.inteiro(2, ocovideostatus);
+    vincularId(q, 3, ocooid);
+    if (!q.executar()) {
+        anexarErro(tr(ERRO_VIDEO), q.erro());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
     }
 }
@@ -229,19 +244,36 @@ bool dados::isOcorrenciaVisualizada(const QString& ocoeventoconf)
 
 // ---------------------------------------------------------------- readers
 
+uint32_t dados::veioidOcorrencia(uint64_t ocooid)
+{
+    dadosPreparada& q = selVeioidOcorrenciaPreparada;
+    if (!q.pronta() && !q.preparar(db, QStringLiteral("SELECT ocoveioid FROM ocorrencia WHERE ocooid = :ocooid"))) {
+        anexarErro(tr(ERRO_LER), q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return 0;
+    }
+    vincularId(q, 1, ocooid);
+    uint32_t veioid = 0;
+    if (q.proximaLinha())
+        veioid = q.valor(0).toUInt();
+    else if (q.erro().isValid())
+        anexarErro(tr(ERRO_LER), q.erro());
+    q.reiniciar();
+    return veioid;
+}
+
 dadosOcorrencia dados::getOcorrencia(uint64_t ocooid)
 {
-    const QString mensagem = tr("Erro ao obter dados da tabela ocorrencia.\nDetalhes: ");
     dadosPreparada& q = selOcorrenciaPreparada;
     if (!q.pronta() && !q.preparar(db, selectOcorrencia() + QStringLiteral("WHERE ocooid = :ocooid"))) {
-        anexarErro(mensagem, q.erro());
+        anexarErro(tr(ERRO_LER), q.erro());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
         return dadosOcorrencia();
     }
     vincularId(q, 1, ocooid);
     if (!q.proximaLinha()) {
         if (q.erro().isValid()) {
-            anexarErro(mensagem, q.erro());
+            anexarErro(tr(ERRO_LER), q.erro());
             SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
         }
         q.reiniciar();

@@ -120,12 +120,22 @@ void vincularPosicao(dadosPreparada& q, const dadosVeiculo_posicao& p)
 
 void dados::insVeiculo_posicao(const dadosVeiculo_posicao& posicao)
 {
-    const QString mensagem = tr("Erro ao inserir dados na tabela veiculo_posicao.\nDetalhes: ");
-    if (!preparar(insPosicaoPreparada, sqlUpsert(), mensagem))
+    // Run per live event: the message is translated only when it is shown.
+    static const char* const mensagem =
+        QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela veiculo_posicao.\nDetalhes: ");
+    if (!insPosicaoPreparada.pronta() && !preparar(insPosicaoPreparada, sqlUpsert(), tr(mensagem)))
         return;
     vincularPosicao(insPosicaoPreparada, posicao);
     if (!insPosicaoPreparada.executar())
-        anexarErro(mensagem, insPosicaoPreparada.erro());
+        anexarErro(tr(mensagem), insPosicaoPreparada.erro());
+}
+
+dadosVeiculo_posicao dados::posicaoGravada(dadosVeiculo_posicao posicao)
+{
+    posicao.veiptemperatura1 = temperatura(posicao.veiptemperatura1);
+    posicao.veiptemperatura2 = temperatura(posicao.veiptemperatura2);
+    posicao.veiptemperatura3 = temperatura(posicao.veiptemperatura3);
+    return posicao;
 }
 
 void dados::insVeiculo_posicoesCargaInicial(const QList<dadosVeiculo_posicao>& posicoes)

@@ -163,7 +163,8 @@ dadosCliente dados::getCliente(uint32_t clioid)
 
 void dados::insVeiculo(const dadosVeiculo& veiculo, uint8_t /*origem*/)
 {
-    const QString mensagem = tr("Erro ao inserir dados na tabela veiculo.\nDetalhes: ");
+    // Run per live event: the message is translated only when it is shown.
+    static const char* const mensagem = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela veiculo.\nDetalhes: ");
     if (!insVeiculoPreparada.pronta()) {
         QString colunas;
         QString valores;
@@ -178,7 +179,7 @@ void dados::insVeiculo(const dadosVeiculo& veiculo, uint8_t /*origem*/)
         if (!preparar(insVeiculoPreparada,
                       QStringLiteral("INSERT INTO veiculo (") + colunas + QStringLiteral(") values (") + valores
                           + QStringLiteral(");"),
-                      mensagem))
+                      tr(mensagem)))
             return;
     }
     // Values bound by position, in the order of colunasVeiculo.
@@ -210,7 +211,7 @@ void dados::insVeiculo(const dadosVeiculo& veiculo, uint8_t /*origem*/)
     n(veiculo.veiEquipClasseNova);
 
     if (!q.executar())
-        anexarErro(mensagem, q.erro());
+        anexarErro(tr(mensagem), q.erro());
 }
 
 void dados::remVeiculo(uint32_t veioid, uint32_t /*clioid*/)

@@ -100,6 +100,19 @@ void cliConf::commitSqliteTransaction()
     executarBd([](dados& d) { d.commitSqliteTransaction(); });
 }
 
+bool cliConf::abrirTransacaoEventos()
+{
+    return bd && bd->abrirTransacaoPropria();
+}
+
+// Code run inside the burst may have committed it already (a bulk load's own commit).
+// A failed commit leaves its text for the next operation, as the writers' errors do.
+void cliConf::fecharTransacaoEventos()
+{
+    if (bd && bd->transacaoAberta())
+        bd->commitSqliteTransaction();
+}
+
 // Both forward as they are: the cache's error text is left for the next call that takes it.
 void cliConf::apagaMotorista(uint32_t motoid)
 {

@@ -542,6 +542,12 @@ public:
     // Appends to grupos (not cleared first).
     void getGruposFeriadoComFeriados(QList<stGrupoFeriado>& grupos);
 
+    // Live events: the frames of one read burst are stored in one transaction.
+    // abrirTransacaoEventos() is true when it began one (none was open);
+    // fecharTransacaoEventos() commits it when it is still open.
+    bool abrirTransacaoEventos();
+    void fecharTransacaoEventos();
+
 signals:
     void sigInsVeiculo(dadosVeiculo& veiculo);
     void sigInsVeiculo_posicao(dadosVeiculo_posicao posicao);

@@ -28,9 +28,8 @@ void cliConf::insVeiculo_posicao(const dadosVeiculo_posicao& posicao)
 {
     executarBd([&](dados& d) { d.insVeiculo_posicao(posicao); },
                [&] {
-                   // The row as the cache now holds it; a failed read-back leaves its text
-                   // for the next operation.
-                   emit sigInsVeiculo_posicao(bd->getVeiculo_posicao(posicao.veipveioid));
+                   // The row as the cache now holds it, known without reading it back.
+                   emit sigInsVeiculo_posicao(dados::posicaoGravada(posicao));
                });
 }
 

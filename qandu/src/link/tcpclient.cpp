@@ -1,6 +1,7 @@
 #include "link/tcpclient.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QLocale>
 #include <QTimer>
@@ -186,6 +187,13 @@ void tcpClient::receberPacote()
     SDEBUG_TCP(16, " %s\n", "> receberPacote()");
     SDEBUG_TCP(16, " %s\n", "inicio:");
 
+    // The event loop runs between frames only once a burst has held the thread for a
+    // slice: a flood of small frames costs no loop pass each, and the window still
+    // repaints while it lasts.
+    QElapsedTimer fatia;
+    fatia.start();
+    const bool rajada = tipo == Eventos && conf;
+    bool transacao = rajada && conf->abrirTransacaoEventos();
     while (bytesAvailable() > 0) {
         SDEBUG_TCP(16, " %s\n", "inicio:");
         uint8_t cabecalho[5] = {0, 0, 0, 0, 0};
@@ -199,8 +207,16 @@ void tcpClient::receberPacote()
         despachar(tipoQuadro, codigo, ticket);
 
         SDEBUG_TCP(8, "DEB_PACOTE:  %d %d %d\n", tipoQuadro, codigo, static_cast<int>(bytesAvailable()));
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (fatia.elapsed() >= FATIA_RECEPCAO_MS) {
+            if (transacao)
+                conf->fecharTransacaoEventos();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            transacao = rajada && bytesAvailable() > 0 && conf->abrirTransacaoEventos();
+            fatia.restart();
+        }
     }
+    if (transacao)
+        conf->fecharTransacaoEventos();
     recebendo = false;
 }
 

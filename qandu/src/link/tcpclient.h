@@ -65,6 +65,8 @@ public:
     static constexpr int TAM_MAX_QUADRO = 65535;
     static constexpr int INTERVALO_KEEPALIVE = 60000;
     static constexpr int ESPERA_CONEXAO = 10000;
+    // Longest run of frames read before the event loop gets a pass (ms).
+    static constexpr int FATIA_RECEPCAO_MS = 20;
 
     enum Tipo : int32_t { Principal = 0, Eventos = 1, Temporaria = 2 };
 
@@ -723,6 +725,7 @@ private:
     // After a write that did not take every byte: the connection is dropped and the
     // request reported like one on a closed connection.
     bool escritaCompleta(uint16_t codigo, qint64 escritos, qint64 esperado);
+    qint64 blocoDisponivel();
 
     uint8_t bufferRequisicao[TAM_BUFFER];
     uint8_t bufferRecepcao[TAM_BUFFER];

@@ -1,6 +1,7 @@
 #include "link/tcpclient.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstring>
 
 int tcpClient::montar_parametros(const char* formato, uint8_t* saida, size_t capacidade,
@@ -97,9 +98,41 @@ int tcpClient::parser(std::initializer_list<Destino> destinos)
     return parser(destinos.begin(), static_cast<int>(destinos.size()));
 }
 
+// Length of the parameter block at the head of the socket's buffer when it is all
+// there and fits the discard buffer, else 0. Only looks: nothing is consumed.
+qint64 tcpClient::blocoDisponivel()
+{
+    const qint64 disponivel = bytesAvailable();
+    qint64 olhado = 0;
+    for (qint64 janela : {qint64(768), qint64(8192), qint64(sizeof(bufferDescarte))}) {
+        if (olhado >= disponivel)
+            return 0;
+        olhado = peek(reinterpret_cast<char*>(bufferDescarte), std::min(janela, disponivel));
+        if (olhado < 1)
+            return 0;
+        const int contagem = bufferDescarte[0];
+        qint64 pos = 1;
+        int i = 0;
+        for (; i < contagem && pos + 3 <= olhado; ++i) {
+            pos += 3 + (bufferDescarte[pos + 1] | (bufferDescarte[pos + 2] << 8));
+            if (pos > olhado)
+                break;
+        }
+        if (i == contagem && pos <= olhado)
+            return pos;
+    }
+    return 0;
+}
+
 int tcpClient::parser(const Destino* destinos, int quantidade)
 {
     SDEBUG_TCP(16, " %s\n", "parser()");
+    // A block already whole in the buffer is taken in one read and walked in memory.
+    const qint64 bloco = blocoDisponivel();
+    if (bloco > 0 && read(reinterpret_cast<char*>(bufferDescarte), bloco) == bloco)
+        return codec::lerElemento(bufferDescarte, bufferDescarte + bloco, nullptr, destinos,
+                                  destinos ? quantidade : 0);
+
     uint8_t contagem = 0;
     if (leia(&contagem, 1) < 1 || contagem == 0) {
         SDEBUG_TCP(16, " %s\n", SDEBUG_TXT(QStringLiteral("não existem parâmetros")));

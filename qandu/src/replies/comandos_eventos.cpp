@@ -2,7 +2,6 @@
 // once on the connection that got it, then stored through cliConf, then announced.
 #include "link/comandos.h"
 
-#include <QDebug>
 #include <QStringList>
 
 #include "core/cliconf.h"
@@ -215,10 +214,12 @@ int comandos::evt_notificacao_vorlak(tcpClient* cliente, uint16_t nrComando, uin
         return 0;
 
     const QString texto = r.texto();
-    qDebug() << texto;
-    const QStringList campos = texto.split(QLatin1Char('|'), Qt::KeepEmptyParts);
-    for (int i = 0; i < CAMPOS_NOTIFICACAO && i < campos.size(); ++i)
-        qDebug() << campos.at(i);
+    if (sdebug.ativo()) {
+        SDEBUG(16, " %s\n", SDEBUG_TXT(texto));
+        const QStringList campos = texto.split(QLatin1Char('|'), Qt::KeepEmptyParts);
+        for (int i = 0; i < CAMPOS_NOTIFICACAO && i < campos.size(); ++i)
+            SDEBUG(16, " %s\n", SDEBUG_TXT(campos.at(i)));
+    }
 
     const notificacaoVorlak notificacao = lerNotificacao(texto);
     // The id travels signed: zero or below withdraws the notice of the negated id.
