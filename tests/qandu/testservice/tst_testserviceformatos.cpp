@@ -172,6 +172,8 @@ private slots:
     void servicoConfereEResponde()
     {
         ServicoTeste s;
+        // The table's own answers, without the registers' generated ones.
+        s.definirRespostaPadrao([](const Quadro& q) { return TabelaFormatos::instancia().resposta(q); });
         QVERIFY(s.iniciar());
         QTcpSocket c;
         c.connectToHost(QHostAddress(QHostAddress::LocalHost), s.porta());

@@ -672,7 +672,7 @@ private slots:
         QTest::newRow("expiração 125")
             << pedido(125, 9) << hex("41 7D 00 09 00 03 00 04 00 2C 01 00 00 01 04 00 08 07 00 00 02 01 00 01");
         QTest::newRow("bloqueio 2, aceite simples") << pedidoU(2, 9, {5}) << hex("41 02 00 09 00 00");
-        QTest::newRow("sem resposta 362") << pedido(362, 9) << QByteArray();
+        QTest::newRow("sem resposta, código fora da tabela") << pedido(600, 9) << QByteArray();
     }
 
     // The keypad message list: a block with the byte count, then the zero-ended texts.
