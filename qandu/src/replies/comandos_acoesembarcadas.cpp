@@ -7,6 +7,7 @@
 
 #include "core/cliconf.h"
 #include "core/sdebug.h"
+#include "core/transacaocache.h"
 #include "link/tcpclient.h"
 #include "replies/leituraarrays.h"
 #include "replies/leituratextos.h"
@@ -14,7 +15,7 @@
 using leituraArrays::Campos;
 using leituraArrays::lerArrays;
 using leituraArrays::lerBloco;
-using leituraTextos::TransacaoCache;
+
 
 namespace {
 constexpr size_t TAM_RELATORIO = 4096;
@@ -63,7 +64,7 @@ int comandos::ack_getAcaoEmbarcada(tcpClient* cliente, uint16_t nrComando, uint1
     SDEBUG(16, " %s\n", "> ack_getAcaoEmbarcada()");
     int r = 0;
     {
-        TransacaoCache transacao(conf);
+        transacaoCache transacao(conf);
         conf->limparAcaoEmbarcada();
         Campos c;
         c.u32().texto().texto();
@@ -128,7 +129,7 @@ int comandos::ack_getAcaoEmbarcadaQb900(tcpClient* cliente, uint16_t nrComando, 
     SDEBUG(16, " %s\n", "> ack_getAcaoEmbarcadaQb900()");
     int r = 0;
     {
-        TransacaoCache transacao(conf);
+        transacaoCache transacao(conf);
         conf->limparAcaoEmbarcadaQb900();
         Campos c;
         c.u32().texto();
@@ -171,7 +172,7 @@ int comandos::ack_getAcaoEmbarcadaDetalheQb900(tcpClient* cliente, uint16_t nrCo
     SDEBUG(16, " %s\n", "> ack_getAcaoEmbarcadaDetalheQb900()");
     int r = 0;
     {
-        TransacaoCache transacao(conf);
+        transacaoCache transacao(conf);
         r = lerAcoesQb900(cliente, 0, "entrando no while");
     }
     if (r != 0)
@@ -197,7 +198,7 @@ int comandos::ack_getLayoutAcaoEmbarcadaQb900(tcpClient* cliente, uint16_t nrCom
     SDEBUG(16, " %s\n", "> ack_getLayoutAcaoEmbarcadaQb900()");
     int r = 0;
     {
-        TransacaoCache transacao(conf);
+        transacaoCache transacao(conf);
         conf->limparLayoutAcaoEmbarcadaQb900();
         Campos c;
         c.u32().texto();
@@ -238,7 +239,7 @@ int comandos::ack_getLayoutAcaoEmbarcadaDetalheQb900(tcpClient* cliente, uint16_
     SDEBUG(16, " %s\n", "> ack_getLayoutAcaoEmbarcadaDetalheQb900()");
     int r = 0;
     {
-        TransacaoCache transacao(conf);
+        transacaoCache transacao(conf);
         conf->limparLayoutAcaoQb900();
         r = lerAcoesQb900(cliente, 1, "array");
     }

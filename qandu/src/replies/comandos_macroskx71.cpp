@@ -8,6 +8,7 @@
 #include "core/cliconf.h"
 #include "core/dadosmacrokx71.h"
 #include "core/sdebug.h"
+#include "core/transacaocache.h"
 #include "link/tcpclient.h"
 #include "replies/leituraarrays.h"
 #include "replies/leituratextos.h"
@@ -16,7 +17,7 @@ using leituraArrays::Campos;
 using leituraArrays::lerBloco;
 using leituraTextos::lerArraysMantendo;
 using leituraTextos::percorrerArrays;
-using leituraTextos::TransacaoCache;
+
 
 namespace {
 
@@ -96,7 +97,7 @@ int comandos::ack_delMacroKx71(tcpClient* cliente, uint16_t nrComando, uint16_t 
 // what was stored before a broken array stays.
 int comandos::lerListaMacros(tcpClient* cliente, bool comTipo)
 {
-    TransacaoCache transacao(conf);
+    transacaoCache transacao(conf);
     conf->limparMacroKx71();
     uint32_t arrays = 0;
     if (comTipo) {
@@ -153,7 +154,7 @@ int comandos::ack_getDetalheMacroKx71(tcpClient* cliente, uint16_t nrComando, ui
     const uint32_t mtkxoid = conf->getComando(nrTicket).dados.toUInt();
     int r = 0;
     {
-        TransacaoCache transacao(conf);
+        transacaoCache transacao(conf);
         conf->remMacroKx71Campos(mtkxoid);
         Campos c;
         c.u32().u16().u8().u16().u8();
@@ -203,7 +204,7 @@ int comandos::ack_getTiposTempoDirecao(tcpClient* cliente, uint16_t nrComando, u
     SDEBUG(16, " %s\n", "> ack_getTiposTempoDirecao()");
     int r = 0;
     {
-        TransacaoCache transacao(conf);
+        transacaoCache transacao(conf);
         Campos c;
         c.texto(TAM_TIPO).texto();
         r = leituraArrays::lerArrays(cliente, c, [&](const Campos& e) {
@@ -251,7 +252,7 @@ int comandos::ack_getLayoutKx71(tcpClient* cliente, uint16_t nrComando, uint16_t
     SDEBUG(16, " %s\n", "> ack_getLayoutKx71()");
     int r = 0;
     {
-        TransacaoCache transacao(conf);
+        transacaoCache transacao(conf);
         conf->limparLayoutKx71();
         Campos c;
         c.u32().texto().u8();
@@ -273,7 +274,7 @@ int comandos::ack_getDetalheLayoutKx71(tcpClient* cliente, uint16_t nrComando, u
     const uint32_t ltkxoid = conf->getComando(nrTicket).dados.toUInt();
     int r = 0;
     {
-        TransacaoCache transacao(conf);
+        transacaoCache transacao(conf);
         conf->remLayoutKx71Menus(ltkxoid);
         Campos c;
         camposMenu(c);

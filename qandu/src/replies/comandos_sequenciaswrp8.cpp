@@ -6,6 +6,7 @@
 
 #include "core/cliconf.h"
 #include "core/sdebug.h"
+#include "core/transacaocache.h"
 #include "link/tcpclient.h"
 #include "replies/leituraarrays.h"
 #include "replies/leituratextos.h"
@@ -13,7 +14,7 @@
 using leituraArrays::Campos;
 using leituraArrays::lerArrays;
 using leituraArrays::lerBloco;
-using leituraTextos::TransacaoCache;
+
 
 namespace {
 
@@ -91,7 +92,7 @@ int comandos::ack_getSequenciaMacroKx71(tcpClient* cliente, uint16_t nrComando, 
         return 1;
     int r = 0;
     {
-        TransacaoCache transacao(conf);
+        transacaoCache transacao(conf);
         conf->limparSequenciaMacroKx71();
         Campos c;
         c.u32().texto();

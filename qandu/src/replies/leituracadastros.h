@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/cliconf.h"
+#include "core/transacaocache.h"
 #include "replies/leituraarrays.h"
 
 namespace leituraCadastros {
@@ -23,9 +24,8 @@ int gravarArrays(tcpClient* cliente, cliConf* conf, Layout& registro, Uso usar)
     for (int i = 0; i < arrays; ++i) {
         if (!leituraArrays::abrirArray(cliente))
             return 1;
-        conf->openSqliteTransaction();
+        transacaoCache transacao(conf);
         leituraArrays::percorrerArray(cliente, registro, usar);
-        conf->commitSqliteTransaction();
     }
     return 0;
 }

@@ -93,26 +93,6 @@ inline int lerArraysMantendo(tcpClient* cliente, leituraArrays::Campos& campos,
     return percorrerArrays(cliente, arrays, campos, usar, aoAbrir);
 }
 
-// One cache transaction for a list answer, committed on every exit (or earlier with
-// concluir, before the answer's signal).
-class TransacaoCache
-{
-public:
-    explicit TransacaoCache(cliConf* conf) : conf(conf) { conf->openSqliteTransaction(); }
-    ~TransacaoCache() { concluir(); }
-    TransacaoCache(const TransacaoCache&) = delete;
-    TransacaoCache& operator=(const TransacaoCache&) = delete;
-    void concluir()
-    {
-        if (conf)
-            conf->commitSqliteTransaction();
-        conf = nullptr;
-    }
-
-private:
-    cliConf* conf;
-};
-
 } // namespace leituraTextos
 
 #endif // LEITURATEXTOS_H
