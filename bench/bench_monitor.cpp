@@ -166,6 +166,7 @@ Medida porEvento(int n, int eventos)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    sdebug.iniciaDebug(0, QString());
     const int n = argc > 1 ? atoi(argv[1]) : 10000;
     const int eventos = argc > 2 ? atoi(argv[2]) : 3000;
 
@@ -192,17 +193,16 @@ int main(int argc, char** argv)
             nua.setItem(r, c, new QTableWidgetItem(textos[r].at(c)));
     const qint64 msNua = qMax<qint64>(t.elapsed(), 1);
     const double msNuaCpu = qMax(double(nsProcessador() - cpu) / 1e6, 1.0);
-    std::printf("login fill: %d vehicles, %d occurrences: %lld ms; bare table: %lld ms; ratio %.2f (floor 3)\n", n,
-                int(m.ocorrencias.size()), static_cast<long long>(msCarga), static_cast<long long>(msNua),
-                double(msCarga) / double(msNua));
-    std::printf("login fill, processor time: %.0f ms; bare table: %.0f ms; ratio %.2f\n", msCargaCpu, msNuaCpu,
-                msCargaCpu / msNuaCpu);
-
     const Medida pequeno = porEvento(100, eventos);
     const Medida grande = porEvento(n, eventos);
-    std::printf("live event: %.1f us at 100 rows, %.1f us at %d rows; ratio %.2f (floor 2)\n", pequeno.us, grande.us,
-                n, grande.us / pequeno.us);
-    std::printf("live event, processor time: %.1f us at 100 rows, %.1f us at %d rows; ratio %.2f\n",
-                pequeno.usProcessador, grande.usProcessador, n, grande.usProcessador / pequeno.usProcessador);
+    // Processor-time figures go to the log: the wall clock is what the user meets.
+    std::fprintf(stderr, "login fill, processor time: %.0f ms; bare table: %.0f ms; ratio %.2f\n", msCargaCpu,
+                 msNuaCpu, msCargaCpu / msNuaCpu);
+    std::fprintf(stderr, "live event, processor time: %.1f us at 100 rows, %.1f us at %d rows; ratio %.2f\n",
+                 pequeno.usProcessador, grande.usProcessador, n, grande.usProcessador / pequeno.usProcessador);
+    std::printf("login fill of %d vehicles, %d occurrences: %lld ms, bare table %lld ms, ratio %.2f (floor 3); "
+                "live event %.1f us at 100 rows, %.1f us at %d rows; ratio %.2f (floor 2)\n",
+                n, int(m.ocorrencias.size()), static_cast<long long>(msCarga), static_cast<long long>(msNua),
+                double(msCarga) / double(msNua), pequeno.us, grande.us, n, grande.us / pequeno.us);
     return 0;
 }

@@ -141,8 +141,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_motoristas: o login falhou\n");
         return 1;
     }
-    std::printf("bench_motoristas: %d motoristas (melhor de %d): lista 317 %lld us; inserção simples %lld us; "
-                "razão (mediana) %.2f\n",
+    std::printf("%d drivers (317) through the test service (best of %d): %lld us; floor, plain prepared insert: "
+                "%lld us; ratio (median) %.2f\n",
                 quantidade, repeticoes, static_cast<long long>(melhorLista), static_cast<long long>(melhorPlano),
                 bench::mediana(razoes));
     return 0;

@@ -168,7 +168,7 @@ int main(int argc, char** argv)
     }
     const qint64 ml = mediana(lista);
     const qint64 mp = std::max<qint64>(1, mediana(plano));
-    std::printf("bench_pontos: %d pontos de referência (41); lista %lld us; inserção simples %lld us; razão %.2f\n",
+    std::printf("%d reference points (41) through the test service: %lld us; floor, plain prepared insert: %lld us; ratio (median) %.2f\n",
                 frota.pontos.size(), static_cast<long long>(ml), static_cast<long long>(mp),
                 double(ml) / double(mp));
     return 0;
