@@ -74,6 +74,8 @@ void frmMain::ligarJanelaMapa(sMapa* m)
     connect(rota, &frmCadRota::getRotas, tcpPrincipal, &tcpClient::getRotas);
     connect(rota, &frmCadRota::inserirRota, tcpPrincipal, &tcpClient::inserirRota2);
     connect(rota, &frmCadRota::getPontosRota, tcpPrincipal, &tcpClient::getPontosRota);
+    connect(cmd, &comandos::getRotasOk, rota, &frmCadRota::getRotasOk);
+    connect(cmd, &comandos::getPontosRotaOk, m, &sMapa::getPontosRotaOk);
     connect(rota, &frmCadRota::removerRota, m, &sMapa::removerRota);
     connect(m, &sMapa::atualizarRota, tcpPrincipal, &tcpClient::atualizarRota2);
     connect(rota, &frmCadRota::excluirRota, tcpPrincipal, &tcpClient::excluirRota);
@@ -83,6 +85,8 @@ void frmMain::ligarJanelaMapa(sMapa* m)
     connect(area, &frmCadArea::excluirArea, tcpPrincipal, &tcpClient::excluirArea);
     connect(area, &frmCadArea::adicionarArea, m, &sMapa::adicionarArea);
     connect(m, &sMapa::getPontosArea, tcpPrincipal, &tcpClient::getPontosArea);
+    connect(cmd, &comandos::getAreasOk, area, &frmCadArea::getAreasOk);
+    connect(cmd, &comandos::getPontosAreaOk, m, &sMapa::getPontosAreaOk);
     connect(area, &frmCadArea::exibirArea, m, &sMapa::exibirArea);
     connect(area, &frmCadArea::removerArea, m, &sMapa::removerArea);
     connect(m, &sMapa::inserirPontoReferencia, tcpPrincipal, &tcpClient::inserirPontoReferencia);
@@ -95,6 +99,8 @@ void frmMain::ligarJanelaMapa(sMapa* m)
     connect(ponto, &frmCadPontoReferencia::removerPontoReferencia, m, &sMapa::removerPontoReferencia);
     connect(ponto, &frmCadPontoReferencia::editar_ponto_referencia, m, &sMapa::editar_ponto_referencia);
     connect(areaYmr, &frmCadAreaYmr::getAreasYmr, tcpPrincipal, &tcpClient::getAreasYmr);
+    connect(cmd, &comandos::getAreasYmrOk, areaYmr, &frmCadAreaYmr::getAreasYmrOk);
+    connect(cmd, &comandos::inserirAtualizarAreasYmrOk, m, &sMapa::ocultarAreaYmr);
     connect(m, &sMapa::inserirAtualizarAreaYmr, tcpPrincipal, &tcpClient::inserirAtualizarAreaYmr);
     connect(areaYmr, &frmCadAreaYmr::excluirAreaYmr, tcpPrincipal, &tcpClient::excluirAreaYmr);
     connect(areaYmr, &frmCadAreaYmr::adicionarAreaYmr, m, &sMapa::adicionarAreaYmr);
