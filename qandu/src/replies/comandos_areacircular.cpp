@@ -6,6 +6,7 @@
 
 #include "core/cliconf.h"
 #include "core/sdebug.h"
+#include "core/transacaocache.h"
 #include "link/tcpclient.h"
 #include "replies/leituracadastros.h"
 
@@ -52,13 +53,20 @@ int comandos::ack_getAreaCircular(tcpClient* cliente, uint16_t nrComando, uint16
     conf->limparAreasCircular();
     Campos c;
     c.u32().texto().texto().texto(TAM_CURTO).texto(TAM_CURTO).texto(TAM_CURTO).texto().texto(TAM_CURTO).u32().u32();
-    cliConf* cache = conf;
-    const int ret = leituraCadastros::gravarArrays(cliente, conf, c, [cache](const Campos& e) {
-        cache->insAreaCircular(e.u32(0), e.latin1(1), e.latin1(2), numeroTexto(e, 3), numeroTexto(e, 4),
-                               numeroTexto(e, 5), e.latin1(6), e.latin1(7), e.u32(8), e.u32(9));
-    });
-    if (ret != 0)
-        return ret;
+    // The texts are cleared after each element; the three numbers carry over.
+    uint8_t arrays = 0;
+    if (!leituraArrays::lerQuantidadeArrays(cliente, &arrays))
+        return 1;
+    for (int i = 0; i < arrays; ++i) {
+        if (!leituraArrays::abrirArray(cliente))
+            return 1;
+        transacaoCache transacao(conf);
+        while (cliente->get_next_element(c.destinos(), c.quantidade()) != -1) {
+            conf->insAreaCircular(c.u32(0), c.latin1(1), c.latin1(2), numeroTexto(c, 3), numeroTexto(c, 4),
+                                  numeroTexto(c, 5), c.latin1(6), c.latin1(7), c.u32(8), c.u32(9));
+            c.limparTextos();
+        }
+    }
     emit getAreaCircularOk(nrTicket);
     return 0;
 }

@@ -305,12 +305,16 @@ private slots:
         QVERIFY(l.iniciado);
         QSignalSpy ok(&l.cmd, &comandos::getAreaCircularOk);
         QVERIFY(entregar(l, respostaEmArrays(411, 1, {areaCircular(1, "-25.5", "-49.25", "150.5"),
-                                                      areaCircular(2, "", "x", "10")})));
+                                                      areaCircular(2, "", "x", "10"),
+                                                      Bloco().u32(3).texto("Curta")})));
         QTRY_COMPARE(ok.count(), 1);
         QLocale::setDefault(antes);
         QCOMPARE(linhasSql(l.conf, "select id_area, latitude, longitude, raio, regra, classe from area_circular "
                                    "order by 1"),
-                 (QStringList{"1|-25.5|-49.25|150.5|1|5", "2|0|0|10|1|5"}));
+                 (QStringList{"1|-25.5|-49.25|150.5|1|5", "2|0|0|10|1|5", "3|0|0|0|1|5"}));
+        // Texts are cleared between elements; the rule and class carry over.
+        QCOMPARE(linhasSql(l.conf, "select nome, descricao from area_circular where id_area = 3"),
+                 QStringList{"Curta|"});
         QVERIFY(entregar(l, testservice::quadroAck(411, 2, Bloco())));
         QTRY_COMPARE(ok.count(), 2);
         QCOMPARE(linhasSql(l.conf, "select count(*) from area_circular"), QStringList{"0"});
