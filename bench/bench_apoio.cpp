@@ -161,6 +161,11 @@ double mediana(std::vector<double> valores)
     return n % 2 ? valores[n / 2] : (valores[n / 2 - 1] + valores[n / 2]) / 2;
 }
 
+qint64 mediana(const std::vector<qint64>& valores)
+{
+    return qint64(mediana(std::vector<double>(valores.begin(), valores.end())));
+}
+
 int argumento(const QStringList& args, int i, int padrao)
 {
     bool ok = false;

@@ -101,6 +101,7 @@ qint64 tempoCpuUs();
 
 // Median of the values (the mean of the middle two for an even count); 0 when empty.
 double mediana(std::vector<double> valores);
+qint64 mediana(const std::vector<qint64>& valores);
 
 // Positive integer argument i of the command line, or the default.
 int argumento(const QStringList& args, int i, int padrao);

@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 #include <vector>
 
+#include "bench_apoio.h"
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "link/comandos.h"
@@ -129,12 +130,6 @@ qint64 medirPlano(const testservice::Frota& f)
     return us;
 }
 
-qint64 mediana(std::vector<qint64> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -166,8 +161,8 @@ int main(int argc, char** argv)
         lista.push_back(r);
         plano.push_back(medirPlano(frota));
     }
-    const qint64 ml = mediana(lista);
-    const qint64 mp = std::max<qint64>(1, mediana(plano));
+    const qint64 ml = bench::mediana(lista);
+    const qint64 mp = std::max<qint64>(1, bench::mediana(plano));
     std::printf("%d reference points (41) through the test service: %lld us; floor, plain prepared insert: %lld us; ratio (median) %.2f\n",
                 frota.pontos.size(), static_cast<long long>(ml), static_cast<long long>(mp),
                 double(ml) / double(mp));

@@ -13,6 +13,8 @@
 #include <sqlite3.h>
 #include <vector>
 
+#include "core/sdebug.h"
+#include "bench_apoio.h"
 #include "core/cliconf.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
@@ -108,18 +110,13 @@ qint64 medirPlano(int linhas)
     return us;
 }
 
-qint64 mediana(std::vector<qint64> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    sdebug.iniciaDebug(0, QString());
     const QStringList args = app.arguments();
     const int linhas = args.size() > 1 ? args.at(1).toInt() : 20000;
     const int repeticoes = args.size() > 2 ? args.at(2).toInt() : 3;
@@ -144,8 +141,8 @@ int main(int argc, char** argv)
         relatorio.push_back(r);
         plano.push_back(medirPlano(linhas));
     }
-    const qint64 mr = mediana(relatorio);
-    const qint64 mp = std::max<qint64>(1, mediana(plano));
+    const qint64 mr = bench::mediana(relatorio);
+    const qint64 mp = std::max<qint64>(1, bench::mediana(plano));
     std::printf("bench_relatorio: %d linhas; relatório %lld us; inserção simples %lld us; razão %.2f\n", linhas,
                 static_cast<long long>(mr), static_cast<long long>(mp), double(mr) / double(mp));
     return 0;
