@@ -3,7 +3,6 @@
 #include "core/logger.h"
 #include "graph/graphwidget.h"
 #include "graph/node.h"
-#include "jsonwriter.h"
 #include "macro.h"
 #include "validadormcx.h"
 
@@ -59,7 +58,7 @@ void Group::showWarning(const QString& title, const QString& text) const
     box.exec();
 }
 
-bool Group::writeFile(const QString& path, const QByteArray& content) const
+bool Group::writeFile(const QString& path, const QJsonObject& document, JsonWriter::Format format) const
 {
     // Unbuffered, so that a short write shows here: a buffered one would only fail while
     // committing, and the commit does not report it.
@@ -68,7 +67,7 @@ bool Group::writeFile(const QString& path, const QByteArray& content) const
         qWarning() << "Erro ao abrir o arquivo para escrita!" << path << file.errorString();
         return false;
     }
-    if (file.write(content) != content.size()) {
+    if (!JsonWriter::write(file, document, format)) {
         qWarning() << "Erro ao gravar o arquivo" << path << file.errorString();
         file.cancelWriting();
         file.commit();
@@ -148,7 +147,7 @@ bool Group::readMcx(const QString& path, const QStringList* timers)
     warnRepeated();
 
     // Rewritten at once in indented form; the group opens even when the file cannot be written.
-    if (writeFile(path, JsonWriter::write(document, JsonWriter::Indented))) {
+    if (writeFile(path, document, JsonWriter::Indented)) {
         qDebug() << "Arquivo JSON modificado com sucesso!";
     } else {
         showWarning(tr("Atenção!"),
@@ -179,7 +178,7 @@ bool Group::saveMcx(const QString& path)
     document.insert(QStringLiteral("header"), header);
     document.insert(QStringLiteral("macros"), lista);
 
-    if (!writeFile(path, JsonWriter::write(document, JsonWriter::Compact)))
+    if (!writeFile(path, document, JsonWriter::Compact))
         return false;
     version = currentVersion;
     return true;

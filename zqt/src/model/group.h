@@ -2,6 +2,7 @@
 #define GROUP_H
 
 #include "core/zqtobject.h"
+#include "model/jsonwriter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -81,7 +82,7 @@ private:
     QWidget* boxParent() const;
     void showWarning(const QString& title, const QString& text) const;
     void warnRepeated() const;
-    bool writeFile(const QString& path, const QByteArray& content) const;
+    bool writeFile(const QString& path, const QJsonObject& document, JsonWriter::Format format) const;
     bool hasMacro(const QString& sigla, quint16 number) const;
 
     int version = currentVersion;
