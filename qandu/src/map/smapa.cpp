@@ -128,7 +128,10 @@ sMapa::~sMapa()
     SDEBUG(1, " %s\n", "> Destruindo objeto");
     delete view;
     view = nullptr;
-    // The scene deletes every item left; the lists only point into it.
+    // The scene deletes the items it holds; icons kept out of it are deleted here.
+    for (graphicsImagemVeiculo* v : qAsConst(lstVeiculos))
+        if (!v->scene())
+            delete v;
     delete cena;
     delete servMapaGP;
     delete servMapaMS;

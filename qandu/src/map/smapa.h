@@ -224,6 +224,7 @@ private:
     void criarToolBars();
     void montarLayout(QWidget* legenda);
     void ligarDesenho(bool ligar);
+    void alternarDesenho(bool marcado, void (sMapa::*iniciar)());
     void removerPontosRota();
     void deslocar(double fatorLon, double fatorLat);
     void aplicarImagem(const QString& cidade, const QString& uf, const QPixmap& pixImg);

@@ -140,46 +140,37 @@ void sMapa::actEditar_clicked(bool marcado)
     actDistancia->setChecked(false);
 }
 
-void sMapa::actDesenharArea_clicked(bool marcado)
+void sMapa::alternarDesenho(bool marcado, void (sMapa::*iniciar)())
 {
     ligarDesenho(false);
     if (marcado)
-        adicionarArea();
+        (this->*iniciar)();
     else
         cancelarDesenho();
     ligarDesenho(true);
+}
+
+void sMapa::actDesenharArea_clicked(bool marcado)
+{
+    alternarDesenho(marcado, &sMapa::adicionarArea);
 }
 
 void sMapa::actDesenharPontoReferencia_clicked(bool marcado)
 {
-    ligarDesenho(false);
-    if (marcado)
-        adicionarPontoReferencia();
-    else
-        cancelarDesenho();
-    ligarDesenho(true);
+    alternarDesenho(marcado, &sMapa::adicionarPontoReferencia);
 }
 
+// Switched off, the route being drawn goes before the drawing ends.
 void sMapa::actDesenharRota_clicked(bool marcado)
 {
-    ligarDesenho(false);
-    if (marcado) {
-        adicionarRota();
-    } else {
+    if (!marcado)
         removerPontosRota();
-        cancelarDesenho();
-    }
-    ligarDesenho(true);
+    alternarDesenho(marcado, &sMapa::adicionarRota);
 }
 
 void sMapa::actDesenharAreaYmr_clicked(bool marcado)
 {
-    ligarDesenho(false);
-    if (marcado)
-        adicionarAreaYmr();
-    else
-        cancelarDesenho();
-    ligarDesenho(true);
+    alternarDesenho(marcado, &sMapa::adicionarAreaYmr);
 }
 
 void sMapa::actDragDrop_clicked(bool marcado)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QToolTip>
 #include <QtTest>
 
@@ -184,6 +185,8 @@ private slots:
         QVERIFY(!mapa().getVeiculo(ids.at(0))->isVisible());
         mapa().insVeiculo_posicao(posicao(888888, -25.5, -49.2, 0));
         QVERIFY(!mapa().getVeiculo(888888)->scene());
+        // One left out of the scene until the end: the window frees it (the leak check sees it).
+        mapa().insVeiculo_posicao(posicao(777777, -25.5, -49.2, 0));
         mapa().actVisVeiculos->setChecked(true);
         mapa().insVeiculo_posicao(posicao(888888, -25.5, -49.2, 0));
         QVERIFY(mapa().getVeiculo(888888)->scene());
@@ -252,6 +255,33 @@ private slots:
         QApplication::sendEvent(mapa().getView()->viewport(), &ev);
         QCOMPARE(QToolTip::text(), esperado);
         QCOMPARE(mapa().getView()->veiculosProximos(lat, lon, " km\n").count('\n'), 10);
+    }
+
+    // The window drawn: the service's picture with the icons over it. QANDU_CAPTURA_MAPA
+    // names a file to keep the picture in.
+    void janelaDesenhada()
+    {
+        mapa().resize(1000, 1100);
+        mapa().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mapa()));
+        mapa().setLarguraZoom(1250000);
+        QTRY_COMPARE_WITH_TIMEOUT(mapa().getStatusBar()->currentMessage(), QStringLiteral("Imagem recebida."), 10000);
+        for (uint32_t id : ids)
+            mapa().insVeiculo_posicao(e->conf.getVeiculo_posicao(id));
+        const QImage tela = mapa().getView()->viewport()->grab().toImage();
+        int desenhados = 0;
+        for (uint32_t id : ids) {
+            graphicsImagemVeiculo* item = mapa().getVeiculo(id);
+            const QPoint canto = item->pos().toPoint() + QPoint(0, 1);   // the icon's black outline
+            if (tela.rect().contains(canto) && item->isVisible()) {
+                QCOMPARE(tela.pixel(canto), qRgb(0, 0, 0));
+                ++desenhados;
+            }
+        }
+        QVERIFY(desenhados > 0);
+        const QByteArray arquivo = qgetenv("QANDU_CAPTURA_MAPA");
+        if (!arquivo.isEmpty())
+            QVERIFY(mapa().grab().save(QString::fromLocal8Bit(arquivo)));
     }
 
     // A cancelled login empties the map but keeps its image and frame.
