@@ -1,5 +1,6 @@
 // qandu-testservice: the test service as a console program.
 
+#include "mapa.h"
 #include "testservice.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,20 @@ int main(int argc, char* argv[])
         erros << QStringLiteral("qandu-testservice: não foi possível escutar em 127.0.0.1:") << opcoes.porta
               << ": " << servico.erroInicio() << '\n';
         return 1;
+    }
+
+    ServidorMapaHttp mapaHttp;
+    if (opcoes.portaMapa >= 0) {
+        if (!mapaHttp.iniciar(quint16(opcoes.portaMapa))) {
+            erros << QStringLiteral("qandu-testservice: não foi possível escutar o mapa em 127.0.0.1:") << opcoes.portaMapa
+                  << '\n';
+            return 1;
+        }
+        saida << "Mapa HTTP em 127.0.0.1:" << mapaHttp.porta() << "\n";
+        QObject::connect(&mapaHttp, &ServidorMapaHttp::pedidoRecebido, [&saida](const QString& alvo) {
+            saida << "mapa: GET " << alvo << "\n";
+            saida.flush();
+        });
     }
 
     // The password is never printed.

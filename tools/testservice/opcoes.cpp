@@ -43,6 +43,12 @@ void definir(QCommandLineParser& p)
     p.addOption({QStringLiteral("video-endpoint"),
                  QStringLiteral("Endereço do serviço de vídeo de eventos respondido com o token."),
                  QStringLiteral("url")});
+    p.addOption({QStringLiteral("map-port"),
+                 QStringLiteral("Porta em 127.0.0.1 do servidor HTTP de imagens de mapa (0 = qualquer porta livre)."),
+                 QStringLiteral("porta")});
+    p.addOption({QStringLiteral("classes"),
+                 QStringLiteral("Valores de classe da resposta de login, servidor e local (ex.: 0,1)."),
+                 QStringLiteral("S,L")});
     p.addHelpOption();
     p.addVersionOption();
 }
@@ -135,6 +141,25 @@ bool lerOpcoes(const QStringList& argumentos, OpcoesServico* opcoes, QString* er
                                  .arg(t));
             o.referencia = QDateTime(d.date(), d.time(), Qt::UTC);
         }
+    }
+    if (p.isSet(QStringLiteral("map-port"))) {
+        const uint porta = p.value(QStringLiteral("map-port")).toUInt(&ok);
+        if (!ok || porta > 65535)
+            return falha(QStringLiteral("Porta de mapa inválida: %1 (use 0 a 65535)").arg(p.value(QStringLiteral("map-port"))));
+        o.portaMapa = int(porta);
+    }
+    if (p.isSet(QStringLiteral("classes"))) {
+        const QStringList partes = p.value(QStringLiteral("classes")).split(QLatin1Char(','));
+        bool okS = false;
+        bool okL = false;
+        const uint s = partes.value(0).trimmed().toUInt(&okS);
+        const uint l = partes.value(1).trimmed().toUInt(&okL);
+        if (partes.size() != 2 || !okS || !okL)
+            return falha(QStringLiteral("Classes inválidas: %1 (use S,L com dois inteiros sem sinal)")
+                             .arg(p.value(QStringLiteral("classes"))));
+        o.classesDefinidas = true;
+        o.classeServidor = s;
+        o.classeLocal = l;
     }
     if (p.isSet(QStringLiteral("video-token")))
         o.tokenVideo = p.value(QStringLiteral("video-token"));

@@ -5,6 +5,7 @@
 
 #include "cadastrosadmin.h"
 #include "frota.h"
+#include "mapa.h"
 #include "testservice.h"
 
 namespace testservice {
@@ -210,8 +211,23 @@ QList<Resposta> ServicoTeste::respostaRelatorios(const Quadro& q)
     }
     case 105:
     case 386: {
-        const QByteArray img = pngDe(64, quint32(q.ticket));
-        return {Resposta::bruto(quadroAck(q.codigo, q.ticket, Bloco().texto("Campinas").texto("SP").u32(quint32(img.size())))
+        // The frame of the request: latitude, longitude, width in metres, image width and height.
+        QuadroMapa quadro;
+        bool ok = false;
+        const double latitude = q.bloco.lerReal(0, &ok);
+        if (ok) {
+            quadro.cy = latitude;
+            quadro.cx = q.bloco.lerReal(1);
+            quadro.z = q.bloco.lerU64(2);
+            quadro.largura = int(q.bloco.lerU32(3));
+            quadro.altura = int(q.bloco.lerU32(4));
+        }
+        if (quadro.z == 0)
+            return {Resposta::nack(QStringLiteral("Zoom inválido."))};
+        QString cidade;
+        QString uf;
+        const QByteArray img = renderizarMapa(quadro, &cidade, &uf);
+        return {Resposta::bruto(quadroAck(q.codigo, q.ticket, Bloco().texto(cidade).texto(uf).u32(quint32(img.size())))
                                 + img)};
     }
     case 106: {

@@ -107,6 +107,8 @@ void ServicoTeste::setOpcoes(const OpcoesServico& opcoes)
         m_token = opcoes.tokenVideo;
     if (!opcoes.endpointVideo.isEmpty())
         m_endpointVideo = opcoes.endpointVideo;
+    if (opcoes.classesDefinidas)
+        setClasses(opcoes.classeServidor, opcoes.classeLocal);
     frotaMudou(true);
     if (ativos)
         iniciarEventos();

@@ -265,6 +265,11 @@ struct OpcoesServico
     bool referenciaAgora = false;     // the fleet and the events take the current time instead
     QString tokenVideo;               // answer of the event-video token request; empty: left as set
     QString endpointVideo;
+    // Map images over HTTP and the class values of the login answer.
+    int portaMapa = -1;               // -1: no HTTP map server
+    bool classesDefinidas = false;
+    quint32 classeServidor = 0;
+    quint32 classeLocal = 0;
 };
 // Parses arguments (program name first). False with a message on bad input.
 // --help and --version only set *pediuAjuda; printing is the caller's.

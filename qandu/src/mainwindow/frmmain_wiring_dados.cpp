@@ -116,7 +116,7 @@ void frmMain::ligarConexoes()
 void frmMain::ligarJanelas()
 {
     // Monitor table.
-    connect(tbMonitor, &tabelaMonitor::verMapa, mapaMonitor, &sMapa::verMapa);
+    connect(tbMonitor, &tabelaMonitor::verMapa, mapaMonitor, QOverload<double, double, bool>::of(&sMapa::verMapa));
     connect(tbMonitor, &tabelaMonitor::setVeiculoHidden, mapaMonitor, &sMapa::setVeiculoHidden);
     connect(tbMonitor, &tabelaMonitor::relatorioPosicoes, relatorioPosicoes,
             &frmRelatorioPosicoes::iniciaRelatorioPosicoes);

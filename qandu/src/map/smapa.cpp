@@ -1,37 +1,197 @@
 #include "map/smapa.h"
 
+#include <QComboBox>
 #include <QDockWidget>
-#include <QToolBar>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
 
 #include "core/cliconf.h"
-#include "link/tcpclient.h"
-
 #include "core/sdebug.h"
 #include "geo/frmcadarea.h"
 #include "geo/frmcadpontoreferencia.h"
 #include "geo/frmcadrota.h"
+#include "link/tcpclient.h"
 #include "map/frmlocalizarendereco.h"
+#include "map/graphicsitens.h"
+#include "map/graphicsviewmapa.h"
+#include "map/servmapa.h"
 #include "onboardareas/frmcadareaymr.h"
+#include "widgets/stoolbar.h"
 
 sMapa::sMapa(QDockWidget* d, cliConf* c) : QWidget(d), dock(d), conf(c)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     setObjectName(QStringLiteral("mapaMonitor"));
+    setWindowTitle(tr("Mapa"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/mapa.png")));
+
     cadRota = new frmCadRota(this, conf);
     cadArea = new frmCadArea(this, conf);
     cadPontoReferencia = new frmCadPontoReferencia(this, conf);
-    cadAreaYmr = new frmCadAreaYmr(this, conf);
     localizarEndereco = new frmLocalizarEndereco(this, conf);
-    barraFerramentas = new QToolBar(tr("Mapa"), this);
+    cadAreaYmr = new frmCadAreaYmr(this, conf);
+
+    barraFerramentas = new sToolBar(tr("Ferramentas de mapa"), this, true);
+
+    statusBar = new QStatusBar(this);
+    progressoDownload = new QProgressBar(statusBar);
+    progressoDownload->setMaximumWidth(100);
+    progressoDownload->hide();
+    lblCoordenadas = new QLabel(statusBar);
+    lblCidadeUf = new QLabel(QStringLiteral(" UF-Cidade "), statusBar);
+    statusBar->addPermanentWidget(progressoDownload);
+    statusBar->addPermanentWidget(lblCoordenadas);
+    statusBar->addPermanentWidget(lblCidadeUf);
+    mensagemStatus(tr("Iniciando..."), 2000);
+
+    const char* const icones[] = {"noroeste", "norte", "nordeste", "oeste", "leste", "sudoeste", "sul", "sudeste"};
+    for (const char* icone : icones) {
+        auto* b = new QPushButton(this);
+        b->setIcon(QIcon(QStringLiteral(":/main/imagens/%1.png").arg(QLatin1String(icone))));
+        b->setFixedSize(20, 20);
+        botoesDirecao.append(b);
+    }
+    cena = new graphicsSceneMapa(nullptr);
+    cena->setMapa(this);
+    view = new graphicsViewMapa(cena, conf);
+    view->setFrameShape(QFrame::Panel);
+    view->setFrameShadow(QFrame::Sunken);
+    view->setMapa(this);
+
+    servMapaGP = new sMapaServidor(conf->getMapaWebEnd(), 1, 0);
+    servMapaMS = new sMapaServidor(conf->getMapaMapServerEnd(), 1, 2);
+    servMapaQD = new sMapaServidor(QString(), 1, 1);
+    servMapaAtual = servMapaQD;
+    servMapaAtual->CX = -49.199663;
+    servMapaAtual->CY = -25.53875;
+    servMapaAtual->Z = 10000000;
+    servMapaAtual->H = 600;
+    servMapaAtual->W = 600;
+
+    rede = new QNetworkAccessManager(this);
+    connect(rede, &QNetworkAccessManager::finished, this, &sMapa::downloadTerminado);
+
+    auto* legenda = new QWidget(this);
+    auto* caixa = new QHBoxLayout(legenda);
+    caixa->setContentsMargins(0, 0, 0, 0);
+    const QString figuras[] = {QStringLiteral("bola_azul"), QStringLiteral("bola_ciano"), QStringLiteral("bola_verde")};
+    const QString textos[] = {tr("Posição GPRS  | "), tr("Posição de Memória  | "), tr("Posição Satelital")};
+    for (int i = 0; i < 3; ++i) {
+        auto* figura = new QLabel(legenda);
+        figura->setPixmap(QPixmap(QStringLiteral(":/main/imagens/%1.png").arg(figuras[i])));
+        caixa->addWidget(figura);
+        caixa->addWidget(new QLabel(textos[i], legenda));
+    }
+
+    criarAcoes();
+    criarToolBars();
+
+    void (sMapa::*deslocamentos[])() = {&sMapa::deslocarNO, &sMapa::deslocarN,  &sMapa::deslocarNE,
+                                        &sMapa::deslocarO,  &sMapa::deslocarL,  &sMapa::deslocarSO,
+                                        &sMapa::deslocarS,  &sMapa::deslocarSE};
+    for (int i = 0; i < 8; ++i)
+        connect(botoesDirecao.at(i), &QPushButton::clicked, this, deslocamentos[i]);
+    connect(actCadPontoReferencia, &QAction::triggered, cadPontoReferencia, &QWidget::show);
+    connect(actCadArea, &QAction::triggered, cadArea, &QWidget::show);
+    connect(actCadRota, &QAction::triggered, cadRota, &QWidget::show);
+    connect(actCadAreaYmr, &QAction::triggered, cadAreaYmr, &QWidget::show);
+    connect(actCriarRotaPontos, &QAction::triggered, this, &sMapa::criarRotaComPontos);
+    connect(actSalvar, &QAction::triggered, this, &sMapa::salvar);
+    connect(actInserirPontoRota, &QAction::triggered, this, &sMapa::insPontoRota);
+    connect(actZoomIn, &QAction::triggered, this, [this] { zoomIn(); });
+    connect(actZoomOut, &QAction::triggered, this, [this] { zoomOut(); });
+    connect(actZoomSelecao, &QAction::toggled, this, &sMapa::actZoomSelecao_clicked);
+    connect(actEditar, &QAction::toggled, this, &sMapa::actEditar_clicked);
+    connect(actDistancia, &QAction::toggled, this, &sMapa::actDistancia_clicked);
+    connect(actCentralizar, &QAction::toggled, this, &sMapa::actCentralizar_clicked);
+    connect(actVisVeiculos, &QAction::toggled, this, &sMapa::actVisVeiculos_clicked);
+    connect(actVisPontosReferencia, &QAction::toggled, this, &sMapa::actVisPontosReferencia_clicked);
+    connect(actVisAreas, &QAction::toggled, this, &sMapa::actVisAreas_clicked);
+    connect(actVisBotDirecao, &QAction::toggled, this, &sMapa::actVisBotDirecao_clicked);
+    connect(actVisStatusBar, &QAction::toggled, this, &sMapa::actVisStatusBar_clicked);
+    connect(actVisAreasYmr, &QAction::toggled, this, &sMapa::actVisAreasYmr_clicked);
+    connect(actDragDrop, &QAction::toggled, this, &sMapa::actDragDrop_clicked);
+    ligarDesenho(true);
+    connect(cboZoom, QOverload<int>::of(&QComboBox::activated), this, &sMapa::setZoom);
+    cboZoom->setCurrentIndex(7);
+
+    montarLayout(legenda);
 }
 
 sMapa::~sMapa()
 {
     SDEBUG(1, " %s\n", "> Destruindo objeto");
+    delete view;
+    view = nullptr;
+    // The scene deletes the items it holds; icons kept out of it are deleted here.
+    for (graphicsImagemVeiculo* v : qAsConst(lstVeiculos))
+        if (!v->scene())
+            delete v;
+    delete cena;
+    delete servMapaGP;
+    delete servMapaMS;
+    delete servMapaQD;
+}
+
+void sMapa::montarLayout(QWidget* legenda)
+{
+    auto* grade = new QGridLayout(this);
+    grade->addWidget(barraFerramentas, 0, 0, 1, 3);
+    grade->addWidget(botoesDirecao.at(0), 1, 0, Qt::AlignBottom | Qt::AlignRight);
+    grade->addWidget(botoesDirecao.at(1), 1, 1, Qt::AlignBottom | Qt::AlignHCenter);
+    grade->addWidget(botoesDirecao.at(2), 1, 2, Qt::AlignBottom | Qt::AlignLeft);
+    grade->addWidget(botoesDirecao.at(3), 2, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grade->addWidget(view, 2, 1, Qt::AlignCenter);
+    grade->addWidget(botoesDirecao.at(4), 2, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    grade->addWidget(botoesDirecao.at(5), 3, 0, Qt::AlignTop | Qt::AlignRight);
+    grade->addWidget(botoesDirecao.at(6), 3, 1, Qt::AlignTop | Qt::AlignHCenter);
+    grade->addWidget(botoesDirecao.at(7), 3, 2, Qt::AlignTop | Qt::AlignLeft);
+    grade->addWidget(legenda, 5, 1, 1, 3, Qt::AlignLeft);
+    grade->addWidget(statusBar, 6, 0, 1, 3);
+}
+
+sMapaServidor* sMapa::getServidor(int tipo) const
+{
+    switch (tipo) {
+    case 0:
+        return servMapaGP;
+    case 2:
+        return servMapaMS;
+    default:
+        return servMapaQD;
+    }
+}
+
+void sMapa::mensagemStatus(const QString& texto, int milissegundos)
+{
+    statusBar->showMessage(texto, milissegundos);
+}
+
+void sMapa::setVisible(bool visivel)
+{
+    if (!visivel)
+        removerPontosRota();
+    QWidget::setVisible(visivel);
+    emit visible(visivel);
 }
 
 void sMapa::limpar()
 {
+    hashVeiculos.clear();
+    while (!lstVeiculos.isEmpty())
+        delete lstVeiculos.takeFirst();
+    while (!lstPontosReferencia.isEmpty())
+        delete lstPontosReferencia.takeFirst();
+    while (!lstAreas.isEmpty())
+        delete lstAreas.takeFirst();
+    while (!lstAreasYmr.isEmpty())
+        delete lstAreasYmr.takeFirst();
+    cancelarDesenho();
     cadRota->limpar();
     cadArea->limpar();
     cadPontoReferencia->limpar();
@@ -39,12 +199,45 @@ void sMapa::limpar()
     localizarEndereco->limpar();
 }
 
-void sMapa::insVeiculo_posicao(const dadosVeiculo_posicao&) {}
-void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>&) {}
-void sMapa::removerVeiculo(uint32_t) {}
-void sMapa::verMapa(double, double, bool) {}
-void sMapa::setVeiculoHidden(uint32_t, bool) {}
-void sMapa::configServMapa() {}
+// The route being drawn goes, segments and vertices, from its last vertex back.
+void sMapa::removerPontosRota()
+{
+    graphicsPontoLinhas* p = ultimoPontoRota;
+    ultimoPontoRota = nullptr;
+    while (p) {
+        graphicsLinhaPontos* linha = p->linhaAnterior;
+        graphicsPontoLinhas* anterior = linha ? linha->p1 : nullptr;
+        if (anterior)
+            anterior->linhaSeguinte = nullptr;
+        delete linha;
+        delete p;
+        p = anterior;
+    }
+}
+
+void sMapa::cancelarDesenho()
+{
+    if (ultimoPontoRota)
+        removerPontosRota();
+    delete imagemPontoReferencia;
+    imagemPontoReferencia = nullptr;
+    delete imagemArea;
+    imagemArea = nullptr;
+    delete imagemAreaYmr;
+    imagemAreaYmr = nullptr;
+    view->emEdicao = false;
+    desenhando = 0;
+    actDesenharRota->setChecked(false);
+    actDesenharArea->setChecked(false);
+    actDesenharPontoReferencia->setChecked(false);
+    actCentralizar->setChecked(true);
+    actDistancia->setChecked(false);
+    actEditar->setChecked(false);
+    actDesenharAreaYmr->setChecked(false);
+    cena->setBackgroundBrush(cena->backgroundBrush());
+}
+
+// Register and drawing operations that belong to the register features.
 void sMapa::carregarRelatorioPosicoes() {}
 void sMapa::adicionarRota() {}
 void sMapa::removerRota() {}
@@ -63,20 +256,14 @@ void sMapa::editarAreaYmr(dadosAreaYmr&) {}
 void sMapa::getPontosRotaOk(uint16_t, uint32_t) {}
 void sMapa::getPontosAreaOk(uint16_t, uint32_t, const QList<double>&, const QList<double>&) {}
 void sMapa::ocultarAreaYmr() {}
-void sMapa::getMapaImagemOk(uint16_t, const QString&, const QString&, const QPixmap&) {}
+void sMapa::criarRotaComPontos() {}
+void sMapa::insPontoRota() {}
+void sMapa::salvar() {}
+void sMapa::insPontoArea(QPoint) {}
+void sMapa::setPontoReferencia(QPoint) {}
+void sMapa::setAreaYmr(QPoint) {}
 
-void sMapa::getMapaImagem() {}
-
-tcpClient* sMapa::getConexaoRelatorio() const
+QToolBar* sMapa::getBarraFerramentas() const
 {
-    return conexaoRelatorio.data();
-}
-
-// Only the connection asked for by this map is kept, through a guarded pointer: the
-// next report request of any window replaces it.
-void sMapa::reportOk(uint16_t nrTicket, tcpClient* conexao)
-{
-    if (conf->getComando(nrTicket).solicitante != this)
-        return;
-    conexaoRelatorio = conexao;
+    return barraFerramentas;
 }

@@ -1,8 +1,12 @@
 #ifndef SMAPA_H
 #define SMAPA_H
 
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -10,8 +14,26 @@
 
 #include "core/registros.h"
 
+class QAction;
+class QComboBox;
 class QDockWidget;
+class QGraphicsRectItem;
+class QLabel;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
 class QToolBar;
+class graphicsImagemArea;
+class graphicsImagemAreaYmr;
+class graphicsImagemPontoReferencia;
+class graphicsImagemVeiculo;
+class graphicsPontoLinhas;
+class graphicsSceneMapa;
+class graphicsViewMapa;
+class sMapaServidor;
+class sToolBar;
 class cliConf;
 class ponto;
 class tcpClient;
@@ -20,6 +42,9 @@ class frmCadAreaYmr;
 class frmCadPontoReferencia;
 class frmCadRota;
 class frmLocalizarEndereco;
+
+// The cached icon of a vehicle colour code (null for a code without a picture).
+const QImage& imagemIconeVeiculo(uint8_t corIcone);
 
 // The map window of the "Mapa" dock, with the registers it opens.
 class sMapa : public QWidget
@@ -30,20 +55,78 @@ public:
     sMapa(QDockWidget* dock, cliConf* conf);
     ~sMapa() override;
 
+    void setVisible(bool visible) override;
     void limpar();
+    void cancelarDesenho();
+    void mensagemStatus(const QString& texto, int milissegundos);
+
+    // Coordinate model: pixel of the 600 by 600 image to degrees and back.
+    void pixelParaGrau(int x, int y, int largura, int altura, int divisorLon, int divisorLat, double& latitude,
+                       double& longitude) const;
+    void grauParaPixel(double latitude, double longitude, double cx, double cy, uint64_t z, int& x, int& y) const;
+    void exibirCoordenadas(int x, int y);
+    void centralizar(int x, int y);
+    void setLarguraZoom(uint64_t z);
+    double areaRetangulo(dadosAreaYmr area) const;
+    double areaPoligono(QList<ponto> pontos) const;
+
+    sMapaServidor* getServidorAtual() const { return servMapaAtual; }
+    sMapaServidor* getServidor(int tipo) const;
+    graphicsSceneMapa* getCena() const { return cena; }
+    graphicsViewMapa* getView() const { return view; }
+    QStatusBar* getStatusBar() const { return statusBar; }
+    QLabel* getLblCoordenadas() const { return lblCoordenadas; }
+    QLabel* getLblCidadeUf() const { return lblCidadeUf; }
+    QComboBox* getCboZoom() const { return cboZoom; }
+    QPixmap getImagem() const { return imagem; }
+    QGraphicsRectItem* getRectZoomSelecao() const { return rectZoomSelecao; }
+    const QList<graphicsImagemVeiculo*>& getVeiculos() const { return lstVeiculos; }
+    graphicsImagemVeiculo* getVeiculo(uint32_t veioid) const { return hashVeiculos.value(veioid); }
+    QList<graphicsImagemPontoReferencia*>& getPontosReferencia() { return lstPontosReferencia; }
+    QList<graphicsImagemAreaYmr*>& getAreasYmr() { return lstAreasYmr; }
+    graphicsImagemPontoReferencia* getImagemPontoReferencia() const { return imagemPontoReferencia; }
+    graphicsImagemAreaYmr* getImagemAreaYmr() const { return imagemAreaYmr; }
+    QList<QPushButton*> getBotoesDirecao() const { return botoesDirecao; }
+
+    // The checkable mode actions the view reads.
+    QAction* actCentralizar = nullptr;
+    QAction* actDistancia = nullptr;
+    QAction* actEditar = nullptr;
+    QAction* actDesenharArea = nullptr;
+    QAction* actDesenharRota = nullptr;
+    QAction* actDesenharPontoReferencia = nullptr;
+    QAction* actDesenharAreaYmr = nullptr;
+    QAction* actDragDrop = nullptr;
+    QAction* actZoomSelecao = nullptr;
+    QAction* actVisVeiculos = nullptr;
+    QAction* actVisPontosReferencia = nullptr;
+    QAction* actVisAreas = nullptr;
+    QAction* actVisAreasYmr = nullptr;
+    QAction* actVisBotDirecao = nullptr;
+    QAction* actVisStatusBar = nullptr;
+    QAction* actCadPontoReferencia = nullptr;
+    QAction* actCadArea = nullptr;
+    QAction* actCadRota = nullptr;
+    QAction* actCadAreaYmr = nullptr;
+    QAction* actZoomIn = nullptr;
+    QAction* actZoomOut = nullptr;
+    QAction* actCriarRotaPontos = nullptr;
+    QAction* actInserirPontoRota = nullptr;
+    QAction* actSalvar = nullptr;
     frmCadRota* getCadRota() const { return cadRota; }
     frmCadArea* getCadArea() const { return cadArea; }
     frmCadPontoReferencia* getCadPontoReferencia() const { return cadPontoReferencia; }
     frmCadAreaYmr* getCadAreaYmr() const { return cadAreaYmr; }
     frmLocalizarEndereco* getLocalizarEndereco() const { return localizarEndereco; }
     // The map's own toolbar, which its window shows.
-    QToolBar* getBarraFerramentas() const { return barraFerramentas; }
+    QToolBar* getBarraFerramentas() const;
     // Report connection handed to this map; null once it is gone.
     tcpClient* getConexaoRelatorio() const;
     // Requests the image of the current centre and zoom.
     void getMapaImagem();
 
 signals:
+    void visible(bool visivel);
     void report(QObject* solicitante);
     void inserirRota(QObject* solicitante, const QString& rotnome, uint32_t rotraio, const QList<ponto>& lstPontos,
                      bool forcar);
@@ -67,6 +150,29 @@ signals:
                                  uint32_t areymrclasse);
 
 public slots:
+    void zoomIn(bool atuMapa = true);
+    void zoomOut(bool atuMapa = true);
+    void setZoom(int nivel);
+    void setRectZoomSelecao(double x, double y, double largura, double altura);
+    void calcularZoomSelecao(int x, int y, double largura);
+    void deslocarNO();
+    void deslocarN();
+    void deslocarNE();
+    void deslocarO();
+    void deslocarL();
+    void deslocarSO();
+    void deslocarS();
+    void deslocarSE();
+    void downloadFile();
+    void updateDataReadProgress(qint64 bytesRead, qint64 totalBytes);
+    void httpState(int estado);
+    void verMapa(double latitude, double longitude, bool centralizar, uint64_t zoom);
+    void criarRotaComPontos();
+    void insPontoRota();
+    void salvar();
+    void insPontoArea(QPoint p);
+    void setPontoReferencia(QPoint p);
+    void setAreaYmr(QPoint p);
     void insVeiculo_posicao(const dadosVeiculo_posicao& posicao);
     void insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& posicoes);
     void removerVeiculo(uint32_t veioid);
@@ -95,7 +201,36 @@ public slots:
     void reportOk(uint16_t nrTicket, tcpClient* conexao);
     void getMapaImagemOk(uint16_t nrTicket, const QString& cidade, const QString& uf, const QPixmap& imagem);
 
+private slots:
+    void actZoomSelecao_clicked(bool marcado);
+    void actDesenharPontoReferencia_clicked(bool marcado);
+    void actDesenharArea_clicked(bool marcado);
+    void actDesenharRota_clicked(bool marcado);
+    void actEditar_clicked(bool marcado);
+    void actDistancia_clicked(bool marcado);
+    void actCentralizar_clicked(bool marcado);
+    void actVisVeiculos_clicked(bool marcado);
+    void actVisPontosReferencia_clicked(bool marcado);
+    void actVisAreas_clicked(bool marcado);
+    void actVisBotDirecao_clicked(bool marcado);
+    void actVisStatusBar_clicked(bool marcado);
+    void actDesenharAreaYmr_clicked(bool marcado);
+    void actVisAreasYmr_clicked(bool marcado);
+    void actDragDrop_clicked(bool marcado);
+    void downloadTerminado(QNetworkReply* resposta);
+
 private:
+    void criarAcoes();
+    void criarToolBars();
+    void montarLayout(QWidget* legenda);
+    void ligarDesenho(bool ligar);
+    void alternarDesenho(bool marcado, void (sMapa::*iniciar)());
+    void removerPontosRota();
+    void deslocar(double fatorLon, double fatorLat);
+    void aplicarImagem(const QString& cidade, const QString& uf, const QPixmap& pixImg);
+    void posicionarVeiculo(const dadosVeiculo_posicao& veip);
+    QString textoVeiculo(const dadosVeiculo& v, const dadosVeiculo_posicao& veip) const;
+
     QDockWidget* dock;
     cliConf* conf;
     frmCadRota* cadRota;
@@ -103,8 +238,37 @@ private:
     frmCadPontoReferencia* cadPontoReferencia;
     frmCadAreaYmr* cadAreaYmr;
     frmLocalizarEndereco* localizarEndereco;
-    QToolBar* barraFerramentas;
+    sToolBar* barraFerramentas;
     QPointer<tcpClient> conexaoRelatorio;
+    QStatusBar* statusBar = nullptr;
+    QProgressBar* progressoDownload = nullptr;
+    QLabel* lblCoordenadas = nullptr;
+    QLabel* lblCidadeUf = nullptr;
+    QList<QPushButton*> botoesDirecao;
+    graphicsSceneMapa* cena = nullptr;
+    graphicsViewMapa* view = nullptr;
+    QComboBox* cboZoom = nullptr;
+    sMapaServidor* servMapaGP = nullptr;
+    sMapaServidor* servMapaMS = nullptr;
+    sMapaServidor* servMapaQD = nullptr;
+    sMapaServidor* servMapaAtual = nullptr;
+    QPixmap imagem;
+    QNetworkAccessManager* rede = nullptr;
+    QPointer<QNetworkReply> downloadAtual;
+    QByteArray bufferDownload;
+    QByteArray bufferImagem;
+    uint8_t desenhando = 0;
+    int32_t areaMinima = 1;
+    QList<graphicsImagemVeiculo*> lstVeiculos;
+    QHash<uint32_t, graphicsImagemVeiculo*> hashVeiculos;
+    QList<graphicsImagemPontoReferencia*> lstPontosReferencia;
+    QList<graphicsImagemArea*> lstAreas;
+    QList<graphicsImagemAreaYmr*> lstAreasYmr;
+    graphicsImagemPontoReferencia* imagemPontoReferencia = nullptr;
+    graphicsImagemArea* imagemArea = nullptr;
+    graphicsImagemAreaYmr* imagemAreaYmr = nullptr;
+    graphicsPontoLinhas* ultimoPontoRota = nullptr;
+    QGraphicsRectItem* rectZoomSelecao = nullptr;
 };
 
 #endif

@@ -1,0 +1,210 @@
+// The map of the dock.
+//  1. Live positions through the monitor table and the map wired as the main window wires
+//     them, a text filter on: the time per position at 10,000 vehicles against 100.
+//     Floor: 2x (per-position work must not grow with the fleet).
+//  2. A new image re-lays out 10,000 vehicle icons, against a bare setPos loop over
+//     10,000 pixmap items in a scene of their own. Floor: 3x.
+//  3. A tooltip over a rectangle with 10,000 vehicles, against reading the same list from
+//     the cache and computing each distance once. Floor: 2x.
+//
+//   bench_mapa [vehicles] [positions]
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsPixmapItem>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QToolTip>
+
+#include <cstdio>
+#include <memory>
+
+#include "bench_apoio.h"
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "map/graphicsitens.h"
+#include "map/graphicsviewmapa.h"
+#include "map/servmapa.h"
+#include "map/smapa.h"
+#include "monitor/tabelamonitor.h"
+
+namespace {
+
+dadosVeiculo veiculo(uint32_t id)
+{
+    return dadosVeiculo(id, 1, QStringLiteral("PLC%1").arg(id, 5, 10, QLatin1Char('0')), QStringLiteral("Modelo"),
+                        QStringLiteral("Branco"), QString(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                        0, 0, 0, 0, 0, 0, 0, 1, QStringLiteral("Rota"), QStringLiteral("n1"), QStringLiteral("n2"),
+                        QStringLiteral("d1"), QStringLiteral("d2"), QStringLiteral("Frota %1").arg(id % 7),
+                        QStringLiteral("Grupo"), 0, 0, 0, 0, uint8_t(id % 11), QStringLiteral("2024-01-01 00:00:00"),
+                        0, 0);
+}
+
+dadosVeiculo_posicao posicao(uint32_t id, QRandomGenerator& rnd)
+{
+    const double lat = -25.5 + (rnd.generateDouble() - 0.5) * 4;
+    const double lon = -49.2 + (rnd.generateDouble() - 0.5) * 4;
+    return dadosVeiculo_posicao(id, QStringLiteral("2024-03-10 14:00:00"), uint8_t(rnd.bounded(120)), 1, 0, 0, lat,
+                                lon, QStringLiteral("Brasil"), QStringLiteral("PR"),
+                                rnd.bounded(4) ? QStringLiteral("Curitiba") : QStringLiteral("Santos"),
+                                QStringLiteral("Rua A"), QStringLiteral("Centro"), 10, uint8_t(rnd.bounded(3)), 0,
+                                QStringLiteral("Base"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+                                QStringLiteral("1234.5"), 125, QStringLiteral("1500"), QStringLiteral("20"), QString(),
+                                QString(), 0, 0, 0, 0, QStringLiteral("1"), QStringLiteral("12.6"), 20.0, -125.0,
+                                -125.0, 50.0, -125.0, -125.0);
+}
+
+// The cache, the monitor table and the dock map, wired as the main window wires them.
+struct Doca
+{
+    explicit Doca(int n)
+    {
+        conf.iniciarBd();
+        for (int i = 0; i < tabelaMonitor::TOTAL_COLUNAS; ++i)
+            edits.append(new QLineEdit);
+        tabela.reset(new tabelaMonitor(nullptr, &conf, &edits));
+        mapa.reset(new sMapa(nullptr, &conf));
+        QObject::connect(&conf, &cliConf::sigInsVeiculo_posicao, tabela.get(), &tabelaMonitor::insVeiculo_posicao);
+        QObject::connect(&conf, &cliConf::sigInsVeiculo_posicao, mapa.get(), &sMapa::insVeiculo_posicao);
+        QObject::connect(&conf, &cliConf::insVeiculo_posicao_carga_inicial, tabela.get(),
+                         &tabelaMonitor::insVeiculo_posicao_carga_inicial);
+        QObject::connect(&conf, &cliConf::insVeiculo_posicao_carga_inicial, mapa.get(),
+                         &sMapa::insVeiculo_posicao_carga_inicial);
+        QObject::connect(tabela.get(), &tabelaMonitor::setVeiculoHidden, mapa.get(), &sMapa::setVeiculoHidden);
+        QRandomGenerator rnd(7);
+        QList<dadosVeiculo_posicao> posicoes;
+        tabela->disableUpdateGrid();
+        for (uint32_t id = 1; id <= uint32_t(n); ++id) {
+            dadosVeiculo v = veiculo(id);
+            conf.insVeiculo(v);
+            tabela->insVeiculo(v);
+            posicoes.append(posicao(id, rnd));
+        }
+        conf.insVeiculo_posicoesCargaInicial(posicoes);
+        tabela->enableUpdateGrid();
+        tabela->setPronta(true);
+        conf.criarIndices();
+    }
+    ~Doca()
+    {
+        mapa.reset();
+        tabela.reset();
+        qDeleteAll(edits);
+    }
+
+    cliConf conf;
+    QList<QLineEdit*> edits;
+    std::unique_ptr<tabelaMonitor> tabela;
+    std::unique_ptr<sMapa> mapa;
+};
+
+// Microseconds per live position with the text filter on.
+double porPosicao(int n, int eventos)
+{
+    Doca d(n);
+    d.tabela->filtrar(QStringLiteral("santos"));
+    QRandomGenerator rnd(99);
+    std::vector<double> amostras;
+    QElapsedTimer t;
+    for (int k = 0; k < eventos; ++k) {
+        const dadosVeiculo_posicao p = posicao(1 + rnd.bounded(n), rnd);
+        t.start();
+        d.conf.insVeiculo_posicao(p);
+        amostras.push_back(double(t.nsecsElapsed()) / 1000.0);
+    }
+    return bench::mediana(amostras);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    sdebug.iniciaDebug(0, QString());
+    const QStringList args = QCoreApplication::arguments();
+    const int n = bench::argumento(args, 1, 10000);
+    const int eventos = bench::argumento(args, 2, 2000);
+
+    // 1. Live positions.
+    const double usPequeno = porPosicao(100, eventos);
+    const double usGrande = porPosicao(n, eventos);
+    std::fprintf(stderr, "position: %.1f us at 100 vehicles, %.1f us at %d\n", usPequeno, usGrande, n);
+
+    // 2. Re-layout on a new image against a bare setPos loop.
+    Doca d(n);
+    sMapa& mapa = *d.mapa;
+    QPixmap imagem(600, 600);
+    imagem.fill(Qt::white);
+    sMapaServidor* s = mapa.getServidorAtual();
+    s->CX = -49.2;
+    s->CY = -25.5;
+    s->Z = 625000;
+    QGraphicsScene nua(0, 0, 600, 600);
+    QList<QGraphicsPixmapItem*> nus;
+    const QPixmap icone = QPixmap::fromImage(imagemIconeVeiculo(0));
+    for (graphicsImagemVeiculo* v : mapa.getVeiculos()) {
+        auto* item = new QGraphicsPixmapItem(icone);
+        item->setPos(v->pos());
+        nua.addItem(item);
+        nus.append(item);
+    }
+    std::vector<double> layout;
+    std::vector<double> base;
+    QElapsedTimer t;
+    for (int r = 0; r < 15; ++r) {
+        s->CX += r % 2 ? 0.01 : -0.01;
+        t.start();
+        mapa.getCena()->setBackgroundBrush(QBrush(imagem));
+        layout.push_back(double(t.nsecsElapsed()) / 1e6);
+        const QList<graphicsImagemVeiculo*>& vs = mapa.getVeiculos();
+        const double dx = r % 2 ? 7 : -7;
+        t.start();
+        for (QGraphicsPixmapItem* item : qAsConst(nus))
+            item->setPos(item->pos().x() + dx, item->pos().y());
+        base.push_back(double(t.nsecsElapsed()) / 1e6);
+        Q_UNUSED(vs);
+    }
+    const double msLayout = bench::mediana(layout);
+    const double msBase = qMax(bench::mediana(base), 0.001);
+
+    // 3. Tooltip over a rectangle with every vehicle.
+    auto* r = new graphicsImagemPontoReferencia(mapa.getCena(), mapa.getView());
+    r->pore = dadosPontoReferencia(1, 0, QStringLiteral("Base"), QStringLiteral("Portão"), -25.49, -49.21, -25.51,
+                                   -49.19, QString(), 0, QString(), 0);
+    r->ajustarPosicao(s->CX, s->CY, s->Z);
+    mapa.getCena()->addItem(r);
+    mapa.getPontosReferencia().append(r);
+    mapa.resize(1000, 1100);
+    mapa.show();
+    QCoreApplication::processEvents();
+    const QPoint p = r->rect().center().toPoint();
+    std::vector<double> dica;
+    std::vector<double> leitura;
+    int achados = 0;
+    for (int k = 0; k < 9; ++k) {
+        QHelpEvent e(QEvent::ToolTip, p, mapa.getView()->viewport()->mapToGlobal(p));
+        t.start();
+        QApplication::sendEvent(mapa.getView()->viewport(), &e);
+        dica.push_back(double(t.nsecsElapsed()) / 1e6);
+        achados = QToolTip::text().count(QLatin1Char('\n'));
+        t.start();
+        double soma = 0;
+        for (const QStringList& v : d.conf.getVeiculosProximos())
+            soma += graphicsViewMapa::distanciaEntrePontos(-25.5, -49.2, v.at(1).toDouble(), v.at(2).toDouble());
+        leitura.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (soma < 0)
+            return 1;
+    }
+    QToolTip::hideText();
+    const double msDica = bench::mediana(dica);
+    const double msLeitura = qMax(bench::mediana(leitura), 0.001);
+    std::fprintf(stderr, "tooltip lines: %d\n", achados);
+
+    std::printf("live position %.1f us at 100 vehicles, %.1f us at %d; ratio %.2f (floor 2); "
+                "re-layout of %d icons %.2f ms, bare setPos %.2f ms; ratio %.2f (floor 3); "
+                "tooltip %.2f ms, list and distances %.2f ms; ratio %.2f (floor 2)\n",
+                usPequeno, usGrande, n, usGrande / usPequeno, int(mapa.getVeiculos().size()), msLayout, msBase,
+                msLayout / msBase, msDica, msLeitura, msDica / msLeitura);
+    return 0;
+}

@@ -1,0 +1,211 @@
+#include "map/graphicsitens.h"
+
+#include <QBrush>
+#include <QPen>
+
+#include "core/sdebug.h"
+#include "map/graphicsviewmapa.h"
+#include "map/servmapa.h"
+#include "map/smapa.h"
+
+int pixelX(double longitude, double cx, uint64_t zoom)
+{
+    const double vao = static_cast<double>(zoom) / 89500.0;
+    return 300 - static_cast<int>((cx - longitude) * 600.0 / vao);
+}
+
+int pixelY(double latitude, double cy, uint64_t zoom)
+{
+    const double vao = static_cast<double>(zoom) / 114500.0;
+    return static_cast<int>((cy - latitude) * 600.0 / vao) + 300;
+}
+
+graphicsLinha::graphicsLinha(QGraphicsScene* cena, graphicsViewMapa* view) : viewMapa(view)
+{
+    if (cena)
+        cena->addItem(this);
+}
+
+graphicsLinha::~graphicsLinha() = default;
+
+graphicsLinhaPontos::graphicsLinhaPontos(QGraphicsScene* cena, graphicsViewMapa* view, graphicsPontoLinhas* a,
+                                         graphicsPontoLinhas* b)
+    : graphicsLinha(cena, view), p1(a), p2(b)
+{
+}
+
+graphicsLinhaPontos::~graphicsLinhaPontos() = default;
+
+graphicsLinhaDistancia::graphicsLinhaDistancia(QGraphicsScene* cena, graphicsViewMapa* view, graphicsPontoLinhas* a,
+                                               graphicsPontoLinhas* b)
+    : graphicsLinhaPontos(cena, view, a, b)
+{
+}
+
+graphicsLinhaDistancia::~graphicsLinhaDistancia() = default;
+
+namespace {
+
+// The rectangle from the pixel of corner 1, right and down by the size of both corners.
+QRectF retanguloCantos(double lat1, double lon1, double lat2, double lon2, double cx, double cy, uint64_t zoom)
+{
+    const int x1 = pixelX(lon1, cx, zoom);
+    const int y1 = pixelY(lat1, cy, zoom);
+    const int x2 = pixelX(lon2, cx, zoom);
+    const int y2 = pixelY(lat2, cy, zoom);
+    return QRectF(x1, y1, std::abs(x1 - x2), std::abs(y1 - y2));
+}
+
+} // namespace
+
+graphicsImagemPontoReferencia::graphicsImagemPontoReferencia(QGraphicsScene*, graphicsViewMapa* view)
+    : viewMapa(view)
+{
+    setBrush(QBrush(Qt::blue, Qt::Dense4Pattern));
+}
+
+graphicsImagemPontoReferencia::~graphicsImagemPontoReferencia() = default;
+
+void graphicsImagemPontoReferencia::ajustarPosicao(double cx, double cy, uint64_t zoom)
+{
+    setRect(retanguloCantos(pore.getPorelatitude1(), pore.getPorelongitude1(), pore.getPorelatitude2(),
+                            pore.getPorelongitude2(), cx, cy, zoom));
+}
+
+graphicsImagemArea::graphicsImagemArea(QGraphicsScene*, graphicsViewMapa* view) : viewMapa(view)
+{
+    setBrush(QBrush(Qt::red, Qt::DiagCrossPattern));
+}
+
+graphicsImagemArea::~graphicsImagemArea() = default;
+
+void graphicsImagemArea::ajustarPosicao(double cx, double cy, uint64_t zoom)
+{
+    poligono.clear();
+    for (const ponto& p : pontos)
+        poligono.append(QPointF(pixelX(p.x, cx, zoom), pixelY(p.y, cy, zoom)));
+    setPolygon(poligono);
+    if (scene())
+        scene()->advance();
+}
+
+graphicsImagemItem::graphicsImagemItem(const QImage& imagem, QGraphicsScene*)
+    : ponto(0.0, 0.0), pixmap(QPixmap::fromImage(imagem, Qt::AutoColor))
+{
+    setPixmap(pixmap);
+}
+
+graphicsImagemItem::~graphicsImagemItem() = default;
+
+void graphicsImagemItem::ajustarPosicao(double cx, double cy, uint64_t zoom)
+{
+    setPos(pixelX(ponto::x, cx, zoom), pixelY(ponto::y, cy, zoom));
+}
+
+graphicsImagemVeiculo::graphicsImagemVeiculo(const QImage& imagem, QGraphicsScene* cena)
+    : graphicsImagemItem(imagem, cena)
+{
+}
+
+graphicsImagemVeiculo::~graphicsImagemVeiculo() = default;
+
+graphicsPonto::graphicsPonto(QGraphicsScene* cena, graphicsViewMapa* view, const QString& n, uint32_t r, double lx,
+                             double ly, uint32_t t)
+    : QGraphicsEllipseItem(0, 0, 8, 8), ponto(lx, ly), viewMapa(view), nome(n), tipo(t)
+{
+    raio = r;
+    setBrush(QBrush(Qt::red, Qt::SolidPattern));
+    setFlag(QGraphicsItem::ItemIsMovable);
+    setZValue(1.0);
+    if (cena)
+        cena->addItem(this);
+}
+
+graphicsPonto::~graphicsPonto() = default;
+
+void graphicsPonto::ajustarPosicao(double cx, double cy, uint64_t zoom)
+{
+    setPos(pixelX(ponto::x, cx, zoom) - 4, pixelY(ponto::y, cy, zoom) - 4);
+}
+
+graphicsPontoLinhas::graphicsPontoLinhas(QGraphicsScene* cena, graphicsViewMapa* view, const QString& n, uint32_t r,
+                                         double lx, double ly, bool mostrar, uint32_t t)
+    : graphicsPonto(cena, view, n, r, lx, ly, t), mostrarLinha(mostrar)
+{
+}
+
+graphicsPontoLinhas::~graphicsPontoLinhas() = default;
+
+int graphicsPontoLinhas::type() const
+{
+    if (tipo == 0)
+        return UserType + TIPO_PONTO_ROTA;
+    if (tipo == 1)
+        return UserType + TIPO_PONTO_DISTANCIA;
+    return UserType + TIPO_PONTO;
+}
+
+void graphicsPontoLinhas::ajustarPosicao(double cx, double cy, uint64_t zoom)
+{
+    graphicsPonto::ajustarPosicao(cx, cy, zoom);
+    if (!viewMapa)
+        return;
+    if (linhaAnterior)
+        viewMapa->ligarPontos(linhaAnterior->p1, this, cx, cy, zoom);
+    if (linhaSeguinte)
+        viewMapa->ligarPontos(this, linhaSeguinte->p2, cx, cy, zoom);
+}
+
+graphicsImagemAreaYmr::graphicsImagemAreaYmr(QGraphicsScene*, graphicsViewMapa* view) : viewMapa(view)
+{
+    setBrush(QBrush(Qt::darkGreen, Qt::Dense5Pattern));
+}
+
+graphicsImagemAreaYmr::~graphicsImagemAreaYmr() = default;
+
+void graphicsImagemAreaYmr::ajustarPosicao(double cx, double cy, uint64_t zoom)
+{
+    setRect(retanguloCantos(areaYmr.getAreymrlatitude1(), areaYmr.getAreymrlongitude1(),
+                            areaYmr.getAreymrlatitude2(), areaYmr.getAreymrlongitude2(), cx, cy, zoom));
+}
+
+graphicsSceneMapa::graphicsSceneMapa(QObject* parent) : QGraphicsScene(parent)
+{
+    setSceneRect(0, 0, 600, 600);
+}
+
+graphicsSceneMapa::~graphicsSceneMapa() = default;
+
+void graphicsSceneMapa::setBackgroundBrush(const QBrush& brush)
+{
+    if (mapa) {
+        const sMapaServidor* s = mapa->getServidorAtual();
+        const double cx = s->CX;
+        const double cy = s->CY;
+        const uint64_t zoom = s->Z;
+        const QList<QGraphicsItem*> itens = items(Qt::DescendingOrder);
+        for (QGraphicsItem* item : itens) {
+            switch (item->type() - QGraphicsItem::UserType) {
+            case TIPO_PONTO_ROTA:
+            case TIPO_PONTO_DISTANCIA:
+                static_cast<graphicsPontoLinhas*>(item)->ajustarPosicao(cx, cy, zoom);
+                break;
+            case TIPO_PONTO_REFERENCIA:
+                static_cast<graphicsImagemPontoReferencia*>(item)->ajustarPosicao(cx, cy, zoom);
+                break;
+            case TIPO_AREA:
+                static_cast<graphicsImagemArea*>(item)->ajustarPosicao(cx, cy, zoom);
+                break;
+            case TIPO_VEICULO:
+                static_cast<graphicsImagemItem*>(item)->ajustarPosicao(cx, cy, zoom);
+                break;
+            case TIPO_AREA_YMR:
+                static_cast<graphicsImagemAreaYmr*>(item)->ajustarPosicao(cx, cy, zoom);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    QGraphicsScene::setBackgroundBrush(brush);
+}

@@ -1,0 +1,352 @@
+// The map window's modes and its view driven by mouse, wheel and tooltip events
+// (offscreen): centring, measuring, route vertices, drag-pan and the coordinates.
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolTip>
+#include <QtTest>
+
+#include <cmath>
+
+#include "core/cliconf.h"
+#include "core/funcoes.h"
+#include "map/graphicsitens.h"
+#include "map/graphicsviewmapa.h"
+#include "map/servmapa.h"
+#include "map/smapa.h"
+#include "tempsettings.h"
+
+static TempSettings configuracoes;
+
+namespace {
+
+QStringList marcadas(sMapa* m)
+{
+    const QList<QPair<QString, QAction*>> acoes = {
+        {"centralizar", m->actCentralizar},    {"distancia", m->actDistancia},     {"editar", m->actEditar},
+        {"area", m->actDesenharArea},          {"rota", m->actDesenharRota},       {"ponto", m->actDesenharPontoReferencia},
+        {"ymr", m->actDesenharAreaYmr},        {"arrastar", m->actDragDrop},       {"selecao", m->actZoomSelecao}};
+    QStringList r;
+    for (const auto& a : acoes)
+        if (a.second->isChecked())
+            r << a.first;
+    return r;
+}
+
+QAction* acao(sMapa* m, const QString& nome)
+{
+    const QHash<QString, QAction*> acoes = {
+        {"centralizar", m->actCentralizar}, {"distancia", m->actDistancia}, {"editar", m->actEditar},
+        {"area", m->actDesenharArea},       {"rota", m->actDesenharRota},   {"ponto", m->actDesenharPontoReferencia},
+        {"ymr", m->actDesenharAreaYmr},     {"arrastar", m->actDragDrop},   {"selecao", m->actZoomSelecao}};
+    return acoes.value(nome);
+}
+
+} // namespace
+
+class tst_mapavista : public QObject
+{
+    Q_OBJECT
+
+    cliConf* conf = nullptr;
+    sMapa* mapa = nullptr;
+
+    QWidget* tela() { return mapa->getView()->viewport(); }
+
+    void clicar(const QPoint& p)
+    {
+        QTest::mousePress(tela(), Qt::LeftButton, Qt::NoModifier, p);
+        QTest::mouseRelease(tela(), Qt::LeftButton, Qt::NoModifier, p);
+    }
+
+    void dica(const QPoint& p)
+    {
+        QHelpEvent e(QEvent::ToolTip, p, tela()->mapToGlobal(p));
+        QApplication::sendEvent(tela(), &e);
+    }
+
+    void quadro(double cx, double cy, uint64_t z)
+    {
+        sMapaServidor* s = mapa->getServidorAtual();
+        s->CX = cx;
+        s->CY = cy;
+        s->Z = z;
+    }
+
+private slots:
+    void init()
+    {
+        conf = new cliConf;
+        mapa = new sMapa(nullptr, conf);
+        mapa->resize(1000, 1100);
+        mapa->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mapa));
+        QVERIFY2(mapa->getView()->viewport()->width() >= 601, qPrintable(QString::number(mapa->getView()->viewport()->width()) + " " + QString::number(mapa->getView()->width()) + " " + QString::number(mapa->width())));
+    }
+
+    void cleanup()
+    {
+        QToolTip::hideText();
+        delete mapa;
+        delete conf;
+    }
+
+    void janelaNova()
+    {
+        QCOMPARE(mapa->getStatusBar()->currentMessage(), QStringLiteral("Iniciando..."));
+        QCOMPARE(marcadas(mapa), QStringList{"centralizar"});
+        QCOMPARE(mapa->getLblCidadeUf()->text(), QStringLiteral(" UF-Cidade "));
+        QVERIFY(!mapa->actCadRota->isEnabled());
+        QVERIFY(!mapa->actVisAreas->isEnabled());
+        QCOMPARE(mapa->getBarraFerramentas()->actions().size(), 29);
+    }
+
+    // Steps "acao=1/0" in order; the checked modes after them.
+    void modos_data()
+    {
+        QTest::addColumn<QStringList>("passos");
+        QTest::addColumn<QStringList>("esperadas");
+        QTest::newRow("selecao liga e desliga") << QStringList{"selecao=1", "selecao=0"} << QStringList{"centralizar"};
+        QTest::newRow("selecao ligada") << QStringList{"selecao=1"} << QStringList{"selecao"};
+        QTest::newRow("arrastar desliga centro e selecao")
+            << QStringList{"selecao=1", "arrastar=1"} << QStringList{"arrastar"};
+        QTest::newRow("arrastar desligado nao volta ao centro")
+            << QStringList{"arrastar=1", "arrastar=0"} << QStringList{};
+        QTest::newRow("medir") << QStringList{"editar=1", "distancia=1"} << QStringList{"distancia"};
+        QTest::newRow("editar durante medicao") << QStringList{"distancia=1", "editar=1"} << QStringList{"editar"};
+        QTest::newRow("centro desliga os outros")
+            << QStringList{"arrastar=1", "editar=1", "selecao=1", "centralizar=1"} << QStringList{"centralizar"};
+        QTest::newRow("rota desligada volta ao centro")
+            << QStringList{"editar=1", "rota=1", "rota=0"} << QStringList{"centralizar"};
+        QTest::newRow("area desligada volta ao centro")
+            << QStringList{"distancia=1", "area=1", "area=0"} << QStringList{"centralizar"};
+        QTest::newRow("ymr ligada") << QStringList{"editar=1", "ymr=1"} << QStringList{"editar", "ymr"};
+    }
+
+    void modos()
+    {
+        QFETCH(QStringList, passos);
+        QFETCH(QStringList, esperadas);
+        for (const QString& p : passos) {
+            const QStringList partes = p.split('=');
+            acao(mapa, partes.at(0))->setChecked(partes.at(1) == QLatin1String("1"));
+        }
+        QCOMPARE(marcadas(mapa), esperadas);
+    }
+
+    void visibilidade()
+    {
+        mapa->actVisBotDirecao->setChecked(false);
+        for (QPushButton* b : mapa->getBotoesDirecao())
+            QVERIFY(b->isHidden());
+        mapa->actVisStatusBar->setChecked(false);
+        QVERIFY(mapa->getStatusBar()->isHidden());
+        mapa->actVisStatusBar->setChecked(true);
+        QVERIFY(!mapa->getStatusBar()->isHidden());
+    }
+
+    void cliqueCentraliza_data()
+    {
+        QTest::addColumn<QPoint>("ponto");
+        QTest::addColumn<int>("buscas");
+        QTest::newRow("dentro") << QPoint(600, 600) << 1;
+        QTest::newRow("coluna 0") << QPoint(0, 300) << 0;
+        QTest::newRow("fora da imagem") << QPoint(650, 300) << 0;
+    }
+
+    void cliqueCentraliza()
+    {
+        QFETCH(QPoint, ponto);
+        QFETCH(int, buscas);
+        quadro(0.0, 0.0, 89500);
+        QSignalSpy pedidos(mapa, &sMapa::report);
+        clicar(ponto);
+        QCOMPARE(pedidos.count(), buscas);
+        if (buscas) {
+            QCOMPARE(mapa->getServidorAtual()->CX, 0.5);
+            QVERIFY(std::fabs(mapa->getServidorAtual()->CY + 0.39083) < 1e-5);
+        }
+    }
+
+    // First click nothing; the second shows both points and the segment with its text;
+    // the third adds a segment and the total covers both.
+    void medicao()
+    {
+        quadro(-49.2, -25.5, 10000000);
+        mapa->actDistancia->setChecked(true);
+        graphicsViewMapa* v = mapa->getView();
+        const QPoint a(100, 100), b(100, 400), c(400, 400);
+        clicar(a);
+        QCOMPARE(v->linhasDistancia.size(), 0);
+        QVERIFY(!v->pontosDistancia.at(0)->isVisible());
+        clicar(b);
+        QCOMPARE(v->linhasDistancia.size(), 1);
+        double la = 0, lo = 0, lb = 0, ob = 0, lc = 0, oc = 0;
+        mapa->pixelParaGrau(a.x(), a.y(), 600, 600, 89500, 114500, la, lo);
+        mapa->pixelParaGrau(b.x(), b.y(), 600, 600, 89500, 114500, lb, ob);
+        mapa->pixelParaGrau(c.x(), c.y(), 600, 600, 89500, 114500, lc, oc);
+        const double d1 = graphicsViewMapa::distanciaEntrePontos(la, lo, lb, ob);
+        const double d2 = graphicsViewMapa::distanciaEntrePontos(lb, ob, lc, oc);
+        graphicsLinhaDistancia* s1 = v->linhasDistancia.at(0);
+        QCOMPARE(s1->texto, QStringLiteral("Distância = %1 km").arg(d1 / 1000, 0, 'f', 2));
+        QVERIFY(s1->isVisible() && s1->p1->isVisible() && s1->p2->isVisible());
+        QCOMPARE(s1->p1->brush().color(), QColor(Qt::darkGreen));
+        // The points sit on the clicks, up to the truncation of the way back to pixels.
+        QVERIFY((s1->p2->pos() - QPointF(b.x() - 4, b.y() - 4)).manhattanLength() <= 2);
+        clicar(c);
+        QCOMPARE(v->linhasDistancia.size(), 2);
+        QCOMPARE(v->textoDistanciaTotal, QStringLiteral("Distância Total = %1 km").arg((d1 + d2) / 1000, 0, 'f', 2));
+
+        // The segment's tooltip is its text, a point's the total.
+        const QPointF meio = (s1->line().p1() + s1->line().p2()) / 2;
+        dica(meio.toPoint());
+        QCOMPARE(QToolTip::text(), s1->texto);
+        dica(b);
+        QCOMPARE(QToolTip::text(), v->textoDistanciaTotal);
+
+        // Leaving the measure hides the points and leaves the segments without ink.
+        mapa->actCentralizar->setChecked(true);
+        QVERIFY(!s1->p1->isVisible() && !s1->p2->isVisible());
+        QCOMPARE(s1->pen().color(), QColor(Qt::transparent));
+        QCOMPARE(v->linhasDistancia.size(), 0);
+        QCOMPARE(v->distanciaTotal, 0.0);
+    }
+
+    void textosDeDistancia()
+    {
+        graphicsViewMapa* v = mapa->getView();
+        v->latitude1 = -25.5;
+        v->longitude1 = -49.2;
+        v->latitude2 = -25.6;
+        v->longitude2 = -49.2;
+        v->distancia();
+        QCOMPARE(v->textoDistanciaTotal, QStringLiteral("Distância Total = 11.12 km"));
+        v->limparDistancias();
+        v->latitude2 = -25.5 - 9999.7 / 6372000.0 / 0.017453292519943295;
+        v->latitude1 = -25.5;
+        v->longitude1 = -49.2;
+        v->distancia();
+        QCOMPARE(v->textoDistanciaTotal, QStringLiteral("Distância Total = 9999 metros"));
+    }
+
+    // In edit and route drawing, a double click on a segment puts a vertex between its ends.
+    void duploCliqueInsereVertice()
+    {
+        quadro(-49.2, -25.5, 10000000);
+        graphicsViewMapa* v = mapa->getView();
+        const sMapaServidor* s = mapa->getServidorAtual();
+        double la = 0, lo = 0, lb = 0, ob = 0;
+        mapa->pixelParaGrau(100, 100, 600, 600, 89500, 114500, la, lo);
+        mapa->pixelParaGrau(500, 300, 600, 600, 89500, 114500, lb, ob);
+        graphicsPontoLinhas* a = v->criarPontoRota(QStringLiteral("A"), 0, lo, la, s->CX, s->CY, s->Z, true);
+        graphicsPontoLinhas* b = v->criarPontoRota(QStringLiteral("B"), 0, ob, lb, s->CX, s->CY, s->Z, true);
+        v->ligarPontos(a, b, s->CX, s->CY, s->Z);
+        graphicsLinhaPontos* antigo = a->linhaSeguinte;
+        QVERIFY(antigo && antigo->isVisible());
+        mapa->actEditar->setChecked(true);
+        mapa->actDesenharRota->setChecked(true);
+        QCOMPARE(marcadas(mapa), (QStringList{"editar", "rota"}));
+        QTest::mouseDClick(tela(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+        QVERIFY(a->linhaSeguinte == antigo);
+        graphicsPontoLinhas* novo = antigo->p2;
+        QVERIFY(novo != b);
+        QCOMPARE(novo->type(), int(QGraphicsItem::UserType + TIPO_PONTO_ROTA));
+        QCOMPARE(novo->linhaAnterior, antigo);
+        QVERIFY(novo->linhaSeguinte && novo->linhaSeguinte->p2 == b);
+        QCOMPARE(b->linhaAnterior, novo->linhaSeguinte);
+        QCOMPARE(antigo->line().p2(), QPointF(300, 200));
+
+        // The vertex's tooltip: its name and its coordinates.
+        dica(QPoint(100, 100));
+        QCOMPARE(QToolTip::text(), QStringLiteral("A\n") + latitudeGMS(la) + " " + longitudeGMS(lo));
+    }
+
+    void arrastarMapa_data()
+    {
+        QTest::addColumn<QPoint>("fim");
+        QTest::addColumn<double>("cx");
+        QTest::addColumn<int>("buscas");
+        QTest::newRow("60 pixels a direita") << QPoint(160, 100) << -0.1 << 1;
+        QTest::newRow("no mesmo lugar") << QPoint(100, 100) << 0.0 << 0;
+    }
+
+    void arrastarMapa()
+    {
+        QFETCH(QPoint, fim);
+        QFETCH(double, cx);
+        QFETCH(int, buscas);
+        quadro(0.0, 0.0, 89500);
+        mapa->actDragDrop->setChecked(true);
+        QSignalSpy pedidos(mapa, &sMapa::report);
+        QTest::mousePress(tela(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+        QTest::mouseRelease(tela(), Qt::LeftButton, Qt::NoModifier, fim);
+        QVERIFY(std::fabs(mapa->getServidorAtual()->CX - cx) < 1e-12);
+        QCOMPARE(mapa->getServidorAtual()->CY, 0.0);
+        QCOMPARE(pedidos.count(), buscas);
+    }
+
+    void roda_data()
+    {
+        QTest::addColumn<QPoint>("ponto");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<qulonglong>("z");
+        QTest::addColumn<int>("buscas");
+        QTest::newRow("aproxima no centro") << QPoint(300, 300) << 120 << 1250000ull << 1;
+        QTest::newRow("afasta fora da imagem") << QPoint(700, 300) << -120 << 10000000ull << 0;
+        QTest::newRow("aproxima fora da imagem") << QPoint(700, 300) << 120 << 1250000ull << 0;
+    }
+
+    void roda()
+    {
+        QFETCH(QPoint, ponto);
+        QFETCH(int, delta);
+        QFETCH(qulonglong, z);
+        QFETCH(int, buscas);
+        quadro(-49.2, -25.5, 10000000);
+        QSignalSpy pedidos(mapa, &sMapa::report);
+        QWheelEvent e(QPointF(ponto), tela()->mapToGlobal(ponto), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(tela(), &e);
+        QCOMPARE(qulonglong(mapa->getServidorAtual()->Z), z);
+        QCOMPARE(pedidos.count(), buscas);
+    }
+
+    // Over the empty map: no tooltip, the coordinates in the status bar all the same.
+    void coordenadas()
+    {
+        quadro(-49.2, -25.5, 10000000);
+        mapa->getLblCoordenadas()->setText(QStringLiteral("antes"));
+        dica(QPoint(0, 50));
+        QCOMPARE(mapa->getLblCoordenadas()->text(), QStringLiteral("antes"));
+        dica(QPoint(300, 300));
+        QCOMPARE(mapa->getLblCoordenadas()->text(), latitudeGMS(-25.5) + " " + longitudeGMS(-49.2));
+        QVERIFY(mapa->getLblCoordenadas()->text().endsWith('W'));
+        QCOMPARE(QToolTip::text(), QString());
+    }
+
+    // A change of image lays the vertices out again for the new frame.
+    void reLayout()
+    {
+        quadro(-49.2, -25.5, 10000000);
+        graphicsViewMapa* v = mapa->getView();
+        const sMapaServidor* s = mapa->getServidorAtual();
+        graphicsPontoLinhas* a = v->criarPontoRota(QString(), 0, -49.2, -25.5, s->CX, s->CY, s->Z, true);
+        graphicsPontoLinhas* b = v->criarPontoRota(QString(), 0, -49.2 + 0.0001, -25.5, s->CX, s->CY, s->Z, true);
+        v->ligarPontos(a, b, s->CX, s->CY, s->Z);
+        QCOMPARE(a->pos(), QPointF(296, 296));
+        quadro(-49.2, -25.5, 610);
+        QPixmap p(600, 600);
+        p.fill(Qt::white);
+        mapa->getCena()->setBackgroundBrush(QBrush(p));
+        QCOMPARE(b->pos(), QPointF(304, 296));
+        QCOMPARE(a->linhaSeguinte->line(), QLineF(300, 300, 308, 300));
+    }
+};
+
+QTEST_MAIN(tst_mapavista)
+#include "tst_mapavista.moc"
