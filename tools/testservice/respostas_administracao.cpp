@@ -357,14 +357,15 @@ QList<Resposta> ServicoTeste::respostaAdministracao(const Quadro& q)
     case 388:
     case 443:
     case 444:
-    case 401:
         for (const GrupoVeiculosCadastro& g : c.gruposVeiculos)
             e << Bloco().u32(g.id).textoUtf8(g.nome);
         return arrays(e);
+    case 401:
     case 402: {
+        // The groups a login may not see (401) or may see (402).
         const int i = c.indiceLogin(quint32(q.bloco.lerU64(0)));
         for (const GrupoVeiculosCadastro& g : c.gruposVeiculos)
-            if (i >= 0 && c.logins.at(i).gruposVeiculos.contains(g.id))
+            if ((i >= 0 && c.logins.at(i).gruposVeiculos.contains(g.id)) == (q.codigo == 402))
                 e << Bloco().u32(g.id).textoUtf8(g.nome);
         return arrays(e);
     }
@@ -411,17 +412,17 @@ QList<Resposta> ServicoTeste::respostaAdministracao(const Quadro& q)
         quint32 logins = 0;
         for (const LoginCadastro& l : c.logins)
             logins += l.gruposVeiculos.contains(q.bloco.lerU32(0)) ? 1 : 0;
-        return {Resposta::ack(Bloco().u32(logins ? 1 : 0))};
+        return {Resposta::ack(Bloco().u32(logins ? 1 : 2))};
     }
     case 404: {
-        // Children of a group: its vehicles, with their position and the count selected.
+        // Children of a group: its vehicles, with the group's position and tree of the request.
         const int ig = c.indiceGrupoVeiculos(q.bloco.lerU32(0));
         if (ig >= 0) {
             const QVector<quint32>& vs = c.gruposVeiculos.at(ig).veiculos;
             for (int k = 0; k < vs.size(); ++k) {
                 const int iv = f.indiceVeiculo(vs.at(k));
                 e << Bloco().u32(vs.at(k)).textoUtf8(iv >= 0 ? f.veiculos.at(iv).veiplaca : QString())
-                         .textoUtf8(c.gruposVeiculos.at(ig).nome).u32(quint32(k + 1)).u32(quint32(k % 2));
+                         .textoUtf8(c.gruposVeiculos.at(ig).nome).u32(q.bloco.lerU32(1)).u32(q.bloco.lerU32(2));
             }
         }
         return arrays(e);

@@ -328,6 +328,8 @@ void ServicoTeste::tratar(Conexao* c, const Quadro& q)
         QList<Resposta> respostas;
         if (!roteiro(q, &respostas))
             respostas = m_roteiroPadrao ? m_roteiroPadrao(q) : responderPadrao(q);
+        if (guardarRetida(q, respostas))
+            break;
         responder(c, q, respostas);
         break;
     }

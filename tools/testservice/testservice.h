@@ -434,6 +434,14 @@ public:
     void definirRespostaPadrao(Roteiro roteiro) { m_roteiroPadrao = std::move(roteiro); }
     void limparRespostas();
 
+    // --- answers held back (retencao.cpp) ---
+    // While a code is held, the answers to its requests are kept, in arrival order,
+    // instead of written; liberar writes them (first n, or all with -1) and, once none is
+    // left, stops holding the code.
+    void reter(quint16 codigo);
+    int liberar(quint16 codigo, int n = -1);
+    int retidas(quint16 codigo) const;
+
     // --- pushing ---
     // Writes an 'E' frame; ticket -1 takes the next event ticket (from 1).
     // Returns the ticket used, or -1 when the connection is closed or the
@@ -574,6 +582,15 @@ private:
     int m_eventosSemResposta = 0;
     QByteArray* m_gravacaoEventos = nullptr;
     std::shared_ptr<Cadastros> m_cadastros;
+    // Answers held back.
+    struct Retida
+    {
+        Quadro quadro;
+        QList<Resposta> respostas;
+    };
+    bool guardarRetida(const Quadro& q, const QList<Resposta>& respostas);
+    QList<quint16> m_codigosRetidos;
+    QList<Retida> m_retidas;
 };
 
 } // namespace testservice

@@ -420,6 +420,9 @@ private:
     frmCadEventoMelqurdaLight* cadEventoMelqurdaLight = nullptr;
     frmNotificacaoVorlak* notificacaoVorlak = nullptr;
     frmCadEventoVorlakCaminhoneiro* cadEventoVorlakCaminhoneiro = nullptr;
+
+    // Logins and vehicle groups: their own openings and the refusals of their loads.
+    void ligarLoginsGrupos();
 };
 
 #endif

@@ -155,8 +155,8 @@ void frmMain::ligarJanelas()
     connect(relatorioPosicoes->getBotaoMapa(), &QPushButton::clicked, mapaMonitor, &sMapa::carregarRelatorioPosicoes);
 
     // Between windows.
-    connect(cadLogin, &frmCadLogin::showCadGruposVeiculos, cadGrupoVeiculos, &QWidget::show);
-    connect(cadGrupoVeiculos, &frmCadGrupoVeiculos::showCadLogin, cadLogin, &QWidget::show);
+    connect(cadLogin, &frmCadLogin::showCadGruposVeiculos, cadGrupoVeiculos, &frmCadGrupoVeiculos::show);
+    connect(cadGrupoVeiculos, &frmCadGrupoVeiculos::showCadLogin, cadLogin, &frmCadLogin::show);
     connect(embarqueMultiplosMotoristas, &frmEmbarqueMultiplosMotoristas::recuperaRelatorioMotoristasEmbarcados,
             tbMonitor, &tabelaMonitor::recuperaRelatorioMotoristasEmbarcados);
     connect(veiculo, &frmVeiculo::report, this, &frmMain::report);

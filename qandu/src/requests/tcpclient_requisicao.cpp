@@ -1,7 +1,6 @@
 #include "link/tcpclient.h"
 
-#include <QMessageBox>
-
+#include "admin/permissoes.h"
 #include "core/cliconf.h"
 #include "link/comandos.h"
 
@@ -58,9 +57,9 @@ bool tcpClient::podeEnviar(uint16_t codigo)
 
 bool tcpClient::temPermissaoComando(int bit)
 {
-    if (conf && bit >= 0 && bit < 64 && ((conf->permissaoComando >> bit) & 1u))
-        return true;
-    QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"), QMessageBox::Ok);
+    if (conf)
+        return permissoes::permitir(conf->permissaoComando, bit);
+    permissoes::recusar();
     return false;
 }
 

@@ -245,7 +245,8 @@ QList<Caso> casos()
          }},
         {"401 grupos do login", 401, [](tcpClient& t, QObject* d, capturas::Sessao&) { t.carregarGrupoVeiculosLogin(d, 1); },
          sinal(&comandos::carregarGrupoVeiculosLoginOk), 0,
-         [](const QVariantList& a, capturas::Sessao&) { QCOMPARE(arg<L>(a, 1).size(), 2); }},
+         // Login 1 may see group 1: only group 2 is not permitted.
+         [](const QVariantList& a, capturas::Sessao&) { QCOMPARE(arg<L>(a, 1).size(), 1); }},
         {"404 filhos", 404, [](tcpClient& t, QObject* d, capturas::Sessao&) { t.carregarFilhosGruposVeiculos(d, 1, 0, 1); },
          sinal(&comandos::carregarFilhosGruposVeiculosOk), 0,
          [](const QVariantList& a, capturas::Sessao& s) {
@@ -253,8 +254,9 @@ QList<Caso> casos()
              QVERIFY(n > 0);
              QCOMPARE(arg<L>(a, 1).size(), n);
              QCOMPARE(arg<L>(a, 1).last().size(), 5);
-             QCOMPARE(arg<uint32_t>(a, 2), uint32_t(n));
-             QCOMPARE(arg<uint32_t>(a, 3), uint32_t((n - 1) % 2));
+             // The position and tree of the request come back.
+             QCOMPARE(arg<uint32_t>(a, 2), 0u);
+             QCOMPARE(arg<uint32_t>(a, 3), 1u);
          }},
         {"393 logins do grupo", 393, [](tcpClient& t, QObject* d, capturas::Sessao&) { t.checkLoginsAntesDeExcluir(d, 1); },
          sinal(&comandos::checkloginsOk), -1,

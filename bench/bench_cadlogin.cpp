@@ -1,0 +1,124 @@
+// The login register with a login of 10,000 managing-company vehicles: the vehicle answer
+// (68) read from the cache into both lists, then 5,000 vehicles moved to the permitted
+// list, against filling two bare QListWidgets with the same texts. The figure is the ratio.
+//
+//   bench_cadlogin [vehicles] [repetitions]
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "admin/frmcadlogin.h"
+#include "bench_apoio.h"
+#include "core/cliconf.h"
+#include "core/inicializacao.h"
+#include "core/sdebug.h"
+
+namespace {
+
+const uint32_t LOGIN = 7;
+
+// Half of the vehicles are permitted to the login.
+void encherCache(cliConf& conf, int n)
+{
+    conf.openSqliteTransaction();
+    for (int i = 0; i < n; ++i) {
+        const uint32_t id = uint32_t(100000 + i);
+        conf.insVeiculoGerenciadora(id, QStringLiteral("P%1").arg(id), QStringLiteral("Cliente %1").arg(i % 97));
+        if (i % 2)
+            conf.insLogin_veiculo(LOGIN, id);
+    }
+    conf.commitSqliteTransaction();
+}
+
+// The answer into both lists, then moving `mover` vehicles; microseconds.
+qint64 medirJanela(cliConf& conf, int mover)
+{
+    frmCadLogin janela(nullptr, &conf);
+    QElapsedTimer relogio;
+    relogio.start();
+    const uint16_t ticket = conf.novoComando(68, QVariantList{LOGIN}, &janela);
+    janela.getAssociacaoLoginVeiculoOk(ticket, LOGIN);
+    QListWidget* nao = janela.lstwVeicNaoPerm;
+    // One range, as a shift-click selects it.
+    nao->selectionModel()->select(QItemSelection(nao->model()->index(0, 0), nao->model()->index(mover - 1, 0)),
+                                  QItemSelectionModel::Select);
+    janela.btnSelecionar->setEnabled(true);
+    janela.btnSelecionar->click();
+    const qint64 us = relogio.nsecsElapsed() / 1000;
+    return janela.lstwVeicPerm->count() >= mover ? us : -1;
+}
+
+// Two bare list widgets filled with the same texts; microseconds.
+qint64 medirPlano(const QStringList& fora, const QStringList& dentro)
+{
+    QListWidget a;
+    QListWidget b;
+    QElapsedTimer relogio;
+    relogio.start();
+    for (const QString& t : fora)
+        a.addItem(t);
+    for (const QString& t : dentro)
+        b.addItem(t);
+    return relogio.nsecsElapsed() / 1000;
+}
+
+QStringList textos(const QList<QStringList>& linhas)
+{
+    QStringList r;
+    for (const QStringList& l : linhas)
+        r << l.value(2) + QStringLiteral(" - ") + l.value(1);
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    inicializacao::fixarFusoDoSistema();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    sdebug.iniciaDebug(0, QString());
+    const QStringList args = app.arguments();
+    const int quantidade = bench::argumento(args, 1, 10000);
+    const int repeticoes = bench::argumento(args, 2, 5);
+    const int mover = quantidade / 2;
+
+    cliConf conf;
+    if (!conf.iniciarBd().isEmpty()) {
+        std::fprintf(stderr, "bench_cadlogin: o cache não abriu\n");
+        return 1;
+    }
+    conf.permissaoVisualizacao = ~uint64_t(0);
+    encherCache(conf, quantidade);
+    const QStringList fora = textos(conf.getLoginVeiculosFora(LOGIN));
+    const QStringList dentro = textos(conf.getLoginVeiculosDentro(LOGIN));
+
+    std::vector<double> razoes;
+    qint64 melhorJanela = -1;
+    qint64 melhorPlano = -1;
+    for (int i = 0; i < repeticoes; ++i) {
+        const qint64 janela = medirJanela(conf, mover);
+        const qint64 plano = medirPlano(fora, dentro);
+        if (janela < 0 || plano < 0) {
+            std::fprintf(stderr, "bench_cadlogin: a medida %d falhou\n", i);
+            return 1;
+        }
+        melhorJanela = melhorJanela < 0 ? janela : std::min(melhorJanela, janela);
+        melhorPlano = melhorPlano < 0 ? plano : std::min(melhorPlano, plano);
+        razoes.push_back(double(janela) / double(std::max<qint64>(1, plano)));
+    }
+    std::printf("%d vehicles (68) into both lists plus %d moved (best of %d): %lld us; floor, two bare "
+                "QListWidgets: %lld us; ratio (median) %.2f\n",
+                quantidade, mover, repeticoes, static_cast<long long>(melhorJanela),
+                static_cast<long long>(melhorPlano), bench::mediana(razoes));
+    conf.finalizarBd();
+    return 0;
+}
