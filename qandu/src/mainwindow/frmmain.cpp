@@ -82,6 +82,7 @@ frmMain::frmMain(cliConf* c, QApplication* a, QWidget* parent, Qt::WindowFlags f
     ligarDados();
     ligarConexoes();
     ligarJanelas();
+    ligarRelatorios();
 
     // 16 and 17. Timers, then the main window's own requests and the configuration.
     ligarTimers();

@@ -420,6 +420,10 @@ private:
     frmCadEventoMelqurdaLight* cadEventoMelqurdaLight = nullptr;
     frmNotificacaoVorlak* notificacaoVorlak = nullptr;
     frmCadEventoVorlakCaminhoneiro* cadEventoVorlakCaminhoneiro = nullptr;
+
+    // Reports: the "&Logs" menu of server logs and the report windows' relays.
+    void ligarRelatorios();
+    QMenu* menuLogs = nullptr;
 };
 
 #endif
