@@ -26,6 +26,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
+class QSettings;
 class QTextEdit;
 class QTimer;
 class QVBoxLayout;
@@ -423,6 +424,8 @@ private:
 
     // Reports: the "&Logs" menu of server logs and the report windows' relays.
     void ligarRelatorios();
+    void lerJanelasRelatorio(QSettings& settings);
+    void gravarJanelasRelatorio(QSettings& settings);
     QMenu* menuLogs = nullptr;
 };
 

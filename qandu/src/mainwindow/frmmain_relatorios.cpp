@@ -2,12 +2,14 @@
 #include "mainwindow/frmmain.h"
 
 #include <QMenuBar>
+#include <QSettings>
 #include <algorithm>
 
 #include "core/cliconf.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
 #include "reports/frmlog.h"
+#include "reports/frmrelatorioposicoes.h"
 
 namespace {
 
@@ -66,4 +68,29 @@ void frmMain::ligarRelatorios()
     connect(conf, &cliConf::carregarGrupoVeiculos, tcpPrincipal, &tcpClient::carregarGrupoVeiculos, unica);
     connect(cmd, &comandos::getLoginsOk, conf, &cliConf::emit_getLoginsOk, unica);
     connect(cmd, &comandos::carregarGrupoVeiculosOk, conf, &cliConf::emit_carregarGrupoVeiculosOk, unica);
+}
+
+// The paged report window's size and state live in the client state for the run; the
+// position report window is sized at start.
+void frmMain::lerJanelasRelatorio(QSettings& settings)
+{
+    settings.beginGroup(QStringLiteral("janRelatorio"));
+    conf->setTamJanRelatorio(settings.value(QStringLiteral("size"), QSize(640, 480)).toSize());
+    conf->setJanRelatorioMaximizada(settings.value(QStringLiteral("maximizado"), false).toBool());
+    settings.endGroup();
+    settings.beginGroup(QStringLiteral("janRelatorioPosicoes"));
+    relatorioPosicoes->resize(settings.value(QStringLiteral("size"), QSize(640, 480)).toSize());
+    settings.endGroup();
+}
+
+void frmMain::gravarJanelasRelatorio(QSettings& settings)
+{
+    settings.beginGroup(QStringLiteral("janRelatorio"));
+    settings.setValue(QStringLiteral("size"), conf->getTamJanRelatorio());
+    settings.setValue(QStringLiteral("maximizado"), conf->getJanRelatorioMaximizada());
+    settings.endGroup();
+    settings.beginGroup(QStringLiteral("janRelatorioPosicoes"));
+    settings.setValue(QStringLiteral("size"), relatorioPosicoes->size());
+    settings.setValue(QStringLiteral("pos"), relatorioPosicoes->pos());
+    settings.endGroup();
 }

@@ -182,6 +182,10 @@ private slots:
         const QString mensagem = avisos.at(0).at(1).toList().value(1).toString();
         QVERIFY2(mensagem.contains(QStringLiteral("/x&amp;%3Cy%3E%231.PDF\">")), qPrintable(mensagem));
         QVERIFY2(mensagem.endsWith(QStringLiteral("/x&amp;&lt;y&gt;#1.PDF</a>.")), qPrintable(mensagem));
+        // What the popup's link hands to the desktop names the file that was written.
+        QString href = QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).match(mensagem).captured(1);
+        href.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        QCOMPARE(QUrl(href).toLocalFile(), pedido);
     }
 
     // A new report replaces the window being exported: the export stops, leaves no

@@ -4,9 +4,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 
 #include "janela_apoio.h"
 #include "reports/frmlog.h"
+#include "reports/frmrelatorioposicoes.h"
 #include "tempsettings.h"
 
 static TempSettings tempSettings;
@@ -40,6 +42,30 @@ private slots:
         QCOMPARE(log->getReloid(), 29u);
         QCOMPARE(log->windowTitle(), QString::fromUtf8("Log de tempo de expiração de comando GPRS e satelital"));
         log->reject();
+    }
+
+    // The report windows' sizes and the maximised flag are read at start and written at exit.
+    void tamanhosDasJanelas()
+    {
+        {
+            QSettings s(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
+            s.setValue(QStringLiteral("janRelatorio/size"), QSize(700, 500));
+            s.setValue(QStringLiteral("janRelatorio/maximizado"), true);
+            s.setValue(QStringLiteral("janRelatorioPosicoes/size"), QSize(810, 610));
+        }
+        Janela j;
+        QCOMPARE(j.conf.getTamJanRelatorio(), QSize(700, 500));
+        QCOMPARE(j.conf.getJanRelatorioMaximizada(), true);
+        auto* posicoes = j.w->findChild<frmRelatorioPosicoes*>();
+        QCOMPARE(posicoes->size(), QSize(810, 610));
+        j.conf.setTamJanRelatorio(QSize(720, 520));
+        j.conf.setJanRelatorioMaximizada(false);
+        posicoes->resize(830, 630);
+        j.w->close();
+        QSettings s(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
+        QCOMPARE(s.value(QStringLiteral("janRelatorio/size")).toSize(), QSize(720, 520));
+        QCOMPARE(s.value(QStringLiteral("janRelatorio/maximizado")).toBool(), false);
+        QCOMPARE(s.value(QStringLiteral("janRelatorioPosicoes/size")).toSize(), QSize(830, 630));
     }
 };
 
