@@ -170,8 +170,10 @@ bool frmRelatorio::renderizarPaginas(QPrinter* impressora)
         doc.setHtml(htmls.at(i));
         qreal s = escala > 0 ? escala : 1;
         qreal larguraTexto = largura / s;
+        doc.setTextWidth(larguraTexto);
+        // A page wider than the width (a table of fixed widths) shrinks further, twice at most;
+        // every width change lays the page out again.
         for (int tentativa = 0; tentativa < 2; ++tentativa) {
-            doc.setTextWidth(larguraTexto);
             const qreal ocupada = doc.size().width();
             if (larguraTexto * 1.01 >= ocupada)
                 break;
@@ -179,14 +181,14 @@ bool frmRelatorio::renderizarPaginas(QPrinter* impressora)
             if (razao <= 0)
                 break;
             s *= razao;
-            if (s <= 0) {
+            const bool desistir = s <= 0;
+            if (desistir)
                 s = 1;
-                larguraTexto = largura;
-                break;
-            }
             larguraTexto = largura / s;
+            doc.setTextWidth(larguraTexto);
+            if (desistir)
+                break;
         }
-        doc.setTextWidth(larguraTexto);
         pintor.save();
         // Outside full-page mode the device origin already is the printable area's corner.
         if (impressora->fullPage())
