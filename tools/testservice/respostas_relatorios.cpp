@@ -114,8 +114,13 @@ Bloco blocoPosicaoRelatorio(const PosicaoFrota& p, int i)
     const QString data = QDateTime(QDate(2024, 1, 15), QTime(0, 0)).addSecs(i * 30).toString("yyyy-MM-dd hh:mm:ss");
     e.texto(data).u8(quint8(i % 120)).u8(quint8(i % 2)).u8(0).u8(90).real(p.veiplatitude + i * 1e-5);
     e.real(p.veiplongitude).texto(p.veipestado).texto(p.veipmunicipio).texto(p.veiprua).texto(p.veipbairro);
-    e.u16(p.veipnumero).u8(9).u8(0).u8(1).u16(quint16(1500 + i % 500)).texto(QString()).u32(quint32(100000 + i));
-    e.u32(0).u32(0).texto("12.6").texto("1").u32(0).texto("21.5").texto(QString()).texto(QString());
+    // Every fourth row came as satellite free text (2), every fifth has no battery
+    // reading and the GPS cycles through "n/d", "0" and a fix.
+    const quint8 satelite = i % 4 == 1 ? 2 : quint8(9);
+    const char* bateria = i % 5 == 2 ? "n/d" : "12.6";
+    const char* gps = i % 3 == 0 ? "1" : i % 3 == 1 ? "n/d" : "0";
+    e.u16(p.veipnumero).u8(satelite).u8(0).u8(1).u16(quint16(1500 + i % 500)).texto(QString()).u32(quint32(100000 + i));
+    e.u32(0).u32(0).texto(bateria).texto(gps).u32(0).texto("21.5").texto(QString()).texto(QString());
     return e;
 }
 

@@ -364,6 +364,9 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
     if (!m_respostasFrota)
         return {};
     if (q.valido()) {
+        const QList<Resposta> paginado = respostaRelatorioPaginado(q);
+        if (!paginado.isEmpty())
+            return paginado;
         const QList<Resposta> r = respostaRelatorios(q);
         if (!r.isEmpty())
             return r;

@@ -349,6 +349,11 @@ public:
     // empty for other codes.
     QList<Resposta> respostaRelatorios(const Quadro& pedido);
     void setPosicoesRelatorio(int n) { m_posicoesRelatorio = qMax(0, n); }   // 15, default 20
+    // Paged HTML reports of 124 on a report connection (respostas_relatoriopaginado.cpp):
+    // a report id given a page count answers with that many zero-ended pages; the server
+    // log kinds 27, 28, 29, 30 and 46 with one page listing the values received.
+    void setPaginasRelatorio(quint32 reloid, int paginas) { m_paginasRelatorio[reloid] = qMax(0, paginas); }
+    QList<Resposta> respostaRelatorioPaginado(const Quadro& pedido);
     // Answers of the keypad layouts, Kx71 macros and sequences, Wrp8 keyboards and
     // embedded actions (respostas_teclados.cpp); empty for other codes. The registers
     // are made from the fleet's seed on first use and change with the requests.
@@ -558,6 +563,7 @@ private:
     QHash<quint16, Resposta> m_respostasGuardadas;
     bool m_respostasFrota = true;
     int m_posicoesRelatorio = 20;
+    QHash<quint32, int> m_paginasRelatorio;
     bool m_gerenciadora = false;
     bool m_chat = true;
     quint16 m_contexto = 0;

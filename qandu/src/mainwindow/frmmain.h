@@ -26,6 +26,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
+class QSettings;
 class QTextEdit;
 class QTimer;
 class QVBoxLayout;
@@ -423,6 +424,11 @@ private:
 
     // Logins and vehicle groups: their own openings and the refusals of their loads.
     void ligarLoginsGrupos();
+    // Reports: the "&Logs" menu of server logs and the report windows' relays.
+    void ligarRelatorios();
+    void lerJanelasRelatorio(QSettings& settings);
+    void gravarJanelasRelatorio(QSettings& settings);
+    QMenu* menuLogs = nullptr;
 };
 
 #endif

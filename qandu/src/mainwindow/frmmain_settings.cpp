@@ -62,6 +62,7 @@ void frmMain::readSettings(bool completa)
     janConfig->setEnviarLogConexao(enviarLog);
     conf->setEnviarLogConexao(enviarLog);
     settings.endGroup();
+    lerJanelasRelatorio(settings);
 }
 
 // The password is never written.
@@ -83,6 +84,7 @@ void frmMain::writeSettings()
     settings.setValue(QStringLiteral("keepAlive"), true);
     settings.setValue(QStringLiteral("enviarLogConexao"), janConfig->getEnviarLogConexao());
     settings.endGroup();
+    gravarJanelasRelatorio(settings);
 }
 
 void frmMain::slotWriteSettings()

@@ -125,6 +125,8 @@ int comandos::ack_getRelatorio2(tcpClient* cliente, uint16_t nrComando, uint16_t
 
     switch (tipo) {
     case Html:
+        // Pages end with a zero byte; the last byte always closes the last page.
+        conteudo[n - 1] = 0;
         mostrarRelatorioHtml(conteudo.release(), n, reloid);
         break;
     case Kml:
@@ -147,8 +149,13 @@ int comandos::ack_getRelatorio2(tcpClient* cliente, uint16_t nrComando, uint16_t
 void comandos::mostrarRelatorioHtml(char* html, uint32_t tamanho, uint32_t reloid)
 {
     SDEBUG(16, " %s\n", "HTML");
-    delete relatorio;
-    relatorio = new frmRelatorio(html, tamanho, qobject_cast<QWidget*>(parent()), conf, reloid);
+    // Released once control is back in the event loop: an export of the previous
+    // window may be running below this answer.
+    if (relatorio) {
+        relatorio->hide();
+        relatorio->deleteLater();
+    }
+    relatorio = new frmRelatorio(html, int(tamanho), qobject_cast<QWidget*>(parent()), conf, reloid);
     connect(relatorio, &frmRelatorio::novoEvento, this, &comandos::novoEvento);
     if (conf->getTamJanRelatorio().isValid())
         relatorio->resize(conf->getTamJanRelatorio());

@@ -3,12 +3,18 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
-class cliConf;
+#include "ui_dlgLog.h"
 
-// Server log reports.
-class frmLog : public QDialog
+class cliConf;
+class tcpClient;
+class QAction;
+
+// Server log reports: the filters of one log kind, sent as an HTML report request on
+// a temporary report connection.
+class frmLog : public QDialog, private Ui::dlgLog
 {
     Q_OBJECT
 
@@ -18,12 +24,36 @@ public:
 
     // Back to the state of a window never used.
     void limpar();
+    uint32_t getReloid() const { return reloid; }
+    QString getStrV() const { return strV; }
+    QStringList getValores() const { return strlValores; }
 
 signals:
+    void getLogins(QObject* solicitante);
+    void getAcaoEmbarcadaQb900(QObject* solicitante);
     void report(QObject* solicitante);
 
+public slots:
+    void mostrar(QAction* act);
+    void getLoginsOk(uint16_t ticket);
+    void getAcaoEmbarcadaQb900Ok(uint16_t ticket);
+    void reportOk(uint16_t ticket, tcpClient* tcpcTemp);
+    void on_btnOk_clicked();
+    void reject() override;
+
 private:
+    bool meuPedido(uint16_t ticket);
+    void limparFiltros();
+    void carregarFormatos();
+    void iniciarDatas();
+    void carregarVeiculos();
+    void solicitarRelatorio(const QString& strV, const QStringList& strlValores, uint8_t reltipo);
+
     cliConf* conf;
+    uint32_t reloid = 0;
+    QString strV;
+    QStringList strlValores;
+    uint8_t reltipo = 0;
 };
 
 #endif

@@ -1,35 +1,83 @@
 #ifndef FRMRELATORIO_H
 #define FRMRELATORIO_H
 
-#include <QDialog>
+#include <QMainWindow>
 #include <QVariantList>
 #include <cstdint>
+#include <memory>
 
 class cliConf;
+class QPrinter;
+class RelatorioPage;
 class QTextBrowser;
 
-// Window of an HTML report of the service. It takes over the zero-terminated buffer
-// it is given and releases it when it is destroyed; closing only hides it.
-class frmRelatorio : public QDialog
+// Window of an HTML report of the service: Latin-1 pages each ended by a zero byte,
+// shown one at a time. It owns the content it is given; closing only hides it.
+class frmRelatorio : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    frmRelatorio(char* html, uint32_t tamanho, QWidget* parent, cliConf* conf, uint32_t reloid);
+    frmRelatorio(char* conteudo, int tamanho, QWidget* parent, cliConf* conf, uint32_t relatorioId);
     ~frmRelatorio() override;
 
-    uint32_t getReloid() const { return reloid; }
-    QTextBrowser* navegador() const { return texto; }
+    uint32_t getReloid() const { return relatorioId; }
+    QTextBrowser* navegador() const;
+    RelatorioPage* getPagina() const { return pagina; }
+    int getQtdPaginas() const { return qtdPaginas; }
+    int getPaginaAtual() const { return paginaAtual; }
+    QAction* getAcaoSalvarPdf() const { return actSalvarPdf; }
+
+    // Prepared HTML of one page; empty outside the page table.
+    QString paginaHtml(int indice) const;
+    bool relatorioPermitePdf() const { return relatorioId == 53; }
+    // Printer settings of an export of this report: landscape, and 150 dpi from 300 pages.
+    void prepararImpressora(QPrinter* impressora) const;
+    // Whether page i is measured for the common scale of a report of qtd pages.
+    static bool paginaAmostrada(int i, int qtd);
+    QString nomePdfPadrao() const;
+    static QString nomeArquivoSeguro(const QString& nome);
+    // Draws every page onto the printer; false when the window went away meanwhile,
+    // in which case nothing of it may be touched any more.
+    bool renderizarPaginas(QPrinter* impressora);
 
 signals:
     void novoEvento(uint16_t comando, QVariantList lstDados);
 
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private slots:
+    void actSalvarPdf_triggered();
+    void actFechar_triggered();
+    void actPgAnt_triggered();
+    void actPgProx_triggered();
+    void actPgIni_triggered();
+    void actPgUlt_triggered();
+    void actZoomMenos_triggered();
+    void actZoomMais_triggered();
+
 private:
-    char* html;
-    uint32_t tamanho;
+    void processaPaginas();
+    void mostrarPagina();
+
     cliConf* conf;
-    uint32_t reloid;
-    QTextBrowser* texto;
+    RelatorioPage* pagina;
+    QAction* actSalvarPdf;
+    QAction* actFechar;
+    QAction* actPgAnt;
+    QAction* actPgProx;
+    QAction* actPgIni;
+    QAction* actPgUlt;
+    QAction* actZoomMais;
+    QAction* actZoomMenos;
+    std::unique_ptr<char[]> conteudo;
+    std::unique_ptr<int[]> paginas;
+    uint32_t relatorioId;
+    int tamanho;
+    int paginaAtual = 0;
+    int qtdPaginas = 0;
 };
 
 #endif // FRMRELATORIO_H

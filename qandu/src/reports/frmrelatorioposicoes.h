@@ -4,11 +4,15 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
-class cliConf;
+#include "core/dadosveiculo.h"
 
-// Vehicle position report.
+class cliConf;
+class QTextEdit;
+
+// Position report of one vehicle: an HTML table built from the cached rows, printable.
 class frmRelatorioPosicoes : public QDialog
 {
     Q_OBJECT
@@ -21,17 +25,32 @@ public:
     void limpar();
     // The "&Mapa" button, which draws the report on the map.
     QPushButton* getBotaoMapa() const { return btnMapa; }
-
-    // Appends the rows of the received position report to the window's table.
-    void gerarRelatorioPosicoes();
+    QTextEdit* getTexto() const { return txtRelatorio; }
+    QString getHtml() const { return html; }
     int getRelatoriosGerados() const { return relatoriosGerados; }
 
+    // One position row of the table from the 19 cached texts.
+    QString linhaPosicao(const QStringList& linha);
+
+    QPushButton* btnMapa;
+
 public slots:
-    void iniciaRelatorioPosicoes(QObject* solicitante, uint32_t veioid, const QString& inicio, const QString& fim, uint16_t quantidade);
+    void iniciaRelatorioPosicoes(QObject* solicitante, uint32_t veioid, const QString& dtIni, const QString& dtFim,
+                                 uint16_t quantidade);
+    // Rebuilds the report from the cache.
+    void gerarRelatorioPosicoes();
+    void criarCabecalho(const QStringList& cabecalho);
+
+private slots:
+    void imprimir();
 
 private:
     cliConf* conf;
-    QPushButton* btnMapa;
+    dadosVeiculo veiculo;
+    QTextEdit* txtRelatorio;
+    QPushButton* btnImprimir;
+    QPushButton* btnFechar;
+    QString html;
     int relatoriosGerados = 0;
 };
 

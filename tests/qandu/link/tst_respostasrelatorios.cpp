@@ -397,7 +397,8 @@ private slots:
         QCOMPARE(avisos.size(), 1);
 
         QVERIFY(entregarComMarca(l, quadroRelatorio(l, 1, "<p>Segundo</p>")));
-        QVERIFY(!primeiro);
+        QVERIFY(!primeiro || !primeiro->isVisible());
+        QTRY_VERIFY(!primeiro);
         QVERIFY(l.cmd.getRelatorio()->navegador()->toPlainText().contains("Segundo"));
     }
 
