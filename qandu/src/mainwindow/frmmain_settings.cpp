@@ -62,6 +62,10 @@ void frmMain::readSettings(bool completa)
     janConfig->setEnviarLogConexao(enviarLog);
     conf->setEnviarLogConexao(enviarLog);
     settings.endGroup();
+
+    settings.beginGroup(QStringLiteral("janRelLoginOnline"));
+    conf->setTamJanRelLoginOnline(settings.value(QStringLiteral("size"), QSize(300, 200)).toSize());
+    settings.endGroup();
 }
 
 // The password is never written.
@@ -82,6 +86,10 @@ void frmMain::writeSettings()
     settings.setValue(QStringLiteral("tempoUpdateGoogle"), janConfig->getTempoUpdateGoogle());
     settings.setValue(QStringLiteral("keepAlive"), true);
     settings.setValue(QStringLiteral("enviarLogConexao"), janConfig->getEnviarLogConexao());
+    settings.endGroup();
+
+    settings.beginGroup(QStringLiteral("janRelLoginOnline"));
+    settings.setValue(QStringLiteral("size"), conf->getTamJanRelLoginOnline());
     settings.endGroup();
 }
 
