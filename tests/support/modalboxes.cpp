@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QPointer>
 #include <QTest>
 
@@ -25,6 +26,17 @@ bool ModalBoxes::esperar(int n, int timeoutMs)
     while (lista.size() < n && t.elapsed() < timeoutMs)
         QTest::qWait(10);
     return lista.size() >= n;
+}
+
+bool ModalBoxes::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::Hide) {
+        for (int i = entregues.size() - 1; i >= 0; --i)
+            if (entregues.at(i) == objeto)
+                entregues.removeAt(i);
+        objeto->removeEventFilter(this);
+    }
+    return QObject::eventFilter(objeto, evento);
 }
 
 void ModalBoxes::verificar()
@@ -94,6 +106,7 @@ void ModalBoxes::verificar()
             return;
         }
         entregues.append(dlg);
+        dlg->installEventFilter(this);
         tratadores.takeFirst()(dlg);
     }
 }

@@ -53,6 +53,10 @@ public:
     // Waits (event loop running) until at least n boxes were seen.
     bool esperar(int n, int timeoutMs = 5000);
 
+protected:
+    // A handed dialog that hides is handed anew when it shows again, even between two looks.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private slots:
     void verificar();
 

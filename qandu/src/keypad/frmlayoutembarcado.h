@@ -2,12 +2,22 @@
 #define FRMLAYOUTEMBARCADO_H
 
 #include <QDialog>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
-class cliConf;
+#include "core/dadosveiculo.h"
 
-// Keypad layout embarked on a vehicle.
+class cliConf;
+class comandos;
+class tcpClient;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// Kx71 keypad layout embarked on a vehicle: its macros, of which the operator opens one
+// as a form, and the status of the last embark.
 class frmLayoutEmbarcado : public QDialog
 {
     Q_OBJECT
@@ -19,8 +29,37 @@ public:
     // Back to the state of a window never used.
     void limpar();
 
+    void setNomeLayout(const QString& texto);
+    void setVeiculo(const QList<QStringList>& linhas, const dadosVeiculo& vei, tcpClient* principal, comandos* decodificador);
+    void limparMacros();
+    void adicionarMacro(const QString& texto);
+    // Ids of the macros, one per row, in row order.
+    void setMacros(const QStringList& ids);
+    void setStatusEmbarque(char status, const QString& data);
+    // The macro chosen by the last acceptance.
+    int getOidMacro() const { return oidMacro; }
+
+    QListWidget* getListaMacros() const { return lstwMacros; }
+    QLabel* getRotuloNome() const { return lblNome; }
+    QLabel* getRotuloStatus() const { return lblStatusEmbarqueLayout; }
+    QPushButton* getBotaoAbrir() const { return btnAbrir; }
+
+public slots:
+    void abrirFormulario();
+
 private:
     cliConf* conf;
+    QStringList macros;
+    int oidMacro = 0;
+    QList<QStringList> linhasLayout;
+    dadosVeiculo veiculo;
+    tcpClient* tcpPrincipal = nullptr;
+    comandos* cmd = nullptr;
+    QLabel* lblNome = nullptr;
+    QListWidget* lstwMacros = nullptr;
+    QLabel* lblStatusEmbarqueLayout = nullptr;
+    QPushButton* btnAbrir = nullptr;
+    QPushButton* btnCancelar = nullptr;
 };
 
 #endif

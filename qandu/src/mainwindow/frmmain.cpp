@@ -88,6 +88,7 @@ frmMain::frmMain(cliConf* c, QApplication* a, QWidget* parent, Qt::WindowFlags f
     // 16 and 17. Timers, then the main window's own requests and the configuration.
     ligarTimers();
     ligarConfiguracao();
+    ligarRespostasJanelas();
 
     // 18. Saved settings, the login and connection groups included.
     readSettings(true);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/dadosmacrokx71.h"
 #include "core/registros.h"
 
 class QAction;
@@ -242,6 +244,30 @@ public slots:
                                                   const QString& proxyHost);
     void processarFiltros();
 
+    // Answers shown by the main window
+    void getNotasOk(uint16_t nrTicket, QStringList lstnotas, QStringList lstdatas, QStringList lstlogins);
+    void relatorioMensagensOk(uint16_t nrTicket, QStringList lstdatasenvio, QStringList lstmensagens,
+                              QStringList lstorigens);
+    void relatorioOperacaoOk(uint16_t nrTicket, QList<uint32_t> lstveioid, QStringList lstloginini,
+                             QStringList lstdataini, QStringList lstloginfim, QStringList lstdatafim,
+                             QList<uint32_t> lstrotaoid, QStringList lstrotanome);
+    void relatorioLoginOnlineOk(uint16_t nrTicket, QList<uint32_t> lstlogoid, QStringList lstloglogin,
+                                QStringList lstip_login, QStringList lstip_conexao, QStringList lstdataconexao);
+    void relatorioVeiculosPanicoTeste(uint16_t nrTicket, QString veioids);
+    void getLayoutWrp8Ok(uint16_t nrTicket, QList<uint32_t> oids, QStringList nomes, QStringList logins);
+    void getDetalhesLayoutWrp8Ok(uint16_t nrTicket, QStringList layouts, QStringList teclas, QStringList macros,
+                                 QStringList textos);
+    void getLayoutAtualWrp8Ok(uint32_t nrTicket, QString nome, QList<uint32_t> teclas, QList<uint32_t> macros,
+                              QStringList textos);
+    void getLayoutZolbAtualOk(uint16_t nrTicket, uint32_t oid, QString nome, QString configuracao);
+    void getLayoutAtualAvlOk(uint16_t nrTicket, uint32_t oid, QString nome, QStringList lsttodas);
+    void getMacroKx71AtualOk(dadosMacroKx71 mtkx, uint16_t nrTicket);
+    void getLayoutAtualMacroKx71Ok(uint16_t ticketAtual, uint32_t layavloid, QString nome,
+                                   QList<QStringList> lsttodas, char embStatus, QString embDtStatus);
+    void getUltimaImagemOk(uint16_t nrTicket, QString data, QPixmap pixImg);
+    void getLayoutAcaoEmbarcadaAtualQb900Ok(uint16_t nrTicket, QList<QStringList> lstAcaoEmbarcada,
+                                            char embarqueStatus, QString dtEmbStatus);
+
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
@@ -273,6 +299,9 @@ private:
     void ligarConfiguracao();
     void ligarTimers();
     void ligarWebEngine();
+    void ligarRespostasJanelas();
+    // Runs the Kx71 layout window and asks for the macro chosen there (frmmain_layoutsatuais.cpp).
+    void abrirMacroLayoutEmbarcado(const QList<QStringList>& lsttodas, const dadosVeiculo& vei);
     void desabilitarAteLogin();
     // Steps of the login and logout.
     void limparDialogos();

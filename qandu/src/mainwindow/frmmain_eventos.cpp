@@ -153,8 +153,6 @@ void frmMain::eventoSelecionado(QListWidgetItem*) {}
 
 void frmMain::getRelatorioImagens(uint32_t) {}
 
-void frmMain::abreLayoutEmbarcadoOk(const QList<QStringList>&, dadosVeiculo) {}
-
 void frmMain::slotExibirEscolhaReiniciarQanduIdioma(char) {}
 
 void frmMain::slotProxyAlterado() {}

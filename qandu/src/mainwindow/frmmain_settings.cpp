@@ -63,6 +63,10 @@ void frmMain::readSettings(bool completa)
     conf->setEnviarLogConexao(enviarLog);
     settings.endGroup();
     lerJanelasRelatorio(settings);
+
+    settings.beginGroup(QStringLiteral("janRelLoginOnline"));
+    conf->setTamJanRelLoginOnline(settings.value(QStringLiteral("size"), QSize(300, 200)).toSize());
+    settings.endGroup();
 }
 
 // The password is never written.
@@ -85,6 +89,10 @@ void frmMain::writeSettings()
     settings.setValue(QStringLiteral("enviarLogConexao"), janConfig->getEnviarLogConexao());
     settings.endGroup();
     gravarJanelasRelatorio(settings);
+
+    settings.beginGroup(QStringLiteral("janRelLoginOnline"));
+    settings.setValue(QStringLiteral("size"), conf->getTamJanRelLoginOnline());
+    settings.endGroup();
 }
 
 void frmMain::slotWriteSettings()

@@ -2,12 +2,16 @@
 #define FRMRELATORIOACAOEMBARCADAYMR_H
 
 #include <QDialog>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class cliConf;
+class QLabel;
+class QListWidget;
 
-// Report of the embedded actions last embarked.
+// Report of the embedded actions last embarked on a vehicle's onboard computer.
 class frmRelatorioAcaoEmbarcadaYmr : public QDialog
 {
     Q_OBJECT
@@ -19,8 +23,20 @@ public:
     // Back to the state of a window never used.
     void limpar();
 
+    void setVeioid(uint32_t v) { veioid = v; }
+    uint32_t getVeioid() const { return veioid; }
+    // One item per row: text [2], data [1].
+    void setAcoesEmbarcadas(const QList<QStringList>& linhas);
+    void setStatusEmbarque(char status, const QString& data);
+
+    QListWidget* getListaAcoes() const { return lstwAcoesEmbarcadas; }
+    QLabel* getRotuloStatus() const { return lblStatusEmbarqueAcoesYmr; }
+
 private:
+    uint32_t veioid = 0;
     cliConf* conf;
+    QListWidget* lstwAcoesEmbarcadas = nullptr;
+    QLabel* lblStatusEmbarqueAcoesYmr = nullptr;
 };
 
 #endif
