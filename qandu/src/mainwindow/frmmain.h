@@ -420,6 +420,9 @@ private:
     frmCadEventoMelqurdaLight* cadEventoMelqurdaLight = nullptr;
     frmNotificacaoVorlak* notificacaoVorlak = nullptr;
     frmCadEventoVorlakCaminhoneiro* cadEventoVorlakCaminhoneiro = nullptr;
+
+    // Configuration dialog: the logoff of the menu, also asked for by a new proxy.
+    void efetuarLogoff();
 };
 
 #endif

@@ -155,8 +155,4 @@ void frmMain::getRelatorioImagens(uint32_t) {}
 
 void frmMain::abreLayoutEmbarcadoOk(const QList<QStringList>&, dadosVeiculo) {}
 
-void frmMain::slotExibirEscolhaReiniciarQanduIdioma(char) {}
 
-void frmMain::slotProxyAlterado() {}
-
-void frmMain::slotEnviarUserConfigs() {}
