@@ -15,7 +15,10 @@ void ServicoTeste::setTempoExpiracao(quint32 gprs, quint32 satelital, quint8 ger
 
 QList<Resposta> ServicoTeste::respostaConfiguracao(const Quadro& q)
 {
-    const bool restrito = q.codigo == 259 || (q.codigo >= 371 && q.codigo <= 376);
+    const bool perfis = q.codigo >= 371 && q.codigo <= 376;
+    if (!perfis && q.codigo != 125 && q.codigo != 126 && q.codigo != 259 && q.codigo != 423 && q.codigo != 449)
+        return {};
+    const bool restrito = q.codigo == 259 || perfis;
     if (restrito && !m_administrador.isEmpty() && m_opcoes.login != m_administrador)
         return {Resposta::nack(QStringLiteral("Operação permitida somente ao administrador."))};
 

@@ -192,6 +192,15 @@ private slots:
         s.dialogo->exec();
         QTRY_VERIFY_WITH_TIMEOUT(s.dialogo->isVisible(), 10000);
         QVERIFY(!s.dialogo->tbwConfiguracao->isTabEnabled(s.dialogo->tbwConfiguracao->indexOf(s.dialogo->tabRestringirIP)));
+        // The service refuses the profiles to anyone but the administrator; the refusal is shown.
+        const auto recusas = [&s] {
+            int n = 0;
+            for (const ModalBoxes::Caixa& c : s.caixas.caixas())
+                n += c.titulo == QStringLiteral("Comando recusado")
+                     && c.texto == QStringLiteral("Operação permitida somente ao administrador.");
+            return n;
+        };
+        QTRY_COMPARE(recusas(), 2);
         s.servico.limparQuadros();
         QTest::mouseClick(s.dialogo->btnOk, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(s.codigos(), (QList<int>{449, 126, 423}), 10000);

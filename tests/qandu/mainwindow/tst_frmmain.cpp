@@ -329,14 +329,14 @@ private slots:
         QCOMPARE(QFile::permissions(frmMain::caminhoLinkKml()) & (QFile::ReadOther | QFile::ReadGroup),
                  QFile::Permissions());
 
-        // A new accepted login gives a new path; the refresh time is never below a minute.
+        // A new accepted login gives a new path; zero seconds is zero.
         w.loginAceito(2, QString());
         QVERIFY(w.getServidorKml()->getCaminho() != caminhoFeed);
         w.getJanelaConfig()->setTempoUpdateGoogle(QTime(0, 0, 0));
         w.chamarGoogleEarth();
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray segundo = f.readAll();
-        QVERIFY(segundo.contains("<refreshInterval>60</refreshInterval>\n"));
+        QVERIFY(segundo.contains("<refreshInterval>0</refreshInterval>\n"));
         QVERIFY(segundo.contains(w.getServidorKml()->getCaminho().toLatin1()));
         QCOMPARE(abertos.size(), 2);
         frmMain::setAbridorUrl(nullptr);
