@@ -331,28 +331,6 @@ QList<Resposta> ServicoTeste::respostaAdministracao(const Quadro& q)
                 e << Bloco().u32(v);
         return arrays(e);
     }
-    case 372:
-        for (const PerfilIpCadastro& p : c.perfisIp)
-            e << Bloco().u32(p.id).texto(p.nome);
-        return arrays(e);
-    case 373:
-    case 371:
-        for (const PerfilIpCadastro& p : c.perfisIp) {
-            if (p.id != q.bloco.lerU32(0))
-                continue;
-            if (q.codigo == 373) {
-                for (int k = 0; k < p.ips.size(); ++k)
-                    e << Bloco().u32(quint32(k + 1)).texto(p.ips.at(k));
-            } else {
-                for (quint32 logoid : p.logins) {
-                    const int i = c.indiceLogin(logoid);
-                    if (i >= 0)
-                        e << Bloco().u32(logoid).texto(c.logins.at(i).login).texto(c.logins.at(i).nome).u32(p.id);
-                }
-            }
-        }
-        return arrays(e);
-
     // ---- vehicle groups: names in UTF-8, also where the client reads Latin-1
     case 388:
     case 443:

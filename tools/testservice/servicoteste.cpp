@@ -380,6 +380,11 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
     if (q.tipoConexao == TipoConexao::Report)
         return {};
     if (q.valido()) {
+        const QList<Resposta> k = respostaConfiguracao(q);
+        if (!k.isEmpty())
+            return k;
+    }
+    if (q.valido()) {
         const QList<Resposta> r = respostaAdministracao(q);
         if (!r.isEmpty())
             return r;

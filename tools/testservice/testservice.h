@@ -378,6 +378,14 @@ public:
     CadastrosAdmin& cadastrosAdmin();
     // The registers' answer to a request; empty for other codes.
     QList<Resposta> respostaAdministracao(const Quadro& pedido);
+    // Settings kept for the operator (respostas_configuracao.cpp): the command expiry
+    // (125, answered only once a test set it; 126 keeps what the client sends), the
+    // special mask (259), the user configuration (423), the usage record (449) and the IP
+    // profiles of cadastrosAdmin() (371 to 376). With an administrator set, 259 and 371 to
+    // 376 are refused for any other login; empty for other codes.
+    void setTempoExpiracao(quint32 gprs, quint32 satelital, quint8 gerarPopUp);
+    void setAdministrador(const QString& login) { m_administrador = login; }
+    QList<Resposta> respostaConfiguracao(const Quadro& pedido);
 
     // --- live events ---
     // Events go to the newest open event connection, as 'E' frames; the
@@ -567,6 +575,11 @@ private:
     bool m_gerenciadora = false;
     bool m_chat = true;
     quint16 m_contexto = 0;
+    QString m_administrador;
+    bool m_tempoExpDefinido = false;
+    quint32 m_tempoExpGprs = 0;
+    quint32 m_tempoExpSatelital = 0;
+    quint8 m_tempoExpPopUp = 0;
     quint16 m_idiomaUsuario = 1;
     QString m_fusoUsuario = QStringLiteral("America/Sao_Paulo");
     QString m_token;

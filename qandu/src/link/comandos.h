@@ -386,6 +386,9 @@ public:
     int ack_getVeiculosGerenciadora(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
     int ack_configurarCorIconeVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
 
+    // Configuration dialog: the refusal of a saved IP-restriction profile.
+    void registrarConfiguracao();
+
 signals:
     void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
     void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);

@@ -78,4 +78,5 @@ void comandos::registrarDecodificadores()
     registrarRotasEmbarcadas();
     registrarTempoDirecao();
     registrarAdministracao();
+    registrarConfiguracao();
 }

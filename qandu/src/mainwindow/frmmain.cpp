@@ -56,7 +56,7 @@ frmMain::frmMain(cliConf* c, QApplication* a, QWidget* parent, Qt::WindowFlags f
 
     // 9. Login and configuration dialogs.
     janLogin = new frmLogin(this, conf);
-    janConfig = new frmConfig(this, conf, app, this, conf);
+    janConfig = new frmConfig(this, conf, app, this, versao);
 
     // 10. Reply decoder.
     cmd = new comandos(this, conf);

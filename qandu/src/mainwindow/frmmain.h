@@ -458,6 +458,8 @@ private:
     void lerJanelasRelatorio(QSettings& settings);
     void gravarJanelasRelatorio(QSettings& settings);
     QMenu* menuLogs = nullptr;
+    // Configuration dialog: the logoff of the menu, also asked for by a new proxy.
+    void efetuarLogoff();
 };
 
 #endif

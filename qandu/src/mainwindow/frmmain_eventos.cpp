@@ -152,9 +152,3 @@ void frmMain::progresso(uint16_t, uint16_t, QString) {}
 void frmMain::eventoSelecionado(QListWidgetItem*) {}
 
 void frmMain::getRelatorioImagens(uint32_t) {}
-
-void frmMain::slotExibirEscolhaReiniciarQanduIdioma(char) {}
-
-void frmMain::slotProxyAlterado() {}
-
-void frmMain::slotEnviarUserConfigs() {}

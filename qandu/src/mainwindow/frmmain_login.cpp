@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "admin/frmconfig.h"
 #include "core/cliconf.h"
 #include "core/loginprofiler.h"
 #include "core/sdebug.h"
@@ -47,6 +48,11 @@ void frmMain::logar()
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
+    efetuarLogoff();
+}
+
+void frmMain::efetuarLogoff()
+{
     emit registraLogout(this);
     mensagemNova(tr("Logoff"), true);
     if (!conf->isLoginAdministrador())
@@ -160,6 +166,8 @@ void frmMain::loginFinalizado(bool erro)
     statusBar()->showMessage(tr("Logado com sucesso"));
     conf->criarIndices();
     tcpPrincipal->getContexto(this);
+    tcpPrincipal->getConfTempoExp(this);
+    janConfig->logon();
     mapaMonitor->setEnabled(true);
     acaoGoogleEarth->setEnabled(!conf->isLoginAdministrador());
     for (QAction* acao : {acaoNovaJanelaMapa, acaoVinculoMotoristasGrupo, acaoLogins, acaoAlterarSenha})
@@ -225,6 +233,7 @@ void frmMain::cancelarLogin(bool silencioso)
     for (QAction* acao : {acaoDockAlertas, acaoDockResumoMensagens, acaoDockMacros, acaoNotificacoes})
         acao->setIconText(QStringLiteral("0"));
     telaModoAdministrador(false);
+    janConfig->logoff();
 }
 
 void frmMain::tratarConfiguracoesLogin(uint16_t idIdioma, QString timezone)

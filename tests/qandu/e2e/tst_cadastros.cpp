@@ -248,8 +248,8 @@ private slots:
 
     // Every operation once: the requests arrive in order and pass the format table; the
     // plain acknowledgements come back as comandoAceito with code and ticket. The
-    // header-only acknowledgements of 349, 366 and 418 and the refusal of 374, which has
-    // no decoder of its own, leave the stream in step: every answer after them is read.
+    // header-only acknowledgements of 349, 366 and 418 and the refusal of 374 leave the
+    // stream in step: every answer after them is read.
     void todasAsOperacoes()
     {
         testservice::ServicoTeste s;
@@ -303,14 +303,15 @@ private slots:
             recebidos.insert(qMakePair(int(a.at(0).value<uint16_t>()), int(a.at(1).value<uint16_t>())));
         QCOMPARE(recebidos, genericos);
 
-        // The one answer still without a decoder of its own is reported as unexpected, once;
-        // nothing else is.
+        // The refusal of 374 is an ordinary refusal with its reason; nothing is unexpected.
         int inesperados = 0;
         for (const QList<QVariant>& ev : avisos)
             if (ev.at(0).value<uint16_t>() == 8)
                 ++inesperados;
-        QCOMPARE(inesperados, 1);
-        QCOMPARE(recusados.size(), 0);
+        QCOMPARE(inesperados, 0);
+        QTRY_COMPARE(recusados.size(), 1);
+        QCOMPARE(recusados.first().at(0).value<uint16_t>(), uint16_t(374));
+        QCOMPARE(recusados.first().at(2).toString(), QStringLiteral("Perfil inválido"));
 
         // The answer of 59 took its password out of the pending record... once one comes.
         QCOMPARE(e.conf.getComando(pedidos(s, TipoConexao::Principal).at(0).ticket).dados.toList().at(3).toString(),

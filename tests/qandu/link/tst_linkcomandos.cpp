@@ -72,7 +72,7 @@ private slots:
         comandos cmd(nullptr, &conf);
         const int N = comandos::TAM_TABELA;
         QCOMPARE(contar(cmd.tabelaAck, N, &comandos::ack_generico), 146);
-        QCOMPARE(contar(cmd.tabelaNack, N, &comandos::nack_generico), 380);
+        QCOMPARE(contar(cmd.tabelaNack, N, &comandos::nack_generico), 381);
         QCOMPARE(contar(cmd.tabelaNack, N, &comandos::nack_login), 2);
         QCOMPARE(contar(cmd.tabelaNack, N, &comandos::nack_processaLogin), 5);
         QVERIFY(cmd.tabelaNack[1] == &comandos::nack_login);
@@ -82,8 +82,9 @@ private slots:
         QVERIFY(cmd.tabelaNack[220] == &comandos::nack_generico_erro_traduzido);
         for (int c : {0, 16, 43, 83, 84, 467, 692})
             QVERIFY2(cmd.tabelaAck[c] == &comandos::stub_comando, qPrintable(QString::number(c)));
-        for (int c : {0, 43, 374, 467, 692})
+        for (int c : {0, 43, 108, 467, 692})
             QVERIFY2(cmd.tabelaNack[c] == &comandos::stub_comando, qPrintable(QString::number(c)));
+        QVERIFY(cmd.tabelaNack[374] == &comandos::nack_generico);
         QVERIFY(cmd.tabelaAck[374] == &comandos::ack_generico);
         QVERIFY(cmd.tabelaAck[2] == &comandos::ack_generico);
         QVERIFY(cmd.tabelaAck[453] == &comandos::ack_generico);
@@ -256,12 +257,28 @@ private slots:
         QSignalSpy recusas(&l.cmd, &comandos::comandoRecusado);
         QSignalSpy popups(l.cliente, &tcpClient::novoEvento);
         QVERIFY(l.conectar());
-        l.srv.escrever(recusa(374, 1, "perfil") + recusa(2, 2, "negado"));
+        l.srv.escrever(recusa(108, 1, "perfil") + recusa(2, 2, "negado"));
         QTRY_COMPARE(recusas.size(), 1);
         QCOMPARE(recusas.at(0).at(2).toString(), QStringLiteral("negado"));
         QCOMPARE(popups.size(), 1);
         QCOMPARE(popups.at(0).at(1).toList().at(1).toString(),
-                 QStringLiteral("Ocorreu uma resposta inesperada do servidor ao executar o comando: <br>Perfil salvo com sucesso."));
+                 QStringLiteral("Ocorreu uma resposta inesperada do servidor ao executar o comando: <br>")
+                     + comandos::descricaoComando(108));
+    }
+
+    // A refused IP-restriction profile is an ordinary refusal with its reason.
+    void recusaDePerfilIp()
+    {
+        Ligacao l;
+        QSignalSpy recusas(&l.cmd, &comandos::comandoRecusado);
+        QSignalSpy popups(l.cliente, &tcpClient::novoEvento);
+        QVERIFY(l.conectar());
+        l.srv.escrever(recusa(374, 1, "perfil") + recusa(2, 2, "negado"));
+        QTRY_COMPARE(recusas.size(), 2);
+        QCOMPARE(recusas.at(0).at(0).value<uint16_t>(), uint16_t(374));
+        QCOMPARE(recusas.at(0).at(2).toString(), QStringLiteral("perfil"));
+        QCOMPARE(recusas.at(1).at(2).toString(), QStringLiteral("negado"));
+        QCOMPARE(popups.size(), 0);
     }
 };
 

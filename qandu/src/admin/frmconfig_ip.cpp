@@ -1,0 +1,338 @@
+// The tab of IP-restriction profiles: the profile list, the allowed addresses of a profile
+// and the logins linked to it.
+#include "admin/frmconfig.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegExp>
+#include <QRegExpValidator>
+#include <QVBoxLayout>
+
+#include "core/sdebug.h"
+
+namespace {
+
+// 1 to 255 and 0 to 255, without leading zeros.
+const QString PARTE_A = QStringLiteral("([1-9]|([1-9][0-9])|(1[0-9][0-9])|2([0-4][0-9]|5[0-5]))");
+const QString PARTE_B = QStringLiteral("([0-9]|([1-9][0-9])|(1[0-9][0-9])|2([0-4][0-9]|5[0-5]))");
+
+const QString NOVO = QStringLiteral("Novo");
+const QString SALVAR = QStringLiteral("Salvar");
+const QString EXCLUIR = QStringLiteral("Excluir");
+const QString EDITAR = QStringLiteral("Editar");
+const QString CANCELAR = QStringLiteral("Cancelar");
+
+} // namespace
+
+FrameIpRestricao::FrameIpRestricao(QWidget* parent) : QFrame(parent)
+{
+    layout = new QHBoxLayout(this);
+    lblIp = new QLabel(tr("IP:"), this);
+    ledtIp = new QLineEdit(this);
+    btnAdicionar = new QPushButton(QStringLiteral("+"), this);
+    btnAdicionar->setFixedSize(20, 20);
+    btnRemover = new QPushButton(QStringLiteral("-"), this);
+    btnRemover->setFixedSize(20, 20);
+    layout->addWidget(lblIp);
+    layout->addWidget(ledtIp);
+    layout->addWidget(btnAdicionar);
+    layout->addWidget(btnRemover);
+    const QRegExp padrao(QStringLiteral("^") + PARTE_A + QStringLiteral("\\.") + PARTE_B + QStringLiteral("\\.")
+                             + PARTE_B + QStringLiteral("\\.") + PARTE_A + QStringLiteral("$"),
+                         Qt::CaseSensitive, QRegExp::RegExp);
+    validadorIp = new QRegExpValidator(padrao, this);
+    ledtIp->setValidator(validadorIp);
+    connect(btnRemover, &QPushButton::clicked, this, &FrameIpRestricao::btnRemClicked);
+}
+
+FrameIpRestricao::~FrameIpRestricao() = default;
+
+bool FrameIpRestricao::ipValido() const
+{
+    QString texto = ledtIp->text();
+    int pos = 0;
+    return validadorIp->validate(texto, pos) == QValidator::Acceptable;
+}
+
+void FrameIpRestricao::btnRemClicked()
+{
+    emit removerIpRestricao(this);
+}
+
+QDTable::QDTable(QWidget* parent) : QTableWidget(parent) {}
+
+void QDTable::selectAll()
+{
+    selecionarTudo = !selecionarTudo;
+    if (selecionarTudo)
+        QTableWidget::selectAll();
+    else
+        clearSelection();
+}
+
+void frmConfig::criarPainelIp()
+{
+    paiIps = new QFrame();
+    paiIps->hide();
+    layoutIps = new QVBoxLayout(scrollAreaIP);
+    tblLogins = new QDTable(this);
+    tblLogins->setColumnCount(4);
+    limparTabelaLogins();
+    tblLogins->setColumnWidth(0, 10);
+    tblLogins->setColumnWidth(1, 120);
+    tblLogins->setColumnWidth(2, 260);
+    tblLogins->setColumnWidth(3, 10);
+    tblLogins->setColumnHidden(0, true);
+    tblLogins->setColumnHidden(3, true);
+    tblLogins->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblLogins->setSelectionMode(QAbstractItemView::MultiSelection);
+    tblLogins->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalLayoutLogins->addWidget(tblLogins);
+}
+
+void frmConfig::limparTabelaLogins()
+{
+    tblLogins->clear();
+    tblLogins->setRowCount(0);
+    tblLogins->setHorizontalHeaderLabels({tr("logoid"), tr("Login"), tr("Nome"), tr("peroid")});
+}
+
+void frmConfig::setModoPerfil(uint32_t modo)
+{
+    modoPerfilAnterior = modoPerfil;
+    modoPerfil = modo;
+    switch (modo) {
+    case 0:
+        emit getPerfilRestricao(this);
+        pushButtonA->setText(NOVO);
+        pushButtonB->hide();
+        limparTabelaLogins();
+        cbPerfil->setCurrentIndex(0);
+        cbPerfil->setEnabled(true);
+        for (QWidget* w : {static_cast<QWidget*>(lblLogin), static_cast<QWidget*>(frameVincular),
+                           static_cast<QWidget*>(tblLogins), static_cast<QWidget*>(labelNomePerfil),
+                           static_cast<QWidget*>(lineEditNomePerfil), static_cast<QWidget*>(scrollArea),
+                           static_cast<QWidget*>(ips_permitidos)})
+            w->hide();
+        lineEditNomePerfil->clear();
+        widgetSpacer->show();
+        break;
+    case 2:
+        lineEditNomePerfil->setText(cbPerfil->currentText());
+        Q_FALLTHROUGH();
+    case 1:
+        pushButtonA->setText(SALVAR);
+        pushButtonB->setText(CANCELAR);
+        for (QWidget* w : {static_cast<QWidget*>(labelNomePerfil), static_cast<QWidget*>(ips_permitidos),
+                           static_cast<QWidget*>(lineEditNomePerfil), static_cast<QWidget*>(scrollArea),
+                           static_cast<QWidget*>(cbPerfil), static_cast<QWidget*>(pushButtonB)})
+            w->show();
+        cbPerfil->setEnabled(false);
+        lblLogin->hide();
+        frameVincular->hide();
+        tblLogins->hide();
+        widgetSpacer->show();
+        break;
+    case 3:
+    case 5:
+        lineEditNomePerfil->clear();
+        cbPerfil->setEnabled(true);
+        labelNomePerfil->hide();
+        lineEditNomePerfil->hide();
+        scrollArea->hide();
+        widgetSpacer->show();
+        if (modoPerfilAnterior == 2)
+            setModoPerfil(4);
+        else if (modoPerfilAnterior == 1)
+            setModoPerfil(0);
+        break;
+    case 4:
+        pushButtonA->setText(EXCLUIR);
+        pushButtonB->setText(EDITAR);
+        pushButtonB->show();
+        ips_permitidos->hide();
+        labelNomePerfil->hide();
+        lineEditNomePerfil->hide();
+        scrollArea->hide();
+        lblLogin->show();
+        frameVincular->show();
+        tblLogins->show();
+        widgetSpacer->hide();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmConfig::getPerfilRestricaoOk(int16_t, QList<QStringList> lstPerfilIp)
+{
+    cbPerfil->clear();
+    cbPerfil->addItem(tr("Selecione..."));
+    for (const QStringList& linha : lstPerfilIp)
+        if (linha.size() >= 2)
+            cbPerfil->addItem(linha.at(1), linha.at(0));
+}
+
+void frmConfig::on_cbPerfil_activated(int index)
+{
+    if (index == 0) {
+        setModoPerfil(0);
+        return;
+    }
+    const uint32_t id = cbPerfil->itemData(index).toUInt();
+    emit getIpsRestricao(this, id);
+    emit getLoginsRestricao(this, id);
+    setModoPerfil(4);
+}
+
+void frmConfig::getIpsRestricaoOk(int16_t, QList<QStringList> lstIpsRestricao)
+{
+    limparIps();
+    for (const QStringList& linha : lstIpsRestricao)
+        adicionarIpRestricao()->ledtIp->setText(linha.value(1));
+}
+
+void frmConfig::getLoginsRestricaoOk(int16_t, QList<QStringList> lstLoginsRestricao)
+{
+    limparTabelaLogins();
+    tblLogins->setRowCount(lstLoginsRestricao.size());
+    for (int r = 0; r < lstLoginsRestricao.size(); ++r) {
+        const QStringList& linha = lstLoginsRestricao.at(r);
+        for (int c = 0; c < 4; ++c)
+            tblLogins->setItem(r, c, new QTableWidgetItem(linha.value(c)));
+        if (linha.value(3).toInt() != 0)
+            tblLogins->selectionModel()->select(tblLogins->model()->index(r, 0),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    tblLogins->setHorizontalHeaderLabels({tr("logoid"), tr("Login"), tr("Nome"), tr("peroid")});
+}
+
+FrameIpRestricao* frmConfig::adicionarIpRestricao()
+{
+    auto* linha = new FrameIpRestricao(paiIps);
+    layoutIps->addWidget(linha);
+    connect(linha->btnAdicionar, &QPushButton::clicked, this, &frmConfig::adicionarIpRestricao);
+    connect(linha, &FrameIpRestricao::removerIpRestricao, this, &frmConfig::removerIpRestricao);
+    return linha;
+}
+
+void frmConfig::removerIpRestricao(QWidget* w)
+{
+    if (layoutIps->count() < 2)
+        return;
+    layoutIps->removeWidget(w);
+    w->hide();
+    // The row's own button is still on the stack.
+    w->deleteLater();
+}
+
+void frmConfig::limparIps()
+{
+    for (int i = layoutIps->count() - 1; i >= 0; --i) {
+        QLayoutItem* item = layoutIps->takeAt(i);
+        delete item->widget();
+        delete item;
+    }
+}
+
+QList<QString> frmConfig::listarIps() const
+{
+    QList<QString> ips;
+    for (int i = 0; i < layoutIps->count(); ++i)
+        if (auto* linha = qobject_cast<FrameIpRestricao*>(layoutIps->itemAt(i)->widget()))
+            if (!linha->ledtIp->text().isEmpty())
+                ips << linha->ledtIp->text();
+    return ips;
+}
+
+bool frmConfig::validarIps()
+{
+    const QString obrigatorio = tr("Necessário Preencher Campos Obrigatórios.");
+    if (layoutIps->count() == 0) {
+        QMessageBox::critical(this, tr("Erro"), obrigatorio, QMessageBox::Ok);
+        adicionarIpRestricao();
+        return false;
+    }
+    for (int i = 0; i < layoutIps->count(); ++i) {
+        auto* linha = qobject_cast<FrameIpRestricao*>(layoutIps->itemAt(i)->widget());
+        if (!linha)
+            continue;
+        if (linha->ledtIp->text().isEmpty() || !linha->ipValido()) {
+            QMessageBox::critical(this, tr("Erro"), linha->ledtIp->text().isEmpty() ? obrigatorio : tr("IP inválido."),
+                                  QMessageBox::Ok);
+            linha->ledtIp->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void frmConfig::novoPerfil()
+{
+    const QString acao = pushButtonA->text();
+    if (acao == NOVO) {
+        limparIps();
+        adicionarIpRestricao();
+        setModoPerfil(1);
+    } else if (acao == SALVAR) {
+        const QString nome = lineEditNomePerfil->text();
+        if (modoPerfil == 1) {
+            for (int i = 0; i < cbPerfil->count(); ++i) {
+                if (nome.toUpper() == cbPerfil->itemText(i).toUpper()) {
+                    QMessageBox::critical(this, tr("Erro"), tr("Já existe um perfil com o mesmo nome."),
+                                          QMessageBox::Ok);
+                    lineEditNomePerfil->setFocus();
+                    return;
+                }
+            }
+        }
+        if (nome.trimmed().isEmpty()) {
+            QMessageBox::critical(this, tr("Erro"), tr("Necessário Preencher Campos Obrigatórios."), QMessageBox::Ok);
+            lineEditNomePerfil->setFocus();
+            return;
+        }
+        if (!validarIps())
+            return;
+        cbPerfil->setItemText(cbPerfil->currentIndex(), nome);
+        const uint32_t id = cbPerfil->currentData().toUInt();
+        emit insertUpdatePerfilRestracaoIP(this, id, nome, listarIps());
+        setModoPerfil(3);
+    } else if (acao == EXCLUIR) {
+        const int r = QMessageBox::question(this, windowTitle(),
+                                            tr("Tem certeza que deseja excluir este Perfil? \nTodos os poss\u00ed\u00adveis "
+                                               "logins vinculados serão removidos deste Perfil."),
+                                            tr("&Não"), tr("&Sim"), QString(), 0);
+        if (r != 1)
+            return;
+        emit removePerfilRestricao(this, cbPerfil->currentData().toUInt());
+        setModoPerfil(0);
+    }
+}
+
+void frmConfig::editarPerfil()
+{
+    if (pushButtonB->text() == EDITAR)
+        setModoPerfil(2);
+    else if (pushButtonB->text() == CANCELAR)
+        setModoPerfil(5);
+}
+
+void frmConfig::on_btnVincular_clicked()
+{
+    if (!validarIps())
+        return;
+    emit setLoginsRestricao(this, cbPerfil->currentData().toUInt(), listarLoginsSelecionados());
+}
+
+QList<uint32_t> frmConfig::listarLoginsSelecionados() const
+{
+    QList<uint32_t> ids;
+    for (const QModelIndex& i : tblLogins->selectionModel()->selectedIndexes())
+        if (i.column() == 1)
+            ids << tblLogins->model()->index(i.row(), 0).data().toString().toUInt();
+    return ids;
+}
