@@ -17,3 +17,9 @@ void frmCadGrupoVeiculos::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCadGrupoVeiculos::carregarGrupoVeiculosOk(uint16_t, QList<QStringList>) {}
+void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosOk(uint16_t, QList<QStringList>) {}
+void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t, QList<QStringList>) {}
+void frmCadGrupoVeiculos::checkloginsOk(uint32_t) {}

@@ -72,3 +72,9 @@ int frmConfig::exec()
     SDEBUG(1, " %s\n", " > exec()");
     return QDialog::exec();
 }
+
+// answers
+void frmConfig::getConfTempoExpOk(uint16_t, uint32_t, uint32_t, uint8_t) {}
+void frmConfig::getPerfilRestricaoOk(int16_t, QList<QStringList>) {}
+void frmConfig::getIpsRestricaoOk(int16_t, QList<QStringList>) {}
+void frmConfig::getLoginsRestricaoOk(int16_t, QList<QStringList>) {}

@@ -2,6 +2,9 @@
 #define FRMCONFIG_H
 
 #include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
 #include <QTime>
 
 class QApplication;
@@ -38,8 +41,27 @@ signals:
     void signalEnviarUserConfigs();
     void keepCLicked(bool checked);
 
+    // requests
+    void getConfTempoExp(QObject* solicitante);
+    void setConfTempoExp(QObject* solicitante, uint32_t tempoGprs, uint32_t tempoSatelital, uint8_t gerarPopUp);
+    void setPermissaoEspecial(QObject* solicitante, uint64_t logpermissao_especial);
+    void enviarRastreabilidade(QObject* solicitante, uint32_t funcionalidade, QString acaoRealizada);
+    void getPerfilRestricao(QObject* solicitante);
+    void getIpsRestricao(QObject* solicitante, uint32_t peroid);
+    void getLoginsRestricao(QObject* solicitante, uint32_t peroid);
+    void insertUpdatePerfilRestracaoIP(QObject* solicitante, uint32_t codPerfil, QString nomePerfil,
+                                       QList<QString> listaIps);
+    void setLoginsRestricao(QObject* solicitante, uint32_t codPerfil, QList<uint32_t> listalogin);
+    void removePerfilRestricao(QObject* solicitante, uint32_t peroid);
+
 public slots:
     int exec() override;
+
+    // answers
+    void getConfTempoExpOk(uint16_t nrTicket, uint32_t tempoGprs, uint32_t tempoSatelital, uint8_t gerarPopUp);
+    void getPerfilRestricaoOk(int16_t nrTicket, QList<QStringList> linhas);
+    void getIpsRestricaoOk(int16_t nrTicket, QList<QStringList> linhas);
+    void getLoginsRestricaoOk(int16_t nrTicket, QList<QStringList> linhas);
 
 private:
     cliConf* conf;

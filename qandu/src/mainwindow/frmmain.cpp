@@ -77,8 +77,9 @@ frmMain::frmMain(cliConf* c, QApplication* a, QWidget* parent, Qt::WindowFlags f
     criarStatusBar();
     ocultarTimezoneStatusBar();
 
-    // 15. Connections.
-    ligarLogin();
+    // 15. Connections: requests, answers, then live data, connections and windows.
+    ligarPedidos();
+    ligarRespostas();
     ligarDados();
     ligarConexoes();
     ligarJanelas();

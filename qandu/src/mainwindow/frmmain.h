@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/dadosmacrokx71.h"
 #include "core/registros.h"
 
 class QAction;
@@ -241,6 +243,30 @@ public slots:
                                                   const QString& proxyHost);
     void processarFiltros();
 
+    // Answers shown by the main window
+    void getNotasOk(uint16_t nrTicket, QStringList lstnotas, QStringList lstdatas, QStringList lstlogins);
+    void relatorioMensagensOk(uint16_t nrTicket, QStringList lstdatasenvio, QStringList lstmensagens,
+                              QStringList lstorigens);
+    void relatorioOperacaoOk(uint16_t nrTicket, QList<uint32_t> lstveioid, QStringList lstloginini,
+                             QStringList lstdataini, QStringList lstloginfim, QStringList lstdatafim,
+                             QList<uint32_t> lstrotaoid, QStringList lstrotanome);
+    void relatorioLoginOnlineOk(uint16_t nrTicket, QList<uint32_t> lstlogoid, QStringList lstloglogin,
+                                QStringList lstip_login, QStringList lstip_conexao, QStringList lstdataconexao);
+    void getLayoutWrp8Ok(uint16_t nrTicket, QList<uint32_t> oids, QStringList nomes, QStringList logins);
+    void getDetalhesLayoutWrp8Ok(uint16_t nrTicket, QStringList layouts, QStringList teclas, QStringList macros,
+                                 QStringList textos);
+    void getLayoutAtualWrp8Ok(uint32_t nrTicket, QString nome, QList<uint32_t> teclas, QList<uint32_t> macros,
+                              QStringList textos);
+    void getLayoutZolbAtualOk(uint16_t nrTicket, uint32_t oid, QString nome, QString configuracao);
+    void getLayoutAtualAvlOk(uint16_t nrTicket, uint32_t oid, QString nome, QStringList lsttodas);
+    void getMacroKx71AtualOk(dadosMacroKx71 mtkx, uint16_t nrTicket);
+    void getLayoutAtualMacroKx71Ok(uint16_t ticketAtual, uint32_t layavloid, QString nome, QList<QStringList> lsttodas,
+                                   char embStatus, QString embDtStatus);
+    void getUltimaImagemOk(uint16_t nrTicket, QString data, QPixmap pixImg);
+    void getLayoutAcaoEmbarcadaAtualQb900Ok(uint16_t nrTicket, QList<QStringList> lstAcaoEmbarcada, char embarqueStatus,
+                                            QString dtEmbStatus);
+    void relatorioVeiculosPanicoTeste(uint16_t nrTicket, QString veioids);
+
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
@@ -262,14 +288,27 @@ private:
     void criarStatusBar();
     void ocultarTimezoneStatusBar();
     void ligarFiltro();
-    void ligarLogin();
     void ligarDados();
     void ligarConexoes();
     void ligarJanelas();
+    void ligarRotaEmbarcada();
     void ligarCadAreaOnline();
     void ligarRotogramaFalado();
     void ligarNotificacaoVorlak();
     void ligarConfiguracao();
+    // Request and answer wiring (frmmain_ligacoes_pedidos.cpp, frmmain_ligacoes_respostas.cpp).
+    void ligarPedidos();
+    void ligarPedidosRotaEmbarcada();
+    void ligarPedidosCadAreaOnline();
+    void ligarPedidosRotogramaFalado();
+    void ligarPedidosPrincipais();
+    void ligarPedidosRestricao();
+    void ligarRespostas();
+    void ligarRespostasRotaEmbarcada();
+    void ligarRespostasCadAreaOnline();
+    void ligarRespostasRotogramaFalado();
+    void ligarRespostasNotificacaoVorlak();
+    void ligarRespostasRestricao();
     void ligarTimers();
     void ligarWebEngine();
     void desabilitarAteLogin();

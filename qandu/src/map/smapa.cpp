@@ -80,3 +80,8 @@ void sMapa::reportOk(uint16_t nrTicket, tcpClient* conexao)
         return;
     conexaoRelatorio = conexao;
 }
+
+// answers
+void sMapa::getAreaMinimaOk(uint32_t) {}
+void sMapa::ocultarArea() {}
+void sMapa::ocultarPontoReferencia() {}

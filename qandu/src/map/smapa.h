@@ -66,6 +66,12 @@ signals:
                                  double areymrlatitude2, double areymrlongitude2, bool areymrregra,
                                  uint32_t areymrclasse);
 
+    // requests
+    void getAreaMinima(QObject* solicitante);
+    void getPontosReferencia(QObject* solicitante);
+    void enviarRastreabilidade(QObject* solicitante, uint32_t funcionalidade, QString acaoRealizada);
+    void getAreasYmr(QObject* solicitante);
+
 public slots:
     void insVeiculo_posicao(const dadosVeiculo_posicao& posicao);
     void insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& posicoes);
@@ -94,6 +100,11 @@ public slots:
     void ocultarAreaYmr();
     void reportOk(uint16_t nrTicket, tcpClient* conexao);
     void getMapaImagemOk(uint16_t nrTicket, const QString& cidade, const QString& uf, const QPixmap& imagem);
+
+    // answers
+    void getAreaMinimaOk(uint32_t valorAreaMinima);
+    void ocultarArea();
+    void ocultarPontoReferencia();
 
 private:
     QDockWidget* dock;

@@ -17,3 +17,6 @@ void frmRelatorioAcaoEmbarcadaYmr::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmRelatorioAcaoEmbarcadaYmr::getAcaoEmbarcadaAtualQb900Ok(uint16_t, QString) {}

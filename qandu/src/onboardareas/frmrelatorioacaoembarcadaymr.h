@@ -19,6 +19,14 @@ public:
     // Back to the state of a window never used.
     void limpar();
 
+signals:
+    // requests
+    void getAcaoEmbarcadaAtualQb900(QObject* solicitante, uint32_t veioid, uint32_t aemoid);
+
+public slots:
+    // answers
+    void getAcaoEmbarcadaAtualQb900Ok(uint16_t nrTicket, QString html);
+
 private:
     cliConf* conf;
 };

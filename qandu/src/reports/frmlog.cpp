@@ -17,3 +17,8 @@ void frmLog::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmLog::getLoginsOk(uint16_t) {}
+void frmLog::getAcaoEmbarcadaQb900Ok(uint16_t) {}
+void frmLog::reportOk(uint16_t, tcpClient*) {}

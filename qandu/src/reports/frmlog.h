@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+class tcpClient;
 class cliConf;
 
 // Server log reports.
@@ -21,6 +22,16 @@ public:
 
 signals:
     void report(QObject* solicitante);
+
+    // requests
+    void getLogins(QObject* solicitante);
+    void getAcaoEmbarcadaQb900(QObject* solicitante);
+
+public slots:
+    // answers
+    void getLoginsOk(uint16_t nrTicket);
+    void getAcaoEmbarcadaQb900Ok(uint16_t nrTicket);
+    void reportOk(uint16_t nrTicket, tcpClient* client);
 
 private:
     cliConf* conf;
