@@ -86,6 +86,10 @@ QList<FormatosCodigo> formatosAdministracao();  // logins, command groups, IP pr
 QList<FormatosCodigo> formatosTempoDirecao();   // driving-time rules, time clock, holidays, routines
 QList<FormatosCodigo> formatosRelatorios();     // reports, spoken route guidance, embedded routes
 
+// A plain 'A' for the requests that nothing else answers; empty for other codes
+// (respostas_genericas.cpp).
+QList<Resposta> respostaGenerica(const Quadro& pedido);
+
 } // namespace testservice
 
 #endif

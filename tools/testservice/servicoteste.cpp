@@ -392,6 +392,9 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
     const TabelaFormatos& formatos = TabelaFormatos::instancia();
     if (!q.valido() && formatos.buscar(q.codigo))
         return formatos.resposta(q);   // refused with the reason
+    const QList<Resposta> generica = respostaGenerica(q);
+    if (!generica.isEmpty())
+        return generica;
     const QList<Resposta> r = respostaFrota(q);
     return r.isEmpty() ? formatos.resposta(q) : r;
 }

@@ -17,3 +17,7 @@ void frmCadGrupoComando::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCadGrupoComando::inserirGrupoComandoOk(uint16_t, uint32_t) {}
+void frmCadGrupoComando::getGrupoComandoOk(uint16_t) {}

@@ -17,3 +17,8 @@ void frmCancelarComando::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCancelarComando::getComandosPendentesOk(uint16_t, QList<uint64_t>, QList<uint32_t>, QStringList, QStringList,
+                                                QStringList, QStringList) {}
+void frmCancelarComando::cancelarComandoOk(uint16_t, uint64_t) {}

@@ -21,3 +21,9 @@ void frmNotificacaoVorlak::limpar()
 void frmNotificacaoVorlak::clearNotificacoes()
 {
 }
+
+// answers
+void frmNotificacaoVorlak::insereNotificacaoVorlak(notificacaoVorlak) {}
+void frmNotificacaoVorlak::insereNotificacoesVorlak(QList<notificacaoVorlak>) {}
+void frmNotificacaoVorlak::removeNotificacaoVorlak(notificacaoVorlak) {}
+void frmNotificacaoVorlak::getNotificacaoVorlakOk(notificacaoVorlak) {}

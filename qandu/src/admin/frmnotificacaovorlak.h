@@ -2,8 +2,11 @@
 #define FRMNOTIFICACAOVORLAK_H
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <cstdint>
+
+#include "core/notificacaovorlak.h"
 
 class cliConf;
 class tcpClient;
@@ -25,6 +28,12 @@ signals:
 
 public slots:
     void clearNotificacoes();
+
+    // answers
+    void insereNotificacaoVorlak(notificacaoVorlak notificacao);
+    void insereNotificacoesVorlak(QList<notificacaoVorlak> notificacoes);
+    void removeNotificacaoVorlak(notificacaoVorlak notificacao);
+    void getNotificacaoVorlakOk(notificacaoVorlak notificacao);
 
 private:
     cliConf* conf;

@@ -17,3 +17,6 @@ void frmCadEvento::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCadEvento::getAssociacaoEventoVeiculoOk(uint16_t) {}

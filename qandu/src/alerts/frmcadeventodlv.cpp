@@ -21,3 +21,6 @@ void frmCadEventoDlv::limpar()
 void frmCadEventoDlv::fecharJanelaAguardeDlv()
 {
 }
+
+// answers
+void frmCadEventoDlv::getAssociacaoEventoVeiculoDlvOk(uint16_t) {}

@@ -2,6 +2,7 @@
 #define FRMCADEVENTODLV_H
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -21,6 +22,18 @@ public:
 
 public slots:
     void fecharJanelaAguardeDlv();
+
+    // answers
+    void getAssociacaoEventoVeiculoDlvOk(uint16_t nrTicket);
+
+signals:
+    // requests
+    void inserirEventoDlv(QObject* solicitante, QString eveevento, QString eveacao);
+    void excluirEventoDlv(QObject* solicitante, uint32_t eveoid);
+    void atualizarEventoDlv(QObject* solicitante, uint32_t eveoid, QString eveevento, QString eveacao);
+    void associarEventoVeiculosDlv(QObject* solicitante, uint32_t eveoid, QList<uint32_t> lstVeioid);
+    void getAssociacaoEventoVeiculoDlv(QObject* solicitante);
+    void getEventosEntidadeDlv(QObject* solicitante);
 
 private:
     cliConf* conf;

@@ -17,3 +17,6 @@ void frmCadEventoHorvalinta::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCadEventoHorvalinta::getAssociacaoEventoVeiculoHorvalintaOk(uint16_t) {}

@@ -2,6 +2,7 @@
 #define FRMCADEVENTOHORVALINTA_H
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -18,6 +19,19 @@ public:
 
     // Back to the state of a window never used.
     void limpar();
+
+signals:
+    // requests
+    void inserirEventoHorvalinta(QObject* solicitante, QString eveevento, QString eveacao);
+    void excluirEventoHorvalinta(QObject* solicitante, uint32_t eveoid);
+    void atualizarEventoHorvalinta(QObject* solicitante, uint32_t eveoid, QString eveevento, QString eveacao);
+    void associarEventoVeiculosHorvalinta(QObject* solicitante, uint32_t eveoid, QList<uint32_t> lstVeioid);
+    void getAssociacaoEventoVeiculoHorvalinta(QObject* solicitante);
+    void getEventosEntidadeHorvalinta(QObject* solicitante);
+
+public slots:
+    // answers
+    void getAssociacaoEventoVeiculoHorvalintaOk(uint16_t nrTicket);
 
 private:
     cliConf* conf;

@@ -17,3 +17,6 @@ void frmCadEventoMelqurdaLight::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCadEventoMelqurdaLight::getAssociacaoEventoVeiculoMelqurdaLightOk(uint16_t) {}

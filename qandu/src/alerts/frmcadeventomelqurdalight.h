@@ -2,6 +2,7 @@
 #define FRMCADEVENTOMELQURDALIGHT_H
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -18,6 +19,19 @@ public:
 
     // Back to the state of a window never used.
     void limpar();
+
+signals:
+    // requests
+    void inserirEventoMelqurdaLight(QObject* solicitante, QString eveevento, QString eveacao);
+    void excluirEventoMelqurdaLight(QObject* solicitante, uint32_t eveoid);
+    void atualizarEventoMelqurdaLight(QObject* solicitante, uint32_t eveoid, QString eveevento, QString eveacao);
+    void associarEventoVeiculosMelqurdaLight(QObject* solicitante, uint32_t eveoid, QList<uint32_t> lstVeioid);
+    void getAssociacaoEventoVeiculoMelqurdaLight(QObject* solicitante);
+    void getEventosEntidadeMelqurdaLight(QObject* solicitante);
+
+public slots:
+    // answers
+    void getAssociacaoEventoVeiculoMelqurdaLightOk(uint16_t nrTicket);
 
 private:
     cliConf* conf;

@@ -21,3 +21,6 @@ void frmCadEventoQb900::limpar()
 void frmCadEventoQb900::fecharJanelaAguardeYmr()
 {
 }
+
+// answers
+void frmCadEventoQb900::getAssociacaoEventoVeiculoQb900Ok(uint16_t) {}

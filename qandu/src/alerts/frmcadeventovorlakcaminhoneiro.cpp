@@ -17,3 +17,7 @@ void frmCadEventoVorlakCaminhoneiro::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCadEventoVorlakCaminhoneiro::getLayoutWrp8Ok(uint16_t, QList<uint32_t>, QStringList, QStringList) {}
+void frmCadEventoVorlakCaminhoneiro::getAssociacaoEventoVeiculoVorlakCaminhoneiroOk(uint16_t) {}

@@ -17,3 +17,6 @@ void frmCadEventoVuzer::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCadEventoVuzer::getAssociacaoEventoVeiculoVuzerOk(uint16_t) {}

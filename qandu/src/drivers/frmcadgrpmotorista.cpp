@@ -17,3 +17,6 @@ void frmCadGrpMotorista::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCadGrpMotorista::getListaGrpMotoristas(uint16_t, uint16_t) {}

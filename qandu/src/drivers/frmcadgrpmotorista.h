@@ -19,6 +19,14 @@ public:
     // Back to the state of a window never used.
     void limpar();
 
+signals:
+    // requests
+    void getGrupoMotoristas(QObject* solicitante);
+
+public slots:
+    // answers
+    void getListaGrpMotoristas(uint16_t nrComando, uint16_t nrTicket);
+
 private:
     cliConf* conf;
 };

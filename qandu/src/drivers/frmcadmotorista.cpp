@@ -29,3 +29,10 @@ void frmCadMotorista::mostrarSenhaMotorista()
     caixa.setTextFormat(Qt::PlainText);
     caixa.exec();
 }
+
+// answers
+void frmCadMotorista::getListaMotoristasOk(QList<QStringList>, uint16_t) {}
+void frmCadMotorista::inserirAtualizarMotoristaOk(uint32_t, uint16_t) {}
+void frmCadMotorista::getDetalheMotoristaOk(uint16_t, QString, QString, QString, QString, QString, QString, QString,
+                                            QString, QString, uint32_t, uint32_t, uint64_t, uint32_t, uint32_t, QPixmap,
+                                            bool, uint32_t, QString) {}

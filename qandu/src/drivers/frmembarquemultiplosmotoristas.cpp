@@ -23,3 +23,9 @@ void frmEmbarqueMultiplosMotoristas::adicionarResultado(const QString& resultado
 {
     resultados.append(resultado);
 }
+
+// answers
+void frmEmbarqueMultiplosMotoristas::getMotoristasOk(uint16_t, QList<QStringList>) {}
+void frmEmbarqueMultiplosMotoristas::getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, QStringList, QList<uint32_t>,
+                                                               QStringList, QStringList, char, QString) {}
+void frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo(uint16_t, uint16_t, uint32_t) {}

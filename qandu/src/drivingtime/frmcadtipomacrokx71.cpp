@@ -17,3 +17,8 @@ void frmCadTipoMacroKx71::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCadTipoMacroKx71::getMacroKx71Ok(uint16_t) {}
+void frmCadTipoMacroKx71::getTiposTempoDirecaoOk(uint16_t) {}
+void frmCadTipoMacroKx71::comandoAceito(uint16_t, uint16_t) {}

@@ -23,3 +23,11 @@ void FrmCadAreaOnline::incrementarProgresso()
 {
     ++progresso;
 }
+
+// answers
+void FrmCadAreaOnline::getPontosAreaOk(uint16_t, uint32_t, QList<double>, QList<double>) {}
+void FrmCadAreaOnline::getRotogramaEmbarqueOk(QMap<uint32_t, rotogramaEmbarque>&) {}
+void FrmCadAreaOnline::getAreasYmrOk(uint16_t) {}
+void FrmCadAreaOnline::getAreasOk(uint16_t) {}
+void FrmCadAreaOnline::getAreaCircularOk(uint16_t) {}
+void FrmCadAreaOnline::autenticacaoAreaOnlineOk(uint16_t, uint32_t, QString, QString) {}

@@ -17,3 +17,6 @@ void frmConfigGrupoPonto::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmConfigGrupoPonto::getConfigGrupoPontoOk(uint16_t, QStringList) {}

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class cliConf;
@@ -18,6 +19,15 @@ public:
 
     // Back to the state of a window never used.
     void limpar();
+
+signals:
+    // requests
+    void getConfigGrupoPonto(QObject* solicitante);
+    void insConfigGrupoPonto(QObject* solicitante, QString strConfig);
+
+public slots:
+    // answers
+    void getConfigGrupoPontoOk(uint16_t nrTicket, QStringList strConfig);
 
 private:
     cliConf* conf;

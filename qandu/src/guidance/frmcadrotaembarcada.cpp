@@ -17,3 +17,9 @@ void frmCadRotaEmbarcada::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCadRotaEmbarcada::getRotasEmbarcadasOk(QList<DadosRotas>*) {}
+void frmCadRotaEmbarcada::delRotasEmbarcadasOk(uint32_t&) {}
+void frmCadRotaEmbarcada::embarcarRotaOk(uint32_t&) {}
+void frmCadRotaEmbarcada::desembarcarRotaOk(uint32_t&) {}

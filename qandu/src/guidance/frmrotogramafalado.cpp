@@ -21,3 +21,18 @@ void frmRotogramaFalado::limpar()
 void frmRotogramaFalado::updateDadosDeRotograma()
 {
 }
+
+// answers
+void frmRotogramaFalado::iuLayoutRotogramaOk(uint32_t, QString) {}
+void frmRotogramaFalado::getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>&) {}
+void frmRotogramaFalado::getAreasYmrOk(uint16_t) {}
+void frmRotogramaFalado::getPontosReferenciaOk(uint16_t) {}
+void frmRotogramaFalado::comandoAceito(uint16_t, uint16_t) {}
+void frmRotogramaFalado::getAreaSetasOK(QList<areaSeta>&) {}
+void frmRotogramaFalado::getAreasOk(uint16_t) {}
+void frmRotogramaFalado::getAreaCircularOk(uint16_t) {}
+void frmRotogramaFalado::autenticacaoAreaSetasOk(uint16_t, uint32_t, QString, QString) {}
+void frmRotogramaFalado::ackGetRotogramas(MapIntStr&) {}
+void frmRotogramaFalado::ackGetMensagensRotogramas(MapIntStr&, MapIntStr&) {}
+void frmRotogramaFalado::ackGetGruposRotograma(GruposRotograma&) {}
+void frmRotogramaFalado::iuGrupoOk(grupoRotograma&) {}

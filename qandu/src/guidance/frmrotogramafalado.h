@@ -2,8 +2,13 @@
 #define FRMROTOGRAMAFALADO_H
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <cstdint>
+
+#include "core/acoesembarcadas.h"
+#include "core/areaseta.h"
+#include "core/rotograma.h"
 
 class cliConf;
 
@@ -21,6 +26,40 @@ public:
 
 public slots:
     void updateDadosDeRotograma();
+
+    // answers
+    void iuLayoutRotogramaOk(uint32_t id, QString name);
+    void getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>& list);
+    void getAreasYmrOk(uint16_t nrTicket);
+    void getPontosReferenciaOk(uint16_t nrTicket);
+    void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
+    void getAreaSetasOK(QList<areaSeta>& setas);
+    void getAreasOk(uint16_t nrTicket);
+    void getAreaCircularOk(uint16_t nrTicket);
+    void autenticacaoAreaSetasOk(uint16_t nrTicket, uint32_t login, QString chave, QString url);
+    void ackGetRotogramas(MapIntStr& layouts);
+    void ackGetMensagensRotogramas(MapIntStr& lstEntrada, MapIntStr& lstSaida);
+    void ackGetGruposRotograma(GruposRotograma& grupos);
+    void iuGrupoOk(grupoRotograma& grupo);
+
+signals:
+    // requests
+    void getInfoSemParametro(QObject* solicitante, uint16_t comando);
+    void iuLayoutRotograma(QObject* solicitante, uint16_t comando, uint32_t id, QString nome);
+    void iuGrupoRotograma(QObject* solicitante, uint16_t comando, uint32_t id, uint32_t idLayout, QString nome,
+                          uint32_t regra);
+    void setAcoesRotograma(QObject* solicitante, uint32_t idGrupo, acoesEmbarcadas& ae);
+    void associarPontoAreaGrupoRotograma(QObject* solicitante, uint32_t grupoid, QList<uint32_t> lstPontos,
+                                         QList<uint32_t> lstAreasYmr, QList<uint32_t> lstAreas,
+                                         QList<uint32_t> lstAreasCircular);
+    void getAreasYmr(QObject* solicitante);
+    void getPontosReferencia(QObject* solicitante);
+    void embarqueRotograma(QObject* solicitante, uint16_t comando, uint32_t layoutId, QList<uint32_t> veioids);
+    void getAreaSetas(QObject* solicitante, uint32_t areaiod, uint8_t areaType);
+    void getAreas(QObject* solicitante);
+    void getAreaCircular(QObject* solicitante);
+    void inserirAtualizarSeta(QObject* solicitante, uint32_t idArea, uint8_t tipoArea, QList<areaSeta>& setas);
+    void autenticacaoAreaSetas(QObject* solicitante);
 
 private:
     cliConf* conf;

@@ -17,3 +17,8 @@ void frmCadLayoutAvl::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCadLayoutAvl::insLayoutAvlOk(uint16_t, uint32_t) {}
+void frmCadLayoutAvl::getLayoutAvlOk(uint16_t, QList<uint32_t>, QStringList, QStringList) {}
+void frmCadLayoutAvl::getDetalheLayoutAvlOk(uint16_t, QString, QStringList) {}

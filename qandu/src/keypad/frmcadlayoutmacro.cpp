@@ -17,3 +17,8 @@ void frmCadLayoutMacro::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCadLayoutMacro::insLayoutMacroOk(uint16_t, uint32_t) {}
+void frmCadLayoutMacro::getLayoutMacroOk(uint16_t, QList<uint32_t>, QStringList, QStringList) {}
+void frmCadLayoutMacro::getLayoutMacroDetalheOk(uint16_t, QString) {}

@@ -17,3 +17,8 @@ void frmCadLayoutTeclado::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCadLayoutTeclado::getDetalhesLayoutTecladoOk(uint16_t, QString, QStringList, QStringList, QStringList) {}
+void frmCadLayoutTeclado::getLayoutTecladoOk(uint16_t, QList<uint32_t>, QStringList) {}
+void frmCadLayoutTeclado::atualizarLayoutTecladoOk(uint16_t, uint32_t) {}

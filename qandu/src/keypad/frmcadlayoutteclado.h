@@ -2,7 +2,9 @@
 #define FRMCADLAYOUTTECLADO_H
 
 #include <QDialog>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class cliConf;
@@ -18,6 +20,22 @@ public:
 
     // Back to the state of a window never used.
     void limpar();
+
+signals:
+    // requests
+    void getLayoutTeclado(QObject* solicitante);
+    void excluirLayoutTeclado(QObject* solicitante, uint32_t lateoid);
+    void getDetalhesLayoutTeclado(QObject* solicitante, uint32_t lateoid);
+    void atualizarLayoutTeclado(QObject* solicitante, uint32_t lateoid, QString latenome, QStringList lstlatemens,
+                                QStringList lstlatedef, QStringList lstlatepreconf);
+    void embarcarLayoutTeclado(QObject* solicitante, uint32_t veioid, uint32_t lateoid);
+
+public slots:
+    // answers
+    void getDetalhesLayoutTecladoOk(uint16_t nrTicket, QString latenome, QStringList lstlatemens,
+                                    QStringList lstlatedef, QStringList lstlatepreconf);
+    void getLayoutTecladoOk(uint16_t nrTicket, QList<uint32_t> lateoids, QStringList latenomes);
+    void atualizarLayoutTecladoOk(uint16_t nrTicket, uint32_t lateoid);
 
 private:
     cliConf* conf;

@@ -17,3 +17,9 @@ void frmCadMacroKx71::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCadMacroKx71::insMacroKx71Ok(uint16_t, uint32_t) {}
+void frmCadMacroKx71::getMacroKx71Ok(uint16_t) {}
+void frmCadMacroKx71::delMacroOk(uint16_t) {}
+void frmCadMacroKx71::getDetalheMacroKx71Ok(uint16_t) {}

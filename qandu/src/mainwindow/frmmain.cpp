@@ -77,8 +77,9 @@ frmMain::frmMain(cliConf* c, QApplication* a, QWidget* parent, Qt::WindowFlags f
     criarStatusBar();
     ocultarTimezoneStatusBar();
 
-    // 15. Connections.
-    ligarLogin();
+    // 15. Connections: requests, answers, then live data, connections and windows.
+    ligarPedidos();
+    ligarRespostas();
     ligarDados();
     ligarConexoes();
     ligarJanelas();
@@ -88,7 +89,6 @@ frmMain::frmMain(cliConf* c, QApplication* a, QWidget* parent, Qt::WindowFlags f
     // 16 and 17. Timers, then the main window's own requests and the configuration.
     ligarTimers();
     ligarConfiguracao();
-    ligarRespostasJanelas();
 
     // 18. Saved settings, the login and connection groups included.
     readSettings(true);

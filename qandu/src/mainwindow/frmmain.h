@@ -289,17 +289,29 @@ private:
     void criarStatusBar();
     void ocultarTimezoneStatusBar();
     void ligarFiltro();
-    void ligarLogin();
     void ligarDados();
     void ligarConexoes();
     void ligarJanelas();
+    void ligarRotaEmbarcada();
     void ligarCadAreaOnline();
     void ligarRotogramaFalado();
     void ligarNotificacaoVorlak();
     void ligarConfiguracao();
+    // Request and answer wiring (frmmain_ligacoes_pedidos.cpp, frmmain_ligacoes_respostas.cpp).
+    void ligarPedidos();
+    void ligarPedidosRotaEmbarcada();
+    void ligarPedidosCadAreaOnline();
+    void ligarPedidosRotogramaFalado();
+    void ligarPedidosPrincipais();
+    void ligarPedidosRestricao();
+    void ligarRespostas();
+    void ligarRespostasRotaEmbarcada();
+    void ligarRespostasCadAreaOnline();
+    void ligarRespostasRotogramaFalado();
+    void ligarRespostasNotificacaoVorlak();
+    void ligarRespostasRestricao();
     void ligarTimers();
     void ligarWebEngine();
-    void ligarRespostasJanelas();
     // Runs the Kx71 layout window and asks for the macro chosen there (frmmain_layoutsatuais.cpp).
     void abrirMacroLayoutEmbarcado(const QList<QStringList>& lsttodas, const dadosVeiculo& vei);
     void desabilitarAteLogin();

@@ -120,6 +120,7 @@ void frmMain::criarDialogos()
     cadGrupoEdit = new frmCadGrupoEdit(this, conf, 0, QString(), QString());
     cadFrase = new frmCadFrase(this, conf);
     cadRotaEmbarcada = new frmCadRotaEmbarcada(this, conf);
+    ligarRotaEmbarcada();
     filtroCadAusencia = new frmFiltroCadAusencia(this, conf);
     cadAusencia = new frmCadAusencia(this, conf, 0, QString(), 0, 0, 0, hoje, hoje);
     criarChat();

@@ -55,19 +55,6 @@ void frmMain::ligarRelatorios()
     menuLogs->addActions(acoes);
     menuBar()->insertMenu(acaoChatOnline, menuLogs);
     connect(menuLogs, &QMenu::triggered, log, &frmLog::mostrar);
-
-    // Requests and answers of the server log dialog and of the report windows made on
-    // demand; unique, as the central wiring may hold the same connections.
-    const auto unica = Qt::UniqueConnection;
-    connect(log, &frmLog::getLogins, tcpPrincipal, &tcpClient::getLogins, unica);
-    connect(log, &frmLog::getAcaoEmbarcadaQb900, tcpPrincipal, &tcpClient::getAcaoEmbarcadaQb900, unica);
-    connect(cmd, &comandos::getLoginsOk, log, &frmLog::getLoginsOk, unica);
-    connect(cmd, &comandos::getAcaoEmbarcadaQb900Ok, log, &frmLog::getAcaoEmbarcadaQb900Ok, unica);
-    connect(cmd, &comandos::reportOk, log, &frmLog::reportOk, unica);
-    connect(conf, qOverload<QObject*>(&cliConf::getLogins), tcpPrincipal, &tcpClient::getLogins, unica);
-    connect(conf, &cliConf::carregarGrupoVeiculos, tcpPrincipal, &tcpClient::carregarGrupoVeiculos, unica);
-    connect(cmd, &comandos::getLoginsOk, conf, &cliConf::emit_getLoginsOk, unica);
-    connect(cmd, &comandos::carregarGrupoVeiculosOk, conf, &cliConf::emit_carregarGrupoVeiculosOk, unica);
 }
 
 // The paged report window's size and state live in the client state for the run; the

@@ -44,28 +44,6 @@ void frmMain::ligarFiltro()
     connect(this, &frmMain::closeLoadScreen, conf, &cliConf::closeLoadScreen);
 }
 
-void frmMain::ligarLogin()
-{
-    connect(cmd, &comandos::comandoAceito, this, &frmMain::comandoAceito);
-    connect(cmd, &comandos::comandoRecusado, this, &frmMain::comandoRecusado);
-    connect(cmd, &comandos::comandoComErro, this, &frmMain::comandoComErro);
-    connect(cmd, &comandos::progresso, this, &frmMain::progresso);
-    connect(cmd, &comandos::loginAceito, this, &frmMain::loginAceito);
-    connect(cmd, &comandos::loginRecusado, this, &frmMain::loginRecusado);
-    connect(cmd, &comandos::loginProgresso, this, &frmMain::loginProgresso);
-    connect(cmd, &comandos::loginVeiculosOk, this, &frmMain::loginVeiculosOk);
-    connect(cmd, &comandos::loginFinalizado, this, &frmMain::loginFinalizado);
-    connect(cmd, &comandos::novoEvento, this, &frmMain::novoEvento);
-    connect(cmd, &comandos::habilitarChat, this, &frmMain::habilitaChat);
-    connect(cmd, &comandos::iniciarSegundaConexao, this, &frmMain::iniciarSegundaConexao);
-    connect(cmd, &comandos::enableUpdateGrid, tbMonitor, &tabelaMonitor::enableUpdateGrid);
-    connect(cmd, &comandos::getMotoristasOk, conf, &cliConf::getMotoristasOk);
-    connect(cmd, &comandos::tratarConfiguracoesLogin, this, &frmMain::tratarConfiguracoesLogin);
-    connect(conf, &cliConf::sigGetTokenVideoOcorrencia, tcpPrincipal, &tcpClient::getTokenVideoOcorrencia);
-    connect(conf, &cliConf::sigGetDispositivosInibidos, tcpPrincipal, &tcpClient::getDispositivosInibidos);
-    connect(cmd, &comandos::getDispositivosInibidosOk, conf, &cliConf::getDispositivosInibidosOk);
-}
-
 void frmMain::ligarDados()
 {
     connect(conf, &cliConf::sigInsVeiculo, tbMonitor, &tabelaMonitor::insVeiculo);
@@ -125,18 +103,13 @@ void frmMain::ligarJanelas()
     connect(tbMonitor, &tabelaMonitor::mostraTelaChatLogin, chatLogin,
             qOverload<const QString&>(&frmChatLogin::mostraTelaLogin));
     connect(this, qOverload<QString>(&frmMain::filtrar), tbMonitor, &tabelaMonitor::filtrar);
-    connect(tbMonitor, &tabelaMonitor::getPontoReferencia, tcpPrincipal, &tcpClient::getPontoReferencia);
-    connect(tbMonitor, &tabelaMonitor::getMensagemAudioYmr, tcpPrincipal, &tcpClient::getMensagemAudioYmr);
-    connect(tbMonitor, &tabelaMonitor::getEventosEntidadeQb900, tcpPrincipal, &tcpClient::getEventosEntidadeQb900);
-    connect(tbMonitor, &tabelaMonitor::getEventosEntidade, tcpPrincipal, &tcpClient::getEventosEntidade);
-    connect(tbMonitor, &tabelaMonitor::getEventosEntidadeDlv, tcpPrincipal, &tcpClient::getEventosEntidadeDlv);
-    connect(tbMonitor, &tabelaMonitor::getUltimaImagem, tcpPrincipal, &tcpClient::getUltimaImagem);
 
     // Map and the registers it holds.
     connect(mapaMonitor, &sMapa::report, this, &frmMain::report);
     connect(mapaMonitor->getLocalizarEndereco(), &frmLocalizarEndereco::report, this, &frmMain::report);
     frmCadRota* rota = mapaMonitor->getCadRota();
     connect(rota, &frmCadRota::adicionarRota, mapaMonitor, &sMapa::adicionarRota);
+    connect(rota, &frmCadRota::criarRotaPontos, mapaMonitor, &sMapa::criarRotaPontos);
     connect(rota, &frmCadRota::removerRota, mapaMonitor, &sMapa::removerRota);
     frmCadArea* area = mapaMonitor->getCadArea();
     connect(area, &frmCadArea::adicionarArea, mapaMonitor, &sMapa::adicionarArea);
@@ -184,19 +157,30 @@ void frmMain::ligarJanelas()
         connect(lista, &QListWidget::itemClicked, this, &frmMain::eventoSelecionado);
 }
 
+void frmMain::ligarRotaEmbarcada()
+{
+    ligarPedidosRotaEmbarcada();
+    ligarRespostasRotaEmbarcada();
+}
+
 void frmMain::ligarCadAreaOnline()
 {
+    ligarPedidosCadAreaOnline();
+    ligarRespostasCadAreaOnline();
     connect(cadAreaOnline, &FrmCadAreaOnline::novoEvento, this, &frmMain::novoEvento);
 }
 
 void frmMain::ligarRotogramaFalado()
 {
+    ligarPedidosRotogramaFalado();
+    ligarRespostasRotogramaFalado();
     connect(cadAreaOnline, &FrmCadAreaOnline::updateDadosRotograma, rotogramaFalado,
             &frmRotogramaFalado::updateDadosDeRotograma);
 }
 
 void frmMain::ligarNotificacaoVorlak()
 {
+    ligarRespostasNotificacaoVorlak();
     connect(notificacaoVorlak, &frmNotificacaoVorlak::atualizarNotificacoes, this, &frmMain::atualizarNotificacoes);
     connect(this, &frmMain::clearNotificacoes, notificacaoVorlak, &frmNotificacaoVorlak::clearNotificacoes);
 }
@@ -211,8 +195,8 @@ void frmMain::ligarTimers()
 
 void frmMain::ligarConfiguracao()
 {
-    connect(this, &frmMain::sgnKeepAlive, tcpPrincipal, &tcpClient::keepAlive);
-    connect(this, &frmMain::logDesconexao, tcpPrincipal, &tcpClient::logDesconexao);
-    connect(this, &frmMain::registraLogout, tcpPrincipal, &tcpClient::registraLogout);
+    ligarPedidosPrincipais();
     connect(janConfig, &frmConfig::keepCLicked, this, &frmMain::keepCLicked);
+    ligarPedidosRestricao();
+    ligarRespostasRestricao();
 }

@@ -17,3 +17,6 @@ void frmConfigurarIconeVeiculo::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmConfigurarIconeVeiculo::configurarCorIconeVeiculosOk(uint16_t) {}

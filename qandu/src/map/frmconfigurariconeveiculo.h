@@ -2,6 +2,7 @@
 #define FRMCONFIGURARICONEVEICULO_H
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -18,6 +19,14 @@ public:
 
     // Back to the state of a window never used.
     void limpar();
+
+signals:
+    // requests
+    void configurarCorIconeVeiculos(QObject* solicitante, uint8_t corIcone, QList<uint32_t> lstVeioid);
+
+public slots:
+    // answers
+    void configurarCorIconeVeiculosOk(uint16_t nrTicket);
 
 private:
     cliConf* conf;

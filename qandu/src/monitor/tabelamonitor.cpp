@@ -489,3 +489,13 @@ void tabelaMonitor::cmdGetUltimaImagem()
 {
     emit getUltimaImagem(this, getVeioidAtual(), 0);
 }
+
+// answers
+void tabelaMonitor::getGrupoOk(uint16_t, QList<uint32_t>, QStringList, QList<uint8_t>) {}
+void tabelaMonitor::getRotasOk(uint16_t) {}
+void tabelaMonitor::getSequenciaMacroKx71Ok(uint16_t) {}
+void tabelaMonitor::reportOk(uint16_t, tcpClient*) {}
+void tabelaMonitor::getLayoutGruposPontoAtualOk(uint16_t, uint32_t, QString, QList<uint32_t>, QStringList,
+                                                QStringList) {}
+void tabelaMonitor::getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, QStringList, QList<uint32_t>, QStringList,
+                                              QStringList, char, QString) {}

@@ -15,7 +15,9 @@
 #include <memory>
 
 #include "core/registros.h"
+#include "core/rotograma.h"
 
+class tcpClient;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -142,6 +144,81 @@ signals:
     void getUltimaImagem(QObject* solicitante, uint32_t veioid, uint32_t id_imagem);
     void itemDoubleClicked(QTableWidgetItem* celula);
 
+    // requests
+    void setAtuador(QObject* solicitante, uint32_t veioid, uint8_t atgoid, uint8_t estado);
+    void pausarGprs(QObject* solicitante, uint32_t veioid);
+    void textoLivreTeclado(QObject* solicitante, uint32_t veioid, QString text);
+    void tempoEnvioPosicoes(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void tempoEnvioPosicoesIgnDesligada(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void tempoEnvioPosicoesPanico(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void mascaramentoEntradas(QObject* solicitante, uint32_t veioid);
+    void mascaramentoSaidas(QObject* solicitante, uint32_t veioid);
+    void last(QObject* solicitante, uint32_t veioid);
+    void tempoParado(QObject* solicitante, uint32_t veioid, uint16_t tempo);
+    void tempoParadoDel(QObject* solicitante, uint32_t veioid);
+    void velMax(QObject* solicitante, uint32_t veioid, uint8_t tempo);
+    void velMaxDel(QObject* solicitante, uint32_t veioid);
+    void setVelocidadeMaximaYmr(QObject* solicitante, uint32_t veioid, uint8_t velocidade, uint8_t tipo);
+    void setTempoVelocidadeMaximaYmr(QObject* solicitante, uint32_t veioid, uint32_t tempo);
+    void setVelocidadeMinimaYmr(QObject* solicitante, uint32_t veioid, uint8_t velocidade, uint8_t tipo);
+    void setTempoVelocidadeMinimaYmr(QObject* solicitante, uint32_t veioid, uint32_t tempo);
+    void atiAnaliseRef(QObject* solicitante, uint32_t veioid);
+    void desAnaliseRef(QObject* solicitante, uint32_t veioid);
+    void disparoAudioYmr(QObject* solicitante, uint32_t veioid, uint16_t mesgoid);
+    void relatorioMensagens(QObject* solicitante, uint32_t veioid, QString dtIni, QString dtFim, uint16_t quantidade);
+    void relatorioOperacao(QObject* solicitante, uint32_t veioid, QString dtIni, QString dtFim, uint16_t quantidade);
+    void relatorioLoginOnline(QObject* solicitante);
+    void getGrupoAtual(QObject* solicitante, uint32_t veioid);
+    void getRotas(QObject* solicitante);
+    void getGrupo(QObject* solicitante);
+    void getSequenciaMacroKx71(QObject* solicitante);
+    void trocarRotaVeiculoOperacao(QObject* solicitante, uint32_t veioid, uint32_t rotoid);
+    void insPanicoTeste(QObject* solicitante, uint32_t veioid, QString placa);
+    void setSensorInibicao(QObject* solicitante, uint32_t veioid, uint16_t sensor, uint8_t inibir);
+    void setTempoReportSatelital(QObject* solicitante, uint32_t veioid, uint32_t segundos);
+    void setModoSeguroEntrada(QObject* solicitante, uint32_t veioid, uint8_t atgoid, uint8_t estado);
+    void setModoSeguroSaida(QObject* solicitante, uint32_t veioid, uint8_t atgoid, uint8_t estado);
+    void inserirPontoReferencia(QObject* solicitante, QString porenome, QString poredescricao, double porelatitude1,
+                                double porelongitude1, double porelatitude2, double porelongitude2, QString poreacao,
+                                uint8_t poreembarcado);
+    void getLayoutRotograma(QObject* solicitante, int32_t idGerenciadora, int32_t idCliente);
+    void bloquear(QObject* solicitante, uint32_t veioid);
+    void desbloquear(QObject* solicitante, uint32_t veioid);
+    void iniOperacao(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grpooid, QString eveacao);
+    void iniOperacaoSequenciamentoMacroKx71(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t sqmoid);
+    void iniOperacaoDlv(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grpooid);
+    void fimOperacao(QObject* solicitante, uint32_t veioid);
+    void inserirInformacao(QObject* solicitante, uint32_t veioid, uint8_t tipo, QString texto);
+    void getNotas(QObject* solicitante, uint32_t veioid, uint32_t quant);
+    void getLayoutAtual(QObject* solicitante, uint32_t veioid);
+    void getLayoutAtualWrp8(QObject* solicitante, uint32_t veioid);
+    void getAcaoEmbarcadaAtual(QObject* solicitante, uint32_t veioid);
+    void pausaAutomatica(QObject* solicitante, uint32_t veioid, uint32_t valor);
+    void getComandosPendentes(QObject* solicitante, uint32_t veioid);
+    void getLayoutZolbAtual(QObject* solicitante, uint32_t veioid);
+    void getLayoutAtualAvl(QObject* solicitante, uint32_t veioid);
+    void executarComando(QObject* solicitante, uint16_t comando, uint32_t veioid);
+    void getLayoutAtualKx71(QObject* solicitante, uint32_t veioid);
+    void requisitarImagem(QObject* solicitante, uint32_t veioid, uint32_t idImagem, uint8_t nrImagens, uint8_t delay,
+                          uint8_t resolucao, uint8_t nrcamera, uint8_t envioImediato);
+    void bloquearGradual(QObject* solicitante, uint32_t veioid);
+    void fusoHorarioKx71(QObject* solicitante, uint32_t veioid, int32_t fuso);
+    void fusoHorarioWrp8(QObject* solicitante, uint32_t veioid, int32_t fuso);
+    void setHorimetro(QObject* solicitante, uint32_t veioid, uint32_t horimetro);
+    void setHodometro(QObject* solicitante, uint32_t veioid, uint32_t hodometro);
+    void setarSenhaCoacao(QObject* solicitante, uint32_t veioid, uint16_t senhaCoacao);
+    void resetarEstadoAlarme(QObject* solicitante, uint32_t veioid);
+    void undoEstadoAlarme(QObject* solicitante, uint32_t veioid);
+    void getLayoutAcaoEmbarcadaAtualQb900(QObject* solicitante, uint32_t veioid);
+    void getLayoutGruposPontoAtual(QObject* solicitante, uint32_t veioid);
+    void getMotoristasEmbarcados(QObject* solicitante, uint32_t veioid);
+    void getEventosEntidadeHorvalinta(QObject* solicitante);
+    void getEventosEntidadeVuzer(QObject* solicitante);
+    void getGrupoMotorista(QObject* solicitante);
+
+    // answers
+    void getLayoutRotogramaOK(MapIntStr& layouts);
+
 public slots:
     void insVeiculo(dadosVeiculo& veiculo);
     void insVeiculo_posicao(const dadosVeiculo_posicao& posicao);
@@ -171,6 +248,21 @@ public slots:
     QString getMotorista(long motooLoguin, long veioid);
     QString getMotoId(QString nomeMotorista);
     void getPontoReferenciaOk(uint16_t ticket, QString porenome);
+
+    // answers
+    void getGrupoOk(uint16_t nrTicket, QList<uint32_t> grpooids, QStringList grponomes, QList<uint8_t> grpoalvos);
+    void getRotasOk(uint16_t nrTicket);
+    void getSequenciaMacroKx71Ok(uint16_t nrTicket);
+    void reportOk(uint16_t nrTicket, tcpClient* client);
+    void getLayoutGruposPontoAtualOk(uint16_t nrTicket, uint32_t lgpoid, QString nomeLayout,
+                                     QList<uint32_t> lytGrpPontosAtuaisIds, QStringList lytGrpPontosAtuaisNomes,
+                                     QStringList gprNomelayoutPontosAtuais);
+    void getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> lstMotoristasEmbarcadosIds,
+                                   QStringList lstMotoristasEmbarcadosNomes,
+                                   QList<uint32_t> lstMotoristasEmbarcadosLogins,
+                                   QStringList lstMotoristasEmbarcadosCliente,
+                                   QStringList lstMotoristasEmbarcadosGerenciadora, char embStatus,
+                                   QString embDtStatus);
 
 private:
     struct ContadoresCarga

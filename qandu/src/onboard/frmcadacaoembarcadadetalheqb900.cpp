@@ -17,3 +17,7 @@ void frmCadAcaoEmbarcadaDetalheQb900::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCadAcaoEmbarcadaDetalheQb900::getDetalheLayoutKx71Ok(uint16_t) {}
+void frmCadAcaoEmbarcadaDetalheQb900::getConfigGrupoPontoOk(uint16_t, QStringList) {}

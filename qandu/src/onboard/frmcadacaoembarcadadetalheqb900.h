@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class cliConf;
@@ -18,6 +19,16 @@ public:
 
     // Back to the state of a window never used.
     void limpar();
+
+signals:
+    // requests
+    void getDetalheLayoutKx71(QObject* solicitante, uint32_t ltkxoid);
+    void getConfigGrupoPonto(QObject* solicitante);
+
+public slots:
+    // answers
+    void getDetalheLayoutKx71Ok(uint16_t nrTicket);
+    void getConfigGrupoPontoOk(uint16_t nrTicket, QStringList strConfig);
 
 private:
     cliConf* conf;

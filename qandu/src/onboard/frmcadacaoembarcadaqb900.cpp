@@ -17,3 +17,13 @@ void frmCadAcaoEmbarcadaQb900::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCadAcaoEmbarcadaQb900::insAcaoEmbarcadaQb900Ok(uint16_t, uint32_t) {}
+void frmCadAcaoEmbarcadaQb900::getAcaoEmbarcadaQb900Ok(uint16_t) {}
+void frmCadAcaoEmbarcadaQb900::getAcaoEmbarcadaDetalheQb900Ok(uint16_t) {}
+void frmCadAcaoEmbarcadaQb900::getMacroKx71Ok(uint16_t) {}
+void frmCadAcaoEmbarcadaQb900::getMotoristasOk(uint16_t, QList<QStringList>) {}
+void frmCadAcaoEmbarcadaQb900::getAreasYmrOk(uint16_t) {}
+void frmCadAcaoEmbarcadaQb900::getLayoutsGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>) {}
+void frmCadAcaoEmbarcadaQb900::getLayoutKx71Ok(uint16_t) {}

@@ -17,3 +17,10 @@ void frmCadLayoutAcaoEmbarcadaQb900::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCadLayoutAcaoEmbarcadaQb900::getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, QStringList, QList<uint32_t>,
+                                                               QStringList, QStringList, char, QString) {}
+void frmCadLayoutAcaoEmbarcadaQb900::getAcaoEmbarcadaQb900Ok(uint16_t) {}
+void frmCadLayoutAcaoEmbarcadaQb900::getLayoutAcaoEmbarcadaQb900Ok(uint16_t) {}
+void frmCadLayoutAcaoEmbarcadaQb900::getLayoutAcaoEmbarcadaDetalheQb900Ok(uint16_t) {}

@@ -17,3 +17,8 @@ void frmCadGrupoAreasYMR::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCadGrupoAreasYMR::getGrupoAreasYmrOk(uint16_t, QList<uint32_t>, QStringList) {}
+void frmCadGrupoAreasYMR::getAreasYmrGrupoOk(uint16_t, QList<uint32_t>, QStringList, QStringList) {}
+void frmCadGrupoAreasYMR::inserirGrupoAreasYmrOk(uint16_t, uint32_t) {}

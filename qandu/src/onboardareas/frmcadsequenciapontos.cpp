@@ -17,3 +17,7 @@ void frmCadSequenciaPontos::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmCadSequenciaPontos::embarcarSequenciaPontosYmrOk(uint16_t) {}
+void frmCadSequenciaPontos::getLayoutsGrupoPontoOk(uint16_t, QStringList, QList<uint32_t>) {}

@@ -17,3 +17,6 @@ void frmConfigGrupoAreasYmr::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmConfigGrupoAreasYmr::getConfigGrupoAreasYmrOk(uint16_t, QStringList) {}

@@ -17,3 +17,9 @@ void frmRelatorioImagens::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
 }
+
+// answers
+void frmRelatorioImagens::getUltimaImagemOk(uint16_t, QString, QPixmap) {}
+void frmRelatorioImagens::getListaPosImagemOk(uint16_t, QString) {}
+void frmRelatorioImagens::getPontoReferenciaOk(uint16_t, QString) {}
+void frmRelatorioImagens::requisistarImagemOk(uint16_t, uint8_t, uint32_t) {}

@@ -19,6 +19,10 @@ public:
     // Back to the state of a window never used.
     void limpar();
 
+signals:
+    // requests
+    void alterarSenha(QObject* solicitante, QString senhaAtual, QString senhaNova);
+
 private:
     cliConf* conf;
 };

@@ -55,3 +55,22 @@ void frmVeiculo::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>&)
 void frmVeiculo::atualizarOcorrencia(dadosOcorrencia&)
 {
 }
+
+// answers
+void frmVeiculo::senhaOfflineOk(uint16_t, QString) {}
+void frmVeiculo::getDispositivosInibidosOk(uint16_t, QList<uint32_t>) {}
+void frmVeiculo::getMapaImagemOk(uint16_t, QString, QString, QPixmap) {}
+void frmVeiculo::reportOk(uint16_t, tcpClient*) {}
+void frmVeiculo::getMotoristaOk(uint16_t, QString) {}
+void frmVeiculo::slot_estadoVeiculoPanicoTeste(uint32_t, uint8_t) {}
+void frmVeiculo::requestUpdateOccurrences() {}
+void frmVeiculo::decodificaSenhaOk(uint16_t, double, double, uint8_t, QString, uint8_t, uint8_t, uint8_t) {}
+void frmVeiculo::contraSenhaOk(uint16_t, QString) {}
+void frmVeiculo::getSenhaMotoristaPadraoOk(uint16_t, QList<uint32_t>&, QList<uint32_t>&) {}
+void frmVeiculo::decodificaSenhaWrp8Ok(uint32_t, QString, uint32_t, QString, double, double, uint32_t) {}
+void frmVeiculo::decodificaSenhaVORMDTOk(uint16_t, uint8_t, QString, double, double, QVector<int32_t>, QVector<int32_t>,
+                                         uint8_t) {}
+void frmVeiculo::gerarContraSenhaVORMDTOk(uint16_t, QString) {}
+void frmVeiculo::decodificaSenhaHy730Ok(uint16_t, uint8_t, QString, double, double, QVector<int32_t>, QVector<int32_t>,
+                                        uint8_t) {}
+void frmVeiculo::gerarContraSenhaHy730Ok(uint16_t, QString) {}
