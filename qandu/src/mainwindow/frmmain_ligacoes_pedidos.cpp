@@ -200,9 +200,10 @@ void frmMain::ligarPedidos()
     PEDIDO(mapaMonitor, sMapa, getPontosArea);
     PEDIDO(mapaMonitor, sMapa, inserirPontoReferencia);
     PEDIDO(mapaMonitor, sMapa, atualizarPontoReferencia);
-    PEDIDO(mapaMonitor, sMapa, getPontosReferencia);
+    connect(mapaMonitor, qOverload<QObject*>(&sMapa::getPontosReferencia), tcpPrincipal,
+            &tcpClient::getPontosReferencia);
     PEDIDO(mapaMonitor, sMapa, enviarRastreabilidade);
-    PEDIDO(mapaMonitor, sMapa, getAreasYmr);
+    connect(mapaMonitor, qOverload<QObject*>(&sMapa::getAreasYmr), tcpPrincipal, &tcpClient::getAreasYmr);
     PEDIDO(mapaMonitor, sMapa, inserirAtualizarAreaYmr);
 
     // frmCadRota.

@@ -256,6 +256,9 @@ void sMapa::editarAreaYmr(dadosAreaYmr&) {}
 void sMapa::getPontosRotaOk(uint16_t, uint32_t) {}
 void sMapa::getPontosAreaOk(uint16_t, uint32_t, const QList<double>&, const QList<double>&) {}
 void sMapa::ocultarAreaYmr() {}
+void sMapa::ocultarArea() {}
+void sMapa::ocultarPontoReferencia() {}
+void sMapa::getAreaMinimaOk(uint32_t) {}
 void sMapa::criarRotaComPontos() {}
 void sMapa::insPontoRota() {}
 void sMapa::salvar() {}

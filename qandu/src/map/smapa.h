@@ -148,6 +148,10 @@ signals:
                                  const QString& areymrdescricao, double areymrlatitude1, double areymrlongitude1,
                                  double areymrlatitude2, double areymrlongitude2, bool areymrregra,
                                  uint32_t areymrclasse);
+    void getAreaMinima(QObject* solicitante);
+    void getPontosReferencia(QObject* solicitante);
+    void enviarRastreabilidade(QObject* solicitante, uint32_t funcionalidade, QString acaoRealizada);
+    void getAreasYmr(QObject* solicitante);
 
 public slots:
     void zoomIn(bool atuMapa = true);
@@ -198,6 +202,9 @@ public slots:
     void getPontosAreaOk(uint16_t nrTicket, uint32_t areoid, const QList<double>& latitudes,
                          const QList<double>& longitudes);
     void ocultarAreaYmr();
+    void ocultarArea();
+    void ocultarPontoReferencia();
+    void getAreaMinimaOk(uint32_t valorAreaMinima);
     void reportOk(uint16_t nrTicket, tcpClient* conexao);
     void getMapaImagemOk(uint16_t nrTicket, const QString& cidade, const QString& uf, const QPixmap& imagem);
 

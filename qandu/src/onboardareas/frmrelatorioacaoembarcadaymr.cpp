@@ -66,3 +66,6 @@ void frmRelatorioAcaoEmbarcadaYmr::setStatusEmbarque(char status, const QString&
 {
     lblStatusEmbarqueAcoesYmr->setText(textoStatusEmbarque("frmRelatorioAcaoEmbarcadaYmr", status, data));
 }
+
+// answers
+void frmRelatorioAcaoEmbarcadaYmr::getAcaoEmbarcadaAtualQb900Ok(uint16_t, QString) {}

@@ -32,6 +32,14 @@ public:
     QListWidget* getListaAcoes() const { return lstwAcoesEmbarcadas; }
     QLabel* getRotuloStatus() const { return lblStatusEmbarqueAcoesYmr; }
 
+signals:
+    // requests
+    void getAcaoEmbarcadaAtualQb900(QObject* solicitante, uint32_t veioid, uint32_t aemoid);
+
+public slots:
+    // answers
+    void getAcaoEmbarcadaAtualQb900Ok(uint16_t nrTicket, QString html);
+
 private:
     uint32_t veioid = 0;
     cliConf* conf;

@@ -435,6 +435,9 @@ class tst_ligacoes : public QObject
     std::unique_ptr<ModalBoxes> caixas;
     cliConf conf;
     std::unique_ptr<frmMain> w;
+    // The requester of every request sent here: no window takes the answers as its own,
+    // so none follows them with requests of its own.
+    QObject neutro;
 
     // The object of the main window named by its class.
     QObject* objeto(const QByteArray& classe)
@@ -612,11 +615,11 @@ private slots:
             metodo(principal->metaObject(), operacao(classe, sinal), QMetaMethod::Slot, m.parameterCount());
         QVERIFY2(op.isValid(), "no operation for the signal");
 
-        Argumentos a(m, emissor, sinal);
+        Argumentos a(m, &neutro, sinal);
         QVERIFY2(a.completos(), a.faltando.constData());
         QSignalSpy aceitos(w->getComandos(), &comandos::comandoAceito);
         // The signal, then the operation called directly, which must send the same code.
-        Argumentos direto(op, emissor, sinal);
+        Argumentos direto(op, &neutro, sinal);
         QList<Quadro> eventos;
         const QList<QList<Quadro>> partes =
             escritos({[&] { chamar(emissor, m, a); }, [&] { chamar(principal, op, direto); }},

@@ -170,7 +170,7 @@
     {"getMensagensRotogramasOk", "frmRotogramaFalado"},
     {"getGruposRotogramaOk", "frmRotogramaFalado"},
     {"iuGrupoRotogramaOk", "frmRotogramaFalado"},
-    {"comandoRecusado", "frmCadRotaEmbarcada,frmMain"},
+    {"comandoRecusado", "frmCadRotaEmbarcada,frmMain,frmCadLogin,frmCadGrupoVeiculos"},
     {"grupoMotoristaOk", "frmCadGrpMotorista"},
     {"excluirEventoHorvalintaOk", "cliConf"},
     {"excluirEventoMelqurdaLightOk", "cliConf"},
