@@ -367,6 +367,12 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
         const QList<Resposta> paginado = respostaRelatorioPaginado(q);
         if (!paginado.isEmpty())
             return paginado;
+        const QList<Resposta> imagens = respostaImagens(q);
+        if (!imagens.isEmpty())
+            return imagens;
+        const QList<Resposta> senha = respostaAlterarSenha(q);
+        if (!senha.isEmpty())
+            return senha;
         const QList<Resposta> r = respostaRelatorios(q);
         if (!r.isEmpty())
             return r;

@@ -386,6 +386,21 @@ public:
     void setTempoExpiracao(quint32 gprs, quint32 satelital, quint8 gerarPopUp);
     void setAdministrador(const QString& login) { m_administrador = login; }
     QList<Resposta> respostaConfiguracao(const Quadro& pedido);
+    // --- image report and password change (respostas_imagens.cpp) ---
+    // Once a test set the list text, 163 answers with it as it is (not XML, text before
+    // "<" and all), 144 with a generated PNG of LARGURA_IMAGEM x ALTURA_IMAGEM and the date
+    // of the list's "linha" whose imagemref is the image asked for ("dd/MM/yyyy hh:mm:ss";
+    // empty when none), 145 with the code set (default 1) and the image's id; 112 with the
+    // name set for a point. Empty for other codes or before a test set them.
+    static constexpr int LARGURA_IMAGEM = 64;
+    static constexpr int ALTURA_IMAGEM = 48;
+    void setListaImagens(const QByteArray& texto);
+    void setRespostaRequisicaoImagem(quint8 resposta) { m_respostaRequisicaoImagem = resposta; }
+    void setNomePonto(quint32 poreoid, const QString& nome) { m_nomesPontos[poreoid] = nome; }
+    QList<Resposta> respostaImagens(const Quadro& pedido);
+    // 60: accepted when the current password (index 0) is the logged-in one's, which then
+    // becomes the new one (index 1); otherwise 'N'.
+    QList<Resposta> respostaAlterarSenha(const Quadro& pedido);
 
     // --- live events ---
     // Events go to the newest open event connection, as 'E' frames; the
@@ -610,6 +625,11 @@ private:
     bool guardarRetida(const Quadro& q, const QList<Resposta>& respostas);
     QList<quint16> m_codigosRetidos;
     QList<Retida> m_retidas;
+    // Image report.
+    QByteArray m_listaImagens;
+    bool m_listaImagensDefinida = false;
+    quint8 m_respostaRequisicaoImagem = 1;
+    QHash<quint32, QString> m_nomesPontos;
 };
 
 } // namespace testservice

@@ -142,7 +142,7 @@ void frmMain::criarAcoesCadastro()
         {"&Grupos de Veículos", "Ctrl+alt+2", "add_grupos_veiculos.png", "Janela para cadastro de grupos de veiculos",
          cadGrupoVeiculos},
         {"&Grupo de comandos", "Ctrl+0", "cadastro_grupo_comando.png", nullptr, cadGrupoComando},
-        {"&Alterar senha", "Ctrl+=", "password.png", "Janela para alterar a senha do usuário logado", senha},
+        {"&Alterar senha", "Ctrl+=", "password.png", "Janela para alterar a senha do usuário logado", nullptr},
         {"&Motorista", "Ctrl+Shift+7", "cadastro_motorista.png", "Janela para cadastro de motoristas", cadMotorista},
         {"&Grupo de Motoristas", nullptr, "cadastro_grupo_motorista.png", "Janela para cadastro grupo de motoristas",
          cadGrpMotorista},
@@ -177,6 +177,8 @@ void frmMain::criarAcoesCadastro()
             connect(acao, &QAction::triggered, a.janela, &QWidget::show);
         acoesRegistro.insert(chave, acao);
     }
+    // The password dialog prepares itself in its own show.
+    connect(acoesRegistro.value(QStringLiteral("&Alterar senha")), &QAction::triggered, senha, &frmSenha::show);
     connect(acoesRegistro.value(QStringLiteral("&Regras")), &QAction::triggered, this, [this] {
         if (conf->isLoginGerenciadora()) {
             QMessageBox::critical(this, tr("Atenção!"), tr("Função indisponível para Gerenciadoras"), QMessageBox::Ok);

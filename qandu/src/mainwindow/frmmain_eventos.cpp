@@ -9,6 +9,7 @@
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "monitor/tabelamonitor.h"
+#include "reports/frmrelatorioimagens.h"
 #include "vehicle/frmveiculo.h"
 
 void frmMain::novoEvento(uint16_t comando, QVariantList lstDados)
@@ -151,4 +152,8 @@ void frmMain::progresso(uint16_t, uint16_t, QString) {}
 
 void frmMain::eventoSelecionado(QListWidgetItem*) {}
 
-void frmMain::getRelatorioImagens(uint32_t) {}
+void frmMain::getRelatorioImagens(uint32_t veioid)
+{
+    relatorioImagens->setInformacoes(veioid);
+    relatorioImagens->show();
+}

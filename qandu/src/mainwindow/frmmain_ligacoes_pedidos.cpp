@@ -529,7 +529,9 @@ void frmMain::ligarPedidos()
     PEDIDO(janConfig, frmConfig, enviarRastreabilidade);
 
     // frmSenha.
-    PEDIDO(senha, frmSenha, alterarSenha);
+    // The dialog's Ok slot shares the name.
+    connect(senha, qOverload<QObject*, QString, QString>(&frmSenha::alterarSenha), tcpPrincipal,
+            &tcpClient::alterarSenha);
 
     // frmRelatorioImagens.
     PEDIDO(relatorioImagens, frmRelatorioImagens, getUltimaImagem);

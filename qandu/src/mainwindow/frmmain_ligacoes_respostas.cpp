@@ -56,6 +56,7 @@
 #include "onboardareas/frmrelatorioacaoembarcadaymr.h"
 #include "reports/frmlog.h"
 #include "reports/frmrelatorioimagens.h"
+#include "reports/frmsenha.h"
 #include "vehicle/frmveiculo.h"
 
 #define RESPOSTA(receptor, Classe, sinal) connect(cmd, &comandos::sinal, receptor, &Classe::sinal)
@@ -352,6 +353,7 @@ void frmMain::ligarRespostas()
     // frmRotogramaFalado: made with the dialog
     // frmMain: with the login signals
     RESPOSTA(cadTipoMacroKx71, frmCadTipoMacroKx71, comandoAceito);
+    RESPOSTA(senha, frmSenha, comandoAceito);
     // getPontosAreaOk
     // FrmCadAreaOnline: made with the dialog
     RESPOSTA(mapaMonitor, sMapa, getPontosAreaOk);

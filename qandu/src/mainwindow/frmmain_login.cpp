@@ -80,7 +80,7 @@ void frmMain::iniciarLogin(int resultado)
     }
 
     delete progressoLogin;
-    progressoLogin = new frmProgresso(this, conf);
+    progressoLogin = new frmProgresso(this, Qt::WindowFlags(), conf);
     progressoLogin->show();
     estadoLogin = Logando;
     loginCancelado = false;

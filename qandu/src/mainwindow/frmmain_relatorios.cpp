@@ -10,6 +10,7 @@
 #include "link/tcpclient.h"
 #include "reports/frmlog.h"
 #include "reports/frmrelatorioposicoes.h"
+#include "reports/frmsenha.h"
 
 namespace {
 
@@ -68,6 +69,12 @@ void frmMain::lerJanelasRelatorio(QSettings& settings)
     settings.beginGroup(QStringLiteral("janRelatorioPosicoes"));
     relatorioPosicoes->resize(settings.value(QStringLiteral("size"), QSize(640, 480)).toSize());
     settings.endGroup();
+    settings.beginGroup(QStringLiteral("janSenha"));
+    if (settings.contains(QStringLiteral("size")))
+        senha->resize(settings.value(QStringLiteral("size")).toSize());
+    if (settings.contains(QStringLiteral("pos")))
+        senha->move(settings.value(QStringLiteral("pos")).toPoint());
+    settings.endGroup();
 }
 
 void frmMain::gravarJanelasRelatorio(QSettings& settings)
@@ -79,5 +86,9 @@ void frmMain::gravarJanelasRelatorio(QSettings& settings)
     settings.beginGroup(QStringLiteral("janRelatorioPosicoes"));
     settings.setValue(QStringLiteral("size"), relatorioPosicoes->size());
     settings.setValue(QStringLiteral("pos"), relatorioPosicoes->pos());
+    settings.endGroup();
+    settings.beginGroup(QStringLiteral("janSenha"));
+    settings.setValue(QStringLiteral("size"), senha->size());
+    settings.setValue(QStringLiteral("pos"), senha->pos());
     settings.endGroup();
 }

@@ -2,17 +2,12 @@
 
 #include "core/sdebug.h"
 
-frmProgresso::frmProgresso(QWidget* parent, cliConf* c) : QProgressDialog(parent), conf(c)
+frmProgresso::frmProgresso(QWidget* parent, Qt::WindowFlags f, cliConf* c)
+    : QProgressDialog(parent, f), nome(QStringLiteral("frmProgresso")), conf(c)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
-    setWindowTitle(tr("Login"));
-    setLabelText(tr("Efetuando login no sistema"));
-    setCancelButtonText(tr("&Cancelar"));
-    setMinimumDuration(0);
-    setAutoReset(false);
-    setAutoClose(false);
-    setRange(0, 7);
-    setValue(0);
+    setWindowTitle(tr("Processo de login"));
+    setWindowModality(Qt::WindowModal);
 }
 
 frmProgresso::~frmProgresso()

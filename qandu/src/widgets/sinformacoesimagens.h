@@ -7,18 +7,18 @@
 #include <QStringList>
 #include <cstdint>
 
-// One onboard-camera image of the image report.
+// One position of the image report with its onboard-camera image.
 class SInformacoesImagens : public QObject
 {
     Q_OBJECT
 public:
-    SInformacoesImagens(QObject* parent, const QString& nome, uint32_t id, uint8_t imagemOk, uint8_t resolucao,
+    SInformacoesImagens(QObject* parent, const QString& data, uint32_t idImagem, uint8_t imagemOk, uint8_t resolucao,
                         uint8_t cameras, const QStringList& entradas, const QStringList& saidas,
-                        const QStringList& linha);
+                        const QStringList& dados);
     ~SInformacoesImagens() override;
 
-    QString getNome() const { return nome; }
-    uint32_t getId() const { return id; }
+    QString getData() const { return data; }
+    uint32_t getIdImagem() const { return idImagem; }
     QPixmap getImagem() const { return imagem; }
     uint8_t getImagemOk() const { return imagemOk; }
     uint8_t getCarregada() const { return carregada; }
@@ -26,14 +26,14 @@ public:
     uint8_t getCameras() const { return cameras; }
     QStringList getEntradas() const { return entradas; }
     QStringList getSaidas() const { return saidas; }
-    QStringList getLinha() const { return linha; }
+    QStringList getDados() const { return dados; }
 
     void setImagem(const QPixmap& valor) { imagem = valor; }
     void setCarregada(uint8_t valor) { carregada = valor; }
 
 private:
-    QString nome;
-    uint32_t id;
+    QString data;
+    uint32_t idImagem;
     QPixmap imagem;
     uint8_t imagemOk;
     uint8_t carregada = 0;
@@ -41,7 +41,7 @@ private:
     uint8_t cameras;
     QStringList entradas;
     QStringList saidas;
-    QStringList linha;
+    QStringList dados;
 };
 
 #endif // SINFORMACOESIMAGENS_H

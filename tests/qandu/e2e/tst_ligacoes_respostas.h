@@ -110,7 +110,7 @@
     {"autenticacaoAreaOnlineOk", "FrmCadAreaOnline"},
     {"iuLayoutRotogramaOk", "frmRotogramaFalado"},
     {"getPontosAreasRotogramaOk", "frmRotogramaFalado"},
-    {"comandoAceito", "frmRotogramaFalado,frmMain,frmCadTipoMacroKx71"},
+    {"comandoAceito", "frmRotogramaFalado,frmMain,frmCadTipoMacroKx71,frmSenha"},
     {"getAreaSetasOK", "frmRotogramaFalado"},
     {"autenticacaoAreaSetasOk", "frmRotogramaFalado"},
     {"getRotasEmbarcadasOk", "frmCadRotaEmbarcada"},

@@ -162,10 +162,10 @@ private slots:
     {
         SInformacoesImagens i(nullptr, QStringLiteral("01/02/2026 10:00"), 42, 1, 2, 3, {QStringLiteral("1")},
                               {QStringLiteral("0")}, {QStringLiteral("a"), QStringLiteral("b")});
-        QCOMPARE(i.getId(), 42u);
+        QCOMPARE(i.getIdImagem(), 42u);
         QCOMPARE(i.getCarregada(), uint8_t(0));
         QVERIFY(i.getImagem().isNull());
-        QCOMPARE(i.getLinha(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+        QCOMPARE(i.getDados(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
         i.setCarregada(1);
         QCOMPARE(i.getCarregada(), uint8_t(1));
     }
