@@ -277,7 +277,7 @@ private slots:
             Abertos abertos;
             Janela j;
             QAction* chat = j.w->getActionChat();
-            j.w->habilitarChat(true);
+            j.w->habilitaChat(true);
             chat->trigger();
             j.w->getChatLogin()->mostraTelaLogin(QStringLiteral("AAA1111"));
             j.w->getChatLogin()->mostraTelaLogin(QStringLiteral("BBB2222"));
