@@ -1,10 +1,15 @@
 #include "mainwindow/frmchatlogin.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
 #include "core/sdebug.h"
 
-frmChatLogin::frmChatLogin(QWidget* parent, const QString& e, cliConf* c) : QDialog(parent), endereco(e), conf(c)
+frmChatLogin::frmChatLogin(QWidget* parent, const QString& endereco, cliConf* c)
+    : QDialog(parent), urlChat(endereco), conf(c)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
+    setupUi(this);
 }
 
 frmChatLogin::~frmChatLogin()
@@ -14,6 +19,14 @@ frmChatLogin::~frmChatLogin()
 
 void frmChatLogin::limpar() {}
 
-void frmChatLogin::mostraTelaLogin() {}
+void frmChatLogin::mostraTelaLogin()
+{
+    mostraTelaLogin(QString());
+}
 
-void frmChatLogin::mostraTelaLogin(const QString&) {}
+void frmChatLogin::mostraTelaLogin(const QString& veiplaca)
+{
+    Q_UNUSED(veiplaca);
+    SDEBUG(1, " %s\n", " > mostraTelaLogin()");
+    QDesktopServices::openUrl(QUrl(urlChat, QUrl::TolerantMode));
+}

@@ -4,26 +4,29 @@
 #include <QDialog>
 #include <QString>
 
+#include "ui_dlgChatLogin.h"
+
 class cliConf;
 
-// Launcher of the chat service's login page.
-class frmChatLogin : public QDialog
+// Opens the service's web chat page in the desktop's browser; its own window is never shown.
+class frmChatLogin : public QDialog, private Ui::dlgChatLogin
 {
     Q_OBJECT
 
 public:
-    frmChatLogin(QWidget* parent, const QString& endereco, cliConf* conf);
+    frmChatLogin(QWidget* parent, const QString& urlChat, cliConf* conf);
     ~frmChatLogin() override;
 
     void limpar();
-    QString getEndereco() const { return endereco; }
+    QString getEndereco() const { return urlChat; }
 
 public slots:
     void mostraTelaLogin();
-    void mostraTelaLogin(const QString& placa);
+    // The plate does not change the page.
+    void mostraTelaLogin(const QString& veiplaca);
 
 private:
-    QString endereco;
+    const QString urlChat;
     cliConf* conf;
 };
 

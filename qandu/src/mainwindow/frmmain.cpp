@@ -84,7 +84,6 @@ frmMain::frmMain(cliConf* c, QApplication* a, QWidget* parent, Qt::WindowFlags f
     ligarConexoes();
     ligarJanelas();
     ligarLoginsGrupos();
-    ligarRelatorios();
 
     // 16 and 17. Timers, then the main window's own requests and the configuration.
     ligarTimers();

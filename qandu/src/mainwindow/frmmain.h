@@ -28,8 +28,11 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
+class QPushButton;
 class QSettings;
-class QTextEdit;
+class QShortcut;
+class QStackedWidget;
+class QTextBrowser;
 class QTimer;
 class QVBoxLayout;
 class QWebEnginePage;
@@ -44,6 +47,9 @@ class frmLogin;
 class frmConfig;
 class frmProgresso;
 class frmChatLogin;
+class sCheckColuna;
+class sDockWidget;
+class sToolBar;
 
 class frmCadEvento;
 class frmRelatorioPosicoes;
@@ -162,7 +168,6 @@ public:
     // Connects a browser page's proxy demand to the main window.
     void ligarPaginaWeb(QWebEnginePage* pagina);
 
-    void mensagemNova(const QString& texto, bool negrito = false);
     void readSettings(bool completa);
     void writeSettings();
 
@@ -187,6 +192,9 @@ signals:
     void closeLoadScreen();
 
 public slots:
+    // System message log (frmmain_mensagens.cpp): plain text, a line break starts a new line.
+    void mensagemNova(const QString& texto, bool negrito = false);
+
     // Login and logout (frmmain_login.cpp)
     void logar();
     void iniciarLogin(int resultado);
@@ -242,7 +250,10 @@ public slots:
     void slotEnviarUserConfigs();
     void slotWebEngineProxyAuthenticationRequired(const QUrl& url, QAuthenticator* autenticador,
                                                   const QString& proxyHost);
+    // Monitor filters and column choice (frmmain_filtros.cpp)
     void processarFiltros();
+    void limparFiltros();
+    void colunaAlterado(sCheckColuna* item, int state);
 
     // Answers shown by the main window
     void getNotasOk(uint16_t nrTicket, QStringList lstnotas, QStringList lstdatas, QStringList lstlogins);
@@ -322,7 +333,9 @@ private:
     // Register actions of the "&Cadastro" menu and the vehicle shortcuts (frmmain_cadastro.cpp).
     void criarAcoesCadastro();
     void criarAtalhosVeiculo();
-    void ordenarMenuCadastro();
+    // An action of the main window from untranslated texts; null texts are left unset (frmmain_acoes.cpp).
+    QAction* novaAcao(const char* texto, const char* tecla, const char* icone, const char* dica);
+    QAction* novaAlternancia(const char* texto, const char* tecla, const char* icone, const char* dica, bool marcada);
     bool abrirConexaoTemporaria();
     // Wiring of an extra map window (frmmain_mapas.cpp).
     void ligarJanelaMapa(sMapa* mapa);
@@ -372,16 +385,37 @@ private:
     QString painelMensagens;
 
     // Second share: docks, actions, menus, toolbars and status bar.
-    QTextEdit* txtMensagens = nullptr;
+    QTextBrowser* txtMensagens = nullptr;
     QListWidget* lstResumoAlertas = nullptr;
     QListWidget* lstResumoMensagens = nullptr;
     QListWidget* lstResumoMacros = nullptr;
-    QDockWidget* dockMapa = nullptr;
+    sDockWidget* dockMensagensSistema = nullptr;
+    sDockWidget* dockColunas = nullptr;
+    sDockWidget* dockAlertas = nullptr;
+    sDockWidget* dockMensagens = nullptr;
+    sDockWidget* dockMacros = nullptr;
+    sDockWidget* dockMapa = nullptr;
     sMapa* mapaMonitor = nullptr;
+    sToolBar* barraArquivo = nullptr;
+    sToolBar* barraExibir = nullptr;
+    sToolBar* barraResumos = nullptr;
+    sToolBar* barraFerramentas = nullptr;
+    sToolBar* barraFiltro = nullptr;
+    QStackedWidget* pilhaFiltro = nullptr;
+    QPushButton* btnFiltrar = nullptr;
+    QPushButton* btnMostrarTudo = nullptr;
+    QPushButton* btnMostrarTudoColunas = nullptr;
     QAction* acaoLogar = nullptr;
     QAction* acaoSair = nullptr;
     QAction* acaoNovaJanelaMapa = nullptr;
+    QAction* acaoConfigurarSistema = nullptr;
     QAction* acaoGoogleEarth = nullptr;
+    QAction* acaoSobre = nullptr;
+    QAction* acaoManual = nullptr;
+    QAction* acaoSobreQt = nullptr;
+    QAction* acaoBarraArquivo = nullptr;
+    QAction* acaoBarraExibir = nullptr;
+    QAction* acaoBarraFerramentas = nullptr;
     QAction* acaoVinculoMotoristasGrupo = nullptr;
     QAction* acaoLogins = nullptr;
     QAction* acaoAlterarSenha = nullptr;
@@ -395,13 +429,28 @@ private:
     QAction* acaoDockAlertas = nullptr;
     QAction* acaoDockResumoMensagens = nullptr;
     QAction* acaoDockMacros = nullptr;
-    QList<QDockWidget*> docksResumo;
-    QDockWidget* dockMensagensSistema = nullptr;
-    // Register actions, by their texts.
+    QAction* acaoDockColunas = nullptr;
+    QAction* acaoDockMapa = nullptr;
+    // Register actions, by their untranslated texts.
     QHash<QString, QAction*> acoesRegistro;
+    // Server-log actions; the "&Logs" menu hands them to the log window.
+    QList<QAction*> acoesLog;
+    // Window shortcuts that the vehicle commands of the monitor connect.
+    QShortcut* atalhoUltimosComandos = nullptr;
+    QShortcut* atalhoUltimasPosicoes = nullptr;
+    QShortcut* atalhoRequisitarImagem = nullptr;
+    QShortcut* atalhoGravarImagem = nullptr;
+    QShortcut* atalhoTextoLivreKx71 = nullptr;
+    QShortcut* atalhoFiltro = nullptr;
+    QMenu* menuArquivo = nullptr;
+    QMenu* menuExibir = nullptr;
+    QMenu* menuFerramentas = nullptr;
     QMenu* menuCadastro = nullptr;
+    QMenu* menuRelatorios = nullptr;
+    QMenu* menuAjuda = nullptr;
     QLineEdit* txtFiltro = nullptr;
     QLabel* lblTimezone = nullptr;
+    QLabel* lblLogin = nullptr;
 
     // Dialogs, one instance each for the whole run, in creation order.
     frmCadEvento* cadEvento = nullptr;
@@ -465,13 +514,20 @@ private:
 
     // Logins and vehicle groups: their own openings and the refusals of their loads.
     void ligarLoginsGrupos();
-    // Reports: the "&Logs" menu of server logs and the report windows' relays.
-    void ligarRelatorios();
+    // Reports: the report windows' sizes.
     void lerJanelasRelatorio(QSettings& settings);
     void gravarJanelasRelatorio(QSettings& settings);
     QMenu* menuLogs = nullptr;
     // Configuration dialog: the logoff of the menu, also asked for by a new proxy.
     void efetuarLogoff();
 };
+
+// Order of menu entries (frmmain_menus.cpp).
+// The text without accents, soft hyphens or any other non-ASCII character.
+QString normalizarTexto(const QString& texto);
+// Less-than of menu entries by their normalised lower-case texts; a null action sorts first.
+bool compararTextoAcao(const QAction* a, const QAction* b);
+// Sorts a menu and its submenus in place, dropping invisible entries; the menu must own none of them.
+void ordenarMenu(QMenu* menu);
 
 #endif

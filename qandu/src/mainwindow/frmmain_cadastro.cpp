@@ -1,206 +1,29 @@
-// The "&Cadastro" menu: the register actions, the menu rebuilt from the fleet at every
-// vehicle load, the configuration mode of the window and the vehicle shortcuts.
+// The "&Cadastro" menu rebuilt from the fleet at every vehicle load, and the
+// configuration mode of the window.
 #include "mainwindow/frmmain.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QMenu>
-#include <QMessageBox>
-#include <QShortcut>
-#include <algorithm>
 
-#include "admin/frmcadgrupocomando.h"
-#include "admin/frmcadgrupoveiculos.h"
-#include "admin/frmcadlogin.h"
-#include "alerts/frmcadevento.h"
-#include "alerts/frmcadeventodlv.h"
-#include "alerts/frmcadeventohorvalinta.h"
-#include "alerts/frmcadeventomelqurdalight.h"
-#include "alerts/frmcadeventoqb900.h"
-#include "alerts/frmcadeventovorlakcaminhoneiro.h"
-#include "alerts/frmcadeventovuzer.h"
 #include "core/cliconf.h"
 #include "core/loginprofiler.h"
 #include "core/sdebug.h"
-#include "drivers/frmassociarmotoristasgrupos.h"
-#include "drivers/frmcadgrpmotorista.h"
-#include "drivers/frmcadmotorista.h"
-#include "drivers/frmembarquemultiplosmotoristas.h"
-#include "drivers/frmregrasxmotgrupo.h"
-#include "drivingtime/frmcadgrupoferiado.h"
-#include "drivingtime/frmcadgrupotdparametros.h"
-#include "drivingtime/frmcadjustificativatempodirecao.h"
-#include "drivingtime/frmcadtipomacrokx71.h"
-#include "drivingtime/frmrotinasagendadas.h"
-#include "geo/frmcadareaonline.h"
-#include "geo/frmcadgrupo.h"
-#include "geo/frmconfiggrupoponto.h"
-#include "geo/frmlayoutponto.h"
-#include "guidance/frmcadfrase.h"
-#include "guidance/frmcadrotaembarcada.h"
-#include "guidance/frmrotogramafalado.h"
-#include "keypad/frmcadlayoutavl.h"
-#include "keypad/frmcadlayoutmacro.h"
-#include "keypad/frmcadlayoutmacrokx71.h"
-#include "keypad/frmcadlayoutteclado.h"
-#include "keypad/frmcadmacrokx71.h"
-#include "keypad/frmcadsequenciamacrokx71.h"
-#include "keypad/frmcadtecladowrp8.h"
 #include "monitor/tabelamonitor.h"
-#include "onboard/frmcadacaoembarcada.h"
-#include "onboard/frmcadacaoembarcadaqb900.h"
-#include "onboard/frmcadlayoutacaoembarcadaqb900.h"
-#include "onboardareas/frmcadgrupoareasymr.h"
-#include "onboardareas/frmcadsequenciapontos.h"
-#include "onboardareas/frmconfiggrupoareasymr.h"
-#include "onboardareas/frmlayoutareasymr.h"
-#include "reports/frmsenha.h"
+#include "widgets/sdockwidget.h"
 
 namespace {
 
 // Bit of the view permission mask that offers the online area register.
 constexpr uint64_t VISUALIZAR_AREA_ONLINE = uint64_t(1) << 31;
 
-struct AcaoRegistro
-{
-    const char* texto;
-    const char* tecla;
-    const char* icone;
-    const char* dica;
-    QWidget* janela;
-};
-
 QString imagem(const char* nome)
 {
     return QStringLiteral(":/main/imagens/") + QLatin1String(nome);
 }
 
-// Sort key of a menu entry: lower case, accents and other non-ASCII characters dropped.
-QString chaveOrdem(const QString& texto)
-{
-    QString chave;
-    for (const QChar c : texto.normalized(QString::NormalizationForm_KD))
-        if (c.unicode() < 128)
-            chave.append(c.toLower());
-    return chave;
-}
-
 } // namespace
-
-void frmMain::criarAcoesCadastro()
-{
-    const AcaoRegistro tabela[] = {
-        {"&Alertas", "Ctrl+1", "cadastro_evento.png", "Janela para cadastro de alertas", cadEvento},
-        {"&Alertas YMR", "Ctrl+2", "cadastro_evento.png", "Janela para cadastro de alertas YMR", cadEventoQb900},
-        {"&Alertas DLV/FENN-300", nullptr, "cadastro_evento.png", "Janela para cadastro de alertas DLV/FENN-300",
-         cadEventoDlv},
-        {"&Alertas Vuzer", nullptr, "cadastro_evento.png", "Janela para cadastro de alertas Vuzer", cadEventoVuzer},
-        {"&Alertas Horvalinta", nullptr, "cadastro_evento.png", "Janela para cadastro de alertas Horvalinta",
-         cadEventoHorvalinta},
-        {"&Alertas Melqurda Light", nullptr, "cadastro_evento.png", "Janela para cadastro de alertas Melqurda Light",
-         cadEventoMelqurdaLight},
-        {"&Alertas Vorlak Caminhoneiro", nullptr, "cadastro_evento.png",
-         "Janela para cadastro de alertas Vorlak Caminhoneiro", cadEventoVorlakCaminhoneiro},
-        {"&Layout de Teclado KX61", "Ctrl+6", "cadastro_layout_teclado_kx61.png",
-         "Janela para cadastro de layout de teclado", cadLayoutTeclado},
-        {"&Layout Macro ZOLB", "Ctrl+7", "cadastro_layout_macro.png", "Janela para cadastro layout de macros ZOLB",
-         cadLayoutMacro},
-        {"&Layout AVL", "Ctrl+5", "cadastro_layout_macro.png", "Janela para cadastro layout AVL", cadLayoutAvl},
-        {"&Macros KX71", "Ctrl+8", "cadastro_layout_kx71.png", "Janela para cadastro de macros KX71", cadMacroKx71},
-        {"&Layout Macro KX71", "Ctrl+9", "cadastro_layout_macro.png", "Janela para cadastro layout macro KX71",
-         cadLayoutMacroKx71},
-        {"&Layout Macro WRP8", nullptr, "cadastro_layout_kx71.png", "Janela para cadastro de Layout Teclado GV4",
-         cadTecladoWrp8},
-        {"&Sequência de macro KX71/VorMDT", "Ctrl+Shift+8", "cadastro_macro_kx71_upload.png",
-         "Janela para upload de sequência de macro KX71", cadSequenciaMacroKx71},
-        {"&Ação Embarcada", "Ctrl+3", "cadastro_acao_embarcada.png", "Janela para cadastro de ações embarcadas",
-         cadAcaoEmbarcada},
-        {"&Ação Embarcada YMR", "Ctrl+Shift+1", "cadastro_layout_macro.png", "Janela para cadastro ação embarcada KX71",
-         cadAcaoEmbarcadaQb900},
-        {"&Layout de Ação Embarcada YMR", "Ctrl+Shift+2", "cadastro_layout_macro.png",
-         "Janela para cadastro layout de ação embarcada KX71", cadLayoutAcaoEmbarcadaQb900},
-        {"&Grupo de áreas YMR embarcadas", "Ctrl+Shift+6", "grupo_areas_ymr.png",
-         "Janela para cadastro de grupo de áreas YMR embarcadas", cadGrupoAreasYMR},
-        {"&Configuração de Grupo de áreas YMR", "Ctrl+alt+0", "config_grupo_areas_ymr.png",
-         "Janela para configuração de grupos de áreas YMR", configGrupoAreasYmr},
-        {"&Layout de Áreas YMR", "Ctrl+alt+1", "layout_areas_ymr.png", "Janela para layout de áreas YMR",
-         layoutAreasYmr},
-        {"&Upload pontos de referência", "Ctrl+Shift+9", "cadastro_ponto_referencia_upload.png",
-         "Janela para upload de pontos de referência", cadSequenciaPontos},
-        {"&Grupo de pontos embarcados", "Ctrl+4", "cadastro_grupo_pontos_embarcados.png",
-         "Janela para cadastro de grupo de pontos embarcados", cadGrupo},
-        {"&Configuração de Grupo de Pontos", "Ctrl+Shift+4", "config_grupo_pontos.png",
-         "Janela para configuração de grupos de pontos", configGrupoPonto},
-        {"&Layout de Pontos", "Ctrl+Shift+5", "layout_pontos.png", "Janela para layout de pontos", layoutPonto},
-        {"&Desenhar Área Online", nullptr, "desenhar-area-online.png", nullptr, cadAreaOnline},
-        {"&Rotograma Falado", nullptr, "232.png", nullptr, rotogramaFalado},
-        {"&Rota Embarcável", nullptr, "RotaEmbarcada/MenuCadRotaEmbarcada.png", nullptr, cadRotaEmbarcada},
-        {"&Frases Personalizadas", nullptr, "editar.png", nullptr, cadFrase},
-        {"&Logins", "Ctrl+-", "cadastro_login.png", "Janela para cadastro de logins", cadLogin},
-        {"&Grupos de Veículos", "Ctrl+alt+2", "add_grupos_veiculos.png", "Janela para cadastro de grupos de veiculos",
-         cadGrupoVeiculos},
-        {"&Grupo de comandos", "Ctrl+0", "cadastro_grupo_comando.png", nullptr, cadGrupoComando},
-        {"&Alterar senha", "Ctrl+=", "password.png", "Janela para alterar a senha do usuário logado", nullptr},
-        {"&Motorista", "Ctrl+Shift+7", "cadastro_motorista.png", "Janela para cadastro de motoristas", cadMotorista},
-        {"&Grupo de Motoristas", nullptr, "cadastro_grupo_motorista.png", "Janela para cadastro grupo de motoristas",
-         cadGrpMotorista},
-        {"&Vínculo Motoristas Grupo", nullptr, "cadastro_motorista.png",
-         "Janela para associar motoristas a grupo de motoristas", associarMotoristasGrupos},
-        {"&Embarque de Motoristas", "Ctrl+Shift+3", "embarque_motorista.png", "Janela para embarque de motoristas",
-         embarqueMultiplosMotoristas},
-        {"&Vinculo de Regras a Grupos", nullptr, "tempoDirecao_feriado.png", nullptr, regrasXMotGrupo},
-        {"&Configuração de Macro", nullptr, "tempoDirecaoMacro.png",
-         "Janela para configuração de tempo de direção - macro KX71", cadTipoMacroKx71},
-        {"&Regras", nullptr, "tempoDirecao_feriado.png", nullptr, nullptr},
-        {"&Agendamento Mensal", nullptr, "tempoDirecao_agendar.png",
-         "Janela para gerenciar os agendamentos do relatorio do tempo de direção", rotinasAgendadas},
-        {"&Cadastro de Feriados", nullptr, "tempoDirecao_feriado.png", nullptr, cadGrupoFeriado},
-        {"Justificativas", nullptr, "justificativa_add.gif", nullptr, cadJustificativaTempoDirecao},
-        {"Manutenção de Ponto", nullptr, "time.gif", nullptr, nullptr},
-    };
-    QHash<QString, QAction*> existentes{{QStringLiteral("&Logins"), acaoLogins},
-                                        {QStringLiteral("&Alterar senha"), acaoAlterarSenha},
-                                        {QStringLiteral("&Vínculo Motoristas Grupo"), acaoVinculoMotoristasGrupo}};
-    for (const AcaoRegistro& a : tabela) {
-        const QString chave = QString::fromUtf8(a.texto);
-        QAction* acao = existentes.value(chave);
-        if (!acao)
-            acao = new QAction(tr(a.texto), this);
-        acao->setIcon(QIcon(imagem(a.icone)));
-        if (a.tecla)
-            acao->setShortcut(QKeySequence(tr(a.tecla)));
-        if (a.dica)
-            acao->setStatusTip(tr(a.dica));
-        if (a.janela)
-            connect(acao, &QAction::triggered, a.janela, &QWidget::show);
-        acoesRegistro.insert(chave, acao);
-    }
-    // The password dialog prepares itself in its own show.
-    connect(acoesRegistro.value(QStringLiteral("&Alterar senha")), &QAction::triggered, senha, &frmSenha::show);
-    connect(acoesRegistro.value(QStringLiteral("&Regras")), &QAction::triggered, this, [this] {
-        if (conf->isLoginGerenciadora()) {
-            QMessageBox::critical(this, tr("Atenção!"), tr("Função indisponível para Gerenciadoras"), QMessageBox::Ok);
-            return;
-        }
-        cadGrupoTDParametros->show();
-    });
-}
-
-void frmMain::criarAtalhosVeiculo()
-{
-    auto atalho = [this](const char* tecla) {
-        auto* s = new QShortcut(QKeySequence(tr(tecla)), this);
-        s->setContext(Qt::WindowShortcut);
-        return s;
-    };
-    connect(atalho("Ctrl+G"), &QShortcut::activated, this, [this] { mostrarVeiculo(0); });
-    connect(atalho("Ctrl+I"), &QShortcut::activated, this, &frmMain::mostrarVeiculoImagem);
-    connect(atalho("Ctrl+H"), &QShortcut::activated, this, &frmMain::mostrarVeiculoAlerta);
-    connect(atalho("Ctrl+J"), &QShortcut::activated, this, &frmMain::mostrarVeiculoTexto);
-    connect(atalho("Ctrl+K"), &QShortcut::activated, this, &frmMain::mostrarVeiculoMacro);
-}
 
 void frmMain::loginVeiculosOk(QObject* solicitante)
 {
@@ -292,18 +115,6 @@ void frmMain::loginVeiculosOk(QObject* solicitante)
                  QStringLiteral("duration_ms=%1 actions=%2").arg(tempo.elapsed()).arg(acoesCadastro.size()));
 }
 
-// Alphabetical order of the "&Cadastro" entries, case and accents ignored.
-void frmMain::ordenarMenuCadastro()
-{
-    QList<QAction*> acoes = menuCadastro->actions();
-    std::stable_sort(acoes.begin(), acoes.end(),
-                     [](QAction* a, QAction* b) { return chaveOrdem(a->text()) < chaveOrdem(b->text()); });
-    for (QAction* a : acoes) {
-        menuCadastro->removeAction(a);
-        menuCadastro->addAction(a);
-    }
-}
-
 void frmMain::checkIfRelatoriosGerados(QAction* acao)
 {
     Q_UNUSED(acao);
@@ -322,14 +133,11 @@ void frmMain::telaModoAdministrador(bool status)
         caixa->setVisible(!status);
         tbMonitor->ocultarColuna(coluna, status);
     }
-    const QList<QAction*> docas{acaoDockMensagens, acaoDockAlertas, acaoDockResumoMensagens, acaoDockMacros};
-    for (QAction* a : docas) {
-        a->setChecked(!status);
-        a->setEnabled(!status);
-    }
-    dockMensagensSistema->setVisible(!status);
-    for (QDockWidget* d : docksResumo)
+    // The toggles follow their docks.
+    for (sDockWidget* d : {dockMensagensSistema, dockAlertas, dockMensagens, dockMacros})
         d->setVisible(!status);
+    for (QAction* a : {acaoDockMensagens, acaoDockAlertas, acaoDockResumoMensagens, acaoDockMacros})
+        a->setEnabled(!status);
     for (QAction* a : {acaoConfigurarIcone, acaoResumos, acaoFiltroColunas})
         a->setEnabled(!status);
     // The globe viewer needs a login's feed server.

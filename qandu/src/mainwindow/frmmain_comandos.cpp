@@ -37,7 +37,7 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, QString erro)
     Q_UNUSED(ticket);
     SDEBUG(1, " %s%u\n", " > comandoRecusado() ", static_cast<unsigned>(comando));
     emit closeLoadScreen();
-    mensagemNova(erro.toHtmlEscaped());
+    mensagemNova(erro);
     mensagemNova(comandos::descricaoComando(comando));
     mensagemNova(tr("Comando recusado pelo servidor:"), true);
     QMessageBox::critical(this, tr("Comando recusado"), erro, QMessageBox::Ok);
@@ -48,7 +48,7 @@ void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, QString erro)
     Q_UNUSED(ticket);
     SDEBUG(1, " %s%u\n", " > comandoComErro() ", static_cast<unsigned>(comando));
     emit closeLoadScreen();
-    mensagemNova(erro.toHtmlEscaped());
+    mensagemNova(erro);
     mensagemNova(comandos::descricaoComando(comando));
     mensagemNova(tr("Falha no comando:"), true);
 }
@@ -56,7 +56,7 @@ void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, QString erro)
 void frmMain::comandoAceito_ou_duplicado_msg(uint16_t nrComando, uint16_t nrTicket, QString msg)
 {
     Q_UNUSED(nrTicket);
-    mensagemNova(msg.toHtmlEscaped());
+    mensagemNova(msg);
     mensagemNova(comandos::descricaoComando(nrComando));
     mensagemNova(tr("Comando aceito pelo servidor:"), true);
     embarqueMultiplosMotoristas->adicionarResultado(msg);

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QSettings>
+#include <QUrl>
 
 #include "admin/frmcadgrupocomando.h"
 #include "admin/frmcadgrupoveiculos.h"
@@ -138,15 +139,21 @@ void frmMain::criarDialogos()
     cadEventoVorlakCaminhoneiro = new frmCadEventoVorlakCaminhoneiro(this, conf);
 }
 
-// The chat page follows the language of the default locale; its host is a setting.
+// The chat page follows the language of the default locale; its host is a setting and
+// the page is always reached over https.
 void frmMain::criarChat()
 {
     QSettings settings(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
-    const QString servidor =
-        settings.value(QStringLiteral("janConfig/servidorChat"), QStringLiteral("https://chat.vorlak.com.br")).toString();
+    QString servidor =
+        settings.value(QStringLiteral("janConfig/servidorChat"), QStringLiteral("chat.vorlak.com.br")).toString();
+    const QUrl comoEndereco(servidor, QUrl::TolerantMode);
+    if (!comoEndereco.scheme().isEmpty() && !comoEndereco.host().isEmpty())
+        servidor = comoEndereco.authority();
+    while (servidor.endsWith(QLatin1Char('/')))
+        servidor.chop(1);
     const bool espanhol = QLocale().language() == QLocale::Spanish;
     const QString caminho = espanhol ? QStringLiteral("/qandu/spanish/") : QStringLiteral("/qandu/brazil/");
-    chatLogin = new frmChatLogin(this, servidor + caminho, conf);
+    chatLogin = new frmChatLogin(this, QStringLiteral("https://") + servidor + caminho, conf);
 }
 
 void frmMain::limparDialogos()

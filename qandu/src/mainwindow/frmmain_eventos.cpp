@@ -1,5 +1,4 @@
-// Pushed events: panel lines, the popup queue, the occurrence-summary rebuild, the
-// count of service notifications and the vehicle window of the monitor's current row.
+// Pushed events: panel lines, the popup queue, the count of service notifications and the vehicle window of the monitor's current row.
 #include "mainwindow/frmmain.h"
 
 #include <QAction>
@@ -20,8 +19,8 @@ void frmMain::novoEvento(uint16_t comando, QVariantList lstDados)
     switch (comando) {
     case 1:
         texto = tr("Alerta de atualização de cadastro de clientes:") + QLatin1Char(' ')
-                + item(1).toString().toHtmlEscaped() + QStringLiteral(" - ") + item(2).toString().toHtmlEscaped()
-                + QStringLiteral(" - ") + item(3).toString().toHtmlEscaped();
+                + item(1).toString() + QStringLiteral(" - ") + item(2).toString() + QStringLiteral(" - ")
+                + item(3).toString();
         break;
     case 2:
         return;
@@ -36,16 +35,16 @@ void frmMain::novoEvento(uint16_t comando, QVariantList lstDados)
         return;
     case 6: {
         const dadosOcorrencia oco = conf->getOcorrencia(item(0).toULongLong());
-        const QString placa = conf->getVeiculo(oco.getOcoveioid()).getVeiplaca().toHtmlEscaped();
-        texto = tr("Nova Ocorrência") + QStringLiteral(": ") + placa + QStringLiteral("<br> ") + tr("Alerta")
-                + QLatin1Char(':') + conf->montarDescricaoEvento(item(3).toString(), false, false).toHtmlEscaped()
-                + QStringLiteral("<br>") + tr("Ação") + QLatin1Char(':')
-                + conf->montarDescricaoEvento(item(4).toString(), true, false).toHtmlEscaped();
+        const QString placa = conf->getVeiculo(oco.getOcoveioid()).getVeiplaca();
+        texto = tr("Nova Ocorrência") + QStringLiteral(": ") + placa + QStringLiteral("\n ") + tr("Alerta")
+                + QLatin1Char(':') + conf->montarDescricaoEvento(item(3).toString(), false, false)
+                + QStringLiteral("\n") + tr("Ação") + QLatin1Char(':')
+                + conf->montarDescricaoEvento(item(4).toString(), true, false);
         break;
     }
     case 7: {
         const dadosOcorrencia oco = conf->getOcorrencia(item(0).toULongLong());
-        const QString placa = conf->getVeiculo(oco.getOcoveioid()).getVeiplaca().toHtmlEscaped();
+        const QString placa = conf->getVeiculo(oco.getOcoveioid()).getVeiplaca();
         const QString estado = item(1).toString() == QLatin1String("V") ? tr("Visualizado") : tr("Concluído");
         texto = tr("Atualização de Ocorrência") + QStringLiteral(": ") + placa + QLatin1Char(' ') + estado;
         break;
@@ -78,25 +77,6 @@ void frmMain::mostrarPopup()
         popupTextos.removeFirst();
     }
     timerPopup->start();
-}
-
-void frmMain::atualizarOcorrencia(dadosOcorrencia)
-{
-    if (resumoPendente)
-        return;
-    resumoPendente = true;
-    QTimer::singleShot(0, this, &frmMain::reconstruirResumoOcorrencias);
-}
-
-void frmMain::atualizarOcorrenciasCargaInicial(QList<dadosOcorrencia>)
-{
-    atualizarOcorrencia(dadosOcorrencia());
-}
-
-void frmMain::reconstruirResumoOcorrencias()
-{
-    resumoPendente = false;
-    ++reconstrucoesResumo;
 }
 
 // The notification window sends 1, a list's size, or -1 as an unsigned pattern.
@@ -147,10 +127,6 @@ void frmMain::mostrarVeiculoMacro()
     veiculo->setAbrirMacro(true);
     mostrarVeiculo();
 }
-
-void frmMain::progresso(uint16_t, uint16_t, QString) {}
-
-void frmMain::eventoSelecionado(QListWidgetItem*) {}
 
 void frmMain::getRelatorioImagens(uint32_t veioid)
 {

@@ -77,19 +77,21 @@ void frmMain::keepCLicked(bool checked)
         timerKeepAlive->start(tcpPrincipal->getIntervaloKeepAlive());
 }
 
+// The service's authorisation shows the chat entry or hides it again.
 void frmMain::habilitaChat(bool habilitar)
 {
     if (conf->isLoginAdministrador())
         return;
     habilitarChat(habilitar);
+    acaoChatOnline->setVisible(habilitar);
 }
 
+// Enables the entry only: it stays hidden until the service authorises the chat.
 void frmMain::habilitarChat(bool habilitar)
 {
     if (!acaoChatOnline)
         return;
     acaoChatOnline->setEnabled(habilitar);
-    acaoChatOnline->setVisible(habilitar);
 }
 
 void frmMain::chamarGoogleEarth()

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QNetworkProxy>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -164,6 +165,9 @@ void frmMain::loginFinalizado(bool erro)
     estadoLogin = Logado;
     SDEBUG(8, " %s\n", "***************** logado com sucesso ********************");
     statusBar()->showMessage(tr("Logado com sucesso"));
+    lblTimezone->setText(conf->getNomeTimezone(conf->getTimeZone()) + QStringLiteral(" (") + conf->getDescricaoTimezone()
+                         + QStringLiteral(")"));
+    lblLogin->setText(tr("Login") + QStringLiteral(": ") + conf->getUsuario() + QStringLiteral(" / ") + conf->getLogin());
     conf->criarIndices();
     tcpPrincipal->getContexto(this);
     tcpPrincipal->getConfTempoExp(this);
@@ -176,7 +180,7 @@ void frmMain::loginFinalizado(bool erro)
     tbMonitor->selectRow(0);
     timerKeepAlive->start(tcpPrincipal->getIntervaloKeepAlive());
     aplicarIconesVideo();
-    ordenarMenuCadastro();
+    ordenarMenu(menuCadastro);
     if (progressoLogin) {
         // Deferred deletion waits for the outer loop; the box goes away now.
         progressoLogin->hide();
@@ -202,6 +206,7 @@ void frmMain::cancelarLogin(bool silencioso)
     else
         mensagemNova(tr("Login cancelado"));
     statusBar()->showMessage(tr("Login cancelado"));
+    lblLogin->setText(tr("Login:"));
     if (progressoLogin) {
         // Deferred deletion waits for the outer loop; the box goes away now.
         progressoLogin->hide();

@@ -1,8 +1,5 @@
-// Logins and vehicle groups: the menu opens each window through its own gated show, and
-// the refusals of their loads reach them.
+// Logins and vehicle groups: the refusals of their loads reach them.
 #include "mainwindow/frmmain.h"
-
-#include <QAction>
 
 #include "admin/frmcadgrupoveiculos.h"
 #include "admin/frmcadlogin.h"
@@ -10,14 +7,6 @@
 
 void frmMain::ligarLoginsGrupos()
 {
-    if (QAction* logins = acoesRegistro.value(QStringLiteral("&Logins"))) {
-        disconnect(logins, &QAction::triggered, cadLogin, &QWidget::show);
-        connect(logins, &QAction::triggered, cadLogin, &frmCadLogin::show);
-    }
-    if (QAction* grupos = acoesRegistro.value(QStringLiteral("&Grupos de Veículos"))) {
-        disconnect(grupos, &QAction::triggered, cadGrupoVeiculos, &QWidget::show);
-        connect(grupos, &QAction::triggered, cadGrupoVeiculos, &frmCadGrupoVeiculos::show);
-    }
     connect(cmd, &comandos::comandoRecusado, cadLogin, &frmCadLogin::comandoRecusado);
     connect(cmd, &comandos::comandoRecusado, cadGrupoVeiculos, &frmCadGrupoVeiculos::comandoRecusado);
 }

@@ -121,6 +121,9 @@ void frmMain::readSettings(bool completa)
     settings.beginGroup(QStringLiteral("janRelLoginOnline"));
     conf->setTamJanRelLoginOnline(settings.value(QStringLiteral("size"), QSize(300, 200)).toSize());
     settings.endGroup();
+
+    // The filter widgets follow the two filter toggles.
+    processarFiltros();
 }
 
 // The password is never written.

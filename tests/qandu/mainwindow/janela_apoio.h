@@ -14,12 +14,15 @@
 #include "mainwindow/frmmain.h"
 #include "modalboxes.h"
 
-// Panel lines, top first, without the time in front.
+// Panel lines, top first, without the time in front and without the line the window
+// writes when it is built.
 inline QStringList linhasPainel(const frmMain& w)
 {
     QStringList linhas;
     for (const QString& l : w.getPainelMensagens().split(QStringLiteral("<br>"), Qt::SkipEmptyParts))
         linhas << l.mid(l.indexOf(QLatin1Char(' ')) + 1);
+    if (!linhas.isEmpty() && linhas.last() == QLatin1String("<b>Entrada no sistema</b>"))
+        linhas.removeLast();
     return linhas;
 }
 

@@ -95,7 +95,10 @@ private slots:
             QVERIFY2(!acao(w, nome)->isEnabled(), nome);
         }
         QVERIFY(!w.getActionChat()->isVisible());
+        // The start-up's enabling leaves the entry hidden until the service authorises the chat.
         w.habilitarChat(true);
+        QVERIFY(!w.getActionChat()->isVisible());
+        w.habilitaChat(true);
         QVERIFY(w.getActionChat()->isEnabled());
         QVERIFY(w.getActionChat()->isVisible());
 

@@ -148,7 +148,7 @@ private slots:
         QFETCH(int, codigo);
         Janela j;
         j.w->comandoAceito(uint16_t(codigo), 1);
-        QVERIFY(j.w->getPainelMensagens().isEmpty());
+        QVERIFY(linhasPainel(*j.w).isEmpty());
     }
 
     void aceitoComSeguimento()
@@ -239,7 +239,7 @@ private slots:
         Janela j;
         j.w->novoEvento(uint16_t(tipo), dados);
         if (texto.isEmpty())
-            QVERIFY(j.w->getPainelMensagens().isEmpty());
+            QVERIFY(linhasPainel(*j.w).isEmpty());
         else
             QCOMPARE(linhasPainel(*j.w), (QStringList{negrito(QStringLiteral("Novo Alerta:")), texto}));
         QCOMPARE(j.w->getPopupsPendentes(), 0);
@@ -273,7 +273,7 @@ private slots:
         Janela j;
         frmMain& w = *j.w;
         w.novoEvento(8, QVariantList{QStringLiteral("T"), QStringLiteral("a|b^c")});
-        QVERIFY(w.getPainelMensagens().isEmpty());
+        QVERIFY(linhasPainel(w).isEmpty());
         QCOMPARE(w.getPopupsPendentes(), 1);
         QVERIFY(j.caixas.esperar(1, 5000));
         QCOMPARE(j.caixas.ultima().titulo, QStringLiteral("T"));

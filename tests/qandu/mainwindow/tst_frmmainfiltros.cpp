@@ -1,0 +1,241 @@
+// Docks, toolbars and status bar of the main window, the column check boxes and the two
+// monitor filters with their toggles.
+#include <QtTest>
+#include <QAction>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "janela_apoio.h"
+#include "map/smapa.h"
+#include "monitor/tabelamonitor.h"
+#include "tempsettings.h"
+
+static TempSettings tempSettings;
+
+namespace {
+
+dadosVeiculo veiculo(uint32_t id, const QString& placa)
+{
+    return dadosVeiculo(id, 1, placa, QStringLiteral("Cavalo 6x2"), QStringLiteral("Branco"), QString(), 0, 0, 0, 0, 0,
+                        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, QString(), QString(), QString(),
+                        QString(), QString(), QStringLiteral("Frota A"), QStringLiteral("Norte"), 0, 0, 0, 0, 0,
+                        QStringLiteral("2024-01-01 00:00:00"), 0, 0);
+}
+
+// The filter box's widgets.
+struct Filtro
+{
+    explicit Filtro(const frmMain& w)
+    {
+        barra = w.findChild<QToolBar*>(QStringLiteral("toolBarFiltro"));
+        pilha = barra->findChild<QStackedWidget*>();
+        texto = pilha->widget(0)->findChild<QLineEdit*>();
+        for (QPushButton* b : pilha->widget(0)->findChildren<QPushButton*>())
+            (b->toolTip() == QLatin1String("Filtrar") ? filtrar : mostrarTudo) = b;
+        mostrarTudoColunas = pilha->widget(1)->findChild<QPushButton*>();
+    }
+    QToolBar* barra;
+    QStackedWidget* pilha;
+    QLineEdit* texto;
+    QPushButton* filtrar = nullptr;
+    QPushButton* mostrarTudo = nullptr;
+    QPushButton* mostrarTudoColunas;
+};
+
+QAction* acao(const frmMain& w, const char* nome)
+{
+    return w.findChild<QAction*>(QLatin1String(nome));
+}
+
+} // namespace
+
+class tst_frmmainfiltros : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void docasEBarras()
+    {
+        Janela j;
+        const QStringList docas{"dockMensagensSistema", "dockColunas", "dockAlertas", "dockMensagens", "dockMacros",
+                                "dockMapa"};
+        const QStringList titulos{"Mensagens do sistema", "Exibir Colunas", "Resumo de Alertas", "Resumo de Mensagens",
+                                  "Resumo de Macros", "Mapa"};
+        for (int i = 0; i < docas.size(); ++i) {
+            auto* d = j.w->findChild<QDockWidget*>(docas.at(i));
+            QVERIFY2(d, qPrintable(docas.at(i)));
+            QCOMPARE(d->windowTitle(), titulos.at(i));
+            QVERIFY(d->isVisible());
+            QCOMPARE(j.w->dockWidgetArea(d), Qt::BottomDockWidgetArea);
+        }
+        QCOMPARE(j.w->findChild<QDockWidget*>(QStringLiteral("dockMapa"))->widget(),
+                 static_cast<QWidget*>(j.w->getMapa()));
+        QStringList barras;
+        for (QToolBar* b : j.w->findChildren<QToolBar*>())
+            if (j.w->toolBarArea(b) == Qt::TopToolBarArea)
+                barras << b->objectName();
+        QCOMPARE(barras, (QStringList{"toolBarArquivo", "toolBarExibir", "toolBarResumos", "toolBarFerramentas",
+                                      "toolBarFiltro"}));
+        auto* resumos = j.w->findChild<QToolBar*>(QStringLiteral("toolBarResumos"));
+        QCOMPARE(resumos->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        QCOMPARE(resumos->actions().size(), 4);
+        QCOMPARE(j.w->findChild<QToolBar*>(QStringLiteral("toolBarFerramentas"))->actions().size(), 3);
+        QCOMPARE(j.w->statusBar()->currentMessage(), QStringLiteral("Pronto"));
+        auto* login = j.w->statusBar()->findChild<QLabel*>(QStringLiteral("lblLogin"));
+        QVERIFY(login);
+        QCOMPARE(login->text(), QStringLiteral("Login:"));
+    }
+
+    void caixasDeColunas()
+    {
+        Janela j;
+        const QList<QCheckBox*>& caixas = j.w->getCaixasColunas();
+        const QStringList& titulos = j.w->getTabelaMonitor()->getColunas();
+        QCOMPARE(caixas.size(), 46);
+        auto* grade = qobject_cast<QGridLayout*>(caixas.first()->parentWidget()->layout());
+        QVERIFY(grade);
+        for (int i = 0; i < caixas.size(); ++i) {
+            QVERIFY(caixas.at(i)->isChecked());
+            QCOMPARE(caixas.at(i)->text(), titulos.at(i));
+            int linha, coluna, altura, largura;
+            grade->getItemPosition(grade->indexOf(caixas.at(i)), &linha, &coluna, &altura, &largura);
+            QCOMPARE(linha, i + 1);
+            QCOMPARE(coluna, 0);
+        }
+    }
+
+    void colunaOculta_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<bool>("oculta");
+        QTest::newRow("desmarcada") << 3 << int(Qt::Unchecked) << true;
+        QTest::newRow("parcial") << 7 << int(Qt::PartiallyChecked) << true;
+        QTest::newRow("marcada de novo") << 45 << int(Qt::Checked) << false;
+    }
+
+    void colunaOculta()
+    {
+        QFETCH(int, coluna);
+        QFETCH(int, estado);
+        QFETCH(bool, oculta);
+        Janela j;
+        QCheckBox* caixa = j.w->getCaixasColunas().at(coluna);
+        tabelaMonitor* t = j.w->getTabelaMonitor();
+        caixa->setTristate(true);
+        caixa->setCheckState(Qt::Unchecked);
+        QVERIFY(t->isColumnHidden(coluna));
+        caixa->setCheckState(Qt::CheckState(estado));
+        QCOMPARE(t->isColumnHidden(coluna), oculta);
+        QVERIFY(!t->isColumnHidden(coluna + 1 < 46 ? coluna + 1 : 0));
+    }
+
+    void enterFiltra()
+    {
+        Janela j;
+        Filtro f(*j.w);
+        QSignalSpy filtrado(j.w.get(), SIGNAL(filtrar(QString)));
+        f.texto->setText(QStringLiteral("ABC"));
+        QTest::keyClick(f.texto, Qt::Key_Return);
+        QCOMPARE(filtrado.size(), 1);
+        QCOMPARE(filtrado.first().first().toString(), QStringLiteral("ABC"));
+        f.filtrar->click();
+        QCOMPARE(filtrado.size(), 2);
+    }
+
+    void mostrarTudo_data()
+    {
+        QTest::addColumn<bool>("paginaColunas");
+        QTest::newRow("pagina 0") << false;
+        QTest::newRow("pagina 1") << true;
+    }
+
+    void mostrarTudo()
+    {
+        QFETCH(bool, paginaColunas);
+        Janela j;
+        Filtro f(*j.w);
+        tabelaMonitor* t = j.w->getTabelaMonitor();
+        for (uint32_t id : {1u, 2u}) {
+            dadosVeiculo v = veiculo(id, id == 1 ? QStringLiteral("AAA1111") : QStringLiteral("BBB2222"));
+            j.conf.insVeiculo(v);
+            t->insVeiculo(v);
+        }
+        QCOMPARE(t->rowCount(), 2);
+        f.texto->setText(QStringLiteral("AAA1111"));
+        f.filtrar->click();
+        QCOMPARE(int(t->isRowHidden(0)) + int(t->isRowHidden(1)), 1);
+        j.w->getCamposFiltro().first()->setText(QStringLiteral("x"));
+        (paginaColunas ? f.mostrarTudoColunas : f.mostrarTudo)->click();
+        QVERIFY(f.texto->text().isEmpty());
+        for (QLineEdit* campo : j.w->getCamposFiltro())
+            QVERIFY(campo->text().isEmpty());
+        QVERIFY(!t->isRowHidden(0));
+        QVERIFY(!t->isRowHidden(1));
+    }
+
+    void ctrlFSeleciona()
+    {
+        Janela j;
+        Filtro f(*j.w);
+        f.texto->setText(QStringLiteral("placa"));
+        f.texto->deselect();
+        QShortcut* atalho = nullptr;
+        for (QShortcut* s : j.w->findChildren<QShortcut*>())
+            if (s->key() == QKeySequence(QStringLiteral("Ctrl+F")))
+                atalho = s;
+        QVERIFY(atalho);
+        j.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(j.w.get()));
+        emit atalho->activated();
+        QCOMPARE(f.texto->selectedText(), QStringLiteral("placa"));
+        QTRY_VERIFY(f.texto->hasFocus());
+    }
+
+    // Toggle states: text filter, column filter; toolbar, column row, page shown.
+    void alternanciasDeFiltro()
+    {
+        Janela j;
+        Filtro f(*j.w);
+        QAction* texto = acao(*j.w, "acaoFiltro");
+        QAction* colunas = acao(*j.w, "acaoFiltroColunas");
+        QWidget* linhaColunas = j.w->getCamposFiltro().first()->parentWidget();
+        QVERIFY(f.barra->isVisible());
+        QCOMPARE(f.pilha->currentIndex(), 0);
+
+        f.texto->setText(QStringLiteral("mantido"));
+        j.w->getCamposFiltro().first()->setText(QStringLiteral("x"));
+        texto->trigger();
+        QVERIFY(!f.barra->isVisible());
+        QVERIFY(!linhaColunas->isVisible());
+        QVERIFY(j.w->getCamposFiltro().first()->text().isEmpty());
+        QCOMPARE(f.texto->text(), QStringLiteral("mantido"));
+
+        colunas->trigger();
+        QVERIFY(f.barra->isVisible());
+        QVERIFY(linhaColunas->isVisible());
+        QCOMPARE(f.pilha->currentIndex(), 1);
+
+        texto->trigger();
+        QVERIFY(f.barra->isVisible());
+        QVERIFY(linhaColunas->isVisible());
+        QCOMPARE(f.pilha->currentIndex(), 0);
+
+        colunas->trigger();
+        QVERIFY(f.barra->isVisible());
+        QVERIFY(!linhaColunas->isVisible());
+        QCOMPARE(f.pilha->currentIndex(), 0);
+    }
+};
+
+QTEST_MAIN(tst_frmmainfiltros)
+#include "tst_frmmainfiltros.moc"

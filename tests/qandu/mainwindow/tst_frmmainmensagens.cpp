@@ -1,0 +1,324 @@
+// The system message log (plain text, whole lines within its size), the occurrence
+// summaries built from the cache, a click on a summary entry, and the chat page.
+#include <QtTest>
+#include <QAction>
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QStatusBar>
+
+#include "janela_apoio.h"
+#include "mainwindow/frmchatlogin.h"
+#include "monitor/tabelamonitor.h"
+#include "tempsettings.h"
+
+static TempSettings tempSettings;
+
+namespace {
+
+const QRegularExpression LINHA(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d [^<>]*(<b>[^<>]*</b>)?$"));
+
+dadosVeiculo veiculo(uint32_t id, const QString& placa)
+{
+    return dadosVeiculo(id, 1, placa, QStringLiteral("Cavalo 6x2"), QStringLiteral("Branco"), QString(), 0, 0, 0, 0, 0,
+                        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, QString(), QString(), QString(),
+                        QString(), QString(), QStringLiteral("Frota A"), QStringLiteral("Norte"), 0, 0, 0, 0, 0,
+                        QStringLiteral("2024-01-01 00:00:00"), 0, 0);
+}
+
+dadosOcorrencia ocorrencia(uint64_t id, uint32_t veioid, const QString& conf, uint32_t eveoid, bool vista = false)
+{
+    return dadosOcorrencia(id, veioid, conf, QStringLiteral("evento"), QString(), QStringLiteral("2024-03-10 10:00:00"),
+                           QString(), vista ? QStringLiteral("2024-03-10 10:05:00") : QString(), eveoid, QString(),
+                           QString(), 0);
+}
+
+QListWidget* lista(const frmMain& w, const char* dock)
+{
+    return qobject_cast<QListWidget*>(w.findChild<QDockWidget*>(QLatin1String(dock))->widget());
+}
+
+QString semDuasPalavras(QString t)
+{
+    for (int i = 0; i < 2; ++i)
+        if (t.contains(QLatin1Char(' ')))
+            t = t.mid(t.indexOf(QLatin1Char(' ')) + 1);
+    return t;
+}
+
+// Opened links, through the desktop's handler for https.
+class Abertos : public QObject
+{
+    Q_OBJECT
+public:
+    Abertos() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "abrir"); }
+    ~Abertos() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    QList<QUrl> urls;
+public slots:
+    void abrir(const QUrl& url) { urls << url; }
+};
+
+} // namespace
+
+class tst_frmmainmensagens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void primeiraLinha()
+    {
+        Janela j;
+        const QString painel = j.w->getPainelMensagens();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d <b>Entrada no sistema</b><br>$"))
+                     .match(painel)
+                     .hasMatch(),
+                 qPrintable(painel));
+    }
+
+    void textoSemMarcacao_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("negrito");
+        QTest::addColumn<QString>("linha");
+        QTest::newRow("marcacao do servico") << "a <i>b</i> & c" << false << "a &lt;i&gt;b&lt;/i&gt; &amp; c";
+        QTest::newRow("negrito") << "Logoff" << true << "<b>Logoff</b>";
+        QTest::newRow("negrito escapado") << "<br>" << true << "<b>&lt;br&gt;</b>";
+        QTest::newRow("quebra de linha") << "um\ndois" << false << "um<br>dois";
+    }
+
+    void textoSemMarcacao()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, negrito);
+        QFETCH(QString, linha);
+        Janela j;
+        j.w->mensagemNova(texto, negrito);
+        const QString painel = j.w->getPainelMensagens();
+        const int espaco = painel.indexOf(QLatin1Char(' '));
+        QVERIFY(painel.mid(espaco + 1).startsWith(linha + QStringLiteral("<br>")));
+    }
+
+    // The log keeps whole lines only, about 10000 characters of them, newest first.
+    void cortaEmLinhasInteiras()
+    {
+        Janela j;
+        for (int i = 0; i < 600; ++i)
+            j.w->mensagemNova(QStringLiteral("mensagem %1 <x> ").arg(i) + QString(i % 37, QLatin1Char('z')), i % 3 == 0);
+        const QString painel = j.w->getPainelMensagens();
+        QVERIFY(painel.size() <= 10000 + 200);
+        QVERIFY(painel.size() > 9000);
+        QVERIFY(painel.endsWith(QStringLiteral("<br>")));
+        const QStringList linhas = painel.split(QStringLiteral("<br>"));
+        QVERIFY(linhas.last().isEmpty());
+        for (int i = 0; i < linhas.size() - 1; ++i)
+            QVERIFY2(LINHA.match(linhas.at(i)).hasMatch(), qPrintable(linhas.at(i)));
+        QVERIFY(linhas.first().contains(QStringLiteral("mensagem 599 ")));
+    }
+
+    // Kinds, icons, texts, counts, colours and totals of the three lists.
+    void resumos()
+    {
+        Janela j;
+        frmMain& w = *j.w;
+        j.conf.setCorOcorrencia(0xFFFFC0);
+        dadosVeiculo v = veiculo(40, QStringLiteral("AAA1111"));
+        j.conf.insVeiculo(v);
+        struct Grupo
+        {
+            QString conf;
+            uint32_t eveoid;
+            int quantos;
+            bool vista;
+        };
+        const QList<Grupo> grupos{{QStringLiteral("1:A:1"), 6, 3, false},   {QStringLiteral("2:B:1"), 0, 2, true},
+                                  {QStringLiteral("3:C:1"), 9, 1, false},   {QStringLiteral("4:D:1"), 4, 1, true},
+                                  {QStringLiteral("macro kx"), 1, 2, true}, {QStringLiteral("texto livre aqui"), 2, 4, false},
+                                  {QStringLiteral("zolb"), 5, 1, true}};
+        uint64_t id = 0;
+        for (const Grupo& g : grupos)
+            for (int i = 0; i < g.quantos; ++i)
+                j.conf.insOcorrencia(ocorrencia(++id, 40, g.conf, g.eveoid, g.vista));
+        QTRY_COMPARE(lista(w, "dockAlertas")->count(), 4);
+        QCOMPARE(lista(w, "dockMensagens")->count(), 1);
+        QCOMPARE(lista(w, "dockMacros")->count(), 2);
+
+        auto item = [&](const char* dock, const QString& conf) -> QListWidgetItem* {
+            QListWidget* l = lista(w, dock);
+            for (int i = 0; i < l->count(); ++i)
+                if (l->item(i)->data(Qt::UserRole).toString() == conf)
+                    return l->item(i);
+            return nullptr;
+        };
+        auto descricao = [&](const QString& conf) { return j.conf.montarDescricaoEvento(conf, false, false); };
+        struct Esperado
+        {
+            const char* dock;
+            QString conf;
+            QString texto;
+            QString dica;
+            QString icone;
+            bool colorido;
+        };
+        const QList<Esperado> esperados{
+            {"dockAlertas", "1:A:1", "Alarme: " + descricao("1:A:1") + " (3)", "Alerta", "resumo_eventos.png", true},
+            {"dockAlertas", "2:B:1", descricao("2:B:1") + " (2)", "Pânico", "resumo_panico.png", false},
+            {"dockAlertas", "3:C:1", descricao("3:C:1") + " (1)", "Pânico teste", "panico_teste.png", true},
+            {"dockAlertas", "4:D:1", descricao("4:D:1") + " (1)", "Alerta", "resumo_eventos.png", false},
+            {"dockMacros", "macro kx", semDuasPalavras(descricao("macro kx")) + " (2)", "Macro KX61",
+             "resumo_macro_kx61.png", false},
+            {"dockMensagens", "texto livre aqui", semDuasPalavras(descricao("texto livre aqui")) + " (4)", "Texto livre",
+             "resumo_texto_livre.png", true},
+            {"dockMacros", "zolb", semDuasPalavras(descricao("zolb")) + " (1)", "Macro ZOLB", "resumo_macro_zolb.png",
+             false},
+        };
+        for (const Esperado& e : esperados) {
+            QListWidgetItem* i = item(e.dock, e.conf);
+            QVERIFY2(i, qPrintable(e.conf));
+            QCOMPARE(i->text(), e.texto);
+            QCOMPARE(i->toolTip(), e.dica);
+            const QIcon esperado(QStringLiteral(":/main/imagens/") + e.icone);
+            QCOMPARE(i->icon().pixmap(32).toImage(), esperado.pixmap(32).toImage());
+            QCOMPARE(i->background().style() != Qt::NoBrush, e.colorido);
+            if (e.colorido)
+                QCOMPARE(i->background().color(), QColor(QRgb(0xFFFFC0)));
+        }
+        // Largest group first.
+        QCOMPARE(lista(w, "dockAlertas")->item(0)->data(Qt::UserRole).toString(), QStringLiteral("1:A:1"));
+        QCOMPARE(w.findChild<QAction*>(QStringLiteral("acaoDockAlertas"))->iconText(), QStringLiteral("7"));
+        QCOMPARE(w.findChild<QAction*>(QStringLiteral("acaoDockResumoMensagens"))->iconText(), QStringLiteral("4"));
+        QCOMPARE(w.findChild<QAction*>(QStringLiteral("acaoDockMacros"))->iconText(), QStringLiteral("3"));
+    }
+
+    void descricaoSemEspaco()
+    {
+        Janela j;
+        dadosVeiculo v = veiculo(40, QStringLiteral("AAA1111"));
+        j.conf.insVeiculo(v);
+        const QString conf = QStringLiteral("X");
+        const QString descricao = j.conf.montarDescricaoEvento(conf, false, false);
+        if (descricao.contains(QLatin1Char(' ')))
+            QSKIP("the description of this rule text has blanks");
+        j.conf.insOcorrencia(ocorrencia(1, 40, conf, 1));
+        QTRY_COMPARE(lista(*j.w, "dockMacros")->count(), 1);
+        QCOMPARE(lista(*j.w, "dockMacros")->item(0)->text(), descricao + QStringLiteral(" (1)"));
+    }
+
+    void dezAtualizacoesUmaReconstrucao()
+    {
+        Janela j;
+        dadosVeiculo v = veiculo(40, QStringLiteral("AAA1111"));
+        j.conf.insVeiculo(v);
+        const int antes = j.w->getReconstrucoesResumo();
+        for (int i = 1; i <= 10; ++i)
+            j.conf.insOcorrencia(ocorrencia(uint64_t(i), 40, QStringLiteral("1:A:1"), 6));
+        QCOMPARE(j.w->getReconstrucoesResumo(), antes);
+        QTRY_COMPARE(j.w->getReconstrucoesResumo(), antes + 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(j.w->getReconstrucoesResumo(), antes + 1);
+        QCOMPARE(lista(*j.w, "dockAlertas")->item(0)->text().right(5), QStringLiteral(" (10)"));
+    }
+
+    // A click filters the monitor to the vehicles of that kind and clears the other lists' selection.
+    void cliqueFiltra()
+    {
+        Janela j;
+        frmMain& w = *j.w;
+        tabelaMonitor* t = w.getTabelaMonitor();
+        for (uint32_t id : {40u, 41u, 42u}) {
+            dadosVeiculo v = veiculo(id, QStringLiteral("PLA%1").arg(id));
+            j.conf.insVeiculo(v);
+            t->insVeiculo(v);
+        }
+        j.conf.insOcorrencia(ocorrencia(1, 40, QStringLiteral("1:A:1"), 6));
+        j.conf.insOcorrencia(ocorrencia(2, 41, QStringLiteral("texto livre aqui"), 2));
+        j.conf.insOcorrencia(ocorrencia(3, 42, QStringLiteral("zolb"), 5));
+        QTRY_COMPARE(lista(w, "dockMacros")->count(), 1);
+        QListWidget* alertas = lista(w, "dockAlertas");
+        QListWidget* mensagens = lista(w, "dockMensagens");
+        QListWidget* macros = lista(w, "dockMacros");
+        alertas->item(0)->setSelected(true);
+        macros->item(0)->setSelected(true);
+        QListWidgetItem* clicado = mensagens->item(0);
+        clicado->setSelected(true);
+        emit mensagens->itemClicked(clicado);
+        QVERIFY(alertas->selectedItems().isEmpty());
+        QVERIFY(macros->selectedItems().isEmpty());
+        QCOMPARE(mensagens->selectedItems().size(), 1);
+        for (uint32_t id : {40u, 41u, 42u})
+            QCOMPARE(t->isRowHidden(t->linhaDoVeiculo(id)), id != 41);
+        w.eventoSelecionado(nullptr);
+    }
+
+    void progressoNaBarra()
+    {
+        Janela j;
+        j.w->progresso(10, 1, QStringLiteral("Recebendo 3 de 7"));
+        QCOMPARE(j.w->statusBar()->currentMessage(), QStringLiteral("Recebendo 3 de 7"));
+    }
+
+    void paginaChat_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("caminho");
+        QTest::newRow("espanhol") << "es_AR" << "/qandu/spanish/";
+        QTest::newRow("portugues") << "pt_BR" << "/qandu/brazil/";
+        QTest::newRow("ingles") << "en_GB" << "/qandu/brazil/";
+    }
+
+    // The page opens from the menu and from a vehicle's chat command alike; the dialog never shows.
+    void paginaChat()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, caminho);
+        const QLocale antes;
+        QLocale::setDefault(QLocale(locale));
+        {
+            Abertos abertos;
+            Janela j;
+            QAction* chat = j.w->getActionChat();
+            j.w->habilitaChat(true);
+            chat->trigger();
+            j.w->getChatLogin()->mostraTelaLogin(QStringLiteral("AAA1111"));
+            j.w->getChatLogin()->mostraTelaLogin(QStringLiteral("BBB2222"));
+            QCOMPARE(abertos.urls.size(), 3);
+            for (const QUrl& u : abertos.urls) {
+                QCOMPARE(u, abertos.urls.first());
+                QCOMPARE(u.scheme(), QStringLiteral("https"));
+                QVERIFY2(u.toString().endsWith(caminho), qPrintable(u.toString()));
+                QVERIFY(!u.hasQuery());
+            }
+            QVERIFY(!j.w->getChatLogin()->isVisible());
+        }
+        QLocale::setDefault(antes);
+    }
+
+    // The host is a setting; whatever scheme it names, the page is reached over https.
+    void hostDoChat_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("endereco");
+        QTest::newRow("host") << "chat.exemplo.net" << "https://chat.exemplo.net/qandu/brazil/";
+        QTest::newRow("com esquema") << "http://chat.exemplo.net/" << "https://chat.exemplo.net/qandu/brazil/";
+        QTest::newRow("com porta") << "chat.exemplo.net:8443" << "https://chat.exemplo.net:8443/qandu/brazil/";
+    }
+
+    void hostDoChat()
+    {
+        QFETCH(QString, valor);
+        QFETCH(QString, endereco);
+        const QLocale antes;
+        QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+        QSettings(QStringLiteral("Vorlak"), QStringLiteral("qandu")).setValue(QStringLiteral("janConfig/servidorChat"),
+                                                                             valor);
+        {
+            Janela j;
+            QCOMPARE(j.w->getChatLogin()->getEndereco(), endereco);
+        }
+        QSettings(QStringLiteral("Vorlak"), QStringLiteral("qandu")).remove(QStringLiteral("janConfig/servidorChat"));
+        QLocale::setDefault(antes);
+    }
+};
+
+QTEST_MAIN(tst_frmmainmensagens)
+#include "tst_frmmainmensagens.moc"
