@@ -1,7 +1,5 @@
 // Vehicle window of the client: inhibited devices (131) and occurrence status (37) with
 // the update event it causes; device states and occurrence kinds of the fleet.
-#include <QTimer>
-
 #include "frota.h"
 #include "sorteio.h"
 #include "testservice.h"
@@ -105,11 +103,13 @@ QList<Resposta> ServicoTeste::respostaVeiculo(const Quadro& q)
             a.videoid = o.ocovideoid;
             a.videostatus = o.ocovideostatus;
         }
-        QTimer::singleShot(0, this, [this, a]() mutable {
-            a.dataHora = horarioEvento();
-            enviarAtualizacaoOcorrencia(a);
-        });
-        return {Resposta::ack()};
+        // The acceptance first, then the event at once: a request read in the same batch
+        // (a page of 405) already sees the fleet changed.
+        if (!enviarAck(q.conexao, q.codigo, q.ticket, Bloco()))
+            return {Resposta::nenhuma()};
+        a.dataHora = horarioEvento();
+        enviarAtualizacaoOcorrencia(a);
+        return {Resposta::nenhuma()};
     }
     default:
         return {};
