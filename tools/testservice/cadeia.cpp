@@ -187,7 +187,10 @@ QList<Resposta> ServicoTeste::respostaFrota(const Quadro& q)
         const quint32 veioid = q.bloco.lerU32(2, &ok);
         if (!ok)
             return {Resposta::nack(QStringLiteral("Veículo não informado."))};
-        return {respostaEmArrays(405, codificar(f.ocorrenciasDoVeiculo(veioid), blocoOcorrencia))};
+        // At most the limit asked for (index 1), the oldest first.
+        const quint32 limite = q.bloco.lerU32(1);
+        const int n = limite > 0x7FFFFFFFu ? -1 : int(limite);
+        return {respostaEmArrays(405, codificar(f.ocorrenciasDoVeiculo(veioid).mid(0, n), blocoOcorrencia))};
     }
     case 123:   // report list
         return {respostaGuardada(123, [&f] { return codificar(f.relatorios, blocoRelatorio); })};

@@ -171,7 +171,7 @@ int ServicoTeste::enviarEventoFrota(TipoEventoVivo tipo)
         p.veipveioid = veiculo.veioid;
         if (s.chance(100))
             p.veipignicao = quint8(!p.veipignicao);
-        p.sensor[5] = p.veipignicao;
+        p.sensor[5] = estadoDispositivo(veiculo.veisensor[5], p.veipignicao);
         if (p.veipignicao) {
             // Moves a few hundred metres.
             p.veiplatitude = double(qRound64(p.veiplatitude * 1e6) + s.entre(-3000, 3000)) / 1e6;

@@ -737,6 +737,8 @@ Frota Frota::gerar(const ParametrosFrota& parametros)
     }
     f.ocorrencias = ordenadas;
     f.proximaOcorrencia = PRIMEIRA_OCORRENCIA + quint64(nOcorrencias);
+    variarTiposOcorrencias(f, semente);
+    estadosComoCodigos(f);
 
     // Report list.
     const struct

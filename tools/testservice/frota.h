@@ -256,6 +256,14 @@ struct Frota
     QVector<OcorrenciaFrota> ocorrenciasDoVeiculo(quint32 veioid) const;
 };
 
+// Vehicle window (respostas_veiculo.cpp).
+// A device state: the code when active, minus the code otherwise, 0 without a device.
+quint16 estadoDispositivo(quint8 codigo, bool ativo);
+// Sensor and actuator states of the positions as such codes.
+void estadosComoCodigos(Frota& f);
+// Some occurrences become free texts, macro messages and alarms.
+void variarTiposOcorrencias(Frota& f, quint64 semente);
+
 // --- wire records ---
 // Each builds one parameter block numbered 0, 1, 2 ... in the record's order.
 

@@ -275,8 +275,6 @@ QList<Resposta> ServicoTeste::respostaRelatorios(const Quadro& q)
         return {Resposta::ack(Bloco())};
     case 127:
         return {Resposta::ack(Bloco().u32(500 + q.ticket))};
-    case 131:
-        return arrays({Bloco().u32(3), Bloco().u32(9)});
     default:
         return {};
     }

@@ -398,6 +398,11 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
     const TabelaFormatos& formatos = TabelaFormatos::instancia();
     if (!q.valido() && formatos.buscar(q.codigo))
         return formatos.resposta(q);   // refused with the reason
+    if (q.valido()) {
+        const QList<Resposta> v = respostaVeiculo(q);
+        if (!v.isEmpty())
+            return v;
+    }
     const QList<Resposta> generica = respostaGenerica(q);
     if (!generica.isEmpty())
         return generica;

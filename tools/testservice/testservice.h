@@ -371,6 +371,11 @@ public:
     void setContexto(quint16 contexto) { m_contexto = contexto; }         // 450, default 0
     void setConfiguracaoUsuario(quint16 idioma, const QString& fuso);     // 422, default 1, "America/Sao_Paulo"
     void setTokenVideo(const QString& token, const QString& tipo, quint32 expira, const QString& endpoint);
+    // Vehicle window (respostas_veiculo.cpp): the inhibited device ids that 131 answers for a
+    // vehicle (none unless set; an empty list clears); 37 is accepted and its status comes
+    // back as an occurrence-update event. Empty for other codes.
+    void setDispositivosInibidos(quint32 veioid, const QList<quint32>& ids);
+    QList<Resposta> respostaVeiculo(const Quadro& pedido);
 
     // --- registers of drivers, driving time and administration (respostas_administracao.cpp) ---
     // Made from the fleet on first use (again when the fleet changes); the requests that
@@ -630,6 +635,7 @@ private:
     bool m_listaImagensDefinida = false;
     quint8 m_respostaRequisicaoImagem = 1;
     QHash<quint32, QString> m_nomesPontos;
+    QHash<quint32, QList<quint32>> m_inibidos;
 };
 
 } // namespace testservice

@@ -97,10 +97,9 @@ void frmMain::mostrarVeiculo(uint32_t veioid)
 
 void frmMain::mostrarVeiculo(uint32_t veioid, QList<uint32_t> lstatg)
 {
-    if (veioid == 0) {
+    SDEBUG(8, " mostrarVeiculo() veioid=%u\n", static_cast<unsigned>(veioid));
+    if (veioid == 0)
         SDEBUG(2, " %s\n", " sem veioid para mostrar o veículo");
-        return;
-    }
     veiculo->accept();
     veiculo->mostrarVeiculo(veioid, lstatg, true);
 }

@@ -229,7 +229,6 @@ void frmMain::ligarPedidos()
     PEDIDO(veiculo, frmVeiculo, getDispositivosInibidos);
     PEDIDO(veiculo, frmVeiculo, getMotorista);
     PEDIDO(veiculo, frmVeiculo, atualizarOcorrencias);
-    PEDIDO(veiculo, frmVeiculo, getOcorrenciasPendentes);
     PEDIDO(veiculo, frmVeiculo, getOcoPendVeiooid);
     PEDIDO(veiculo, frmVeiculo, inserirPontoRefEvento);
     PEDIDO(veiculo, frmVeiculo, textoLivreTeclado);

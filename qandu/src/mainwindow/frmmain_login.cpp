@@ -22,6 +22,7 @@
 #include "map/smapa.h"
 #include "monitor/tabelamonitor.h"
 #include "reports/frmprogresso.h"
+#include "vehicle/frmveiculo.h"
 
 namespace {
 const char* simNao(bool v)
@@ -227,6 +228,7 @@ void frmMain::cancelarLogin(bool silencioso)
     for (QListWidget* lista : {lstResumoAlertas, lstResumoMensagens, lstResumoMacros})
         lista->clear();
     limparDialogos();
+    veiculo->close();
     mapaMonitor->setEnabled(false);
     for (QAction* acao : {acaoNovaJanelaMapa, acaoGoogleEarth, acaoVinculoMotoristasGrupo, acaoLogins, acaoAlterarSenha})
         acao->setEnabled(false);

@@ -50,7 +50,7 @@ void tcpClient::getGrupoMotoristas(QObject* solicitante)
 
 void tcpClient::getMotorista(QObject* solicitante, uint32_t veioid, uint32_t motologin)
 {
-    enviarComando(solicitante, 217, QVariant(), "UU", {veioid, 0, motologin, 1});
+    enviarComando(solicitante, 217, QVariant(veioid), "UU", {veioid, 0, motologin, 1});
 }
 
 void tcpClient::getMotoristasEmbarcados(QObject* solicitante, uint32_t veioid)

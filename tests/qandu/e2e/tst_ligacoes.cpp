@@ -94,7 +94,7 @@ const QList<Emissor> EMISSORES = {
     {"frmCadPontoReferencia", {"getPontosReferencia", "excluirPontoReferencia"}},
     {"frmCadAreaYmr", {"getAreasYmr", "excluirAreaYmr"}},
     {"frmVeiculo",
-     {"senhaOffline", "getDispositivosInibidos", "getMotorista", "atualizarOcorrencias", "getOcorrenciasPendentes",
+     {"senhaOffline", "getDispositivosInibidos", "getMotorista", "atualizarOcorrencias",
       "getOcoPendVeiooid", "inserirPontoRefEvento", "textoLivreTeclado", "atuPanicoTeste", "decodificaSenha",
       "getContraSenhaQb900", "getSenhaMotoPadrao", "decodificaSenhaWrp8", "decodificaSenhaVORMDT",
       "gerarContraSenhaVORMDT", "decodificaSenhaHy730", "gerarContraSenhaHy730"}},

@@ -65,6 +65,7 @@ private slots:
                 VEICULO = v.veioid;
         }
         QVERIFY(VEICULO && SEM_CAMERA);
+        servico->setDispositivosInibidos(VEICULO, {3, 9});
         estacao.reset(new Estacao(servico->porta()));
         QVERIFY(estacao->logar(LOGIN, SENHA));
         QVERIFY(estacao->esperarFim(60000));

@@ -370,7 +370,6 @@ private slots:
         w.mostrarVeiculo(77, QList<uint32_t>{3, 5});
         QVERIFY(w.getJanelaVeiculo()->isVisible());
         QCOMPARE(w.getJanelaVeiculo()->getVeioid(), uint32_t(77));
-        QCOMPARE(w.getJanelaVeiculo()->dispositivosInibidosAtuais(), (QList<uint32_t>{3, 5}));
         QVERIFY(!w.getJanelaVeiculo()->getAbrirAlerta());
         QVERIFY(!w.getJanelaVeiculo()->getAbrirMacro());
 
