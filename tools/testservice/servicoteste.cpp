@@ -367,6 +367,9 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
         const QList<Resposta> paginado = respostaRelatorioPaginado(q);
         if (!paginado.isEmpty())
             return paginado;
+        const QList<Resposta> g = respostaGruposComandos(q);
+        if (!g.isEmpty())
+            return g;
         const QList<Resposta> r = respostaRelatorios(q);
         if (!r.isEmpty())
             return r;
