@@ -1,5 +1,5 @@
 // Answers of the operation reports, report payloads, panic tests, images, equipment
-// passwords, the map and the pending commands, generated from the fleet.
+// passwords and the map, generated from the fleet.
 #include <QDateTime>
 #include <zlib.h>
 
@@ -264,17 +264,6 @@ QList<Resposta> ServicoTeste::respostaRelatorios(const Quadro& q)
             b.i32(i);
         return {Resposta::ack(b)};
     }
-    case 71: {
-        QList<Bloco> e;
-        for (int i = 0; i < 2; ++i)
-            e << Bloco().u64(quint64(veioid) * 100 + i).u32(1).texto("teste").texto(QStringLiteral("Bloquear"))
-                     .texto("2024-01-15 12:00:00").texto(QStringLiteral("p=%1").arg(i));
-        return arrays(e);
-    }
-    case 70:
-        return {Resposta::ack(Bloco())};
-    case 127:
-        return {Resposta::ack(Bloco().u32(500 + q.ticket))};
     default:
         return {};
     }

@@ -373,6 +373,9 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
         const QList<Resposta> senha = respostaAlterarSenha(q);
         if (!senha.isEmpty())
             return senha;
+        const QList<Resposta> g = respostaGruposComandos(q);
+        if (!g.isEmpty())
+            return g;
         const QList<Resposta> r = respostaRelatorios(q);
         if (!r.isEmpty())
             return r;

@@ -39,6 +39,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QObject>
+#include <QPair>
 #include <QQueue>
 #include <QSharedPointer>
 #include <QString>
@@ -345,7 +346,7 @@ public:
     // The fleet's answer to a request; empty for other codes.
     QList<Resposta> respostaFrota(const Quadro& pedido);
     // Answers of reports (also 124 on a report connection), panic tests, images,
-    // equipment passwords, the map and pending commands (respostas_relatorios.cpp);
+    // equipment passwords and the map (respostas_relatorios.cpp);
     // empty for other codes.
     QList<Resposta> respostaRelatorios(const Quadro& pedido);
     void setPosicoesRelatorio(int n) { m_posicoesRelatorio = qMax(0, n); }   // 15, default 20
@@ -513,6 +514,33 @@ public:
     bool esperarConexao(TipoConexao tipo, int timeoutMs, int* conexao = nullptr);
     bool esperarFechamento(int conexao, int timeoutMs);
 
+    // --- command groups and pending commands (respostas_grupocomandos.cpp) ---
+    // The groups as the client stores them: 127 stores (id 0 creates) and answers the id,
+    // 129 lists them, 128 removes one, 130 is recorded. Two groups (ids 5 and 6) at start.
+    struct GrupoComandos
+    {
+        quint32 id = 0;
+        QString nome;
+        QString configuracao;
+    };
+    QList<GrupoComandos>& gruposComandos();
+    // 130 as received: parameter 0 (the vehicle) and parameter 1 (the group).
+    QList<QPair<quint32, quint32>> gruposAplicados() const { return m_gruposAplicados; }
+    // A vehicle's pending commands (71); 70 removes one and acks with an empty block. A
+    // vehicle never set gets two on first use, ids at and above 2^32, dates in service time.
+    struct ComandoPendente
+    {
+        quint64 comoid = 0;
+        quint32 logoid = 0;
+        QString login;
+        QString comando;
+        QString dataEnvio;   // "yyyy-MM-dd HH:mm:ss"
+        QString parametros;
+    };
+    QList<ComandoPendente>& comandosPendentes(quint32 veioid);
+    // The answer to one of these requests; empty for other codes.
+    QList<Resposta> respostaGruposComandos(const Quadro& pedido);
+
 signals:
     void conexaoNova(int conexao);
     void conexaoFechada(int conexao);
@@ -636,6 +664,12 @@ private:
     quint8 m_respostaRequisicaoImagem = 1;
     QHash<quint32, QString> m_nomesPontos;
     QHash<quint32, QList<quint32>> m_inibidos;
+    // Command groups and pending commands.
+    QList<GrupoComandos> m_gruposComandos;
+    bool m_gruposComandosProntos = false;
+    quint32 m_proximoGrupoComandos = 7;
+    QList<QPair<quint32, quint32>> m_gruposAplicados;
+    QHash<quint32, QList<ComandoPendente>> m_comandosPendentes;
 };
 
 } // namespace testservice

@@ -5,9 +5,21 @@
 #include <QString>
 #include <cstdint>
 
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
 class cliConf;
+class sFrameEventoItem;
 
-// Command group register.
+// Command group register: the groups the service keeps, each a name and a list of actions
+// edited as rule rows, saved, deleted and applied to a vehicle.
 class frmCadGrupoComando : public QDialog
 {
     Q_OBJECT
@@ -16,23 +28,60 @@ public:
     frmCadGrupoComando(QWidget* parent, cliConf* conf);
     ~frmCadGrupoComando() override;
 
-    // Back to the state of a window never used.
-    void limpar();
+    // The action rows, top to bottom.
+    QList<sFrameEventoItem*> itensAcao() const;
+
+    QLabel* lblGrupoComando = nullptr;
+    QListWidget* lstwGrupoComando = nullptr;
+    QPushButton* btnAdicionar = nullptr;
+    QPushButton* btnExcluir = nullptr;
+    QPushButton* btnSalvar = nullptr;
+    QPushButton* btnFechar = nullptr;
+    QComboBox* cboVeiculos = nullptr;
+    QPushButton* btnAplicar = nullptr;
+    QFrame* fraGrupoComando = nullptr;
+    QLineEdit* ledNome = nullptr;
+    QCheckBox* chkInicioOperacao = nullptr;
+    QScrollArea* scrAcoes = nullptr;
+    QFrame* fraAcoes = nullptr;
+    QVBoxLayout* layoutAcoes = nullptr;
 
 signals:
     // requests
     void inserirGrupoComando(QObject* solicitante, uint32_t grcooid, QString grconome, QString grcoconfiguracao);
     void getGrupoComando(QObject* solicitante, uint32_t grcooid);
     void excluirGrupoComando(QObject* solicitante, uint32_t grcooid);
-    void aplicarGrupoComando(QObject* solicitante, uint32_t grcooid, uint32_t veioid);
+    void aplicarGrupoComando(QObject* solicitante, uint32_t veioid, uint32_t grcooid);
     void getAcaoEmbarcada(QObject* solicitante);
 
 public slots:
+    void show();
+    // Name, vehicles and rows cleared; the group list stays.
+    void limpar();
     // answers
     void inserirGrupoComandoOk(uint16_t nrTicket, uint32_t oid);
     void getGrupoComandoOk(uint16_t nrTicket);
 
+    void itemSelecionado(QListWidgetItem* current, QListWidgetItem* previous);
+    void carregarItemAcao(QString configuracao);
+    void adicionarItemAcao(QString eveacao);
+    void adicionarItemAcao();
+    void removerItemAcao(QWidget* w);
+    void btnAdicionar_clicked();
+    void btnSalvar_clicked();
+    void btnExcluir_clicked();
+    void btnAplicar_clicked();
+
 private:
+    bool meu(uint16_t nrTicket);
+    void removerItensAcao();
+    void preencherItens(sFrameEventoItem* linha);
+    // The entry's group id; 0 for an unsaved one.
+    static uint32_t idDe(const QListWidgetItem* item);
+    // Information box naming the missing group choice.
+    void semGrupo();
+    bool confirmar(const QString& texto);
+
     cliConf* conf;
 };
 

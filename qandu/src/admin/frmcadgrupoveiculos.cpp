@@ -8,6 +8,7 @@
 #include "admin/permissoes.h"
 #include "core/cliconf.h"
 #include "core/sdebug.h"
+#include "widgets/perguntasimnao.h"
 
 using listapares::Par;
 
@@ -145,12 +146,7 @@ void frmCadGrupoVeiculos::aviso(const QString& texto)
 
 bool frmCadGrupoVeiculos::perguntar(const QString& texto)
 {
-    QMessageBox caixa(QMessageBox::Question, windowTitle(), texto, QMessageBox::NoButton, this);
-    QPushButton* sim = caixa.addButton(tr("&Sim"), QMessageBox::YesRole);
-    caixa.addButton(tr("&Não"), QMessageBox::NoRole);
-    caixa.setDefaultButton(sim);
-    caixa.exec();
-    return caixa.clickedButton() == sim;
+    return perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não"));
 }
 
 bool frmCadGrupoVeiculos::lerNome(const QString& inicial, QString* nome)

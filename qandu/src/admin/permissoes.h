@@ -35,6 +35,8 @@ constexpr int VIS_REM_SEQUENCIA_MACRO_KX71 = 28;
 constexpr int VIS_GRUPOS_VEICULOS = 29;
 // Command bit whose refusal names the odometer.
 constexpr int COM_ODOMETRO = 16;
+// Command bit of the cancelling of pending commands.
+constexpr int COM_CANCELAR_COMANDO = 3;
 
 // True when bit n of the mask is set (n from 0 to 63).
 inline bool tem(uint64_t mascara, int bit)

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QShortcut>
 
+#include "admin/frmcadgrupocomando.h"
 #include "admin/frmcadgrupoveiculos.h"
 #include "admin/frmcadlogin.h"
 #include "admin/frmconfig.h"
@@ -282,6 +283,8 @@ void frmMain::criarAcoesCadastro()
     connect(acaoLogins, &QAction::triggered, cadLogin, &frmCadLogin::show);
     connect(acoesRegistro.value(QStringLiteral("&Grupos de Veículos")), &QAction::triggered, cadGrupoVeiculos,
             &frmCadGrupoVeiculos::show);
+    connect(acoesRegistro.value(QStringLiteral("&Grupo de comandos")), &QAction::triggered, cadGrupoComando,
+            &frmCadGrupoComando::show);
     // The password dialog prepares itself in its own show.
     connect(acaoAlterarSenha, &QAction::triggered, senha, &frmSenha::show);
     connect(acoesRegistro.value(QStringLiteral("&Regras")), &QAction::triggered, this, [this] {

@@ -8,6 +8,8 @@
 #include <QTime>
 #include <QTimeZone>
 
+#include "admin/frmcadlogin.h"
+#include "admin/frmcancelarcomando.h"
 #include "admin/frmconfig.h"
 #include "core/cliconf.h"
 #include "core/sdebug.h"
@@ -19,6 +21,12 @@ namespace {
 
 const QString MAPSERVER_PADRAO = QStringLiteral("127.0.0.1");
 const QString GEOPORTAL_PADRAO = QStringLiteral("geoportal.vorlak.com.br");
+
+// Administration windows whose size is restored and whose size and place are kept.
+QList<QPair<QString, QWidget*>> janelasAdministracao(frmCadLogin* cadLogin, frmCancelarComando* cancelarComando)
+{
+    return {{QStringLiteral("janCadLogin"), cadLogin}, {QStringLiteral("janCancelarComando"), cancelarComando}};
+}
 
 } // namespace
 
@@ -124,6 +132,13 @@ void frmMain::readSettings(bool completa)
 
     // The filter widgets follow the two filter toggles.
     processarFiltros();
+    for (const auto& j : janelasAdministracao(cadLogin, cancelarComando)) {
+        if (!j.second)
+            continue;
+        settings.beginGroup(j.first);
+        j.second->resize(settings.value(QStringLiteral("size"), QSize(300, 200)).toSize());
+        settings.endGroup();
+    }
 }
 
 // The password is never written.
@@ -187,6 +202,15 @@ void frmMain::writeSettings()
     settings.beginGroup(QStringLiteral("janRelLoginOnline"));
     settings.setValue(QStringLiteral("size"), conf->getTamJanRelLoginOnline());
     settings.endGroup();
+
+    for (const auto& j : janelasAdministracao(cadLogin, cancelarComando)) {
+        if (!j.second)
+            continue;
+        settings.beginGroup(j.first);
+        settings.setValue(QStringLiteral("size"), j.second->size());
+        settings.setValue(QStringLiteral("pos"), j.second->pos());
+        settings.endGroup();
+    }
 }
 
 void frmMain::slotWriteSettings()

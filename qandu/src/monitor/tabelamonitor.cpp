@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "admin/permissoes.h"
 #include "core/cliconf.h"
 #include "core/loginprofiler.h"
 #include "core/sdebug.h"
@@ -488,6 +489,16 @@ void tabelaMonitor::motorista_textChanged(QString texto)
 void tabelaMonitor::cmdGetUltimaImagem()
 {
     emit getUltimaImagem(this, getVeioidAtual(), 0);
+}
+
+void tabelaMonitor::cmdCancelarComando()
+{
+    if (!conf || !permissoes::permitir(conf->permissaoComando, permissoes::COM_CANCELAR_COMANDO))
+        return;
+    const int linha = currentRow();
+    if (linha < 0 || !item(linha, colunas[COL_PLACA]))
+        return;
+    emit getComandosPendentes(this, veioidDaLinha(linha));
 }
 
 // answers

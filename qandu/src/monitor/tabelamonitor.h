@@ -123,6 +123,8 @@ public:
     void aplicarFiltrosLinha(int linha);
     // Asks the service for the last camera image of the current row's vehicle.
     void cmdGetUltimaImagem();
+    // Asks the service for the current row's pending commands (command right 3).
+    void cmdCancelarComando();
 
 signals:
     void verMapa(double latitude, double longitude, bool centralizar);

@@ -145,9 +145,10 @@ private slots:
                                                                         QStringList)))
                             << Verificar([v](Estacao& e, const QList<QVariant>& a) {
                                    QCOMPARE(a.at(1).value<QList<uint64_t>>(),
-                                            (QList<uint64_t>{uint64_t(v) * 100, uint64_t(v) * 100 + 1}));
+                                            (QList<uint64_t>{(uint64_t(1) << 32) + uint64_t(v) * 10,
+                                                             (uint64_t(1) << 32) + uint64_t(v) * 10 + 1}));
                                    QCOMPARE(a.at(5).toStringList().at(0),
-                                            "2024-01-15 12:00:00 " + e.conf.getDescricaoTimezone());
+                                            "2024-03-10 13:50:00 " + e.conf.getDescricaoTimezone());
                                });
         QTest::newRow("70") << 70 << Chamar([v](tcpClient& t, QObject* s) { t.cancelarComando(s, 101, 1, v); })
                             << QByteArray(SIGNAL(cancelarComandoOk(uint16_t, uint64_t)))
