@@ -386,6 +386,10 @@ public:
     void setTempoExpiracao(quint32 gprs, quint32 satelital, quint8 gerarPopUp);
     void setAdministrador(const QString& login) { m_administrador = login; }
     QList<Resposta> respostaConfiguracao(const Quadro& pedido);
+    // Conclusion of a notice (384, respostas_notificacoes.cpp): an open notice of the fleet is
+    // marked concluded by the login, acknowledged, and its removal pushed as event 9 with the
+    // negated id; other ids are refused. Empty for other codes.
+    QList<Resposta> respostaNotificacoes(const Quadro& pedido);
 
     // --- live events ---
     // Events go to the newest open event connection, as 'E' frames; the
