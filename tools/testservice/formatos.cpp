@@ -47,6 +47,7 @@ TabelaFormatos::TabelaFormatos()
     adicionar(formatosAdministracao());
     adicionar(formatosTempoDirecao());
     adicionar(formatosRelatorios());
+    adicionar(formatosNotificacoes());
 }
 
 void TabelaFormatos::adicionar(const QList<FormatosCodigo>& linhas)

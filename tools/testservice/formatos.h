@@ -85,6 +85,7 @@ QList<FormatosCodigo> formatosGeografia();      // routes, areas, points, groups
 QList<FormatosCodigo> formatosAdministracao();  // logins, command groups, IP profiles, vehicle groups, drivers
 QList<FormatosCodigo> formatosTempoDirecao();   // driving-time rules, time clock, holidays, routines
 QList<FormatosCodigo> formatosRelatorios();     // reports, spoken route guidance, embedded routes
+QList<FormatosCodigo> formatosNotificacoes();   // monitoring-centre notices: history, conclusion, pending list
 
 // A plain 'A' for the requests that nothing else answers; empty for other codes
 // (respostas_genericas.cpp).

@@ -398,6 +398,11 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
         if (!r.isEmpty())
             return r;
     }
+    if (q.valido()) {
+        const QList<Resposta> n = respostaNotificacoes(q);
+        if (!n.isEmpty())
+            return n;
+    }
     const TabelaFormatos& formatos = TabelaFormatos::instancia();
     if (!q.valido() && formatos.buscar(q.codigo))
         return formatos.resposta(q);   // refused with the reason

@@ -407,6 +407,10 @@ public:
     // 60: accepted when the current password (index 0) is the logged-in one's, which then
     // becomes the new one (index 1); otherwise 'N'.
     QList<Resposta> respostaAlterarSenha(const Quadro& pedido);
+    // Conclusion of a notice (384, respostas_notificacoes.cpp): an open notice of the fleet is
+    // marked concluded by the login, acknowledged, and its removal pushed as event 9 with the
+    // negated id; other ids are refused. Empty for other codes.
+    QList<Resposta> respostaNotificacoes(const Quadro& pedido);
 
     // --- live events ---
     // Events go to the newest open event connection, as 'E' frames; the

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="pt_BR">
 <context>
+    <name>FrameNotificacaoVorlak</name>
+    <message>
+        <source>DIRECIONADO</source>
+        <translation>DIRECTED</translation>
+    </message>
+    <message>
+        <source>RETIRADO</source>
+        <translation>WITHDRAWN</translation>
+    </message>
+    <message>
+        <source>Sinal Direcionado</source>
+        <translation>Signal directed</translation>
+    </message>
+    <message>
+        <source>Sinal Retirado</source>
+        <translation>Signal withdrawn</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_AR" sourcelanguage="pt_BR">
 <context>
+    <name>FrameNotificacaoVorlak</name>
+    <message>
+        <source>DIRECIONADO</source>
+        <translation>DIRECCIONADO</translation>
+    </message>
+    <message>
+        <source>RETIRADO</source>
+        <translation>RETIRADO</translation>
+    </message>
+    <message>
+        <source>Sinal Direcionado</source>
+        <translation>Señal direccionada</translation>
+    </message>
+    <message>
+        <source>Sinal Retirado</source>
+        <translation>Señal retirada</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>

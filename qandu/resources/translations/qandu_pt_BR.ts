@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="pt_BR">
 <context>
+    <name>FrameNotificacaoVorlak</name>
+    <message>
+        <source>DIRECIONADO</source>
+        <translation>DIRECIONADO</translation>
+    </message>
+    <message>
+        <source>RETIRADO</source>
+        <translation>RETIRADO</translation>
+    </message>
+    <message>
+        <source>Sinal Direcionado</source>
+        <translation>Sinal Direcionado</translation>
+    </message>
+    <message>
+        <source>Sinal Retirado</source>
+        <translation>Sinal Retirado</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>

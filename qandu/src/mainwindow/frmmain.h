@@ -313,6 +313,7 @@ private:
     void ligarPedidosRotaEmbarcada();
     void ligarPedidosCadAreaOnline();
     void ligarPedidosRotogramaFalado();
+    void ligarPedidosNotificacaoVorlak();
     void ligarPedidosPrincipais();
     void ligarPedidosRestricao();
     void ligarRespostas();

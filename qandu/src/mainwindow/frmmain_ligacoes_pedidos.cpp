@@ -8,6 +8,7 @@
 #include "admin/frmcadlogin.h"
 #include "admin/frmcancelarcomando.h"
 #include "admin/frmconfig.h"
+#include "admin/frmnotificacaovorlak.h"
 #include "alerts/frmcadevento.h"
 #include "alerts/frmcadeventodlv.h"
 #include "alerts/frmcadeventohorvalinta.h"
@@ -104,6 +105,14 @@ void frmMain::ligarPedidosRotogramaFalado()
     PEDIDO(rotogramaFalado, frmRotogramaFalado, getAreaCircular);
     PEDIDO(rotogramaFalado, frmRotogramaFalado, inserirAtualizarSeta);
     PEDIDO(rotogramaFalado, frmRotogramaFalado, autenticacaoAreaSetas);
+}
+
+// Made as soon as the dialog exists.
+void frmMain::ligarPedidosNotificacaoVorlak()
+{
+    // frmNotificacaoVorlak.
+    PEDIDO(notificacaoVorlak, frmNotificacaoVorlak, getNotificacaoVorlak);
+    PEDIDO(notificacaoVorlak, frmNotificacaoVorlak, concluirNotificacoes);
 }
 
 void frmMain::ligarPedidos()

@@ -180,6 +180,7 @@ void frmMain::ligarRotogramaFalado()
 
 void frmMain::ligarNotificacaoVorlak()
 {
+    ligarPedidosNotificacaoVorlak();
     ligarRespostasNotificacaoVorlak();
     connect(notificacaoVorlak, &frmNotificacaoVorlak::atualizarNotificacoes, this, &frmMain::atualizarNotificacoes);
     connect(this, &frmMain::clearNotificacoes, notificacaoVorlak, &frmNotificacaoVorlak::clearNotificacoes);

@@ -199,6 +199,7 @@ const QList<Emissor> EMISSORES = {
       "associarVeiculosGruposVeiculos", "carregarGrupoVeiculos", "carregarVeiculosGruposVeiculos",
       "carregarVeiculosGruposVeiculosSelecionados"}},
     {"frmCancelarComando", {"cancelarComando"}},
+    {"frmNotificacaoVorlak", {"getNotificacaoVorlak", "concluirNotificacoes"}},
     {"frmCadGrupoComando",
      {"inserirGrupoComando", "getGrupoComando", "excluirGrupoComando", "aplicarGrupoComando", "getAcaoEmbarcada"}},
     {"frmConfig",

@@ -1,0 +1,411 @@
+// The notices window offscreen: groups by type code with their totals, removals by negated
+// id and the count they give, lists inserted in one go, the three ways of concluding, the
+// details boxes, the history query in service time, the reset on showing and the
+// translation of the service's texts.
+#include <QAction>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTimeZone>
+#include <QTranslator>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+#include "admin/frmnotificacaovorlak.h"
+#include "core/cliconf.h"
+#include "modalboxes.h"
+#include "tempsettings.h"
+
+static TempSettings configuracoes;
+
+
+namespace {
+
+notificacaoVorlak nota(int32_t id, uint32_t tipo, const QString& placa = QStringLiteral("ABC1234"),
+                       const QString& texto = QString(), const QString& descricao = QStringLiteral("desc"))
+{
+    const QString t = texto.isEmpty() ? (tipo == 3 ? QStringLiteral("DIRECIONADO") : QStringLiteral("RETIRADO")) : texto;
+    return notificacaoVorlak(static_cast<uint32_t>(id), tipo, t, descricao, placa,
+                             QStringLiteral("10-03-2024 14:37:52"), QString(), QString());
+}
+
+// Each group as "title|Total=n|id,id,...".
+QStringList arvore(const QTreeWidget* t)
+{
+    QStringList r;
+    for (int i = 0; i < t->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* g = t->topLevelItem(i);
+        QStringList ids;
+        for (int j = 0; j < g->childCount(); ++j)
+            ids << QString::number(g->child(j)->data(0, Qt::UserRole).toUInt());
+        r << g->text(0) + QLatin1Char('|') + g->text(1) + QLatin1Char('|') + ids.join(QLatin1Char(','));
+    }
+    return r;
+}
+
+QList<uint32_t> enviados(const QSignalSpy& spy)
+{
+    QList<uint32_t> r;
+    for (const QList<QVariant>& a : spy)
+        r << a.at(1).value<uint32_t>();
+    return r;
+}
+
+QList<qint64> contagens(const QSignalSpy& spy)
+{
+    QList<qint64> r;
+    for (const QList<QVariant>& a : spy)
+        r << static_cast<int32_t>(a.at(0).value<uint32_t>());
+    return r;
+}
+
+// A catalogue that renders the service's texts in English, in one context only.
+class Catalogo : public QTranslator
+{
+public:
+    QString translate(const char* contexto, const char* fonte, const char*, int) const override
+    {
+        if (QByteArray(contexto) != "FrameNotificacaoVorlak")
+            return QString();
+        if (QByteArray(fonte) == "DIRECIONADO")
+            return QStringLiteral("DIRECTED");
+        if (QByteArray(fonte) == "Sinal Direcionado")
+            return QStringLiteral("Signal directed");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+class tst_frmnotificacaovorlak : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<cliConf> conf;
+    std::unique_ptr<frmNotificacaoVorlak> janela;
+
+    FrameNotificacaoVorlak* pendentes() const { return janela->getFrameNotificacoes(); }
+    FrameNotificacaoVorlak* historico() const { return janela->getFrameHistorico(); }
+    QTreeWidget* tree() const { return pendentes()->getTree(); }
+    template <typename T>
+    T* filho(QObject* o, const char* nome) const
+    {
+        return o->findChild<T*>(QLatin1String(nome));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<uint32_t>("uint32_t");
+        qRegisterMetaType<notificacaoVorlak>("notificacaoVorlak");
+    }
+
+    void init()
+    {
+        conf.reset(new cliConf);
+        conf->setTimeZone(QTimeZone("America/Sao_Paulo"));
+        janela.reset(new frmNotificacaoVorlak(nullptr, conf.get(), nullptr));
+    }
+
+    void cleanup()
+    {
+        janela.reset();
+        conf.reset();
+    }
+
+    void forma()
+    {
+        QCOMPARE(janela->windowTitle(), QString("Notificações"));
+        auto* abas = filho<QTabWidget>(janela.get(), "tabWidget");
+        QCOMPARE(abas->tabText(0), QString("Notificações"));
+        QCOMPARE(abas->tabText(1), QString("Histórico"));
+        QCOMPARE(abas->currentIndex(), 0);
+        QCOMPARE(tree()->headerItem()->text(2), QString("Data"));
+        QCOMPARE(tree()->columnCount(), 3);
+        QTreeWidget* h = historico()->getTree();
+        QCOMPARE(h->columnCount(), 5);
+        QCOMPARE(h->headerItem()->text(3), QString("Concluído por"));
+        QCOMPARE(h->headerItem()->text(4), QString::fromUtf8("Concluí\u00ADdo em"));
+        QCOMPARE(filho<QPushButton>(pendentes(), "btnConcluirTodos")->text(), QString("Concluir &todos"));
+        QCOMPARE(filho<QPushButton>(pendentes(), "btnConcluir")->text(), QString("&Concluir"));
+        QVERIFY(!filho<QPushButton>(historico(), "btnConcluir"));
+        QVERIFY(!filho<QDateTimeEdit>(pendentes(), "dtInicio"));
+    }
+
+    // Groups by type code in arrival order, titles kept, totals counted, rows appended.
+    void grupos()
+    {
+        QSignalSpy conta(janela.get(), &frmNotificacaoVorlak::atualizarNotificacoes);
+        janela->insereNotificacaoVorlak(nota(12, 3));
+        QCOMPARE(arvore(tree()), QStringList{"DIRECIONADO|Total=1|12"});
+        QTreeWidgetItem* g = tree()->topLevelItem(0);
+        QVERIFY(g->isExpanded());
+        QCOMPARE(g->data(0, Qt::UserRole).toUInt(), 3u);
+        const QTreeWidgetItem* n = g->child(0);
+        QCOMPARE(n->text(0), QString());
+        QCOMPARE(n->toolTip(0), QString("DIRECIONADO"));
+        QCOMPARE(n->text(1), QString("ABC1234"));
+        QCOMPARE(n->text(2), QString("10-03-2024 14:37:52"));
+        QCOMPARE(n->data(0, Qt::UserRole + 1).toUInt(), 3u);
+        QCOMPARE(n->data(0, Qt::UserRole + 2).toString(), QString("desc"));
+
+        janela->insereNotificacaoVorlak(nota(20, 4));
+        janela->insereNotificacaoVorlak(nota(13, 3, QStringLiteral("XYZ9876"), QStringLiteral("OUTRO TEXTO")));
+        QCOMPARE(arvore(tree()), (QStringList{"DIRECIONADO|Total=2|12,13", "RETIRADO|Total=1|20"}));
+        QCOMPARE(tree()->topLevelItem(0)->child(1)->toolTip(0), QString("OUTRO TEXTO"));
+        QCOMPARE(contagens(conta), (QList<qint64>{1, 1, 1}));
+        QVERIFY(tree()->columnWidth(1) > 0);
+    }
+
+    void remover_data()
+    {
+        QTest::addColumn<QList<int32_t>>("ids");
+        QTest::addColumn<int32_t>("remocao");
+        QTest::addColumn<QStringList>("depois");
+        QTest::addColumn<bool>("conta");
+        QTest::newRow("ultima do grupo") << QList<int32_t>{12} << -12 << QStringList() << true;
+        QTest::newRow("uma de duas") << QList<int32_t>{12, 14} << -12 << QStringList{"DIRECIONADO|Total=1|14"} << true;
+        QTest::newRow("nenhuma casa") << QList<int32_t>{12} << -99 << QStringList{"DIRECIONADO|Total=1|12"} << false;
+        QTest::newRow("arvore vazia") << QList<int32_t>{} << -12 << QStringList() << false;
+        QTest::newRow("repetida: a ultima") << QList<int32_t>{5, 7, 5} << -5 << QStringList{"DIRECIONADO|Total=2|5,7"}
+                                            << true;
+        QTest::newRow("id zero") << QList<int32_t>{0, 3} << 0 << QStringList{"DIRECIONADO|Total=1|3"} << true;
+    }
+
+    // Only a row that leaves lowers the count.
+    void remover()
+    {
+        QFETCH(QList<int32_t>, ids);
+        QFETCH(int32_t, remocao);
+        QFETCH(QStringList, depois);
+        QFETCH(bool, conta);
+        for (int32_t id : ids)
+            pendentes()->insereNotificacaoVorlak(nota(id, 3, QStringLiteral("P%1").arg(tree()->topLevelItemCount())));
+        QSignalSpy spy(janela.get(), &frmNotificacaoVorlak::atualizarNotificacoes);
+        janela->removeNotificacaoVorlak(nota(remocao, 0));
+        QCOMPARE(arvore(tree()), depois);
+        QCOMPARE(contagens(spy), conta ? QList<qint64>{-1} : QList<qint64>{});
+    }
+
+    void lista()
+    {
+        QSignalSpy conta(janela.get(), &frmNotificacaoVorlak::atualizarNotificacoes);
+        janela->insereNotificacoesVorlak({});
+        QCOMPARE(conta.count(), 0);
+        janela->insereNotificacoesVorlak({nota(1, 3), nota(2, 4), nota(3, 3)});
+        QCOMPARE(contagens(conta), QList<qint64>{3});
+        QCOMPARE(arvore(tree()), (QStringList{"DIRECIONADO|Total=2|1,3", "RETIRADO|Total=1|2"}));
+        QVERIFY(tree()->updatesEnabled());
+        QVERIFY(tree()->columnWidth(1) > 0);
+        // A tree left without updates stays so.
+        tree()->setUpdatesEnabled(false);
+        pendentes()->insereNotificacoesVorlak({nota(4, 5)});
+        QVERIFY(!tree()->updatesEnabled());
+    }
+
+    void concluirTodos_data()
+    {
+        QTest::addColumn<QList<int32_t>>("ids");
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<QList<uint32_t>>("esperados");
+        QTest::newRow("vazia") << QList<int32_t>{} << QString() << QList<uint32_t>{};
+        QTest::newRow("nao") << QList<int32_t>{1, 2} << "&Não" << QList<uint32_t>{};
+        // Types 3, 4, 3, 3, 4: groups 3 (1, 3, 4) and 4 (2, 5).
+        QTest::newRow("sim") << QList<int32_t>{1, 2, 3, 4, 5} << "&Sim" << QList<uint32_t>{4, 3, 1, 5, 2};
+    }
+
+    void concluirTodos()
+    {
+        QFETCH(QList<int32_t>, ids);
+        QFETCH(QString, resposta);
+        QFETCH(QList<uint32_t>, esperados);
+        const QList<uint32_t> tipos{3, 4, 3, 3, 4};
+        for (int i = 0; i < ids.size(); ++i)
+            janela->insereNotificacaoVorlak(nota(ids.at(i), tipos.at(i)));
+        QSignalSpy pedidos(janela.get(), &frmNotificacaoVorlak::concluirNotificacoes);
+        ModalBoxes caixas;
+        if (!resposta.isEmpty())
+            caixas.responder(resposta);
+        QTest::mouseClick(filho<QPushButton>(pendentes(), "btnConcluirTodos"), Qt::LeftButton);
+        QCOMPARE(enviados(pedidos), esperados);
+        QCOMPARE(caixas.quantidade(), ids.isEmpty() ? 0 : 1);
+        if (!ids.isEmpty()) {
+            QCOMPARE(caixas.ultima().titulo, QString("Concluir todas as notificações"));
+            QCOMPARE(caixas.ultima().texto, QString("Concluir todos poderá concluir notificações que não estejam "
+                                                    "sendo exibidos. Deseja continuar?"));
+            QCOMPARE(caixas.ultima().botoes, (QStringList{"&Sim", "&Não"}));
+            QCOMPARE(pedidos.isEmpty() ? nullptr : pedidos.first().at(0).value<QObject*>(),
+                     pedidos.isEmpty() ? nullptr : static_cast<QObject*>(pendentes()));
+        }
+        // Rows leave only with the service's removals.
+        QCOMPARE(tree()->topLevelItemCount() > 0, !ids.isEmpty());
+    }
+
+    void concluir_data()
+    {
+        QTest::addColumn<int>("grupo");
+        QTest::addColumn<int>("linha");   // -1: the group row itself; -2: nothing current
+        QTest::addColumn<QList<uint32_t>>("esperados");
+        QTest::newRow("uma") << 0 << 1 << QList<uint32_t>{9};
+        QTest::newRow("id zero") << 0 << 0 << QList<uint32_t>{};
+        QTest::newRow("grupo") << 0 << -1 << QList<uint32_t>{8, 9, 0};
+        QTest::newRow("sem atual") << 0 << -2 << QList<uint32_t>{};
+    }
+
+    // No question is asked.
+    void concluir()
+    {
+        QFETCH(int, grupo);
+        QFETCH(int, linha);
+        QFETCH(QList<uint32_t>, esperados);
+        janela->insereNotificacoesVorlak({nota(0, 3), nota(9, 3), nota(8, 3), nota(30, 4)});
+        QTreeWidgetItem* g = tree()->topLevelItem(grupo);
+        if (linha == -2)
+            tree()->setCurrentItem(nullptr);
+        else
+            tree()->setCurrentItem(linha < 0 ? g : g->child(linha));
+        QSignalSpy pedidos(janela.get(), &frmNotificacaoVorlak::concluirNotificacoes);
+        ModalBoxes caixas;
+        QTest::mouseClick(filho<QPushButton>(pendentes(), "btnConcluir"), Qt::LeftButton);
+        QCOMPARE(enviados(pedidos), esperados);
+        QCOMPARE(caixas.quantidade(), 0);
+    }
+
+    void detalhes_data()
+    {
+        QTest::addColumn<bool>("deHistorico");
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<QList<uint32_t>>("esperados");
+        QTest::newRow("concluir") << false << "&Concluir" << QList<uint32_t>{41};
+        QTest::newRow("fechar") << false << "&Fechar" << QList<uint32_t>{};
+        QTest::newRow("historico") << true << "OK" << QList<uint32_t>{};
+    }
+
+    void detalhes()
+    {
+        QFETCH(bool, deHistorico);
+        QFETCH(QString, resposta);
+        QFETCH(QList<uint32_t>, esperados);
+        const notificacaoVorlak n = nota(41, 3, QStringLiteral("ABC1234"), QString(), QStringLiteral("Sinal Direcionado"));
+        if (deHistorico)
+            janela->getNotificacaoVorlakOk(n);
+        else
+            janela->insereNotificacaoVorlak(n);
+        QTreeWidget* t = deHistorico ? historico()->getTree() : tree();
+        QSignalSpy pedidos(janela.get(), &frmNotificacaoVorlak::concluirNotificacoes);
+        ModalBoxes caixas;
+        caixas.responder(resposta);
+        // A group row shows nothing.
+        emit t->itemDoubleClicked(t->topLevelItem(0), 0);
+        QCOMPARE(caixas.quantidade(), 0);
+        QTreeWidgetItem* item = t->topLevelItem(0)->child(0);
+        emit t->itemDoubleClicked(item, 1);
+        QCOMPARE(caixas.quantidade(), 1);
+        QCOMPARE(caixas.ultima().titulo, QString("Sinal Direcionado"));
+        QCOMPARE(caixas.ultima().texto, QString("Placa ABC1234 - Sinal Direcionado"));
+        const QStringList botoes = deHistorico ? QStringList{"OK"} : QStringList{"&Concluir", "&Fechar"};
+        QCOMPARE(caixas.ultima().botoes, botoes);
+        QCOMPARE(enviados(pedidos), esperados);
+    }
+
+    // The dates typed in the operator's zone go in service time; the plate as typed.
+    void consulta()
+    {
+        conf->setTimeZone(QTimeZone("America/Manaus"));
+        janela->getNotificacaoVorlakOk(nota(5, 3));
+        QSignalSpy pedidos(janela.get(), &frmNotificacaoVorlak::getNotificacaoVorlak);
+        QSignalSpy conta(janela.get(), &frmNotificacaoVorlak::atualizarNotificacoes);
+        filho<QDateTimeEdit>(historico(), "dtInicio")->setDateTime(QDateTime(QDate(2024, 3, 9), QTime(23, 30)));
+        filho<QDateTimeEdit>(historico(), "dtFim")->setDateTime(QDateTime(QDate(2024, 3, 10), QTime(14, 5)));
+        filho<QLineEdit>(historico(), "edtPlaca")->setText(QStringLiteral("abc 12"));
+        QTest::mouseClick(filho<QPushButton>(historico(), "btnPesquisar"), Qt::LeftButton);
+        QCOMPARE(pedidos.count(), 1);
+        const QList<QVariant> a = pedidos.first();
+        QCOMPARE(a.at(0).value<QObject*>(), static_cast<QObject*>(historico()));
+        QCOMPARE(a.at(1).toString(), QString("2024-03-10 00:30"));
+        QCOMPARE(a.at(2).toString(), QString("2024-03-10 15:05"));
+        QCOMPARE(a.at(3).toString(), QString("abc 12"));
+        QCOMPARE(historico()->getTree()->topLevelItemCount(), 0);
+
+        notificacaoVorlak achada(7, 4, "RETIRADO", "Sinal Retirado", "XYZ9876", "10-03-2024 09:00:00",
+                                 "10-03-2024 09:10:00", "central");
+        janela->getNotificacaoVorlakOk(achada);
+        const QTreeWidgetItem* n = historico()->getTree()->topLevelItem(0)->child(0);
+        QCOMPARE(n->text(3), QString("central"));
+        QCOMPARE(n->text(4), QString("10-03-2024 09:10:00"));
+        QCOMPARE(conta.count(), 0);
+        QCOMPARE(tree()->topLevelItemCount(), 0);
+    }
+
+    // Shown again: the history emptied and its dates back to the last day; the pending tab kept.
+    void mostrar_data()
+    {
+        QTest::addColumn<bool>("comoWidget");
+        QTest::newRow("show") << false;
+        QTest::newRow("QWidget::show") << true;
+    }
+
+    void mostrar()
+    {
+        QFETCH(bool, comoWidget);
+        janela->insereNotificacaoVorlak(nota(1, 3));
+        janela->getNotificacaoVorlakOk(nota(2, 3));
+        auto* inicio = filho<QDateTimeEdit>(historico(), "dtInicio");
+        auto* fim = filho<QDateTimeEdit>(historico(), "dtFim");
+        inicio->setDateTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+        fim->setDateTime(QDateTime(QDate(2020, 1, 2), QTime(0, 0)));
+        const QDateTime relogio = conf->getDataHoraAtual();
+        const QDateTime antes(relogio.date(), relogio.time());
+        if (comoWidget) {
+            QAction acao(nullptr);
+            connect(&acao, &QAction::triggered, janela.get(), &QWidget::show);
+            acao.trigger();
+        } else {
+            janela->show();
+        }
+        QVERIFY(janela->isVisible());
+        QCOMPARE(historico()->getTree()->topLevelItemCount(), 0);
+        QCOMPARE(tree()->topLevelItemCount(), 1);
+        QVERIFY(qAbs(fim->dateTime().secsTo(antes)) < 120);
+        QCOMPARE(inicio->dateTime().secsTo(fim->dateTime()), qint64(86400));
+        QTest::mouseClick(filho<QPushButton>(janela.get(), "pushOk"), Qt::LeftButton);
+        QVERIFY(!janela->isVisible());
+    }
+
+    void limpar()
+    {
+        janela->insereNotificacaoVorlak(nota(1, 3));
+        janela->getNotificacaoVorlakOk(nota(2, 3));
+        janela->clearNotificacoes();
+        QCOMPARE(tree()->topLevelItemCount(), 0);
+        QCOMPARE(historico()->getTree()->topLevelItemCount(), 0);
+    }
+
+    // The service's type text and description go through the frame's catalogue; a text it
+    // lacks shows as sent, accents included.
+    void traducao()
+    {
+        Catalogo catalogo;
+        QCoreApplication::installTranslator(&catalogo);
+        janela->insereNotificacaoVorlak(
+            nota(1, 3, QStringLiteral("ABC1234"), QStringLiteral("DIRECIONADO"), QStringLiteral("Sinal Direcionado")));
+        janela->insereNotificacaoVorlak(
+            nota(2, 8, QStringLiteral("ABC1234"), QStringLiteral("Veículo parado"), QStringLiteral("Pânico")));
+        QCoreApplication::removeTranslator(&catalogo);
+        const QTreeWidgetItem* g = tree()->topLevelItem(0);
+        QCOMPARE(g->text(0), QString("DIRECTED"));
+        QCOMPARE(g->child(0)->toolTip(0), QString("DIRECTED"));
+        QCOMPARE(g->child(0)->data(0, Qt::UserRole + 2).toString(), QString("Signal directed"));
+        const QTreeWidgetItem* outro = tree()->topLevelItem(1);
+        QCOMPARE(outro->text(0), QString("Veículo parado"));
+        QCOMPARE(outro->child(0)->data(0, Qt::UserRole + 2).toString(), QString("Pânico"));
+    }
+};
+
+QTEST_MAIN(tst_frmnotificacaovorlak)
+#include "tst_frmnotificacaovorlak.moc"
