@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QTest>
 
 ModalBoxes::ModalBoxes(QObject* parent)
@@ -46,11 +47,14 @@ void ModalBoxes::verificar()
         if (!entregues.at(i) || !entregues.at(i)->isVisible())
             entregues.removeAt(i);
     }
+    // A progress window asks nothing and closes by itself: it is not a box to answer.
     QWidget* w = QApplication::activeModalWidget();
+    if (qobject_cast<QProgressDialog*>(w))
+        w = nullptr;
     if (!w) {
         // Offscreen windows are not always "active": look for any visible modal one.
         for (QWidget* tl : QApplication::topLevelWidgets()) {
-            if (tl->isVisible() && tl->isModal() && qobject_cast<QDialog*>(tl)) {
+            if (tl->isVisible() && tl->isModal() && qobject_cast<QDialog*>(tl) && !qobject_cast<QProgressDialog*>(tl)) {
                 w = tl;
                 break;
             }
