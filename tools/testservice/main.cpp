@@ -4,6 +4,7 @@
 #include "testservice.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -43,6 +44,20 @@ int main(int argc, char* argv[])
         erros << QStringLiteral("qandu-testservice: não foi possível escutar em 127.0.0.1:") << opcoes.porta
               << ": " << servico.erroInicio() << '\n';
         return 1;
+    }
+
+    QFile gravacao(opcoes.gravacao);
+    if (!opcoes.gravacao.isEmpty()) {
+        if (!gravacao.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            erros << QStringLiteral("qandu-testservice: não foi possível gravar em ") << opcoes.gravacao << ": "
+                  << gravacao.errorString() << '\n';
+            return 1;
+        }
+        // Flushed per frame, so a run stopped at any point keeps what arrived.
+        QObject::connect(&servico, &ServicoTeste::quadroRecebido, [&gravacao](const Quadro& q) {
+            gravacao.write(linhaGravacao(q).toLatin1() + '\n');
+            gravacao.flush();
+        });
     }
 
     ServidorMapaHttp mapaHttp;

@@ -49,6 +49,9 @@ void definir(QCommandLineParser& p)
     p.addOption({QStringLiteral("classes"),
                  QStringLiteral("Valores de classe da resposta de login, servidor e local (ex.: 0,1)."),
                  QStringLiteral("S,L")});
+    p.addOption({QStringLiteral("record"),
+                 QStringLiteral("Grava cada quadro recebido, uma linha em hexadecimal com o tipo da conexão."),
+                 QStringLiteral("arquivo")});
     p.addHelpOption();
     p.addVersionOption();
 }
@@ -160,6 +163,11 @@ bool lerOpcoes(const QStringList& argumentos, OpcoesServico* opcoes, QString* er
         o.classesDefinidas = true;
         o.classeServidor = s;
         o.classeLocal = l;
+    }
+    if (p.isSet(QStringLiteral("record"))) {
+        o.gravacao = p.value(QStringLiteral("record"));
+        if (o.gravacao.isEmpty())
+            return falha(QStringLiteral("Arquivo de gravação vazio (use --record arquivo)"));
     }
     if (p.isSet(QStringLiteral("video-token")))
         o.tokenVideo = p.value(QStringLiteral("video-token"));

@@ -271,12 +271,15 @@ struct OpcoesServico
     bool classesDefinidas = false;
     quint32 classeServidor = 0;
     quint32 classeLocal = 0;
+    QString gravacao;                 // file that receives every frame as a line of hex; empty: none
 };
 // Parses arguments (program name first). False with a message on bad input.
 // --help and --version only set *pediuAjuda; printing is the caller's.
 bool lerOpcoes(const QStringList& argumentos, OpcoesServico* opcoes, QString* erro,
                bool* pediuAjuda = nullptr);
 QString textoAjuda();
+// One line of the --record file: the connection kind, then the frame's bytes in hex.
+QString linhaGravacao(const Quadro& quadro);
 
 class ServicoTeste : public QObject
 {

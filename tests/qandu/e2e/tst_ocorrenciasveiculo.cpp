@@ -15,6 +15,7 @@
 #include "mainwindow/frmlogin.h"
 #include "mainwindow/frmmain.h"
 #include "modalboxes.h"
+#include "monitor/tabelamonitor.h"
 #include "tempsettings.h"
 #include "testservice.h"
 #include "vehicle/frmveiculo.h"
@@ -239,6 +240,66 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(servico.quadros('C', 131).isEmpty());
         servico.setDispositivosInibidos(veiculo, {});
+    }
+    // A double click on the vehicle's monitor row, or one of the window keys with that row
+    // current, asks for the inhibited devices; the window then shows the plate on the chosen
+    // tab and asks for the panic-test state.
+    void aberturaPeloMonitor_data()
+    {
+        QTest::addColumn<QString>("gesto");
+        QTest::addColumn<QString>("aba");
+        QTest::newRow("duplo clique") << QString() << QString();
+        QTest::newRow("Ctrl+G") << "Ctrl+G" << QString();
+        QTest::newRow("Ctrl+H") << "Ctrl+H" << "tabAlertas";
+        QTest::newRow("Ctrl+J") << "Ctrl+J" << "tabTextoLivre";
+        QTest::newRow("Ctrl+K") << "Ctrl+K" << "tabMacros";
+    }
+
+    void aberturaPeloMonitor()
+    {
+        QFETCH(QString, gesto);
+        QFETCH(QString, aba);
+        janela()->hide();
+        if (!w->isVisible()) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        }
+        // Without a window manager nothing hands the focus back when the vehicle window hides.
+        QApplication::setActiveWindow(w.get());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w.get()));
+        tabelaMonitor* monitor = w->getTabelaMonitor();
+        int linha = -1;
+        for (int r = 0; r < monitor->model()->rowCount() && linha < 0; ++r) {
+            monitor->setCurrentIndex(monitor->model()->index(r, 1));
+            if (monitor->getVeioidAtual() == veiculo)
+                linha = r;
+        }
+        QVERIFY(linha >= 0);
+        servico.limparQuadros();
+        if (gesto.isEmpty()) {
+            monitor->scrollTo(monitor->model()->index(linha, 1));
+            const QRect celula = monitor->visualRect(monitor->model()->index(linha, 1));
+            // The view acts on a double click only over the cell the press landed on.
+            QTest::mouseClick(monitor->viewport(), Qt::LeftButton, Qt::NoModifier, celula.center());
+            QTest::mouseDClick(monitor->viewport(), Qt::LeftButton, Qt::NoModifier, celula.center());
+        } else {
+            const QKeySequence tecla(gesto);
+            QTest::keySequence(w.get(), tecla);
+        }
+        testservice::Quadro q;
+        QVERIFY(servico.esperarQuadro('C', 131, 10000, &q));
+        QCOMPARE(q.bruto.toHex(' '), (hex("438300") + ticketDe(q) + hex("01 00 0400") + u32le(veiculo)).toHex(' '));
+        QVERIFY(servico.esperarQuadro('C', 336, 10000, &q));
+        QCOMPARE(q.bruto.toHex(' '), (hex("435001") + ticketDe(q) + hex("01 00 0400") + u32le(veiculo)).toHex(' '));
+        QTRY_VERIFY_WITH_TIMEOUT(janela()->isVisible(), 10000);
+        QCOMPARE(janela()->windowTitle(), placa);
+        const uint8_t classe = conf.getVeiculo(veiculo).getEquipClasse();
+        if (!aba.isEmpty() && (aba == QLatin1String("tabAlertas") || (classe != 24 && classe != 103))) {
+            auto* abas = janela()->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+            QVERIFY(abas);
+            QCOMPARE(abas->currentWidget()->objectName(), aba);
+        }
+        janela()->hide();
     }
 };
 

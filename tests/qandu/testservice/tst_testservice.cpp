@@ -815,6 +815,27 @@ private slots:
         QVERIFY(textoAjuda().contains("--video-token"));
     }
 
+    void gravacao()
+    {
+        OpcoesServico o;
+        QString erro;
+        QVERIFY(lerOpcoes({"qandu-testservice", "--record", "quadros.txt"}, &o, &erro));
+        QCOMPARE(o.gravacao, QStringLiteral("quadros.txt"));
+        QVERIFY(!lerOpcoes({"qandu-testservice", "--record="}, &o, &erro));
+        QVERIFY2(erro.contains("gravação vazio"), qPrintable(erro));
+
+        Quadro q;
+        q.bruto = hex("43 83 00 07 00 01 00 04 00 11 27 00 00");
+        const QList<QPair<TipoConexao, QString>> casos{{TipoConexao::Principal, "principal"},
+                                                        {TipoConexao::Eventos, "eventos"},
+                                                        {TipoConexao::Report, "report"},
+                                                        {TipoConexao::Desconhecida, "desconhecida"}};
+        for (const auto& caso : casos) {
+            q.tipoConexao = caso.first;
+            QCOMPARE(linhaGravacao(q), caso.second + " 43 83 00 07 00 01 00 04 00 11 27 00 00");
+        }
+    }
+
     void opcaoAjuda()
     {
         bool ajuda = false;
@@ -830,9 +851,12 @@ private slots:
 #ifndef TESTSERVICE_BIN
         QSKIP("program not built");
 #else
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        const QString arquivoGravacao = pasta.filePath(QStringLiteral("quadros.txt"));
         QProcess p;
-        p.start(QStringLiteral(TESTSERVICE_BIN),
-                {"--port", "0", "--login", "op", "--password", "pw", "--vehicles", "3", "--seed", "7"});
+        p.start(QStringLiteral(TESTSERVICE_BIN), {"--port", "0", "--login", "op", "--password", "pw", "--vehicles", "3",
+                                                  "--seed", "7", "--record", arquivoGravacao});
         QVERIFY(p.waitForStarted(10000));
         QByteArray saida;
         QElapsedTimer t;
@@ -876,6 +900,14 @@ private slots:
         QVERIFY2(saida.contains("login aceito"), saida.constData());
         QVERIFY2(saida.contains("login recusado"), saida.constData());
         QVERIFY(!saida.contains("pw"));   // the password is never printed
+        // Both logins were recorded, one line each, in the order they came.
+        QFile gravado(arquivoGravacao);
+        QVERIFY(gravado.open(QIODevice::ReadOnly));
+        const QList<QByteArray> linhas = gravado.readAll().split('\n');
+        QCOMPARE(linhas.size(), 3);
+        QCOMPARE(linhas.at(0), QByteArray("principal ") + loginHex().toHex(' '));
+        QCOMPARE(linhas.at(1), QByteArray("principal ") + loginHex("00 00", "02 02 00 70 78").toHex(' '));
+        QVERIFY(linhas.at(2).isEmpty());
 #endif
     }
 
