@@ -257,7 +257,7 @@ int ServicoTeste::enviarEventoFrota(TipoEventoVivo tipo)
             n.tipo = direcionado ? QStringLiteral("DIRECIONADO") : QStringLiteral("RETIRADO");
             n.descricao = direcionado ? QStringLiteral("Sinal Direcionado") : QStringLiteral("Sinal Retirado");
             n.placa = veiculo.veiplaca;
-            n.dataHora = horarioEvento();
+            n.dataHora = textoHorarioNotificacao(horarioEvento());
         }
         return enviarNotificacao(n);
     }

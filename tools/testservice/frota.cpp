@@ -439,6 +439,17 @@ QDateTime agoraNoServico()
 
 QString textoHorario(const QDateTime& horario) { return horario.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
+QString textoHorarioNotificacao(const QDateTime& horario)
+{
+    return horario.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss"));
+}
+
+QString textoHorarioNotificacao(const QString& horario)
+{
+    const QDateTime d = QDateTime::fromString(horario, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return d.isValid() ? textoHorarioNotificacao(d) : horario;
+}
+
 // --- lookups ---
 
 int Frota::indiceCliente(quint32 clioid) const
@@ -785,9 +796,9 @@ Frota Frota::gerar(const ParametrosFrota& parametros)
         n.descricao = direcionado ? QStringLiteral("Sinal Direcionado") : QStringLiteral("Sinal Retirado");
         n.placa = f.veiculos[int(sn.ate(quint32(nVeiculos)))].veiplaca;
         const qint64 s = sn.entre(600, 86400);
-        n.dataHora = antes(s);
+        n.dataHora = textoHorarioNotificacao(antes(s));
         if (sn.chance(300)) {
-            n.dataConclusao = antes(s - sn.entre(60, 500));
+            n.dataConclusao = textoHorarioNotificacao(antes(s - sn.entre(60, 500)));
             n.loginConclusao = QStringLiteral("central.monitoramento");
         }
         f.notificacoes.append(n);

@@ -30,6 +30,9 @@ QDateTime referenciaPadrao();
 QDateTime agoraNoServico();
 // "yyyy-MM-dd HH:mm:ss" of a wall-clock time.
 QString textoHorario(const QDateTime& horario);
+// Notices carry their dates as "dd-MM-yyyy HH:mm:ss"; other texts (yyyy-MM-dd first) are turned into it.
+QString textoHorarioNotificacao(const QDateTime& horario);
+QString textoHorarioNotificacao(const QString& horario);
 
 struct ParametrosFrota
 {

@@ -19,7 +19,7 @@ QList<Resposta> ServicoTeste::respostaNotificacoes(const Quadro& q)
 
     NotificacaoFrota& n = m_frota.notificacoes[i];
     // As the list answers carry their dates.
-    n.dataConclusao = agoraNoServico().toString(QStringLiteral("dd-MM-yyyy HH:mm:ss"));
+    n.dataConclusao = textoHorarioNotificacao(agoraNoServico());
     n.loginConclusao = m_opcoes.login;
     m_respostasGuardadas.remove(385);
 

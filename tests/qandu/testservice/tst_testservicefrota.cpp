@@ -568,9 +568,14 @@ private slots:
         QVERIFY(lerArrays(respostas[11].bloco, &e));  // report list, 9 fields
         QCOMPARE(e.size(), f.relatorios.size());
         QCOMPARE(e.first().quantidade(), 9);
-        QVERIFY(lerArrays(respostas[4].bloco, &e));   // notices not concluded
-        for (const Bloco& x : e)
-            QVERIFY(lerNotificacao(x).dataConclusao.isEmpty());
+        QVERIFY(lerArrays(respostas[4].bloco, &e));   // notices not concluded, dated as the service writes them
+        QVERIFY(!e.isEmpty());
+        for (const Bloco& x : e) {
+            const NotificacaoFrota n = lerNotificacao(x);
+            QVERIFY(n.dataConclusao.isEmpty());
+            QVERIFY2(QDateTime::fromString(n.dataHora, QStringLiteral("dd-MM-yyyy HH:mm:ss")).isValid(),
+                     qPrintable(n.dataHora));
+        }
 
         // Small answers with the defaults.
         QCOMPARE(respostas[3].bruto, hex("41 52 01 04 00 01 00 04 00 00 00 00 00"));   // not a managing company
@@ -938,6 +943,8 @@ private slots:
             const QStringList campos = q.bloco.lerTexto(0).split(QLatin1Char('|'));
             QCOMPARE(campos.size(), 6);
             const int id = campos[0].toInt();
+            QVERIFY2(QDateTime::fromString(campos[5], QStringLiteral("dd-MM-yyyy HH:mm:ss")).isValid(),
+                     qPrintable(campos[5]));
             if (id > 0)
                 QCOMPARE(depois.notificacoes.last().id, id);
             else
