@@ -3,6 +3,7 @@
 #include "alerts/frmcadeventoabstract.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -86,26 +87,26 @@ frmCadEventoAbstract::~frmCadEventoAbstract()
 
 void frmCadEventoAbstract::montarJanela()
 {
-    btnFechar = botao(this, tr("&Fechar"), "fechar.png");
-    btnSalvar = botao(this, tr("&Salvar"), "salvar.png");
-    btnAdicionar = botao(this, tr("&Adicionar"), "adicionar.png");
-    btnEditar = botao(this, tr("&Editar"), "editar.png");
-    btnExcluir = botao(this, tr("E&xcluir"), "excluir.png");
+    btnFechar = botao(this, traduzir("&Fechar"), "fechar.png");
+    btnSalvar = botao(this, traduzir("&Salvar"), "salvar.png");
+    btnAdicionar = botao(this, traduzir("&Adicionar"), "adicionar.png");
+    btnEditar = botao(this, traduzir("&Editar"), "editar.png");
+    btnExcluir = botao(this, traduzir("E&xcluir"), "excluir.png");
     frameAssociacao = new QFrame(this);
-    btnVeiFora2Dentro = botao(frameAssociacao, tr("&>>"), nullptr);
-    btnVeiDentro2Fora = botao(frameAssociacao, tr("&<<"), nullptr);
-    btnAtualizar = botao(frameAssociacao, tr("A&tualizar"), nullptr);
+    btnVeiFora2Dentro = botao(frameAssociacao, traduzir("&>>"), nullptr);
+    btnVeiDentro2Fora = botao(frameAssociacao, traduzir("&<<"), nullptr);
+    btnAtualizar = botao(frameAssociacao, traduzir("A&tualizar"), nullptr);
     lstEventos = new QListWidget(this);
     lstEventos->setSelectionMode(QAbstractItemView::SingleSelection);
     lstVeiculosFora = new QListWidget(frameAssociacao);
     lstVeiculosDentro = new QListWidget(frameAssociacao);
     lstVeiculosFora->setSelectionMode(QAbstractItemView::MultiSelection);
     lstVeiculosDentro->setSelectionMode(QAbstractItemView::MultiSelection);
-    lblListaEventos = new QLabel(tr("Lista de alertas:"), this);
-    lblVeiculosFora = new QLabel(tr("Veí\u00adculos sem o alerta:"), frameAssociacao);
-    lblVeiculosDentro = new QLabel(tr("Veí\u00adculos com o alerta:"), frameAssociacao);
-    lblEventos = new QLabel(tr("Alertas:"), this);
-    lblAcoes = new QLabel(tr("Ações:"), this);
+    lblListaEventos = new QLabel(traduzir("Lista de alertas:"), this);
+    lblVeiculosFora = new QLabel(traduzir("Veí\u00adculos sem o alerta:"), frameAssociacao);
+    lblVeiculosDentro = new QLabel(traduzir("Veí\u00adculos com o alerta:"), frameAssociacao);
+    lblEventos = new QLabel(traduzir("Alertas:"), this);
+    lblAcoes = new QLabel(traduzir("Ações:"), this);
     frameEventos = new QFrame;
     frameAcoes = new QFrame;
     scrEventos = new QScrollArea(this);
@@ -204,8 +205,8 @@ void frmCadEventoAbstract::adicionarItemAcao(QString eveacao)
     SDEBUG(1, " %s\n", " > adicionarItemAcao()");
     if (!podeAdicionarAcao())
         return;
-    QList<QStringList> tipos{{QStringLiteral("-1"), tr("Nenhuma"), QString::number('O')},
-                             {QStringLiteral("0"), tr("Todos os sensores"), QString::number('E')}};
+    QList<QStringList> tipos{{QStringLiteral("-1"), traduzir("Nenhuma"), QString::number('O')},
+                             {QStringLiteral("0"), traduzir("Todos os sensores"), QString::number('E')}};
     tipos += tiposAcao();
     sFrameEventoItem* linha = novaLinha(frameAcoes, layAcoes, 1, tipos, codigosForaDaAcao());
     connect(linha->btnAdd, &QPushButton::clicked, this, [this] { adicionarItemAcao(); });
@@ -270,6 +271,11 @@ bool frmCadEventoAbstract::itemIncompleto() const
         }
     }
     return false;
+}
+
+QString frmCadEventoAbstract::traduzir(const char* texto) const
+{
+    return QCoreApplication::translate(qPrintable(classe), texto);
 }
 
 void frmCadEventoAbstract::caixaCritica(const QString& texto)

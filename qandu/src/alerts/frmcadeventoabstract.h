@@ -136,6 +136,8 @@ protected:
     bool receberAssociacao(uint16_t nrTicket);
     // True when the ticket is a request of this window.
     bool ticketProprio(uint16_t nrTicket) const;
+    // A text in the translation context of the family's class.
+    QString traduzir(const char* texto) const;
     void caixaCritica(const QString& texto);
     void caixaInformacao(const QString& texto);
 

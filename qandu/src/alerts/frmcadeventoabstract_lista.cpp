@@ -133,7 +133,7 @@ void frmCadEventoAbstract::limpar()
     btnAdicionar->setEnabled(true);
     btnEditar->setEnabled(true);
     btnSalvar->setEnabled(false);
-    btnExcluir->setText(tr("E&xcluir"));
+    btnExcluir->setText(traduzir("E&xcluir"));
     for (QWidget* w : std::initializer_list<QWidget*>{scrEventos, lblEventos, scrAcoes, lblAcoes})
         w->hide();
     frameAssociacao->show();
@@ -146,7 +146,7 @@ void frmCadEventoAbstract::modoEdicao()
     btnAdicionar->setEnabled(false);
     btnEditar->setEnabled(false);
     btnSalvar->setEnabled(true);
-    btnExcluir->setText(tr("&Cancelar"));
+    btnExcluir->setText(traduzir("&Cancelar"));
     for (QWidget* w : std::initializer_list<QWidget*>{scrEventos, lblEventos, scrAcoes, lblAcoes})
         w->show();
     frameAssociacao->hide();
@@ -194,19 +194,19 @@ void frmCadEventoAbstract::salvar()
     if (!podeSalvar())
         return;
     if (layEventos->count() == 0) {
-        caixaCritica(tr("Não há nenhum alerta!"));
+        caixaCritica(traduzir("Não há nenhum alerta!"));
         return;
     }
     const QString evento = montarDescricaoEvento();
     if (layAcoes->count() == 0) {
-        caixaCritica(tr("Não há nenhuma ação!"));
+        caixaCritica(traduzir("Não há nenhuma ação!"));
         return;
     }
     QString acao;
     if (!montarAcoes(&acao))
         return;
     if (itemIncompleto()) {
-        caixaCritica(tr("Existe item sem valor preenchido."));
+        caixaCritica(traduzir("Existe item sem valor preenchido."));
         return;
     }
     if (editando)
@@ -224,10 +224,10 @@ void frmCadEventoAbstract::excluir()
     if (!item)
         return;
     if (!item->text().startsWith(QLatin1Char('*'))) {
-        QMessageBox caixa(QMessageBox::Question, windowTitle(), tr("Tem certeza que deseja excluir este alerta?"),
-                          QMessageBox::NoButton, this);
-        QPushButton* sim = caixa.addButton(tr("&Sim"), QMessageBox::YesRole);
-        caixa.addButton(tr("&Não"), QMessageBox::NoRole);
+        QMessageBox caixa(QMessageBox::Question, windowTitle(),
+                          traduzir("Tem certeza que deseja excluir este alerta?"), QMessageBox::NoButton, this);
+        QPushButton* sim = caixa.addButton(traduzir("&Sim"), QMessageBox::YesRole);
+        caixa.addButton(traduzir("&Não"), QMessageBox::NoRole);
         caixa.setDefaultButton(sim);
         caixa.exec();
         if (caixa.clickedButton() != sim)
@@ -252,11 +252,12 @@ void frmCadEventoAbstract::veiFora2dentro()
     SDEBUG(1, " %s\n", " > veiFora2dentro()");
     const QList<QListWidgetItem*> selecionados = lstVeiculosFora->selectedItems();
     if (selecionados.isEmpty()) {
-        QMessageBox::critical(this, tr("Erro"), tr("Selecione ao menos um veí\u00adculo."), QMessageBox::Ok);
+        QMessageBox::critical(this, traduzir("Erro"), traduzir("Selecione ao menos um veí\u00adculo."),
+                              QMessageBox::Ok);
         return;
     }
     if (lstEventos->currentRow() < 0) {
-        QMessageBox::critical(this, tr("Erro"), tr("Selecione um alerta."), QMessageBox::Ok);
+        QMessageBox::critical(this, traduzir("Erro"), traduzir("Selecione um alerta."), QMessageBox::Ok);
         return;
     }
     const uint32_t eveoid = eveoidAtual();
@@ -273,8 +274,8 @@ void frmCadEventoAbstract::veiFora2dentro()
         }
     }
     if (!relatorio.isEmpty())
-        QMessageBox::information(this, tr("Adicionar veí\u00adculo a alerta"),
-                                 tr("Veí\u00adculo não tem a configuração mí\u00adnima") + QStringLiteral(":\n")
+        QMessageBox::information(this, traduzir("Adicionar veí\u00adculo a alerta"),
+                                 traduzir("Veí\u00adculo não tem a configuração mí\u00adnima") + QStringLiteral(":\n")
                                      + relatorio,
                                  QMessageBox::Ok);
 }

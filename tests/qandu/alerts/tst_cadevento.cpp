@@ -606,6 +606,33 @@ private slots:
         QVERIFY(!w.isVisible());
     }
 
+    void modoConfiguracao_data()
+    {
+        QTest::addColumn<bool>("administrador");
+        QTest::newRow("operação") << false;
+        QTest::newRow("configuração") << true;
+    }
+
+    void modoConfiguracao()
+    {
+        QFETCH(bool, administrador);
+        conf->setLoginAdministrador(administrador);
+        frmCadEventoDlv d(nullptr, conf.get());
+        QSignalSpy regras(&d, &frmCadEventoDlv::getEventosEntidadeDlv);
+        QSignalSpy associacoes(&d, &frmCadEventoDlv::getAssociacaoEventoVeiculoDlv);
+        d.show();
+        QCOMPARE(regras.count(), 1);
+        QCOMPARE(associacoes.count(), 1);
+        QVERIFY(!d.isVisible());
+        for (QWidget* w : std::initializer_list<QWidget*>{d.btnVeiFora2Dentro, d.btnVeiDentro2Fora, d.btnAtualizar,
+                                                          d.lstVeiculosFora, d.lstVeiculosDentro, d.lblVeiculosFora,
+                                                          d.lblVeiculosDentro})
+            QCOMPARE(w->isHidden(), administrador);
+        QCOMPARE(d.windowTitle(), QStringLiteral("Cadastro de Alertas Dlv/Fenn-300"));
+        QCOMPARE(d.lblVeiculosDentro->text(), QStringLiteral("Veículos com o alerta:"));
+        QCOMPARE(d.lblVeiculosFora->text(), QString::fromUtf8("Veí\u00adculos sem o alerta:"));
+    }
+
     // ------------------------------------------------------------ Dlv wait window
 
     void esperaDlv_data()
