@@ -221,8 +221,15 @@ void frmCadEventoAbstract::excluir()
 {
     SDEBUG(1, " %s\n", " > excluir()");
     QListWidgetItem* item = lstEventos->currentItem();
-    if (!item)
+    if (!item) {
+        // A list rebuilt during a new rule or an edit leaves no current item: still a cancel.
+        if (btnSalvar->isEnabled()) {
+            if (editando)
+                carregaEventos();
+            limpar();
+        }
         return;
+    }
     if (!item->text().startsWith(QLatin1Char('*'))) {
         QMessageBox caixa(QMessageBox::Question, windowTitle(),
                           traduzir("Tem certeza que deseja excluir este alerta?"), QMessageBox::NoButton, this);

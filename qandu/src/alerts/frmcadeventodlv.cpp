@@ -51,7 +51,9 @@ void frmCadEventoDlv::abrirJanelaAguardeDlv()
     janelaAguarde.setWindowFlags(Qt::SplashScreen);
     temporizadorAguarde.start();
     janelaAguarde.exec();
+    // However it closed, the next association may wait again.
     temporizadorAguarde.stop();
+    janelaAguarde.setAguardando(false);
 }
 
 void frmCadEventoDlv::fecharJanelaAguardeDlv()

@@ -326,6 +326,10 @@ private slots:
         QTest::newRow("edição salva") << "es" << QStringList{"*2", "1"} << true << false << "E&xcluir" << true << 0;
         QTest::newRow("lista refeita na edição")
             << "eL" << QStringList{"2", "1"} << false << true << "&Cancelar" << false << 3;
+        QTest::newRow("edição cancelada sem item atual")
+            << "eLc" << QStringList{"2", "1"} << true << false << "E&xcluir" << true << 0;
+        QTest::newRow("novo cancelado sem item atual")
+            << "aLc" << QStringList{"2", "1"} << true << false << "E&xcluir" << true << 0;
     }
 
     void modos()
@@ -642,6 +646,7 @@ private slots:
         QTest::newRow("280 recusado") << "recusa";
         QTest::newRow("conexão caída") << "queda";
         QTest::newRow("tempo esgotado") << "tempo";
+        QTest::newRow("Esc do operador") << "esc";
     }
 
     void esperaDlv()
@@ -677,6 +682,8 @@ private slots:
                 d.comandoRecusado(280, tickets.at(2), QStringLiteral("Falha"));
             else if (fim == QLatin1String("queda"))
                 d.fecharJanelaAguardeDlv();
+            else if (fim == QLatin1String("esc"))
+                j->reject();
         });
         d.btnAtualizar->click();
         // Back here once the wait window closed.
