@@ -401,6 +401,14 @@ void lugar(PosicaoFrota& p, int cidadeBase, const QVector<PontoReferenciaFrota>&
 
 } // namespace
 
+QVector<RegraFrota> regrasFrota()
+{
+    QVector<RegraFrota> r;
+    for (const Regra& e : REGRAS)
+        r.append({e.eveoid, u(e.evento), u(e.acao)});
+    return r;
+}
+
 void sortearRegra(OcorrenciaFrota& o, const VeiculoFrota& v, Sorteio& s)
 {
     const Regra& r = porPeso(REGRAS, int(sizeof REGRAS / sizeof REGRAS[0]), s);

@@ -267,6 +267,15 @@ void estadosComoCodigos(Frota& f);
 // Some occurrences become free texts, macro messages and alarms.
 void variarTiposOcorrencias(Frota& f, quint64 semente);
 
+// Alert rules of the fleet, those its occurrences name: id, conditions, actions.
+struct RegraFrota
+{
+    quint32 eveoid = 0;
+    QString evento;
+    QString acao;
+};
+QVector<RegraFrota> regrasFrota();
+
 // --- wire records ---
 // Each builds one parameter block numbered 0, 1, 2 ... in the record's order.
 

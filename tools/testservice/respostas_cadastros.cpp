@@ -54,7 +54,39 @@ Cadastros Cadastros::gerar(const Frota& f)
     for (const VeiculoFrota& v : f.veiculos)
         veiculos << v.veioid;
     quint32 id = 1000;
-    for (const FamiliaRegras& fam : FAMILIAS)
+    // The generic and Dlv registers start from the fleet's rules, linked to every vehicle
+    // of their family.
+    QVector<quint32> genericos, dlv;
+    for (const VeiculoFrota& v : f.veiculos) {
+        if (v.veiEquipModelo == 0 && v.veiEquipClasse != 24)
+            genericos << v.veioid;
+        const bool modeloDlv = v.veiEquipModelo == 3 || v.veiEquipModelo == 6 || v.veiEquipModelo == 12
+                               || v.veiEquipModelo == 14;
+        if (modeloDlv && (v.veiEquipClasse == 34 || v.veiEquipClasse == 41 || v.veiEquipClasse == 47))
+            dlv << v.veioid;
+    }
+    for (const RegraFrota& rf : regrasFrota()) {
+        Regra r;
+        r.evento = rf.evento;
+        r.acao = rf.acao;
+        r.login = QStringLiteral("operador");
+        r.fuso = QStringLiteral("America/Sao_Paulo");
+        r.veiculos = genericos;
+        c.regras.insert(rf.eveoid, r);
+    }
+    for (const RegraFrota& rf : regrasFrota().mid(0, 2)) {
+        Regra r;
+        r.familia = 4;
+        r.evento = rf.evento;
+        r.acao = rf.acao;
+        r.login = QStringLiteral("operador");
+        r.fuso = QStringLiteral("America/Sao_Paulo");
+        r.veiculos = dlv;
+        c.regras.insert(++id, r);
+    }
+    for (const FamiliaRegras& fam : FAMILIAS) {
+        if (fam.numero == 1 || fam.numero == 4)
+            continue;
         for (int i = 0; i < 2; ++i) {
             Regra r;
             r.familia = fam.numero;
@@ -65,6 +97,7 @@ Cadastros Cadastros::gerar(const Frota& f)
             r.veiculos = veiculos.mid(i, 2);
             c.regras.insert(++id, r);
         }
+    }
     for (int i = 0; i < 3; ++i) {
         Rota r;
         r.nome = QStringLiteral("Rota %1 São Paulo - Campinas").arg(i + 1);

@@ -1,15 +1,17 @@
 #ifndef FRMCADEVENTO_H
 #define FRMCADEVENTO_H
 
-#include <QDialog>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <cstdint>
+
+#include "alerts/frmcadeventoabstract.h"
 
 class cliConf;
 
 // Alert-rule register of the generic equipment.
-class frmCadEvento : public QDialog
+class frmCadEvento : public frmCadEventoAbstract
 {
     Q_OBJECT
 
@@ -17,8 +19,11 @@ public:
     frmCadEvento(QWidget* parent, cliConf* conf);
     ~frmCadEvento() override;
 
-    // Back to the state of a window never used.
-    void limpar();
+    // The actions text, after the minimum values of 528 and 515 were checked (one box per
+    // offending row): (failed, text).
+    QPair<bool, QString> montarDescricaoAcao();
+    // True while the conditions text is shorter than 512 characters.
+    bool verificarTamanhoEvento() const;
 
 signals:
     // requests
@@ -39,8 +44,19 @@ public slots:
     // answers
     void getAssociacaoEventoVeiculoOk(uint16_t nrTicket);
 
-private:
-    cliConf* conf;
+protected:
+    void pedirAbertura() override;
+    void pedirRegras() override;
+    void pedirInserir(const QString& evento, const QString& acao) override;
+    void pedirAtualizar(uint32_t eveoid, const QString& evento, const QString& acao) override;
+    void pedirExcluir(uint32_t eveoid) override;
+    void pedirAssociacao(uint32_t eveoid, const QList<uint32_t>& veiculos) override;
+    bool podeAdicionarEvento() override;
+    bool podeSalvar() override;
+    bool montarAcoes(QString* acao) override;
+    QList<QStringList> tiposCondicao() override;
+    QList<QStringList> tiposAcao() override;
+    QList<int> codigosForaDaAcao() const override;
 };
 
 #endif

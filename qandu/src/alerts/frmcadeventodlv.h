@@ -1,15 +1,19 @@
 #ifndef FRMCADEVENTODLV_H
 #define FRMCADEVENTODLV_H
 
-#include <QDialog>
 #include <QList>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
+
+#include "alerts/frmcadeventoabstract.h"
+#include "widgets/embarqueaguarde.h"
 
 class cliConf;
 
-// Alert-rule register of the Dlv family.
-class frmCadEventoDlv : public QDialog
+// Alert-rule register of the Dlv family: at most 3 condition and 3 action items, and a
+// wait window while an association is confirmed by the links answer.
+class frmCadEventoDlv : public frmCadEventoAbstract
 {
     Q_OBJECT
 
@@ -17,11 +21,19 @@ public:
     frmCadEventoDlv(QWidget* parent, cliConf* conf);
     ~frmCadEventoDlv() override;
 
-    // Back to the state of a window never used.
-    void limpar();
+    EmbarqueAguarde janelaAguarde;
+
+    // The actions text, without checks.
+    QString montarDescricaoAcao() const;
+    // True while fewer than 3 condition rows exist.
+    bool verificarQtdItensEvento() const;
+    // Longest wait for the links answer after an association (60 s unless changed).
+    void setTempoMaximoAguarde(int ms) { temporizadorAguarde.setInterval(ms); }
 
 public slots:
     void fecharJanelaAguardeDlv();
+    // A refusal of this window's association, rules or links request ends the wait.
+    void comandoRecusado(uint16_t comando, uint16_t ticket, QString erro);
 
     // answers
     void getAssociacaoEventoVeiculoDlvOk(uint16_t nrTicket);
@@ -35,8 +47,27 @@ signals:
     void getAssociacaoEventoVeiculoDlv(QObject* solicitante);
     void getEventosEntidadeDlv(QObject* solicitante);
 
+protected:
+    void pedirAbertura() override;
+    void pedirRegras() override;
+    void pedirInserir(const QString& evento, const QString& acao) override;
+    void pedirAtualizar(uint32_t eveoid, const QString& evento, const QString& acao) override;
+    void pedirExcluir(uint32_t eveoid) override;
+    void pedirAssociacao(uint32_t eveoid, const QList<uint32_t>& veiculos) override;
+    void aposAssociar() override;
+    void aoLimpar() override;
+    bool podeAdicionarEvento() override;
+    bool podeAdicionarAcao() const override;
+    bool podeSalvar() override;
+    bool montarAcoes(QString* acao) override;
+    QList<QStringList> tiposCondicao() override;
+    QList<QStringList> tiposAcao() override;
+    QList<int> codigosForaDaAcao() const override;
+
 private:
-    cliConf* conf;
+    void abrirJanelaAguardeDlv();
+
+    QTimer temporizadorAguarde;
 };
 
 #endif

@@ -14,6 +14,8 @@
 #include "admin/frmcadlogin.h"
 #include "admin/frmconfig.h"
 #include "admin/frmnotificacaovorlak.h"
+#include "alerts/frmcadevento.h"
+#include "alerts/frmcadeventodlv.h"
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "drivingtime/frmcadgrupotdparametros.h"
@@ -285,6 +287,9 @@ void frmMain::criarAcoesCadastro()
             &frmCadGrupoVeiculos::show);
     connect(acoesRegistro.value(QStringLiteral("&Grupo de comandos")), &QAction::triggered, cadGrupoComando,
             &frmCadGrupoComando::show);
+    connect(acoesRegistro.value(QStringLiteral("&Alertas")), &QAction::triggered, cadEvento, &frmCadEvento::show);
+    connect(acoesRegistro.value(QStringLiteral("&Alertas DLV/FENN-300")), &QAction::triggered, cadEventoDlv,
+            &frmCadEventoDlv::show);
     // The password dialog prepares itself in its own show.
     connect(acaoAlterarSenha, &QAction::triggered, senha, &frmSenha::show);
     connect(acoesRegistro.value(QStringLiteral("&Regras")), &QAction::triggered, this, [this] {

@@ -190,6 +190,7 @@ void frmMain::ligarRespostas()
 
     // frmCadEventoDlv.
     RESPOSTA(cadEventoDlv, frmCadEventoDlv, getAssociacaoEventoVeiculoDlvOk);
+    RESPOSTA(cadEventoDlv, frmCadEventoDlv, comandoRecusado);
 
     // frmCadEventoHorvalinta.
     RESPOSTA(cadEventoHorvalinta, frmCadEventoHorvalinta, getAssociacaoEventoVeiculoHorvalintaOk);

@@ -89,6 +89,8 @@ void frmMain::ligarConexoes()
     connect(tcpEvento, &QAbstractSocket::errorOccurred, this, &frmMain::loginErroRec);
     connect(tcpEvento, &tcpClient::fecharJanelaAguardeYmr, cadEventoQb900, &frmCadEventoQb900::fecharJanelaAguardeYmr);
     connect(tcpEvento, &tcpClient::fecharJanelaAguardeDlv, cadEventoDlv, &frmCadEventoDlv::fecharJanelaAguardeDlv);
+    // A dropped principal connection ends the wait for the links answer as well.
+    connect(tcpPrincipal, &tcpClient::fecharJanelaAguardeDlv, cadEventoDlv, &frmCadEventoDlv::fecharJanelaAguardeDlv);
 }
 
 void frmMain::ligarJanelas()

@@ -37,7 +37,7 @@ QString instancia(const QString& texto)
 
 } // namespace
 
-QString item(const sFrameEventoItemAbstract* l, Lado lado)
+QString item(const sFrameEventoItemAbstract* l, Lado lado, bool aparar)
 {
     if (!l || l->cboEvento->currentIndex() < 0)
         return QString();
@@ -86,7 +86,7 @@ QString item(const sFrameEventoItemAbstract* l, Lado lado)
         operador = cod == 534 ? QStringLiteral("121") : QStringLiteral("84");
         valor = op->currentData().toString();
     } else if (!l->ledValor->isHidden()) {
-        valor = semBrancos(lado == Lado::Acao ? l->ledValor->text().trimmed() : l->ledValor->text());
+        valor = semBrancos(lado == Lado::Acao || aparar ? l->ledValor->text().trimmed() : l->ledValor->text());
         if (cod == 56 || cod == 57) {
             const QString n = instancia(l->cboEvento->currentText());
             if (!n.isEmpty())
@@ -102,11 +102,11 @@ QString item(const sFrameEventoItemAbstract* l, Lado lado)
     return codigo + QLatin1Char(' ') + operador + QLatin1Char(' ') + valor;
 }
 
-QString compor(const QList<sFrameEventoItemAbstract*>& linhas, Lado lado)
+QString compor(const QList<sFrameEventoItemAbstract*>& linhas, Lado lado, bool aparar)
 {
     QStringList partes;
     for (const sFrameEventoItemAbstract* l : linhas) {
-        const QString t = item(l, lado);
+        const QString t = item(l, lado, aparar);
         if (!t.isEmpty())
             partes.append(t);
     }

@@ -93,7 +93,7 @@ private slots:
         QVERIFY(pedido(343));
         QTRY_COMPARE(links.count(), 1);
         QCOMPARE(linhas(*e, "select evetpequipamento, count(*) from evento group by 1 order by 1"),
-                 (QStringList{"1|2", "2|2", "4|2", "7|2", "8|2", "9|2", "10|2"}));
+                 (QStringList{"1|11", "2|2", "4|2", "7|2", "8|2", "9|2", "10|2"}));
         const testservice::Cadastros& c = s->cadastros();
         int vinculosGenericos = 0;
         for (const auto& r : c.regras)

@@ -170,7 +170,7 @@
     {"getMensagensRotogramasOk", "frmRotogramaFalado"},
     {"getGruposRotogramaOk", "frmRotogramaFalado"},
     {"iuGrupoRotogramaOk", "frmRotogramaFalado"},
-    {"comandoRecusado", "frmCadRotaEmbarcada,frmMain,frmCadLogin,frmCadGrupoVeiculos"},
+    {"comandoRecusado", "frmCadRotaEmbarcada,frmMain,frmCadEventoDlv,frmCadLogin,frmCadGrupoVeiculos"},
     {"grupoMotoristaOk", "frmCadGrpMotorista"},
     {"excluirEventoHorvalintaOk", "cliConf"},
     {"excluirEventoMelqurdaLightOk", "cliConf"},
