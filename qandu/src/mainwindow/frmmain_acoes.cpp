@@ -17,6 +17,7 @@
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "drivingtime/frmcadgrupotdparametros.h"
+#include "keypad/frmcadlayoutmacro.h"
 #include "link/comandos.h"
 #include "map/frmconfigurariconeveiculo.h"
 #include "mainwindow/frmchatlogin.h"
@@ -285,6 +286,8 @@ void frmMain::criarAcoesCadastro()
             &frmCadGrupoVeiculos::show);
     connect(acoesRegistro.value(QStringLiteral("&Grupo de comandos")), &QAction::triggered, cadGrupoComando,
             &frmCadGrupoComando::show);
+    connect(acoesRegistro.value(QStringLiteral("&Layout Macro ZOLB")), &QAction::triggered, cadLayoutMacro,
+            &frmCadLayoutMacro::show);
     // The password dialog prepares itself in its own show.
     connect(acaoAlterarSenha, &QAction::triggered, senha, &frmSenha::show);
     connect(acoesRegistro.value(QStringLiteral("&Regras")), &QAction::triggered, this, [this] {
