@@ -636,6 +636,8 @@ Frota Frota::gerar(const ParametrosFrota& parametros)
             v.veicameras = eq.cameras;
             v.veiserial0 = sv.chance(150) ? 235 : 0;
             v.veiserial1 = sv.chance(80) ? 240 : 0;
+            if (v.veiserial1 == 0 && v.veioid % 5 == 2 && v.veiEquipClasse != 24)
+                v.veiserial1 = 238;   // Zolb keypad
 
             // Sensor inputs: the panic button first, then distinct devices.
             QVector<quint8> livres(std::begin(SENSORES), std::end(SENSORES));

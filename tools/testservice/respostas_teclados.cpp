@@ -259,6 +259,7 @@ CadastrosTeclado CadastrosTeclado::gerar(const Frota& frota)
             break;
         }
     }
+    semearLayoutsZolb(c);
     return c;
 }
 

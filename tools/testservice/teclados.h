@@ -23,6 +23,9 @@ struct VeiculoFrota;
 // Keypad or onboard equipment of a vehicle, which decides what it has embarked.
 enum class EquipamentoTeclado { Nenhum, Kx61, Kx71, Avl, Zolb, Wrp8, Qb900 };
 EquipamentoTeclado equipamentoTeclado(const VeiculoFrota& v);
+// Zolb layouts with macros on F9 only and without macros, appended to the generated ones.
+struct CadastrosTeclado;
+void semearLayoutsZolb(CadastrosTeclado& c);
 
 struct LayoutKx61
 {

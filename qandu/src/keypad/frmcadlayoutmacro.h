@@ -8,8 +8,18 @@
 #include <cstdint>
 
 class cliConf;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QTabWidget;
+class sButtonMacro;
 
-// Zolb macro layout register.
+// Zolb macro layout register: a name and 36 keys on nine screens, stored as one
+// configuration text.
 class frmCadLayoutMacro : public QDialog
 {
     Q_OBJECT
@@ -18,8 +28,8 @@ public:
     frmCadLayoutMacro(QWidget* parent, cliConf* conf);
     ~frmCadLayoutMacro() override;
 
-    // Back to the state of a window never used.
-    void limpar();
+    // Key number 1 to 36.
+    sButtonMacro* tecla(int numero) const { return teclas.value(numero - 1); }
 
 signals:
     // requests
@@ -31,13 +41,46 @@ signals:
     void desembarcarLayoutMacro(QObject* solicitante, uint32_t veioid);
 
 public slots:
+    void limpar();
+    void show();
     // answers
     void insLayoutMacroOk(uint16_t nrTicket, uint32_t oid);
     void getLayoutMacroOk(uint16_t nrTicket, QList<uint32_t> oids, QStringList nomes, QStringList logins);
     void getLayoutMacroDetalheOk(uint16_t nrTicket, QString configuracao);
 
+private slots:
+    void btnAdicionar_clicked();
+    void btnSalvar_clicked();
+    void btnExcluir_clicked();
+    void btnEmbarcar_clicked();
+    void btnDesembarcar_clicked();
+    void layoutMacroSelecionada(QListWidgetItem* current, QListWidgetItem* previous);
+
 private:
+    void montarJanela();
+    // Every key back to its first state (the trip macros on F1), the screens disabled.
+    void reiniciarTeclas();
+    bool minhaResposta(uint16_t nrTicket) const;
+    bool confirmar(const QString& pergunta);
+    uint32_t idAtual() const;
+
     cliConf* conf;
+    QLabel* lblLayoutMacro = nullptr;
+    QListWidget* lstwLayoutMacro = nullptr;
+    QPushButton* btnAdicionar = nullptr;
+    QPushButton* btnExcluir = nullptr;
+    QPushButton* btnSalvar = nullptr;
+    QPushButton* btnFechar = nullptr;
+    QComboBox* cboVeiculos = nullptr;
+    QPushButton* btnEmbarcar = nullptr;
+    QPushButton* btnDesembarcar = nullptr;
+    QFrame* fraLayoutMacro = nullptr;
+    QLineEdit* ledtNome = nullptr;
+    QTabWidget* tabTelas = nullptr;
+    QList<sButtonMacro*> teclas;
+    // Id of the layout whose keys are on screen; 0 for a new one or none.
+    uint32_t idTeclas = 0;
+    bool teclasCarregadas = false;
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -123,6 +124,8 @@ void frmEnviarFormularioZolb::criarCampo(const Elemento& elemento)
     } else {
         auto* texto = new QLineEdit(this);
         texto->setMaxLength(elemento.at(LARGURA).toInt());
+        // "|" separates the values of the message.
+        texto->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^|]*")), texto));
         campo = texto;
     }
     fila->addWidget(campo);

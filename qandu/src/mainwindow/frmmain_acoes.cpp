@@ -19,6 +19,7 @@
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "drivingtime/frmcadgrupotdparametros.h"
+#include "keypad/frmcadlayoutmacro.h"
 #include "link/comandos.h"
 #include "map/frmconfigurariconeveiculo.h"
 #include "mainwindow/frmchatlogin.h"
@@ -290,6 +291,8 @@ void frmMain::criarAcoesCadastro()
     connect(acoesRegistro.value(QStringLiteral("&Alertas")), &QAction::triggered, cadEvento, &frmCadEvento::show);
     connect(acoesRegistro.value(QStringLiteral("&Alertas DLV/FENN-300")), &QAction::triggered, cadEventoDlv,
             &frmCadEventoDlv::show);
+    connect(acoesRegistro.value(QStringLiteral("&Layout Macro ZOLB")), &QAction::triggered, cadLayoutMacro,
+            &frmCadLayoutMacro::show);
     // The password dialog prepares itself in its own show.
     connect(acaoAlterarSenha, &QAction::triggered, senha, &frmSenha::show);
     connect(acoesRegistro.value(QStringLiteral("&Regras")), &QAction::triggered, this, [this] {

@@ -12,6 +12,7 @@
 #include "admin/frmcancelarcomando.h"
 #include "admin/frmconfig.h"
 #include "core/cliconf.h"
+#include "keypad/frmcadlayoutmacro.h"
 #include "core/sdebug.h"
 #include "link/proxycrypto.h"
 #include "mainwindow/frmlogin.h"
@@ -22,10 +23,13 @@ namespace {
 const QString MAPSERVER_PADRAO = QStringLiteral("127.0.0.1");
 const QString GEOPORTAL_PADRAO = QStringLiteral("geoportal.vorlak.com.br");
 
-// Administration windows whose size is restored and whose size and place are kept.
-QList<QPair<QString, QWidget*>> janelasAdministracao(frmCadLogin* cadLogin, frmCancelarComando* cancelarComando)
+// Windows whose size is restored and whose size and place are kept.
+QList<QPair<QString, QWidget*>> janelasAdministracao(frmCadLogin* cadLogin, frmCancelarComando* cancelarComando,
+                                                     QWidget* cadLayoutMacro)
 {
-    return {{QStringLiteral("janCadLogin"), cadLogin}, {QStringLiteral("janCancelarComando"), cancelarComando}};
+    return {{QStringLiteral("janCadLogin"), cadLogin},
+            {QStringLiteral("janCancelarComando"), cancelarComando},
+            {QStringLiteral("janCadLayoutMacro"), cadLayoutMacro}};
 }
 
 } // namespace
@@ -132,7 +136,7 @@ void frmMain::readSettings(bool completa)
 
     // The filter widgets follow the two filter toggles.
     processarFiltros();
-    for (const auto& j : janelasAdministracao(cadLogin, cancelarComando)) {
+    for (const auto& j : janelasAdministracao(cadLogin, cancelarComando, cadLayoutMacro)) {
         if (!j.second)
             continue;
         settings.beginGroup(j.first);
@@ -203,7 +207,7 @@ void frmMain::writeSettings()
     settings.setValue(QStringLiteral("size"), conf->getTamJanRelLoginOnline());
     settings.endGroup();
 
-    for (const auto& j : janelasAdministracao(cadLogin, cancelarComando)) {
+    for (const auto& j : janelasAdministracao(cadLogin, cancelarComando, cadLayoutMacro)) {
         if (!j.second)
             continue;
         settings.beginGroup(j.first);

@@ -95,6 +95,17 @@ private slots:
         QCOMPARE(diretos<QTimeEdit>(&f).size(), 1);
     }
 
+    // "|" separates the values of the message: no input takes it.
+    void semSeparador()
+    {
+        frmEnviarFormularioZolb f(QStringLiteral("ABC1234"), QStringLiteral("Carga"), CARGA, nullptr);
+        QLineEdit* placa = diretos<QLineEdit>(&f).first();
+        QTest::keyClicks(placa, QStringLiteral("AB|C"));
+        QCOMPARE(placa->text(), QStringLiteral("ABC"));
+        f.getBotaoEnviar()->click();
+        QCOMPARE(f.mensagem, QStringLiteral("020301:Carga:ABC|01/01/00|00:00|"));
+    }
+
     void statusEmbarque_data()
     {
         QTest::addColumn<char>("status");
