@@ -349,6 +349,7 @@ void frmMain::ligarRespostas()
     // comandoRecusado
     // frmCadRotaEmbarcada: made with the dialog
     // frmMain: with the login signals
+    RESPOSTA(cadTecladoWrp8, frmCadTecladoWrp8, comandoRecusado);
     // comandoAceito
     // frmRotogramaFalado: made with the dialog
     // frmMain: with the login signals

@@ -13,6 +13,8 @@
 #include "admin/frmconfig.h"
 #include "core/cliconf.h"
 #include "core/sdebug.h"
+#include "keypad/frmcadlayoutavl.h"
+#include "keypad/frmcadlayoutteclado.h"
 #include "link/proxycrypto.h"
 #include "mainwindow/frmlogin.h"
 #include "monitor/tabelamonitor.h"
@@ -26,6 +28,13 @@ const QString GEOPORTAL_PADRAO = QStringLiteral("geoportal.vorlak.com.br");
 QList<QPair<QString, QWidget*>> janelasAdministracao(frmCadLogin* cadLogin, frmCancelarComando* cancelarComando)
 {
     return {{QStringLiteral("janCadLogin"), cadLogin}, {QStringLiteral("janCancelarComando"), cancelarComando}};
+}
+
+// Keypad layout registers whose size is restored and whose size and place are kept.
+QList<QPair<QString, QWidget*>> janelasLayoutsTeclado(frmCadLayoutTeclado* cadLayoutTeclado,
+                                                     frmCadLayoutAvl* cadLayoutAvl)
+{
+    return {{QStringLiteral("janCadLayoutTeclado"), cadLayoutTeclado}, {QStringLiteral("janCadLayoutAvl"), cadLayoutAvl}};
 }
 
 } // namespace
@@ -132,7 +141,8 @@ void frmMain::readSettings(bool completa)
 
     // The filter widgets follow the two filter toggles.
     processarFiltros();
-    for (const auto& j : janelasAdministracao(cadLogin, cancelarComando)) {
+    for (const auto& j : janelasAdministracao(cadLogin, cancelarComando)
+                             + janelasLayoutsTeclado(cadLayoutTeclado, cadLayoutAvl)) {
         if (!j.second)
             continue;
         settings.beginGroup(j.first);
@@ -203,7 +213,8 @@ void frmMain::writeSettings()
     settings.setValue(QStringLiteral("size"), conf->getTamJanRelLoginOnline());
     settings.endGroup();
 
-    for (const auto& j : janelasAdministracao(cadLogin, cancelarComando)) {
+    for (const auto& j : janelasAdministracao(cadLogin, cancelarComando)
+                             + janelasLayoutsTeclado(cadLayoutTeclado, cadLayoutAvl)) {
         if (!j.second)
             continue;
         settings.beginGroup(j.first);

@@ -170,7 +170,7 @@
     {"getMensagensRotogramasOk", "frmRotogramaFalado"},
     {"getGruposRotogramaOk", "frmRotogramaFalado"},
     {"iuGrupoRotogramaOk", "frmRotogramaFalado"},
-    {"comandoRecusado", "frmCadRotaEmbarcada,frmMain,frmCadLogin,frmCadGrupoVeiculos"},
+    {"comandoRecusado", "frmCadRotaEmbarcada,frmMain,frmCadTecladoWrp8,frmCadLogin,frmCadGrupoVeiculos"},
     {"grupoMotoristaOk", "frmCadGrpMotorista"},
     {"excluirEventoHorvalintaOk", "cliConf"},
     {"excluirEventoMelqurdaLightOk", "cliConf"},
