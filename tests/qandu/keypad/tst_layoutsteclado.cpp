@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include "../link/respostas_apoio.h"
@@ -167,6 +168,21 @@ int codigo(const QByteArray& q)
     return q.size() < 3 || q.at(0) != 'C' ? -1 : int(uint8_t(q.at(1)) | (uint8_t(q.at(2)) << 8));
 }
 
+// Puts "EN " before every text of one context.
+class Catalogo : public QTranslator
+{
+public:
+    explicit Catalogo(const char* contexto) : contexto(contexto) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* ctx, const char* fonte, const char*, int) const override
+    {
+        return qstrcmp(ctx, contexto) == 0 ? QStringLiteral("EN ") + QString::fromUtf8(fonte) : QString();
+    }
+
+private:
+    const char* contexto;
+};
+
 } // namespace
 
 class tst_layoutsteclado : public QObject
@@ -273,6 +289,28 @@ private slots:
         digitar(e, digitado);
         QCOMPARE(e->text(), aceito);
         QVERIFY(j.getPreconfiguradas().at(0)->isReadOnly());
+    }
+
+    // The defaults and the new entry's text are put in, and saved, in the program's language.
+    void kx61Traduzido()
+    {
+        Catalogo catalogo("frmCadLayoutTeclado");
+        QCoreApplication::installTranslator(&catalogo);
+        Banca b;
+        QVERIFY(b.pronto);
+        frmCadLayoutTeclado j(nullptr, &b.conf);
+        ligar(j, b.cliente);
+        j.show();
+        botao(&j, "EN &Adicionar")->click();
+        QCOMPARE(j.getNome()->text(), QStringLiteral("EN *novo"));
+        QCOMPARE(j.getMensagens().at(0)->text(), QStringLiteral("EN INICIO DE VIAGEM"));
+        QCOMPARE(j.getPreconfiguradas().at(4)->text(), QStringLiteral("EN REJEITAR MENSAGEM"));
+        QSignalSpy salvar(&j, &frmCadLayoutTeclado::atualizarLayoutTeclado);
+        botao(&j, "EN &Salvar")->click();
+        QCoreApplication::removeTranslator(&catalogo);
+        QCOMPARE(salvar.count(), 1);
+        QCOMPARE(salvar.at(0).at(3).toStringList().at(3), QStringLiteral("EN PERNOITE"));
+        QCOMPARE(salvar.at(0).at(5).toStringList().at(0), QStringLiteral("EN ACIDENTE NA VIA"));
     }
 
     void kx61SalvarNovo()
