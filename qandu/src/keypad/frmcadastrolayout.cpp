@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "admin/permissoes.h"
 #include "core/cliconf.h"
@@ -97,6 +98,11 @@ void frmCadastroLayout::liberarEditor()
     detalhePendente = false;
     if (editor)
         editor->setEnabled(true);
+}
+
+QPushButton* frmCadastroLayout::novoBotao(const QString& texto, const char* icone)
+{
+    return new QPushButton(QIcon(QString::fromLatin1(icone)), texto, this);
 }
 
 bool frmCadastroLayout::perguntar(const QString& texto, const QString& nao)

@@ -14,6 +14,7 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QPushButton;
 
 // What the keypad layout registers share: the list of stored layouts (id under the user
 // role, 0 for an entry not yet stored), the vehicle box headed by "Selecione...", the
@@ -57,6 +58,9 @@ protected:
     bool detalheDoAtual(uint16_t ticket);
     // No answer awaited: the editor is usable.
     void liberarEditor();
+
+    // A push button of the window with an icon of the resources.
+    QPushButton* novoBotao(const QString& texto, const char* icone);
 
     // Question box titled with the window's title, "&Sim" the default; true on "&Sim".
     bool perguntar(const QString& texto, const QString& nao);

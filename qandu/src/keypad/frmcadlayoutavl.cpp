@@ -23,11 +23,6 @@ constexpr int MACROS = 64;
 constexpr int TAMANHO_MACRO = 80;
 constexpr int BIT_VISUALIZACAO = 10;
 
-QPushButton* botao(const QString& texto, const char* icone, QWidget* pai)
-{
-    return new QPushButton(QIcon(QString::fromLatin1(icone)), texto, pai);
-}
-
 } // namespace
 
 frmCadLayoutAvl::frmCadLayoutAvl(QWidget* parent, cliConf* conf)
@@ -46,13 +41,13 @@ frmCadLayoutAvl::frmCadLayoutAvl(QWidget* parent, cliConf* conf)
     esquerda->addWidget(lista);
     topo->addLayout(esquerda);
     auto* direita = new QVBoxLayout;
-    auto* btnAdicionar = botao(tr("&Adicionar"), ":/main/imagens/adicionar.png", this);
-    auto* btnExcluir = botao(tr("E&xcluir"), ":/main/imagens/excluir.png", this);
-    auto* btnSalvar = botao(tr("&Salvar"), ":/main/imagens/salvar.png", this);
-    auto* btnFechar = botao(tr("&Fechar"), ":/main/imagens/fechar.png", this);
+    auto* btnAdicionar = novoBotao(tr("&Adicionar"), ":/main/imagens/adicionar.png");
+    auto* btnExcluir = novoBotao(tr("E&xcluir"), ":/main/imagens/excluir.png");
+    auto* btnSalvar = novoBotao(tr("&Salvar"), ":/main/imagens/salvar.png");
+    auto* btnFechar = novoBotao(tr("&Fechar"), ":/main/imagens/fechar.png");
     cmbVeiculos = new QComboBox(this);
-    btnEmbarcar = botao(tr("E&mbarcar"), ":/main/imagens/embarcar.png", this);
-    btnDesembarcar = botao(tr("&Desembarcar"), ":/main/imagens/desembarcar.png", this);
+    btnEmbarcar = novoBotao(tr("E&mbarcar"), ":/main/imagens/embarcar.png");
+    btnDesembarcar = novoBotao(tr("&Desembarcar"), ":/main/imagens/desembarcar.png");
     direita->addWidget(btnAdicionar);
     direita->addWidget(btnExcluir);
     direita->addWidget(btnSalvar);

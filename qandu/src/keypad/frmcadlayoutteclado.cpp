@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "core/cliconf.h"
@@ -45,12 +44,6 @@ const char* const PICTOGRAMAS[] = {
     ":/main/imagens/kx61_rejeitar_mensagem.png",
 };
 
-QPushButton* botao(const QString& texto, const char* icone, QWidget* pai)
-{
-    auto* b = new QPushButton(QIcon(QString::fromLatin1(icone)), texto, pai);
-    return b;
-}
-
 QStringList textos(const QList<QLineEdit*>& caixas)
 {
     QStringList t;
@@ -77,15 +70,14 @@ frmCadLayoutTeclado::frmCadLayoutTeclado(QWidget* parent, cliConf* conf)
     esquerda->addWidget(lista);
     topo->addLayout(esquerda);
     auto* direita = new QVBoxLayout;
-    auto* btnAdicionar = botao(tr("&Adicionar"), ":/main/imagens/adicionar.png", this);
-    auto* btnExcluir = botao(tr("E&xcluir"), ":/main/imagens/excluir.png", this);
-    auto* btnSalvar = botao(tr("&Salvar"), ":/main/imagens/salvar.png", this);
-    auto* btnFechar = botao(tr("&Fechar"), ":/main/imagens/fechar.png", this);
+    auto* btnAdicionar = novoBotao(tr("&Adicionar"), ":/main/imagens/adicionar.png");
+    auto* btnExcluir = novoBotao(tr("E&xcluir"), ":/main/imagens/excluir.png");
+    auto* btnSalvar = novoBotao(tr("&Salvar"), ":/main/imagens/salvar.png");
+    auto* btnFechar = novoBotao(tr("&Fechar"), ":/main/imagens/fechar.png");
     cmbVeiculos = new QComboBox(this);
-    btnEmbarcar = botao(tr("E&mbarcar"), ":/main/imagens/embarcar.png", this);
-    for (QWidget* w : {static_cast<QWidget*>(btnAdicionar), static_cast<QWidget*>(btnExcluir),
-                       static_cast<QWidget*>(btnSalvar), static_cast<QWidget*>(btnFechar)})
-        direita->addWidget(w);
+    btnEmbarcar = novoBotao(tr("E&mbarcar"), ":/main/imagens/embarcar.png");
+    for (QPushButton* b : {btnAdicionar, btnExcluir, btnSalvar, btnFechar})
+        direita->addWidget(b);
     direita->addStretch();
     direita->addWidget(cmbVeiculos);
     direita->addWidget(btnEmbarcar);

@@ -23,13 +23,6 @@ constexpr uint16_t CMD_SALVAR = 352;
 constexpr uint16_t CMD_EXCLUIR = 355;
 constexpr uint16_t CMD_VEICULOS = 356;
 
-QPushButton* botao(const char* nome, const QString& texto, const char* icone, QWidget* pai)
-{
-    auto* b = new QPushButton(QIcon(QString::fromLatin1(icone)), texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
-
 } // namespace
 
 frmCadTecladoWrp8::frmCadTecladoWrp8(QWidget* parent, cliConf* conf)
@@ -47,10 +40,14 @@ frmCadTecladoWrp8::frmCadTecladoWrp8(QWidget* parent, cliConf* conf)
     ListaLayouts->setObjectName(QStringLiteral("ListaLayouts"));
     lista = ListaLayouts;
     grade->addWidget(ListaLayouts, 1, 0, 6, 1);
-    auto* Adicionar = botao("Adicionar", tr("Adicionar"), ":/main/imagens/adicionar.png", this);
-    auto* Excluir = botao("Excluir", tr("Excluir"), ":/main/imagens/excluir.png", this);
-    auto* Salvar = botao("Salvar", tr("Salvar"), ":/main/imagens/salvar.png", this);
-    auto* Fechar = botao("Fechar", tr("Fechar"), ":/main/imagens/fechar.png", this);
+    auto* Adicionar = novoBotao(tr("Adicionar"), ":/main/imagens/adicionar.png");
+    Adicionar->setObjectName(QStringLiteral("Adicionar"));
+    auto* Excluir = novoBotao(tr("Excluir"), ":/main/imagens/excluir.png");
+    Excluir->setObjectName(QStringLiteral("Excluir"));
+    auto* Salvar = novoBotao(tr("Salvar"), ":/main/imagens/salvar.png");
+    Salvar->setObjectName(QStringLiteral("Salvar"));
+    auto* Fechar = novoBotao(tr("Fechar"), ":/main/imagens/fechar.png");
+    Fechar->setObjectName(QStringLiteral("Fechar"));
     grade->addWidget(Adicionar, 1, 1);
     grade->addWidget(Excluir, 2, 1);
     grade->addWidget(Salvar, 3, 1);
@@ -60,8 +57,10 @@ frmCadTecladoWrp8::frmCadTecladoWrp8(QWidget* parent, cliConf* conf)
     cmbVeiculos->setEditable(false);
     cmbVeiculos->setDuplicatesEnabled(false);
     grade->addWidget(cmbVeiculos, 5, 1);
-    Embarcar = botao("Embarcar", tr("Embarcar"), ":/main/imagens/embarcar.png", this);
-    Desembarcar = botao("Desembarcar", tr("Desembarcar"), ":/main/imagens/desembarcar.png", this);
+    Embarcar = novoBotao(tr("Embarcar"), ":/main/imagens/embarcar.png");
+    Embarcar->setObjectName(QStringLiteral("Embarcar"));
+    Desembarcar = novoBotao(tr("Desembarcar"), ":/main/imagens/desembarcar.png");
+    Desembarcar->setObjectName(QStringLiteral("Desembarcar"));
     grade->addWidget(Embarcar, 6, 1);
     grade->addWidget(Desembarcar, 7, 1);
 
