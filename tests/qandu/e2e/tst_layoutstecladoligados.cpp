@@ -158,7 +158,10 @@ private slots:
         j->getMacros().at(2)->setText(QStringLiteral(" Parada "));
         botao(j, "&Salvar")->click();
         QTRY_COMPARE(cad().avl.size(), antes + 1);
-        QTRY_COMPARE(j->getLista()->count(), antes + 1);
+        // The "*novo" entry already makes the count; the list answer replaces it.
+        QTRY_COMPARE(j->getLista()->item(antes) ? j->getLista()->item(antes)->text() : QString(),
+                     cad().avl.last().login + QStringLiteral(": Rota Sul"));
+        QVERIFY(!j->getLista()->currentItem());
         const testservice::LayoutAvl& novo = cad().avl.last();
         QCOMPARE(novo.nome, QStringLiteral("Rota Sul"));
         QCOMPARE(novo.textos.size(), 64);
@@ -184,8 +187,10 @@ private slots:
         j->getMacro(3, 4)->setText(QStringLiteral("Fim"));
         caixas.responder(QStringLiteral("&Sim"));
         botao(j, "Salvar")->click();
-        QTRY_COMPARE(j->getLista()->count(), antes + 1);
+        // Disabled from the save until the list answer that follows it.
         QTRY_VERIFY(j->isEnabled());
+        QCOMPARE(j->getLista()->count(), antes + 1);
+        QCOMPARE(j->getLista()->item(antes)->text(), QStringLiteral("teste: Rota^A"));
         QCOMPARE(cad().wrp8.last().nome, QStringLiteral("Rota^A"));
 
         // Reloading puts each text back under its key and macro number.
