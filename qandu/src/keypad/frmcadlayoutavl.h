@@ -1,16 +1,19 @@
 #ifndef FRMCADLAYOUTAVL_H
 #define FRMCADLAYOUTAVL_H
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
-class cliConf;
+#include "keypad/frmcadastrolayout.h"
 
-// AVL layout register.
-class frmCadLayoutAvl : public QDialog
+class cliConf;
+class QLineEdit;
+class QPushButton;
+
+// AVL layout register: 64 macro texts under a name.
+class frmCadLayoutAvl : public frmCadastroLayout
 {
     Q_OBJECT
 
@@ -18,8 +21,10 @@ public:
     frmCadLayoutAvl(QWidget* parent, cliConf* conf);
     ~frmCadLayoutAvl() override;
 
-    // Back to the state of a window never used.
-    void limpar();
+    QLineEdit* getNome() const { return txtNome; }
+    const QList<QLineEdit*>& getMacros() const { return txtMacros; }
+    QPushButton* getBotaoEmbarcar() const { return btnEmbarcar; }
+    QPushButton* getBotaoDesembarcar() const { return btnDesembarcar; }
 
 signals:
     // requests
@@ -31,13 +36,27 @@ signals:
     void desembarcarLayoutAvl(QObject* solicitante, uint32_t veioid);
 
 public slots:
+    // Empties the name and the 64 macro fields.
+    void limpar();
+    void show();
     // answers
     void insLayoutAvlOk(uint16_t nrTicket, uint32_t oid);
     void getLayoutAvlOk(uint16_t nrTicket, QList<uint32_t> oids, QStringList nomes, QStringList logins);
     void getDetalheLayoutAvlOk(uint16_t nrTicket, QString nome, QStringList lsttodas);
 
+private slots:
+    void adicionar();
+    void salvar();
+    void excluir();
+    void itemSelecionado(QListWidgetItem* current, QListWidgetItem* previous);
+    void embarcar();
+    void desembarcar();
+
 private:
-    cliConf* conf;
+    QLineEdit* txtNome = nullptr;
+    QList<QLineEdit*> txtMacros;
+    QPushButton* btnEmbarcar = nullptr;
+    QPushButton* btnDesembarcar = nullptr;
 };
 
 #endif

@@ -1,16 +1,20 @@
 #ifndef FRMCADLAYOUTTECLADO_H
 #define FRMCADLAYOUTTECLADO_H
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
-class cliConf;
+#include "keypad/frmcadastrolayout.h"
 
-// Kx61 keypad layout register.
-class frmCadLayoutTeclado : public QDialog
+class cliConf;
+class QLineEdit;
+class QPushButton;
+
+// Kx61 keypad layout register: 15 messages, 15 defect texts and 5 preconfigured texts
+// under a name.
+class frmCadLayoutTeclado : public frmCadastroLayout
 {
     Q_OBJECT
 
@@ -18,8 +22,11 @@ public:
     frmCadLayoutTeclado(QWidget* parent, cliConf* conf);
     ~frmCadLayoutTeclado() override;
 
-    // Back to the state of a window never used.
-    void limpar();
+    QLineEdit* getNome() const { return txtNome; }
+    const QList<QLineEdit*>& getMensagens() const { return txtMensagens; }
+    const QList<QLineEdit*>& getDefeitos() const { return txtDefeitos; }
+    const QList<QLineEdit*>& getPreconfiguradas() const { return txtPreconfiguradas; }
+    QPushButton* getBotaoEmbarcar() const { return btnEmbarcar; }
 
 signals:
     // requests
@@ -31,14 +38,31 @@ signals:
     void embarcarLayoutTeclado(QObject* solicitante, uint32_t veioid, uint32_t lateoid);
 
 public slots:
+    // Empties the boxes and puts the default texts back.
+    void limpar();
+    void show();
     // answers
     void getDetalhesLayoutTecladoOk(uint16_t nrTicket, QString latenome, QStringList lstlatemens,
                                     QStringList lstlatedef, QStringList lstlatepreconf);
     void getLayoutTecladoOk(uint16_t nrTicket, QList<uint32_t> lateoids, QStringList latenomes);
     void atualizarLayoutTecladoOk(uint16_t nrTicket, uint32_t lateoid);
 
+private slots:
+    void adicionar();
+    void editar();
+    void salvar();
+    void excluir();
+    void layoutSelecionado(QListWidgetItem* current, QListWidgetItem* previous);
+    void embarcar();
+
 private:
-    cliConf* conf;
+    void configurarValidadores();
+
+    QLineEdit* txtNome = nullptr;
+    QList<QLineEdit*> txtMensagens;
+    QList<QLineEdit*> txtDefeitos;
+    QList<QLineEdit*> txtPreconfiguradas;
+    QPushButton* btnEmbarcar = nullptr;
 };
 
 #endif

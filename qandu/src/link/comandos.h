@@ -519,13 +519,13 @@ signals:
                                         QList<uint32_t> lstVeioids);
     void embarcarSequenciaMacroKx71Ok(uint16_t nrTicket);
     void desembarcarSequenciaMacroKx71Ok(uint16_t nrTicket);
-    void atualizarTecladoWrp8Ok(uint32_t lateoid);
+    void atualizarTecladoWrp8Ok(uint16_t nrTicket, uint32_t lateoid);
     void getLayoutWrp8Ok(uint16_t nrTicket, QList<uint32_t> oids, QStringList nomes, QStringList logins);
     void getDetalhesLayoutWrp8Ok(uint16_t nrTicket, QStringList teclas, QStringList macros, QStringList textos);
     void getDetalhesLayoutWrp8Ok(uint16_t nrTicket, QStringList layouts, QStringList teclas, QStringList macros,
                                  QStringList textos);
-    void excluirLayoutWrp8Ok();
-    void buscarVeiculosEmbarcadosWrp8Ok(QList<uint32_t> veioids, QStringList placas);
+    void excluirLayoutWrp8Ok(uint16_t nrTicket);
+    void buscarVeiculosEmbarcadosWrp8Ok(uint16_t nrTicket, QList<uint32_t> veioids, QStringList placas);
     void decodificaSenhaWrp8Ok(uint32_t nrTicket, QString contraSenha, uint32_t dia, QString hora, double latitude,
                                double longitude, uint32_t saida);
     void getLayoutAtualWrp8Ok(uint32_t nrTicket, QString nome, QList<uint32_t> teclas, QList<uint32_t> macros,

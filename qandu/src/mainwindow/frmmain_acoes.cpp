@@ -20,6 +20,9 @@
 #include "core/sdebug.h"
 #include "drivingtime/frmcadgrupotdparametros.h"
 #include "keypad/frmcadlayoutmacro.h"
+#include "keypad/frmcadlayoutavl.h"
+#include "keypad/frmcadlayoutteclado.h"
+#include "keypad/frmcadtecladowrp8.h"
 #include "link/comandos.h"
 #include "map/frmconfigurariconeveiculo.h"
 #include "mainwindow/frmchatlogin.h"
@@ -293,6 +296,12 @@ void frmMain::criarAcoesCadastro()
             &frmCadEventoDlv::show);
     connect(acoesRegistro.value(QStringLiteral("&Layout Macro ZOLB")), &QAction::triggered, cadLayoutMacro,
             &frmCadLayoutMacro::show);
+    connect(acoesRegistro.value(QStringLiteral("&Layout de Teclado KX61")), &QAction::triggered, cadLayoutTeclado,
+            &frmCadLayoutTeclado::show);
+    connect(acoesRegistro.value(QStringLiteral("&Layout AVL")), &QAction::triggered, cadLayoutAvl,
+            &frmCadLayoutAvl::show);
+    connect(acoesRegistro.value(QStringLiteral("&Layout Macro WRP8")), &QAction::triggered, cadTecladoWrp8,
+            &frmCadTecladoWrp8::show);
     // The password dialog prepares itself in its own show.
     connect(acaoAlterarSenha, &QAction::triggered, senha, &frmSenha::show);
     connect(acoesRegistro.value(QStringLiteral("&Regras")), &QAction::triggered, this, [this] {

@@ -208,7 +208,8 @@ void frmMain::limparDialogos()
     filtroCadAusencia->limpar();
     cadAusencia->limpar();
     chatLogin->limpar();
-    cadTecladoWrp8->limpar();
+    cadTecladoWrp8->limpar(true);
+    cadTecladoWrp8->close();
     cadAreaOnline->limpar();
     rotogramaFalado->limpar();
     embarqueMultiplosMotoristas->limpar();

@@ -190,7 +190,6 @@ void frmMain::ligarRespostas()
 
     // frmCadEventoDlv.
     RESPOSTA(cadEventoDlv, frmCadEventoDlv, getAssociacaoEventoVeiculoDlvOk);
-    RESPOSTA(cadEventoDlv, frmCadEventoDlv, comandoRecusado);
 
     // frmCadEventoHorvalinta.
     RESPOSTA(cadEventoHorvalinta, frmCadEventoHorvalinta, getAssociacaoEventoVeiculoHorvalintaOk);
@@ -350,6 +349,8 @@ void frmMain::ligarRespostas()
     // comandoRecusado
     // frmCadRotaEmbarcada: made with the dialog
     // frmMain: with the login signals
+    RESPOSTA(cadEventoDlv, frmCadEventoDlv, comandoRecusado);
+    RESPOSTA(cadTecladoWrp8, frmCadTecladoWrp8, comandoRecusado);
     // comandoAceito
     // frmRotogramaFalado: made with the dialog
     // frmMain: with the login signals

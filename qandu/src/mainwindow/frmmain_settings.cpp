@@ -14,6 +14,8 @@
 #include "core/cliconf.h"
 #include "keypad/frmcadlayoutmacro.h"
 #include "core/sdebug.h"
+#include "keypad/frmcadlayoutavl.h"
+#include "keypad/frmcadlayoutteclado.h"
 #include "link/proxycrypto.h"
 #include "mainwindow/frmlogin.h"
 #include "monitor/tabelamonitor.h"
@@ -30,6 +32,13 @@ QList<QPair<QString, QWidget*>> janelasAdministracao(frmCadLogin* cadLogin, frmC
     return {{QStringLiteral("janCadLogin"), cadLogin},
             {QStringLiteral("janCancelarComando"), cancelarComando},
             {QStringLiteral("janCadLayoutMacro"), cadLayoutMacro}};
+}
+
+// Keypad layout registers whose size is restored and whose size and place are kept.
+QList<QPair<QString, QWidget*>> janelasLayoutsTeclado(frmCadLayoutTeclado* cadLayoutTeclado,
+                                                     frmCadLayoutAvl* cadLayoutAvl)
+{
+    return {{QStringLiteral("janCadLayoutTeclado"), cadLayoutTeclado}, {QStringLiteral("janCadLayoutAvl"), cadLayoutAvl}};
 }
 
 } // namespace
@@ -136,7 +145,8 @@ void frmMain::readSettings(bool completa)
 
     // The filter widgets follow the two filter toggles.
     processarFiltros();
-    for (const auto& j : janelasAdministracao(cadLogin, cancelarComando, cadLayoutMacro)) {
+    for (const auto& j : janelasAdministracao(cadLogin, cancelarComando, cadLayoutMacro)
+                             + janelasLayoutsTeclado(cadLayoutTeclado, cadLayoutAvl)) {
         if (!j.second)
             continue;
         settings.beginGroup(j.first);
@@ -207,7 +217,8 @@ void frmMain::writeSettings()
     settings.setValue(QStringLiteral("size"), conf->getTamJanRelLoginOnline());
     settings.endGroup();
 
-    for (const auto& j : janelasAdministracao(cadLogin, cancelarComando, cadLayoutMacro)) {
+    for (const auto& j : janelasAdministracao(cadLogin, cancelarComando, cadLayoutMacro)
+                             + janelasLayoutsTeclado(cadLayoutTeclado, cadLayoutAvl)) {
         if (!j.second)
             continue;
         settings.beginGroup(j.first);

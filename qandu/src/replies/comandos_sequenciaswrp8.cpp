@@ -152,12 +152,11 @@ int comandos::ack_desembarcarSequenciaMacroKx71(tcpClient* cliente, uint16_t nrC
 
 int comandos::ack_atualizarTecladoWrp8(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
 {
-    Q_UNUSED(nrTicket);
     SDEBUG(16, " %s\n", "> ack_atualizarTecladoWrp8()");
     uint32_t oid = 0;
     if (lerIdGravado(cliente, nrComando, &oid) != 0)
         return -1;
-    emit atualizarTecladoWrp8Ok(oid);
+    emit atualizarTecladoWrp8Ok(nrTicket, oid);
     return 0;
 }
 
@@ -196,17 +195,15 @@ int comandos::ack_getDetalhesLayoutWrp8(tcpClient* cliente, uint16_t nrComando, 
 
 int comandos::ack_excluirLayoutTecladoWrp8(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
 {
-    Q_UNUSED(nrTicket);
     SDEBUG(16, " > ack_excluirLayoutTecladoWrp8() %s\n", SDEBUG_TXT(descricaoComando(nrComando)));
     cliente->parser(nullptr, 0);
-    emit excluirLayoutWrp8Ok();
+    emit excluirLayoutWrp8Ok(nrTicket);
     return 0;
 }
 
 int comandos::ack_buscarVeiculosEmbarcadosWrp8(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
 {
     Q_UNUSED(nrComando);
-    Q_UNUSED(nrTicket);
     Campos c;
     c.u32().texto();
     QList<uint32_t> veiculos;
@@ -217,7 +214,7 @@ int comandos::ack_buscarVeiculosEmbarcadosWrp8(tcpClient* cliente, uint16_t nrCo
     });
     if (r != 0)
         return r;
-    emit buscarVeiculosEmbarcadosWrp8Ok(veiculos, placas);
+    emit buscarVeiculosEmbarcadosWrp8Ok(nrTicket, veiculos, placas);
     return 0;
 }
 

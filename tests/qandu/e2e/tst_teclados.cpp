@@ -354,8 +354,8 @@ void tst_teclados::principal_data()
 
     // ---- Wrp8
     linha("352", 352, [](tcpClient& t, QObject* s) { t.atualizarTecladoWrp8(s, 0, "W", "1 2 abc\r\n3 4 de f"); },
-          SIGNAL(atualizarTecladoWrp8Ok(uint32_t)), Nenhum, [c](Estacao&, const QList<QVariant>& a) {
-              QCOMPARE(a.at(0).value<uint32_t>(), c->wrp8.last().oid);
+          SIGNAL(atualizarTecladoWrp8Ok(uint16_t, uint32_t)), Primeiro, [c](Estacao&, const QList<QVariant>& a) {
+              QCOMPARE(a.at(1).value<uint32_t>(), c->wrp8.last().oid);
               QCOMPARE(c->wrp8.last().teclas.size(), 2);
           });
     linha("353", 353, [](tcpClient& t, QObject* s) { t.getLayoutWrp8(s); },
@@ -370,8 +370,8 @@ void tst_teclados::principal_data()
               QCOMPARE(a.at(4).toStringList().at(0), l.teclas.at(0).texto);   // '^' kept
           });
     linha("356", 356, [=](tcpClient& t, QObject* s) { t.buscarVeiculosEmbarcadosWrp8(s, c->embarcadoWrp8.value(vWrp8)); },
-          SIGNAL(buscarVeiculosEmbarcadosWrp8Ok(QList<uint32_t>, QStringList)), Nenhum,
-          [vWrp8](Estacao&, const QList<QVariant>& a) { QVERIFY(a.at(0).value<QList<uint32_t>>().contains(vWrp8)); });
+          SIGNAL(buscarVeiculosEmbarcadosWrp8Ok(uint16_t, QList<uint32_t>, QStringList)), Primeiro,
+          [vWrp8](Estacao&, const QList<QVariant>& a) { QVERIFY(a.at(1).value<QList<uint32_t>>().contains(vWrp8)); });
     linha("360", 360, [=](tcpClient& t, QObject* s) { t.decodificaSenhaWrp8(s, vWrp8, "abc"); },
           SIGNAL(decodificaSenhaWrp8Ok(uint32_t, QString, uint32_t, QString, double, double, uint32_t)), Primeiro32,
           [](Estacao&, const QList<QVariant>& a) {
@@ -394,7 +394,7 @@ void tst_teclados::principal_data()
               QCOMPARE(a.at(4).toStringList().at(0), QString(l->teclas.at(0).texto).replace('^', ' '));
           });
     linha("355", 355, [](tcpClient& t, QObject* s) { t.excluirLayoutTecladoWrp8(s, 0); },
-          SIGNAL(excluirLayoutWrp8Ok()), Nenhum, [](Estacao&, const QList<QVariant>&) {});
+          SIGNAL(excluirLayoutWrp8Ok(uint16_t)), Primeiro, [](Estacao&, const QList<QVariant>&) {});
 
     // ---- Generic embedded actions
     linha("86", 86, [](tcpClient& t, QObject* s) {

@@ -1,0 +1,82 @@
+#ifndef FRMCADASTROLAYOUT_H
+#define FRMCADASTROLAYOUT_H
+
+#include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <cstdint>
+
+class cliConf;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+// What the keypad layout registers share: the list of stored layouts (id under the user
+// role, 0 for an entry not yet stored), the vehicle box headed by "Selecione...", the
+// requester test of answers, the detail request awaited for the current entry, and the
+// question and notice boxes.
+class frmCadastroLayout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    frmCadastroLayout(QWidget* parent, cliConf* conf);
+    ~frmCadastroLayout() override;
+
+    QListWidget* getLista() const { return lista; }
+    QComboBox* getVeiculos() const { return cmbVeiculos; }
+    QWidget* getEditor() const { return editor; }
+
+protected:
+    // True when the ticket's request was made by this window.
+    bool meuPedido(uint16_t ticket);
+    // The view bit; without it the refusal box is shown and false returned.
+    bool permitido(int bit) const;
+    bool loginAdministrador() const;
+
+    // Empties the list and appends one entry per layout, none current.
+    void preencherLista(const QList<uint32_t>& oids, const QStringList& textos);
+    // Appends an entry not yet stored and makes it current.
+    void adicionarNovo(const QString& texto);
+    static uint32_t idDe(const QListWidgetItem* item);
+    uint32_t idAtual() const;
+
+    // "Selecione..." without data, then one entry per (plate, vehicle id).
+    void preencherVeiculos(const QList<QPair<QString, QVariant>>& veiculos);
+    // The chosen vehicle's id; 0 with "Selecione..." or nothing chosen.
+    uint32_t veiculoEscolhido() const;
+
+    // A detail request for the current entry: the editor stays disabled until its answer.
+    void pedirDetalhe(uint32_t id);
+    // True for the answer to this window's detail request of the entry that is still
+    // current; the editor is enabled again then.
+    bool detalheDoAtual(uint16_t ticket);
+    // No answer awaited: the editor is usable.
+    void liberarEditor();
+
+    // A push button of the window with an icon of the resources.
+    QPushButton* novoBotao(const QString& texto, const char* icone);
+
+    // Question box titled with the window's title, "&Sim" the default; true on "&Sim".
+    bool perguntar(const QString& texto, const QString& nao);
+    bool perguntar(const QString& texto);
+    void informar(const QString& texto);
+    // "Nome inválido!" titled "Erro"; the focus goes to the name box.
+    void nomeInvalido(QLineEdit* nome);
+
+    cliConf* conf;
+    QListWidget* lista = nullptr;
+    QComboBox* cmbVeiculos = nullptr;
+    QWidget* editor = nullptr;
+
+private:
+    uint32_t idDetalhe = 0;
+    bool detalhePendente = false;
+};
+
+#endif
