@@ -13,7 +13,6 @@
 #include "core/sdebug.h"
 #include "drivers/frmassociarmotoristasgrupos.h"
 #include "drivers/frmfiltrocadausencia.h"
-#include "link/comandos.h"
 #include "widgets/perguntasimnao.h"
 
 namespace {
@@ -32,7 +31,6 @@ void frmMain::ligarAjuda()
 {
     connect(acaoSobre, &QAction::triggered, this, &frmMain::sobre);
     connect(acaoManual, &QAction::triggered, this, &frmMain::manual);
-    connect(cmd, &comandos::notificarLookAndFeel, this, &frmMain::notificarLookAndFeel);
     connect(acoesRegistro.value(QStringLiteral("Justificativas de Ausencia")), &QAction::triggered, this,
             &frmMain::abrirFiltroCadAusencia);
     connect(acaoVinculoMotoristasGrupo, &QAction::triggered, this, &frmMain::abrirJanelaAssociarMotoristas);
