@@ -373,7 +373,7 @@ public:
     void setLoginGerenciadora(bool sim) { m_gerenciadora = sim; }         // 338, default no
     void setChatAutorizado(bool sim) { m_chat = sim; }                    // 345, default yes
     void setContexto(quint16 contexto) { m_contexto = contexto; }         // 450, default 0
-    void setConfiguracaoUsuario(quint16 idioma, const QString& fuso);     // 422, default 1, "America/Sao_Paulo"
+    void setConfiguracaoUsuario(quint16 idioma, const QString& fuso);     // 422, default 1, "0" (nothing kept)
     void setTokenVideo(const QString& token, const QString& tipo, quint32 expira, const QString& endpoint);
     // Vehicle window (respostas_veiculo.cpp): the inhibited device ids that 131 answers for a
     // vehicle (none unless set; an empty list clears); 37 is accepted and its status comes
@@ -636,7 +636,7 @@ private:
     quint32 m_tempoExpSatelital = 0;
     quint8 m_tempoExpPopUp = 0;
     quint16 m_idiomaUsuario = 1;
-    QString m_fusoUsuario = QStringLiteral("America/Sao_Paulo");
+    QString m_fusoUsuario = QStringLiteral("0");
     QString m_token;
     QString m_tipoToken = QStringLiteral("Bearer");
     quint32 m_expiraToken = 3600;

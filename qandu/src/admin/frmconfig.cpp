@@ -270,7 +270,9 @@ void frmConfig::setEstilo(const QString& posEstilo)
         cmbEstilo->setCurrentIndex(i);
         return;
     }
-    cmbEstilo->setCurrentIndex(0);
+    // A style this platform does not have (the Windows ones) falls back to Fusion.
+    const int fusion = cmbEstilo->findText(QStringLiteral("Fusion"), Qt::MatchFixedString);
+    cmbEstilo->setCurrentIndex(fusion >= 0 ? fusion : 0);
     conf->setEstiloString(cmbEstilo->currentText());
 }
 

@@ -1,6 +1,7 @@
 #include "core/cliconf.h"
 
 #include "cache/dados.h"
+#include "core/implantacao.h"
 #include "core/sdebug.h"
 
 #include <QSqlDatabase>
@@ -8,7 +9,7 @@
 const QString cliConf::MARCA_VORLAK = QStringLiteral("V");
 const QString cliConf::MARCA_BRAKENVALE = QStringLiteral("B");
 const QString cliConf::MARCA_PARCEIRA = QStringLiteral("P");
-const QString cliConf::SERVIDOR_PADRAO = QStringLiteral("rastreamento.vorlak.com.br");
+const QString cliConf::SERVIDOR_PADRAO = implantacao::SERVIDOR;
 
 cliConf::cliConf(QObject* parent)
     : QObject(parent), servidor(SERVIDOR_PADRAO)

@@ -9,6 +9,7 @@
 
 #include "core/cliconf.h"
 #include "link/comandos.h"
+#include "link/proxyautenticacao.h"
 
 tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmd, int32_t tipo, QTimer* timerKeepAlive)
     : QTcpSocket(parent), tipo(tipo), conf(conf), cmd(cmd), timerKeepAlive(timerKeepAlive)
@@ -319,11 +320,6 @@ void tcpClient::status(QAbstractSocket::SocketState socketState)
 
 void tcpClient::onProxyAuthenticationRequired(const QNetworkProxy& proxy, QAuthenticator* authenticator)
 {
-    Q_UNUSED(proxy);
-    // The proxy password is kept in the clear by cliConf once the saved, protected
-    // form has been opened (main window, at login).
-    if (!conf || !authenticator || conf->getProxyUsuario().isEmpty())
-        return;
-    authenticator->setUser(conf->getProxyUsuario());
-    authenticator->setPassword(conf->getProxySenha());
+    // Credentials go only to the configured proxy.
+    responderAutenticacaoProxy(conf, proxy.hostName(), authenticator);
 }

@@ -45,7 +45,7 @@ frmMain::frmMain(cliConf* c, QApplication* a, QWidget* parent, Qt::WindowFlags f
     conf->setVersaoQt(QStringLiteral("5.15.2"));
     conf->setOsInfo(osInfoJson());
     lerFeatureToggles();
-    lerRegiao();
+    lerRegiaoIdioma();
 
     // 6 and 7. Monitor table and its column filter row.
     criarMonitor();
@@ -88,6 +88,7 @@ frmMain::frmMain(cliConf* c, QApplication* a, QWidget* parent, Qt::WindowFlags f
     // 16 and 17. Timers, then the main window's own requests and the configuration.
     ligarTimers();
     ligarConfiguracao();
+    ligarAjuda();
 
     // 18. Saved settings, the login and connection groups included.
     readSettings(true);

@@ -292,7 +292,6 @@ private:
     void criarDialogos();
     void criarChat();
     void lerFeatureToggles();
-    void lerRegiao();
     void criarDockWindows();
     void criarActions();
     void criarMenus();
@@ -521,6 +520,32 @@ private:
     QMenu* menuLogs = nullptr;
     // Configuration dialog: the logoff of the menu, also asked for by a new proxy.
     void efetuarLogoff();
+
+    // settings and proxy
+public slots:
+    void sobre();
+    void manual();
+    void notificarLookAndFeel();
+    void abrirFiltroCadAusencia();
+    void abrirJanelaAssociarMotoristas();
+
+private:
+    // A dialog whose size the settings keep, with its group and default size.
+    struct GeometriaJanela
+    {
+        QString grupo;
+        QWidget* janela;
+        QSize padrao;
+    };
+    QList<GeometriaJanela> janelasGeometria() const;
+    void lerRegiaoIdioma();
+    void lerFusoGuardado(QSettings& settings);
+    void lerColunas(QSettings& settings);
+    void lerConfiguracao(QSettings& settings);
+    void lerProxy(QSettings& settings);
+    void aplicarRegiaoEscolhida();
+    bool confirmarSaida();
+    void ligarAjuda();
 };
 
 // Order of menu entries (frmmain_menus.cpp).

@@ -21,6 +21,7 @@
 #include "alerts/frmcadeventovorlakcaminhoneiro.h"
 #include "alerts/frmcadeventovuzer.h"
 #include "core/cliconf.h"
+#include "core/implantacao.h"
 #include "core/sdebug.h"
 #include "drivers/frmassociarmotoristasgrupos.h"
 #include "drivers/frmcadausencia.h"
@@ -145,7 +146,7 @@ void frmMain::criarChat()
 {
     QSettings settings(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
     QString servidor =
-        settings.value(QStringLiteral("janConfig/servidorChat"), QStringLiteral("chat.vorlak.com.br")).toString();
+        settings.value(QStringLiteral("janConfig/servidorChat"), implantacao::SERVIDOR_CHAT).toString();
     const QUrl comoEndereco(servidor, QUrl::TolerantMode);
     if (!comoEndereco.scheme().isEmpty() && !comoEndereco.host().isEmpty())
         servidor = comoEndereco.authority();

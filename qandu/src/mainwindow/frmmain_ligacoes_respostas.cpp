@@ -126,6 +126,7 @@ void frmMain::ligarRespostas()
     // Login, command outcomes and pushed events.
     RESPOSTA_COMO(this, frmMain, habilitarChat, habilitaChat);
     RESPOSTA(this, frmMain, tratarConfiguracoesLogin);
+    RESPOSTA(this, frmMain, notificarLookAndFeel);
     RESPOSTA(this, frmMain, loginAceito);
     RESPOSTA(this, frmMain, loginRecusado);
     RESPOSTA(this, frmMain, loginProgresso);

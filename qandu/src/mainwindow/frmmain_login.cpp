@@ -243,21 +243,5 @@ void frmMain::cancelarLogin(bool silencioso)
     janConfig->logoff();
 }
 
-void frmMain::tratarConfiguracoesLogin(uint16_t idIdioma, QString timezone)
-{
-    Q_UNUSED(idIdioma);
-    Q_UNUSED(timezone);
-}
-
 // Nothing is written while a disconnection entry waits to be sent or the setting is off.
 void frmMain::criarArquivoLogDesconexao() {}
-
-void frmMain::aplicarConfiguracaoProxy()
-{
-    QNetworkProxy proxy(QNetworkProxy::NoProxy);
-    if (conf->getProxyHabilitado())
-        proxy = QNetworkProxy(QNetworkProxy::HttpProxy, conf->getProxyHost(), conf->getProxyPorta(),
-                              conf->getProxyUsuario(), conf->getProxySenha());
-    QNetworkProxy::setApplicationProxy(proxy);
-    SDEBUG(16, " Proxy aplicado: %s:%d\n", SDEBUG_TXT(conf->getProxyHost()), static_cast<int>(conf->getProxyPorta()));
-}

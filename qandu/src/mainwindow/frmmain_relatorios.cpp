@@ -19,10 +19,7 @@ void frmMain::lerJanelasRelatorio(QSettings& settings)
     relatorioPosicoes->resize(settings.value(QStringLiteral("size"), QSize(640, 480)).toSize());
     settings.endGroup();
     settings.beginGroup(QStringLiteral("janSenha"));
-    if (settings.contains(QStringLiteral("size")))
-        senha->resize(settings.value(QStringLiteral("size")).toSize());
-    if (settings.contains(QStringLiteral("pos")))
-        senha->move(settings.value(QStringLiteral("pos")).toPoint());
+    senha->resize(settings.value(QStringLiteral("size"), QSize(300, 200)).toSize());
     settings.endGroup();
 }
 

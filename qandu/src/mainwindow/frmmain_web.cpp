@@ -6,6 +6,7 @@
 
 #include "core/cliconf.h"
 #include "core/sdebug.h"
+#include "link/proxyautenticacao.h"
 
 // The toolkit raises the demand on each page: every page the window creates is passed
 // to ligarPaginaWeb. None exists at start.
@@ -22,6 +23,6 @@ void frmMain::slotWebEngineProxyAuthenticationRequired(const QUrl& url, QAuthent
 {
     Q_UNUSED(url);
     SDEBUG(16, " proxy do navegador: %s\n", SDEBUG_TXT(proxyHost));
-    autenticador->setUser(conf->getProxyUsuario());
-    autenticador->setPassword(conf->getProxySenha());
+    // Left untouched (the page request fails) unless the demand is the configured proxy's.
+    responderAutenticacaoProxy(conf, proxyHost, autenticador);
 }

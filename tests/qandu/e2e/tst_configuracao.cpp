@@ -19,6 +19,7 @@
 #include "mainwindow/frmlogin.h"
 #include "mainwindow/frmmain.h"
 #include "modalboxes.h"
+#include "saida.h"
 #include "tempsettings.h"
 #include "testservice.h"
 
@@ -326,13 +327,14 @@ private slots:
             d->ledtProxySenha->setText(SENHA_PROXY);
             d->chkResetarConfiguracoes->setChecked(true);
             QSignalSpy proxy(d, &frmConfig::signalProxyAlterado);
+            s.caixas.responder(QStringLiteral("&Não"));
             QTest::mouseClick(d->btnOk, Qt::LeftButton);
             QCOMPARE(proxy.size(), 1);
             // The question of the main window, answered "&Não".
             QCOMPARE(s.caixas.ultima().titulo, s.w->windowTitle());
             QVERIFY(s.caixas.ultima().texto.contains(QStringLiteral("Deseja fazer logoff agora?")));
             QCOMPARE(s.w->getEstadoLogin(), int(frmMain::Logado));
-            s.w->close();
+            sairDaJanela(s.w.get(), s.caixas);
         }
         QSettings st(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
         QVERIFY(st.value(QStringLiteral("config/resetar")).toBool());

@@ -19,6 +19,7 @@
 #include "mainwindow/frmlogin.h"
 #include "mainwindow/frmmain.h"
 #include "modalboxes.h"
+#include "saida.h"
 #include "monitor/tabelamonitor.h"
 #include "tempsettings.h"
 #include "testservice.h"
@@ -164,7 +165,8 @@ private slots:
         QCOMPARE(k.bruto.toHex(' '), esperado.toHex(' '));
 
         // A logged-in exit keeps the dialog's size, position, login and user; never the password.
-        w->close();
+        sairDaJanela(w.get(), operador.caixas);
+        QVERIFY(!w->isVisible());
         w.reset();
         QSettings s(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
         for (const char* chave : {"janLogin/size", "janLogin/pos", "janLogin/login", "janLogin/usuario"})

@@ -184,6 +184,7 @@
     {"atualizarEventoVuzerOk", "cliConf"},
     {"habilitarChat", "frmMain"},
     {"tratarConfiguracoesLogin", "frmMain"},
+    {"notificarLookAndFeel", "frmMain"},
     {"loginAceito", "frmMain"},
     {"loginRecusado", "frmMain"},
     {"loginProgresso", "frmMain"},

@@ -61,7 +61,7 @@ private slots:
         j.conf.setTamJanRelatorio(QSize(720, 520));
         j.conf.setJanRelatorioMaximizada(false);
         posicoes->resize(830, 630);
-        j.w->close();
+        j.w->writeSettings();
         QSettings s(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
         QCOMPARE(s.value(QStringLiteral("janRelatorio/size")).toSize(), QSize(720, 520));
         QCOMPARE(s.value(QStringLiteral("janRelatorio/maximizado")).toBool(), false);

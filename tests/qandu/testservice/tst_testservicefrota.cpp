@@ -581,7 +581,7 @@ private slots:
         QCOMPARE(respostas[3].bruto, hex("41 52 01 04 00 01 00 04 00 00 00 00 00"));   // not a managing company
         QCOMPARE(respostas[12].bruto, hex("41 59 01 0D 00 01 00 04 00 01 00 00 00"));  // chat authorised
         QCOMPARE(respostas[6].bruto,
-                 hex("41 A6 01 07 00 02 00 02 00 01 00 01 11 00") + QByteArray("America/Sao_Paulo"));
+                 hex("41 A6 01 07 00 02 00 02 00 01 00 01 01 00") + QByteArray("0"));
 
         // The event connection logs in with the session's pid.
         ClienteBruto eventos;
