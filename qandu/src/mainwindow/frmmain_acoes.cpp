@@ -16,6 +16,7 @@
 #include "admin/frmnotificacaovorlak.h"
 #include "core/cliconf.h"
 #include "core/sdebug.h"
+#include "keypad/frmcadmacrokx71.h"
 #include "drivingtime/frmcadgrupotdparametros.h"
 #include "link/comandos.h"
 #include "map/frmconfigurariconeveiculo.h"
@@ -287,6 +288,8 @@ void frmMain::criarAcoesCadastro()
             &frmCadGrupoComando::show);
     // The password dialog prepares itself in its own show.
     connect(acaoAlterarSenha, &QAction::triggered, senha, &frmSenha::show);
+    connect(acoesRegistro.value(QStringLiteral("&Macros KX71")), &QAction::triggered, cadMacroKx71,
+            &frmCadMacroKx71::show);
     connect(acoesRegistro.value(QStringLiteral("&Regras")), &QAction::triggered, this, [this] {
         if (conf->isLoginGerenciadora()) {
             QMessageBox::critical(this, tr("Atenção!"), tr("Função indisponível para Gerenciadoras"), QMessageBox::Ok);

@@ -13,6 +13,7 @@
 #include "admin/frmconfig.h"
 #include "core/cliconf.h"
 #include "core/sdebug.h"
+#include "keypad/frmcadmacrokx71.h"
 #include "link/proxycrypto.h"
 #include "mainwindow/frmlogin.h"
 #include "monitor/tabelamonitor.h"
@@ -22,10 +23,13 @@ namespace {
 const QString MAPSERVER_PADRAO = QStringLiteral("127.0.0.1");
 const QString GEOPORTAL_PADRAO = QStringLiteral("geoportal.vorlak.com.br");
 
-// Administration windows whose size is restored and whose size and place are kept.
-QList<QPair<QString, QWidget*>> janelasAdministracao(frmCadLogin* cadLogin, frmCancelarComando* cancelarComando)
+// Register windows whose size is restored and whose size and place are kept.
+QList<QPair<QString, QWidget*>> janelasAdministracao(frmCadLogin* cadLogin, frmCancelarComando* cancelarComando,
+                                                     frmCadMacroKx71* cadMacroKx71)
 {
-    return {{QStringLiteral("janCadLogin"), cadLogin}, {QStringLiteral("janCancelarComando"), cancelarComando}};
+    return {{QStringLiteral("janCadLogin"), cadLogin},
+            {QStringLiteral("janCancelarComando"), cancelarComando},
+            {QStringLiteral("janCadMacroKx71"), cadMacroKx71}};
 }
 
 } // namespace
@@ -132,7 +136,7 @@ void frmMain::readSettings(bool completa)
 
     // The filter widgets follow the two filter toggles.
     processarFiltros();
-    for (const auto& j : janelasAdministracao(cadLogin, cancelarComando)) {
+    for (const auto& j : janelasAdministracao(cadLogin, cancelarComando, cadMacroKx71)) {
         if (!j.second)
             continue;
         settings.beginGroup(j.first);
@@ -203,7 +207,7 @@ void frmMain::writeSettings()
     settings.setValue(QStringLiteral("size"), conf->getTamJanRelLoginOnline());
     settings.endGroup();
 
-    for (const auto& j : janelasAdministracao(cadLogin, cancelarComando)) {
+    for (const auto& j : janelasAdministracao(cadLogin, cancelarComando, cadMacroKx71)) {
         if (!j.second)
             continue;
         settings.beginGroup(j.first);
