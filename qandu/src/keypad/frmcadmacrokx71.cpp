@@ -109,8 +109,15 @@ void frmCadMacroKx71::on_btnAdicionar_clicked()
     auto* item = new QListWidgetItem(tr("*novo"), lstwLista);
     item->setData(Qt::UserRole, 0);
     lstwLista->setCurrentItem(item);
-    if (!criarMacro(0))
-        delete lstwLista->takeItem(lstwLista->currentRow());
+    if (criarMacro(0))
+        return;
+    // A list answer may have refilled the list under the editor: only the placeholder goes.
+    for (int i = 0; i < lstwLista->count(); ++i) {
+        if (lstwLista->item(i) == item) {
+            delete lstwLista->takeItem(i);
+            return;
+        }
+    }
 }
 
 void frmCadMacroKx71::on_btnEditar_clicked()

@@ -209,6 +209,25 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(cadastro->getLista()->currentRow(), 0, 10000);
     }
 
+    // A cancelled add removes only its placeholder, also when the list was refilled meanwhile.
+    void adicionarCancelar()
+    {
+        abrirCadastro();
+        const QStringList antes = itens(cadastro->getLista());
+        bool refeita = false;
+        caixas.aoAbrir([&](QDialog* d) {
+            QSignalSpy lista(w->getComandos(), &comandos::getMacroKx71Ok);
+            cadastro->show();
+            refeita = lista.wait(10000);
+            d->reject();
+        });
+        cadastro->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+        QVERIFY(caixas.esperar(1, 10000));
+        QVERIFY(refeita);
+        QCOMPARE(itens(cadastro->getLista()), antes);
+        QCOMPARE(pedidos(132), 0);
+    }
+
     // Edit asks for the fields first; a cancelled editor sends nothing and keeps them.
     void editarCancelar()
     {
