@@ -56,22 +56,12 @@ void frmLayoutEmbarcado::limpar()
     SDEBUG(1, " %s\n", " > limpar()");
     lstwMacros->clear();
     macros.clear();
-    linhasLayout.clear();
     lblStatusEmbarqueLayout->clear();
 }
 
 void frmLayoutEmbarcado::setNomeLayout(const QString& texto)
 {
     lblNome->setText(texto);
-}
-
-void frmLayoutEmbarcado::setVeiculo(const QList<QStringList>& linhas, const dadosVeiculo& vei, tcpClient* principal,
-                                    comandos* decodificador)
-{
-    linhasLayout = linhas;
-    veiculo = vei;
-    tcpPrincipal = principal;
-    cmd = decodificador;
 }
 
 void frmLayoutEmbarcado::limparMacros()
@@ -91,7 +81,9 @@ void frmLayoutEmbarcado::setMacros(const QStringList& ids)
 
 void frmLayoutEmbarcado::setStatusEmbarque(char status, const QString& data)
 {
-    lblStatusEmbarqueLayout->setText(textoStatusEmbarque("frmLayoutEmbarcado", status, data));
+    SDEBUG(8, " %s\n", "setStatusEmbarque()");
+    // The date comes from the service and the label shows rich text.
+    lblStatusEmbarqueLayout->setText(textoStatusEmbarque("frmLayoutEmbarcado", status, data.toHtmlEscaped()));
 }
 
 void frmLayoutEmbarcado::abrirFormulario()

@@ -7,11 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "core/dadosveiculo.h"
-
 class cliConf;
-class comandos;
-class tcpClient;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -30,7 +26,6 @@ public:
     void limpar();
 
     void setNomeLayout(const QString& texto);
-    void setVeiculo(const QList<QStringList>& linhas, const dadosVeiculo& vei, tcpClient* principal, comandos* decodificador);
     void limparMacros();
     void adicionarMacro(const QString& texto);
     // Ids of the macros, one per row, in row order.
@@ -51,10 +46,6 @@ private:
     cliConf* conf;
     QStringList macros;
     int oidMacro = 0;
-    QList<QStringList> linhasLayout;
-    dadosVeiculo veiculo;
-    tcpClient* tcpPrincipal = nullptr;
-    comandos* cmd = nullptr;
     QLabel* lblNome = nullptr;
     QListWidget* lstwMacros = nullptr;
     QLabel* lblStatusEmbarqueLayout = nullptr;

@@ -18,6 +18,7 @@
 #include "alerts/frmcadeventodlv.h"
 #include "core/cliconf.h"
 #include "core/sdebug.h"
+#include "keypad/frmcadmacrokx71.h"
 #include "drivingtime/frmcadgrupotdparametros.h"
 #include "keypad/frmcadlayoutmacro.h"
 #include "keypad/frmcadlayoutavl.h"
@@ -304,6 +305,8 @@ void frmMain::criarAcoesCadastro()
             &frmCadTecladoWrp8::show);
     // The password dialog prepares itself in its own show.
     connect(acaoAlterarSenha, &QAction::triggered, senha, &frmSenha::show);
+    connect(acoesRegistro.value(QStringLiteral("&Macros KX71")), &QAction::triggered, cadMacroKx71,
+            &frmCadMacroKx71::show);
     connect(acoesRegistro.value(QStringLiteral("&Regras")), &QAction::triggered, this, [this] {
         if (conf->isLoginGerenciadora()) {
             QMessageBox::critical(this, tr("Atenção!"), tr("Função indisponível para Gerenciadoras"), QMessageBox::Ok);

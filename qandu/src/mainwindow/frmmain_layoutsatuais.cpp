@@ -138,7 +138,6 @@ void frmMain::getLayoutAtualMacroKx71Ok(uint16_t ticketAtual, uint32_t, QString 
     layoutEmbarcado->setWindowTitle(vei.getVeiplaca() + QStringLiteral(" - ") + nome);
     layoutEmbarcado->setWindowFlags(layoutEmbarcado->windowFlags() | Qt::WindowMinMaxButtonsHint);
     layoutEmbarcado->setNomeLayout(tr("Layout embarcado:") + QLatin1Char(' ') + nome);
-    layoutEmbarcado->setVeiculo(lsttodas, vei, tcpPrincipal, cmd);
     layoutEmbarcado->limparMacros();
     layoutEmbarcado->setStatusEmbarque(embStatus, embDtStatus);
     QStringList ids;

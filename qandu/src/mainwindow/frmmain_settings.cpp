@@ -22,6 +22,7 @@
 #include "keypad/frmcadlayoutavl.h"
 #include "keypad/frmcadlayoutmacro.h"
 #include "keypad/frmcadlayoutteclado.h"
+#include "keypad/frmcadmacrokx71.h"
 #include "link/comandos.h"
 #include "link/proxycrypto.h"
 #include "mainwindow/frmlogin.h"
@@ -55,7 +56,8 @@ QList<frmMain::GeometriaJanela> frmMain::janelasGeometria() const
             {QStringLiteral("janVeiculo"), veiculo, TAMANHO_PADRAO},
             {QStringLiteral("janCadLayoutMacro"), cadLayoutMacro, TAMANHO_PADRAO},
             {QStringLiteral("janCadLayoutTeclado"), cadLayoutTeclado, TAMANHO_PADRAO},
-            {QStringLiteral("janCadLayoutAvl"), cadLayoutAvl, TAMANHO_PADRAO}};
+            {QStringLiteral("janCadLayoutAvl"), cadLayoutAvl, TAMANHO_PADRAO},
+            {QStringLiteral("janCadMacroKx71"), cadMacroKx71, TAMANHO_PADRAO}};
 }
 
 void frmMain::lerFeatureToggles()

@@ -448,7 +448,7 @@ private slots:
         });
         s->caixas.aoAbrir([&](QDialog* d) {
             passos << QStringLiteral("form:") + d->windowTitle();
-            botao(d, "&Enviar")->click();
+            botao(d, "&Ok")->click();
         });
         s->caixas.aoAbrir([&](QDialog* d) {
             passos << QStringLiteral("layout");
