@@ -521,6 +521,13 @@ private:
     QMenu* menuLogs = nullptr;
     // Configuration dialog: the logoff of the menu, also asked for by a new proxy.
     void efetuarLogoff();
+    // login road
+    void mostrarAvisoLogin(const QString& mensagem);
+    void enviarPedidosPosLogin();
+    // Disconnection record (frmmain_desconexao.cpp): the file of the current login, and
+    // its sending at the end of a login chain.
+    QString arquivoLogDesconexao() const;
+    void enviarLogDesconexao();
 };
 
 // Order of menu entries (frmmain_menus.cpp).
