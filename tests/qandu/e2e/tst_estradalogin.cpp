@@ -234,6 +234,57 @@ private slots:
         QVERIFY(w.getPainelMensagens().contains(QStringLiteral("Login recusado")));
     }
 
+    // The service's notice at login, by brand look; a user with "@" is an e-mail login.
+    void avisoDoServico_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("primeiro");
+        QTest::newRow("sem aviso") << 1 << QString() << QStringLiteral("Operador") << QString();
+        QTest::newRow("Vorlak") << 1 << QStringLiteral("Manutenção às 22h.") << QStringLiteral("ana@exemplo.com")
+                                << QStringLiteral("Manutenção às 22h.");
+        QTest::newRow("Corvessa") << 2 << QStringLiteral("Manutenção às 22h.") << QStringLiteral("Operador")
+                                  << QStringLiteral("Sua versão está desatualizada. Por favor, atualize a aplicação "
+                                                    "pelos canais oficiais da Corvessa.");
+        QTest::newRow("Brakenvale") << 3 << QStringLiteral("Manutenção às 22h.") << QStringLiteral("Operador")
+                                    << QStringLiteral("Manutenção às 22h.");
+    }
+
+    void avisoDoServico()
+    {
+        QFETCH(int, look);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, usuario);
+        QFETCH(QString, primeiro);
+        testservice::ServicoTeste servico;
+        servico.setMensagemLogin(mensagem);
+        prepararServico(servico, 3);
+        operadorlogin::configurar(servico.porta(), usuario, LOGIN);
+        {
+            QSettings s(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
+            s.setValue(QStringLiteral("janConfig/lookAndFeel"), look);
+        }
+        ModalBoxes caixas;
+        operadorlogin::preencher(caixas, SENHA);
+        cliConf conf;
+        frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
+        QTRY_COMPARE_WITH_TIMEOUT(w.getEstadoLogin(), int(frmMain::Logado), 60000);
+        QCOMPARE(conf.isLoginEmail(), usuario.contains(QLatin1Char('@')));
+        if (mensagem.isEmpty()) {
+            QCOMPARE(caixas.quantidade(), 1);
+            return;
+        }
+        QCOMPARE(caixas.quantidade(), 3);
+        QCOMPARE(caixas.caixas().at(1).titulo, QStringLiteral("Aviso"));
+        QCOMPARE(caixas.caixas().at(1).texto, primeiro);
+        QCOMPARE(caixas.caixas().at(2).titulo, QStringLiteral("Aviso"));
+        QCOMPARE(caixas.caixas().at(2).texto, mensagem);
+        QCOMPARE(caixas.caixas().at(1).icone,
+                 look == 2 ? QMessageBox::Information : QMessageBox::NoIcon);
+        QVERIFY(w.getPainelMensagens().contains(QStringLiteral("<b>") + mensagem.toHtmlEscaped()));
+    }
+
     // A logoff writes its record before the socket closes; the next login starts empty.
     void logoffELoginDeNovo()
     {
