@@ -524,6 +524,7 @@ private:
     // login road
     void mostrarAvisoLogin(const QString& mensagem);
     void enviarPedidosPosLogin();
+    void fecharDialogosLogin();
     // Disconnection record (frmmain_desconexao.cpp): the file of the current login, and
     // its sending at the end of a login chain.
     QString arquivoLogDesconexao() const;

@@ -362,8 +362,7 @@ void frmMain::cancelarLogin(bool silencioso)
     janelasMapa.clear();
 
     limparDialogos();
-    veiculo->close();
-    janConfig->close();
+    fecharDialogosLogin();
     janConfig->logoff();
     if (progressoLogin) {
         progressoLogin->close();

@@ -21,6 +21,7 @@
 #include "core/loginprofiler.h"
 #include "link/tcpclient.h"
 #include "mainwindow/frmmain.h"
+#include "geo/frmcadarea.h"
 #include "map/smapa.h"
 #include "modalboxes.h"
 #include "monitor/tabelamonitor.h"
@@ -153,6 +154,8 @@ private slots:
                                 QStringLiteral("frmMain.tcpPrincipal.login.sent"),
                                 QStringLiteral("frmMain.loginAceito.begin"),
                                 QStringLiteral("frmMain.loginAceito.end"),
+                                QStringLiteral("frmMain.loginVeiculosOk.begin"),
+                                QStringLiteral("frmMain.loginVeiculosOk.end"),
                                 QStringLiteral("frmMain.tcpEvento.connect.begin"),
                                 QStringLiteral("frmMain.tcpEvento.connect.done"),
                                 QStringLiteral("frmMain.tcpEvento.login.sent"),
@@ -296,9 +299,12 @@ private slots:
         frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
         QTRY_COMPARE_WITH_TIMEOUT(w.getEstadoLogin(), int(frmMain::Logado), 60000);
         const int principal = servico.conexao(testservice::TipoConexao::Principal);
+        QWidget* cadArea = w.getMapa()->getCadArea();
+        cadArea->show();
         caixas.responder(QStringLiteral("&Sim"));
         w.logar();
         QCOMPARE(w.getEstadoLogin(), int(frmMain::Deslogado));
+        QVERIFY(!cadArea->isVisible());
         QVERIFY(servico.esperarFechamento(principal, 10000));
         const QList<testservice::Quadro> saidas = servico.quadros('C', 271);
         QCOMPARE(saidas.size(), 1);
