@@ -22,7 +22,9 @@
 #include "link/tcpclient.h"
 #include "mainwindow/frmmain.h"
 #include "geo/frmcadarea.h"
+#include "map/miniservidor.h"
 #include "map/smapa.h"
+#include "reports/frmprogresso.h"
 #include "modalboxes.h"
 #include "monitor/tabelamonitor.h"
 #include "operadorlogin.h"
@@ -179,6 +181,9 @@ private slots:
 
         QCOMPARE(w.getTabelaMonitor()->rowCount(), servico.frota().veiculos.size());
         QVERIFY(w.getMapa()->isEnabled());
+        // Every vehicle with a position is on the dock map.
+        for (const testservice::PosicaoFrota& p : servico.frota().posicoes)
+            QVERIFY2(w.getMapa()->getVeiculo(p.veipveioid), qPrintable(QString::number(p.veipveioid)));
         QCOMPARE(textoStatus(w, QStringLiteral("Login")), QStringLiteral("Login: ") + USUARIO + QStringLiteral(" / ") + LOGIN);
         QStringList textos;
         for (QLabel* l : w.statusBar()->findChildren<QLabel*>())
@@ -321,6 +326,9 @@ private slots:
         QCOMPARE(w.getTabelaMonitor()->rowCount(), servico.frota().veiculos.size());
         QTRY_VERIFY_WITH_TIMEOUT(pedidosAposEventos(servico).contains(207), 20000);
         QCOMPARE(servico.quadros('L').size(), 2);
+        // One feed server, and the progress windows of both attempts are gone.
+        QCOMPARE(w.findChildren<miniServidor*>().size(), 1);
+        QTRY_COMPARE(w.findChildren<frmProgresso*>().size(), 0);
     }
 
     void principalFechada()

@@ -141,6 +141,36 @@ private slots:
         QCOMPARE(QDir(pasta.dir.path() + QStringLiteral("/sub")).entryList(QDir::Files).size(), 0);
     }
 
+    // A record that could not be written leaves nothing pending: the next failure writes.
+    void naoGravadoNaoPendente()
+    {
+        PastaAtual pasta;
+        QDir atual(pasta.dir.path());
+        QVERIFY(atual.mkdir(QStringLiteral("op1.log")));
+        testservice::ServicoTeste servico;
+        servico.setVeiculos(2);
+        servico.setLogin(QStringLiteral("op1"));
+        servico.setSenha(SENHA);
+        QVERIFY(servico.iniciar());
+        operadorlogin::configurar(servico.porta(), QStringLiteral("ana"), QStringLiteral("op1"), true);
+        ModalBoxes caixas;
+        operadorlogin::preencher(caixas, SENHA);
+        cliConf conf;
+        frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
+        QTRY_COMPARE_WITH_TIMEOUT(w.getEstadoLogin(), int(frmMain::Logado), 60000);
+        QVERIFY(servico.fecharPrincipal());
+        QTRY_COMPARE_WITH_TIMEOUT(w.getEstadoLogin(), int(frmMain::Deslogado), 20000);
+        QVERIFY(atual.rmdir(QStringLiteral("op1.log")));
+
+        // No login end in between: the refused connection of the next attempt writes.
+        servico.parar();
+        operadorlogin::preencher(caixas, SENHA);
+        w.logar();
+        QCOMPARE(w.getEstadoLogin(), int(frmMain::Deslogado));
+        QVERIFY(lerArquivo(QStringLiteral("op1.log")).endsWith("|4|127.0.0.1"));
+        QCOMPARE(servico.quadros('C', 258).size(), 0);
+    }
+
     void desligado()
     {
         PastaAtual pasta;
