@@ -55,6 +55,9 @@ void frmMain::enviarLogDesconexao()
     SDEBUG(1, " %s\n", "enviarLogDesconexao()");
     if (!conf->getEnviarLogConexao())
         return;
+    // A chain that ended in error has no connection left: the record waits on disk.
+    if (tcpPrincipal->state() != QAbstractSocket::ConnectedState)
+        return;
     QFile arquivo(arquivoLogDesconexao());
     QString linha;
     if (arquivo.open(QIODevice::ReadOnly))

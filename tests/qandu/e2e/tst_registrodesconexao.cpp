@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -169,6 +170,28 @@ private slots:
         QCOMPARE(w.getEstadoLogin(), int(frmMain::Deslogado));
         QVERIFY(lerArquivo(QStringLiteral("op1.log")).endsWith("|4|127.0.0.1"));
         QCOMPARE(servico.quadros('C', 258).size(), 0);
+    }
+
+    // A chain ending in error has closed the connections: the record stays for later.
+    void fimComErroGuarda()
+    {
+        PastaAtual pasta;
+        const QByteArray registro("ana|op1|5|9|2020-01-01 10:00|16|127.0.0.1");
+        {
+            QFile f(QStringLiteral("op1.log"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(registro);
+        }
+        operadorlogin::configurar(1, QStringLiteral("ana"), QStringLiteral("op1"), true);
+        ModalBoxes caixas;
+        cliConf conf;
+        frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
+        conf.setLogin(QStringLiteral("op1"));
+        QVERIFY(conf.getEnviarLogConexao());
+        QSignalSpy envios(&w, &frmMain::logDesconexao);
+        w.loginFinalizado(true);
+        QCOMPARE(envios.count(), 0);
+        QCOMPARE(lerArquivo(QStringLiteral("op1.log")), registro);
     }
 
     void desligado()
