@@ -48,6 +48,7 @@ TabelaFormatos::TabelaFormatos()
     adicionar(formatosTempoDirecao());
     adicionar(formatosRelatorios());
     adicionar(formatosNotificacoes());
+    adicionar(formatosSessao());
 }
 
 void TabelaFormatos::adicionar(const QList<FormatosCodigo>& linhas)

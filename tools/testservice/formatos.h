@@ -86,6 +86,7 @@ QList<FormatosCodigo> formatosAdministracao();  // logins, command groups, IP pr
 QList<FormatosCodigo> formatosTempoDirecao();   // driving-time rules, time clock, holidays, routines
 QList<FormatosCodigo> formatosRelatorios();     // reports, spoken route guidance, embedded routes
 QList<FormatosCodigo> formatosNotificacoes();   // monitoring-centre notices: history, conclusion, pending list
+QList<FormatosCodigo> formatosSessao();         // disconnection and logout records
 
 // A plain 'A' for the requests that nothing else answers; empty for other codes
 // (respostas_genericas.cpp).

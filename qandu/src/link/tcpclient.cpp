@@ -219,6 +219,18 @@ void tcpClient::receberPacote()
     if (transacao)
         conf->fecharTransacaoEventos();
     recebendo = false;
+    if (excluirAoTerminar)
+        deleteLater();
+}
+
+void tcpClient::encerrarEExcluir()
+{
+    abort();
+    close();
+    if (recebendo)
+        excluirAoTerminar = true;
+    else
+        deleteLater();
 }
 
 void tcpClient::despachar(uint8_t tipoQuadro, uint16_t codigo, uint16_t ticket)

@@ -83,6 +83,9 @@ public:
     comandos* getComandos() const { return cmd; }
 
     bool conectar();
+    // Temporary connection replaced: dropped now, deleted once no frame of its own is
+    // being read (never from inside that read).
+    void encerrarEExcluir();
     void login(QString usuario, QString login, QString senha, QTimeZone fuso);
     qint64 enviar(const void* dados, qint64 tamanho);
     void erroComando(uint16_t codigo);
@@ -744,6 +747,7 @@ private:
     uint16_t ultimoComando = 0;
     int intervaloKeepAlive = INTERVALO_KEEPALIVE;
     bool recebendo = false;
+    bool excluirAoTerminar = false;
     std::function<QDateTime()> relogio;
 };
 

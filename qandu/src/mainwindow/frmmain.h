@@ -546,6 +546,14 @@ private:
     void aplicarRegiaoEscolhida();
     bool confirmarSaida();
     void ligarAjuda();
+    // login road
+    void mostrarAvisoLogin(const QString& mensagem);
+    void enviarPedidosPosLogin();
+    void fecharDialogosLogin();
+    // Disconnection record (frmmain_desconexao.cpp): the file of the current login, and
+    // its sending at the end of a login chain.
+    QString arquivoLogDesconexao() const;
+    void enviarLogDesconexao();
 };
 
 // Order of menu entries (frmmain_menus.cpp).

@@ -57,6 +57,10 @@
 #include "mainwindow/frmchatlogin.h"
 #include "map/frmconfigurariconeveiculo.h"
 #include "map/smapa.h"
+#include "geo/frmcadarea.h"
+#include "geo/frmcadpontoreferencia.h"
+#include "geo/frmcadrota.h"
+#include "map/frmlocalizarendereco.h"
 #include "onboard/frmcadacaoembarcada.h"
 #include "onboard/frmcadacaoembarcadadetalheqb900.h"
 #include "onboard/frmcadacaoembarcadaqb900.h"
@@ -221,4 +225,27 @@ void frmMain::limparDialogos()
     cadEventoVorlakCaminhoneiro->limpar();
     janConfig->limpar();
     mapaMonitor->limpar();
+}
+
+// The register windows of a login close when it ends; their contents were cleared.
+void frmMain::fecharDialogosLogin()
+{
+    const QList<QWidget*> janelas{embarqueMultiplosMotoristas, cadEventoHorvalinta, cadTecladoWrp8, cadEventoVuzer,
+                                  cadGrupoAreasYMR, configGrupoPonto, configGrupoAreasYmr, layoutPonto, cadMotorista,
+                                  layoutAreasYmr, rotinasAgendadas, cadGrupoFeriado, relatoriosTDgerados,
+                                  cadAcaoEmbarcada, cadEvento, cadEventoQb900, cadEventoDlv, cadGrupo, cadLayoutAvl,
+                                  cadLayoutMacro, cadLayoutTeclado, associarMotoristasGrupos, cadLogin, cadGrupoComando,
+                                  cadMacroKx71, cadTipoMacroKx71, cadLayoutMacroKx71, cadAcaoEmbarcadaQb900,
+                                  cadLayoutAcaoEmbarcadaQb900, cadSequenciaMacroKx71, cadSequenciaPontos,
+                                  cancelarComando, janConfig, relatorioPosicoes, relatorioAcaoEmbarcadaYmr, senha,
+                                  veiculo, configurarIconeVeiculo};
+    for (QWidget* janela : janelas)
+        janela->close();
+    mapaMonitor->getCadArea()->close();
+    mapaMonitor->getCadPontoReferencia()->close();
+    emit mapaMonitor->getCadRota()->removerRota();
+    mapaMonitor->getCadRota()->close();
+    mapaMonitor->getLocalizarEndereco()->close();
+    for (QWidget* janela : std::initializer_list<QWidget*>{rotogramaFalado, cadAreaOnline, cadRotaEmbarcada})
+        janela->close();
 }

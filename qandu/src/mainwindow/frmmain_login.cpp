@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -79,32 +81,45 @@ void frmMain::iniciarLogin(int resultado)
                                     "são limitados a cadastros e configurações."));
         telaModoAdministrador(true);
         perfil.event(QStringLiteral("frmMain.adminMode.ready"));
+    } else {
+        QElapsedTimer fase;
+        fase.start();
+        readSettings(false);
+        perfil.event(QStringLiteral("frmMain.readSettings.done"),
+                     QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
     }
 
-    delete progressoLogin;
+    // The window of an earlier attempt goes before the new one is made.
+    if (progressoLogin) {
+        disconnect(progressoLogin, nullptr, this, nullptr);
+        delete progressoLogin;
+    }
     progressoLogin = new frmProgresso(this, Qt::WindowFlags(), conf);
-    progressoLogin->show();
     estadoLogin = Logando;
     loginCancelado = false;
+    // Each attempt reports its first connection failure with a box.
+    erroConexaoExibido = 0;
+    progressoLogin->show();
     tbMonitor->limpar();
     perfil.event(QStringLiteral("frmMain.loginUi.ready"));
-    statusBar()->showMessage(tr("Efetuando login no sistema"));
+    mensagemNova(tr("Efetuando login no sistema"));
 
     aplicarConfiguracaoProxy();
     tcpPrincipal->setServPorta(conf->getServidor(), conf->getPorta());
     conf->setPid(0);
     perfil.event(QStringLiteral("frmMain.tcpPrincipal.connect.begin"));
-    if (!tcpPrincipal->conectar()) {
-        const int erro = static_cast<int>(tcpPrincipal->error());
-        perfil.finish(QStringLiteral("login.failed"), QStringLiteral("principal_connect_error=%1").arg(erro));
-        loginErro(tcpPrincipal->error());
-        return;
+    if (tcpPrincipal->conectar()) {
+        perfil.event(QStringLiteral("frmMain.tcpPrincipal.connect.done"));
+        tcpPrincipal->login(conf->getUsuario(), conf->getLogin(), conf->getSenha(), conf->getTimeZone());
+        perfil.event(QStringLiteral("frmMain.tcpPrincipal.login.sent"));
+        conf->setLoginEmail(conf->getUsuario().contains(QLatin1Char('@')));
+    } else {
+        const QAbstractSocket::SocketError erro = tcpPrincipal->error();
+        perfil.finish(QStringLiteral("login.failed"),
+                      QStringLiteral("principal_connect_error=%1").arg(static_cast<int>(erro)));
+        loginErro(erro);
     }
-    perfil.event(QStringLiteral("frmMain.tcpPrincipal.connect.done"));
-    conf->setLoginEmail(conf->getUsuario().contains(QLatin1Char('@')));
-    tcpPrincipal->login(conf->getUsuario(), conf->getLogin(), conf->getSenha(), conf->getTimeZone());
-    perfil.event(QStringLiteral("frmMain.tcpPrincipal.login.sent"));
-    if (progressoLogin)
+    if (progressoLogin && !loginCancelado)
         connect(progressoLogin, &QProgressDialog::canceled, this, qOverload<>(&frmMain::cancelarLogin));
 }
 
@@ -114,38 +129,63 @@ void frmMain::loginAceito(uint16_t pid, QString mensagem)
     LoginProfiler& perfil = LoginProfiler::instance();
     perfil.event(QStringLiteral("frmMain.loginAceito.begin"),
                  QStringLiteral("has_message=%1").arg(mensagem.isEmpty() ? 0 : 1));
-    erroConexaoExibido = 0;
     estadoLogin = Logando;
     if (!mensagem.isEmpty())
-        QMessageBox::information(this, tr("Aviso"), mensagem);
-    // A new feed server, with a new path, at every accepted login.
+        mostrarAvisoLogin(mensagem);
+    // The feed of an earlier login goes first, so that a fixed port is free again.
     delete servidorKml;
     servidorKml = new miniServidor(this, conf);
     servidorKml->iniciar();
+    erroConexaoExibido = 0;
     perfil.event(QStringLiteral("frmMain.loginAceito.end"));
+}
+
+// The service's notice at login: a box with the brand's icon, then the text once more.
+void frmMain::mostrarAvisoLogin(const QString& mensagem)
+{
+    const uint16_t look = conf->getLookAndFeel();
+    const QString texto = look == 2 ? tr("Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais "
+                                         "oficiais da Corvessa.")
+                                    : mensagem;
+    QMessageBox caixa(this);
+    caixa.setWindowTitle(tr("Aviso"));
+    caixa.setText(texto);
+    if (look == 2)
+        caixa.setIcon(QMessageBox::Information);
+    else
+        caixa.setIconPixmap(QPixmap(look == 3 ? QStringLiteral(":/main/imagens/torvant.png")
+                                              : QStringLiteral(":/main/imagens/qandu.png")));
+    mensagemNova(texto, true);
+    caixa.exec();
+    mensagemNova(mensagem, true);
+    QMessageBox::information(this, tr("Aviso"), mensagem, QMessageBox::Ok);
 }
 
 void frmMain::loginRecusado(QString msg)
 {
     mensagemNova(tr("Login recusado"));
     cancelarLogin(true);
-    QMessageBox::warning(this, windowTitle(), msg);
+    QMessageBox::warning(this, windowTitle(), msg, QMessageBox::Ok);
 }
 
 void frmMain::loginProgresso(int passo, int total, QString sLabel)
 {
-    if (!progressoLogin)
-        return;
     if (loginCancelado) {
-        progressoLogin->hide();
+        if (progressoLogin)
+            progressoLogin->hide();
         return;
     }
     LoginProfiler::instance().event(QStringLiteral("frmMain.loginProgresso"),
                                     QStringLiteral("%1/%2 %3").arg(passo).arg(total).arg(sLabel));
-    progressoLogin->setMaximum(total);
-    progressoLogin->setValue(passo);
-    if (!sLabel.isEmpty())
-        progressoLogin->setLabelText(sLabel);
+    if (progressoLogin) {
+        progressoLogin->setMaximum(total);
+        progressoLogin->setValue(passo);
+        if (!sLabel.isEmpty())
+            progressoLogin->setLabelText(sLabel);
+    }
+    // The window repaints while the chain goes on; slots of the road may run meanwhile.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 void frmMain::loginFinalizado(bool erro)
@@ -161,33 +201,93 @@ void frmMain::loginFinalizado(bool erro)
     if (erro) {
         cancelarLogin(false);
         perfil.finish(QStringLiteral("login.failed"), QStringLiteral("loginFinalizado_erro=1"));
+        enviarLogDesconexao();
         return;
     }
+    const bool admin = conf->isLoginAdministrador();
     estadoLogin = Logado;
+    acaoChatOnline->setEnabled(!admin);
+    acaoChatOnline->setVisible(!admin);
+    if (progressoLogin)
+        progressoLogin->hide();
     SDEBUG(8, " %s\n", "***************** logado com sucesso ********************");
-    statusBar()->showMessage(tr("Logado com sucesso"));
+    mensagemNova(tr("Logado com sucesso"), true);
+
+    QElapsedTimer fase;
+    fase.start();
+    conf->criarIndices();
+    perfil.event(QStringLiteral("frmMain.createDatabaseIndexes.done"), QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
+
     lblTimezone->setText(conf->getNomeTimezone(conf->getTimeZone()) + QStringLiteral(" (") + conf->getDescricaoTimezone()
                          + QStringLiteral(")"));
     lblLogin->setText(tr("Login") + QStringLiteral(": ") + conf->getUsuario() + QStringLiteral(" / ") + conf->getLogin());
-    conf->criarIndices();
-    tcpPrincipal->getContexto(this);
-    tcpPrincipal->getConfTempoExp(this);
-    janConfig->logon();
-    mapaMonitor->setEnabled(true);
-    acaoGoogleEarth->setEnabled(!conf->isLoginAdministrador());
-    for (QAction* acao : {acaoNovaJanelaMapa, acaoVinculoMotoristasGrupo, acaoLogins, acaoAlterarSenha})
+    acaoNovaJanelaMapa->setEnabled(true);
+    acaoGoogleEarth->setEnabled(!admin);
+    for (QAction* acao : {acaoVinculoMotoristasGrupo, acaoLogins, acaoAlterarSenha})
         acao->setEnabled(true);
+
+    enviarPedidosPosLogin();
+    perfil.event(QStringLiteral("frmMain.postLoginRequests.sent"));
+
+    fase.restart();
+    janConfig->logon();
+    perfil.event(QStringLiteral("frmMain.janConfig.logon.done"), QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
+
+    fase.restart();
+    mapaMonitor->configServMapa();
+    mapaMonitor->setEnabled(true);
+    mapaMonitor->getMapaImagem();
+    perfil.event(QStringLiteral("frmMain.mapaMonitor.init.done"), QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
+
+    fase.restart();
     tbMonitor->setPronta(true);
     tbMonitor->selectRow(0);
-    timerKeepAlive->start(tcpPrincipal->getIntervaloKeepAlive());
-    aplicarIconesVideo();
+    perfil.event(QStringLiteral("frmMain.tbMonitor.ready"), QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
+
+    fase.restart();
     ordenarMenu(menuCadastro);
+    perfil.event(QStringLiteral("frmMain.reportMenus.done"),
+                 QStringLiteral("duration_ms=%1 relatorios=%2 relatorios_menu=%3")
+                     .arg(fase.elapsed())
+                     .arg(conf->getRelatorios().size())
+                     .arg(acoesRelatorios.size()));
+
+    if (conf->getKeepAlive())
+        timerKeepAlive->start(tcpPrincipal->getIntervaloKeepAlive());
+    conf->setCargaInicialOk(true);
+
+    fase.restart();
+    perfil.event(QStringLiteral("frmMain.carregarPontosReferencia.done"),
+                 QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
+
+    fase.restart();
+    aplicarIconesVideo();
+    conf->setExibirVideoEvento(true);
+    perfil.event(QStringLiteral("frmMain.aplicarIconesVideo.done"), QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
+
     if (progressoLogin) {
-        // Deferred deletion waits for the outer loop; the box goes away now.
-        progressoLogin->hide();
+        disconnect(progressoLogin, nullptr, this, nullptr);
         progressoLogin->deleteLater();
     }
-    perfil.finish(QStringLiteral("login.ready"));
+    enviarLogDesconexao();
+    perfil.finish(QStringLiteral("login.ready"), QStringLiteral("frmMain.loginFinalizado.end"));
+}
+
+// The registers the window asks for once a login has finished, in this order.
+void frmMain::enviarPedidosPosLogin()
+{
+    tcpPrincipal->getRotas(this);
+    tcpPrincipal->getPontosReferencia(this);
+    tcpPrincipal->getAreas(this);
+    tcpPrincipal->getConfTempoExp(this);
+    tcpPrincipal->getGrupoComando(this, conf->getGrupoComandoUltimo());
+    tcpPrincipal->getAcaoEmbarcada(this);
+    // The client state stores the message lists itself.
+    tcpPrincipal->getMensagensKx61(conf);
+    tcpPrincipal->getMensagensZolb(conf);
+    tcpPrincipal->getMacroKx71(this);
+    tcpPrincipal->getMotoristas(this);
+    tcpPrincipal->getContexto(this);
 }
 
 void frmMain::cancelarLogin()
@@ -199,25 +299,39 @@ void frmMain::cancelarLogin(bool silencioso)
 {
     SDEBUG(1, " %s%d\n", " > cancelarLogin() ", silencioso ? 1 : 0);
     estadoLogin = Deslogado;
-    loginCancelado = true;
     acaoChatOnline->setVisible(false);
     acaoChatOnline->setEnabled(false);
     if (silencioso)
         criarArquivoLogDesconexao();
     else
         mensagemNova(tr("Login cancelado"));
-    statusBar()->showMessage(tr("Login cancelado"));
-    lblLogin->setText(tr("Login:"));
+    loginCancelado = true;
     if (progressoLogin) {
-        // Deferred deletion waits for the outer loop; the box goes away now.
+        // Closing it from here is not the operator's cancel.
+        disconnect(progressoLogin, nullptr, this, nullptr);
         progressoLogin->hide();
-        progressoLogin->deleteLater();
+    }
+    for (QListWidget* lista : {lstResumoAlertas, lstResumoMensagens, lstResumoMacros})
+        lista->clear();
+    for (QAction* acao : {acaoDockAlertas, acaoDockResumoMensagens, acaoDockMacros, acaoNotificacoes})
+        acao->setIconText(QStringLiteral("0"));
+    emit clearNotificacoes();
+
+    // A logout record queued just before still goes out.
+    if (tcpPrincipal->state() == QAbstractSocket::ConnectedState) {
+        QElapsedTimer espera;
+        espera.start();
+        while (tcpPrincipal->bytesToWrite() > 0 && espera.elapsed() < 30000
+               && tcpPrincipal->waitForBytesWritten(static_cast<int>(30000 - espera.elapsed()))) {
+        }
     }
     timerKeepAlive->stop();
     tcpPrincipal->abort();
+    tcpPrincipal->close();
     tcpEvento->abort();
+    tcpEvento->close();
+
     conf->setOcorrenciasCarregadas(false);
-    conf->setCargaInicialOk(false);
     conf->finalizarBd();
     const QString erro = conf->iniciarBd();
     if (!erro.isEmpty()) {
@@ -225,23 +339,42 @@ void frmMain::cancelarLogin(bool silencioso)
         QCoreApplication::exit(1);
     }
     tbMonitor->limpar();
-    for (QListWidget* lista : {lstResumoAlertas, lstResumoMensagens, lstResumoMacros})
-        lista->clear();
-    limparDialogos();
-    veiculo->close();
+    mapaMonitor->limpar();
     mapaMonitor->setEnabled(false);
     for (QAction* acao : {acaoNovaJanelaMapa, acaoGoogleEarth, acaoVinculoMotoristasGrupo, acaoLogins, acaoAlterarSenha})
         acao->setEnabled(false);
+    conf->limparAreas();
+    conf->limparLogin_veiculo();
+    conf->limparLogins();
+    conf->limparPontosArea();
+    conf->limparPontosReferencia();
+    conf->limparPontosRota();
+    conf->limparRelatorioPosicoes();
+    conf->limparRotas();
+    conf->limparOcorrencias();
+    for (QListWidget* lista : {lstResumoAlertas, lstResumoMensagens, lstResumoMacros})
+        lista->clear();
+    if (txtFiltro)
+        txtFiltro->clear();
+    tbMonitor->removerFiltro();
     for (const QPointer<QMainWindow>& janela : janelasMapa)
         delete janela.data();
     janelasMapa.clear();
-    menuCadastro->clear();
-    acoesCadastro << acaoLogins << acaoAlterarSenha;
-    for (QAction* acao : {acaoDockAlertas, acaoDockResumoMensagens, acaoDockMacros, acaoNotificacoes})
-        acao->setIconText(QStringLiteral("0"));
-    telaModoAdministrador(false);
-    janConfig->logoff();
-}
 
-// Nothing is written while a disconnection entry waits to be sent or the setting is off.
-void frmMain::criarArquivoLogDesconexao() {}
+    limparDialogos();
+    fecharDialogosLogin();
+    janConfig->logoff();
+    if (progressoLogin) {
+        progressoLogin->close();
+        progressoLogin->deleteLater();
+    }
+
+    menuCadastro->clear();
+    conf->remTodosVeiculos();
+    acoesCadastro << acaoLogins << acaoAlterarSenha;
+    qDeleteAll(acoesRelatorios);
+    acoesRelatorios.clear();
+    lblLogin->setText(tr("Login:"));
+    conf->setCargaInicialOk(false);
+    telaModoAdministrador(false);
+}

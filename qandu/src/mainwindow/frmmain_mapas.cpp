@@ -117,13 +117,10 @@ void frmMain::ligarJanelaMapa(sMapa* m)
 
 bool frmMain::abrirConexaoTemporaria()
 {
-    if (tcpTemporaria) {
-        // Its read may be on the stack (a requester asking again from its answer): it
-        // is only silenced here and deleted once control is back in the event loop.
-        tcpTemporaria->abort();
-        tcpTemporaria->close();
-        tcpTemporaria->deleteLater();
-    }
+    // Its read may be on the stack (a requester asking again from its answer): it is
+    // only silenced here and deleted once that read is over.
+    if (tcpTemporaria)
+        tcpTemporaria->encerrarEExcluir();
     tcpTemporaria = new tcpClient(this, conf, cmd, tcpClient::Temporaria, nullptr);
     tcpTemporaria->setServPorta(conf->getServidor(), conf->getPorta());
     return tcpTemporaria->conectar();

@@ -97,15 +97,19 @@ struct Sessao
         t.start();
         while (w->getEstadoLogin() != frmMain::Logado && t.elapsed() < 60000)
             QTest::qWait(20);
-        // The main window's own expiry request is answered before anything else is asked.
-        return w->getEstadoLogin() == frmMain::Logado && servico.esperarQuadro('C', 125, 10000);
+        // The requests that end the login, the main window's expiry among them, are in
+        // before anything else is asked.
+        return w->getEstadoLogin() == frmMain::Logado && servico.esperarQuadro('C', 125, 10000)
+               && servico.esperarQuadro('C', 207, 10000);
     }
 
     QList<int> codigos() const
     {
+        // Requests of the principal connection: the dock map's image goes on a report one.
         QList<int> l;
         for (const Quadro& q : servico.quadros('C'))
-            l << q.codigo;
+            if (q.tipoConexao == testservice::TipoConexao::Principal)
+                l << q.codigo;
         return l;
     }
 

@@ -328,6 +328,8 @@ private slots:
             if (a->text() == QStringLiteral("&Grupo de comandos"))
                 acao = a;
         QVERIFY(acao);
+        // The requests that end the login are in before the window asks.
+        QVERIFY(servico.esperarQuadro('C', 207, 10000));
         servico.limparQuadros();
         acao->trigger();
         QVERIFY(janela->isVisible());

@@ -130,6 +130,9 @@ private slots:
         QVERIFY(servico.iniciar());
         Estacao e(servico);
         QTRY_COMPARE_WITH_TIMEOUT(e.w->getEstadoLogin(), int(frmMain::Logado), 60000);
+        // The dock map fetched its image at the end of the login: that exchange is over.
+        QTRY_VERIFY_WITH_TIMEOUT(e.w->getMapa()->getConexaoRelatorio(), 10000);
+        servico.limparQuadros();
 
         // Open, close, open: one window.
         e.novoMapa();

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTcpServer>
 #include <QThread>
 #include <QTimer>
 
@@ -719,7 +720,9 @@ private slots:
 
         QList<QObject*> chamados;
         for (QObject* o : sonda.chamados)
-            if (!qobject_cast<tcpClient*>(o))   // the login chain of the connections
+            // The login chain of the connections, and the sockets of the test service
+            // still busy with the requests that ended the login.
+            if (!qobject_cast<QAbstractSocket*>(o) && !qobject_cast<QTcpServer*>(o))
                 chamados << o;
         QCOMPARE(chamados, esperados);
     }

@@ -276,11 +276,11 @@ private slots:
         j.conf.setPorta(portaFechada);
         w.loginErro(QAbstractSocket::ConnectionRefusedError);
         QCOMPARE(j.caixas.quantidade(), 1);
-        // Not yet accepted: still in the same span, yet the login under way ends.
+        // A new attempt reports its own failure with a box, and ends.
         w.iniciarLogin(QDialog::Accepted);
         QCOMPARE(w.getMotivoDesconexao(), 4);
         QCOMPARE(w.getEstadoLogin(), int(frmMain::Deslogado));
-        QCOMPARE(j.caixas.quantidade(), 1);
+        QCOMPARE(j.caixas.quantidade(), 2);
     }
 
     void linkGoogleEarth()

@@ -1,0 +1,108 @@
+// The temporary report connection of the main window against the test service: each
+// report request replaces the previous connection, whose requester hears nothing more,
+// also when the request is made from inside the answer that the old connection reads.
+#include <QtTest>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include "core/cliconf.h"
+#include "link/comandos.h"
+#include "link/tcpclient.h"
+#include "mainwindow/frmmain.h"
+#include "modalboxes.h"
+#include "operadorlogin.h"
+#include "tempsettings.h"
+#include "testservice.h"
+
+static TempSettings tempSettings;
+
+namespace {
+const QString SENHA = QStringLiteral("s3nha-temporaria");
+}
+
+class tst_conexaotemporaria : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<uint16_t>("uint16_t"); }
+
+    void substituida_data()
+    {
+        QTest::addColumn<bool>("dentroDaLeitura");
+        QTest::newRow("uma após a outra") << false;
+        QTest::newRow("pedida na resposta da anterior") << true;
+    }
+
+    void substituida()
+    {
+        QFETCH(bool, dentroDaLeitura);
+        testservice::ServicoTeste servico;
+        servico.setVeiculos(3);
+        servico.setLogin(QStringLiteral("op"));
+        servico.setSenha(SENHA);
+        QVERIFY(servico.iniciar());
+        operadorlogin::configurar(servico.porta(), QStringLiteral("Operador"), QStringLiteral("op"));
+        ModalBoxes caixas;
+        operadorlogin::preencher(caixas, SENHA);
+        cliConf conf;
+        frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
+        QTRY_COMPARE_WITH_TIMEOUT(w.getEstadoLogin(), int(frmMain::Logado), 60000);
+
+        QObject primeiro;
+        QObject segundo;
+        QList<QObject*> atendidos;
+        QList<QPointer<tcpClient>> entregues;
+        QPointer<tcpClient> anterior;
+        bool vivaNaLeitura = false;
+        connect(w.getComandos(), &comandos::reportOk, &w, [&](uint16_t ticket, tcpClient* conexao) {
+            QObject* quem = conf.getComando(ticket).solicitante;
+            atendidos << quem;
+            entregues << conexao;
+            if (dentroDaLeitura && quem == &primeiro) {
+                anterior = conexao;
+                w.report(&segundo);
+                // Still alive while its own read is on the stack, but dropped.
+                vivaNaLeitura = anterior && anterior->state() == QAbstractSocket::UnconnectedState;
+            }
+        });
+        w.report(&primeiro);
+        if (!dentroDaLeitura) {
+            anterior = w.getTcpTemporaria();
+            w.report(&segundo);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(atendidos.contains(&segundo), true, 10000);
+        QCOMPARE(vivaNaLeitura, dentroDaLeitura);
+        QTRY_VERIFY(anterior.isNull());
+        QCOMPARE(atendidos.count(&segundo), 1);
+        QCOMPARE(atendidos.count(&primeiro), dentroDaLeitura ? 1 : 0);
+        QVERIFY(entregues.last());
+        QCOMPARE(entregues.last().data(), w.getTcpTemporaria());
+        QCOMPARE(w.getTcpTemporaria()->getNome(), QStringLiteral("tcpClientTemporaria"));
+        QVERIFY(servico.quadros('R').size() >= 2);
+    }
+
+    void servicoInacessivel()
+    {
+        quint16 porta = 0;
+        {
+            testservice::ServicoTeste s;
+            QVERIFY(s.iniciar());
+            porta = s.porta();
+        }
+        operadorlogin::configurar(porta, QStringLiteral("Operador"), QStringLiteral("op"));
+        ModalBoxes caixas;
+        cliConf conf;
+        frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
+        caixas.limpar();
+        QObject pedinte;
+        w.report(&pedinte);
+        QVERIFY(caixas.esperar(1));
+        QCOMPARE(caixas.ultima().titulo, QStringLiteral("Erro de conexão"));
+        QCOMPARE(caixas.ultima().texto, QStringLiteral("Erro ao abrir conexão temporária. Tente novamente!"));
+        QCOMPARE(w.getTcpTemporaria()->state(), QAbstractSocket::UnconnectedState);
+    }
+};
+
+QTEST_MAIN(tst_conexaotemporaria)
+#include "tst_conexaotemporaria.moc"
