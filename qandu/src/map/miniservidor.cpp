@@ -79,19 +79,17 @@ void miniServidor::tratarConexao()
         QMessageBox::about(janelaPai(), tr("Erro"), tr("Cliente não conectado"));
         return;
     }
-    for (; socket; socket = nextPendingConnection()) {
-        SDEBUG(8, " %s\n", " ** Cliente se conectou ao servidor");
-        // The socket is a child of the server: released with it at the latest.
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { lerPedido(socket); });
-        QTimer::singleShot(PRAZO_CABECALHO_MS, socket, [socket] {
-            SDEBUG(8, " %s\n", "pedido incompleto no prazo");
-            socket->abort();
-            socket->deleteLater();
-        });
-        if (socket->bytesAvailable() > 0)
-            lerPedido(socket);
-    }
+    SDEBUG(8, " %s\n", " ** Cliente se conectou ao servidor");
+    // The socket is a child of the server: released with it at the latest.
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { lerPedido(socket); });
+    QTimer::singleShot(prazoCabecalhoMs, socket, [socket] {
+        SDEBUG(8, " %s\n", "pedido incompleto no prazo");
+        socket->abort();
+        socket->deleteLater();
+    });
+    if (socket->bytesAvailable() > 0)
+        lerPedido(socket);
 }
 
 // The head stays in the socket's buffer until it is whole; only then is it taken.

@@ -44,8 +44,8 @@ public:
 
     // Longest request head read; a longer one is answered 404.
     static constexpr int LIMITE_CABECALHO = 8192;
-    // A connection that sends no whole head in this time is dropped.
-    static constexpr int PRAZO_CABECALHO_MS = 10000;
+    // A connection that sends no whole head in this time is dropped (10 s).
+    void setPrazoCabecalho(int ms) { prazoCabecalhoMs = ms; }
 
 private slots:
     void tratarConexao();
@@ -62,6 +62,7 @@ private:
     cliConf* conf;
     QString caminho;
     QFile arquivoKml;
+    int prazoCabecalhoMs = 10000;
 };
 
 #endif

@@ -366,6 +366,20 @@ private slots:
         QVERIFY(doc.contains(QStringLiteral("<br/>GPS: Não<br/>")));
     }
 
+    // A head that never ends does not hold the connection.
+    void pedidoIncompletoFechado()
+    {
+        servidor->setPrazoCabecalho(50);
+        QTcpSocket cliente;
+        QSignalSpy fechou(&cliente, &QTcpSocket::disconnected);
+        cliente.connectToHost(QHostAddress::LocalHost, servidor->getPorta());
+        QVERIFY(cliente.waitForConnected(5000));
+        cliente.write("GET " + caminho() + " HTTP/1.1\r\nHost: " + host() + "\r\n");
+        QVERIFY(fechou.wait(10000));
+        QCOMPARE(cliente.readAll(), QByteArray());
+        QTRY_VERIFY(servidor->findChildren<QTcpSocket*>().isEmpty());
+    }
+
     // Each server has a path of its own.
     void caminhosDistintos()
     {
