@@ -43,6 +43,20 @@ struct Tempo
     qint64 cpuMs = -1;   // this thread's processor time
 };
 
+// Wall clock and this thread's processor time from iniciar().
+struct Relogio
+{
+    QElapsedTimer parede;
+    qint64 cpuAntes = 0;
+    void iniciar()
+    {
+        cpuAntes = bench::tempoCpuMs();
+        parede.start();
+    }
+    qint64 decorrido() const { return parede.isValid() ? parede.elapsed() : 0; }
+    Tempo parar() const { return Tempo{parede.elapsed(), bench::tempoCpuMs() - cpuAntes}; }
+};
+
 void configurar(quint16 porta)
 {
     QSettings s(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
@@ -66,8 +80,7 @@ struct Janela
 // pressed from a timer; the clock starts at that press.
 void logarJanela(Janela& j, qint64 limiteMs)
 {
-    QElapsedTimer relogio;
-    qint64 cpuAntes = 0;
+    Relogio relogio;
     bool pressionado = false;
     QTimer vigia;
     vigia.setInterval(1);
@@ -78,8 +91,7 @@ void logarJanela(Janela& j, qint64 limiteMs)
                 return;
             login->getCampoSenha()->setText(bench::SENHA);
             pressionado = true;
-            cpuAntes = bench::tempoCpuMs();
-            relogio.start();
+            relogio.iniciar();
             login->getBotaoOk()->click();
         } else if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
             std::fprintf(stderr, "bench_janela: box \"%s\": %s\n", qPrintable(caixa->windowTitle()),
@@ -92,25 +104,20 @@ void logarJanela(Janela& j, qint64 limiteMs)
     j.conf = std::make_unique<cliConf>();
     j.w = std::make_unique<frmMain>(j.conf.get(), qApp, nullptr, Qt::WindowFlags());
     while (pressionado && j.w->getEstadoLogin() != frmMain::Logado && j.w->getEstadoLogin() != frmMain::Deslogado
-           && relogio.elapsed() < limiteMs)
+           && relogio.decorrido() < limiteMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (pressionado && j.w->getEstadoLogin() == frmMain::Logado) {
-        j.t.ms = relogio.elapsed();
-        j.t.cpuMs = bench::tempoCpuMs() - cpuAntes;
-    }
+    if (pressionado && j.w->getEstadoLogin() == frmMain::Logado)
+        j.t = relogio.parar();
 }
 
 Tempo logarCache(quint16 porta, qint64 limiteMs)
 {
     bench::Cliente cliente;
-    const qint64 cpuAntes = bench::tempoCpuMs();
-    QElapsedTimer relogio;
-    relogio.start();
+    Relogio relogio;
+    relogio.iniciar();
     Tempo t;
-    if (cliente.logar(porta, limiteMs)) {
-        t.ms = relogio.elapsed();
-        t.cpuMs = bench::tempoCpuMs() - cpuAntes;
-    }
+    if (cliente.logar(porta, limiteMs))
+        t = relogio.parar();
     cliente.fechar();
     return t;
 }
@@ -125,19 +132,16 @@ Tempo pedirFeed(const miniServidor& feed, qint64* bytes)
     QObject::connect(&cliente, &QTcpSocket::disconnected, [&] { fechado = true; });
     const QByteArray pedido = "GET " + feed.getCaminho().toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1:"
                               + QByteArray::number(feed.getPorta()) + "\r\n\r\n";
-    const qint64 cpuAntes = bench::tempoCpuMs();
-    QElapsedTimer relogio;
-    relogio.start();
+    Relogio relogio;
+    relogio.iniciar();
     QObject::connect(&cliente, &QTcpSocket::connected, [&] { cliente.write(pedido); });
     cliente.connectToHost(QHostAddress::LocalHost, feed.getPorta());
-    while (!fechado && relogio.elapsed() < 120000)
+    while (!fechado && relogio.decorrido() < 120000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     Tempo t;
     resposta += cliente.readAll();
-    if (fechado && resposta.startsWith("HTTP/1.1 200 OK")) {
-        t.ms = relogio.elapsed();
-        t.cpuMs = bench::tempoCpuMs() - cpuAntes;
-    }
+    if (fechado && resposta.startsWith("HTTP/1.1 200 OK"))
+        t = relogio.parar();
     *bytes = resposta.size();
     return t;
 }

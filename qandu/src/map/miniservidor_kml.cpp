@@ -8,7 +8,6 @@
 
 #include "core/cliconf.h"
 #include "core/dadoscliente.h"
-#include "core/dadosocorrencia.h"
 #include "core/dadosveiculo.h"
 #include "core/dadosveiculo_posicao.h"
 #include "core/funcoes.h"
@@ -57,10 +56,11 @@ QString miniServidor::montarKml()
                           "</IconStyle>\n"
                           "</Style>\n");
 
+    const QHash<uint32_t, int> ocorrencias = conf->contarOcorrenciasPorVeiculo();
     for (const dadosVeiculo& v : conf->getVeiculos()) {
         const dadosCliente c = conf->getCliente(v.getVeiclioid());
         const dadosVeiculo_posicao p = conf->getVeiculo_posicao(v.getVeioid());
-        const int alertas = conf->getOcorrencias(v.getVeioid()).size();
+        const int alertas = ocorrencias.value(v.getVeioid());
         kml += QStringLiteral("<Placemark>\n<description> <![CDATA[") + descricao(v, c, p, alertas)
                + QStringLiteral("<br/>]]> </description>\n"
                                 "<name></name>\n"
