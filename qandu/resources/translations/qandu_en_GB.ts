@@ -2573,4 +2573,47 @@ Details: </translation>
         <translation>Permission denied!</translation>
     </message>
 </context>
+<context>
+    <name>miniServidor</name>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Yes - FREE TEXT</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>- -</source>
+        <translation>- -</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Cliente não conectado</source>
+        <translation>Customer not connected</translation>
+    </message>
+    <message>
+        <source>MINI SERVER</source>
+        <translation>MINI SERVER</translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation>Internal server can not be initialized. Enter another port.</translation>
+    </message>
+    <message>
+        <source>Não foi possível escrever resposta exata para o Google Earth</source>
+        <translation>Could not write exact answer to Google Earth</translation>
+    </message>
+</context>
 </TS>

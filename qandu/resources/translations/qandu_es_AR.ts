@@ -2573,4 +2573,43 @@ Detalles: </translation>
         <translation>¡Permiso denegado!</translation>
     </message>
 </context>
+<context>
+    <name>miniServidor</name>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Sí - TEXTOLIBRE</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Cliente não conectado</source>
+        <translation>Cliente no conectado</translation>
+    </message>
+    <message>
+        <source>MINI SERVER</source>
+        <translation>MINI SERVER</translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation>No se puede inicializar el servidor interno. Introduzca otra puerta.</translation>
+    </message>
+    <message>
+        <source>Não foi possível escrever resposta exata para o Google Earth</source>
+        <translation>No se pudo escribir una respuesta exacta a Google Earth</translation>
+    </message>
+</context>
 </TS>

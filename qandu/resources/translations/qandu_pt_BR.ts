@@ -2573,4 +2573,47 @@ Detalhes: </translation>
         <translation>Permissão negada!</translation>
     </message>
 </context>
+<context>
+    <name>miniServidor</name>
+    <message>
+        <source>Sim</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Sim - TEXTOLIVRE</source>
+        <translation>Sim - TEXTOLIVRE</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>- -</source>
+        <translation>- -</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Cliente não conectado</source>
+        <translation>Cliente não conectado</translation>
+    </message>
+    <message>
+        <source>MINI SERVER</source>
+        <translation>MINI SERVER</translation>
+    </message>
+    <message>
+        <source>Servidor Interno não pode ser inicializado. Informe outra porta.</source>
+        <translation>Servidor Interno não pode ser inicializado. Informe outra porta.</translation>
+    </message>
+    <message>
+        <source>Não foi possível escrever resposta exata para o Google Earth</source>
+        <translation>Não foi possível escrever resposta exata para o Google Earth</translation>
+    </message>
+</context>
 </TS>

@@ -388,3 +388,19 @@ QString dados::getUltimoVideoEventoRisco(int32_t veioid)
 {
     return getUltimoVideoEventoRiscoInfo(veioid).first;
 }
+
+QHash<uint32_t, int> dados::contarOcorrenciasPorVeiculo()
+{
+    QHash<uint32_t, int> contagem;
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("SELECT ocoveioid, COUNT(*) FROM ocorrencia GROUP BY ocoveioid"));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela ocorrencia em contarOcorrenciasPorVeiculo.\nDetalhes: "),
+                   q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return contagem;
+    }
+    while (q.next())
+        contagem.insert(q.value(0).toUInt(), q.value(1).toInt());
+    return contagem;
+}

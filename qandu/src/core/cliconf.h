@@ -340,6 +340,7 @@ public:
     QList<QStringList> getOcorrenciasResumo();
     QList<uint32_t> getOcorrenciasResumoFiltro(const QString& tipo);
     QList<QStringList> getOcorrenciasNaoVisualizadas(uint64_t veioid);
+    QHash<uint32_t, int> contarOcorrenciasPorVeiculo();
     QString getUltimoVideoEventoRisco(int veioid);
     QPair<QString, int> getUltimoVideoEventoRiscoInfo(int veioid);
     // modo 'V': every unviewed occurrence of the vehicle and type up to ocooid.

@@ -122,6 +122,11 @@ QList<dadosOcorrencia> cliConf::getOcorrencias(uint64_t veioid)
     return lerBd([&](dados& d) { return d.getOcorrencias(veioid); });
 }
 
+QHash<uint32_t, int> cliConf::contarOcorrenciasPorVeiculo()
+{
+    return lerBd([](dados& d) { return d.contarOcorrenciasPorVeiculo(); });
+}
+
 dadosOcorrencia cliConf::getOcorrencia(uint64_t ocooid)
 {
     return lerBd([&](dados& d) { return d.getOcorrencia(ocooid); });
