@@ -285,6 +285,7 @@ void frmMain::criarAcoesCadastro()
             &frmCadGrupoVeiculos::show);
     connect(acoesRegistro.value(QStringLiteral("&Grupo de comandos")), &QAction::triggered, cadGrupoComando,
             &frmCadGrupoComando::show);
+    ligarAcoesMotoristas();
     // The password dialog prepares itself in its own show.
     connect(acaoAlterarSenha, &QAction::triggered, senha, &frmSenha::show);
     connect(acoesRegistro.value(QStringLiteral("&Regras")), &QAction::triggered, this, [this] {

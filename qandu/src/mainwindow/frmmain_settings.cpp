@@ -125,6 +125,7 @@ void frmMain::readSettings(bool completa)
         ProxyCrypto::descriptografarSenha(settings.value(QStringLiteral("senhaEnc"), QString()).toString()));
     settings.endGroup();
     lerJanelasRelatorio(settings);
+    lerJanelasMotoristas(settings);
 
     settings.beginGroup(QStringLiteral("janRelLoginOnline"));
     conf->setTamJanRelLoginOnline(settings.value(QStringLiteral("size"), QSize(300, 200)).toSize());
@@ -198,6 +199,7 @@ void frmMain::writeSettings()
     settings.setValue(QStringLiteral("senhaEnc"), ProxyCrypto::criptografarSenha(conf->getProxySenha()));
     settings.endGroup();
     gravarJanelasRelatorio(settings);
+    gravarJanelasMotoristas(settings);
 
     settings.beginGroup(QStringLiteral("janRelLoginOnline"));
     settings.setValue(QStringLiteral("size"), conf->getTamJanRelLoginOnline());
