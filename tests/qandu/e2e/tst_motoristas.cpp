@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "core/cliconf.h"
+#include "core/sdebug.h"
 #include "drivers/frmassociarmotoristasgrupos.h"
 #include "drivers/frmcadgrpmotorista.h"
 #include "drivers/frmcadgrupoedit.h"
@@ -150,6 +151,19 @@ T* filho(QObject* pai, const char* nome)
     return w;
 }
 
+// Every debug level on, written to a file of its own; the text read back at the end.
+struct LogCompleto
+{
+    LogCompleto() { sdebug.iniciaDebug(0xFF & ~SDebug::Tela, pasta.filePath(QStringLiteral("debug.log"))); }
+    ~LogCompleto() { sdebug.iniciaDebug(0, QString()); }
+    QString texto()
+    {
+        QFile f(pasta.filePath(QStringLiteral("debug.log")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    }
+    QTemporaryDir pasta;
+};
+
 } // namespace
 
 class tst_motoristas : public QObject
@@ -244,12 +258,13 @@ private slots:
             auto* filiais = filho<QComboBox>(d, "cmbFilial");
             filiais->setCurrentIndex(filiais->findData(QString::number(filial.filioid)));
             filho<QLineEdit>(d, "ledtLogin")->setText(QStringLiteral("123456"));
-            filho<QLineEdit>(d, "ledtSenha")->setText(QStringLiteral("4321"));
-            filho<QLineEdit>(d, "ledtConfSenha")->setText(QStringLiteral("4321"));
+            filho<QLineEdit>(d, "ledtSenha")->setText(QStringLiteral("47613"));
+            filho<QLineEdit>(d, "ledtConfSenha")->setText(QStringLiteral("47613"));
             QTest::mouseClick(filho<QPushButton>(d, "btnLoadImagem"), Qt::LeftButton);
             QTimer::singleShot(0, d, [d] { QTest::mouseClick(filho<QPushButton>(d, "btnSalvar"), Qt::LeftButton); });
         });
         e.servico.limparQuadros();
+        LogCompleto log;
         QTest::mouseClick(filho<QPushButton>(e.cadastro, "btnAdicionar"), Qt::LeftButton);
         Quadro q;
         QVERIFY(e.servico.esperarQuadro('C', 314, 10000, &q));
@@ -260,7 +275,7 @@ private slots:
         esperado.u32(0).texto(QStringLiteral("Joao da Silva")).u8('F').texto(QStringLiteral("2024-01-02")).u8('F')
             .texto(QStringLiteral("52998224725")).texto(QString()).texto(hoje.toString(QStringLiteral("yyyy-MM-dd")))
             .texto(QStringLiteral("() -")).texto(QStringLiteral("() -")).u32(filial.filioid).u32(0).u64(0)
-            .u32(123456).u32(4321).u32(quint32(q.bloco.valor(16).size())).bytes(QByteArray()).u8(0).u32(1).u32(0);
+            .u32(123456).u32(47613).u32(quint32(q.bloco.valor(16).size())).bytes(QByteArray()).u8(0).u32(1).u32(0);
         QCOMPARE(q.bloco.quantidade(), 20);
         for (int i = 0; i < 20; ++i) {
             if (i == 16)
@@ -273,6 +288,10 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(e.servico.quadros('C', 316).size(), 2, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(e.linha(QStringLiteral("Joao da Silva")) >= 0, 10000);
+        const QString linhas = log.texto();
+        QVERIFY(linhas.contains(QStringLiteral("salvar")));
+        QVERIFY(!linhas.contains(QStringLiteral("47613")));
+        QVERIFY(!linhas.contains(QStringLiteral("52998224725")));
     }
 
     void mostrarSenha()
@@ -290,6 +309,12 @@ private slots:
         QVERIFY(alvo);
         const quint32 motoid = alvo->motoid;
         const QString nome = alvo->motonome;
+        // A password no other figure of the session shares.
+        testservice::DetalheMotoristaCadastro detalhe;
+        detalhe.motochave = QStringLiteral("11144477735");
+        detalhe.motosenha = 58213;
+        e.servico.cadastrosAdmin().detalhesMotoristas.insert(motoid, detalhe);
+        LogCompleto log;
         const int l = e.linha(nome.simplified());
         QVERIFY(l >= 0);
         e.lista->setCurrentRow(l);
@@ -311,8 +336,9 @@ private slots:
         const int vistas = e.caixas.quantidade();
         e.w->comandoAceito(216, e.conf.novoComando(216, QVariant(motoid), e.w.get()));
         e.w->comandoAceito(216, q.ticket);
-        QTest::qWait(50);
         QCOMPARE(e.caixas.quantidade(), vistas);
+        QVERIFY(log.texto().contains(QStringLiteral("getDetalheMotoristaOk")));
+        QVERIFY(!log.texto().contains(QStringLiteral("58213")));
     }
 
     void gruposDeMotoristas()
