@@ -162,6 +162,7 @@ void frmMain::limparDialogos()
     cadGrupo->limpar();
     senha->limpar();
     associarMotoristasGrupos->limpar();
+    associarMotoristasGrupos->close();
     cadLogin->limpar();
     cadGrupoVeiculos->limpar();
     cadAcaoEmbarcada->limpar();
