@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -126,6 +127,8 @@ qint64 medirCadastro(const QList<QStringList>& linhas, const QString& digitado)
     frmCadMotorista janela(nullptr, &conf);
     auto* filtro = janela.findChild<QLineEdit*>(QStringLiteral("ledFiltroNome"));
     auto* lista = janela.findChild<QListWidget*>(QStringLiteral("lstwMotoristas"));
+    // As the register's show leaves it: actives chosen.
+    janela.findChild<QRadioButton*>(QStringLiteral("rbAtivo"))->setChecked(true);
     const uint16_t ticket = conf.novoComando(316, QVariant(), &janela);
     QElapsedTimer relogio;
     relogio.start();

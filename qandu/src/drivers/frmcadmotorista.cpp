@@ -29,6 +29,8 @@ frmCadMotorista::frmCadMotorista(QWidget* parent, cliConf* conf)
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     ledFiltroNome->clear();
+    // One line of text per item: the view lays out thousands of drivers without measuring each.
+    lstwMotoristas->setUniformItemSizes(true);
 }
 
 frmCadMotorista::~frmCadMotorista()
@@ -112,10 +114,15 @@ void frmCadMotorista::getListaMotoristasOk(QList<QStringList> lstRetorno, uint16
 
 void frmCadMotorista::on_ledFiltroNome_textChanged(const QString& arg1)
 {
+    // Only the items whose state changes are touched, with one repaint at the end.
+    lstwMotoristas->setUpdatesEnabled(false);
     for (int i = 0; i < lstwMotoristas->count(); ++i) {
         QListWidgetItem* item = lstwMotoristas->item(i);
-        item->setHidden(!passaFiltro(item->text(), arg1));
+        const bool oculto = !passaFiltro(item->text(), arg1);
+        if (item->isHidden() != oculto)
+            item->setHidden(oculto);
     }
+    lstwMotoristas->setUpdatesEnabled(true);
 }
 
 void frmCadMotorista::on_rbAtivo_clicked()
