@@ -2,11 +2,17 @@
 // stored in the cache's driver table, from the request to the end of the store, against a
 // plain prepared insert of the same rows into SQLite in one transaction. The figure is
 // the ratio.
+// Second figure: the register's answer (code 316) of 10,000 drivers listed in the driver
+// register and filtered keystroke by keystroke, against filling a bare QListWidget with
+// the same names.
 //
-//   bench_motoristas [drivers] [repetitions]
+//   bench_motoristas [drivers] [repetitions] [register drivers]
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -18,6 +24,7 @@
 #include "core/cliconf.h"
 #include "core/inicializacao.h"
 #include "core/sdebug.h"
+#include "drivers/frmcadmotorista.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
 #include "testservice.h"
@@ -100,6 +107,51 @@ qint64 medirPlano(const QVector<testservice::MotoristaFrota>& motoristas)
     return relogio.nsecsElapsed() / 1000;
 }
 
+// Rows of the register's answer: id, name, inactivation date, generic flag.
+QList<QStringList> linhasCadastro(const QVector<testservice::MotoristaFrota>& base, int n)
+{
+    QList<QStringList> linhas;
+    for (int i = 0; i < n; ++i) {
+        const testservice::MotoristaFrota& m = base.at(i % base.size());
+        linhas.append({QString::number(100000 + i), m.motonome + QStringLiteral(" %1").arg(i), QString(),
+                       QString::number(i == 0 ? 1 : 0)});
+    }
+    return linhas;
+}
+
+// The answer listed by the register, then a name typed and erased one key at a time;
+// microseconds.
+qint64 medirCadastro(const QList<QStringList>& linhas, const QString& digitado)
+{
+    cliConf conf;
+    frmCadMotorista janela(nullptr, &conf);
+    auto* filtro = janela.findChild<QLineEdit*>(QStringLiteral("ledFiltroNome"));
+    auto* lista = janela.findChild<QListWidget*>(QStringLiteral("lstwMotoristas"));
+    // As the register's show leaves it: actives chosen.
+    janela.findChild<QRadioButton*>(QStringLiteral("rbAtivo"))->setChecked(true);
+    const uint16_t ticket = conf.novoComando(316, QVariant(), &janela);
+    QElapsedTimer relogio;
+    relogio.start();
+    janela.getListaMotoristasOk(linhas, ticket);
+    for (int i = 1; i <= digitado.size(); ++i)
+        filtro->setText(digitado.left(i));
+    for (int i = digitado.size() - 1; i >= 0; --i)
+        filtro->setText(digitado.left(i));
+    const qint64 us = relogio.nsecsElapsed() / 1000;
+    return lista->count() == linhas.size() ? us : -1;
+}
+
+// The floor: the same names added to a bare list widget.
+qint64 medirListaNua(const QList<QStringList>& linhas)
+{
+    QListWidget lista;
+    QElapsedTimer relogio;
+    relogio.start();
+    for (const QStringList& l : linhas)
+        lista.addItem(l.at(1));
+    return relogio.nsecsElapsed() / 1000;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -145,5 +197,27 @@ int main(int argc, char** argv)
                 "%lld us; ratio (median) %.2f\n",
                 quantidade, repeticoes, static_cast<long long>(melhorLista), static_cast<long long>(melhorPlano),
                 bench::mediana(razoes));
+
+    const int doCadastro = bench::argumento(args, 3, 10000);
+    const QList<QStringList> linhas = linhasCadastro(servico.frota().motoristas, doCadastro);
+    const QString digitado = linhas.at(doCadastro / 2).at(1).left(8);
+    std::vector<double> razoesCadastro;
+    qint64 melhorCadastro = -1;
+    qint64 melhorNua = -1;
+    for (int i = 0; i < repeticoes; ++i) {
+        const qint64 cadastro = medirCadastro(linhas, digitado);
+        const qint64 nua = medirListaNua(linhas);
+        if (cadastro < 0) {
+            std::fprintf(stderr, "bench_motoristas: a lista do cadastro falhou\n");
+            return 1;
+        }
+        melhorCadastro = melhorCadastro < 0 ? cadastro : std::min(melhorCadastro, cadastro);
+        melhorNua = melhorNua < 0 ? nua : std::min(melhorNua, nua);
+        razoesCadastro.push_back(double(cadastro) / double(std::max<qint64>(1, nua)));
+    }
+    std::printf("%d drivers (316) listed in the register and filtered over %d keystrokes (best of %d): %lld us; "
+                "floor, bare QListWidget fill: %lld us; ratio (median) %.2f\n",
+                doCadastro, int(digitado.size()) * 2, repeticoes, static_cast<long long>(melhorCadastro),
+                static_cast<long long>(melhorNua), bench::mediana(razoesCadastro));
     return 0;
 }

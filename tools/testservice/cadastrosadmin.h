@@ -31,6 +31,22 @@ struct GrupoMotoristaCadastro
     quint32 mogrexcluido = 0;
 };
 
+// Detail of one driver as the register answers it; the list fields stay in the fleet.
+struct DetalheMotoristaCadastro
+{
+    quint8 mototp_mot = 'F';
+    quint8 mototp_chave = 'F';
+    QString motochave;
+    QString motodt_cnhvenc;
+    QString motofone;
+    QString motocel;
+    quint32 motofilioid = 0;
+    quint32 motomogroid = 0;
+    quint64 motochaveirooid = 0;
+    quint32 motosenha = 0;
+    quint32 motopaisid = 1;
+};
+
 struct ItemCadastro
 {
     quint32 id = 0;
@@ -97,6 +113,7 @@ struct CadastrosAdmin
     QVector<GrupoVeiculosCadastro> gruposVeiculos;
     QVector<VeiculoGerenciadoraCadastro> veiculosGerenciadora;
     quint32 proximoId = 900001;                    // ids given to inserts
+    QHash<quint32, DetalheMotoristaCadastro> detalhesMotoristas;   // by driver id
 
     static CadastrosAdmin gerar(const Frota& frota);
 

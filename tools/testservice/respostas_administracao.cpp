@@ -61,18 +61,6 @@ QList<Resposta> ServicoTeste::respostaAdministracao(const Quadro& q)
             v << b.codificar();
         return QList<Resposta>{respostaEmArrays(q.codigo, v)};
     };
-    const auto indiceMotorista = [&f](quint32 motoid) {
-        for (int i = 0; i < f.motoristas.size(); ++i)
-            if (f.motoristas.at(i).motoid == motoid)
-                return i;
-        return -1;
-    };
-    const auto grupoMotoristaDe = [&c](quint32 clioid) {
-        for (const GrupoMotoristaCadastro& g : c.gruposMotoristas)
-            if (g.mogrclioid == clioid)
-                return g.mogroid;
-        return 0u;
-    };
     QList<Bloco> e;
 
     switch (q.codigo) {
@@ -80,57 +68,6 @@ QList<Resposta> ServicoTeste::respostaAdministracao(const Quadro& q)
     case 178:
         return {Resposta::ack(Bloco().texto(QStringLiteral("Motorista$|$Ajudante"))
                                   .texto(QStringLiteral("Frota$|$Agregado$|$Terceiro")))};
-    case 316:
-        for (const MotoristaFrota& m : f.motoristas)
-            e << Bloco().u32(m.motoid).texto(m.motonome)
-                     .texto(m.motodt_invalidacao.isEmpty() ? QStringLiteral("Ativo") : QStringLiteral("Inativo"))
-                     .u32(m.motogenerico);
-        return arrays(e);
-    case 315: {
-        const int i = indiceMotorista(q.bloco.lerU32(0));
-        if (i < 0)
-            return {Resposta::nack(QStringLiteral("Motorista não encontrado."))};
-        const MotoristaFrota& m = f.motoristas.at(i);
-        const QByteArray foto = c.fotos.value(m.motoid);
-        Bloco b;
-        b.texto(m.motonome).texto(m.mototp_tipo).texto(m.motodt_admissao).texto(QStringLiteral("Chaveiro"))
-            .texto(QStringLiteral("K%1").arg(m.motoid)).texto(m.mototp_cnh).texto(QStringLiteral("2030-01-01"))
-            .texto(QStringLiteral("1133334444")).texto(QStringLiteral("11999990000"))
-            .u32(c.filiais.isEmpty() ? 0 : c.filiais.first().filioid).u32(grupoMotoristaDe(m.motoclioid))
-            .u64(quint64(m.motoid) * 1000000007ull).u32(m.motologin).u32(1000 + m.motoid % 9000)
-            .u32(quint32(foto.size())).u8(m.motogenerico).u32(55).texto(m.motodt_invalidacao);
-        return {Resposta::bruto(quadroAck(315, q.ticket, b) + foto)};
-    }
-    case 314: {
-        // Insert (id 0) or update of a driver: name, kind and customer kept in the list.
-        quint32 id = q.bloco.lerU32(0);
-        int i = indiceMotorista(id);
-        if (id == 0 || i < 0) {
-            MotoristaFrota m;
-            m.motoid = id ? id : c.proximoId++;
-            m.motoclioid = f.clientes.isEmpty() ? 0 : f.clientes.first().clioid;
-            m_frota.motoristas.append(m);
-            i = m_frota.motoristas.size() - 1;
-            id = m.motoid;
-        }
-        MotoristaFrota& m = m_frota.motoristas[i];
-        m.motonome = q.bloco.lerTexto(1);
-        m.motodt_admissao = q.bloco.lerTexto(3);
-        m.mototp_cnh = q.bloco.lerTexto(6);
-        m.motologin = q.bloco.lerU32(13);
-        m.motogenerico = q.bloco.lerU8(17);
-        if (q.bloco.lerU32(15) > 0)
-            c.fotos.insert(id, q.bloco.valor(16));
-        m_respostasGuardadas.remove(317);
-        return {Resposta::ack(Bloco().u32(id).u8(1))};
-    }
-    case 205: {
-        const int i = indiceMotorista(q.bloco.lerU32(0));
-        if (i >= 0)
-            m_frota.motoristas.remove(i);
-        m_respostasGuardadas.remove(317);
-        return {Resposta::ack(Bloco())};
-    }
     case 217: {
         const quint32 login = q.bloco.lerU32(1);
         for (const MotoristaFrota& m : f.motoristas)
@@ -158,20 +95,6 @@ QList<Resposta> ServicoTeste::respostaAdministracao(const Quadro& q)
     case 180:
     case 181:
         return {Resposta::ack(Bloco().u32(1))};
-    case 440:
-        for (const MotoristaFrota& m : f.motoristas)
-            e << Bloco().u32(m.motoid).u32(grupoMotoristaDe(m.motoclioid));
-        return arrays(e);
-    case 441:
-        return {Resposta::ack(Bloco().u32(q.bloco.lerU32(0)).u32(q.bloco.lerU32(2)))};
-    case 206:
-        for (const FilialCadastro& b : c.filiais)
-            e << Bloco().u32(b.filioid).texto(b.filinome).u32(b.filiclioid);
-        return arrays(e);
-    case 207:
-        for (const GrupoMotoristaCadastro& g : c.gruposMotoristas)
-            e << Bloco().u32(g.mogroid).texto(g.mogrnome).u32(g.mogrclioid).u32(g.mogrexcluido);
-        return arrays(e);
     case 210:
         for (const ItemCadastro& a : c.audios)
             e << Bloco().u32(a.id).texto(a.nome);

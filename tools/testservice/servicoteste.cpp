@@ -394,6 +394,11 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
             return k;
     }
     if (q.valido()) {
+        const QList<Resposta> m = respostaMotoristas(q);
+        if (!m.isEmpty())
+            return m;
+    }
+    if (q.valido()) {
         const QList<Resposta> r = respostaAdministracao(q);
         if (!r.isEmpty())
             return r;

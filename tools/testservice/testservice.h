@@ -387,6 +387,8 @@ public:
     CadastrosAdmin& cadastrosAdmin();
     // The registers' answer to a request; empty for other codes.
     QList<Resposta> respostaAdministracao(const Quadro& pedido);
+    // Driver register: drivers, branches, driver groups and group membership.
+    QList<Resposta> respostaMotoristas(const Quadro& pedido);
     // Settings kept for the operator (respostas_configuracao.cpp): the command expiry
     // (125, answered only once a test set it; 126 keeps what the client sends), the
     // special mask (259), the user configuration (423), the usage record (449) and the IP

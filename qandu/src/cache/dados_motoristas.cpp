@@ -264,6 +264,19 @@ QList<QStringList> dados::getGrupoMotoristaClioid(uint32_t clioid)
     return linhasDeTexto(q, {"mogroid", "mogrnome"});
 }
 
+uint32_t dados::getClienteGrupoMotorista(uint32_t mogroid, bool* encontrado)
+{
+    *encontrado = false;
+    QSqlQuery q(db);
+    if (!executar(q, QStringLiteral("select mogrclioid from grupoMotorista where mogroid = :mogroid"),
+                  {{":mogroid", u32(mogroid)}}))
+        DADOS_ERRO_LEITURA(tr("Erro ao obter dados da tabela grupoMotorista.\nDetalhes: "), q);
+    if (!q.first())
+        return 0;
+    *encontrado = true;
+    return q.value(0).toUInt();
+}
+
 // With excluido 0 a deleted group has no name; otherwise its name is marked as deleted.
 QString dados::getNomeGrupoMotorista(int mogroid, int excluido)
 {

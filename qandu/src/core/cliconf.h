@@ -539,6 +539,8 @@ public:
     QList<QStringList> getGrupoMotoristaFilioid(uint32_t filioid);
     QList<QStringList> getGrupoMotoristaClioid(uint32_t clioid);
     QString getNomeGrupoMotorista(int mogroid, int incluirExcluido);
+    // Driver groups: the customer of a cached group; *encontrado false when the cache lacks it.
+    uint32_t getClienteGrupoMotorista(uint32_t mogroid, bool* encontrado);
     QList<stJustificativa> getJustificativas();
     QMap<int, QString> getMapGruposFeriado();
     QList<stFeriado> getFeriadosByGrupo(int fegoid);

@@ -344,6 +344,12 @@ QList<QStringList> cliConf::getGrupoMotoristaClioid(uint32_t clioid)
     return lerBd([&](dados& d) { return d.getGrupoMotoristaClioid(clioid); }, tr("Erro getGrupoMotoristaClioid"));
 }
 
+uint32_t cliConf::getClienteGrupoMotorista(uint32_t mogroid, bool* encontrado)
+{
+    return lerBd([&](dados& d) { return d.getClienteGrupoMotorista(mogroid, encontrado); },
+                 tr("Erro getClienteGrupoMotorista"));
+}
+
 QString cliConf::getNomeGrupoMotorista(int mogroid, int incluirExcluido)
 {
     return bd ? bd->getNomeGrupoMotorista(mogroid, incluirExcluido) : QString();

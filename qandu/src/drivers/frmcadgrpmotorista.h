@@ -2,12 +2,16 @@
 #define FRMCADGRPMOTORISTA_H
 
 #include <QDialog>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+
+#include "ui_frmCadGrpMotorista.h"
 
 class cliConf;
 
-// Driver group register.
+// Driver groups of the cache, refilled by every group answer; add, rename, delete.
 class frmCadGrpMotorista : public QDialog
 {
     Q_OBJECT
@@ -18,17 +22,33 @@ public:
 
     // Back to the state of a window never used.
     void limpar();
+    // Name that the edit dialog gets from a list text: after its last "-", simplified.
+    static QString nomeDoTexto(const QString& texto);
+
+    Ui::frmCadGrpMotorista* ui;
 
 signals:
     // requests
     void getGrupoMotoristas(QObject* solicitante);
 
 public slots:
+    void show();
     // answers
     void getListaGrpMotoristas(uint16_t nrComando, uint16_t nrTicket);
+    void getListaGrpMotoristas(QList<QStringList> lstGrupos, uint16_t nrTicket);
+    void editExcGrupo(QString tipo = QString());
+
+private slots:
+    void on_btnAdicionar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnExcluir_clicked();
 
 private:
+    void recarregarGrupos();
+
     cliConf* conf;
+    uint32_t idEscolhido = 0;
+    QString nomeEscolhido;
 };
 
 #endif

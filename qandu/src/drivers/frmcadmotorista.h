@@ -9,10 +9,14 @@
 #include <QStringList>
 #include <cstdint>
 
-class cliConf;
+#include "ui_dlgCadMotorista.h"
 
-// Driver register.
-class frmCadMotorista : public QDialog
+class cliConf;
+class QListWidgetItem;
+struct stMotorista;
+
+// Driver register: the service's drivers, active or inactive, filtered by name.
+class frmCadMotorista : public QDialog, private Ui::dlgCadMotorista
 {
     Q_OBJECT
 
@@ -22,15 +26,18 @@ public:
 
     // Back to the state of a window never used.
     void limpar();
-    // Shows the chosen driver's password in a box.
-    void mostrarSenhaMotorista();
-    // Password of the driver chosen in the register.
-    void setSenhaEscolhida(const QString& senha) { senhaEscolhida = senha; }
+    // The service accepted a password request: shown only for this window's own 216
+    // about the driver whose details it holds; the held password is then forgotten.
+    void mostrarSenhaMotorista(uint16_t nrTicket);
+
+    // Text of a list item for a row of the list answer.
+    static QString textoItem(const QStringList& linha);
+    // Filter rule: the text starts or ends with the typed one, case aside.
+    static bool passaFiltro(const QString& texto, const QString& filtro);
 
 signals:
     // requests
     void getFiliais(QObject* solicitante);
-    void getMotoristas(QObject* solicitante);
     void getGrupoMotoristas(QObject* solicitante);
     void getListaMotoristas(QObject* solicitante);
     void inserirAtualizarMotorista(QObject* solicitante, uint32_t motooid, QString motonome, uint8_t mototp_mot,
@@ -42,8 +49,10 @@ signals:
     void getDetalheMotorista(QObject* solicitante, uint32_t motooid);
     void excluirCadastroMotorista(QObject* solicitante, uint32_t motooid);
     void exibirSenhaMotorista(QObject* solicitante, uint32_t motooid);
+    void getMotoristas(QObject* solicitante);
 
 public slots:
+    void show();
     // answers
     void getListaMotoristasOk(QList<QStringList> lstRetorno, uint16_t nrTicket);
     void inserirAtualizarMotoristaOk(uint32_t motooid, uint16_t nrTicket);
@@ -52,10 +61,30 @@ public slots:
                                QString motofone, QString motocel, uint32_t motofilioid, uint32_t motomogroid,
                                uint64_t motochaveirooid, uint32_t motologin, uint32_t motosenha, QPixmap pixImgMapa,
                                bool motoGenerico, uint32_t motopaisid, QString dt_invalidacao);
+    void exibirSenhaMotoristaEditado(uint32_t motooid);
+
+private slots:
+    void on_btnAdicionar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnExcluir_clicked();
+    void on_ledFiltroNome_textChanged(const QString& arg1);
+    void on_rbAtivo_clicked();
+    void on_rbInativo_clicked();
+    void on_btnDuplicar_clicked();
 
 private:
+    bool ehMeu(uint16_t nrTicket, uint32_t comando) const;
+    bool escolherAtual(const QString& textoSemSelecao);
+    void abrirFormulario(stMotorista& motorista, bool duplicar, bool conectarSenha);
+    void salvar(const stMotorista& motorista);
+
+    QString nomeClasse;
     cliConf* conf;
-    QString senhaEscolhida;
+    uint32_t motooidSelecionado = 0;
+    uint32_t ultimaSenha = 0;
+    QString ultimoNome;
+    bool duplicar = false;
+    bool senhaGuardada = false;
 };
 
 #endif

@@ -95,7 +95,6 @@ class frmConfigurarIconeVeiculo;
 class frmCadEventoDlv;
 class frmCadEventoVuzer;
 class frmCadGrpMotorista;
-class frmCadGrupoEdit;
 class frmCadFrase;
 class frmCadRotaEmbarcada;
 class frmFiltroCadAusencia;
@@ -192,6 +191,8 @@ signals:
     void closeLoadScreen();
 
 public slots:
+    // Driver-group membership, one dialog per opening (frmmain_motoristas.cpp).
+    void abrirJanelaAssociarMotoristas();
     // System message log (frmmain_mensagens.cpp): plain text, a line break starts a new line.
     void mensagemNova(const QString& texto, bool negrito = false);
 
@@ -497,7 +498,6 @@ private:
     frmCadEventoDlv* cadEventoDlv = nullptr;
     frmCadEventoVuzer* cadEventoVuzer = nullptr;
     frmCadGrpMotorista* cadGrpMotorista = nullptr;
-    frmCadGrupoEdit* cadGrupoEdit = nullptr;
     frmCadFrase* cadFrase = nullptr;
     frmCadRotaEmbarcada* cadRotaEmbarcada = nullptr;
     frmFiltroCadAusencia* filtroCadAusencia = nullptr;
@@ -517,6 +517,12 @@ private:
     // Reports: the report windows' sizes.
     void lerJanelasRelatorio(QSettings& settings);
     void gravarJanelasRelatorio(QSettings& settings);
+    // Drivers: the register actions and the places of the driver windows.
+    void ligarAcoesMotoristas();
+    void lerJanelasMotoristas(QSettings& settings);
+    void gravarJanelasMotoristas(QSettings& settings);
+    void ligarPedidosAssociarMotoristas(frmassociarmotoristasgrupos* janela);
+    void ligarRespostasAssociarMotoristas(frmassociarmotoristasgrupos* janela);
     QMenu* menuLogs = nullptr;
     // Configuration dialog: the logoff of the menu, also asked for by a new proxy.
     void efetuarLogoff();
@@ -527,7 +533,6 @@ public slots:
     void manual();
     void notificarLookAndFeel();
     void abrirFiltroCadAusencia();
-    void abrirJanelaAssociarMotoristas();
 
 private:
     // A dialog whose size the settings keep, with its group and default size.

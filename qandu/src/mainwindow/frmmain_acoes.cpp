@@ -303,6 +303,7 @@ void frmMain::criarAcoesCadastro()
             &frmCadLayoutAvl::show);
     connect(acoesRegistro.value(QStringLiteral("&Layout Macro WRP8")), &QAction::triggered, cadTecladoWrp8,
             &frmCadTecladoWrp8::show);
+    ligarAcoesMotoristas();
     // The password dialog prepares itself in its own show.
     connect(acaoAlterarSenha, &QAction::triggered, senha, &frmSenha::show);
     connect(acoesRegistro.value(QStringLiteral("&Macros KX71")), &QAction::triggered, cadMacroKx71,

@@ -94,8 +94,8 @@ void frmMain::comandoAceito(uint16_t comando, uint16_t ticket)
         break;
     }
     case 216:
-        cadMotorista->show();
-        cadMotorista->mostrarSenhaMotorista();
+        // The register checks that the ticket is its own request for its driver.
+        cadMotorista->mostrarSenhaMotorista(ticket);
         break;
     case 416:
     case 417:

@@ -26,7 +26,6 @@
 #include "drivers/frmassociarmotoristasgrupos.h"
 #include "drivers/frmcadausencia.h"
 #include "drivers/frmcadgrpmotorista.h"
-#include "drivers/frmcadgrupoedit.h"
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
 #include "drivers/frmfiltrocadausencia.h"
@@ -123,7 +122,6 @@ void frmMain::criarDialogos()
     cadEventoDlv = new frmCadEventoDlv(this, conf);
     cadEventoVuzer = new frmCadEventoVuzer(this, conf);
     cadGrpMotorista = new frmCadGrpMotorista(this, conf);
-    cadGrupoEdit = new frmCadGrupoEdit(this, conf, 0, QString(), QString());
     cadFrase = new frmCadFrase(this, conf);
     cadRotaEmbarcada = new frmCadRotaEmbarcada(this, conf);
     ligarRotaEmbarcada();
@@ -169,6 +167,7 @@ void frmMain::limparDialogos()
     cadGrupo->limpar();
     senha->limpar();
     associarMotoristasGrupos->limpar();
+    associarMotoristasGrupos->close();
     cadLogin->limpar();
     cadGrupoVeiculos->limpar();
     cadAcaoEmbarcada->limpar();
@@ -207,7 +206,6 @@ void frmMain::limparDialogos()
     cadEventoDlv->limpar();
     cadEventoVuzer->limpar();
     cadGrpMotorista->limpar();
-    cadGrupoEdit->limpar();
     cadFrase->limpar();
     cadRotaEmbarcada->limpar();
     filtroCadAusencia->limpar();

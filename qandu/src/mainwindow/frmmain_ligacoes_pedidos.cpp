@@ -17,6 +17,7 @@
 #include "alerts/frmcadeventovorlakcaminhoneiro.h"
 #include "alerts/frmcadeventovuzer.h"
 #include "core/cliconf.h"
+#include "drivers/frmassociarmotoristasgrupos.h"
 #include "drivers/frmcadgrpmotorista.h"
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
@@ -594,6 +595,16 @@ void frmMain::ligarPedidosRestricao()
     PEDIDO(janConfig, frmConfig, insertUpdatePerfilRestracaoIP);
     PEDIDO(janConfig, frmConfig, setLoginsRestricao);
     PEDIDO(janConfig, frmConfig, removePerfilRestricao);
+}
+
+// Made for each opening of the membership dialog.
+void frmMain::ligarPedidosAssociarMotoristas(frmassociarmotoristasgrupos* janela)
+{
+    // frmassociarmotoristasgrupos.
+    PEDIDO(janela, frmassociarmotoristasgrupos, getDadosMotoristas);
+    PEDIDO(janela, frmassociarmotoristasgrupos, setGrupoMotorista);
+    PEDIDO(janela, frmassociarmotoristasgrupos, getGrupoMotoristas);
+    PEDIDO(janela, frmassociarmotoristasgrupos, getListaMotoristas);
 }
 
 #undef PEDIDO

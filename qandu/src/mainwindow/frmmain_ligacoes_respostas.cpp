@@ -18,6 +18,7 @@
 #include "alerts/frmcadeventovorlakcaminhoneiro.h"
 #include "alerts/frmcadeventovuzer.h"
 #include "core/cliconf.h"
+#include "drivers/frmassociarmotoristasgrupos.h"
 #include "drivers/frmcadgrpmotorista.h"
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
@@ -344,7 +345,8 @@ void frmMain::ligarRespostas()
     RESPOSTA_COMO(conf, cliConf, atualizarEventoVuzerOk, atualizarEventoDlvOk);
 
     // frmCadGrpMotorista.
-    RESPOSTA_COMO(cadGrpMotorista, frmCadGrpMotorista, grupoMotoristaOk, getListaGrpMotoristas);
+    connect(cmd, &comandos::grupoMotoristaOk, cadGrpMotorista,
+            qOverload<uint16_t, uint16_t>(&frmCadGrpMotorista::getListaGrpMotoristas));
 
     // Answers with several receivers, first to last.
     // comandoRecusado
@@ -470,6 +472,15 @@ void frmMain::ligarRespostasRestricao()
     RESPOSTA(janConfig, frmConfig, getPerfilRestricaoOk);
     RESPOSTA(janConfig, frmConfig, getIpsRestricaoOk);
     RESPOSTA(janConfig, frmConfig, getLoginsRestricaoOk);
+}
+
+// Made for each opening of the membership dialog.
+void frmMain::ligarRespostasAssociarMotoristas(frmassociarmotoristasgrupos* janela)
+{
+    // frmassociarmotoristasgrupos.
+    RESPOSTA(janela, frmassociarmotoristasgrupos, getDadosMotoristasOk);
+    RESPOSTA(janela, frmassociarmotoristasgrupos, setGrupoMotoristaOk);
+    RESPOSTA(janela, frmassociarmotoristasgrupos, getListaMotoristasOk);
 }
 
 #undef RESPOSTA

@@ -11,7 +11,6 @@
 #include "core/cliconf.h"
 #include "core/implantacao.h"
 #include "core/sdebug.h"
-#include "drivers/frmassociarmotoristasgrupos.h"
 #include "drivers/frmfiltrocadausencia.h"
 #include "widgets/perguntasimnao.h"
 
@@ -33,7 +32,6 @@ void frmMain::ligarAjuda()
     connect(acaoManual, &QAction::triggered, this, &frmMain::manual);
     connect(acoesRegistro.value(QStringLiteral("Justificativas de Ausencia")), &QAction::triggered, this,
             &frmMain::abrirFiltroCadAusencia);
-    connect(acaoVinculoMotoristasGrupo, &QAction::triggered, this, &frmMain::abrirJanelaAssociarMotoristas);
 }
 
 bool frmMain::confirmarSaida()
@@ -105,13 +103,6 @@ void frmMain::notificarLookAndFeel()
 void frmMain::abrirFiltroCadAusencia()
 {
     auto* janela = new frmFiltroCadAusencia(this, conf);
-    janela->setAttribute(Qt::WA_DeleteOnClose);
-    janela->exec();
-}
-
-void frmMain::abrirJanelaAssociarMotoristas()
-{
-    auto* janela = new frmassociarmotoristasgrupos(this, conf);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     janela->exec();
 }

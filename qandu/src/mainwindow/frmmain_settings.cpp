@@ -121,6 +121,7 @@ void frmMain::readSettings(bool completa)
     }
 
     lerJanelasRelatorio(settings);
+    lerJanelasMotoristas(settings);
     for (const GeometriaJanela& j : janelasGeometria()) {
         settings.beginGroup(j.grupo);
         j.janela->resize(settings.value(QStringLiteral("size"), j.padrao).toSize());
@@ -302,6 +303,7 @@ void frmMain::writeSettings()
     settings.endGroup();
 
     gravarJanelasRelatorio(settings);
+    gravarJanelasMotoristas(settings);
     for (const GeometriaJanela& j : janelasGeometria()) {
         settings.beginGroup(j.grupo);
         settings.setValue(QStringLiteral("size"), j.janela->size());

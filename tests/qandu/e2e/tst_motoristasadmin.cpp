@@ -84,7 +84,7 @@ QList<Caso> casos()
              QCOMPARE(arg<uint32_t>(a, 13), motorista(s, 2).motologin);
              QVERIFY(!arg<QPixmap>(a, 15).isNull());
              QCOMPARE(arg<QPixmap>(a, 15).width(), 2 + 2 % 5);
-             QCOMPARE(arg<uint32_t>(a, 17), 55u);
+             QCOMPARE(arg<uint32_t>(a, 17), 1u);
          }},
         {"315 sem foto", 315,
          [](tcpClient& t, QObject* d, capturas::Sessao& s) { t.getDetalheMotorista(d, motorista(s, 0).motoid); },

@@ -171,13 +171,12 @@ private slots:
         w.comandoAceito(417, 1);
         QCOMPARE(online->getProgresso(), 2);
 
-        // The driver's password is shown in a box of its own.
+        // A password request that the driver register did not make shows nothing.
         auto* motorista = w.findChild<frmCadMotorista*>();
-        motorista->setSenhaEscolhida(QStringLiteral("4321"));
-        w.comandoAceito(216, 1);
-        QVERIFY(motorista->isVisible());
-        QCOMPARE(j.caixas.ultima().titulo, QStringLiteral("Mostrar Senha do motorista"));
-        QCOMPARE(j.caixas.ultima().texto, QStringLiteral("4321"));
+        const int caixas = j.caixas.quantidade();
+        w.comandoAceito(216, j.conf.novoComando(216, QVariant(7u), &w));
+        QVERIFY(!motorista->isVisible());
+        QCOMPARE(j.caixas.quantidade(), caixas);
     }
 
     void aceitoAreaYmr()

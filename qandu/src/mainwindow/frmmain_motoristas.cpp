@@ -1,0 +1,62 @@
+// Drivers: the register actions, the membership dialog made per opening and the
+// places of the driver windows.
+#include "mainwindow/frmmain.h"
+
+#include <QAction>
+#include <QSettings>
+
+#include "drivers/frmassociarmotoristasgrupos.h"
+#include "drivers/frmcadgrpmotorista.h"
+#include "drivers/frmcadmotorista.h"
+
+void frmMain::ligarAcoesMotoristas()
+{
+    connect(acoesRegistro.value(QStringLiteral("&Motorista")), &QAction::triggered, cadMotorista,
+            &frmCadMotorista::show);
+    connect(acoesRegistro.value(QStringLiteral("&Grupo de Motoristas")), &QAction::triggered, cadGrpMotorista,
+            &frmCadGrpMotorista::show);
+    connect(acaoVinculoMotoristasGrupo, &QAction::triggered, this, &frmMain::abrirJanelaAssociarMotoristas);
+}
+
+void frmMain::abrirJanelaAssociarMotoristas()
+{
+    auto* janela = new frmassociarmotoristasgrupos(this, conf);
+    ligarPedidosAssociarMotoristas(janela);
+    ligarRespostasAssociarMotoristas(janela);
+    janela->exec();
+    delete janela;
+}
+
+namespace {
+
+void lerJanela(QSettings& settings, const QString& grupo, QWidget* janela)
+{
+    settings.beginGroup(grupo);
+    if (settings.contains(QStringLiteral("size")))
+        janela->resize(settings.value(QStringLiteral("size")).toSize());
+    if (settings.contains(QStringLiteral("pos")))
+        janela->move(settings.value(QStringLiteral("pos")).toPoint());
+    settings.endGroup();
+}
+
+void gravarJanela(QSettings& settings, const QString& grupo, const QWidget* janela)
+{
+    settings.beginGroup(grupo);
+    settings.setValue(QStringLiteral("size"), janela->size());
+    settings.setValue(QStringLiteral("pos"), janela->pos());
+    settings.endGroup();
+}
+
+} // namespace
+
+void frmMain::lerJanelasMotoristas(QSettings& settings)
+{
+    lerJanela(settings, QStringLiteral("janCadMotorista"), cadMotorista);
+    lerJanela(settings, QStringLiteral("janAssociarMotGrupos"), associarMotoristasGrupos);
+}
+
+void frmMain::gravarJanelasMotoristas(QSettings& settings)
+{
+    gravarJanela(settings, QStringLiteral("janCadMotorista"), cadMotorista);
+    gravarJanela(settings, QStringLiteral("janAssociarMotGrupos"), associarMotoristasGrupos);
+}

@@ -1,0 +1,459 @@
+// The driver register, driver groups and group membership through the main window, logged
+// in against the test service offscreen: the exact requests, the save of a new driver as
+// one block written by hand, the password road, and the group and membership changes.
+#include <QAction>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "core/cliconf.h"
+#include "core/sdebug.h"
+#include "drivers/frmassociarmotoristasgrupos.h"
+#include "drivers/frmcadgrpmotorista.h"
+#include "drivers/frmcadgrupoedit.h"
+#include "drivers/frmcadmotorista.h"
+#include "drivers/frmmotorista.h"
+#include "mainwindow/frmlogin.h"
+#include "mainwindow/frmmain.h"
+#include "modalboxes.h"
+#include "tempsettings.h"
+#include "testservice.h"
+
+static TempSettings tempSettings;
+
+using testservice::Quadro;
+using testservice::TipoConexao;
+
+namespace {
+
+const QString LOGIN = QStringLiteral("operador");
+const QString SENHA = QStringLiteral("s3nha-motoristas");
+constexpr quint64 BIT_MOTORISTAS = quint64(1) << 21;
+
+struct Estacao
+{
+    explicit Estacao(quint64 permissoes, bool gerenciadora = false)
+    {
+        servico.setVeiculos(12);
+        servico.setSemente(5);
+        servico.setLogin(LOGIN);
+        servico.setSenha(SENHA);
+        servico.setPermissoes(permissoes, 0, 0);
+        servico.setLoginGerenciadora(gerenciadora);
+    }
+    bool iniciar()
+    {
+        if (!servico.iniciar())
+            return false;
+        QSettings s(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
+        s.clear();
+        s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+        s.setValue(QStringLiteral("janConfig/porta"), servico.porta());
+        s.setValue(QStringLiteral("janLogin/login"), LOGIN);
+        s.setValue(QStringLiteral("janLogin/usuario"), QStringLiteral("Operador"));
+        caixas.aoAbrir([](QDialog* d) {
+            auto* login = qobject_cast<frmLogin*>(d);
+            QVERIFY(login);
+            QTest::keyClicks(login->getCampoSenha(), SENHA);
+            QTimer::singleShot(0, login, [login] { QTest::keyClick(login->getCampoSenha(), Qt::Key_Return); });
+        });
+        w.reset(new frmMain(&conf, qApp, nullptr, Qt::WindowFlags()));
+        cadastro = w->findChild<frmCadMotorista*>();
+        lista = cadastro->findChild<QListWidget*>(QStringLiteral("lstwMotoristas"));
+        return true;
+    }
+    // Logged in, and the login's own driver request answered.
+    bool logado()
+    {
+        return QTest::qWaitFor([this] { return w->getEstadoLogin() == int(frmMain::Logado); }, 60000)
+               && QTest::qWaitFor([this] { return conf.getMotoristas(false).size() == servico.frota().motoristas.size(); },
+                                  10000);
+    }
+    QList<int> codigos(const QList<int>& so) const
+    {
+        QList<int> r;
+        for (int c : codigos())
+            if (so.contains(c))
+                r << c;
+        return r;
+    }
+    QString texto() const
+    {
+        QStringList t;
+        for (int c : codigos())
+            t << QString::number(c);
+        return t.join(QLatin1Char(' '));
+    }
+    QAction* acao(const QString& texto) const
+    {
+        for (QAction* a : w->findChildren<QAction*>())
+            if (a->text() == texto)
+                return a;
+        return nullptr;
+    }
+    QList<int> codigos() const
+    {
+        QList<int> r;
+        for (const Quadro& q : servico.quadros('C'))
+            if (q.tipoConexao == TipoConexao::Principal && q.codigo != 0)
+                r << q.codigo;
+        return r;
+    }
+    // The register opened from its action, shown on its list answer.
+    bool abrirCadastro()
+    {
+        acao(QStringLiteral("&Motorista"))->trigger();
+        return QTest::qWaitFor([this] { return cadastro->isVisible(); }, 10000)
+               && servico.esperarQuadro('C', 317, 10000);
+    }
+    int linha(const QString& texto) const
+    {
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->item(i)->text() == texto)
+                return i;
+        return -1;
+    }
+
+    testservice::ServicoTeste servico;
+    ModalBoxes caixas;
+    cliConf conf;
+    std::unique_ptr<frmMain> w;
+    frmCadMotorista* cadastro = nullptr;
+    QListWidget* lista = nullptr;
+};
+
+// The requests of the login's end may still arrive: the expected ones follow each other.
+bool emSequencia(const QList<int>& codigos, const QList<int>& esperados)
+{
+    for (int i = 0; i + esperados.size() <= codigos.size(); ++i)
+        if (codigos.mid(i, esperados.size()) == esperados && i + esperados.size() == codigos.size())
+            return true;
+    return false;
+}
+
+template <typename T>
+T* filho(QObject* pai, const char* nome)
+{
+    T* w = pai->findChild<T*>(QLatin1String(nome));
+    if (!w)
+        qWarning("missing %s", nome);
+    return w;
+}
+
+// Every debug level on, written to a file of its own; the text read back at the end.
+struct LogCompleto
+{
+    LogCompleto() { sdebug.iniciaDebug(0xFF & ~SDebug::Tela, pasta.filePath(QStringLiteral("debug.log"))); }
+    ~LogCompleto() { sdebug.iniciaDebug(0, QString()); }
+    QString texto()
+    {
+        QFile f(pasta.filePath(QStringLiteral("debug.log")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    }
+    QTemporaryDir pasta;
+};
+
+} // namespace
+
+class tst_motoristas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<uint16_t>("uint16_t"); }
+
+    void listaComPermissao()
+    {
+        Estacao e(BIT_MOTORISTAS);
+        QVERIFY(e.iniciar());
+        QVERIFY(e.logado());
+        e.servico.limparQuadros();
+        QVERIFY(e.abrirCadastro());
+        // Requests of the login's end may still arrive: only the register's are looked at.
+        QVERIFY2(emSequencia(e.codigos({206, 207, 316, 317}), {206, 207, 316, 317}), qPrintable(e.texto()));
+
+        // Actives only, sorted; the generic driver marked.
+        QStringList esperados;
+        QString generico;
+        for (const testservice::MotoristaFrota& m : e.servico.frota().motoristas) {
+            if (!m.motodt_invalidacao.isEmpty())
+                continue;
+            const QString texto = (m.motogenerico ? QStringLiteral("*") : QString()) + m.motonome.simplified();
+            esperados << texto;
+            if (m.motogenerico)
+                generico = texto;
+        }
+        std::sort(esperados.begin(), esperados.end());
+        QStringList textos;
+        for (int i = 0; i < e.lista->count(); ++i) {
+            textos << e.lista->item(i)->text();
+            QCOMPARE(e.lista->item(i)->toolTip(),
+                     e.lista->item(i)->text() == generico ? QStringLiteral("Motorista Genérico") : QString());
+        }
+        QCOMPARE(textos, esperados);
+        QVERIFY(!generico.isEmpty());
+        QVERIFY(e.linha(generico) >= 0);
+
+        // Inactives on their own radio button, asked again.
+        e.servico.limparQuadros();
+        QTest::mouseClick(filho<QRadioButton>(e.cadastro, "rbInativo"), Qt::LeftButton);
+        QVERIFY(e.servico.esperarQuadro('C', 317, 10000));
+        for (int i = 0; i < e.lista->count(); ++i)
+            QVERIFY(!esperados.contains(e.lista->item(i)->text()));
+    }
+
+    void semPermissao()
+    {
+        Estacao e(0);
+        QVERIFY(e.iniciar());
+        QVERIFY(e.logado());
+        e.servico.limparQuadros();
+        e.caixas.limpar();
+        e.acao(QStringLiteral("&Motorista"))->trigger();
+        QVERIFY(e.caixas.esperar(1, 5000));
+        QCOMPARE(e.caixas.ultima().titulo, QStringLiteral("Restrição de acesso"));
+        QCOMPARE(e.caixas.ultima().texto, QStringLiteral("Permissão negada!"));
+        QVERIFY(!e.cadastro->isVisible());
+        // The login itself asks for the groups: the register's own requests are absent.
+        for (int codigo : {206, 316})
+            QVERIFY(!e.codigos().contains(codigo));
+    }
+
+    void novoMotoristaBrasileiro()
+    {
+        Estacao e(BIT_MOTORISTAS);
+        QVERIFY(e.iniciar());
+        QVERIFY(e.logado());
+        QVERIFY(e.abrirCadastro());
+
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("foto.jpg"));
+        QImage imagem(120, 90, QImage::Format_RGB32);
+        imagem.fill(Qt::darkGreen);
+        QVERIFY(imagem.save(arquivo, "JPG"));
+        frmMotorista::escolherArquivo = [arquivo](QWidget*, const QString&, const QString&, const QString&) {
+            return arquivo;
+        };
+        const testservice::FilialCadastro filial = e.servico.cadastrosAdmin().filiais.at(2);
+        const QDate hoje = QDate::currentDate();
+        e.caixas.aoAbrir([&](QDialog* d) {
+            QVERIFY(qobject_cast<frmMotorista*>(d));
+            filho<QLineEdit>(d, "ledNome")->setText(QStringLiteral("Joao da Silva"));
+            filho<QComboBox>(d, "cmbTpFunc")->setCurrentIndex(3);
+            filho<QDateEdit>(d, "dedtDtContratacao")->setDate(QDate(2024, 1, 2));
+            filho<QComboBox>(d, "cmbPais")->setCurrentIndex(1);
+            filho<QComboBox>(d, "cmbTpDocBr")->setCurrentIndex(2);
+            QTest::keyClicks(filho<QLineEdit>(d, "ledNumDocBr"), QStringLiteral("52998224725"));
+            auto* filiais = filho<QComboBox>(d, "cmbFilial");
+            filiais->setCurrentIndex(filiais->findData(QString::number(filial.filioid)));
+            filho<QLineEdit>(d, "ledtLogin")->setText(QStringLiteral("123456"));
+            filho<QLineEdit>(d, "ledtSenha")->setText(QStringLiteral("47613"));
+            filho<QLineEdit>(d, "ledtConfSenha")->setText(QStringLiteral("47613"));
+            QTest::mouseClick(filho<QPushButton>(d, "btnLoadImagem"), Qt::LeftButton);
+            QTimer::singleShot(0, d, [d] { QTest::mouseClick(filho<QPushButton>(d, "btnSalvar"), Qt::LeftButton); });
+        });
+        e.servico.limparQuadros();
+        LogCompleto log;
+        QTest::mouseClick(filho<QPushButton>(e.cadastro, "btnAdicionar"), Qt::LeftButton);
+        Quadro q;
+        QVERIFY(e.servico.esperarQuadro('C', 314, 10000, &q));
+        frmMotorista::escolherArquivo = nullptr;
+
+        // Written from the request's parameter list, field by field.
+        testservice::Bloco esperado;
+        esperado.u32(0).texto(QStringLiteral("Joao da Silva")).u8('F').texto(QStringLiteral("2024-01-02")).u8('F')
+            .texto(QStringLiteral("52998224725")).texto(QString()).texto(hoje.toString(QStringLiteral("yyyy-MM-dd")))
+            .texto(QStringLiteral("() -")).texto(QStringLiteral("() -")).u32(filial.filioid).u32(0).u64(0)
+            .u32(123456).u32(47613).u32(quint32(q.bloco.valor(16).size())).bytes(QByteArray()).u8(0).u32(1).u32(0);
+        QCOMPARE(q.bloco.quantidade(), 20);
+        for (int i = 0; i < 20; ++i) {
+            if (i == 16)
+                continue;
+            QVERIFY2(q.bloco.valor(quint8(i)) == esperado.valor(quint8(i)), qPrintable(QString::number(i)));
+        }
+        QImage enviada;
+        QVERIFY(enviada.loadFromData(q.bloco.valor(16), "JPG"));
+        QCOMPARE(enviada.size(), QSize(120, 90));
+
+        QTRY_COMPARE_WITH_TIMEOUT(e.servico.quadros('C', 316).size(), 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(e.linha(QStringLiteral("Joao da Silva")) >= 0, 10000);
+        const QString linhas = log.texto();
+        QVERIFY(linhas.contains(QStringLiteral("salvar")));
+        QVERIFY(!linhas.contains(QStringLiteral("47613")));
+        QVERIFY(!linhas.contains(QStringLiteral("52998224725")));
+    }
+
+    void mostrarSenha()
+    {
+        Estacao e(BIT_MOTORISTAS);
+        QVERIFY(e.iniciar());
+        QVERIFY(e.logado());
+        QVERIFY(e.abrirCadastro());
+        const testservice::MotoristaFrota* alvo = nullptr;
+        // The second driver's photo bytes are no picture: a later one.
+        const auto& motoristas = e.servico.frota().motoristas;
+        for (int i = 2; i < motoristas.size() && !alvo; ++i)
+            if (!motoristas.at(i).motogenerico && motoristas.at(i).motodt_invalidacao.isEmpty())
+                alvo = &motoristas.at(i);
+        QVERIFY(alvo);
+        const quint32 motoid = alvo->motoid;
+        const QString nome = alvo->motonome;
+        // A password no other figure of the session shares.
+        testservice::DetalheMotoristaCadastro detalhe;
+        detalhe.motochave = QStringLiteral("11144477735");
+        detalhe.motosenha = 58213;
+        e.servico.cadastrosAdmin().detalhesMotoristas.insert(motoid, detalhe);
+        LogCompleto log;
+        const int l = e.linha(nome.simplified());
+        QVERIFY(l >= 0);
+        e.lista->setCurrentRow(l);
+        e.caixas.aoAbrir([](QDialog* d) {
+            QTimer::singleShot(0, d, [d] { QTest::mouseClick(filho<QPushButton>(d, "btnSenhaMotorista"), Qt::LeftButton); });
+        });
+        e.caixas.limpar();
+        e.servico.limparQuadros();
+        QTest::mouseClick(filho<QPushButton>(e.cadastro, "btnEditar"), Qt::LeftButton);
+        Quadro q;
+        QVERIFY(e.servico.esperarQuadro('C', 216, 10000, &q));
+        QCOMPARE(q.bloco.lerU32(0), motoid);
+        QTRY_COMPARE_WITH_TIMEOUT(e.caixas.ultima().titulo, QStringLiteral("Mostrar Senha do motorista"), 10000);
+        const quint32 senha = e.servico.cadastrosAdmin().detalhesMotoristas.value(motoid).motosenha;
+        QCOMPARE(e.caixas.ultima().titulo, QStringLiteral("Mostrar Senha do motorista"));
+        QCOMPARE(e.caixas.ultima().texto, QStringLiteral("O motorista %1 possui a senha %2").arg(nome).arg(senha));
+
+        // Shown once; another requester's acceptance shows nothing.
+        const int vistas = e.caixas.quantidade();
+        e.w->comandoAceito(216, e.conf.novoComando(216, QVariant(motoid), e.w.get()));
+        e.w->comandoAceito(216, q.ticket);
+        QCOMPARE(e.caixas.quantidade(), vistas);
+        QVERIFY(log.texto().contains(QStringLiteral("getDetalheMotoristaOk")));
+        QVERIFY(!log.texto().contains(QStringLiteral("58213")));
+    }
+
+    void gruposDeMotoristas()
+    {
+        Estacao e(BIT_MOTORISTAS, true);
+        QVERIFY(e.iniciar());
+        QVERIFY(e.logado());
+        frmCadGrupoEdit::relogio = [] { return QDateTime(QDate(2025, 6, 7), QTime(8, 9, 47)); };
+        auto* grupos = e.w->findChild<frmCadGrpMotorista*>();
+        e.servico.limparQuadros();
+        e.acao(QStringLiteral("&Grupo de Motoristas"))->trigger();
+        QVERIFY(e.servico.esperarQuadro('C', 207, 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(grupos->ui->lstwGrupos->count() > 0, 10000);
+        for (int i = 0; i < grupos->ui->lstwGrupos->count(); ++i)
+            QVERIFY(!grupos->ui->lstwGrupos->item(i)->text().startsWith(QStringLiteral("Antigos")));
+
+        const quint32 cliente = e.servico.frota().clientes.at(1).clioid;
+        e.caixas.aoAbrir([cliente](QDialog* d) {
+            auto* c = filho<QComboBox>(d, "cbClientes");
+            c->setCurrentIndex(c->findData(cliente));
+            QTest::keyClicks(filho<QLineEdit>(d, "ledGrupo"), QStringLiteral("Motoristas SP"));
+            QTimer::singleShot(0, d, [d] { QTest::mouseClick(filho<QPushButton>(d, "btnSalvar"), Qt::LeftButton); });
+        });
+        e.servico.limparQuadros();
+        QTest::mouseClick(grupos->ui->btnAdicionar, Qt::LeftButton);
+        QVERIFY(e.servico.esperarQuadro('C', 207, 10000));
+        QCOMPARE(e.codigos({437, 207}), (QList<int>{437, 207}));
+        const Quadro novo = e.servico.quadros('C', 437).first();
+        QCOMPARE(novo.bloco.lerU32(0), cliente);
+        QCOMPARE(novo.bloco.lerU32(1), 0u);
+        QCOMPARE(novo.bloco.lerTexto(2), QStringLiteral("Motoristas SP"));
+        QCOMPARE(novo.bloco.lerTexto(3), QStringLiteral("2025-06-07 08:09:00"));
+        QTRY_VERIFY_WITH_TIMEOUT(!grupos->ui->lstwGrupos->findItems(QStringLiteral("Motoristas SP"), Qt::MatchExactly).isEmpty(), 10000);
+
+        // Delete: the group request on opening, the delete only after "&Sim"; the group's own customer.
+        const testservice::GrupoMotoristaCadastro alvo = e.servico.cadastrosAdmin().gruposMotoristas.first();
+        QListWidgetItem* item = grupos->ui->lstwGrupos->findItems(alvo.mogrnome, Qt::MatchExactly).value(0);
+        QVERIFY(item);
+        grupos->ui->lstwGrupos->setCurrentItem(item);
+        for (const char* resposta : {"&Não", "&Sim"}) {
+            e.caixas.responder(QString::fromUtf8(resposta));
+            e.caixas.aoAbrir([](QDialog* d) {
+                QTimer::singleShot(0, d, [d] { QTest::mouseClick(filho<QPushButton>(d, "btnSalvar"), Qt::LeftButton); });
+            });
+            e.servico.limparQuadros();
+            QTest::mouseClick(grupos->ui->btnExcluir, Qt::LeftButton);
+            QVERIFY(e.servico.esperarQuadro('C', 207, 10000));
+            const bool sim = QByteArray(resposta) == "&Sim";
+            QCOMPARE(e.codigos({437, 438, 439, 207}), sim ? (QList<int>{439, 438, 207}) : (QList<int>{439, 207}));
+            QCOMPARE(e.servico.quadros('C', 439).first().bloco.lerU32(1), alvo.mogrclioid);
+            if (sim) {
+                const Quadro exc = e.servico.quadros('C', 438).first();
+                QCOMPARE(exc.bloco.lerU32(0), alvo.mogrclioid);
+                QCOMPARE(exc.bloco.lerU32(1), alvo.mogroid);
+            } else {
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    !grupos->ui->lstwGrupos->findItems(alvo.mogrnome, Qt::MatchExactly).isEmpty(), 10000);
+                grupos->ui->lstwGrupos->setCurrentItem(
+                    grupos->ui->lstwGrupos->findItems(alvo.mogrnome, Qt::MatchExactly).value(0));
+            }
+        }
+        frmCadGrupoEdit::relogio = [] { return QDateTime::currentDateTime(); };
+    }
+
+    void vinculoMotoristaGrupo()
+    {
+        Estacao e(BIT_MOTORISTAS);
+        QVERIFY(e.iniciar());
+        QVERIFY(e.logado());
+        // A driver of group 3, as the service holds it.
+        quint32 motoid = 0;
+        for (const testservice::MotoristaFrota& m : e.servico.frota().motoristas) {
+            const auto& d = e.servico.cadastrosAdmin().detalhesMotoristas;
+            Q_UNUSED(d);
+            if (m.motoclioid == e.servico.cadastrosAdmin().gruposMotoristas.at(2).mogrclioid && m.motoid % 2 == 0) {
+                motoid = m.motoid;
+                break;
+            }
+        }
+        QVERIFY(motoid != 0);
+        QCOMPARE(e.servico.cadastrosAdmin().gruposMotoristas.at(2).mogroid, 3u);
+        bool feito = false;
+        e.caixas.aoAbrir([&](QDialog* d) {
+            auto* janela = qobject_cast<frmassociarmotoristasgrupos*>(d);
+            QVERIFY(janela);
+            QListWidget* esquerda = janela->ui->listWidget_2;
+            QListWidget* direita = janela->ui->listWidget;
+            QVERIFY(QTest::qWaitFor([&] { return esquerda->count() > 0 && janela->ui->comboBox->count() > 2; }, 10000));
+            janela->ui->comboBox->setCurrentIndex(janela->ui->comboBox->findData(QStringLiteral("3")));
+            janela->ui->comboBox_3->setCurrentIndex(1);   // "Sem Grupo"
+            QListWidgetItem* item = nullptr;
+            for (int i = 0; i < esquerda->count(); ++i)
+                if (esquerda->item(i)->data(Qt::UserRole).toUInt() == motoid)
+                    item = esquerda->item(i);
+            QVERIFY(item && !item->isHidden());
+            item->setSelected(true);
+            QTest::mouseClick(janela->ui->pushButton_2, Qt::LeftButton);
+            Quadro q;
+            QVERIFY(e.servico.esperarQuadro('C', 441, 10000, &q));
+            QCOMPARE(q.bloco.lerU32(0), motoid);
+            QCOMPARE(q.bloco.lerU32(1), 3u);
+            QCOMPARE(q.bloco.lerU32(2), 0u);
+            QVERIFY(QTest::qWaitFor([&] { return item->isHidden(); }, 10000));
+            for (int i = 0; i < direita->count(); ++i)
+                if (direita->item(i)->data(Qt::UserRole).toUInt() == motoid)
+                    QVERIFY(!direita->item(i)->isHidden());
+            feito = true;
+            d->reject();
+        });
+        e.servico.limparQuadros();
+        e.acao(QStringLiteral("&Vínculo Motoristas Grupo"))->trigger();
+        QVERIFY(feito);
+        QVERIFY2(emSequencia(e.codigos({207, 316, 440}), {207, 316, 440}), qPrintable(e.texto()));
+    }
+};
+
+QTEST_MAIN(tst_motoristas)
+#include "tst_motoristas.moc"
