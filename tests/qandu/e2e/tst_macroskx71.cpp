@@ -116,7 +116,10 @@ private slots:
             QTimer::singleShot(0, login, [login] { QTest::keyClick(login->getCampoSenha(), Qt::Key_Return); });
         });
         w.reset(new frmMain(&conf, qApp, nullptr, Qt::WindowFlags()));
+        // The last request of the login's end is the driver groups (207): its answer closes the chain.
+        QSignalSpy fimLogin(w->getComandos(), &comandos::grupoMotoristaOk);
         QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!fimLogin.isEmpty(), 20000);
         cadastro = w->findChild<frmCadMacroKx71*>();
         QVERIFY(cadastro);
         QCOMPARE(cadastro->size(), QSize(420, 380));

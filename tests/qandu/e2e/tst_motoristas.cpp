@@ -76,7 +76,9 @@ struct Estacao
     // Logged in, and the login's own driver request answered.
     bool logado()
     {
+        // The login's end asks for the driver groups (207) last: wait for it before frames are cleared.
         return QTest::qWaitFor([this] { return w->getEstadoLogin() == int(frmMain::Logado); }, 60000)
+               && servico.esperarQuadro('C', 207, 20000)
                && QTest::qWaitFor([this] { return conf.getMotoristas(false).size() == servico.frota().motoristas.size(); },
                                   10000);
     }

@@ -308,7 +308,13 @@ private slots:
         QCOMPARE(a.user(), QStringLiteral("anterior"));
         conf.setProxyUsuario(QStringLiteral("proxyuser"));
         conf.setProxySenha(QStringLiteral("pw"));
-        c.onProxyAuthenticationRequired(QNetworkProxy(), &a);
+        conf.setProxyHost(QStringLiteral("proxy.exemplo"));
+        // Another host than the configured one gets nothing.
+        c.onProxyAuthenticationRequired(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("outro.exemplo"), 3128),
+                                        &a);
+        QCOMPARE(a.user(), QStringLiteral("anterior"));
+        c.onProxyAuthenticationRequired(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("PROXY.exemplo"), 3128),
+                                        &a);
         QCOMPARE(a.user(), QStringLiteral("proxyuser"));
         QCOMPARE(a.password(), QStringLiteral("pw"));
     }
