@@ -149,12 +149,10 @@ int comandos::ack_getRelatorio2(tcpClient* cliente, uint16_t nrComando, uint16_t
 void comandos::mostrarRelatorioHtml(char* html, uint32_t tamanho, uint32_t reloid)
 {
     SDEBUG(16, " %s\n", "HTML");
-    // Released once control is back in the event loop: an export of the previous
-    // window may be running below this answer.
-    if (relatorio) {
-        relatorio->hide();
-        relatorio->deleteLater();
-    }
+    // An export of the previous window may be running below this answer: it goes once
+    // its dialog is closed.
+    if (relatorio)
+        relatorio->descartar();
     relatorio = new frmRelatorio(html, int(tamanho), qobject_cast<QWidget*>(parent()), conf, reloid);
     connect(relatorio, &frmRelatorio::novoEvento, this, &comandos::novoEvento);
     if (conf->getTamJanRelatorio().isValid())

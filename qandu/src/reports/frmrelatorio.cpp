@@ -64,6 +64,24 @@ frmRelatorio::~frmRelatorio()
         SDEBUG(1, " %s\n", "limpando buffer");
 }
 
+void frmRelatorio::descartar()
+{
+    hide();
+    if (dialogosAbertos > 0)
+        descartado = true;
+    else
+        deleteLater();
+}
+
+bool frmRelatorio::aposDialogo()
+{
+    --dialogosAbertos;
+    if (!descartado || dialogosAbertos > 0)
+        return !descartado;
+    deleteLater();
+    return false;
+}
+
 QTextBrowser* frmRelatorio::navegador() const
 {
     return pagina;

@@ -40,6 +40,9 @@ public:
     // Draws every page onto the printer; false when the window went away meanwhile,
     // in which case nothing of it may be touched any more.
     bool renderizarPaginas(QPrinter* impressora);
+    // Let go when another report takes its place: hidden at once, released once no
+    // dialog of its own is open (the dialog would go with it).
+    void descartar();
 
 signals:
     void novoEvento(uint16_t comando, QVariantList lstDados);
@@ -60,6 +63,11 @@ private slots:
 
 private:
     void processaPaginas();
+    // After a dialog of this window: false when the window was let go meanwhile (it is
+    // then released and nothing of it may be touched).
+    bool aposDialogo();
+    int dialogosAbertos = 0;
+    bool descartado = false;
     void mostrarPagina();
 
     cliConf* conf;

@@ -71,7 +71,9 @@ void frmRelatorio::actSalvarPdf_triggered()
     if (!relatorioPermitePdf())
         return;
     if (!paginas || qtdPaginas < 1) {
+        ++dialogosAbertos;
         QMessageBox::information(this, tr("Imprimir"), tr("Relatório sem conteúdo para impressão."));
+        aposDialogo();
         return;
     }
     QPrinter impressora(QPrinter::HighResolution);
@@ -81,10 +83,10 @@ void frmRelatorio::actSalvarPdf_triggered()
     if (pasta.isEmpty())
         pasta = QDir::homePath();
     const QString proposta = QDir(pasta).filePath(nomePdfPadrao());
-    QPointer<frmRelatorio> vivo(this);
+    ++dialogosAbertos;
     QString caminho =
         QFileDialog::getSaveFileName(this, tr("Salvar relatório em PDF"), proposta, tr("Arquivos PDF (*.pdf)"));
-    if (!vivo || caminho.isEmpty())
+    if (!aposDialogo() || caminho.isEmpty())
         return;
     if (!caminho.toLower().endsWith(QLatin1String(".pdf")))
         caminho += QLatin1String(".pdf");
@@ -105,7 +107,9 @@ void frmRelatorio::actSalvarPdf_triggered()
                                  + QStringLiteral("\">") + caminho.toHtmlEscaped() + QStringLiteral("</a>.");
         emit novoEvento(8, QVariantList{tr("Salvar relatório em PDF"), mensagem});
     } else {
+        ++dialogosAbertos;
         QMessageBox::warning(this, tr("Imprimir"), tr("Não foi possível gerar o PDF no local selecionado."));
+        aposDialogo();
     }
 }
 

@@ -203,6 +203,7 @@ private slots:
         const QString arquivo = pasta.filePath(QStringLiteral("r.pdf"));
         responderArquivo(caixas, arquivo);
         bool chegou = false;
+        bool vivoNoDialogo = false;
         QTimer gatilho;
         gatilho.setInterval(0);
         connect(&gatilho, &QTimer::timeout, this, [&] {
@@ -210,11 +211,16 @@ private slots:
                 return;
             gatilho.stop();
             chegou = pedirRelatorio(55, &janela) != nullptr;
+            // Even a deferred deletion run from a loop nested in the dialog keeps the old
+            // window (and its dialog) until the dialog returns.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            vivoNoDialogo = !antigo.isNull();
         });
         QSignalSpy avisos(antigo.data(), &frmRelatorio::novoEvento);
         gatilho.start();
         antigo->getAcaoSalvarPdf()->trigger();
         QVERIFY(chegou);
+        QVERIFY(vivoNoDialogo);
         QTRY_VERIFY(!antigo);
         QCOMPARE(avisos.size(), 0);
         QVERIFY(!QFile::exists(arquivo));
