@@ -88,7 +88,8 @@ class tst_macroskx71 : public QObject
         acao->trigger();
         QVERIFY(servico.esperarQuadro('C', 363, 10000));
         QTRY_COMPARE_WITH_TIMEOUT(pedidos(363), antes + 1, 10000);
-        QVERIFY(lista.wait(10000));
+        // The answer may already have come while the request was awaited.
+        QTRY_VERIFY_WITH_TIMEOUT(!lista.isEmpty(), 10000);
         QVERIFY(cadastro->isVisible());
     }
 
@@ -264,7 +265,7 @@ private slots:
         QVERIFY(servico.esperarQuadro('C', 132, 10000, &q));
         QCOMPARE(q.bloco.lerU32(0), oid);
         QCOMPARE(camposPedido(q), (QStringList{"34,2,2,1", "38,0,6,1"}));
-        QVERIFY(refeita.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!refeita.isEmpty(), 10000);
     }
 
     void excluir()
