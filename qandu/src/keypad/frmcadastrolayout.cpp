@@ -115,6 +115,29 @@ bool frmCadastroLayout::perguntar(const QString& texto)
     return perguntar(texto, tr("&Não"));
 }
 
+QListWidgetItem* frmCadastroLayout::exclusaoConfirmada()
+{
+    QListWidgetItem* atual = lista->currentItem();
+    if (!atual || !perguntar(tr("Tem certeza que deseja excluir este Layout?")))
+        return nullptr;
+    return atual;
+}
+
+QListWidgetItem* frmCadastroLayout::embarqueConfirmado(const QString& fim)
+{
+    if (cmbVeiculos->currentIndex() < 1 || lista->currentRow() < 0) {
+        informar(tr("Você deve selecionar um layout e um veículo para embarcar!"));
+        return nullptr;
+    }
+    QListWidgetItem* atual = lista->currentItem();
+    if (!atual)
+        return nullptr;
+    const QString texto = tr("Tem certeza que deseja embarcar o layout") + QStringLiteral(" \"") + atual->text()
+                          + QStringLiteral("\" ") + tr("no veículo") + QLatin1Char(' ') + cmbVeiculos->currentText()
+                          + fim;
+    return perguntar(texto) ? atual : nullptr;
+}
+
 void frmCadastroLayout::informar(const QString& texto)
 {
     QMessageBox::information(this, windowTitle(), texto, QMessageBox::Ok);

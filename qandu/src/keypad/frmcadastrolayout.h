@@ -66,6 +66,12 @@ protected:
     bool perguntar(const QString& texto, const QString& nao);
     bool perguntar(const QString& texto);
     void informar(const QString& texto);
+    // The current entry once the operator confirmed its removal; null otherwise.
+    QListWidgetItem* exclusaoConfirmada();
+    // The current entry once a layout and a vehicle are chosen and the embark question
+    // (its text ending in fim) is confirmed; null otherwise, with the notice when either
+    // is missing.
+    QListWidgetItem* embarqueConfirmado(const QString& fim);
     // "Nome inválido!" titled "Erro"; the focus goes to the name box.
     void nomeInvalido(QLineEdit* nome);
 

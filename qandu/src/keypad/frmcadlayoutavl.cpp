@@ -193,29 +193,16 @@ void frmCadLayoutAvl::insLayoutAvlOk(uint16_t nrTicket, uint32_t)
 
 void frmCadLayoutAvl::excluir()
 {
-    QListWidgetItem* atual = lista->currentItem();
-    if (!atual)
-        return;
-    if (!perguntar(tr("Tem certeza que deseja excluir este Layout?")))
-        return;
-    emit delLayoutAvl(this, idDe(atual));
-    delete lista->takeItem(lista->row(atual));
+    if (QListWidgetItem* atual = exclusaoConfirmada()) {
+        emit delLayoutAvl(this, idDe(atual));
+        delete lista->takeItem(lista->row(atual));
+    }
 }
 
 void frmCadLayoutAvl::embarcar()
 {
-    if (cmbVeiculos->currentIndex() >= 1 && lista->currentRow() >= 0) {
-        QListWidgetItem* atual = lista->currentItem();
-        if (!atual)
-            return;
-        const QString texto = tr("Tem certeza que deseja embarcar o layout") + QStringLiteral(" \"") + atual->text()
-                              + QStringLiteral("\" ") + tr("no veículo") + QLatin1Char(' ')
-                              + cmbVeiculos->currentText();
-        if (perguntar(texto))
-            emit embarcarLayoutAvl(this, veiculoEscolhido(), idDe(atual));
-        return;
-    }
-    informar(tr("Você deve selecionar um layout e um veículo para embarcar!"));
+    if (QListWidgetItem* atual = embarqueConfirmado(QString()))
+        emit embarcarLayoutAvl(this, veiculoEscolhido(), idDe(atual));
 }
 
 void frmCadLayoutAvl::desembarcar()

@@ -248,27 +248,14 @@ void frmCadLayoutTeclado::atualizarLayoutTecladoOk(uint16_t nrTicket, uint32_t)
 
 void frmCadLayoutTeclado::excluir()
 {
-    QListWidgetItem* atual = lista->currentItem();
-    if (!atual)
-        return;
-    if (!perguntar(tr("Tem certeza que deseja excluir este Layout?")))
-        return;
-    emit excluirLayoutTeclado(this, idDe(atual));
-    delete lista->takeItem(lista->row(atual));
+    if (QListWidgetItem* atual = exclusaoConfirmada()) {
+        emit excluirLayoutTeclado(this, idDe(atual));
+        delete lista->takeItem(lista->row(atual));
+    }
 }
 
 void frmCadLayoutTeclado::embarcar()
 {
-    if (cmbVeiculos->currentIndex() >= 1 && lista->currentRow() >= 0) {
-        QListWidgetItem* atual = lista->currentItem();
-        if (!atual)
-            return;
-        const QString texto = tr("Tem certeza que deseja embarcar o layout") + QStringLiteral(" \"") + atual->text()
-                              + QStringLiteral("\" ") + tr("no veículo") + QLatin1Char(' ')
-                              + cmbVeiculos->currentText() + QLatin1Char('?');
-        if (perguntar(texto))
-            emit embarcarLayoutTeclado(this, veiculoEscolhido(), idDe(atual));
-        return;
-    }
-    informar(tr("Você deve selecionar um layout e um veículo para embarcar!"));
+    if (QListWidgetItem* atual = embarqueConfirmado(QStringLiteral("?")))
+        emit embarcarLayoutTeclado(this, veiculoEscolhido(), idDe(atual));
 }
