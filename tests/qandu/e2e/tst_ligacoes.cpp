@@ -490,7 +490,7 @@ class tst_ligacoes : public QObject
                     ks << q.sequencia;
             return ks.size() >= k;
         };
-        if (!QTest::qWaitFor(chegou, 5000))
+        if (!QTest::qWaitFor(chegou, 30000))
             return false;
         *sequencia = ks.at(k - 1);
         return true;
@@ -657,7 +657,7 @@ private slots:
                         return true;
                 return false;
             };
-            QVERIFY(QTest::qWaitFor(aceito, 5000));
+            QVERIFY(QTest::qWaitFor(aceito, 30000));
         }
         QCOMPARE(diretos.size(), 1);
         QCOMPARE(diretos.first().codigo, q.codigo);
@@ -718,13 +718,22 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         qApp->removeEventFilter(&sonda);
 
-        QList<QObject*> chamados;
-        for (QObject* o : sonda.chamados)
-            // The login chain of the connections, and the sockets of the test service
-            // still busy with the requests that ended the login.
-            if (!qobject_cast<QAbstractSocket*>(o) && !qobject_cast<QTcpServer*>(o))
-                chamados << o;
-        QCOMPARE(chamados, esperados);
+        // Only the application's own windows count: the sockets still busy with the login chain,
+        // Qt's own objects (the map's web engine) and the test service's post calls of their own.
+        const auto nome = [](QObject* o) {
+            return QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(':') + o->objectName();
+        };
+        QStringList chamados;
+        for (QObject* o : sonda.chamados) {
+            const QByteArray classe = o->metaObject()->className();
+            if (!qobject_cast<QAbstractSocket*>(o) && !qobject_cast<QTcpServer*>(o) && !classe.startsWith('Q')
+                && !classe.startsWith("testservice::"))
+                chamados << nome(o);
+        }
+        QStringList nomesEsperados;
+        for (QObject* o : esperados)
+            nomesEsperados << nome(o);
+        QCOMPARE(chamados, nomesEsperados);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -407,18 +408,12 @@ private slots:
 
     void vinculoMotoristaGrupo()
     {
-        // Under load the membership dialog's lists sometimes stay empty (about half of six
-        // runs in parallel) and the unanswered dialog then hangs the program: skipped until
-        // that race is found.
-        QSKIP("membership lists do not always fill under load");
         Estacao e(BIT_MOTORISTAS);
         QVERIFY(e.iniciar());
         QVERIFY(e.logado());
         // A driver of group 3, as the service holds it.
         quint32 motoid = 0;
         for (const testservice::MotoristaFrota& m : e.servico.frota().motoristas) {
-            const auto& d = e.servico.cadastrosAdmin().detalhesMotoristas;
-            Q_UNUSED(d);
             if (m.motoclioid == e.servico.cadastrosAdmin().gruposMotoristas.at(2).mogrclioid && m.motoid % 2 == 0) {
                 motoid = m.motoid;
                 break;
@@ -426,37 +421,76 @@ private slots:
         }
         QVERIFY(motoid != 0);
         QCOMPARE(e.servico.cadastrosAdmin().gruposMotoristas.at(2).mogroid, 3u);
+        // What the dialog showed; checked once it is closed, so that a failure cannot leave it open.
+        // The dialog is driven from a polling timer rather than from a wait inside the handler: the
+        // handler can run inside the reading of an answer, and the socket delivers nothing more
+        // until that reading returns.
+        QString falha;
+        Quadro q;
         bool feito = false;
+        QTimer passo;
+        passo.setInterval(20);
         e.caixas.aoAbrir([&](QDialog* d) {
             auto* janela = qobject_cast<frmassociarmotoristasgrupos*>(d);
-            QVERIFY(janela);
+            if (!janela) {
+                falha = QStringLiteral("not the membership dialog");
+                d->reject();
+                return;
+            }
             QListWidget* esquerda = janela->ui->listWidget_2;
             QListWidget* direita = janela->ui->listWidget;
-            QVERIFY(QTest::qWaitFor([&] { return esquerda->count() > 0 && janela->ui->comboBox->count() > 2; }, 10000));
-            janela->ui->comboBox->setCurrentIndex(janela->ui->comboBox->findData(QStringLiteral("3")));
-            janela->ui->comboBox_3->setCurrentIndex(1);   // "Sem Grupo"
-            QListWidgetItem* item = nullptr;
-            for (int i = 0; i < esquerda->count(); ++i)
-                if (esquerda->item(i)->data(Qt::UserRole).toUInt() == motoid)
-                    item = esquerda->item(i);
-            QVERIFY(item && !item->isHidden());
-            item->setSelected(true);
-            QTest::mouseClick(janela->ui->pushButton_2, Qt::LeftButton);
-            Quadro q;
-            QVERIFY(e.servico.esperarQuadro('C', 441, 10000, &q));
-            QCOMPARE(q.bloco.lerU32(0), motoid);
-            QCOMPARE(q.bloco.lerU32(1), 3u);
-            QCOMPARE(q.bloco.lerU32(2), 0u);
-            QVERIFY(QTest::qWaitFor([&] { return item->isHidden(); }, 10000));
-            for (int i = 0; i < direita->count(); ++i)
-                if (direita->item(i)->data(Qt::UserRole).toUInt() == motoid)
-                    QVERIFY(!direita->item(i)->isHidden());
-            feito = true;
-            d->reject();
+            const auto fechar = [&e, &falha, &passo, janela, esquerda, direita, d](const QString& texto) {
+                passo.stop();
+                if (!texto.isEmpty())
+                    falha = QStringLiteral("%1 (left %2, right %3, groups %4; %5)")
+                                .arg(texto)
+                                .arg(esquerda->count())
+                                .arg(direita->count())
+                                .arg(janela->ui->comboBox->count())
+                                .arg(e.texto());
+                d->reject();
+            };
+            auto etapa = std::make_shared<int>(0);
+            auto item = std::make_shared<QListWidgetItem*>(nullptr);
+            QElapsedTimer relogio;
+            relogio.start();
+            QObject::connect(&passo, &QTimer::timeout, d, [=, &e, &q, &feito]() mutable {
+                if (relogio.elapsed() > 60000)
+                    return fechar(*etapa == 0 ? QStringLiteral("lists not filled") : QStringLiteral("no change"));
+                if (*etapa == 0) {
+                    if (esquerda->count() == 0 || janela->ui->comboBox->count() <= 2)
+                        return;
+                    janela->ui->comboBox->setCurrentIndex(janela->ui->comboBox->findData(QStringLiteral("3")));
+                    janela->ui->comboBox_3->setCurrentIndex(1);   // "Sem Grupo"
+                    for (int i = 0; i < esquerda->count(); ++i)
+                        if (esquerda->item(i)->data(Qt::UserRole).toUInt() == motoid)
+                            *item = esquerda->item(i);
+                    if (!*item || (*item)->isHidden())
+                        return fechar(QStringLiteral("driver not shown in group 3"));
+                    (*item)->setSelected(true);
+                    *etapa = 1;
+                    QTest::mouseClick(janela->ui->pushButton_2, Qt::LeftButton);
+                    return;
+                }
+                if (!(*item)->isHidden())
+                    return;
+                for (int i = 0; i < direita->count(); ++i)
+                    if (direita->item(i)->data(Qt::UserRole).toUInt() == motoid && direita->item(i)->isHidden())
+                        return fechar(QStringLiteral("driver hidden in \"Sem Grupo\""));
+                if (!e.servico.esperarQuadro('C', 441, 0, &q))
+                    return fechar(QStringLiteral("no 441"));
+                feito = true;
+                fechar(QString());
+            });
+            passo.start();
         });
         e.servico.limparQuadros();
         e.acao(QStringLiteral("&Vínculo Motoristas Grupo"))->trigger();
+        QVERIFY2(falha.isEmpty(), qPrintable(falha));
         QVERIFY(feito);
+        QCOMPARE(q.bloco.lerU32(0), motoid);
+        QCOMPARE(q.bloco.lerU32(1), 3u);
+        QCOMPARE(q.bloco.lerU32(2), 0u);
         QVERIFY2(emSequencia(e.codigos({207, 316, 440}), {207, 316, 440}), qPrintable(e.texto()));
     }
 };
