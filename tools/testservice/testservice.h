@@ -416,6 +416,11 @@ public:
     // marked concluded by the login, acknowledged, and its removal pushed as event 9 with the
     // negated id; other ids are refused. Empty for other codes.
     QList<Resposta> respostaNotificacoes(const Quadro& pedido);
+    // Security screens of the vehicle window (respostas_seguranca.cpp): the Wrp8 decode (360)
+    // with the counter-password derived from the password, and the default driver's last
+    // passwords (319: as many as asked, 1111, 2222...). Empty for other codes; a queued
+    // answer replaces either.
+    QList<Resposta> respostaSeguranca(const Quadro& pedido);
 
     // --- live events ---
     // Events go to the newest open event connection, as 'E' frames; the
