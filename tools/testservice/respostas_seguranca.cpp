@@ -17,10 +17,15 @@ QList<Resposta> ServicoTeste::respostaSeguranca(const Quadro& q)
     }
     case 319: {   // one element (login, password) per password asked for
         const quint32 veioid = q.bloco.lerU32(0);
-        const quint32 n = qMin<quint32>(q.bloco.lerU32(1), 9);
+        QList<quint32> senhas;
+        if (m_senhasPadrao.contains(veioid))
+            senhas = m_senhasPadrao.value(veioid);
+        else
+            for (quint32 k = 1, n = qMin<quint32>(q.bloco.lerU32(1), 9); k <= n; ++k)
+                senhas << 1111 * k;
         QVector<QByteArray> elementos;
-        for (quint32 k = 1; k <= n; ++k)
-            elementos << Bloco().u32(veioid % 1000 + 7000).u32(1111 * k).codificar();
+        for (quint32 senha : senhas)
+            elementos << Bloco().u32(veioid % 1000 + 7000).u32(senha).codificar();
         return {respostaEmArrays(319, elementos)};
     }
     default:

@@ -421,6 +421,8 @@ public:
     // passwords (319: as many as asked, 1111, 2222...). Empty for other codes; a queued
     // answer replaces either.
     QList<Resposta> respostaSeguranca(const Quadro& pedido);
+    // The default driver's passwords that 319 answers for a vehicle (an empty list: none).
+    void setSenhasMotoristaPadrao(quint32 veioid, const QList<quint32>& senhas) { m_senhasPadrao[veioid] = senhas; }
 
     // --- live events ---
     // Events go to the newest open event connection, as 'E' frames; the
@@ -678,6 +680,7 @@ private:
     quint8 m_respostaRequisicaoImagem = 1;
     QHash<quint32, QString> m_nomesPontos;
     QHash<quint32, QList<quint32>> m_inibidos;
+    QHash<quint32, QList<quint32>> m_senhasPadrao;
     // Command groups and pending commands.
     QList<GrupoComandos> m_gruposComandos;
     bool m_gruposComandosProntos = false;
