@@ -123,6 +123,9 @@ struct CadastrosAdmin
 
 // A square PNG of one colour, written from the format.
 QByteArray pngDe(int lado, quint32 semente);
+// The service's rule for counter-passwords: the password reversed, upper case, at most
+// 31 characters.
+QString contraSenhaDe(const QString& senha);
 
 } // namespace testservice
 

@@ -51,6 +51,16 @@ QByteArray pngDe(int lado, quint32 semente)
     return png;
 }
 
+// The service's own rule for counter-passwords: the password reversed, upper case,
+// at most 31 characters.
+QString contraSenhaDe(const QString& senha)
+{
+    QString r;
+    for (int i = senha.size() - 1; i >= 0 && r.size() < 31; --i)
+        r += senha.at(i).toUpper();
+    return r;
+}
+
 namespace {
 
 QByteArray comprimir(const QByteArray& dados)
@@ -96,16 +106,6 @@ QByteArray conteudoRelatorio(quint8 tipo, quint32 veioid, const PosicaoFrota* p)
     default:
         return "?";
     }
-}
-
-// The service's own rule for counter-passwords: the password reversed, upper case,
-// at most 31 characters.
-QString contraSenhaDe(const QString& senha)
-{
-    QString r;
-    for (int i = senha.size() - 1; i >= 0 && r.size() < 31; --i)
-        r += senha.at(i).toUpper();
-    return r;
 }
 
 Bloco blocoPosicaoRelatorio(const PosicaoFrota& p, int i)

@@ -379,6 +379,9 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
         const QList<Resposta> r = respostaRelatorios(q);
         if (!r.isEmpty())
             return r;
+        const QList<Resposta> seguranca = respostaSeguranca(q);
+        if (!seguranca.isEmpty())
+            return seguranca;
         const QList<Resposta> t = respostaTeclados(q);
         if (!t.isEmpty())
             return t;

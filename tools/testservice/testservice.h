@@ -416,6 +416,13 @@ public:
     // marked concluded by the login, acknowledged, and its removal pushed as event 9 with the
     // negated id; other ids are refused. Empty for other codes.
     QList<Resposta> respostaNotificacoes(const Quadro& pedido);
+    // Security screens of the vehicle window (respostas_seguranca.cpp): the Wrp8 decode (360)
+    // with the counter-password derived from the password, and the default driver's last
+    // passwords (319: as many as asked, 1111, 2222...). Empty for other codes; a queued
+    // answer replaces either.
+    QList<Resposta> respostaSeguranca(const Quadro& pedido);
+    // The default driver's passwords that 319 answers for a vehicle (an empty list: none).
+    void setSenhasMotoristaPadrao(quint32 veioid, const QList<quint32>& senhas) { m_senhasPadrao[veioid] = senhas; }
 
     // --- live events ---
     // Events go to the newest open event connection, as 'E' frames; the
@@ -673,6 +680,7 @@ private:
     quint8 m_respostaRequisicaoImagem = 1;
     QHash<quint32, QString> m_nomesPontos;
     QHash<quint32, QList<quint32>> m_inibidos;
+    QHash<quint32, QList<quint32>> m_senhasPadrao;
     // Command groups and pending commands.
     QList<GrupoComandos> m_gruposComandos;
     bool m_gruposComandosProntos = false;

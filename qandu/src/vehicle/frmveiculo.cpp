@@ -246,32 +246,3 @@ void frmVeiculo::reject()
     txtTextoLivre->clear();
     QDialog::reject();
 }
-
-// Camera image, security screens, free text and panic test: not built yet.
-void frmVeiculo::senhaOfflineOk(uint16_t, QString) {}
-void frmVeiculo::reportOk(uint16_t, tcpClient*) {}
-void frmVeiculo::getMapaImagemOk(uint16_t, QString, QString, QPixmap) {}
-void frmVeiculo::decodificaSenhaOk(uint16_t, double, double, uint8_t, QString, uint8_t, uint8_t, uint8_t) {}
-void frmVeiculo::contraSenhaOk(uint16_t, QString) {}
-void frmVeiculo::decodificaSenhaWrp8Ok(uint32_t, QString, uint32_t, QString, double, double, uint32_t) {}
-void frmVeiculo::decodificaSenhaVORMDTOk(uint16_t, uint8_t, QString, double, double, QVector<int32_t>,
-                                         QVector<int32_t>, uint8_t) {}
-void frmVeiculo::decodificaSenhaHy730Ok(uint16_t, uint8_t, QString, double, double, QVector<int32_t>,
-                                        QVector<int32_t>, uint8_t) {}
-void frmVeiculo::gerarContraSenhaVORMDTOk(uint16_t, QString) {}
-void frmVeiculo::gerarContraSenhaHy730Ok(uint16_t, QString) {}
-void frmVeiculo::getSenhaMotoristaPadraoOk(uint16_t, QList<uint32_t>&, QList<uint32_t>&) {}
-void frmVeiculo::decodificaSenhaOkShared(uint16_t, uint8_t, QString, double, double, QVector<int32_t>,
-                                         QVector<int32_t>, uint8_t) {}
-void frmVeiculo::on_btnGerarSenha_clicked() {}
-void frmVeiculo::on_btnSalvarImagem_clicked() {}
-void frmVeiculo::on_btnValidarSenha900_clicked() {}
-void frmVeiculo::on_btnGerarSenha900_clicked() {}
-void frmVeiculo::on_btnMostrarSenhaMotoPadrao_clicked() {}
-void frmVeiculo::on_ledtSenha900_textChanged(QString) {}
-void frmVeiculo::textoLivreChanged() {}
-void frmVeiculo::cmdTextoLivreTeclado() {}
-void frmVeiculo::slot_estadoVeiculoPanicoTeste(uint32_t, uint8_t) {}
-void frmVeiculo::on_btnValidarSenhaVormdt_clicked() {}
-void frmVeiculo::on_btnGerarContraSenha_clicked() {}
-void frmVeiculo::limparTelaSeguranca() {}

@@ -1,6 +1,7 @@
 #ifndef FRMVEICULO_H
 #define FRMVEICULO_H
 
+#include <QDateTime>
 #include <QDialog>
 #include <QList>
 #include <QMap>
@@ -8,10 +9,12 @@
 #include <QString>
 #include <QVector>
 #include <cstdint>
+#include <functional>
 
 #include "core/registros.h"
 #include "ui_dlgVeiculo.h"
 
+class QCheckBox;
 class QLabel;
 class QTextEdit;
 class tcpClient;
@@ -44,6 +47,15 @@ public:
 
     void limparDados();
     void limpar();
+
+    // Date line of a decoded keypad password: the terminal's UTC day and hour placed in the
+    // month of agora (a month back when 3600 s or more ahead), in the operator's zone.
+    static QString textoDataSenha(cliConf* conf, uint8_t dia, const QString& hora, const QDateTime& agora);
+
+    // The save dialog of the camera image; tests put their own chooser here.
+    using EscolhaArquivo = std::function<QString(QWidget* pai, const QString& titulo, const QString& proposto,
+                                                 const QString& filtro)>;
+    static EscolhaArquivo escolherArquivoSalvar;
 
 signals:
     void getDispositivosInibidos(QObject* solicitante, uint32_t veioid);
@@ -145,8 +157,16 @@ private:
     void mostrarSensor(uint8_t atuoid, int16_t valor, QLabel* lblPixmap, QLabel* lblTexto,
                        const QList<uint32_t>& lstatg, const dadosVeiculo_posicao& posicao);
 
-    // Security screens.
+    // Security screens (frmveiculo_seguranca.cpp, frmveiculo_vormdt.cpp).
     void limparTelaSeguranca();
+    // The answer's ticket was asked by this window (and, when asked, for the vehicle shown).
+    bool respostaDestaJanela(uint16_t nrTicket, bool doVeiculoMostrado);
+    void informar(const QString& texto);
+    void mostrarPosicaoSenha(double latitude, double longitude);
+    QList<QCheckBox*> caixasLiberarEntrada() const;
+    QList<QCheckBox*> caixasAlarmeEntrada() const;
+    QList<QCheckBox*> caixasLiberarSaida() const;
+    void mostrarDispositivoSenha(QCheckBox* caixa, int32_t valor);
 
     // The widgets hidden on a configuration-mode login.
     QList<QWidget*> widgetsModoConfiguracao() const;
