@@ -54,8 +54,6 @@ struct Sessao
         v.veiEquipModelo = 0;
         v.veiEquipClasse = 0;
         f.veiculos.append(v);
-        f.atuadores.append(testservice::AtuadorFrota{40, QStringLiteral("Entrada auxiliar"), quint8('N'), 1});
-        f.atuadores.append(testservice::AtuadorFrota{110, QStringLiteral("Saída auxiliar"), quint8('n'), 1});
         servico.setFrota(f);
         if (!servico.iniciar())
             return false;
