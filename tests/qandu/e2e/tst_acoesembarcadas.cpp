@@ -127,6 +127,14 @@ void tst_acoesembarcadas::registro()
     QVERIFY(s.esperar([&] { return a.lstwAcaoEmbarcada->count() > 0; }));
     const int listadas = a.lstwAcaoEmbarcada->count();
 
+    // An action of the service, rebuilt into rows.
+    a.lstwAcaoEmbarcada->setCurrentRow(0);
+    QVERIFY(s.esperar([&] { return !a.edtNome->text().isEmpty(); }));
+    QCOMPARE(a.getCondicao(a.layoutEventos(0)), QStringLiteral("1 E 1"));
+    QCOMPARE(a.getAcao(a.layoutAcoes(1)), QStringLiteral("22 O 1"));
+    QCOMPARE(a.getCondicao(a.layoutEventos(2)), QString());
+    QCOMPARE(a.getAcao(a.layoutAcoes(3)), QStringLiteral(" E 0"));
+
     // A new action: block 1 complete, block 2 disabled, blocks 3 and 4 untouched.
     a.btnAdicionar->click();
     a.edtNome->setText(QStringLiteral("Noturna"));
