@@ -276,7 +276,9 @@ void frmCadAcaoEmbarcadaDetalheQb900::removerItemModulo(QWidget* w)
     if (layModulos->count() <= 1 || layModulos->indexOf(w) < 0)
         return;
     layModulos->removeWidget(w);
-    delete w;
+    // Out of the layout at once; destroyed once the click that asked for it is over.
+    w->hide();
+    w->deleteLater();
 }
 
 void frmCadAcaoEmbarcadaDetalheQb900::removerItemAtuacao(QWidget* w)
@@ -285,7 +287,9 @@ void frmCadAcaoEmbarcadaDetalheQb900::removerItemAtuacao(QWidget* w)
     if (layAtuacao->count() <= 1 || layAtuacao->indexOf(w) < 0)
         return;
     layAtuacao->removeWidget(w);
-    delete w;
+    // Out of the layout at once; destroyed once the click that asked for it is over.
+    w->hide();
+    w->deleteLater();
 }
 
 // ---- Kx71 layouts and macros

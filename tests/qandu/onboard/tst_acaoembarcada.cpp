@@ -469,8 +469,9 @@ void tst_acaoembarcada::linhasEDesativar()
     QCOMPARE(j.f.layoutAcoes(2)->count(), 2);
     QCOMPARE(j.acao(2, 1)->cboEvento->currentIndex(), 0);
     QCOMPARE(j.f.layoutAcoes(1)->count(), 1);
-    emit j.acao(2, 0)->removerItemAcao(j.acao(2, 0));
+    j.acao(2, 0)->btnRem->click();
     QCOMPARE(j.f.layoutAcoes(2)->count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(j.f.getAcao(j.f.layoutAcoes(2)), QStringLiteral(" E 0"));
     // The condition list offers types 69 then 78 of equipment mask 1.
     QCOMPARE(j.condicao(0, 0)->cboEvento->count(), 4);

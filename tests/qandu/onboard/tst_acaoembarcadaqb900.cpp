@@ -267,6 +267,12 @@ void tst_acaoembarcadaqb900::linhas()
     QCOMPARE(e.e.layModulos->count(), 1);
     m->btnAdd->click();
     QCOMPARE(e.e.layModulos->count(), 2);
+    // The remove button takes its own row out, the click handled before it goes.
+    e.modulo(1)->btnRem->click();
+    QCOMPARE(e.e.layModulos->count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m->btnAdd->click();
+    QCOMPARE(e.e.layModulos->count(), 2);
     // Two rows with the first at "Nenhuma": only the second's item, without a leading blank.
     e.modulo(1)->carregar(QStringLiteral("1 E 1 0"));
     QCOMPARE(e.e.gerarItens(e.e.layModulos), QStringLiteral("1 E 1 0 "));
