@@ -216,6 +216,13 @@ const struct
     {235, "Teclado Kx61", 'X', 1},
     {516, "Horário", '<', 1},
     {538, "Câmera", 'F', 1},
+    // Inputs and outputs of the generic embedded actions.
+    {78, "Entrada auxiliar", 'N', 1},
+    {110, "Saída auxiliar", 'n', 1},
+    // Qb900 module types.
+    {301, "Módulo de temperatura GSM", 'G', 2},
+    {302, "Módulo satelital", 'H', 2},
+    {303, "Teclado conectado", 'J', 2},
 };
 
 const quint8 SENSORES[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12};

@@ -127,7 +127,10 @@ Cadastros Cadastros::gerar(const Frota& f)
             g.itens << f.pontos.at(k).poreoid;
         c.gruposPontos.insert(4000 + quint32(i), g);
     }
-    c.configGruposPontos = QStringLiteral("Clientes@|@Postos@|@Bases");
+    // One name per point group, 15 in all.
+    c.configGruposPontos = QStringLiteral("Clientes@|@Postos@|@Bases@|@Garagens@|@Oficinas@|@Fornecedores@|@"
+                                          "Portos@|@Armazéns@|@Filiais@|@Pedágios@|@Balanças@|@Restaurantes@|@"
+                                          "Hotéis@|@Aeroportos@|@Diversos");
     Layout lp;
     lp.nome = QStringLiteral("Layout de pontos");
     for (int k = 0; k < f.pontos.size() && k < 3; ++k)

@@ -211,8 +211,9 @@ CadastrosTeclado CadastrosTeclado::gerar(const Frota& frota)
         a.login = QString::fromLatin1(s.um(LOGINS));
         for (int b = 0; b < 4; ++b) {
             a.tempo[size_t(b)] = quint8(s.ate(60));
-            a.condicao[size_t(b)] = b < 2 ? QStringLiteral("VEL>%1").arg(60 + 10 * b) : QString();
-            a.acao[size_t(b)] = b < 2 ? QStringLiteral("ALERTA%1").arg(b + 1) : QString();
+            // Items of three fields: a sensor of the fleet and an output, or an untouched block.
+            a.condicao[size_t(b)] = b < 2 ? QStringLiteral("%1 E 1").arg(1 + b) : QString();
+            a.acao[size_t(b)] = b < 2 ? QStringLiteral("%1 O 1").arg(21 + b) : QStringLiteral(" E 0");
         }
         c.acoes << a;
     }

@@ -24,6 +24,7 @@
 #include "keypad/frmcadlayoutavl.h"
 #include "keypad/frmcadlayoutteclado.h"
 #include "keypad/frmcadtecladowrp8.h"
+#include "onboard/frmcadacaoembarcada.h"
 #include "link/comandos.h"
 #include "map/frmconfigurariconeveiculo.h"
 #include "mainwindow/frmchatlogin.h"
@@ -303,6 +304,8 @@ void frmMain::criarAcoesCadastro()
             &frmCadLayoutAvl::show);
     connect(acoesRegistro.value(QStringLiteral("&Layout Macro WRP8")), &QAction::triggered, cadTecladoWrp8,
             &frmCadTecladoWrp8::show);
+    connect(acoesRegistro.value(QStringLiteral("&Ação Embarcada")), &QAction::triggered, cadAcaoEmbarcada,
+            &frmCadAcaoEmbarcada::show);
     ligarAcoesMotoristas();
     // The password dialog prepares itself in its own show.
     connect(acaoAlterarSenha, &QAction::triggered, senha, &frmSenha::show);

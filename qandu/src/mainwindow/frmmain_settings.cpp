@@ -26,6 +26,7 @@
 #include "link/comandos.h"
 #include "link/proxycrypto.h"
 #include "mainwindow/frmlogin.h"
+#include "onboard/frmcadacaoembarcada.h"
 #include "map/smapa.h"
 #include "monitor/tabelamonitor.h"
 #include "vehicle/frmveiculo.h"
@@ -57,7 +58,8 @@ QList<frmMain::GeometriaJanela> frmMain::janelasGeometria() const
             {QStringLiteral("janCadLayoutMacro"), cadLayoutMacro, TAMANHO_PADRAO},
             {QStringLiteral("janCadLayoutTeclado"), cadLayoutTeclado, TAMANHO_PADRAO},
             {QStringLiteral("janCadLayoutAvl"), cadLayoutAvl, TAMANHO_PADRAO},
-            {QStringLiteral("janCadMacroKx71"), cadMacroKx71, TAMANHO_PADRAO}};
+            {QStringLiteral("janCadMacroKx71"), cadMacroKx71, TAMANHO_PADRAO},
+            {QStringLiteral("janCadAcaoEmbarcada"), cadAcaoEmbarcada, TAMANHO_PADRAO}};
 }
 
 void frmMain::lerFeatureToggles()

@@ -2,23 +2,48 @@
 #define FRMCADACAOEMBARCADADETALHEQB900_H
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
-class cliConf;
+#include "ui_dlgCadAcaoEmbarcadaDetalheQb900.h"
 
-// Editor of one Qb900 embedded action.
-class frmCadAcaoEmbarcadaDetalheQb900 : public QDialog
+class cliConf;
+class QComboBox;
+class QLayout;
+class QVBoxLayout;
+
+// Editor of one Qb900 embedded action: a name, an activation time, the condition items
+// (module rows and widgets) and the action items (actuation rows and widgets).
+class frmCadAcaoEmbarcadaDetalheQb900 : public QDialog, public Ui::dlgCadAcaoEmbarcadaDetalheQb900
 {
     Q_OBJECT
 
 public:
-    frmCadAcaoEmbarcadaDetalheQb900(QWidget* parent, cliConf* conf, uint32_t aemoid, const QString& nome, bool edicao);
+    frmCadAcaoEmbarcadaDetalheQb900(QWidget* parent, cliConf* conf, uint32_t aemoid, const QString& nome,
+                                    uint8_t editar);
     ~frmCadAcaoEmbarcadaDetalheQb900() override;
+
+    void setAemoid(uint32_t aemoid) { this->aemoid = aemoid; }
+    void setNome(const QString& nome) { this->nome = nome; }
+    void setEditar(uint8_t editar) { this->editar = editar; }
+    QStringList getRetorno() const { return retorno; }
 
     // Back to the state of a window never used.
     void limpar();
+
+    // One widget item: code, type, value, [extra,]flag, each followed by a blank.
+    static QString formatarItem(int codigo, const QString& tipo, int valor, int obrigatorio, int extra = -1);
+    QString montarCondicao();
+    QString montarAcao();
+    QString gerarItens(QLayout* layout);
+    QString gerarAcoes(QLayout* layout);
+    void carregarItens(QString aemcondicao);
+    void carregarAcoes(QString aemacao);
+
+    QVBoxLayout* layModulos = nullptr;
+    QVBoxLayout* layAtuacao = nullptr;
 
 signals:
     // requests
@@ -26,12 +51,59 @@ signals:
     void getConfigGrupoPonto(QObject* solicitante);
 
 public slots:
+    int exec() override;
     // answers
     void getDetalheLayoutKx71Ok(uint16_t nrTicket);
-    void getConfigGrupoPontoOk(uint16_t nrTicket, QStringList strConfig);
+    void getConfigGrupoPontoOk(uint16_t nrTicket, QStringList stlConfig);
+
+private slots:
+    void on_btnSalvar_clicked();
+    void on_tbtnItemArea_clicked();
+    void on_tbtnItemPontos_clicked();
+    void on_tbtnItemGrupoPontos_clicked();
+    void on_tbtnItemCercaRota_clicked();
+    void on_cmbAcaoControleImagem_currentIndexChanged(int index);
+    void on_cmbItemLayout_currentIndexChanged(int index);
+    void on_cmbAcaoLayout_currentIndexChanged(int index);
+    void adicionarItemModulo(QString eveevento = QString());
+    void adicionarItemAtuacao(QString eveevento = QString());
+    void removerItemModulo(QWidget* w);
+    void removerItemAtuacao(QWidget* w);
+    void on_cmbItemArea_currentIndexChanged(int index);
+    void on_cmbItemPontos_currentIndexChanged(int index);
+    void on_cmbItemGrupoPontos_currentIndexChanged(int index);
+    void on_cmbItemCercaRota_currentIndexChanged(int index);
 
 private:
+    void carregarDados();
+    void preencherCombos();
+    void montarJanela();
+    // The combo of a code of the condition or action widget tables; null for other codes.
+    QComboBox* comboItem(uint32_t codigo) const;
+    QComboBox* comboAcao(uint32_t codigo) const;
+    QAbstractButton* botaoItem(uint32_t codigo) const;
+    // Refills one side's macro combo from the cached layout; false when it waits on.
+    void preencherMacros(QComboBox* macros, uint32_t& idLayout, uint32_t& idMacro);
+    void trocarLayout(int index, QComboBox* layouts, QComboBox* macros, QComboBox* outroMacros, uint32_t& idLayout,
+                      uint32_t& idMacroOutro);
+    void informar(const QString& texto);
+
     cliConf* conf;
+    QStringList retorno;
+    uint32_t aemoid = 0;
+    QString nome;
+    uint8_t editar = 0;
+    uint32_t idArea = 0;
+    uint32_t idPonto = 0;
+    uint32_t grupoPontos = 0;
+    uint32_t idLayoutGrupoPontos = 0;
+    uint32_t idLayoutItem = 0;
+    uint32_t idMacroItem = 0;
+    uint32_t idLayoutAcao = 0;
+    uint32_t idMacroAcao = 0;
+    QList<QStringList> nomesGrupos;
+    // Save stays off until the stored action has been loaded.
+    bool dadosCarregados = false;
 };
 
 #endif
