@@ -182,6 +182,9 @@ void frmCadGrupoMembros::aplicarMembros(const QList<uint32_t>& membros)
                 ++r;
             }
         }
+        // An id named twice is shown once, not lost.
+        for (int r = 0; !achou && r < lstDentro->count(); ++r)
+            achou = idDe(lstDentro->item(r)) == id;
         if (!achou)
             ++naoExibidos;
     }

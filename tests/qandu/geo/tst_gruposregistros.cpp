@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(codigo(q), 195);
         QCOMPARE(bloco(q).lerU32(0), 77u);
         QCOMPARE(filho<QLineEdit>(&y.j, "ledtNome")->text(), QStringLiteral("Doca"));
-        y.j.getAreasYmrGrupoOk(b.ultimo(), {7, 999, 5, 998}, {}, {});
+        y.j.getAreasYmrGrupoOk(b.ultimo(), {7, 999, 5, 998, 7}, {}, {});
         QCOMPARE(textosLista(y.dentro), (QStringList{"Gama", "Beta"}));
         QCOMPARE(textosLista(y.fora), (QStringList{"Alfa"}));
 
