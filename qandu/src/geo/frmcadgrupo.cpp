@@ -89,6 +89,7 @@ QList<frmCadGrupoMembros::Candidato> frmCadGrupo::candidatos()
 
 void frmCadGrupo::grupoMostrado(QListWidgetItem* item)
 {
+    SDEBUG(1, " %s\n", "grupoSelecionado()");
     chkAlvo->setChecked(item->data(Qt::StatusTipRole).toInt() != 0);
 }
 

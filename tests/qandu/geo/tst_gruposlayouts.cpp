@@ -238,6 +238,23 @@ private slots:
         QVERIFY(filho<QTabWidget>(a.j.get(), "tabWidget")->isEnabled());
     }
 
+    // The fixed point names are shown in the program's language, the others as they come.
+    void nomesDePontosTraduzidos()
+    {
+        Catalogo catalogo({"cliConf"});
+        QCoreApplication::installTranslator(&catalogo);
+        Banca b;
+        QVERIFY(b.pronto);
+        Aberta a(b, false);
+        a.nomes(nomesGrupos(QStringLiteral("PONTO PARADA NO CLIENTE"), QStringLiteral("PONTO DE CHECAGEM")));
+        auto* caixa = filho<QToolBox>(a.j.get(), "tb15");
+        QCOMPARE(caixa->itemText(0), QStringLiteral("EN PONTO PARADA NO CLIENTE"));
+        QCOMPARE(caixa->itemText(1), QStringLiteral("EN PONTO DE CHECAGEM"));
+        QCOMPARE(caixa->itemText(2), QString());
+        QCOMPARE(filho<QToolBox>(a.j.get(), "tb610")->itemText(1), QStringLiteral("N7"));
+        QCoreApplication::removeTranslator(&catalogo);
+    }
+
     void nomesRuins_data() { pares_data(); }
     void nomesRuins()
     {
