@@ -127,10 +127,8 @@ Cadastros Cadastros::gerar(const Frota& f)
             g.itens << f.pontos.at(k).poreoid;
         c.gruposPontos.insert(4000 + quint32(i), g);
     }
-    // One name per point group, 15 in all.
-    c.configGruposPontos = QStringLiteral("Clientes@|@Postos@|@Bases@|@Garagens@|@Oficinas@|@Fornecedores@|@"
-                                          "Portos@|@Armazéns@|@Filiais@|@Pedágios@|@Balanças@|@Restaurantes@|@"
-                                          "Hotéis@|@Aeroportos@|@Diversos");
+    c.configGruposPontos = QStringLiteral("PONTO PARADA NO CLIENTE@|@PONTO DE CHECAGEM@|@@|@@|@@|@Clientes@|@Postos@|@"
+                                          "Bases@|@@|@@|@@|@@|@@|@@|@");
     Layout lp;
     lp.nome = QStringLiteral("Layout de pontos");
     for (int k = 0; k < f.pontos.size() && k < 3; ++k)
@@ -152,9 +150,10 @@ Cadastros Cadastros::gerar(const Frota& f)
     }
     Grupo gy;
     gy.nome = QStringLiteral("Grupo Ymr");
-    gy.itens = {5000, 5001};
+    gy.itens = {5000, 5001, 5999};   // 5999: no such area
     c.gruposYmr.insert(5500, gy);
-    c.configGruposYmr = QStringLiteral("Entrada@|@Saída");
+    c.configGruposYmr = QStringLiteral("ÁREA DE RISCO@|@CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)@|@@|@@|@@|@Entrada@|@"
+                                       "Saída@|@@|@@|@@|@@|@@|@@|@");
     Layout ly;
     ly.nome = QStringLiteral("Layout Ymr");
     ly.itens = {qMakePair(quint32(5000), quint16(1)), qMakePair(quint32(5001), quint16(2))};

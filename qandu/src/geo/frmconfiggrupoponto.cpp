@@ -2,8 +2,27 @@
 
 #include "core/sdebug.h"
 
+namespace {
+
+const DefConfigGrupo DEF = {
+    "frmConfigGrupoPonto",
+    "dlgConfigGrupoPonto",
+    QT_TRANSLATE_NOOP("dlgConfigGrupoPonto", "Configuração de Grupo de Ponto"),
+    ":/main/imagens/config_grupo_pontos.png",
+    19,
+    permissoes::Recusa::Padrao,
+    "edt",
+    "Grupo",
+    QT_TRANSLATE_NOOP("frmConfigGrupoPonto", "PONTO PARADA NO CLIENTE"),
+    QT_TRANSLATE_NOOP("frmConfigGrupoPonto", "PONTO DE CHECAGEM"),
+    "Erro na recepção dos nomes dos grupos!",
+    false,
+};
+
+} // namespace
+
 frmConfigGrupoPonto::frmConfigGrupoPonto(QWidget* parent, cliConf* conf)
-    : QDialog(parent), conf(conf)
+    : frmConfigGrupoNomes(parent, conf, DEF)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
 }
@@ -13,10 +32,27 @@ frmConfigGrupoPonto::~frmConfigGrupoPonto()
     SDEBUG(1, " %s\n", "> Destruindo objeto");
 }
 
-void frmConfigGrupoPonto::limpar()
+void frmConfigGrupoPonto::show()
 {
-    SDEBUG(1, " %s\n", " > limpar()");
+    abrir();
 }
 
-// answers
-void frmConfigGrupoPonto::getConfigGrupoPontoOk(uint16_t, QStringList) {}
+void frmConfigGrupoPonto::on_btnSalvar_clicked()
+{
+    salvar();
+}
+
+void frmConfigGrupoPonto::getConfigGrupoPontoOk(uint16_t nrTicket, QStringList strConfig)
+{
+    receber(nrTicket, strConfig);
+}
+
+void frmConfigGrupoPonto::pedirNomes()
+{
+    emit getConfigGrupoPonto(this);
+}
+
+void frmConfigGrupoPonto::enviarNomes(const QString& nomes)
+{
+    emit insConfigGrupoPonto(this, nomes);
+}

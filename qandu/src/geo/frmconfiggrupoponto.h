@@ -1,15 +1,14 @@
 #ifndef FRMCONFIGGRUPOPONTO_H
 #define FRMCONFIGGRUPOPONTO_H
 
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
-class cliConf;
+#include "geo/frmconfiggruponomes.h"
 
-// Reference-point group configuration.
-class frmConfigGrupoPonto : public QDialog
+// The names of the 15 point groups.
+class frmConfigGrupoPonto : public frmConfigGrupoNomes
 {
     Q_OBJECT
 
@@ -17,20 +16,20 @@ public:
     frmConfigGrupoPonto(QWidget* parent, cliConf* conf);
     ~frmConfigGrupoPonto() override;
 
-    // Back to the state of a window never used.
-    void limpar();
-
 signals:
     // requests
     void getConfigGrupoPonto(QObject* solicitante);
     void insConfigGrupoPonto(QObject* solicitante, QString strConfig);
 
 public slots:
+    void show();
+    void on_btnSalvar_clicked();
     // answers
     void getConfigGrupoPontoOk(uint16_t nrTicket, QStringList strConfig);
 
-private:
-    cliConf* conf;
+protected:
+    void pedirNomes() override;
+    void enviarNomes(const QString& nomes) override;
 };
 
 #endif

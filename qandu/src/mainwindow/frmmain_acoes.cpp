@@ -25,6 +25,12 @@
 #include "keypad/frmcadlayoutteclado.h"
 #include "keypad/frmcadtecladowrp8.h"
 #include "onboard/frmcadacaoembarcada.h"
+#include "geo/frmcadgrupo.h"
+#include "geo/frmconfiggrupoponto.h"
+#include "geo/frmlayoutponto.h"
+#include "onboardareas/frmcadgrupoareasymr.h"
+#include "onboardareas/frmconfiggrupoareasymr.h"
+#include "onboardareas/frmlayoutareasymr.h"
 #include "link/comandos.h"
 #include "map/frmconfigurariconeveiculo.h"
 #include "mainwindow/frmchatlogin.h"
@@ -307,6 +313,18 @@ void frmMain::criarAcoesCadastro()
     connect(acoesRegistro.value(QStringLiteral("&Ação Embarcada")), &QAction::triggered, cadAcaoEmbarcada,
             &frmCadAcaoEmbarcada::show);
     ligarAcoesMotoristas();
+    connect(acoesRegistro.value(QStringLiteral("&Grupo de áreas YMR embarcadas")), &QAction::triggered,
+            cadGrupoAreasYMR, &frmCadGrupoAreasYMR::show);
+    connect(acoesRegistro.value(QStringLiteral("&Configuração de Grupo de áreas YMR")), &QAction::triggered,
+            configGrupoAreasYmr, &frmConfigGrupoAreasYmr::show);
+    connect(acoesRegistro.value(QStringLiteral("&Layout de Áreas YMR")), &QAction::triggered, layoutAreasYmr,
+            &frmLayoutAreasYmr::show);
+    connect(acoesRegistro.value(QStringLiteral("&Grupo de pontos embarcados")), &QAction::triggered, cadGrupo,
+            &frmCadGrupo::show);
+    connect(acoesRegistro.value(QStringLiteral("&Configuração de Grupo de Pontos")), &QAction::triggered,
+            configGrupoPonto, &frmConfigGrupoPonto::show);
+    connect(acoesRegistro.value(QStringLiteral("&Layout de Pontos")), &QAction::triggered, layoutPonto,
+            &frmLayoutPonto::show);
     // The password dialog prepares itself in its own show.
     connect(acaoAlterarSenha, &QAction::triggered, senha, &frmSenha::show);
     connect(acoesRegistro.value(QStringLiteral("&Macros KX71")), &QAction::triggered, cadMacroKx71,

@@ -192,14 +192,12 @@ void frmMain::limparDialogos()
     relatorioImagens->limpar();
     layoutEmbarcado->limpar();
     enviarFormularioKx71->limpar();
-    configGrupoPonto->limpar();
     layoutPonto->limpar();
     cadGrupoAreasYMR->limpar();
     cadMotorista->limpar();
     cadSequenciaMacroKx71->limpar();
     cadSequenciaPontos->limpar();
     relatorioAcaoEmbarcadaYmr->limpar();
-    configGrupoAreasYmr->limpar();
     layoutAreasYmr->limpar();
     log->limpar();
     configurarIconeVeiculo->limpar();

@@ -19,6 +19,7 @@
 #include "core/implantacao.h"
 #include "core/regiaoidioma.h"
 #include "core/sdebug.h"
+#include "geo/frmcadgrupo.h"
 #include "keypad/frmcadlayoutavl.h"
 #include "keypad/frmcadlayoutmacro.h"
 #include "keypad/frmcadlayoutteclado.h"
@@ -27,6 +28,7 @@
 #include "link/proxycrypto.h"
 #include "mainwindow/frmlogin.h"
 #include "onboard/frmcadacaoembarcada.h"
+#include "onboardareas/frmcadgrupoareasymr.h"
 #include "map/smapa.h"
 #include "monitor/tabelamonitor.h"
 #include "vehicle/frmveiculo.h"
@@ -59,7 +61,9 @@ QList<frmMain::GeometriaJanela> frmMain::janelasGeometria() const
             {QStringLiteral("janCadLayoutTeclado"), cadLayoutTeclado, TAMANHO_PADRAO},
             {QStringLiteral("janCadLayoutAvl"), cadLayoutAvl, TAMANHO_PADRAO},
             {QStringLiteral("janCadMacroKx71"), cadMacroKx71, TAMANHO_PADRAO},
-            {QStringLiteral("janCadAcaoEmbarcada"), cadAcaoEmbarcada, TAMANHO_PADRAO}};
+            {QStringLiteral("janCadAcaoEmbarcada"), cadAcaoEmbarcada, TAMANHO_PADRAO},
+            {QStringLiteral("janCadGrupoAreasYmr"), cadGrupoAreasYMR, TAMANHO_PADRAO},
+            {QStringLiteral("janCadGrupo"), cadGrupo, TAMANHO_PADRAO}};
 }
 
 void frmMain::lerFeatureToggles()

@@ -1,16 +1,17 @@
 #ifndef FRMCADGRUPOAREASYMR_H
 #define FRMCADGRUPOAREASYMR_H
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
-class cliConf;
+#include "geo/frmcadgrupomembros.h"
 
-// Ymr area groups embarked.
-class frmCadGrupoAreasYMR : public QDialog
+class QComboBox;
+
+// Groups of Ymr areas embarked, as a whole, on the onboard computer of one vehicle.
+class frmCadGrupoAreasYMR : public frmCadGrupoMembros
 {
     Q_OBJECT
 
@@ -18,7 +19,7 @@ public:
     frmCadGrupoAreasYMR(QWidget* parent, cliConf* conf);
     ~frmCadGrupoAreasYMR() override;
 
-    // Back to the state of a window never used.
+    // Name, groups and both area lists emptied.
     void limpar();
 
 signals:
@@ -33,14 +34,27 @@ signals:
     void desembarcarGrupoAreasYmr(QObject* solicitante, uint32_t veioid);
 
 public slots:
+    void show();
     // answers
-    void getGrupoAreasYmrOk(uint16_t nrTicket, QList<uint32_t> gprareymroids, QStringList gprareymrnomes);
     void getAreasYmrGrupoOk(uint16_t nrTicket, QList<uint32_t> areymroids, QStringList areymrnomes,
                             QStringList areymrdescricoes);
+    void getGrupoAreasYmrOk(uint16_t nrTicket, QList<uint32_t> gprareymroids, QStringList gprareymrnomes);
     void inserirGrupoAreasYmrOk(uint16_t nrTicket, uint32_t gprareymroid);
 
+private slots:
+    void on_btnEmbarcar_clicked();
+    void on_btnDesembarcar_clicked();
+
+protected:
+    void pedirMembros(uint32_t id) override;
+    void pedirExclusao(uint32_t id) override;
+    void enviar(uint32_t id, const QString& nome, const QList<uint32_t>& membros) override;
+    QList<Candidato> candidatos() override;
+
 private:
-    cliConf* conf;
+    QComboBox* cbmVeiculos = nullptr;
+    QPushButton* btnEmbarcar = nullptr;
+    QPushButton* btnDesembarcar = nullptr;
 };
 
 #endif

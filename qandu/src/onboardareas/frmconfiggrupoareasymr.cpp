@@ -2,8 +2,27 @@
 
 #include "core/sdebug.h"
 
+namespace {
+
+const DefConfigGrupo DEF = {
+    "frmConfigGrupoAreasYmr",
+    "dlgConfigGrupoAreasYmr",
+    QT_TRANSLATE_NOOP("dlgConfigGrupoAreasYmr", "Configuração de Áreas Ymr"),
+    ":/main/imagens/config_grupo_areas_ymr.png",
+    22,
+    permissoes::Recusa::Acesso,
+    "edtGrpAreas",
+    "GrupoAreasYmr",
+    QT_TRANSLATE_NOOP("frmConfigGrupoAreasYmr", "ÁREA DE RISCO"),
+    QT_TRANSLATE_NOOP("frmConfigGrupoAreasYmr", "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"),
+    "Erro na recepção dos nomes dos grupos de áreas!",
+    true,
+};
+
+} // namespace
+
 frmConfigGrupoAreasYmr::frmConfigGrupoAreasYmr(QWidget* parent, cliConf* conf)
-    : QDialog(parent), conf(conf)
+    : frmConfigGrupoNomes(parent, conf, DEF)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
 }
@@ -13,10 +32,27 @@ frmConfigGrupoAreasYmr::~frmConfigGrupoAreasYmr()
     SDEBUG(1, " %s\n", "> Destruindo objeto");
 }
 
-void frmConfigGrupoAreasYmr::limpar()
+void frmConfigGrupoAreasYmr::show()
 {
-    SDEBUG(1, " %s\n", " > limpar()");
+    abrir();
 }
 
-// answers
-void frmConfigGrupoAreasYmr::getConfigGrupoAreasYmrOk(uint16_t, QStringList) {}
+void frmConfigGrupoAreasYmr::on_btnSalvar_clicked()
+{
+    salvar();
+}
+
+void frmConfigGrupoAreasYmr::getConfigGrupoAreasYmrOk(uint16_t nrTicket, QStringList strConfig)
+{
+    receber(nrTicket, strConfig);
+}
+
+void frmConfigGrupoAreasYmr::pedirNomes()
+{
+    emit getConfigGrupoAreasYmr(this);
+}
+
+void frmConfigGrupoAreasYmr::enviarNomes(const QString& nomes)
+{
+    emit insConfigGrupoAreasYmr(this, nomes);
+}

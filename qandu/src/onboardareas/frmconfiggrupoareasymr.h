@@ -1,15 +1,14 @@
 #ifndef FRMCONFIGGRUPOAREASYMR_H
 #define FRMCONFIGGRUPOAREASYMR_H
 
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
-class cliConf;
+#include "geo/frmconfiggruponomes.h"
 
-// Ymr area group configuration.
-class frmConfigGrupoAreasYmr : public QDialog
+// The names of the 15 Ymr area groups.
+class frmConfigGrupoAreasYmr : public frmConfigGrupoNomes
 {
     Q_OBJECT
 
@@ -17,20 +16,20 @@ public:
     frmConfigGrupoAreasYmr(QWidget* parent, cliConf* conf);
     ~frmConfigGrupoAreasYmr() override;
 
-    // Back to the state of a window never used.
-    void limpar();
-
 signals:
     // requests
     void getConfigGrupoAreasYmr(QObject* solicitante);
     void insConfigGrupoAreasYmr(QObject* solicitante, QString strConfig);
 
 public slots:
+    void show();
+    void on_btnSalvar_clicked();
     // answers
     void getConfigGrupoAreasYmrOk(uint16_t nrTicket, QStringList strConfig);
 
-private:
-    cliConf* conf;
+protected:
+    void pedirNomes() override;
+    void enviarNomes(const QString& nomes) override;
 };
 
 #endif

@@ -1,25 +1,21 @@
 #ifndef FRMLAYOUTAREASYMR_H
 #define FRMLAYOUTAREASYMR_H
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
-class cliConf;
+#include "geo/frmlayoutgrupos.h"
 
-// Ymr area layouts.
-class frmLayoutAreasYmr : public QDialog
+// Layouts that place Ymr areas into the 15 named area groups of an onboard computer.
+class frmLayoutAreasYmr : public frmLayoutGrupos
 {
     Q_OBJECT
 
 public:
     frmLayoutAreasYmr(QWidget* parent, cliConf* conf);
     ~frmLayoutAreasYmr() override;
-
-    // Back to the state of a window never used.
-    void limpar();
 
 signals:
     // requests
@@ -32,10 +28,12 @@ signals:
     void insLayoutGrupoAreasYmr(QObject* solicitante, uint32_t idLayout, QString nomeLayout,
                                 QList<uint32_t> lstAreasYmr, QList<uint16_t> lstGruposAreasYmr);
     void embarcarLayoutGrupoAreasYmr(QObject* solicitante, uint32_t veioid, uint32_t idLayout);
+    // The vehicle's id goes in idLayout.
     void desembarcarLayoutGrupoAreasYmr(QObject* solicitante, uint32_t idLayout);
     void getAreasYmrGrupo(QObject* solicitante, uint32_t gprareymroid);
 
 public slots:
+    void show();
     // answers
     void getConfigGrupoAreasYmrOk(uint16_t nrTicket, QStringList strConfig);
     void getLayoutsGrupoAreasYmrOk(uint16_t nrTicket, QStringList stlNomes, QList<uint32_t> lstIds);
@@ -45,8 +43,17 @@ public slots:
     void getAreasYmrGrupoOk(uint16_t nrTicket, QList<uint32_t> areymroids, QStringList areymrnomes,
                             QStringList areymrdescricoes);
 
-private:
-    cliConf* conf;
+protected:
+    void pedirAbertura() override;
+    void pedirLayouts() override;
+    void pedirDetalhe(uint32_t id) override;
+    void pedirExclusao(uint32_t id) override;
+    void pedirMembrosGrupo(uint32_t grupo) override;
+    void enviar(uint32_t id, const QString& nome, const QList<uint32_t>& membros,
+                const QList<uint16_t>& grupos) override;
+    void enviarEmbarque(uint32_t veioid, uint32_t id) override;
+    void enviarDesembarque(uint32_t veioid) override;
+    void candidatos(QStringList* nomes, QList<uint32_t>* ids) override;
 };
 
 #endif
