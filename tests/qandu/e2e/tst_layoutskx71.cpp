@@ -316,6 +316,28 @@ private slots:
         QCOMPARE(linha(m2, 255).getLttmmtkxoid(), quint32(0));   // the default record: no row left
     }
 
+    // The first root shown after the details does not overwrite the properties of the
+    // macro that was current before any macro was shown.
+    void propriedadesPreservadas()
+    {
+        const quint32 m2 = macros.at(2), m3 = macros.at(3);
+        testservice::LayoutKx71 l;
+        l.ltkxoid = 990001;
+        l.nome = QStringLiteral("Propriedades");
+        l.menus << testservice::MenuKx71{m2, QString(), 255, 0, 42, 0, m3, 1}
+                << testservice::MenuKx71{m3, QStringLiteral("Raiz"), 255, 0, 0, 2, 0, 1};
+        servico.teclados().kx71 << l;
+        abrir();
+        selecionar(l.nome);
+        QCOMPARE(itens(raizes()), QStringList{QStringLiteral("Raiz")});
+        QCOMPARE(editor->getMtkxoidAtual(), m3);
+        const dadosLayoutKx71Menu p = linha(m2, 255);
+        QCOMPARE(p.getAtalho(), quint16(42));
+        QCOMPARE(p.getProx_default(), m3);
+        QCOMPARE(p.getEnviar(), quint8(1));
+        servico.teclados().kx71.removeLast();
+    }
+
     // A shortcut already used in the layout is refused and the field cleared.
     void atalhoDuplicado()
     {
