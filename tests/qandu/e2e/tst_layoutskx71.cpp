@@ -316,6 +316,29 @@ private slots:
         QCOMPARE(linha(m2, 255).getLttmmtkxoid(), quint32(0));   // the default record: no row left
     }
 
+    // Giving a key another macro removes the old target's rows; the same macro only relabels.
+    void reatribuir()
+    {
+        selecionar(QStringLiteral("Rota"));
+        const quint32 m2 = macros.at(2), m4 = macros.at(4);
+        // The details put the service's rows back: no key is left from the cases before.
+        QCOMPARE(linha(inicial(), 0).getLttmmtkxoidprox(), quint32(0));
+        escolher(m4, QStringLiteral("X"));
+        botao("btnF0")->click();
+        QCOMPARE(linha(inicial(), 0).getLttmmtkxoidprox(), m4);
+        QCOMPARE(linha(m4, 255).getLttmmtkxoid(), m4);
+        escolher(m4, QStringLiteral("Q"));
+        botao("btnF0")->click();
+        QVERIFY(oferecidas.contains(m4));   // the key's own target is offered
+        QCOMPARE(linha(inicial(), 0).getLttmnome(), QStringLiteral("Q"));
+        QCOMPARE(linha(m4, 255).getLttmmtkxoid(), m4);
+        escolher(m2, QStringLiteral("R"));
+        botao("btnF0")->click();
+        QCOMPARE(linha(inicial(), 0).getLttmmtkxoidprox(), m2);
+        QCOMPARE(linha(m4, 255).getLttmmtkxoid(), quint32(0));
+        QCOMPARE(botao("btnF0")->text(), QStringLiteral("R"));
+    }
+
     // The first root shown after the details does not overwrite the properties of the
     // macro that was current before any macro was shown.
     void propriedadesPreservadas()
