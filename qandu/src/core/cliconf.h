@@ -270,6 +270,7 @@ public:
     bool isPortaSensor(uint32_t veioid, uint16_t codigo);
     // Device code on serial port 0 or 1 of the vehicle.
     bool temAcessorioSerial(uint32_t veioid, uint16_t codigo) { return isPortaPanicoBloqueio(veioid, codigo); }
+    bool isDispositivoSerial(uint32_t veioid, uint16_t codigo) { return isPortaPanicoBloqueio(veioid, codigo); }
     // True when the rule's conditions and actions fit the vehicle's devices.
     bool validarEventoVeiculo(uint32_t veioid, uint32_t eveoid, bool checarEventos, bool checarAcoes);
     bool emPanico(uint32_t veioid);

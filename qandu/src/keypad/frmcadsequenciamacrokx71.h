@@ -7,10 +7,15 @@
 #include <QString>
 #include <cstdint>
 
-class cliConf;
+#include "core/dadosveiculo.h"
+#include "ui_dlgCadSequenciaMacroKx71.h"
 
-// Kx71 macro sequences.
-class frmCadSequenciaMacroKx71 : public QDialog
+class cliConf;
+class frmSelecionarVeiculos;
+
+// Kx71 and VorMDT macro sequences: list with filter, description and embarked vehicles,
+// upload of a new sequence, delete, embark and disembark.
+class frmCadSequenciaMacroKx71 : public QDialog, private Ui::dlgCadSequenciaMacroKx71
 {
     Q_OBJECT
 
@@ -18,8 +23,11 @@ public:
     frmCadSequenciaMacroKx71(QWidget* parent, cliConf* conf);
     ~frmCadSequenciaMacroKx71() override;
 
-    // Back to the state of a window never used.
+    // Empties the window, reloads the candidate vehicles and asks for the list.
     void limpar();
+    void carregarVeiculos();
+    void selecionarVeiculos(const QList<uint32_t>& lstVeioid);
+    frmSelecionarVeiculos* getSelecionarVeiculos() const { return selecionar; }
 
 signals:
     // requests
@@ -31,6 +39,7 @@ signals:
     void desembarcarSequenciaMacroKx71(QObject* solicitante, QList<uint32_t> lstVeioid);
 
 public slots:
+    void show();
     // answers
     void uploadSequenciaMacroKx71Ok(uint16_t nrTicket);
     void getSequenciaMacroKx71Ok(uint16_t nrTicket);
@@ -39,8 +48,23 @@ public slots:
     void embarcarSequenciaMacroKx71Ok(uint16_t nrTicket);
     void desembarcarSequenciaMacroKx71Ok(uint16_t nrTicket);
 
+private slots:
+    void uploadSequenciaMacroKx712(QList<uint32_t> lstVeioid, QByteArray byteArrayArquivo);
+    void on_btnAdicionar_clicked();
+    void on_btnExcluir_clicked();
+    void on_btnSelecionarVeiculos_clicked();
+    void on_lstwSequenciaMacroKx71_currentItemChanged(QListWidgetItem* current, QListWidgetItem* previous);
+    void embarcar();
+    void desembarcar();
+    void on_edtFiltro_textChanged(const QString& texto);
+    void janela_finished(int resultado);
+
 private:
+    bool meuPedido(uint16_t ticket) const;
+
     cliConf* conf;
+    frmSelecionarVeiculos* selecionar = nullptr;
+    QList<dadosVeiculo> veiculos;
 };
 
 #endif

@@ -21,6 +21,8 @@
 #include "keypad/frmcadmacrokx71.h"
 #include "drivingtime/frmcadgrupotdparametros.h"
 #include "keypad/frmcadlayoutmacro.h"
+#include "keypad/frmcadlayoutmacrokx71.h"
+#include "keypad/frmcadsequenciamacrokx71.h"
 #include "keypad/frmcadlayoutavl.h"
 #include "keypad/frmcadlayoutteclado.h"
 #include "keypad/frmcadtecladowrp8.h"
@@ -329,6 +331,10 @@ void frmMain::criarAcoesCadastro()
     connect(acaoAlterarSenha, &QAction::triggered, senha, &frmSenha::show);
     connect(acoesRegistro.value(QStringLiteral("&Macros KX71")), &QAction::triggered, cadMacroKx71,
             &frmCadMacroKx71::show);
+    connect(acoesRegistro.value(QStringLiteral("&Sequência de macro KX71/VorMDT")), &QAction::triggered,
+            cadSequenciaMacroKx71, &frmCadSequenciaMacroKx71::show);
+    connect(acoesRegistro.value(QStringLiteral("&Layout Macro KX71")), &QAction::triggered, cadLayoutMacroKx71,
+            &frmCadLayoutMacroKx71::show);
     connect(acoesRegistro.value(QStringLiteral("&Regras")), &QAction::triggered, this, [this] {
         if (conf->isLoginGerenciadora()) {
             QMessageBox::critical(this, tr("Atenção!"), tr("Função indisponível para Gerenciadoras"), QMessageBox::Ok);
