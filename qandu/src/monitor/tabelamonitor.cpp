@@ -215,6 +215,9 @@ void tabelaMonitor::limpar()
     }
     memoMotoristas.clear();
     memoClientes.clear();
+    gruposIds.clear();
+    gruposNomes.clear();
+    gruposAlvos.clear();
     cacheMotoristaGenerico.clear();
     cacheMotoristaCliente.clear();
     cachesMotoristaProntos = false;
@@ -502,10 +505,7 @@ void tabelaMonitor::cmdCancelarComando()
 }
 
 // answers
-void tabelaMonitor::getGrupoOk(uint16_t, QList<uint32_t>, QStringList, QList<uint8_t>) {}
-void tabelaMonitor::getRotasOk(uint16_t) {}
 void tabelaMonitor::getSequenciaMacroKx71Ok(uint16_t) {}
-void tabelaMonitor::reportOk(uint16_t, tcpClient*) {}
 void tabelaMonitor::getLayoutGruposPontoAtualOk(uint16_t, uint32_t, QString, QList<uint32_t>, QStringList,
                                                 QStringList) {}
 void tabelaMonitor::getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, QStringList, QList<uint32_t>, QStringList,
