@@ -429,7 +429,6 @@ void tabelaMonitor::setPosicaoColuna(int logica, int visual)
     h->swapSections(atual, visual);
 }
 
-void tabelaMonitor::recuperaRelatorioMotoristasEmbarcados(uint32_t) {}
 
 void tabelaMonitor::ajustarTamColunas(bool ajustar)
 {
@@ -506,7 +505,3 @@ void tabelaMonitor::cmdCancelarComando()
 
 // answers
 void tabelaMonitor::getSequenciaMacroKx71Ok(uint16_t) {}
-void tabelaMonitor::getLayoutGruposPontoAtualOk(uint16_t, uint32_t, QString, QList<uint32_t>, QStringList,
-                                                QStringList) {}
-void tabelaMonitor::getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, QStringList, QList<uint32_t>, QStringList,
-                                              QStringList, char, QString) {}

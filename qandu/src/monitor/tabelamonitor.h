@@ -295,6 +295,7 @@ public slots:
     void on_tbJornada_itemChanged(QTableWidgetItem* item);
     void cmdRelatorioPosicoes();
     void cmdGetLayoutRotograma(QObject* obj, int32_t idGerenciadora, int32_t idCliente);
+    void cmdSetarSenhaCoacao();
 
     // answers
     void getGrupoOk(uint16_t nrTicket, QList<uint32_t> grpooids, QStringList grponomes, QList<uint8_t> grpoalvos);
@@ -377,6 +378,8 @@ private:
     QList<uint32_t> gruposIds;
     QStringList gruposNomes;
     QList<uint8_t> gruposAlvos;
+    // Vehicle of the last embarked-drivers request.
+    uint32_t veioidMotoristasEmbarcados = 0;
     QLabel* labelCaracteres = nullptr;
     std::unique_ptr<TocadorSom> tocador;
 };

@@ -65,7 +65,7 @@ QCheckBox* caixa(QWidget* pai, const char* texto, bool marcada = false)
 sComboEvento* tabelaMonitor::novoCombo(int tipo, QWidget* parent)
 {
     auto* c = new sComboEvento(parent);
-    connect(c, qOverload<const QString&>(&QComboBox::activated), c, &sComboEvento::setToolTip);
+    connect(c, &QComboBox::textActivated, c, &sComboEvento::setToolTip);
     c->setMinimumContentsLength(20);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (!conf)

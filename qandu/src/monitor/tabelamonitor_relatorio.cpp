@@ -27,6 +27,10 @@
 #include "core/sdebug.h"
 #include "guidance/frmrelrotograma.h"
 #include "link/tcpclient.h"
+#include "admin/permissoes.h"
+#include "monitor/frmrelatoriogrupopontosatual.h"
+#include "monitor/frmrelatoriomotoristasembarcados.h"
+#include "monitor/frmsetarsenhacoacao.h"
 #include "monitor/tabelamonitor_paineis.h"
 
 namespace {
@@ -273,7 +277,7 @@ void tabelaMonitor::montarJanRelatorio(QAction* act, uint32_t veioid)
         else if (comando == 218)
             emit getLayoutGruposPontoAtual(this, veioid);
         else if (comando == 222)
-            emit getMotoristasEmbarcados(this, veioid);
+            recuperaRelatorioMotoristasEmbarcados(veioid);
         else
             emit executarComando(this, static_cast<uint16_t>(comando), veioid);
         return;
@@ -503,4 +507,58 @@ void tabelaMonitor::cmdRelatorioPosicoes()
     const QString formato = QStringLiteral("yyyy-MM-dd hh:mm:ss");
     emit relatorioPosicoes(this, getVeioidAtual(), inicio->dateTime().toString(formato),
                            fim->dateTime().toString(formato), static_cast<uint16_t>(quantidade->value()));
+}
+
+void tabelaMonitor::recuperaRelatorioMotoristasEmbarcados(uint32_t veioid)
+{
+    veioidMotoristasEmbarcados = veioid;
+    emit getMotoristasEmbarcados(this, veioid);
+}
+
+void tabelaMonitor::getLayoutGruposPontoAtualOk(uint16_t nrTicket, uint32_t lgpoid, QString nomeLayout,
+                                                QList<uint32_t> lytGrpPontosAtuaisIds,
+                                                QStringList lytGrpPontosAtuaisNomes,
+                                                QStringList gprNomelayoutPontosAtuais)
+{
+    if (!conf || conf->getComando(nrTicket).solicitante != this)
+        return;
+    auto* janela = new frmRelatorioGrupoPontosAtual(this, conf);
+    janela->carregarDados(lgpoid, nomeLayout, lytGrpPontosAtuaisIds, lytGrpPontosAtuaisNomes,
+                          gprNomelayoutPontosAtuais);
+}
+
+void tabelaMonitor::getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> lstMotoristasEmbarcadosIds,
+                                              QStringList lstMotoristasEmbarcadosNomes,
+                                              QList<uint32_t> lstMotoristasEmbarcadosLogins,
+                                              QStringList lstMotoristasEmbarcadosCliente,
+                                              QStringList lstMotoristasEmbarcadosGerenciadora, char embStatus,
+                                              QString embDtStatus)
+{
+    if (!conf || conf->getComando(nrTicket).solicitante != this)
+        return;
+    auto* janela = new frmRelatorioMotoristasEmbarcados(this, conf);
+    janela->carregarDados(veioidMotoristasEmbarcados, lstMotoristasEmbarcadosIds, lstMotoristasEmbarcadosNomes,
+                          lstMotoristasEmbarcadosLogins, lstMotoristasEmbarcadosCliente,
+                          lstMotoristasEmbarcadosGerenciadora, embStatus, embDtStatus);
+}
+
+void tabelaMonitor::cmdSetarSenhaCoacao()
+{
+    if (!conf || !permissoes::permitir(conf->permissaoComando, 21) || currentRow() < 0)
+        return;
+    const uint32_t veioid = getVeioidAtual();
+    QPointer<frmSetarSenhaCoacao> janela = new frmSetarSenhaCoacao(this);
+    janela->setPlaca(conf->getVeiculo(veioid).getPlaca());
+    const bool aceita = janela->exec() == QDialog::Accepted;
+    const QString senha = janela ? janela->getSenha() : QString();
+    delete janela;
+    if (!aceita || currentRow() < 0)
+        return;
+    const uint numero = senha.toUInt();
+    if (numero > 65535) {
+        QMessageBox::information(this, tr("Atenção!"), tr("O valor máximo para a senha de coação é 65535."),
+                                 QMessageBox::Ok);
+        return;
+    }
+    emit setarSenhaCoacao(this, veioid, static_cast<uint16_t>(numero));
 }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -20,6 +21,8 @@
 #include "link/tcpclient.h"
 #include "mainwindow/frmmain.h"
 #include "modalboxes.h"
+#include "monitor/frmrelatoriogrupopontosatual.h"
+#include "monitor/frmrelatoriomotoristasembarcados.h"
 #include "monitor/tabelamonitor.h"
 #include "operadorlogin.h"
 #include "tempsettings.h"
@@ -328,6 +331,22 @@ private slots:
         QTRY_COMPARE(s.servico.quadros('C', 82).size(), 1);
         QCOMPARE(s.servico.quadros('C', 218).first().bloco.lerU32(0), veiculo);
         QCOMPARE(s.servico.quadros('C', 82).first().bloco.lerU32(0), veiculo);
+        // The two answers open their windows.
+        // The point-group window has no meta-object of its own: look it up by its C++ type.
+        auto grupos = [&s] {
+            QList<frmRelatorioGrupoPontosAtual*> l;
+            for (QDialog* d : s.tabela()->findChildren<QDialog*>())
+                if (auto* g = dynamic_cast<frmRelatorioGrupoPontosAtual*>(d))
+                    l << g;
+            return l;
+        };
+        QTRY_COMPARE(grupos().size(), 1);
+        QTRY_COMPARE(s.tabela()->findChildren<frmRelatorioMotoristasEmbarcados*>().size(), 1);
+        auto* motoristas = s.tabela()->findChild<frmRelatorioMotoristasEmbarcados*>();
+        QVERIFY(motoristas->isVisible());
+        QVERIFY(motoristas->rotuloMotoristas()->text().endsWith(s.servico.frota().veiculos.first().veiplaca + ":"));
+        QVERIFY(!motoristas->rotuloStatus()->text().isEmpty());
+        QVERIFY(grupos().first()->rotulo()->text().startsWith("Layout: "));
         s.caixas.aoAbrir(confirmar());
         s.tabela()->montarJanRelatorio(s.entrada(15));
         QTRY_COMPARE(s.servico.quadros('C', 15).size(), 1);
