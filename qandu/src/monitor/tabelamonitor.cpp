@@ -1,6 +1,9 @@
 #include "monitor/tabelamonitor.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,11 +38,18 @@ tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* c, QList<QLineEdit*>* f)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &tabelaMonitor::horizontalHeader_sectionClicked);
     connect(this, &QAbstractItemView::doubleClicked, this, &tabelaMonitor::duploCliqueVista);
     connect(this, &tabelaMonitor::itemDoubleClicked, this, &tabelaMonitor::on_tbMonitor_itemDoubleClicked);
+    if (conf)
+        connect(conf, &cliConf::sigVideoTokenAtualizado, this, &tabelaMonitor::onVideoTokenAtualizado);
 }
 
 tabelaMonitor::~tabelaMonitor()
 {
     SDEBUG(1, " %s\n", "> Destruindo objeto");
+    cleanupFinishedBrowsers();
+    for (const QString& d : qAsConst(diretoriosPerfil))
+        if (!d.isEmpty())
+            QDir(d).removeRecursively();
+    diretoriosPerfil.clear();
 }
 
 void tabelaMonitor::criarColunas()
@@ -464,7 +474,7 @@ void tabelaMonitor::on_tbMonitor_itemDoubleClicked(QTableWidgetItem* celulaClica
 {
     if (celulaClicada && modeloMonitor::colunaDaCelula(celulaClicada) == colunas[COL_VIDEO]) {
         if (celulaClicada->data(Qt::UserRole + 1).toInt() == 4)
-            emit abrirVideoPorRef(celulaClicada->data(Qt::UserRole).toString().trimmed());
+            abrirVideoPorRef(celulaClicada->data(Qt::UserRole).toString().trimmed());
         return;
     }
     if (conf)

@@ -25,7 +25,10 @@ class QComboBox;
 class QDialog;
 class QGridLayout;
 class QLabel;
+class QProcess;
 class QPushButton;
+class QTemporaryDir;
+class QTimer;
 class QTableWidget;
 class QLineEdit;
 class QListWidget;
@@ -162,6 +165,16 @@ public:
     const PedidoRelatorio& getPedidoRelatorio() const { return pedidoRelatorio; }
     const QList<uint32_t>& getGruposIds() const { return gruposIds; }
 
+    // Event videos: fetches the viewer page of a video reference and shows it in a
+    // browser application window (asks for a token first when it has none).
+    void abrirVideoPorRef(QString ref);
+    bool iniciarNavegadorApp(const QString& programa, const QStringList& argumentos);
+    QString getRefVideoPendente() const { return refVideoPendente; }
+    bool getTokenVideoSolicitado() const { return tokenVideoSolicitado; }
+    const QStringList& getDiretoriosPerfil() const { return diretoriosPerfil; }
+    // Private folder of the pages and profiles, removed with the table.
+    QString pastaVideos();
+
 signals:
     void verMapa(double latitude, double longitude, bool centralizar);
     void setVeiculoHidden(uint32_t veioid, bool oculto);
@@ -177,8 +190,6 @@ signals:
     void getEventosEntidadeDlv(QObject* solicitante);
     void getGruposFeriados(QObject* solicitante);
     void getGrupoMotoristas(QObject* solicitante);
-    // A video reference to open (double click on an available video).
-    void abrirVideoPorRef(const QString& referencia);
     void getUltimaImagem(QObject* solicitante, uint32_t veioid, uint32_t id_imagem);
     void itemDoubleClicked(QTableWidgetItem* celula);
 
@@ -296,6 +307,10 @@ public slots:
     void cmdRelatorioPosicoes();
     void cmdGetLayoutRotograma(QObject* obj, int32_t idGerenciadora, int32_t idCliente);
     void cmdSetarSenhaCoacao();
+    void cleanupFinishedBrowsers();
+    void onVideoTokenAtualizado();
+    // A refused token request ends the wait for it.
+    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);
 
     // answers
     void getGrupoOk(uint16_t nrTicket, QList<uint32_t> grpooids, QStringList grponomes, QList<uint8_t> grpoalvos);
@@ -380,6 +395,15 @@ private:
     QList<uint8_t> gruposAlvos;
     // Vehicle of the last embarked-drivers request.
     uint32_t veioidMotoristasEmbarcados = 0;
+    // Event videos.
+    QString refVideoPendente;
+    bool tokenVideoSolicitado = false;
+    uint16_t ticketTokenVideo = 0;
+    QString refRepetidaApos401;
+    QStringList diretoriosPerfil;
+    QList<QProcess*> processosNavegador;
+    std::unique_ptr<QTemporaryDir> pastaVideo;
+    QTimer* esperaTokenVideo = nullptr;
     QLabel* labelCaracteres = nullptr;
     std::unique_ptr<TocadorSom> tocador;
 };
