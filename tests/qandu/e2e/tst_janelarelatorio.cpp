@@ -25,10 +25,15 @@
 #include "monitor/frmrelatoriomotoristasembarcados.h"
 #include "monitor/tabelamonitor.h"
 #include "operadorlogin.h"
+#include "platform/navegador.h"
+#include "platform/winhttphelper.h"
 #include "tempsettings.h"
 #include "testservice.h"
 
 static TempSettings tempSettings;
+
+#define FIXTURES_HTTP_DIR TEST_DATA_DIR "/../platform/fixtures/"
+#include "../platform/tst_winhttphelper_servidor.h"
 
 namespace {
 
@@ -373,6 +378,35 @@ private slots:
         s.tabela()->reportGetRelatorio(13, 0, QStringLiteral("s"), {QStringLiteral("tres")}, 1);
         QTRY_COMPARE_WITH_TIMEOUT(s.relatoriosPedidos().size(), 2, 20000);
         QCOMPARE(s.relatoriosPedidos().last().bloco.lerU32(0), 13u);
+    }
+
+    // An event video without a token: one 466 on the principal connection, then the
+    // viewer page from the endpoint the answer names, shown in a browser window.
+    void videoDeEvento()
+    {
+        QFile crt(QStringLiteral(FIXTURES_HTTP_DIR "servidor.crt"));
+        QVERIFY(crt.open(QIODevice::ReadOnly));
+        WinHttpHelper::setCertificadosCaExtras({QSslCertificate(crt.readAll())});
+        QList<QStringList> lancamentos;
+        Navegador::setLancador([&](const QString&, const QStringList& a) {
+            lancamentos << a;
+            return true;
+        });
+        ServidorHttp pagina(true);
+        pagina.script = [](int, const QByteArray&) { return respostaHttp("200 OK", "<html>v</html>"); };
+        Sessao s;
+        s.servico.setTokenVideo(QStringLiteral("tokE2E"), QStringLiteral("Bearer"), 3600, pagina.base());
+        QVERIFY(s.entrar());
+        s.servico.limparQuadros();
+        s.tabela()->abrirVideoPorRef(QStringLiteral("videoevento://ev7"));
+        s.tabela()->abrirVideoPorRef(QStringLiteral("videoevento://ev7"));
+        QTRY_COMPARE_WITH_TIMEOUT(lancamentos.size(), 1, 20000);
+        Navegador::setLancador(nullptr);
+        WinHttpHelper::setCertificadosCaExtras({});
+        QCOMPARE(s.servico.quadros('C', 466).size(), 1);
+        QCOMPARE(pagina.linhaPedido(0), QByteArray("GET /video_viewer/ev7 HTTP/1.1"));
+        QCOMPARE(pagina.cabecalho(0, "Authorization"), QByteArray("Bearer tokE2E"));
+        QVERIFY(lancamentos.first().value(1).startsWith(QStringLiteral("--app=file://") + s.tabela()->pastaVideos()));
     }
 };
 
