@@ -768,9 +768,10 @@ Frota Frota::gerar(const ParametrosFrota& parametros)
     variarTiposOcorrencias(f, semente);
     estadosComoCodigos(f);
 
-    // Report list.
+    // Report list: parameter items "KK..RRCCf0|f1[|f2]" (kind, row, column, fields).
     const struct
     {
+        quint32 reloid;
         const char* nome;
         const char* parametros;
         quint8 tipo;
@@ -779,19 +780,27 @@ Frota Frota::gerar(const ParametrosFrota& parametros)
         const char* dispositivos;
         quint32 equipamento;
     } RELATORIOS[] = {
-        {"Relatório de Posições", "dtini|dtfim|placa", 1, 1, 15, "", 0},
-        {"Relatório de Ocorrências", "dtini|dtfim|placa|evento", 1, 1, 124, "", 0},
-        {"Relatório de Mensagens", "dtini|dtfim|placa", 1, 2, 78, "235", 0},
-        {"Relatório de Operação", "dtini|dtfim", 1, 2, 80, "", 0},
-        {"Logins Online", "", 2, 3, 81, "", 0},
-        {"Relatório de Paradas", "dtini|dtfim|placa|tempo", 1, 1, 124, "", 0},
-        {"Relatório de Temperatura", "dtini|dtfim|placa", 1, 1, 124, "32", 0},
-        {"Jornada de Motoristas", "dtini|dtfim|motorista", 1, 4, 124, "", 1},
+        {11, "Relatório de Paradas",
+         "01000000Início|,06000001|,01000100Fim|,06000101|,01000200Tempo parado|,02000201010|100|25", 3, 0, 0, "", 0},
+        {15, "Relatório de Posições", "", 1, 0, 15, "", 0},
+        {2, "Ocorrências por Alerta", "01000000Início|,06000001|,01000100Fim|,06000101|,07000201000|,08000301008|", 7,
+         0, 0, "", 0},
+        {12, "Relatório de Temperatura", "06000001|,06000101|", 1, 1, 0, "32", 0},
+        {43, "Jornada - Espelho de Ponto", "06000001|,06000101|,07000201004|", 6, 0, 0, "", 1},
+        {45, "Jornada - Horas Extras", "06000001|,07000101004|", 6, 0, 0, "", 1},
+        {47, "Jornada - Analítico", "06000001|,06000101|,07000201006|,07000301004|", 6, 0, 0, "", 1},
+        {48, "Jornada - Consolidado", "06000001|,06000101|,07000201006|,07000301004|", 6, 0, 0, "", 1},
+        {49, "Embarque de Rotograma", "06000001|,06000101|,10000200|", 1, 0, 0, "", 0},
+        {50, "Jornada - Semanal", "04000001|,04000101|,07000201006|,07000301004|", 6, 0, 0, "", 1},
+        {218, "Layout de Grupo de Pontos Atual", "", 0, 0, 218, "", 0},
+        {222, "Motoristas Embarcados", "", 0, 0, 222, "", 0},
+        {3, "Grupo Atual do Veículo", "", 0, 0, 82, "", 0},
+        {23, "Alterações de Rotograma", "06000001|,06000101|,11000200|", 1, 0, 0, "", 0},
+        {31, "Árvore de Eventos", "06000001|,06000101|,09000200|5", 31, 0, 0, "", 0},
     };
-    quint32 reloid = 1;
     for (const auto& r : RELATORIOS)
-        f.relatorios.append(RelatorioFrota{reloid++, u(r.nome), u(r.parametros),
-                                           QStringLiteral("relatorio%1.png").arg(reloid - 1), r.tipo, r.menu,
+        f.relatorios.append(RelatorioFrota{r.reloid, u(r.nome), u(r.parametros),
+                                           QStringLiteral("relatorio%1.png").arg(r.reloid), r.tipo, r.menu,
                                            r.comando, u(r.dispositivos), r.equipamento});
 
     f.idiomas = {

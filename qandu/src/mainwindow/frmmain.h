@@ -243,6 +243,8 @@ public slots:
     void aplicarIconesVideo();
     void telaModoAdministrador(bool status);
     void checkIfRelatoriosGerados(QAction* acao);
+    void verificarExibicaoRelatorios();
+    void verificarExibicaoRelatorios_direcao();
     void getRelatorioImagens(uint32_t veioid);
     void abreLayoutEmbarcadoOk(const QList<QStringList>& lsttodas, dadosVeiculo vei);
     void slotExibirEscolhaReiniciarQanduIdioma(char origem);
@@ -380,6 +382,8 @@ private:
     QMenu* menuRotograma = nullptr;
     QList<QCheckBox*> caixasColunas;
     QList<QAction*> acoesRelatorios;
+    QList<QAction*> acoesMenuRelatorios;
+    QList<QAction*> acoesMenuJornada;
     QList<QAction*> acoesCadastro;
     frmChatLogin* chatLogin = nullptr;
     miniServidor* servidorKml = nullptr;
@@ -516,6 +520,8 @@ private:
     void ligarLoginsGrupos();
     // Reports: the report windows' sizes.
     void lerJanelasRelatorio(QSettings& settings);
+    // The report entries of the login in the two report menus.
+    void montarMenusRelatorios();
     void gravarJanelasRelatorio(QSettings& settings);
     // Drivers: the register actions and the places of the driver windows.
     void ligarAcoesMotoristas();

@@ -115,11 +115,6 @@ void frmMain::loginVeiculosOk(QObject* solicitante)
                  QStringLiteral("duration_ms=%1 actions=%2").arg(tempo.elapsed()).arg(acoesCadastro.size()));
 }
 
-void frmMain::checkIfRelatoriosGerados(QAction* acao)
-{
-    Q_UNUSED(acao);
-}
-
 void frmMain::telaModoAdministrador(bool status)
 {
     SDEBUG(1, " %s%d\n", " > telaModoAdministrador() ", status ? 1 : 0);

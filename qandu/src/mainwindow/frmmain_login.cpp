@@ -246,11 +246,13 @@ void frmMain::loginFinalizado(bool erro)
 
     fase.restart();
     ordenarMenu(menuCadastro);
+    // After the sort: the driving-time report entries keep the cache's order.
+    montarMenusRelatorios();
     perfil.event(QStringLiteral("frmMain.reportMenus.done"),
                  QStringLiteral("duration_ms=%1 relatorios=%2 relatorios_menu=%3")
                      .arg(fase.elapsed())
                      .arg(conf->getRelatorios().size())
-                     .arg(acoesRelatorios.size()));
+                     .arg(acoesMenuRelatorios.size()));
 
     if (conf->getKeepAlive())
         timerKeepAlive->start(tcpPrincipal->getIntervaloKeepAlive());

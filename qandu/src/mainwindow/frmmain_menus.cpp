@@ -11,6 +11,7 @@
 
 #include "core/sdebug.h"
 #include "mainwindow/frmchatlogin.h"
+#include "monitor/tabelamonitor.h"
 #include "reports/frmlog.h"
 
 QString normalizarTexto(const QString& texto)
@@ -84,7 +85,8 @@ void frmMain::criarMenus()
     menuAjuda = barra->addMenu(tr("A&juda"));
     menuAjuda->addActions(ordenadas({acaoSobre, acaoManual, acaoSobreQt}));
 
-    // The report entries and their window are connected by the login's report menus.
+    connect(menuRelatorios, &QMenu::aboutToShow, this, &frmMain::verificarExibicaoRelatorios);
+    connect(menuRelatorios, &QMenu::triggered, tbMonitor, qOverload<QAction*>(&tabelaMonitor::montarJanRelatorio));
     connect(menuLogs, &QMenu::triggered, log, &frmLog::mostrar);
     connect(acaoChatOnline, &QAction::triggered, chatLogin, qOverload<>(&frmChatLogin::mostraTelaLogin));
 }

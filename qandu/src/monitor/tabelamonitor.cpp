@@ -1,6 +1,9 @@
 #include "monitor/tabelamonitor.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,11 +38,18 @@ tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* c, QList<QLineEdit*>* f)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &tabelaMonitor::horizontalHeader_sectionClicked);
     connect(this, &QAbstractItemView::doubleClicked, this, &tabelaMonitor::duploCliqueVista);
     connect(this, &tabelaMonitor::itemDoubleClicked, this, &tabelaMonitor::on_tbMonitor_itemDoubleClicked);
+    if (conf)
+        connect(conf, &cliConf::sigVideoTokenAtualizado, this, &tabelaMonitor::onVideoTokenAtualizado);
 }
 
 tabelaMonitor::~tabelaMonitor()
 {
     SDEBUG(1, " %s\n", "> Destruindo objeto");
+    cleanupFinishedBrowsers();
+    for (const QString& d : qAsConst(diretoriosPerfil))
+        if (!d.isEmpty())
+            QDir(d).removeRecursively();
+    diretoriosPerfil.clear();
 }
 
 void tabelaMonitor::criarColunas()
@@ -215,6 +225,9 @@ void tabelaMonitor::limpar()
     }
     memoMotoristas.clear();
     memoClientes.clear();
+    gruposIds.clear();
+    gruposNomes.clear();
+    gruposAlvos.clear();
     cacheMotoristaGenerico.clear();
     cacheMotoristaCliente.clear();
     cachesMotoristaProntos = false;
@@ -426,7 +439,6 @@ void tabelaMonitor::setPosicaoColuna(int logica, int visual)
     h->swapSections(atual, visual);
 }
 
-void tabelaMonitor::recuperaRelatorioMotoristasEmbarcados(uint32_t) {}
 
 void tabelaMonitor::ajustarTamColunas(bool ajustar)
 {
@@ -462,7 +474,7 @@ void tabelaMonitor::on_tbMonitor_itemDoubleClicked(QTableWidgetItem* celulaClica
 {
     if (celulaClicada && modeloMonitor::colunaDaCelula(celulaClicada) == colunas[COL_VIDEO]) {
         if (celulaClicada->data(Qt::UserRole + 1).toInt() == 4)
-            emit abrirVideoPorRef(celulaClicada->data(Qt::UserRole).toString().trimmed());
+            abrirVideoPorRef(celulaClicada->data(Qt::UserRole).toString().trimmed());
         return;
     }
     if (conf)
@@ -502,11 +514,4 @@ void tabelaMonitor::cmdCancelarComando()
 }
 
 // answers
-void tabelaMonitor::getGrupoOk(uint16_t, QList<uint32_t>, QStringList, QList<uint8_t>) {}
-void tabelaMonitor::getRotasOk(uint16_t) {}
 void tabelaMonitor::getSequenciaMacroKx71Ok(uint16_t) {}
-void tabelaMonitor::reportOk(uint16_t, tcpClient*) {}
-void tabelaMonitor::getLayoutGruposPontoAtualOk(uint16_t, uint32_t, QString, QList<uint32_t>, QStringList,
-                                                QStringList) {}
-void tabelaMonitor::getMotoristasEmbarcadosOk(uint16_t, QList<uint32_t>, QStringList, QList<uint32_t>, QStringList,
-                                              QStringList, char, QString) {}

@@ -16,15 +16,27 @@
 
 #include "core/registros.h"
 #include "core/rotograma.h"
+#include "widgets/scomboevento.h"
 
 class tcpClient;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QGridLayout;
 class QLabel;
+class QProcess;
+class QPushButton;
+class QTemporaryDir;
+class QTimer;
+class QTableWidget;
 class QLineEdit;
 class QListWidget;
 class QTimeZone;
 class cliConf;
 class modeloMonitor;
 struct LinhaMonitor;
+struct PaineisJornada;
 
 // Draws the cell's icon and text centred (the event-video column).
 class IconCenterDelegate : public QStyledItemDelegate
@@ -126,6 +138,43 @@ public:
     // Asks the service for the current row's pending commands (command right 3).
     void cmdCancelarComando();
 
+    // Report parameter widgets built from the cache; the dialog owns them.
+    sComboEvento* novoCombo(int tipo, QWidget* parent);
+    QListWidget* novoList(int tipo, QWidget* parent);
+    QLineEdit* novoLine(QWidget* parent);
+    // Weekly working-hours table of seven values in seconds (negative: weekly rest day).
+    QTableWidget* novaTabelaJornada(const int32_t semana[7], QWidget* parent);
+    static QString textoTabelaJornada(const QTableWidget* tabela);
+    enum OperacaoMarcacao { MARCAR_TODOS, DESMARCAR_TODOS, INVERTER_SELECAO };
+    static void ligarMarcacao(QPushButton* botao, const QList<QCheckBox*>& caixas, OperacaoMarcacao operacao);
+    // Command kinds of the command report for a vehicle's equipment: (text, code), sorted.
+    static QList<QPair<QString, int>> comandosRelatorio(int modelo, int classe, int satelital);
+    // Driver flags of the next driver choice box.
+    void setTodosMotoristasPrimeiro(bool v) { todosMotoristasPrimeiro = v; }
+    void setExcluirMotoristasGenericos(bool v) { excluirMotoristasGenericos = v; }
+    // The pending report request (kind 0: none yet).
+    struct PedidoRelatorio
+    {
+        uint32_t reloid = 0;
+        uint32_t veioid = 0;
+        QString strV;
+        QStringList valores;
+        uint8_t formato = 0;
+        int tipo = 0;
+    };
+    const PedidoRelatorio& getPedidoRelatorio() const { return pedidoRelatorio; }
+    const QList<uint32_t>& getGruposIds() const { return gruposIds; }
+
+    // Event videos: fetches the viewer page of a video reference and shows it in a
+    // browser application window (asks for a token first when it has none).
+    void abrirVideoPorRef(QString ref);
+    bool iniciarNavegadorApp(const QString& programa, const QStringList& argumentos);
+    QString getRefVideoPendente() const { return refVideoPendente; }
+    bool getTokenVideoSolicitado() const { return tokenVideoSolicitado; }
+    const QStringList& getDiretoriosPerfil() const { return diretoriosPerfil; }
+    // Private folder of the pages and profiles, removed with the table.
+    QString pastaVideos();
+
 signals:
     void verMapa(double latitude, double longitude, bool centralizar);
     void setVeiculoHidden(uint32_t veioid, bool oculto);
@@ -141,8 +190,6 @@ signals:
     void getEventosEntidadeDlv(QObject* solicitante);
     void getGruposFeriados(QObject* solicitante);
     void getGrupoMotoristas(QObject* solicitante);
-    // A video reference to open (double click on an available video).
-    void abrirVideoPorRef(const QString& referencia);
     void getUltimaImagem(QObject* solicitante, uint32_t veioid, uint32_t id_imagem);
     void itemDoubleClicked(QTableWidgetItem* celula);
 
@@ -251,6 +298,20 @@ public slots:
     QString getMotoId(QString nomeMotorista);
     void getPontoReferenciaOk(uint16_t ticket, QString porenome);
 
+    // Report window of a menu entry (vehicle 0 from the main menu).
+    void montarJanRelatorio(QAction* act);
+    void montarJanRelatorio(QAction* act, uint32_t veioid);
+    void reportGetRelatorio(uint32_t reloid, uint32_t veioid, QString strV, QStringList strlValores, uint8_t reltipo);
+    void reportGetUltimaImagem();
+    void on_tbJornada_itemChanged(QTableWidgetItem* item);
+    void cmdRelatorioPosicoes();
+    void cmdGetLayoutRotograma(QObject* obj, int32_t idGerenciadora, int32_t idCliente);
+    void cmdSetarSenhaCoacao();
+    void cleanupFinishedBrowsers();
+    void onVideoTokenAtualizado();
+    // A refused token request ends the wait for it.
+    void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);
+
     // answers
     void getGrupoOk(uint16_t nrTicket, QList<uint32_t> grpooids, QStringList grponomes, QList<uint8_t> grpoalvos);
     void getRotasOk(uint16_t nrTicket);
@@ -293,6 +354,13 @@ private:
     uint32_t veioidDaLinha(int linha) const;
     QBrush fundoDaLinha(int linha, int64_t limite, const QTimeZone& fuso) const;
     void colorirPorContagem(int linha, int n);
+    // Report window pieces.
+    QWidget* criarParametro(QDialog* janela, int tipo, const QStringList& campos, uint32_t reloid, int* contadorData,
+                            bool* recusada);
+    void lerParametro(int tipo, QWidget* w, QStringList* valores);
+    void criarPaineisJornada(QDialog* janela, QGridLayout* grade, uint32_t reloid, int* linha,
+                             PaineisJornada* paineis);
+    QString verificarRelatorio(uint32_t reloid, const QStringList& valores) const;
 
     cliConf* conf;
     modeloMonitor* modelo;
@@ -318,6 +386,24 @@ private:
     bool perfilDetalhado = false;
     ContadoresCarga contadoresCarga;
     QListWidget* listaMotoristas = nullptr;
+    QTableWidget* tbJornada = nullptr;
+    bool todosMotoristasPrimeiro = false;
+    bool excluirMotoristasGenericos = false;
+    PedidoRelatorio pedidoRelatorio;
+    QList<uint32_t> gruposIds;
+    QStringList gruposNomes;
+    QList<uint8_t> gruposAlvos;
+    // Vehicle of the last embarked-drivers request.
+    uint32_t veioidMotoristasEmbarcados = 0;
+    // Event videos.
+    QString refVideoPendente;
+    bool tokenVideoSolicitado = false;
+    uint16_t ticketTokenVideo = 0;
+    QString refRepetidaApos401;
+    QStringList diretoriosPerfil;
+    QList<QProcess*> processosNavegador;
+    std::unique_ptr<QTemporaryDir> pastaVideo;
+    QTimer* esperaTokenVideo = nullptr;
     QLabel* labelCaracteres = nullptr;
     std::unique_ptr<TocadorSom> tocador;
 };

@@ -379,7 +379,9 @@ void tabelaMonitor::getPontoReferenciaOk(uint16_t ticket, QString porenome)
     if (pedido.solicitante != this || porenome.trimmed().isEmpty())
         return;
     const uint32_t id = pedido.dados.toUInt();
-    conf->insPontoReferencia(dadosPontoReferencia(id, 0, porenome, QString(), 0, 0, 0, 0, QString(), 0, QString(), 0));
+    // A point the cache already holds keeps its full record.
+    if (conf->getPontoReferencia(id).getPoreoid() != id)
+        conf->insPontoReferencia(dadosPontoReferencia(id, 0, porenome, QString(), 0, 0, 0, 0, QString(), 0, QString(), 0));
     if (!conf->nomesPontosReferencia.contains(id))
         conf->nomesPontosReferencia.insert(id, porenome);
     const int col = colunas[COL_PONTO_PROXIMO];

@@ -5,6 +5,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 Navegador::Lancador& lancador()
@@ -119,4 +125,41 @@ QString Navegador::lerMimeapps(const QString& texto)
             return primeiro;
     }
     return QString();
+}
+
+QStringList Navegador::argumentosApp(const QUrl& pagina)
+{
+    return {QStringLiteral("--app=%1").arg(pagina.toString()),
+            QStringLiteral("--no-first-run"),
+            QStringLiteral("--no-default-browser-check"),
+            QStringLiteral("--force-device-scale-factor=0.8"),
+            QStringLiteral("--disable-sync"),
+            QStringLiteral("--disable-extensions"),
+            QStringLiteral("--disable-component-extensions-with-background-pages"),
+            QStringLiteral("--disable-features=ExtensionsMenuAccessControl,ExtensionsToolbarMenu,"
+                           "msEdgeAccountSwitching,EdgeSignupIntegration,SigninReauthNotifications"),
+            QStringLiteral("--inprivate")};
+}
+
+bool Navegador::gravarPrivado(const QString& caminho, const QByteArray& dados, QString* erro)
+{
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        *erro = QString::fromLocal8Bit(strerror(errno));
+        return false;
+    }
+    QFile arquivo;
+    if (!arquivo.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *erro = arquivo.errorString();
+        return false;
+    }
+    const bool gravado = arquivo.write(dados) == dados.size() && arquivo.flush();
+    if (!gravado)
+        *erro = arquivo.errorString();
+    arquivo.close();
+    if (!gravado)
+        QFile::remove(caminho);
+    return gravado;
 }

@@ -26,6 +26,13 @@ public:
     // Hands the link to the desktop's handler.
     static bool abrirUrl(const QUrl& url);
 
+    // Arguments of an application window showing the page: "--app=<page>" and the
+    // switches of a bare, throw-away window.
+    static QStringList argumentosApp(const QUrl& pagina);
+    // Writes a new file readable by the user only (0600); fails when it already exists
+    // and leaves nothing behind when the write fails.
+    static bool gravarPrivado(const QString& caminho, const QByteArray& dados, QString* erro);
+
     // Replacements; an empty function brings the system's back.
     static void setLancador(Lancador lancador);
     static void setConsultaPadrao(ConsultaPadrao consulta);

@@ -11,11 +11,7 @@
 #include <QUrl>
 #include <QUuid>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/cliconf.h"
 #include "core/sdebug.h"
@@ -132,36 +128,15 @@ bool sFrameEvento::abrirVideoEvento(const QString& link)
 
     // Readable by the operator only: the page may carry the token.
     const QString pagina = QDir::temp().absoluteFilePath(novoNome("qandu_video_%1.html"));
-    const int fd = ::open(QFile::encodeName(pagina).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          S_IRUSR | S_IWUSR);
-    QFile arquivo;
-    if (fd < 0 || !arquivo.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        const QString motivo = fd < 0 ? QString::fromLocal8Bit(strerror(errno)) : arquivo.errorString();
-        if (fd >= 0)
-            ::close(fd);
+    QString motivo;
+    const bool gravado = Navegador::gravarPrivado(pagina, corpo, &motivo);
+    if (!gravado) {
         avisoVideo(motivo);
         return false;
     }
-    paginasVideo << pagina;
-    const bool gravado = arquivo.write(corpo) == corpo.size() && arquivo.flush();
-    arquivo.close();
-    if (!gravado) {
-        avisoVideo(arquivo.errorString());
-        return false;
-    }
 
-    const QString urlPagina = QUrl::fromLocalFile(pagina).toString();
-    const QStringList argumentos{
-        QStringLiteral("--app=%1").arg(urlPagina),
-        QStringLiteral("--no-first-run"),
-        QStringLiteral("--no-default-browser-check"),
-        QStringLiteral("--force-device-scale-factor=0.8"),
-        QStringLiteral("--disable-sync"),
-        QStringLiteral("--disable-extensions"),
-        QStringLiteral("--disable-component-extensions-with-background-pages"),
-        QStringLiteral("--disable-features=ExtensionsMenuAccessControl,ExtensionsToolbarMenu,msEdgeAccountSwitching,"
-                       "EdgeSignupIntegration,SigninReauthNotifications"),
-        QStringLiteral("--inprivate")};
+    paginasVideo << pagina;
+    const QStringList argumentos = Navegador::argumentosApp(QUrl::fromLocalFile(pagina));
     bool iniciado = false;
     for (const QString& programa : Navegador::programasPara(Navegador::padrao())) {
         if (iniciarNavegador(programa, argumentos)) {

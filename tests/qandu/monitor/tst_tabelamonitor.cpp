@@ -183,13 +183,14 @@ private slots:
         QCOMPARE(c->data(Qt::UserRole).toString(), ref);
         QCOMPARE(c->data(Qt::UserRole + 1).toInt(), papel);
         QCOMPARE(c->toolTip(), dica);
-        QSignalSpy abrir(f.tabela, &tabelaMonitor::abrirVideoPorRef);
+        // Without a token the video waits for one and asks for it.
+        QSignalSpy abrir(&f.conf, &cliConf::sigGetTokenVideoOcorrencia);
         QSignalSpy inibidos(&f.conf, &cliConf::sigGetDispositivosInibidos);
         f.tabela->on_tbMonitor_itemDoubleClicked(c);
         QCOMPARE(abrir.count(), papel == 4 ? 1 : 0);
         QCOMPARE(inibidos.count(), 0);
         if (papel == 4)
-            QCOMPARE(abrir.at(0).at(0).toString(), ref);
+            QCOMPARE(QStringLiteral("videoevento://") + f.tabela->getRefVideoPendente(), ref);
     }
 
     void cores_data()

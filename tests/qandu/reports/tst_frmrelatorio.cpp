@@ -150,12 +150,12 @@ private slots:
         QFETCH(QString, link);
         QFETCH(QString, video);
         std::unique_ptr<frmRelatorio> r(janela(&conf, paginas(1)));
-        QSignalSpy abrir(r->getPagina()->getTabela(), &tabelaMonitor::abrirVideoPorRef);
+        // Without a token the hidden table asks for one and keeps the video waiting.
+        QSignalSpy abrir(&conf, &cliConf::sigGetTokenVideoOcorrencia);
         const QUrl antes = r->navegador()->source();
         emit r->navegador()->anchorClicked(QUrl(link));
         QCOMPARE(abrir.size(), video.isEmpty() ? 0 : 1);
-        if (!video.isEmpty())
-            QCOMPARE(abrir.at(0).at(0).toString(), video);
+        QCOMPARE(r->getPagina()->getTabela()->getRefVideoPendente(), video);
         QCOMPARE(r->navegador()->source(), antes);
         QCOMPARE(r->navegador()->toPlainText(), QStringLiteral("pagina1"));
     }
