@@ -15,6 +15,7 @@
 #include "admin/frmcadlogin.h"
 #include "admin/frmcancelarcomando.h"
 #include "admin/frmconfig.h"
+#include "alerts/frmcadeventoqb900.h"
 #include "core/cliconf.h"
 #include "core/implantacao.h"
 #include "core/regiaoidioma.h"
@@ -57,7 +58,8 @@ QList<frmMain::GeometriaJanela> frmMain::janelasGeometria() const
             {QStringLiteral("janCadLayoutMacro"), cadLayoutMacro, TAMANHO_PADRAO},
             {QStringLiteral("janCadLayoutTeclado"), cadLayoutTeclado, TAMANHO_PADRAO},
             {QStringLiteral("janCadLayoutAvl"), cadLayoutAvl, TAMANHO_PADRAO},
-            {QStringLiteral("janCadMacroKx71"), cadMacroKx71, TAMANHO_PADRAO}};
+            {QStringLiteral("janCadMacroKx71"), cadMacroKx71, TAMANHO_PADRAO},
+            {QStringLiteral("janCadEventoQb900"), cadEventoQb900, TAMANHO_PADRAO}};
 }
 
 void frmMain::lerFeatureToggles()

@@ -62,7 +62,7 @@ QStringList dadosDe(const QComboBox* c)
 }
 
 // Picks the kind of a row as the operator does, then types the value when given.
-void escolher(sFrameEventoItem* l, int codigo, const QString& valor = QString())
+void escolher(sFrameEventoItemAbstract* l, int codigo, const QString& valor = QString())
 {
     const int i = l->cboEvento->findData(QString::number(codigo));
     QVERIFY2(i >= 0, qPrintable(QString::number(codigo)));
@@ -175,7 +175,7 @@ private slots:
     {
         frmCadEvento w(nullptr, conf.get());
         w.adicionarItemEvento();
-        sFrameEventoItem* l = w.linhasEvento().at(0);
+        sFrameEventoItemAbstract* l = w.linhasEvento().at(0);
         escolher(l, 45);
         l->cboOpcao->setCurrentIndex(l->cboOpcao->findText(QStringLiteral("DENTRO")));
         l->cboOperador->setCurrentIndex(l->cboOperador->findText(QStringLiteral("Centro Norte")));
@@ -284,7 +284,7 @@ private slots:
         frmCadEvento w(nullptr, conf.get());
         QSignalSpy inserir(&w, &frmCadEvento::inserirEvento);
         w.btnAdicionar->click();
-        sFrameEventoItem* c = w.linhasEvento().at(0);
+        sFrameEventoItemAbstract* c = w.linhasEvento().at(0);
         if (caso == 0) {
             escolher(c, 513, QString());
         } else if (caso == 1) {
