@@ -170,7 +170,8 @@ void frmCadEventoAbstract::editar()
 {
     SDEBUG(1, " %s\n", " > editar()");
     QListWidgetItem* item = lstEventos->currentItem();
-    if (editando || !item)
+    // The "*novo" entry left by a closed addition is no stored rule: there is nothing to update.
+    if (editando || !item || item->data(Qt::UserRole).toUInt() == 0)
         return;
     const dadosEvento regra = conf->getEvento(item->data(Qt::UserRole).toUInt());
     editando = true;

@@ -424,6 +424,20 @@ private slots:
         QCOMPARE(g.pedidos, excluir);
     }
 
+    // A "*novo" entry left by a closed addition opens no edit, so no update for id 0.
+    void novoFechadoNaoEdita()
+    {
+        frmCadEventoQb900 w(nullptr, conf.get());
+        QSignalSpy atualizar(&w, &frmCadEventoQb900::atualizarEventoQb900);
+        w.btnAdicionar->click();
+        w.reject();
+        QCOMPARE(w.lstEventos->currentItem()->text(), QStringLiteral("*novo"));
+        w.btnEditar->click();
+        QVERIFY(!w.btnSalvar->isEnabled());
+        QVERIFY(w.linhasEvento().isEmpty());
+        QCOMPARE(atualizar.count(), 0);
+    }
+
     // ------------------------------------------------------------ links answer
 
     void respostaDasAssociacoes()
