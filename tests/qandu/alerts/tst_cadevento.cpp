@@ -668,14 +668,15 @@ private slots:
         d.lstEventos->setCurrentRow(0);
 
         bool visto = false;
+        bool outraIgnorada = false;
         ModalBoxes caixas;
         caixas.aoAbrir([&](QDialog* j) {
             visto = j == &d.janelaAguarde;
-            // Another window's refusal and answer leave the wait alone.
+            // Another window's refusal and answer leave the wait alone; checked once it closed.
             const uint16_t outro = conf->novoComando(280, QVariant(), this);
             d.comandoRecusado(280, outro, QStringLiteral("x"));
             d.getAssociacaoEventoVeiculoDlvOk(outro);
-            QVERIFY(d.janelaAguarde.isVisible());
+            outraIgnorada = d.janelaAguarde.isAguardando();
             if (fim == QLatin1String("resposta"))
                 d.getAssociacaoEventoVeiculoDlvOk(tickets.at(2));
             else if (fim == QLatin1String("recusa"))
@@ -688,6 +689,7 @@ private slots:
         d.btnAtualizar->click();
         // Back here once the wait window closed.
         QVERIFY(visto);
+        QVERIFY(outraIgnorada);
         QVERIFY(!d.janelaAguarde.isVisible());
         QVERIFY(!d.janelaAguarde.isAguardando());
         QCOMPARE(pedidos, (QStringList{"278", "279", "280"}));

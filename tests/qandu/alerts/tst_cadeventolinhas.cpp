@@ -573,7 +573,7 @@ private slots:
             const uint16_t outro = conf->novoComando(152, QVariant(), this);
             w.comandoRecusado(152, outro, QStringLiteral("x"));
             w.getAssociacaoEventoVeiculoQb900Ok(outro);
-            outraIgnorada = w.janelaAguarde.isVisible();
+            outraIgnorada = w.janelaAguarde.isAguardando();
             if (fim == QLatin1String("resposta"))
                 w.getAssociacaoEventoVeiculoQb900Ok(tickets.value(QStringLiteral("152")));
             else if (fim == QLatin1String("recusa150"))
