@@ -173,4 +173,18 @@ int argumento(const QStringList& args, int i, int padrao)
     return ok && v > 0 ? v : padrao;
 }
 
+bool medirPar(int repeticoes, const std::function<qint64()>& medida, const std::function<qint64()>& piso, Par* par)
+{
+    for (int i = 0; i < repeticoes; ++i) {
+        const qint64 m = medida();
+        const qint64 p = piso();
+        if (m < 0 || p < 0)
+            return false;
+        par->melhor = par->melhor < 0 ? m : std::min(par->melhor, m);
+        par->melhorPiso = par->melhorPiso < 0 ? p : std::min(par->melhorPiso, p);
+        par->razoes.push_back(double(m) / double(std::max<qint64>(1, p)));
+    }
+    return true;
+}
+
 } // namespace bench

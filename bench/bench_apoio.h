@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -105,6 +106,17 @@ qint64 mediana(const std::vector<qint64>& valores);
 
 // Positive integer argument i of the command line, or the default.
 int argumento(const QStringList& args, int i, int padrao);
+
+// A measure and its floor taken `repeticoes` times, each in microseconds (negative: failed):
+// the best of each and the ratio of every round.
+struct Par
+{
+    qint64 melhor = -1;
+    qint64 melhorPiso = -1;
+    std::vector<double> razoes;
+};
+// False at the first failed measure.
+bool medirPar(int repeticoes, const std::function<qint64()>& medida, const std::function<qint64()>& piso, Par* par);
 
 } // namespace bench
 

@@ -223,6 +223,18 @@ const struct
     {301, "Módulo de temperatura GSM", 'G', 2},
     {302, "Módulo satelital", 'H', 2},
     {303, "Teclado conectado", 'J', 2},
+    // Condition and action types of the Qb900 and product-line alert registers.
+    {241, "Motor ligado", 'O', 7},
+    {510, "Velocidade máxima", '<', 3},
+    {513, "Mensagem ao motorista", 'A', 7},
+    {515, "Tempo de envio de posições", 'A', 7},
+    {528, "Intervalo de posições satelital", 'A', 3},
+    {529, "Limpar memória", 'A', 3},
+    {534, "Grupo de comandos", 'y', 2},
+    {535, "Cerca eletrônica", 'c', 7},
+    {536, "Ação embarcada", 'T', 1},
+    {537, "Mensagem Kx71", 'M', 3},
+    {673, "Macro Wrp8", 'M', 1},
 };
 
 const quint8 SENSORES[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12};

@@ -49,6 +49,9 @@ void definir(QCommandLineParser& p)
     p.addOption({QStringLiteral("classes"),
                  QStringLiteral("Valores de classe da resposta de login, servidor e local (ex.: 0,1)."),
                  QStringLiteral("S,L")});
+    p.addOption({QStringLiteral("permissions"),
+                 QStringLiteral("Máscaras de permissão da resposta de login: visualização, comando e especial (ex.: 2,0,3)."),
+                 QStringLiteral("V,C,S")});
     p.addOption({QStringLiteral("record"),
                  QStringLiteral("Grava cada quadro recebido, uma linha em hexadecimal com o tipo da conexão."),
                  QStringLiteral("arquivo")});
@@ -163,6 +166,16 @@ bool lerOpcoes(const QStringList& argumentos, OpcoesServico* opcoes, QString* er
         o.classesDefinidas = true;
         o.classeServidor = s;
         o.classeLocal = l;
+    }
+    if (p.isSet(QStringLiteral("permissions"))) {
+        const QStringList partes = p.value(QStringLiteral("permissions")).split(QLatin1Char(','));
+        bool todas = partes.size() == 3;
+        for (int i = 0; todas && i < 3; ++i)
+            o.permissoes[i] = partes.at(i).trimmed().toULongLong(&todas);
+        if (!todas)
+            return falha(QStringLiteral("Permissões inválidas: %1 (use V,C,S com três inteiros sem sinal)")
+                             .arg(p.value(QStringLiteral("permissions"))));
+        o.permissoesDefinidas = true;
     }
     if (p.isSet(QStringLiteral("record"))) {
         o.gravacao = p.value(QStringLiteral("record"));

@@ -37,6 +37,24 @@ bool familiaDe(quint16 codigo, int* tipo, quint8* familia)
     return false;
 }
 
+// Alert-rule family of a vehicle's equipment model and class: 2 Qb900, 7 Vuzer, 8 Horvalinta,
+// 9 Melqurda Light, 10 Vorlak Caminhoneiro; 0 for the others.
+quint8 familiaDoVeiculo(quint8 modelo, quint8 classe)
+{
+    const bool modeloYmr = modelo == 15 || modelo == 18 || modelo == 13 || modelo == 22 || modelo == 8;
+    if (modeloYmr && (classe == 107 || classe == 108))
+        return 9;
+    if ((modeloYmr && (classe == 116 || classe == 117)) || modelo == 10)
+        return 10;
+    if ((modelo == 1 || modeloYmr) && classe != 24 && classe != 108 && classe != 107)
+        return 2;
+    if (classe == 103)
+        return 7;
+    if (classe == 106 || classe == 34)
+        return 8;
+    return 0;
+}
+
 QVector<quint32> idsDoArray(const Bloco& b, quint8 indice)
 {
     QVector<quint32> ids;
@@ -50,9 +68,6 @@ QVector<quint32> idsDoArray(const Bloco& b, quint8 indice)
 Cadastros Cadastros::gerar(const Frota& f)
 {
     Cadastros c;
-    QVector<quint32> veiculos;
-    for (const VeiculoFrota& v : f.veiculos)
-        veiculos << v.veioid;
     quint32 id = 1000;
     // The generic and Dlv registers start from the fleet's rules, linked to every vehicle
     // of their family.
@@ -84,17 +99,24 @@ Cadastros Cadastros::gerar(const Frota& f)
         r.veiculos = dlv;
         c.regras.insert(++id, r);
     }
+    // The Qb900 and product-line registers: rules in the rule grammar, the first linked to the
+    // family's first two vehicles.
     for (const FamiliaRegras& fam : FAMILIAS) {
         if (fam.numero == 1 || fam.numero == 4)
             continue;
+        QVector<quint32> daFamilia;
+        for (const VeiculoFrota& v : f.veiculos)
+            if (familiaDoVeiculo(v.veiEquipModelo, v.veiEquipClasse) == fam.numero)
+                daFamilia << v.veioid;
         for (int i = 0; i < 2; ++i) {
             Regra r;
             r.familia = fam.numero;
-            r.evento = QStringLiteral("Velocidade > %1 km/h").arg(80 + 10 * i);
-            r.acao = QStringLiteral("Avisar a central (%1)").arg(fam.numero);
+            r.evento = QStringLiteral("516 > %1:00 6 E %2").arg(18 + i).arg(i);
+            r.acao = QStringLiteral("513 I Avisar^a^central^%1").arg(fam.numero);
             r.login = QStringLiteral("operador");
             r.fuso = QStringLiteral("America/Sao_Paulo");
-            r.veiculos = veiculos.mid(i, 2);
+            if (i == 0)
+                r.veiculos = daFamilia.mid(0, 2);
             c.regras.insert(++id, r);
         }
     }
@@ -217,8 +239,6 @@ QList<Resposta> ServicoTeste::respostaCadastros(const Quadro& q)
         Cadastros& c = cadastros();
         switch (tipo) {
         case 0: {   // insert: condition, action
-            if (familia == 2)
-                return {};   // answered as a plain acceptance
             Cadastros::Regra r;
             r.familia = familia;
             r.evento = b.lerTexto(0);
@@ -226,6 +246,8 @@ QList<Resposta> ServicoTeste::respostaCadastros(const Quadro& q)
             r.login = m_opcoes.login;
             const quint32 id = c.novoId();
             c.regras.insert(id, r);
+            if (familia == 2)
+                return {};   // answered as a plain acceptance
             return {Resposta::ack(Bloco().u32(id))};
         }
         case 1:

@@ -109,6 +109,8 @@ void ServicoTeste::setOpcoes(const OpcoesServico& opcoes)
         m_endpointVideo = opcoes.endpointVideo;
     if (opcoes.classesDefinidas)
         setClasses(opcoes.classeServidor, opcoes.classeLocal);
+    if (opcoes.permissoesDefinidas)
+        setPermissoes(opcoes.permissoes[0], opcoes.permissoes[1], opcoes.permissoes[2]);
     frotaMudou(true);
     if (ativos)
         iniciarEventos();

@@ -272,6 +272,9 @@ struct OpcoesServico
     quint32 classeServidor = 0;
     quint32 classeLocal = 0;
     QString gravacao;                 // file that receives every frame as a line of hex; empty: none
+    // Permission masks of the login answer: view, command, special.
+    bool permissoesDefinidas = false;
+    quint64 permissoes[3] = {0, 0, 0};
 };
 // Parses arguments (program name first). False with a message on bad input.
 // --help and --version only set *pediuAjuda; printing is the caller's.

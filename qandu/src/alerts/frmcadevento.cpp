@@ -8,16 +8,6 @@
 #include "core/sdebug.h"
 #include "widgets/sframeeventoitem.h"
 
-namespace {
-
-// The conditions text must stay below this length.
-constexpr int TAMANHO_MAXIMO_EVENTO = 512;
-// Action codes with a minimum value.
-constexpr int INTERVALO_SATELITAL = 528;
-constexpr int TEMPO_ENVIO_POSICOES = 515;
-
-} // namespace
-
 frmCadEvento::frmCadEvento(QWidget* parent, cliConf* conf) : frmCadEventoAbstract(parent, conf, 1, "frmCadEvento")
 {
     setWindowTitle(tr("Cadastro de Alertas"));
@@ -70,43 +60,22 @@ void frmCadEvento::pedirAssociacao(uint32_t eveoid, const QList<uint32_t>& veicu
 
 bool frmCadEvento::verificarTamanhoEvento() const
 {
-    return montarDescricaoEvento().size() < TAMANHO_MAXIMO_EVENTO;
+    return validarTamanhoDescricao();
 }
 
 bool frmCadEvento::podeAdicionarEvento()
 {
-    if (verificarTamanhoEvento())
-        return true;
-    caixaInformacao(tr("Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as "
-                       "alterações."));
-    return false;
+    return podeAdicionarPorTamanho();
 }
 
 bool frmCadEvento::podeSalvar()
 {
-    if (verificarTamanhoEvento())
-        return true;
-    caixaCritica(tr("Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente"));
-    return false;
+    return podeSalvarPorTamanho();
 }
 
 QPair<bool, QString> frmCadEvento::montarDescricaoAcao()
 {
-    bool falhou = false;
-    for (const sFrameEventoItem* l : linhasAcao()) {
-        if (l->ledValor->isHidden())
-            continue;
-        const int codigo = l->cboEvento->currentData().toString().toInt();
-        const int valor = l->ledValor->text().trimmed().toInt();
-        if (codigo == INTERVALO_SATELITAL && valor < 5) {
-            caixaCritica(tr("O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital"));
-            falhou = true;
-        } else if (codigo == TEMPO_ENVIO_POSICOES && valor < 120) {
-            caixaCritica(tr("O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições"));
-            falhou = true;
-        }
-    }
-    return {falhou, montarAcoesSemVerificar()};
+    return montarAcaoComMinimos();
 }
 
 bool frmCadEvento::montarAcoes(QString* acao)

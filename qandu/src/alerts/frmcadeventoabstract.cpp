@@ -18,6 +18,7 @@
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "widgets/sframeeventoitem.h"
+#include "widgets/sframeeventoitemymr.h"
 #include "widgets/textoregra.h"
 
 namespace {
@@ -48,12 +49,19 @@ QList<T*> linhasDe(const QVBoxLayout* lay)
     return r;
 }
 
-QList<sFrameEventoItemAbstract*> abstratas(const QList<sFrameEventoItem*>& linhas)
+// The conditions text must stay below this length.
+constexpr int TAMANHO_MAXIMO_EVENTO = 512;
+// Action codes with a minimum value.
+constexpr int INTERVALO_SATELITAL = 528;
+constexpr int TEMPO_ENVIO_POSICOES = 515;
+constexpr int TEMPO_MAXIMO_AGUARDE_MS = 60000;
+
+void darFuso(sFrameEventoItemAbstract* linha, const QString& fuso)
 {
-    QList<sFrameEventoItemAbstract*> r;
-    for (sFrameEventoItem* l : linhas)
-        r.append(l);
-    return r;
+    if (auto* l = qobject_cast<sFrameEventoItem*>(linha))
+        l->setTexto(fuso);
+    else if (auto* y = qobject_cast<sFrameEventoItemYmr*>(linha))
+        y->setTexto(fuso);
 }
 
 } // namespace
@@ -66,6 +74,9 @@ frmCadEventoAbstract::frmCadEventoAbstract(QWidget* parent, cliConf* conf, uint8
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_evento.png")));
     montarJanela();
+    temporizadorAguarde.setSingleShot(true);
+    temporizadorAguarde.setInterval(TEMPO_MAXIMO_AGUARDE_MS);
+    connect(&temporizadorAguarde, &QTimer::timeout, this, &frmCadEventoAbstract::fecharJanelaAguarde);
 
     connect(this, &QDialog::rejected, this, &frmCadEventoAbstract::fechar);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
@@ -161,18 +172,29 @@ void frmCadEventoAbstract::montarJanela()
 
 // ---------------------------------------------------------------- rows
 
-QList<QStringList> frmCadEventoAbstract::catalogo(const char* letras) const
+QList<QStringList> frmCadEventoAbstract::catalogo(const char* letras, uint8_t mascara) const
 {
     QList<QStringList> r;
     for (const char* l = letras; *l; ++l)
-        r += conf->getAtuadores(static_cast<uint8_t>(*l), tipoEquipamento);
+        r += conf->getAtuadores(static_cast<uint8_t>(*l), mascara ? mascara : tipoEquipamento);
     return r;
 }
 
-sFrameEventoItem* frmCadEventoAbstract::novaLinha(QFrame* pai, QVBoxLayout* lista, int tipo,
-                                                  const QList<QStringList>& tipos, const QList<int>& fora)
+sFrameEventoItemAbstract* frmCadEventoAbstract::criarLinha(QFrame* pai, int tipo)
 {
-    auto* linha = new sFrameEventoItem(pai, conf, tipo, 3);
+    return new sFrameEventoItem(pai, conf, tipo, 3);
+}
+
+QList<QStringList> frmCadEventoAbstract::entradasIniciaisAcao() const
+{
+    return {{QStringLiteral("-1"), traduzir("Nenhuma"), QString::number('O')},
+            {QStringLiteral("0"), traduzir("Todos os sensores"), QString::number('E')}};
+}
+
+sFrameEventoItemAbstract* frmCadEventoAbstract::novaLinha(QFrame* pai, QVBoxLayout* lista, int tipo,
+                                                          const QList<QStringList>& tipos, const QList<int>& fora)
+{
+    sFrameEventoItemAbstract* linha = criarLinha(pai, tipo);
     lista->addWidget(linha);
     for (const QStringList& t : tipos) {
         if (t.size() >= 2 && !fora.contains(t.at(0).toInt()))
@@ -186,10 +208,10 @@ sFrameEventoItem* frmCadEventoAbstract::novaLinha(QFrame* pai, QVBoxLayout* list
 void frmCadEventoAbstract::adicionarItemEvento(QString eveevento)
 {
     SDEBUG(1, " %s\n", " > adicionarItemEvento()");
-    if (eveevento.isEmpty() && !podeAdicionarEvento())
+    if ((eveevento.isEmpty() || limitarCarregadas()) && !podeAdicionarEvento())
         return;
-    sFrameEventoItem* linha = novaLinha(frameEventos, layEventos, 0, tiposCondicao(), {219});
-    linha->setTexto(timezoneEvento);
+    sFrameEventoItemAbstract* linha = novaLinha(frameEventos, layEventos, 0, tiposCondicao(), codigosForaDaCondicao());
+    darFuso(linha, timezoneEvento);
     connect(linha->btnAdd, &QPushButton::clicked, this, [this] { adicionarItemEvento(); });
     connect(linha, &sFrameEventoItemAbstract::removerItemEvento, this, &frmCadEventoAbstract::removerItemEvento);
     if (!eveevento.isEmpty()) {
@@ -198,6 +220,7 @@ void frmCadEventoAbstract::adicionarItemEvento(QString eveevento)
         linha->cboEvento->setCurrentIndex(0);
         linha->cboEventoAtivado(0, QString(), QString());
     }
+    aposAdicionarEvento(linha);
 }
 
 void frmCadEventoAbstract::adicionarItemAcao(QString eveacao)
@@ -205,10 +228,9 @@ void frmCadEventoAbstract::adicionarItemAcao(QString eveacao)
     SDEBUG(1, " %s\n", " > adicionarItemAcao()");
     if (!podeAdicionarAcao())
         return;
-    QList<QStringList> tipos{{QStringLiteral("-1"), traduzir("Nenhuma"), QString::number('O')},
-                             {QStringLiteral("0"), traduzir("Todos os sensores"), QString::number('E')}};
+    QList<QStringList> tipos = entradasIniciaisAcao();
     tipos += tiposAcao();
-    sFrameEventoItem* linha = novaLinha(frameAcoes, layAcoes, 1, tipos, codigosForaDaAcao());
+    sFrameEventoItemAbstract* linha = novaLinha(frameAcoes, layAcoes, 1, tipos, codigosForaDaAcao());
     connect(linha->btnAdd, &QPushButton::clicked, this, [this] { adicionarItemAcao(); });
     connect(linha, &sFrameEventoItemAbstract::removerItemAcao, this, &frmCadEventoAbstract::removerItemAcao);
     if (!eveacao.isEmpty()) {
@@ -225,6 +247,7 @@ void frmCadEventoAbstract::removerItemEvento(QWidget* w)
         return;
     layEventos->removeWidget(w);
     delete w;
+    aposRemoverEvento();
 }
 
 void frmCadEventoAbstract::removerItemAcao(QWidget* w)
@@ -235,34 +258,77 @@ void frmCadEventoAbstract::removerItemAcao(QWidget* w)
     delete w;
 }
 
-QList<sFrameEventoItem*> frmCadEventoAbstract::linhasEvento() const
+QList<sFrameEventoItemAbstract*> frmCadEventoAbstract::linhasEvento() const
 {
-    return linhasDe<sFrameEventoItem>(layEventos);
+    return linhasDe<sFrameEventoItemAbstract>(layEventos);
 }
 
-QList<sFrameEventoItem*> frmCadEventoAbstract::linhasAcao() const
+QList<sFrameEventoItemAbstract*> frmCadEventoAbstract::linhasAcao() const
 {
-    return linhasDe<sFrameEventoItem>(layAcoes);
+    return linhasDe<sFrameEventoItemAbstract>(layAcoes);
 }
 
 // ---------------------------------------------------------------- texts
 
 QString frmCadEventoAbstract::montarDescricaoEvento() const
 {
-    return textoRegra::compor(abstratas(linhasEvento()), textoRegra::Lado::Condicao, true);
+    return textoRegra::compor(linhasEvento(), textoRegra::Lado::Condicao, true);
+}
+
+bool frmCadEventoAbstract::validarTamanhoDescricao() const
+{
+    return montarDescricaoEvento().size() < TAMANHO_MAXIMO_EVENTO;
+}
+
+bool frmCadEventoAbstract::podeAdicionarPorTamanho()
+{
+    if (validarTamanhoDescricao())
+        return true;
+    caixaInformacao(traduzir("Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar "
+                             "as alterações."));
+    return false;
+}
+
+bool frmCadEventoAbstract::podeSalvarPorTamanho()
+{
+    if (validarTamanhoDescricao())
+        return true;
+    caixaCritica(traduzir("Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar "
+                          "novamente"));
+    return false;
 }
 
 QString frmCadEventoAbstract::montarAcoesSemVerificar() const
 {
-    return textoRegra::compor(abstratas(linhasAcao()), textoRegra::Lado::Acao);
+    return textoRegra::compor(linhasAcao(), textoRegra::Lado::Acao);
+}
+
+QPair<bool, QString> frmCadEventoAbstract::montarAcaoComMinimos()
+{
+    bool falhou = false;
+    for (const sFrameEventoItemAbstract* l : linhasAcao()) {
+        if (l->ledValor->isHidden())
+            continue;
+        const int codigo = l->cboEvento->currentData().toString().toInt();
+        const int valor = l->ledValor->text().trimmed().toInt();
+        if (codigo == INTERVALO_SATELITAL && valor < 5) {
+            caixaCritica(traduzir("O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital"));
+            falhou = true;
+        } else if (codigo == TEMPO_ENVIO_POSICOES && valor < 120) {
+            caixaCritica(
+                traduzir("O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições"));
+            falhou = true;
+        }
+    }
+    return {falhou, montarAcoesSemVerificar()};
 }
 
 bool frmCadEventoAbstract::itemIncompleto() const
 {
-    const QList<QPair<QList<sFrameEventoItem*>, textoRegra::Lado>> lados{
+    const QList<QPair<QList<sFrameEventoItemAbstract*>, textoRegra::Lado>> lados{
         {linhasEvento(), textoRegra::Lado::Condicao}, {linhasAcao(), textoRegra::Lado::Acao}};
     for (const auto& lado : lados) {
-        for (const sFrameEventoItem* l : lado.first) {
+        for (const sFrameEventoItemAbstract* l : lado.first) {
             const QString item = textoRegra::item(l, lado.second, true);
             if (item.isEmpty())
                 continue;
@@ -286,4 +352,50 @@ void frmCadEventoAbstract::caixaCritica(const QString& texto)
 void frmCadEventoAbstract::caixaInformacao(const QString& texto)
 {
     QMessageBox::information(this, windowTitle(), texto, QMessageBox::Ok);
+}
+
+// ---------------------------------------------------------------- wait window
+
+void frmCadEventoAbstract::abrirJanelaAguarde()
+{
+    if (janelaAguarde.isAguardando())
+        return;
+    janelaAguarde.setAguardando(true);
+    janelaAguarde.setWindowFlags(Qt::SplashScreen);
+    temporizadorAguarde.start();
+    janelaAguarde.exec();
+    // However it closed, the next association may wait again.
+    temporizadorAguarde.stop();
+    janelaAguarde.setAguardando(false);
+}
+
+void frmCadEventoAbstract::fecharJanelaAguarde()
+{
+    if (!janelaAguarde.isAguardando())
+        return;
+    SDEBUG(1, " %s\n", " > fecharJanelaAguarde()");
+    temporizadorAguarde.stop();
+    janelaAguarde.setPermiteFechar(true);
+    janelaAguarde.setAguardando(false);
+    janelaAguarde.close();
+}
+
+void frmCadEventoAbstract::recusaEncerraEspera(uint16_t comando, uint16_t ticket,
+                                               std::initializer_list<uint16_t> codigos)
+{
+    for (uint16_t c : codigos)
+        if (c == comando && ticketProprio(ticket)) {
+            fecharJanelaAguarde();
+            return;
+        }
+}
+
+bool frmCadEventoAbstract::perguntar(const QString& texto)
+{
+    QMessageBox caixa(QMessageBox::Question, windowTitle(), texto, QMessageBox::NoButton, this);
+    QPushButton* sim = caixa.addButton(traduzir("&Sim"), QMessageBox::YesRole);
+    caixa.addButton(traduzir("&Não"), QMessageBox::NoRole);
+    caixa.setDefaultButton(sim);
+    caixa.exec();
+    return caixa.clickedButton() == sim;
 }

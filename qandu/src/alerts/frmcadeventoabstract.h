@@ -3,9 +3,14 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <cstdint>
+#include <initializer_list>
+
+#include "widgets/embarqueaguarde.h"
 
 class QFrame;
 class QHBoxLayout;
@@ -16,7 +21,7 @@ class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 class cliConf;
-class sFrameEventoItem;
+class sFrameEventoItemAbstract;
 
 // What the alert-rule registers share: the window, the condition and action rows with the
 // texts written from them, the rule list read from the cache, the browsing, new-rule and
@@ -68,13 +73,22 @@ public:
     QFrame* linha1 = nullptr;
     QFrame* linha2 = nullptr;
 
+    // Wait window of the registers that wait for the links answer after an association.
+    EmbarqueAguarde janelaAguarde;
+
     // The condition or action rows, in item order.
-    QList<sFrameEventoItem*> linhasEvento() const;
-    QList<sFrameEventoItem*> linhasAcao() const;
+    QList<sFrameEventoItemAbstract*> linhasEvento() const;
+    QList<sFrameEventoItemAbstract*> linhasAcao() const;
     // The conditions text of the rows.
     QString montarDescricaoEvento() const;
-    // Equipment type of the family's rules and vehicles: 1 generic, 4 Dlv.
+    // True while the conditions text is shorter than 512 characters.
+    bool validarTamanhoDescricao() const;
+    // Family code of the rules and vehicles: 1 generic, 2 Qb900, 4 Dlv, 7 to 10 product lines.
     uint8_t getTipoEquipamento() const { return tipoEquipamento; }
+    // The rule taken by editar(), 0 outside an edit.
+    uint32_t getEveoidEditado() const { return eveoidEditado; }
+    // Longest wait for the links answer after an association (60 s unless changed).
+    void setTempoMaximoAguarde(int ms) { temporizadorAguarde.setInterval(ms); }
 
 public slots:
     // Hides QWidget::show: asks for the registers and the rules; the window appears with the
@@ -111,10 +125,14 @@ protected:
     virtual void pedirAssociacao(uint32_t eveoid, const QList<uint32_t>& veiculos) = 0;
     // Run after the association was sent.
     virtual void aposAssociar() {}
+    // Run after a delete or a cancel went back to browsing.
+    virtual void aposExcluir() {}
     // Run at the end of limpar().
     virtual void aoLimpar() {}
-    // Check of an interactive condition add; shows its own box when it refuses.
+    // Check of a condition add; shows its own box when it refuses. Rows loaded from a stored
+    // rule are checked only when limitarCarregadas() holds.
     virtual bool podeAdicionarEvento() = 0;
+    virtual bool limitarCarregadas() const { return false; }
     // Check of any action add; refuses silently.
     virtual bool podeAdicionarAcao() const { return true; }
     // First check of a save; shows its own box when it refuses.
@@ -126,9 +144,34 @@ protected:
     virtual QList<QStringList> tiposAcao() = 0;
     // Codes never offered in the action rows.
     virtual QList<int> codigosForaDaAcao() const = 0;
+    // Codes never offered in the condition rows.
+    virtual QList<int> codigosForaDaCondicao() const { return {219}; }
+    // Entries before the catalogue in an action row (id, description, type letter code).
+    virtual QList<QStringList> entradasIniciaisAcao() const;
+    // A new row of the family's row class.
+    virtual sFrameEventoItemAbstract* criarLinha(QFrame* pai, int tipo);
+    // Run once a condition row was added, or removed.
+    virtual void aposAdicionarEvento(sFrameEventoItemAbstract*) {}
+    virtual void aposRemoverEvento() {}
+    // Item text a row loads for a stored action item.
+    virtual QString linhaDeAcao(const QString& item) const { return item; }
+    // The administrator login hides the vehicle panel.
+    virtual bool ocultarAssociacaoAdministrador() const { return true; }
 
-    // Catalogue rows of the type letters for the family's mask, in the order given.
-    QList<QStringList> catalogo(const char* letras) const;
+    // Catalogue rows of the type letters for an equipment mask (0: the family code), in the
+    // order given.
+    QList<QStringList> catalogo(const char* letras, uint8_t mascara = 0) const;
+    // The 512-character limit on adding a condition and on saving, with their boxes.
+    bool podeAdicionarPorTamanho();
+    bool podeSalvarPorTamanho();
+    // The actions text, after the minimum values of 528 and 515 were checked (one box per
+    // offending row): (failed, text).
+    QPair<bool, QString> montarAcaoComMinimos();
+    // The wait window: opened modally until fecharJanelaAguarde, the time limit or limpar.
+    void abrirJanelaAguarde();
+    void fecharJanelaAguarde();
+    // A refusal of one of the codes for a request of this window ends the wait.
+    void recusaEncerraEspera(uint16_t comando, uint16_t ticket, std::initializer_list<uint16_t> codigos);
     // The actions text of the rows, with no check.
     QString montarAcoesSemVerificar() const;
     // Links answer: the list rebuilt, browsing, shown. False when the ticket is not this
@@ -140,11 +183,15 @@ protected:
     QString traduzir(const char* texto) const;
     void caixaCritica(const QString& texto);
     void caixaInformacao(const QString& texto);
+    // Question box with "&Sim" (default) and "&Não"; true for "&Sim".
+    bool perguntar(const QString& texto);
 
 private:
     void montarJanela();
-    sFrameEventoItem* novaLinha(QFrame* pai, QVBoxLayout* lista, int tipo, const QList<QStringList>& tipos,
-                                const QList<int>& fora);
+    sFrameEventoItemAbstract* novaLinha(QFrame* pai, QVBoxLayout* lista, int tipo, const QList<QStringList>& tipos,
+                                        const QList<int>& fora);
+    // Stored items of the edited rule that no row could show; saving asks before dropping them.
+    bool confirmarItensPerdidos();
     void modoEdicao();
     // A row that would write an empty word or an item without its operand.
     bool itemIncompleto() const;
@@ -153,6 +200,8 @@ private:
     uint8_t tipoEquipamento;
     // The rule taken by editar(); a rebuilt list cannot change it.
     uint32_t eveoidEditado = 0;
+    QStringList itensPerdidos;
+    QTimer temporizadorAguarde;
 };
 
 #endif

@@ -2,6 +2,7 @@
 // save, delete and the vehicles of the selected rule.
 #include "alerts/frmcadeventoabstract.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -13,9 +14,10 @@
 
 #include "admin/permissoes.h"
 #include "core/cliconf.h"
+#include "core/dadosatuador.h"
 #include "core/dadosevento.h"
 #include "core/sdebug.h"
-#include "widgets/sframeeventoitem.h"
+#include "widgets/sframeeventoitemabstract.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ void frmCadEventoAbstract::show()
     SDEBUG(1, " %s\n", " > show()");
     if (!permissoes::permitir(conf->permissaoVisualizacao, VIS_CAD_EVENTO))
         return;
-    const bool associacao = !conf->isLoginAdministrador();
+    const bool associacao = !ocultarAssociacaoAdministrador() || !conf->isLoginAdministrador();
     for (QWidget* w : std::initializer_list<QWidget*>{btnVeiFora2Dentro, btnVeiDentro2Fora, btnAtualizar,
                                                       lstVeiculosFora, lstVeiculosDentro, lblVeiculosFora,
                                                       lblVeiculosDentro})
@@ -122,6 +124,7 @@ void frmCadEventoAbstract::limpar()
     SDEBUG(1, " %s\n", " > limpar()");
     editando = false;
     eveoidEditado = 0;
+    itensPerdidos.clear();
     for (QVBoxLayout* lay : {layEventos, layAcoes}) {
         for (int i = lay->count() - 1; i >= 0; --i) {
             QLayoutItem* item = lay->takeAt(i);
@@ -167,23 +170,35 @@ void frmCadEventoAbstract::editar()
 {
     SDEBUG(1, " %s\n", " > editar()");
     QListWidgetItem* item = lstEventos->currentItem();
-    if (editando || !item)
+    // The "*novo" entry left by a closed addition is no stored rule: there is nothing to update.
+    if (editando || !item || item->data(Qt::UserRole).toUInt() == 0)
         return;
     const dadosEvento regra = conf->getEvento(item->data(Qt::UserRole).toUInt());
     editando = true;
     eveoidEditado = item->data(Qt::UserRole).toUInt();
     timezoneEvento = regra.evetimezone.isEmpty() ? QString::fromUtf8(conf->getTimeZone().id()) : regra.evetimezone;
-    auto carregarLado = [](const QString& texto, const std::function<void(const QString&)>& adicionarLinha) {
+    itensPerdidos.clear();
+    // Each stored item gets a row; one whose kind the row cannot show is kept aside.
+    auto carregarLado = [this](const QString& texto, QVBoxLayout* lay,
+                               const std::function<void(const QString&)>& adicionarLinha) {
         const QStringList partes = texto.split(QLatin1Char(' '));
         if (partes.size() < 3) {
             adicionarLinha(QString());
             return;
         }
-        for (int i = 0; i + 2 < partes.size(); i += 3)
-            adicionarLinha(partes.mid(i, 3).join(QLatin1Char(' ')));
+        for (int i = 0; i + 2 < partes.size(); i += 3) {
+            const QString item = partes.mid(i, 3).join(QLatin1Char(' '));
+            const int antes = lay->count();
+            adicionarLinha(item);
+            if (lay->count() == antes)
+                continue;
+            auto* linha = qobject_cast<sFrameEventoItemAbstract*>(lay->itemAt(lay->count() - 1)->widget());
+            if (linha && linha->cboEvento->currentData().toString() != partes.at(i))
+                itensPerdidos.append(item);
+        }
     };
-    carregarLado(regra.eveevento, [this](const QString& t) { adicionarItemEvento(t); });
-    carregarLado(regra.eveacao, [this](const QString& t) { adicionarItemAcao(t); });
+    carregarLado(regra.eveevento, layEventos, [this](const QString& t) { adicionarItemEvento(t); });
+    carregarLado(regra.eveacao, layAcoes, [this](const QString& t) { adicionarItemAcao(linhaDeAcao(t)); });
     item->setText(QStringLiteral("*") + item->text());
     modoEdicao();
 }
@@ -209,6 +224,8 @@ void frmCadEventoAbstract::salvar()
         caixaCritica(traduzir("Existe item sem valor preenchido."));
         return;
     }
+    if (editando && !confirmarItensPerdidos())
+        return;
     if (editando)
         pedirAtualizar(eveoidEditado, evento, acao);
     else
@@ -227,17 +244,12 @@ void frmCadEventoAbstract::excluir()
             if (editando)
                 carregaEventos();
             limpar();
+            aposExcluir();
         }
         return;
     }
     if (!item->text().startsWith(QLatin1Char('*'))) {
-        QMessageBox caixa(QMessageBox::Question, windowTitle(),
-                          traduzir("Tem certeza que deseja excluir este alerta?"), QMessageBox::NoButton, this);
-        QPushButton* sim = caixa.addButton(traduzir("&Sim"), QMessageBox::YesRole);
-        caixa.addButton(traduzir("&Não"), QMessageBox::NoRole);
-        caixa.setDefaultButton(sim);
-        caixa.exec();
-        if (caixa.clickedButton() != sim)
+        if (!perguntar(traduzir("Tem certeza que deseja excluir este alerta?")))
             return;
         pedirExcluir(item->data(Qt::UserRole).toUInt());
     }
@@ -246,6 +258,21 @@ void frmCadEventoAbstract::excluir()
     else
         delete lstEventos->takeItem(lstEventos->row(item));
     limpar();
+    aposExcluir();
+}
+
+bool frmCadEventoAbstract::confirmarItensPerdidos()
+{
+    if (itensPerdidos.isEmpty())
+        return true;
+    QStringList nomes;
+    for (const QString& item : itensPerdidos) {
+        const dadosAtuador a = conf->getAtuador(item.section(QLatin1Char(' '), 0, 0).toUShort());
+        nomes << (a.atudescricao.isEmpty() ? item : a.atudescricao + QStringLiteral(" (") + item + QLatin1Char(')'));
+    }
+    return perguntar(traduzir("Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:")
+                     + QLatin1Char('\n') + nomes.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                     + traduzir("Deseja salvar mesmo assim?"));
 }
 
 void frmCadEventoAbstract::fechar()

@@ -10,7 +10,6 @@ namespace {
 
 // Items of a Dlv rule side.
 constexpr int MAXIMO_ITENS = 3;
-constexpr int TEMPO_MAXIMO_AGUARDE_MS = 60000;
 // Requests whose answer the wait window expects: association, rules, links.
 constexpr uint16_t ASSOCIAR_DLV = 278;
 constexpr uint16_t REGRAS_DLV = 279;
@@ -23,9 +22,6 @@ frmCadEventoDlv::frmCadEventoDlv(QWidget* parent, cliConf* conf)
 {
     setWindowTitle(tr("Cadastro de Alertas Dlv/Fenn-300"));
     lblVeiculosDentro->setText(tr("Veículos com o alerta:"));
-    temporizadorAguarde.setSingleShot(true);
-    temporizadorAguarde.setInterval(TEMPO_MAXIMO_AGUARDE_MS);
-    connect(&temporizadorAguarde, &QTimer::timeout, this, &frmCadEventoDlv::fecharJanelaAguardeDlv);
     limpar();
 }
 
@@ -39,32 +35,12 @@ void frmCadEventoDlv::getAssociacaoEventoVeiculoDlvOk(uint16_t nrTicket)
 
 void frmCadEventoDlv::comandoRecusado(uint16_t comando, uint16_t ticket, QString)
 {
-    if ((comando == ASSOCIAR_DLV || comando == REGRAS_DLV || comando == ASSOCIACOES_DLV) && ticketProprio(ticket))
-        fecharJanelaAguardeDlv();
-}
-
-void frmCadEventoDlv::abrirJanelaAguardeDlv()
-{
-    if (janelaAguarde.isAguardando())
-        return;
-    janelaAguarde.setAguardando(true);
-    janelaAguarde.setWindowFlags(Qt::SplashScreen);
-    temporizadorAguarde.start();
-    janelaAguarde.exec();
-    // However it closed, the next association may wait again.
-    temporizadorAguarde.stop();
-    janelaAguarde.setAguardando(false);
+    recusaEncerraEspera(comando, ticket, {ASSOCIAR_DLV, REGRAS_DLV, ASSOCIACOES_DLV});
 }
 
 void frmCadEventoDlv::fecharJanelaAguardeDlv()
 {
-    if (!janelaAguarde.isAguardando())
-        return;
-    SDEBUG(1, " %s\n", " > fecharJanelaAguardeDlv()");
-    temporizadorAguarde.stop();
-    janelaAguarde.setPermiteFechar(true);
-    janelaAguarde.setAguardando(false);
-    janelaAguarde.close();
+    fecharJanelaAguarde();
 }
 
 void frmCadEventoDlv::pedirAbertura()
@@ -101,7 +77,7 @@ void frmCadEventoDlv::pedirAssociacao(uint32_t eveoid, const QList<uint32_t>& ve
 void frmCadEventoDlv::aposAssociar()
 {
     pedirRegras();
-    abrirJanelaAguardeDlv();
+    abrirJanelaAguarde();
 }
 
 void frmCadEventoDlv::aoLimpar()

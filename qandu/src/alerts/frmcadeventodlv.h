@@ -3,11 +3,9 @@
 
 #include <QList>
 #include <QString>
-#include <QTimer>
 #include <cstdint>
 
 #include "alerts/frmcadeventoabstract.h"
-#include "widgets/embarqueaguarde.h"
 
 class cliConf;
 
@@ -21,14 +19,10 @@ public:
     frmCadEventoDlv(QWidget* parent, cliConf* conf);
     ~frmCadEventoDlv() override;
 
-    EmbarqueAguarde janelaAguarde;
-
     // The actions text, without checks.
     QString montarDescricaoAcao() const;
     // True while fewer than 3 condition rows exist.
     bool verificarQtdItensEvento() const;
-    // Longest wait for the links answer after an association (60 s unless changed).
-    void setTempoMaximoAguarde(int ms) { temporizadorAguarde.setInterval(ms); }
 
 public slots:
     void fecharJanelaAguardeDlv();
@@ -63,11 +57,6 @@ protected:
     QList<QStringList> tiposCondicao() override;
     QList<QStringList> tiposAcao() override;
     QList<int> codigosForaDaAcao() const override;
-
-private:
-    void abrirJanelaAguardeDlv();
-
-    QTimer temporizadorAguarde;
 };
 
 #endif

@@ -1,24 +1,23 @@
 #ifndef FRMCADEVENTOHORVALINTA_H
 #define FRMCADEVENTOHORVALINTA_H
 
-#include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+
+#include "alerts/frmcadeventolinhaproduto.h"
 
 class cliConf;
 
-// Alert-rule register of the Horvalinta family.
-class frmCadEventoHorvalinta : public QDialog
+// Alert-rule register of the Horvalinta (trailer) line: as Vuzer without 500; the limit also stops loaded rows.
+class frmCadEventoHorvalinta : public frmCadEventoLinhaProduto
 {
     Q_OBJECT
 
 public:
     frmCadEventoHorvalinta(QWidget* parent, cliConf* conf);
     ~frmCadEventoHorvalinta() override;
-
-    // Back to the state of a window never used.
-    void limpar();
 
 signals:
     // requests
@@ -33,8 +32,12 @@ public slots:
     // answers
     void getAssociacaoEventoVeiculoHorvalintaOk(uint16_t nrTicket);
 
-private:
-    cliConf* conf;
+protected:
+    void pedirRegras() override;
+    void pedirInserir(const QString& evento, const QString& acao) override;
+    void pedirAtualizar(uint32_t eveoid, const QString& evento, const QString& acao) override;
+    void pedirExcluir(uint32_t eveoid) override;
+    void pedirAssociacao(uint32_t eveoid, const QList<uint32_t>& veiculos) override;
 };
 
 #endif

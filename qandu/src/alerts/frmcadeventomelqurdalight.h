@@ -1,24 +1,23 @@
 #ifndef FRMCADEVENTOMELQURDALIGHT_H
 #define FRMCADEVENTOMELQURDALIGHT_H
 
-#include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+
+#include "alerts/frmcadeventolinhaproduto.h"
 
 class cliConf;
 
-// Alert-rule register of the MelqurdaLight family.
-class frmCadEventoMelqurdaLight : public QDialog
+// Alert-rule register of the Melqurda Light (cargo terminal) line: fixed lists of condition and action codes.
+class frmCadEventoMelqurdaLight : public frmCadEventoLinhaProduto
 {
     Q_OBJECT
 
 public:
     frmCadEventoMelqurdaLight(QWidget* parent, cliConf* conf);
     ~frmCadEventoMelqurdaLight() override;
-
-    // Back to the state of a window never used.
-    void limpar();
 
 signals:
     // requests
@@ -33,8 +32,12 @@ public slots:
     // answers
     void getAssociacaoEventoVeiculoMelqurdaLightOk(uint16_t nrTicket);
 
-private:
-    cliConf* conf;
+protected:
+    void pedirRegras() override;
+    void pedirInserir(const QString& evento, const QString& acao) override;
+    void pedirAtualizar(uint32_t eveoid, const QString& evento, const QString& acao) override;
+    void pedirExcluir(uint32_t eveoid) override;
+    void pedirAssociacao(uint32_t eveoid, const QList<uint32_t>& veiculos) override;
 };
 
 #endif

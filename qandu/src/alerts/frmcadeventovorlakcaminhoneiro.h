@@ -1,25 +1,24 @@
 #ifndef FRMCADEVENTOVORLAKCAMINHONEIRO_H
 #define FRMCADEVENTOVORLAKCAMINHONEIRO_H
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
+#include "alerts/frmcadeventolinhaproduto.h"
+
 class cliConf;
 
-// Alert-rule register of the VorlakCaminhoneiro family.
-class frmCadEventoVorlakCaminhoneiro : public QDialog
+// Alert-rule register of the Vorlak Caminhoneiro (trucker) line: the Melqurda Light lists with the Wrp8 macro condition
+// instead of 221 and without the actions 528 and 529; the vehicle panel stays for administrators.
+class frmCadEventoVorlakCaminhoneiro : public frmCadEventoLinhaProduto
 {
     Q_OBJECT
 
 public:
     frmCadEventoVorlakCaminhoneiro(QWidget* parent, cliConf* conf);
     ~frmCadEventoVorlakCaminhoneiro() override;
-
-    // Back to the state of a window never used.
-    void limpar();
 
 signals:
     // requests
@@ -38,8 +37,13 @@ public slots:
     void getLayoutWrp8Ok(uint16_t nrTicket, QList<uint32_t> oids, QStringList nomes, QStringList logins);
     void getAssociacaoEventoVeiculoVorlakCaminhoneiroOk(uint16_t nrTicket);
 
-private:
-    cliConf* conf;
+protected:
+    void pedirListasExtras() override;
+    void pedirRegras() override;
+    void pedirInserir(const QString& evento, const QString& acao) override;
+    void pedirAtualizar(uint32_t eveoid, const QString& evento, const QString& acao) override;
+    void pedirExcluir(uint32_t eveoid) override;
+    void pedirAssociacao(uint32_t eveoid, const QList<uint32_t>& veiculos) override;
 };
 
 #endif

@@ -1,22 +1,47 @@
 #include "alerts/frmcadeventovuzer.h"
 
-#include "core/sdebug.h"
+namespace {
 
-frmCadEventoVuzer::frmCadEventoVuzer(QWidget* parent, cliConf* conf)
-    : QDialog(parent), conf(conf)
+const perfilLinhaProduto PERFIL{
+    "frmCadEventoVuzer", QT_TRANSLATE_NOOP("frmCadEventoVuzer", "Cadastro de Alertas Vuzer"), 7, 4, "O<Ic", true, false,
+    {},
+    {219}, false, "A",
+    {},
+    {517, 219}, false, true};
+
+} // namespace
+
+frmCadEventoVuzer::frmCadEventoVuzer(QWidget* parent, cliConf* conf) : frmCadEventoLinhaProduto(parent, conf, PERFIL) {}
+
+frmCadEventoVuzer::~frmCadEventoVuzer() = default;
+
+void frmCadEventoVuzer::getAssociacaoEventoVeiculoVuzerOk(uint16_t nrTicket)
 {
-    SDEBUG(1, " %s\n", "> Criando objeto");
+    receberAssociacao(nrTicket);
 }
 
-frmCadEventoVuzer::~frmCadEventoVuzer()
+void frmCadEventoVuzer::pedirRegras()
 {
-    SDEBUG(1, " %s\n", "> Destruindo objeto");
+    emit getEventosEntidadeVuzer(this);
+    emit getAssociacaoEventoVeiculoVuzer(this);
 }
 
-void frmCadEventoVuzer::limpar()
+void frmCadEventoVuzer::pedirInserir(const QString& evento, const QString& acao)
 {
-    SDEBUG(1, " %s\n", " > limpar()");
+    emit inserirEventoVuzer(this, evento, acao);
 }
 
-// answers
-void frmCadEventoVuzer::getAssociacaoEventoVeiculoVuzerOk(uint16_t) {}
+void frmCadEventoVuzer::pedirAtualizar(uint32_t eveoid, const QString& evento, const QString& acao)
+{
+    emit atualizarEventoVuzer(this, eveoid, evento, acao);
+}
+
+void frmCadEventoVuzer::pedirExcluir(uint32_t eveoid)
+{
+    emit excluirEventoVuzer(this, eveoid);
+}
+
+void frmCadEventoVuzer::pedirAssociacao(uint32_t eveoid, const QList<uint32_t>& veiculos)
+{
+    emit associarEventoVeiculosVuzer(this, eveoid, veiculos);
+}

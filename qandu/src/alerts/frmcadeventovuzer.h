@@ -1,24 +1,23 @@
 #ifndef FRMCADEVENTOVUZER_H
 #define FRMCADEVENTOVUZER_H
 
-#include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+
+#include "alerts/frmcadeventolinhaproduto.h"
 
 class cliConf;
 
-// Alert-rule register of the Vuzer family.
-class frmCadEventoVuzer : public QDialog
+// Alert-rule register of the Vuzer (motorcycle) line: kinds O, <, I and c, points and areas while cached.
+class frmCadEventoVuzer : public frmCadEventoLinhaProduto
 {
     Q_OBJECT
 
 public:
     frmCadEventoVuzer(QWidget* parent, cliConf* conf);
     ~frmCadEventoVuzer() override;
-
-    // Back to the state of a window never used.
-    void limpar();
 
 signals:
     // requests
@@ -33,8 +32,12 @@ public slots:
     // answers
     void getAssociacaoEventoVeiculoVuzerOk(uint16_t nrTicket);
 
-private:
-    cliConf* conf;
+protected:
+    void pedirRegras() override;
+    void pedirInserir(const QString& evento, const QString& acao) override;
+    void pedirAtualizar(uint32_t eveoid, const QString& evento, const QString& acao) override;
+    void pedirExcluir(uint32_t eveoid) override;
+    void pedirAssociacao(uint32_t eveoid, const QList<uint32_t>& veiculos) override;
 };
 
 #endif

@@ -16,6 +16,11 @@
 #include "admin/frmnotificacaovorlak.h"
 #include "alerts/frmcadevento.h"
 #include "alerts/frmcadeventodlv.h"
+#include "alerts/frmcadeventohorvalinta.h"
+#include "alerts/frmcadeventomelqurdalight.h"
+#include "alerts/frmcadeventoqb900.h"
+#include "alerts/frmcadeventovorlakcaminhoneiro.h"
+#include "alerts/frmcadeventovuzer.h"
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "keypad/frmcadmacrokx71.h"
@@ -304,6 +309,16 @@ void frmMain::criarAcoesCadastro()
     connect(acoesRegistro.value(QStringLiteral("&Alertas")), &QAction::triggered, cadEvento, &frmCadEvento::show);
     connect(acoesRegistro.value(QStringLiteral("&Alertas DLV/FENN-300")), &QAction::triggered, cadEventoDlv,
             &frmCadEventoDlv::show);
+    connect(acoesRegistro.value(QStringLiteral("&Alertas YMR")), &QAction::triggered, cadEventoQb900,
+            &frmCadEventoQb900::show);
+    connect(acoesRegistro.value(QStringLiteral("&Alertas Vuzer")), &QAction::triggered, cadEventoVuzer,
+            &frmCadEventoVuzer::show);
+    connect(acoesRegistro.value(QStringLiteral("&Alertas Horvalinta")), &QAction::triggered, cadEventoHorvalinta,
+            &frmCadEventoHorvalinta::show);
+    connect(acoesRegistro.value(QStringLiteral("&Alertas Melqurda Light")), &QAction::triggered,
+            cadEventoMelqurdaLight, &frmCadEventoMelqurdaLight::show);
+    connect(acoesRegistro.value(QStringLiteral("&Alertas Vorlak Caminhoneiro")), &QAction::triggered,
+            cadEventoVorlakCaminhoneiro, &frmCadEventoVorlakCaminhoneiro::show);
     connect(acoesRegistro.value(QStringLiteral("&Layout Macro ZOLB")), &QAction::triggered, cadLayoutMacro,
             &frmCadLayoutMacro::show);
     connect(acoesRegistro.value(QStringLiteral("&Layout de Teclado KX61")), &QAction::triggered, cadLayoutTeclado,

@@ -353,6 +353,7 @@ void frmMain::ligarRespostas()
     // frmCadRotaEmbarcada: made with the dialog
     // frmMain: with the login signals
     RESPOSTA(cadEventoDlv, frmCadEventoDlv, comandoRecusado);
+    RESPOSTA(cadEventoQb900, frmCadEventoQb900, comandoRecusado);
     RESPOSTA(cadTecladoWrp8, frmCadTecladoWrp8, comandoRecusado);
     RESPOSTA(tbMonitor, tabelaMonitor, comandoRecusado);
     // comandoAceito

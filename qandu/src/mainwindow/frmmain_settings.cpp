@@ -15,6 +15,7 @@
 #include "admin/frmcadlogin.h"
 #include "admin/frmcancelarcomando.h"
 #include "admin/frmconfig.h"
+#include "alerts/frmcadeventoqb900.h"
 #include "core/cliconf.h"
 #include "core/implantacao.h"
 #include "core/regiaoidioma.h"
@@ -63,7 +64,8 @@ QList<frmMain::GeometriaJanela> frmMain::janelasGeometria() const
             {QStringLiteral("janCadMacroKx71"), cadMacroKx71, TAMANHO_PADRAO},
             {QStringLiteral("janCadAcaoEmbarcada"), cadAcaoEmbarcada, TAMANHO_PADRAO},
             {QStringLiteral("janCadGrupoAreasYmr"), cadGrupoAreasYMR, TAMANHO_PADRAO},
-            {QStringLiteral("janCadGrupo"), cadGrupo, TAMANHO_PADRAO}};
+            {QStringLiteral("janCadGrupo"), cadGrupo, TAMANHO_PADRAO},
+            {QStringLiteral("janCadEventoQb900"), cadEventoQb900, TAMANHO_PADRAO}};
 }
 
 void frmMain::lerFeatureToggles()

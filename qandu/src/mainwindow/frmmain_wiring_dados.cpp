@@ -91,6 +91,7 @@ void frmMain::ligarConexoes()
     connect(tcpEvento, &tcpClient::fecharJanelaAguardeDlv, cadEventoDlv, &frmCadEventoDlv::fecharJanelaAguardeDlv);
     // A dropped principal connection ends the wait for the links answer as well.
     connect(tcpPrincipal, &tcpClient::fecharJanelaAguardeDlv, cadEventoDlv, &frmCadEventoDlv::fecharJanelaAguardeDlv);
+    connect(tcpPrincipal, &tcpClient::fecharJanelaAguardeYmr, cadEventoQb900, &frmCadEventoQb900::fecharJanelaAguardeYmr);
 }
 
 void frmMain::ligarJanelas()

@@ -62,7 +62,7 @@ QStringList dadosDe(const QComboBox* c)
 }
 
 // Picks the kind of a row as the operator does, then types the value when given.
-void escolher(sFrameEventoItem* l, int codigo, const QString& valor = QString())
+void escolher(sFrameEventoItemAbstract* l, int codigo, const QString& valor = QString())
 {
     const int i = l->cboEvento->findData(QString::number(codigo));
     QVERIFY2(i >= 0, qPrintable(QString::number(codigo)));
@@ -175,7 +175,7 @@ private slots:
     {
         frmCadEvento w(nullptr, conf.get());
         w.adicionarItemEvento();
-        sFrameEventoItem* l = w.linhasEvento().at(0);
+        sFrameEventoItemAbstract* l = w.linhasEvento().at(0);
         escolher(l, 45);
         l->cboOpcao->setCurrentIndex(l->cboOpcao->findText(QStringLiteral("DENTRO")));
         l->cboOperador->setCurrentIndex(l->cboOperador->findText(QStringLiteral("Centro Norte")));
@@ -284,7 +284,7 @@ private slots:
         frmCadEvento w(nullptr, conf.get());
         QSignalSpy inserir(&w, &frmCadEvento::inserirEvento);
         w.btnAdicionar->click();
-        sFrameEventoItem* c = w.linhasEvento().at(0);
+        sFrameEventoItemAbstract* c = w.linhasEvento().at(0);
         if (caso == 0) {
             escolher(c, 513, QString());
         } else if (caso == 1) {
@@ -668,14 +668,15 @@ private slots:
         d.lstEventos->setCurrentRow(0);
 
         bool visto = false;
+        bool outraIgnorada = false;
         ModalBoxes caixas;
         caixas.aoAbrir([&](QDialog* j) {
             visto = j == &d.janelaAguarde;
-            // Another window's refusal and answer leave the wait alone.
+            // Another window's refusal and answer leave the wait alone; checked once it closed.
             const uint16_t outro = conf->novoComando(280, QVariant(), this);
             d.comandoRecusado(280, outro, QStringLiteral("x"));
             d.getAssociacaoEventoVeiculoDlvOk(outro);
-            QVERIFY(d.janelaAguarde.isVisible());
+            outraIgnorada = d.janelaAguarde.isAguardando();
             if (fim == QLatin1String("resposta"))
                 d.getAssociacaoEventoVeiculoDlvOk(tickets.at(2));
             else if (fim == QLatin1String("recusa"))
@@ -688,6 +689,7 @@ private slots:
         d.btnAtualizar->click();
         // Back here once the wait window closed.
         QVERIFY(visto);
+        QVERIFY(outraIgnorada);
         QVERIFY(!d.janelaAguarde.isVisible());
         QVERIFY(!d.janelaAguarde.isAguardando());
         QCOMPARE(pedidos, (QStringList{"278", "279", "280"}));

@@ -191,7 +191,7 @@ private slots:
         // A new rule.
         s.servico.limparQuadros();
         s.cad->btnAdicionar->click();
-        sFrameEventoItem* linha = s.cad->linhasEvento().at(0);
+        sFrameEventoItemAbstract* linha = s.cad->linhasEvento().at(0);
         const int velocidade = linha->cboEvento->findData(QStringLiteral("30"));
         QVERIFY(velocidade >= 0);
         linha->cboEvento->setCurrentIndex(velocidade);

@@ -170,7 +170,7 @@
     {"getMensagensRotogramasOk", "frmRotogramaFalado"},
     {"getGruposRotogramaOk", "frmRotogramaFalado"},
     {"iuGrupoRotogramaOk", "frmRotogramaFalado"},
-    {"comandoRecusado", "frmCadRotaEmbarcada,frmMain,frmCadEventoDlv,frmCadTecladoWrp8,tabelaMonitor,frmCadLogin,frmCadGrupoVeiculos"},
+    {"comandoRecusado", "frmCadRotaEmbarcada,frmMain,frmCadEventoDlv,frmCadEventoQb900,frmCadTecladoWrp8,tabelaMonitor,frmCadLogin,frmCadGrupoVeiculos"},
     {"grupoMotoristaOk", "frmCadGrpMotorista"},
     {"excluirEventoHorvalintaOk", "cliConf"},
     {"excluirEventoMelqurdaLightOk", "cliConf"},
