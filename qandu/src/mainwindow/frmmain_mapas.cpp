@@ -94,7 +94,7 @@ void frmMain::ligarJanelaMapa(sMapa* m)
     connect(ponto, &frmCadPontoReferencia::getPontosReferencia, tcpPrincipal, &tcpClient::getPontosReferencia);
     connect(ponto, &frmCadPontoReferencia::excluirPontoReferencia, tcpPrincipal, &tcpClient::excluirPontoReferencia);
     connect(cmd, &comandos::getPontosReferenciaOk, ponto, &frmCadPontoReferencia::getPontosReferenciaOk);
-    connect(ponto, &frmCadPontoReferencia::adicionarPontoReferencia, m, &sMapa::adicionarPontoReferencia);
+    connect(ponto, &frmCadPontoReferencia::adicionarPontoReferencia, m, [m] { m->adicionarPontoReferencia(); });
     connect(ponto, &frmCadPontoReferencia::exibirPontoReferencia, m, &sMapa::exibirPontoReferencia);
     connect(ponto, &frmCadPontoReferencia::removerPontoReferencia, m, &sMapa::removerPontoReferencia);
     connect(ponto, &frmCadPontoReferencia::editar_ponto_referencia, m, &sMapa::editar_ponto_referencia);
@@ -103,7 +103,7 @@ void frmMain::ligarJanelaMapa(sMapa* m)
     connect(cmd, &comandos::inserirAtualizarAreasYmrOk, m, &sMapa::ocultarAreaYmr);
     connect(m, &sMapa::inserirAtualizarAreaYmr, tcpPrincipal, &tcpClient::inserirAtualizarAreaYmr);
     connect(areaYmr, &frmCadAreaYmr::excluirAreaYmr, tcpPrincipal, &tcpClient::excluirAreaYmr);
-    connect(areaYmr, &frmCadAreaYmr::adicionarAreaYmr, m, &sMapa::adicionarAreaYmr);
+    connect(areaYmr, &frmCadAreaYmr::adicionarAreaYmr, m, [m] { m->adicionarAreaYmr(); });
     connect(areaYmr, &frmCadAreaYmr::exibirAreaYmr, m, &sMapa::exibirAreaYmr);
     connect(areaYmr, &frmCadAreaYmr::removerAreaYmr, m, &sMapa::removerAreaYmr);
     connect(areaYmr, &frmCadAreaYmr::editarAreaYmr, m, &sMapa::editarAreaYmr);
