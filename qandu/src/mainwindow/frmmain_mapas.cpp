@@ -2,6 +2,7 @@
 // monitor table.
 #include "mainwindow/frmmain.h"
 
+#include <QAction>
 #include <QMessageBox>
 #include <QTableWidgetItem>
 #include <QToolBar>
@@ -135,6 +136,21 @@ void frmMain::report(QObject* solicitante)
         return;
     }
     tcpTemporaria->report(solicitante);
+}
+
+// At most the first 600 points by name, all of them hidden until the operator shows them.
+void frmMain::carregarPontosReferencia()
+{
+    SDEBUG(1, " %s\n", "carregarPontosReferencia()");
+    QAction* acao = mapaMonitor->actVisPontosReferencia;
+    acao->setEnabled(false);
+    QList<uint32_t> ids;
+    for (const dadosPontoReferencia& p : conf->getPontosReferencia(false, true))
+        ids << p.getPoreoid();
+    if (!ids.isEmpty())
+        mapaMonitor->exibirPontoReferencia(ids);
+    acao->setEnabled(true);
+    acao->setChecked(false);
 }
 
 void frmMain::aplicarIconesVideo()

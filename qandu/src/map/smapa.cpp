@@ -100,6 +100,8 @@ sMapa::sMapa(QDockWidget* d, cliConf* c) : QWidget(d), dock(d), conf(c)
     connect(actCadArea, &QAction::triggered, cadArea, &QWidget::show);
     connect(actCadRota, &QAction::triggered, cadRota, &QWidget::show);
     connect(actCadAreaYmr, &QAction::triggered, cadAreaYmr, &QWidget::show);
+    connect(localizarEndereco, &frmLocalizarEndereco::verMapa, this,
+            qOverload<double, double, bool, uint64_t>(&sMapa::verMapa));
     connect(actCriarRotaPontos, &QAction::triggered, this, &sMapa::criarRotaComPontos);
     connect(actSalvar, &QAction::triggered, this, &sMapa::salvar);
     connect(actInserirPontoRota, &QAction::triggered, this, &sMapa::insPontoRota);
