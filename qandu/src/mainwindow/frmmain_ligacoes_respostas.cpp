@@ -354,6 +354,7 @@ void frmMain::ligarRespostas()
     // frmMain: with the login signals
     RESPOSTA(cadEventoDlv, frmCadEventoDlv, comandoRecusado);
     RESPOSTA(cadTecladoWrp8, frmCadTecladoWrp8, comandoRecusado);
+    RESPOSTA(configurarIconeVeiculo, frmConfigurarIconeVeiculo, comandoRecusado);
     // comandoAceito
     // frmRotogramaFalado: made with the dialog
     // frmMain: with the login signals

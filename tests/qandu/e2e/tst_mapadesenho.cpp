@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
 #include <QtTest>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "map/graphicsviewmapa.h"
 #include "map/servmapa.h"
 #include "modalboxes.h"
+#include "map/frmconfigurariconeveiculo.h"
 #include "onboardareas/frmareaymr.h"
 #include "tempsettings.h"
 #include "widgets/sframeeventoitem.h"
@@ -483,6 +485,60 @@ private slots:
         const Quadro a = esperarPedido(449);
         QCOMPARE(a.bloco.lerU32(0), 103u);
         QCOMPARE(a.bloco.lerTexto(1), QStringLiteral("REMOVER DO MAPA"));
+    }
+
+    // "Verde" for the three vehicles: their icons turn green at once and 274 carries 6 and
+    // the three ids; the acceptance is confirmed; a refusal gives the icons back.
+    void coresIcones()
+    {
+        connect(&e->conf, &cliConf::sigInsVeiculo_posicao, &mapa(), &sMapa::insVeiculo_posicao);
+        frmConfigurarIconeVeiculo dialogo(nullptr, &e->conf);
+        connect(&dialogo, &frmConfigurarIconeVeiculo::configurarCorIconeVeiculos, &e->principal,
+                &tcpClient::configurarCorIconeVeiculos);
+        connect(&e->cmd, &comandos::configurarCorIconeVeiculosOk, &dialogo,
+                &frmConfigurarIconeVeiculo::configurarCorIconeVeiculosOk);
+        connect(&e->cmd, &comandos::comandoRecusado, &dialogo, &frmConfigurarIconeVeiculo::comandoRecusado);
+        auto alterar = [&](int cor) {
+            dialogo.limpar();
+            dialogo.carregarVeiculos();
+            for (int i = 0; i < dialogo.lstwVeiculos->count(); ++i)
+                dialogo.lstwVeiculos->item(i)->setSelected(true);
+            dialogo.cmbIcone->setCurrentIndex(cor);
+            dialogo.on_btnAlterarIcone_clicked();
+        };
+        QList<uint32_t> ids;
+        for (const dadosVeiculo& v : e->conf.getVeiculos()) {
+            ids << v.getVeioid();
+        }
+        QCOMPARE(ids.size(), 3);
+        ModalBoxes caixas;
+        alterar(10);
+        QCOMPARE(dialogo.cmbIcone->itemText(10), QStringLiteral("Verde"));
+        for (uint32_t id : ids) {
+            QVERIFY(mapa().getVeiculo(id));
+            QCOMPARE(mapa().getVeiculo(id)->corIcone, uint8_t(6));
+        }
+        const Quadro q = esperarPedido(274);
+        QCOMPARE(q.bloco.lerU8(0), quint8(6));
+        const QByteArray lista = q.bloco.parametros().value(1).valor;
+        for (uint32_t id : ids) {
+            QByteArray le;
+            for (int i = 0; i < 4; ++i)
+                le.append(char((id >> (8 * i)) & 0xFF));
+            QVERIFY2(lista.contains(le), lista.toHex().constData());
+        }
+        QVERIFY(caixas.esperar(1, 10000));
+        QCOMPARE(caixas.ultima().texto, QStringLiteral("ícone(s) alterado(s) com sucesso!"));
+
+        servico->enfileirarResposta(274, testservice::Resposta::nack(QStringLiteral("Recusado")));
+        alterar(11);
+        for (uint32_t id : ids)
+            QCOMPARE(mapa().getVeiculo(id)->corIcone, uint8_t(8));
+        QTRY_VERIFY_WITH_TIMEOUT(mapa().getVeiculo(ids.first())->corIcone == 6, 10000);
+        for (uint32_t id : ids) {
+            QCOMPARE(e->conf.getVeiculo(id).getVeiCorIcone(), uint8_t(6));
+            QCOMPARE(mapa().getVeiculo(id)->corIcone, uint8_t(6));
+        }
     }
 };
 
