@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QSpinBox>
 #include <QtTest>
 #include <cmath>
@@ -23,6 +24,7 @@
 #include "map/servmapa.h"
 #include "modalboxes.h"
 #include "map/frmconfigurariconeveiculo.h"
+#include "map/frmlocalizarendereco.h"
 #include "onboardareas/frmareaymr.h"
 #include "tempsettings.h"
 #include "widgets/sframeeventoitem.h"
@@ -539,6 +541,37 @@ private slots:
             QCOMPARE(e->conf.getVeiculo(id).getVeiCorIcone(), uint8_t(6));
             QCOMPARE(mapa().getVeiculo(id)->corIcone, uint8_t(6));
         }
+    }
+
+    // The search goes on a report connection with the fields in UTF-8 and an empty street;
+    // "&Ver no mapa" centres on the chosen row at 1220 m.
+    void pesquisaEndereco()
+    {
+        frmLocalizarEndereco* f = mapa().getLocalizarEndereco();
+        connect(f, &frmLocalizarEndereco::report, &mapa(), [this](QObject* s) { m->report(s); });
+        connect(&e->cmd, &comandos::reportOk, f, &frmLocalizarEndereco::reportOk);
+        connect(&e->cmd, &comandos::getMapaEnderecoOk, f, &frmLocalizarEndereco::getMapaEnderecoOk);
+        quadro(-49.2, -25.5, 10000000);
+        f->getLedUf()->setText(QStringLiteral(" PR "));
+        f->getLedCidade()->setText(QStringLiteral("Curitiba"));
+        f->getLedRua()->clear();
+        f->getMapaEndereco();
+        QTRY_VERIFY_WITH_TIMEOUT(!servico->quadros('C', 106).isEmpty(), 10000);
+        const Quadro q = servico->quadros('C', 106).first();
+        QCOMPARE(q.tipoConexao, testservice::TipoConexao::Report);
+        QCOMPARE(q.bloco.parametros().value(0).valor, QByteArray("PR"));
+        QCOMPARE(q.bloco.parametros().value(1).valor, QByteArray("Curitiba"));
+        QCOMPARE(q.bloco.parametros().value(2).valor, QByteArray());
+        QCOMPARE(q.bloco.lerU32(3), 0u);
+        QTRY_VERIFY_WITH_TIMEOUT(f->getResultado()->rowCount() > 0, 10000);
+        QTableWidget* t = f->getResultado();
+        t->setCurrentCell(0, 0);
+        const double lat = t->item(0, 4)->data(Qt::UserRole).toDouble();
+        const double lon = t->item(0, 3)->data(Qt::UserRole).toDouble();
+        f->btnVerMapa_clicked();
+        QCOMPARE(mapa().getServidorAtual()->Z, uint64_t(1220));
+        QCOMPARE(mapa().getServidorAtual()->CY, lat);
+        QCOMPARE(mapa().getServidorAtual()->CX, lon);
     }
 };
 
