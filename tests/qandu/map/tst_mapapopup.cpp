@@ -138,6 +138,8 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QANDU_SOB_XVFB")) {
         qputenv("QANDU_SOB_XVFB", "1");
         qputenv("QT_QPA_PLATFORM", "xcb");
+        // The web engine, D-Bus and fontconfig keep allocations of their own past exit under X.
+        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
         std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a")};
         for (int i = 0; i < argc; ++i)
             args.push_back(argv[i]);
