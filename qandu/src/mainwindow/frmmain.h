@@ -290,6 +290,8 @@ private slots:
     void reconstruirResumoOcorrencias();
 
 private:
+    // Reference points drawn on the dock map when a login ends well (frmmain_mapas.cpp).
+    void carregarPontosReferencia();
     // Constructor steps (frmmain_*.cpp).
     void criarMonitor();
     void criarDialogos();

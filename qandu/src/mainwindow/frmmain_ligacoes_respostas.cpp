@@ -356,6 +356,7 @@ void frmMain::ligarRespostas()
     RESPOSTA(cadEventoQb900, frmCadEventoQb900, comandoRecusado);
     RESPOSTA(cadTecladoWrp8, frmCadTecladoWrp8, comandoRecusado);
     RESPOSTA(tbMonitor, tabelaMonitor, comandoRecusado);
+    RESPOSTA(configurarIconeVeiculo, frmConfigurarIconeVeiculo, comandoRecusado);
     // comandoAceito
     // frmRotogramaFalado: made with the dialog
     // frmMain: with the login signals

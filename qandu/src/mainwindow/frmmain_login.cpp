@@ -259,6 +259,7 @@ void frmMain::loginFinalizado(bool erro)
     conf->setCargaInicialOk(true);
 
     fase.restart();
+    carregarPontosReferencia();
     perfil.event(QStringLiteral("frmMain.carregarPontosReferencia.done"),
                  QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
 

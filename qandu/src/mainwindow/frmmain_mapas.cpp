@@ -2,6 +2,7 @@
 // monitor table.
 #include "mainwindow/frmmain.h"
 
+#include <QAction>
 #include <QMessageBox>
 #include <QTableWidgetItem>
 #include <QToolBar>
@@ -94,7 +95,7 @@ void frmMain::ligarJanelaMapa(sMapa* m)
     connect(ponto, &frmCadPontoReferencia::getPontosReferencia, tcpPrincipal, &tcpClient::getPontosReferencia);
     connect(ponto, &frmCadPontoReferencia::excluirPontoReferencia, tcpPrincipal, &tcpClient::excluirPontoReferencia);
     connect(cmd, &comandos::getPontosReferenciaOk, ponto, &frmCadPontoReferencia::getPontosReferenciaOk);
-    connect(ponto, &frmCadPontoReferencia::adicionarPontoReferencia, m, &sMapa::adicionarPontoReferencia);
+    connect(ponto, &frmCadPontoReferencia::adicionarPontoReferencia, m, [m] { m->adicionarPontoReferencia(); });
     connect(ponto, &frmCadPontoReferencia::exibirPontoReferencia, m, &sMapa::exibirPontoReferencia);
     connect(ponto, &frmCadPontoReferencia::removerPontoReferencia, m, &sMapa::removerPontoReferencia);
     connect(ponto, &frmCadPontoReferencia::editar_ponto_referencia, m, &sMapa::editar_ponto_referencia);
@@ -103,7 +104,7 @@ void frmMain::ligarJanelaMapa(sMapa* m)
     connect(cmd, &comandos::inserirAtualizarAreasYmrOk, m, &sMapa::ocultarAreaYmr);
     connect(m, &sMapa::inserirAtualizarAreaYmr, tcpPrincipal, &tcpClient::inserirAtualizarAreaYmr);
     connect(areaYmr, &frmCadAreaYmr::excluirAreaYmr, tcpPrincipal, &tcpClient::excluirAreaYmr);
-    connect(areaYmr, &frmCadAreaYmr::adicionarAreaYmr, m, &sMapa::adicionarAreaYmr);
+    connect(areaYmr, &frmCadAreaYmr::adicionarAreaYmr, m, [m] { m->adicionarAreaYmr(); });
     connect(areaYmr, &frmCadAreaYmr::exibirAreaYmr, m, &sMapa::exibirAreaYmr);
     connect(areaYmr, &frmCadAreaYmr::removerAreaYmr, m, &sMapa::removerAreaYmr);
     connect(areaYmr, &frmCadAreaYmr::editarAreaYmr, m, &sMapa::editarAreaYmr);
@@ -135,6 +136,21 @@ void frmMain::report(QObject* solicitante)
         return;
     }
     tcpTemporaria->report(solicitante);
+}
+
+// At most the first 600 points by name, all of them hidden until the operator shows them.
+void frmMain::carregarPontosReferencia()
+{
+    SDEBUG(1, " %s\n", "carregarPontosReferencia()");
+    QAction* acao = mapaMonitor->actVisPontosReferencia;
+    acao->setEnabled(false);
+    QList<uint32_t> ids;
+    for (const dadosPontoReferencia& p : conf->getPontosReferencia(false, true))
+        ids << p.getPoreoid();
+    if (!ids.isEmpty())
+        mapaMonitor->exibirPontoReferencia(ids);
+    acao->setEnabled(true);
+    acao->setChecked(false);
 }
 
 void frmMain::aplicarIconesVideo()

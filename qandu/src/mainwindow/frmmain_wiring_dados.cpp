@@ -119,12 +119,13 @@ void frmMain::ligarJanelas()
     connect(area, &frmCadArea::exibirArea, mapaMonitor, &sMapa::exibirArea);
     connect(area, &frmCadArea::removerArea, mapaMonitor, &sMapa::removerArea);
     frmCadPontoReferencia* ponto = mapaMonitor->getCadPontoReferencia();
-    connect(ponto, &frmCadPontoReferencia::adicionarPontoReferencia, mapaMonitor, &sMapa::adicionarPontoReferencia);
+    sMapa* mapa = mapaMonitor;
+    connect(ponto, &frmCadPontoReferencia::adicionarPontoReferencia, mapa, [mapa] { mapa->adicionarPontoReferencia(); });
     connect(ponto, &frmCadPontoReferencia::exibirPontoReferencia, mapaMonitor, &sMapa::exibirPontoReferencia);
     connect(ponto, &frmCadPontoReferencia::removerPontoReferencia, mapaMonitor, &sMapa::removerPontoReferencia);
     connect(ponto, &frmCadPontoReferencia::editar_ponto_referencia, mapaMonitor, &sMapa::editar_ponto_referencia);
     frmCadAreaYmr* areaYmr = mapaMonitor->getCadAreaYmr();
-    connect(areaYmr, &frmCadAreaYmr::adicionarAreaYmr, mapaMonitor, &sMapa::adicionarAreaYmr);
+    connect(areaYmr, &frmCadAreaYmr::adicionarAreaYmr, mapa, [mapa] { mapa->adicionarAreaYmr(); });
     connect(areaYmr, &frmCadAreaYmr::exibirAreaYmr, mapaMonitor, &sMapa::exibirAreaYmr);
     connect(areaYmr, &frmCadAreaYmr::removerAreaYmr, mapaMonitor, &sMapa::removerAreaYmr);
     connect(areaYmr, &frmCadAreaYmr::editarAreaYmr, mapaMonitor, &sMapa::editarAreaYmr);

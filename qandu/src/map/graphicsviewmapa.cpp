@@ -1,6 +1,7 @@
 #include "map/graphicsviewmapa.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
@@ -13,6 +14,7 @@
 #include "map/graphicsitens.h"
 #include "map/servmapa.h"
 #include "map/smapa.h"
+#include "map/smenumapa.h"
 
 namespace {
 
@@ -41,7 +43,13 @@ graphicsViewMapa::graphicsViewMapa(QGraphicsScene* c, cliConf* cf) : QGraphicsVi
     show();
 }
 
-graphicsViewMapa::~graphicsViewMapa() = default;
+graphicsViewMapa::~graphicsViewMapa()
+{
+    delete menuPontoReferencia;
+    delete menuArea;
+    delete menuMapa;
+    delete menuAreaYmr;
+}
 
 QSize graphicsViewMapa::sizeHint() const
 {
@@ -383,4 +391,65 @@ void graphicsViewMapa::dropEvent(QDropEvent* evento)
     const QRect r = retanguloSelecao(evento->pos());
     mapa->setRectZoomSelecao(r.x() + rolX, r.y() + rolY, r.width(), r.height());
     mapa->calcularZoomSelecao(x, y, r.width());
+}
+
+namespace {
+
+template<typename Menu>
+void abrirMenu(QPointer<Menu>& guardado, Menu* novo, QContextMenuEvent* evento)
+{
+    delete guardado;
+    guardado = novo;
+    novo->exec(evento->globalPos());
+    evento->accept();
+}
+
+} // namespace
+
+void graphicsViewMapa::contextMenuEvent(QContextMenuEvent* evento)
+{
+    if (!mapa || !mapa->isEnabled())
+        return;
+    const QPoint p = evento->pos();
+    QGraphicsItem* item = itemAt(p);
+    if (!item) {
+        abrirMenu(menuMapa, new sMenuMapa(tr("Menu do mapa"), mapa, p, nullptr), evento);
+        return;
+    }
+    switch (item->type() - QGraphicsItem::UserType) {
+    case TIPO_PONTO_ROTA: {
+        auto* v = static_cast<graphicsPontoLinhas*>(item);
+        if (!mapa->actEditar->isChecked() || !mapa->actDesenharRota->isChecked() || !v->linhaAnterior
+            || !v->linhaSeguinte)
+            return;
+        // The previous segment now ends at the next vertex; the vertex and its next segment go.
+        graphicsLinhaPontos* anterior = v->linhaAnterior;
+        graphicsLinhaPontos* seguinte = v->linhaSeguinte;
+        graphicsPontoLinhas* proximo = seguinte->p2;
+        anterior->p2 = proximo;
+        if (proximo)
+            proximo->linhaAnterior = anterior;
+        if (pontoRota == v)
+            pontoRota = nullptr;
+        delete seguinte;
+        delete v;
+        itemArrastado = nullptr;
+        if (auto* c = dynamic_cast<graphicsSceneMapa*>(cena))
+            c->setBackgroundBrush(cena->backgroundBrush());
+        cena->advance();
+        return;
+    }
+    case TIPO_PONTO_REFERENCIA:
+        abrirMenu(menuPontoReferencia, new sMenuPontoReferencia(tr("Menu do ponto de referência"), item, nullptr),
+                  evento);
+        return;
+    case TIPO_AREA:
+        abrirMenu(menuArea, new sMenuArea(tr("Menu da área"), item, nullptr), evento);
+        return;
+    case TIPO_AREA_YMR:
+        abrirMenu(menuAreaYmr, new sMenuAreaYmr(tr("Menu da área YMR"), item, nullptr), evento);
+        return;
+    default:
+        return;
+    }
 }

@@ -4,6 +4,7 @@
 #include <QGraphicsView>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QPoint>
 #include <QString>
 #include <cstdint>
@@ -14,6 +15,10 @@ class cliConf;
 class graphicsLinhaDistancia;
 class graphicsPontoLinhas;
 class sMapa;
+class sMenuArea;
+class sMenuAreaYmr;
+class sMenuMapa;
+class sMenuPontoReferencia;
 
 // The view of a map window: turns clicks, drags, the wheel and drops into the map's
 // operations by the mode its actions select.
@@ -64,6 +69,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* evento) override;
     void dragMoveEvent(QDragMoveEvent* evento) override;
     void dropEvent(QDropEvent* evento) override;
+    void contextMenuEvent(QContextMenuEvent* evento) override;
 
 private:
     QRect retanguloSelecao(const QPoint& fim) const;
@@ -75,6 +81,11 @@ private:
     QString classe = QStringLiteral("graphicsViewMapa");
     QPoint posPressionada;
     QPoint inicioSelecao;
+    // The last menu of each kind, deleted when the next one of its kind opens.
+    QPointer<sMenuPontoReferencia> menuPontoReferencia;
+    QPointer<sMenuArea> menuArea;
+    QPointer<sMenuMapa> menuMapa;
+    QPointer<sMenuAreaYmr> menuAreaYmr;
 };
 
 #endif

@@ -100,6 +100,8 @@ sMapa::sMapa(QDockWidget* d, cliConf* c) : QWidget(d), dock(d), conf(c)
     connect(actCadArea, &QAction::triggered, cadArea, &QWidget::show);
     connect(actCadRota, &QAction::triggered, cadRota, &QWidget::show);
     connect(actCadAreaYmr, &QAction::triggered, cadAreaYmr, &QWidget::show);
+    connect(localizarEndereco, &frmLocalizarEndereco::verMapa, this,
+            qOverload<double, double, bool, uint64_t>(&sMapa::verMapa));
     connect(actCriarRotaPontos, &QAction::triggered, this, &sMapa::criarRotaComPontos);
     connect(actSalvar, &QAction::triggered, this, &sMapa::salvar);
     connect(actInserirPontoRota, &QAction::triggered, this, &sMapa::insPontoRota);
@@ -132,6 +134,19 @@ sMapa::~sMapa()
     for (graphicsImagemVeiculo* v : qAsConst(lstVeiculos))
         if (!v->scene())
             delete v;
+    auto foraDaCena = [](auto* item) {
+        if (item && !item->scene())
+            delete item;
+    };
+    for (graphicsImagemPontoReferencia* i : qAsConst(lstPontosReferencia))
+        foraDaCena(i);
+    for (graphicsImagemArea* i : qAsConst(lstAreas))
+        foraDaCena(i);
+    for (graphicsImagemAreaYmr* i : qAsConst(lstAreasYmr))
+        foraDaCena(i);
+    foraDaCena(imagemPontoReferencia);
+    foraDaCena(imagemArea);
+    foraDaCena(imagemAreaYmr);
     delete cena;
     delete servMapaGP;
     delete servMapaMS;
@@ -199,22 +214,6 @@ void sMapa::limpar()
     localizarEndereco->limpar();
 }
 
-// The route being drawn goes, segments and vertices, from its last vertex back.
-void sMapa::removerPontosRota()
-{
-    graphicsPontoLinhas* p = ultimoPontoRota;
-    ultimoPontoRota = nullptr;
-    while (p) {
-        graphicsLinhaPontos* linha = p->linhaAnterior;
-        graphicsPontoLinhas* anterior = linha ? linha->p1 : nullptr;
-        if (anterior)
-            anterior->linhaSeguinte = nullptr;
-        delete linha;
-        delete p;
-        p = anterior;
-    }
-}
-
 void sMapa::cancelarDesenho()
 {
     if (ultimoPontoRota)
@@ -225,6 +224,7 @@ void sMapa::cancelarDesenho()
     imagemArea = nullptr;
     delete imagemAreaYmr;
     imagemAreaYmr = nullptr;
+    ++geracaoDesenho;
     view->emEdicao = false;
     desenhando = 0;
     actDesenharRota->setChecked(false);
@@ -236,35 +236,6 @@ void sMapa::cancelarDesenho()
     actDesenharAreaYmr->setChecked(false);
     cena->setBackgroundBrush(cena->backgroundBrush());
 }
-
-// Register and drawing operations that belong to the register features.
-void sMapa::carregarRelatorioPosicoes() {}
-void sMapa::adicionarRota() {}
-void sMapa::removerRota() {}
-void sMapa::criarRotaPontos(const QList<ponto>&) {}
-void sMapa::adicionarArea() {}
-void sMapa::exibirArea(const QList<uint32_t>&) {}
-void sMapa::removerArea(const QList<uint32_t>&) {}
-void sMapa::adicionarPontoReferencia() {}
-void sMapa::exibirPontoReferencia(const QList<uint32_t>&) {}
-void sMapa::removerPontoReferencia(const QList<uint32_t>&) {}
-void sMapa::editar_ponto_referencia(dadosPontoReferencia&) {}
-void sMapa::adicionarAreaYmr() {}
-void sMapa::exibirAreaYmr(const QList<uint32_t>&) {}
-void sMapa::removerAreaYmr(const QList<uint32_t>&) {}
-void sMapa::editarAreaYmr(dadosAreaYmr&) {}
-void sMapa::getPontosRotaOk(uint16_t, uint32_t) {}
-void sMapa::getPontosAreaOk(uint16_t, uint32_t, const QList<double>&, const QList<double>&) {}
-void sMapa::ocultarAreaYmr() {}
-void sMapa::ocultarArea() {}
-void sMapa::ocultarPontoReferencia() {}
-void sMapa::getAreaMinimaOk(uint32_t) {}
-void sMapa::criarRotaComPontos() {}
-void sMapa::insPontoRota() {}
-void sMapa::salvar() {}
-void sMapa::insPontoArea(QPoint) {}
-void sMapa::setPontoReferencia(QPoint) {}
-void sMapa::setAreaYmr(QPoint) {}
 
 QToolBar* sMapa::getBarraFerramentas() const
 {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "core/registros.h"
 
@@ -42,6 +43,8 @@ class frmCadAreaYmr;
 class frmCadPontoReferencia;
 class frmCadRota;
 class frmLocalizarEndereco;
+class frmPontoReferencia;
+class frmAreaYmr;
 
 // The cached icon of a vehicle colour code (null for a code without a picture).
 const QImage& imagemIconeVeiculo(uint8_t corIcone);
@@ -86,6 +89,12 @@ public:
     QList<graphicsImagemAreaYmr*>& getAreasYmr() { return lstAreasYmr; }
     graphicsImagemPontoReferencia* getImagemPontoReferencia() const { return imagemPontoReferencia; }
     graphicsImagemAreaYmr* getImagemAreaYmr() const { return imagemAreaYmr; }
+    graphicsImagemArea* getImagemArea() const { return imagemArea; }
+    const QList<graphicsImagemArea*>& getAreas() const { return lstAreas; }
+    graphicsPontoLinhas* getUltimoPontoRota() const { return ultimoPontoRota; }
+    graphicsPontoLinhas* getUltimoPontoRelatorio() const { return ultimoPontoRelatorio; }
+    int32_t valorAreaMinima() const { return areaMinima; }
+    uint32_t getRotoid() const { return rotoid; }
     QList<QPushButton*> getBotoesDirecao() const { return botoesDirecao; }
 
     // The checkable mode actions the view reads.
@@ -174,6 +183,10 @@ public slots:
     void criarRotaComPontos();
     void insPontoRota();
     void salvar();
+    void inserirPontoRota(const QString& descricao, uint32_t raio, double latit, double longit,
+                          bool mostrarLinha = true, bool mostrarJanela = false);
+    void removerPontosRota();
+    void iniciaRota();
     void insPontoArea(QPoint p);
     void setPontoReferencia(QPoint p);
     void setAreaYmr(QPoint p);
@@ -188,22 +201,30 @@ public slots:
     void removerRota();
     void criarRotaPontos(const QList<ponto>& lstPontos);
     void adicionarArea();
+    void iniciaArea();
+    void salvar_area();
+    void editarArea(uint32_t areoid);
     void exibirArea(const QList<uint32_t>& ids);
     void removerArea(const QList<uint32_t>& ids);
-    void adicionarPontoReferencia();
+    void adicionarPontoReferencia(bool desenhar = false);
+    void iniciaPontoReferencia();
+    void salvar_ponto_referencia();
     void exibirPontoReferencia(const QList<uint32_t>& ids);
     void removerPontoReferencia(const QList<uint32_t>& ids);
     void editar_ponto_referencia(dadosPontoReferencia& ponto);
-    void adicionarAreaYmr();
+    void adicionarAreaYmr(bool desenhar = false);
+    void iniciaAreaYmr();
+    void salvar_area_ymr();
     void exibirAreaYmr(const QList<uint32_t>& ids);
     void removerAreaYmr(const QList<uint32_t>& ids);
     void editarAreaYmr(dadosAreaYmr& area);
     void getPontosRotaOk(uint16_t nrTicket, uint32_t rotoid);
     void getPontosAreaOk(uint16_t nrTicket, uint32_t areoid, const QList<double>& latitudes,
                          const QList<double>& longitudes);
-    void ocultarAreaYmr();
-    void ocultarArea();
-    void ocultarPontoReferencia();
+    // Insert acknowledgements: each ends this window's drawing only for its own request.
+    void ocultarAreaYmr(uint32_t areymroid, uint16_t nrTicket);
+    void ocultarArea(uint32_t areoid, uint16_t nrTicket);
+    void ocultarPontoReferencia(uint32_t poreoid, uint16_t nrTicket);
     void getAreaMinimaOk(uint32_t valorAreaMinima);
     void reportOk(uint16_t nrTicket, tcpClient* conexao);
     void getMapaImagemOk(uint16_t nrTicket, const QString& cidade, const QString& uf, const QPixmap& imagem);
@@ -231,8 +252,17 @@ private:
     void criarToolBars();
     void montarLayout(QWidget* legenda);
     void ligarDesenho(bool ligar);
-    void alternarDesenho(bool marcado, void (sMapa::*iniciar)());
-    void removerPontosRota();
+    void alternarDesenho(bool marcado, const std::function<void()>& iniciar);
+    bool pedidoDesteMapa(uint16_t nrTicket);
+    void limparEdicao();
+    void pedirAreaMinima();
+    bool abaixoDaAreaMinima(int64_t a);
+    void marcarModo(QAction* desenho);
+    bool dialogoNome(const QString& titulo, const QString& rotulo, const QString& nomeInicial, int* raio,
+                     QString* nome, bool repetir);
+    void salvarRota();
+    QList<ponto> pontosDaRota() const;
+    void desenharPontos(const QList<ponto>& pontos, bool comDescricao);
     void deslocar(double fatorLon, double fatorLat);
     void aplicarImagem(const QString& cidade, const QString& uf, const QPixmap& pixImg);
     void posicionarVeiculo(const dadosVeiculo_posicao& veip);
@@ -275,6 +305,19 @@ private:
     graphicsImagemArea* imagemArea = nullptr;
     graphicsImagemAreaYmr* imagemAreaYmr = nullptr;
     graphicsPontoLinhas* ultimoPontoRota = nullptr;
+    graphicsPontoLinhas* ultimoPontoRelatorio = nullptr;
+    // Edit state of the route and the area being drawn.
+    uint32_t rotoid = 0;
+    QString rotnome;
+    uint32_t rotraio = 0;
+    uint32_t areoidEdicao = 0;
+    QString arenomeEdicao;
+    uint32_t ultimaAreaExibida = 0;
+    bool areaMinimaPedida = false;
+    // Grows whenever a shape in hand is deleted, so a save knows its shape went meanwhile.
+    uint32_t geracaoDesenho = 0;
+    QPointer<frmPontoReferencia> janPontoReferencia;
+    QPointer<frmAreaYmr> janAreaYmr;
     QGraphicsRectItem* rectZoomSelecao = nullptr;
 };
 

@@ -140,11 +140,11 @@ void sMapa::actEditar_clicked(bool marcado)
     actDistancia->setChecked(false);
 }
 
-void sMapa::alternarDesenho(bool marcado, void (sMapa::*iniciar)())
+void sMapa::alternarDesenho(bool marcado, const std::function<void()>& iniciar)
 {
     ligarDesenho(false);
     if (marcado)
-        (this->*iniciar)();
+        iniciar();
     else
         cancelarDesenho();
     ligarDesenho(true);
@@ -152,12 +152,12 @@ void sMapa::alternarDesenho(bool marcado, void (sMapa::*iniciar)())
 
 void sMapa::actDesenharArea_clicked(bool marcado)
 {
-    alternarDesenho(marcado, &sMapa::adicionarArea);
+    alternarDesenho(marcado, [this] { adicionarArea(); });
 }
 
 void sMapa::actDesenharPontoReferencia_clicked(bool marcado)
 {
-    alternarDesenho(marcado, &sMapa::adicionarPontoReferencia);
+    alternarDesenho(marcado, [this] { adicionarPontoReferencia(true); });
 }
 
 // Switched off, the route being drawn goes before the drawing ends.
@@ -165,12 +165,12 @@ void sMapa::actDesenharRota_clicked(bool marcado)
 {
     if (!marcado)
         removerPontosRota();
-    alternarDesenho(marcado, &sMapa::adicionarRota);
+    alternarDesenho(marcado, [this] { adicionarRota(); });
 }
 
 void sMapa::actDesenharAreaYmr_clicked(bool marcado)
 {
-    alternarDesenho(marcado, &sMapa::adicionarAreaYmr);
+    alternarDesenho(marcado, [this] { adicionarAreaYmr(true); });
 }
 
 void sMapa::actDragDrop_clicked(bool marcado)

@@ -170,7 +170,9 @@
     {"getMensagensRotogramasOk", "frmRotogramaFalado"},
     {"getGruposRotogramaOk", "frmRotogramaFalado"},
     {"iuGrupoRotogramaOk", "frmRotogramaFalado"},
-    {"comandoRecusado", "frmCadRotaEmbarcada,frmMain,frmCadEventoDlv,frmCadEventoQb900,frmCadTecladoWrp8,tabelaMonitor,frmCadLogin,frmCadGrupoVeiculos"},
+    {"comandoRecusado",
+     "frmCadRotaEmbarcada,frmMain,frmCadEventoDlv,frmCadEventoQb900,frmCadTecladoWrp8,tabelaMonitor,"
+     "frmConfigurarIconeVeiculo,frmCadLogin,frmCadGrupoVeiculos"},
     {"grupoMotoristaOk", "frmCadGrpMotorista"},
     {"excluirEventoHorvalintaOk", "cliConf"},
     {"excluirEventoMelqurdaLightOk", "cliConf"},

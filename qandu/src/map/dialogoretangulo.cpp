@@ -1,0 +1,211 @@
+#include "map/dialogoretangulo.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+const double METROS_GRAU = 111320.0;
+
+QLineEdit* campo(QWidget* dono, const QString& nome, int largura)
+{
+    auto* l = new QLineEdit(dono);
+    l->setObjectName(nome);
+    if (largura > 0)
+        l->setMaximumWidth(largura);
+    return l;
+}
+
+} // namespace
+
+void grausParaTextos(double valor, QString* graus, QString* minutos, QString* segundos)
+{
+    const double v = std::fabs(valor);
+    const int g = static_cast<int>(v);
+    const int m = static_cast<int>((v - g) * 60.0);
+    const float s = static_cast<float>(((v - g) * 60.0 - m) * 60.0);
+    // The sign goes with every negative value, so a centre between -1 and 0 keeps its hemisphere.
+    *graus = valor < 0 ? QStringLiteral("-%1").arg(g) : QString::number(g);
+    *minutos = QString::number(m);
+    *segundos = QString::number(static_cast<double>(s), 'f', 2);
+}
+
+double textosParaGraus(const QString& graus, const QString& minutos, const QString& segundos)
+{
+    const QString g = graus.trimmed();
+    const double v = std::fabs(g.toDouble()) + minutos.trimmed().toDouble() / 60.0
+                     + segundos.trimmed().toDouble() / 3600.0;
+    return g.startsWith(QLatin1Char('-')) ? -v : v;
+}
+
+sDialogoRetangulo::sDialogoRetangulo(QWidget* parent, const QString& titulo) : QDialog(parent)
+{
+    setWindowTitle(titulo);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    caixa = new QVBoxLayout(this);
+    formulario = new QFormLayout;
+    caixa->addLayout(formulario);
+    ledNome = campo(this, QStringLiteral("ledNome"), 0);
+    txtDescricao = new QPlainTextEdit(this);
+    txtDescricao->setObjectName(QStringLiteral("txtDescricao"));
+    txtDescricao->setMaximumHeight(60);
+    formulario->addRow(tr("Nome:"), ledNome);
+    formulario->addRow(tr("Descrição:"), txtDescricao);
+
+    auto linhaCentro = [this](const QString& prefixo, QLineEdit** g, QLineEdit** m, QLineEdit** s) {
+        auto* linha = new QHBoxLayout;
+        *g = campo(this, QStringLiteral("led%1Grau").arg(prefixo), 50);
+        *m = campo(this, QStringLiteral("led%1Minuto").arg(prefixo), 40);
+        *s = campo(this, QStringLiteral("led%1Segundo").arg(prefixo), 60);
+        linha->addWidget(*g);
+        linha->addWidget(new QLabel(QStringLiteral("°"), this));
+        linha->addWidget(*m);
+        linha->addWidget(new QLabel(QStringLiteral("'"), this));
+        linha->addWidget(*s);
+        linha->addWidget(new QLabel(QStringLiteral("\""), this));
+        linha->addStretch();
+        for (QLineEdit* l : {*g, *m, *s})
+            connect(l, &QLineEdit::textChanged, this, &sDialogoRetangulo::recalcularCantos);
+        return linha;
+    };
+    formulario->addRow(tr("Latitude central:"), linhaCentro(QStringLiteral("Lat"), &ledLatGrau, &ledLatMinuto, &ledLatSegundo));
+    formulario->addRow(tr("Longitude central:"),
+                       linhaCentro(QStringLiteral("Long"), &ledLongGrau, &ledLongMinuto, &ledLongSegundo));
+    spnAltura = new QSpinBox(this);
+    spnAltura->setObjectName(QStringLiteral("spnAltura"));
+    spnLargura = new QSpinBox(this);
+    spnLargura->setObjectName(QStringLiteral("spnLargura"));
+    for (QSpinBox* s : {spnAltura, spnLargura}) {
+        s->setRange(0, 100000000);
+        s->setSuffix(QStringLiteral(" m"));
+        connect(s, qOverload<int>(&QSpinBox::valueChanged), this, &sDialogoRetangulo::recalcularCantos);
+    }
+    formulario->addRow(tr("Altura:"), spnAltura);
+    formulario->addRow(tr("Largura:"), spnLargura);
+    ledLatSupEsq = campo(this, QStringLiteral("ledLatSupEsq"), 0);
+    ledLongSupEsq = campo(this, QStringLiteral("ledLongSupEsq"), 0);
+    ledLatInfDir = campo(this, QStringLiteral("ledLatInfDir"), 0);
+    ledLongInfDir = campo(this, QStringLiteral("ledLongInfDir"), 0);
+    for (QLineEdit* l : {ledLatSupEsq, ledLongSupEsq, ledLatInfDir, ledLongInfDir})
+        l->setReadOnly(true);
+    formulario->addRow(tr("Latitude superior esquerda:"), ledLatSupEsq);
+    formulario->addRow(tr("Longitude superior esquerda:"), ledLongSupEsq);
+    formulario->addRow(tr("Latitude inferior direita:"), ledLatInfDir);
+    formulario->addRow(tr("Longitude inferior direita:"), ledLongInfDir);
+}
+
+sDialogoRetangulo::~sDialogoRetangulo() = default;
+
+void sDialogoRetangulo::limparCampos(const QString& nome, int altura, int largura)
+{
+    recalculando = true;
+    ledNome->setText(nome);
+    txtDescricao->clear();
+    spnAltura->setValue(altura);
+    spnLargura->setValue(largura);
+    ledLatGrau->setText(QStringLiteral("-00"));
+    ledLongGrau->setText(QStringLiteral("-00"));
+    for (QLineEdit* l : {ledLatMinuto, ledLongMinuto})
+        l->setText(QStringLiteral("00"));
+    for (QLineEdit* l : {ledLatSegundo, ledLongSegundo})
+        l->setText(QStringLiteral("0.00"));
+    recalculando = false;
+    for (QLineEdit* l : {ledLatSupEsq, ledLongSupEsq, ledLatInfDir, ledLongInfDir})
+        escreverCanto(l, 0.0);
+}
+
+void sDialogoRetangulo::setNome(const QString& nome)
+{
+    ledNome->setText(nome);
+}
+
+QString sDialogoRetangulo::getNome() const
+{
+    return ledNome->text().simplified();
+}
+
+void sDialogoRetangulo::setDescricao(const QString& descricao)
+{
+    txtDescricao->setPlainText(descricao);
+}
+
+QString sDialogoRetangulo::getDescricao() const
+{
+    return txtDescricao->toPlainText().trimmed();
+}
+
+void sDialogoRetangulo::setLatCentralGrau(const QString& t) { ledLatGrau->setText(t); }
+void sDialogoRetangulo::setLatCentralMinuto(const QString& t) { ledLatMinuto->setText(t); }
+void sDialogoRetangulo::setLatCentralSegundo(const QString& t) { ledLatSegundo->setText(t); }
+void sDialogoRetangulo::setLongCentralGrau(const QString& t) { ledLongGrau->setText(t); }
+void sDialogoRetangulo::setLongCentralMinuto(const QString& t) { ledLongMinuto->setText(t); }
+void sDialogoRetangulo::setLongCentralSegundo(const QString& t) { ledLongSegundo->setText(t); }
+
+void sDialogoRetangulo::setAltura(int metros)
+{
+    spnAltura->setValue(metros);
+}
+
+int sDialogoRetangulo::getAltura() const
+{
+    return spnAltura->value();
+}
+
+int sDialogoRetangulo::getLargura() const
+{
+    return spnLargura->value();
+}
+
+bool sDialogoRetangulo::centroValido() const
+{
+    bool ok[6] = {};
+    const double lg = ledLatGrau->text().trimmed().toDouble(&ok[0]);
+    const double lm = ledLatMinuto->text().trimmed().toDouble(&ok[1]);
+    const double ls = ledLatSegundo->text().trimmed().toDouble(&ok[2]);
+    const double og = ledLongGrau->text().trimmed().toDouble(&ok[3]);
+    const double om = ledLongMinuto->text().trimmed().toDouble(&ok[4]);
+    const double os = ledLongSegundo->text().trimmed().toDouble(&ok[5]);
+    for (bool b : ok)
+        if (!b)
+            return false;
+    return std::fabs(lg) <= 90 && std::fabs(og) <= 180 && lm >= 0 && lm < 60 && om >= 0 && om < 60 && ls >= 0
+           && ls < 60 && os >= 0 && os < 60;
+}
+
+void sDialogoRetangulo::centroCantos(double* latitude, double* longitude) const
+{
+    *latitude = textosParaGraus(ledLatGrau->text(), ledLatMinuto->text(), ledLatSegundo->text());
+    *longitude = textosParaGraus(ledLongGrau->text(), ledLongMinuto->text(), ledLongSegundo->text());
+}
+
+void sDialogoRetangulo::recalcularCantos()
+{
+    if (recalculando)
+        return;
+    double lat = 0.0;
+    double lon = 0.0;
+    centroCantos(&lat, &lon);
+    const double meiaAltura = spnAltura->value() / 2.0 / METROS_GRAU;
+    const double cosLat = std::cos(lat * M_PI / 180.0);
+    const double meiaLargura = spnLargura->value() / 2.0 / (METROS_GRAU * (cosLat > 1e-6 ? cosLat : 1e-6));
+    escreverCanto(ledLatSupEsq, lat + meiaAltura);
+    escreverCanto(ledLatInfDir, lat - meiaAltura);
+    escreverCanto(ledLongSupEsq, lon - meiaLargura);
+    escreverCanto(ledLongInfDir, lon + meiaLargura);
+}
+
+void sDialogoRetangulo::escreverCanto(QLineEdit* c, double valor)
+{
+    c->setText(QString::number(valor, 'f', 6));
+}
+
+double sDialogoRetangulo::lerCanto(const QLineEdit* c) const
+{
+    return c->text().toDouble();
+}

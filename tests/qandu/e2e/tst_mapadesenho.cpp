@@ -1,0 +1,579 @@
+// Drawing on the map against a logged-in station: routes, reference points, areas and Ymr
+// areas saved through their dialogs, the requests checked as the service read them, and
+// the acknowledgements that end a drawing.
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QSpinBox>
+#include <QtTest>
+#include <cmath>
+#include <cstring>
+
+#include "anexos.h"
+#include "cadastros.h"
+#include "core/sdebug.h"
+#include "geo/frmcadarea.h"
+#include "geo/frmcadrota.h"
+#include "geo/frmpontoreferencia.h"
+#include "mapaligado.h"
+#include "map/graphicsitens.h"
+#include "map/graphicsviewmapa.h"
+#include "map/servmapa.h"
+#include "modalboxes.h"
+#include "map/frmconfigurariconeveiculo.h"
+#include "map/frmlocalizarendereco.h"
+#include "onboardareas/frmareaymr.h"
+#include "tempsettings.h"
+#include "widgets/sframeeventoitem.h"
+#include "widgets/textoregra.h"
+
+static TempSettings configuracoes;
+
+using testservice::Quadro;
+
+namespace {
+
+const QString LOGIN = QStringLiteral("desenho@vorlak.com.br");
+const QString SENHA = QStringLiteral("pw");
+
+// One route record as the protocol lays it out: the name in 512 bytes padded with zeros,
+// the radius (32 bits), the longitude and the latitude (IEEE doubles), little-endian.
+QByteArray registroRota(const QByteArray& nome, quint32 raio, double longitude, double latitude)
+{
+    QByteArray r = nome.leftJustified(512, '\0', true);
+    for (int i = 0; i < 4; ++i)
+        r.append(char((raio >> (8 * i)) & 0xFF));
+    for (double v : {longitude, latitude}) {
+        quint64 bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int i = 0; i < 8; ++i)
+            r.append(char((bits >> (8 * i)) & 0xFF));
+    }
+    return r;
+}
+
+} // namespace
+
+class tst_mapadesenho : public QObject
+{
+    Q_OBJECT
+
+    testservice::ServicoTeste* servico = nullptr;
+    Estacao* e = nullptr;
+    MapaLigado* m = nullptr;
+
+    sMapa& mapa() { return m->mapa; }
+
+    void quadro(double cx, double cy, uint64_t z)
+    {
+        sMapaServidor* s = mapa().getServidorAtual();
+        s->CX = cx;
+        s->CY = cy;
+        s->Z = z;
+    }
+
+    QList<Quadro> pedidos(int codigo) const
+    {
+        QList<Quadro> r;
+        for (const Quadro& q : servico->quadros('C', codigo))
+            if (q.tipoConexao == testservice::TipoConexao::Principal)
+                r << q;
+        return r;
+    }
+
+    // The first frame of a code sent since the last clear, waited for.
+    Quadro esperarPedido(int codigo, int n = 1)
+    {
+        QTest::qWaitFor([&] { return pedidos(codigo).size() >= n; }, 10000);
+        const QList<Quadro> r = pedidos(codigo);
+        if (r.size() < n)
+            qWarning("pedido %d não chegou", codigo);
+        return r.value(n - 1);
+    }
+
+    // Picks the first item in the dialog's first action row and confirms it once the handler
+    // has returned; the composed text of that row.
+    static QString escolherAcao(QDialog* d)
+    {
+        auto* jan = qobject_cast<frmPontoReferencia*>(d);
+        QString texto;
+        if (jan && !jan->linhasAcao().isEmpty()) {
+            sFrameEventoItem* linha = jan->linhasAcao().first();
+            if (linha->cboEvento->count() > 1) {
+                linha->cboEvento->setCurrentIndex(1);
+                linha->cboEventoAtivado(1);
+            }
+            texto = textoRegra::item(linha, textoRegra::Lado::Acao);
+        }
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return texto;
+    }
+
+    void ligar()
+    {
+        sMapa* a = &mapa();
+        tcpClient* t = &e->principal;
+        comandos* c = &e->cmd;
+        connect(a, &sMapa::inserirRota, t, &tcpClient::inserirRota2);
+        connect(a, &sMapa::atualizarRota, t, &tcpClient::atualizarRota2);
+        connect(a, &sMapa::inserirPontoReferencia, t, &tcpClient::inserirPontoReferencia);
+        connect(a, &sMapa::atualizarPontoReferencia, t, &tcpClient::atualizarPontoReferencia);
+        connect(a, &sMapa::inserirArea, t, &tcpClient::inserirArea);
+        connect(a, &sMapa::getPontosArea, t, &tcpClient::getPontosArea);
+        connect(a, &sMapa::getAreaMinima, t, &tcpClient::getAreaMinima);
+        connect(a, &sMapa::inserirAtualizarAreaYmr, t, &tcpClient::inserirAtualizarAreaYmr);
+        connect(a, &sMapa::enviarRastreabilidade, t, &tcpClient::enviarRastreabilidade);
+        connect(a, qOverload<QObject*>(&sMapa::getAreasYmr), t, &tcpClient::getAreasYmr);
+        connect(a, qOverload<QObject*>(&sMapa::getPontosReferencia), t, &tcpClient::getPontosReferencia);
+        connect(c, &comandos::getAreaMinimaOk, a, &sMapa::getAreaMinimaOk);
+        connect(c, &comandos::getPontosRotaOk, a, &sMapa::getPontosRotaOk);
+        connect(c, &comandos::getPontosAreaOk, a, &sMapa::getPontosAreaOk);
+        connect(c, &comandos::inserirAreaOk, a, &sMapa::ocultarArea);
+        connect(c, &comandos::inserirPontoReferenciaOk, a, &sMapa::ocultarPontoReferencia);
+        connect(c, &comandos::inserirAtualizarAreasYmrOk, a, &sMapa::ocultarAreaYmr);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        sdebug.iniciaDebug(0, QString());
+        qRegisterMetaType<uint16_t>("uint16_t");
+        servico = new testservice::ServicoTeste;
+        servico->setLogin(LOGIN);
+        servico->setSenha(SENHA);
+        servico->setVeiculos(3);
+        servico->setPermissoes(~quint64(0), ~quint64(0), ~quint64(0));
+        QVERIFY(servico->iniciar());
+        e = new Estacao(servico->porta());
+        m = new MapaLigado(*e);
+        ligar();
+        QVERIFY(e->logar(LOGIN, SENHA) && e->esperarFim(60000) && !e->erro);
+        // The main window marks a login by e-mail address; the station stands in for it.
+        e->conf.setLoginEmail(LOGIN.contains(QLatin1Char('@')));
+    }
+
+    void cleanupTestCase()
+    {
+        delete m;
+        delete e;
+        delete servico;
+    }
+
+    void init()
+    {
+        mapa().cancelarDesenho();
+        e->conf.permissaoVisualizacao = ~quint64(0);
+        quadro(-49.2, -25.5, 610);
+        servico->limparQuadros();
+    }
+
+    // A, B, C drawn and saved as "R1" with 200: 268 with the three records C, B, A; an
+    // accented letter cannot be typed into the name.
+    void rotaDesenhada()
+    {
+        mapa().actDesenharRota->setChecked(true);
+        QVERIFY(mapa().actEditar->isChecked());
+        const QList<QPair<double, double>> lugares = {{-49.2, -25.5}, {-49.21, -25.51}, {-49.22, -25.49}};
+        for (int i = 1; i < lugares.size(); ++i) {
+            quadro(lugares.at(i).first, lugares.at(i).second, 610);
+            mapa().insPontoRota();
+        }
+        ModalBoxes caixas;
+        QString nomeVisto;
+        int raioVisto = 0;
+        QString digitado;
+        caixas.aoAbrir([&](QDialog* d) {
+            auto* nome = d->findChild<QLineEdit*>(QStringLiteral("ledNome"));
+            auto* raio = d->findChild<QSpinBox*>(QStringLiteral("spnRaio"));
+            nomeVisto = nome ? nome->text() : QString();
+            raioVisto = raio ? raio->value() : -1;
+            if (nome) {
+                nome->clear();
+                QTest::keyClicks(nome, QStringLiteral("R"));
+                QTest::sendKeyEvent(QTest::Click, nome, Qt::Key_Eacute, QStringLiteral("é"), Qt::NoModifier);
+                QTest::keyClicks(nome, QStringLiteral("1"));
+                digitado = nome->text();
+            }
+            d->accept();
+        });
+        mapa().salvar();
+        QCOMPARE(nomeVisto, QStringLiteral("novo"));
+        QCOMPARE(raioVisto, 200);
+        QCOMPARE(digitado, QStringLiteral("R1"));
+        QCOMPARE(caixas.ultima().titulo, QStringLiteral("Salvar rota"));
+        const Quadro q = esperarPedido(268);
+        QVERIFY2(q.valido(), qPrintable(q.erro));
+        QCOMPARE(q.bloco.lerTexto(0), QStringLiteral("R1"));
+        QCOMPARE(q.bloco.lerU32(1), 200u);
+        QCOMPARE(q.bloco.lerU8(2), quint8(0));
+        QByteArray esperado;
+        for (int i = lugares.size() - 1; i >= 0; --i)
+            esperado += registroRota(QByteArray(), 0, lugares.at(i).first, lugares.at(i).second);
+        QCOMPARE(q.anexo.size(), 3 * 532);
+        QCOMPARE(q.anexo, esperado);
+    }
+
+    // A stored route loaded for editing: its name and radius in the dialog, 267 with its id.
+    void rotaEditada()
+    {
+        const QList<ponto> pontos = {ponto(-49.3, -25.4), ponto(-49.31, -25.41)};
+        e->principal.inserirRota2(this, QStringLiteral("Guardada"), 300, pontos, false);
+        const Quadro ins = esperarPedido(268);
+        Q_UNUSED(ins);
+        QTRY_VERIFY_WITH_TIMEOUT(!servico->cadastros().rotas.isEmpty(), 10000);
+        uint32_t id = 0;
+        for (auto it = servico->cadastros().rotas.cbegin(); it != servico->cadastros().rotas.cend(); ++it)
+            if (it->nome == QLatin1String("Guardada"))
+                id = it.key();
+        QVERIFY(id != 0);
+        e->principal.getRotas(mapa().getCadRota());
+        QTRY_VERIFY_WITH_TIMEOUT(e->conf.getRota(id).size() > 4, 10000);
+        e->principal.getPontosRota(mapa().getCadRota(), id, true);
+        QTRY_COMPARE_WITH_TIMEOUT(mapa().getRotoid(), id, 10000);
+        QVERIFY(mapa().actDesenharRota->isChecked());
+        // Stored points come last index first: the frame ends on the first one.
+        QCOMPARE(mapa().getServidorAtual()->CX, -49.3);
+        ModalBoxes caixas;
+        QString nomeVisto;
+        int raioVisto = 0;
+        caixas.aoAbrir([&](QDialog* d) {
+            nomeVisto = d->findChild<QLineEdit*>(QStringLiteral("ledNome"))->text();
+            raioVisto = d->findChild<QSpinBox*>(QStringLiteral("spnRaio"))->value();
+            d->accept();
+        });
+        servico->limparQuadros();
+        mapa().salvar();
+        QCOMPARE(nomeVisto, QStringLiteral("Guardada"));
+        QCOMPARE(raioVisto, 300);
+        const Quadro q = esperarPedido(267);
+        QCOMPARE(q.bloco.lerU32(0), id);
+        QCOMPARE(q.bloco.lerTexto(1), QStringLiteral("Guardada"));
+        QVector<testservice::PontoRota> lidos;
+        QVERIFY(testservice::lerPontosRota(q.anexo, &lidos));
+        QCOMPARE(lidos.size(), 2);
+        QCOMPARE(lidos.at(0).longitude, -49.3);
+        QCOMPARE(lidos.at(1).longitude, -49.31);
+    }
+
+    // An imported route: "Rota importada", radius 100 for the route and every point.
+    void rotaImportada()
+    {
+        mapa().criarRotaPontos({ponto(-49.1, -25.1), ponto(-49.15, -25.15)});
+        ModalBoxes caixas;
+        QString nomeVisto;
+        int raioVisto = 0;
+        caixas.aoAbrir([&](QDialog* d) {
+            nomeVisto = d->findChild<QLineEdit*>(QStringLiteral("ledNome"))->text();
+            raioVisto = d->findChild<QSpinBox*>(QStringLiteral("spnRaio"))->value();
+            d->accept();
+        });
+        mapa().salvar();
+        QCOMPARE(nomeVisto, QStringLiteral("Rota importada"));
+        QCOMPARE(raioVisto, 100);
+        const Quadro q = esperarPedido(268);
+        QCOMPARE(q.bloco.lerTexto(0), QStringLiteral("Rota importada"));
+        QCOMPARE(q.bloco.lerU32(1), 100u);
+        const QByteArray esperado = registroRota(QByteArray(), 100, -49.15, -25.15)
+                                    + registroRota(QByteArray(), 100, -49.1, -25.1);
+        QCOMPARE(q.anexo, esperado);
+    }
+
+    // An empty import draws nothing and keeps the frame.
+    void rotaImportadaVazia()
+    {
+        mapa().criarRotaPontos({});
+        QVERIFY(!mapa().getUltimoPontoRota());
+        QCOMPARE(mapa().getServidorAtual()->CX, -49.2);
+        QCOMPARE(mapa().getServidorAtual()->CY, -25.5);
+    }
+
+    // The boxes of a route save: one point, a blank name (the dialog comes back), no right.
+    void rotaMensagens()
+    {
+        mapa().actDesenharRota->setChecked(true);
+        {
+            ModalBoxes caixas;
+            caixas.aoAbrir([](QDialog* d) { d->accept(); });
+            mapa().salvar();
+            QCOMPARE(caixas.ultima().titulo, QStringLiteral("Erro"));
+            QCOMPARE(caixas.ultima().texto, QStringLiteral("A rota deve possuir no mí\u00adnimo dois pontos!"));
+        }
+        mapa().insPontoRota();
+        {
+            ModalBoxes caixas;
+            int vezes = 0;
+            caixas.aoAbrir([&](QDialog* d) {
+                ++vezes;
+                d->findChild<QLineEdit*>(QStringLiteral("ledNome"))->setText(QStringLiteral("   "));
+                d->accept();
+            });
+            caixas.aoAbrir([&](QDialog* d) {
+                ++vezes;
+                d->reject();
+            });
+            mapa().salvar();
+            QCOMPARE(vezes, 2);
+            QCOMPARE(caixas.caixas().at(1).texto, QStringLiteral("Nome inválido!"));
+        }
+        e->conf.permissaoVisualizacao = ~(quint64(1) << 8);
+        {
+            ModalBoxes caixas;
+            mapa().salvar();
+            QCOMPARE(caixas.quantidade(), 1);
+            QCOMPARE(caixas.ultima().titulo, QStringLiteral("Restrição"));
+            QCOMPARE(caixas.ultima().texto, QStringLiteral("Permissão negada!"));
+        }
+        QTest::qWait(50);
+        QVERIFY(pedidos(268).isEmpty() && pedidos(267).isEmpty());
+    }
+
+    // Clicks at (100, 100) and (160, 130): a 60 by 30 rectangle; saved through the dialog it
+    // sends 38 with its corners and the composed action; this window's acknowledgement ends
+    // the drawing, another window's leaves it on.
+    void pontoReferencia()
+    {
+        mapa().actDesenharPontoReferencia->setChecked(true);
+        mapa().setPontoReferencia(QPoint(100, 100));
+        mapa().setPontoReferencia(QPoint(160, 130));
+        graphicsImagemPontoReferencia* r = mapa().getImagemPontoReferencia();
+        QVERIFY(r);
+        QCOMPARE(r->rect(), QRectF(100, 100, 60, 30));
+        const dadosPontoReferencia pore = r->pore;
+        double lat2 = 0, lon2 = 0;
+        mapa().pixelParaGrau(160, 130, 600, 600, 89500, 114500, lat2, lon2);
+        QCOMPARE(pore.getPorelatitude2(), lat2);
+        QCOMPARE(pore.getPorenome(), QStringLiteral("novo"));
+
+        // Another window's insert acknowledgement leaves this drawing on.
+        QObject outro;
+        e->principal.inserirPontoReferencia(&outro, "Outro", "", -25.0, -49.0, -25.1, -48.9, "", 0);
+        esperarPedido(38);
+        QTest::qWait(200);
+        QVERIFY(mapa().actDesenharPontoReferencia->isChecked());
+        QVERIFY(mapa().getImagemPontoReferencia());
+        servico->limparQuadros();
+
+        ModalBoxes caixas;
+        QString acao;
+        caixas.aoAbrir([&](QDialog* d) { acao = escolherAcao(d); });
+        mapa().salvar();
+        const Quadro q = esperarPedido(38);
+        QCOMPARE(q.bloco.lerTexto(0), QStringLiteral("novo"));
+        QVERIFY(std::fabs(q.bloco.lerReal(2) - pore.getPorelatitude1()) < 1e-6);
+        QVERIFY(std::fabs(q.bloco.lerReal(3) - pore.getPorelongitude1()) < 1e-6);
+        QVERIFY(std::fabs(q.bloco.lerReal(4) - pore.getPorelatitude2()) < 1e-6);
+        QVERIFY(std::fabs(q.bloco.lerReal(5) - pore.getPorelongitude2()) < 1e-6);
+        QVERIFY(!acao.trimmed().isEmpty());
+        QCOMPARE(q.bloco.lerTexto(6), acao);
+        QTRY_VERIFY_WITH_TIMEOUT(!mapa().actDesenharPontoReferencia->isChecked(), 10000);
+        QVERIFY(!mapa().getImagemPontoReferencia());
+    }
+
+    // A stored point: the dialog opens with its name and 39 carries its id; each removal
+    // call sends one audit record.
+    void pontoReferenciaGuardado()
+    {
+        dadosPontoReferencia pore(77, 0, "Base", "desc", -25.40, -49.30, -25.41, -49.29, "509 = 1 ", 1, "", 0);
+        ModalBoxes caixas;
+        QString nomeVisto;
+        caixas.aoAbrir([&](QDialog* d) {
+            nomeVisto = d->findChild<QLineEdit*>(QStringLiteral("ledNome"))->text();
+            escolherAcao(d);
+        });
+        mapa().editar_ponto_referencia(pore);
+        QCOMPARE(nomeVisto, QStringLiteral("Base"));
+        const Quadro q = esperarPedido(39);
+        QCOMPARE(q.bloco.lerU32(0), 77u);
+        QCOMPARE(q.bloco.lerTexto(1), QStringLiteral("Base"));
+        mapa().removerPontoReferencia({77, 78});
+        mapa().removerPontoReferencia({});
+        const Quadro r = esperarPedido(449, 2);
+        QCOMPARE(r.bloco.lerU32(0), 102u);
+        QCOMPARE(r.bloco.lerTexto(1), QStringLiteral("REMOVER DO MAPA"));
+        QCOMPARE(pedidos(449).size(), 2);
+    }
+
+    // A triangle below the service's minimum is refused with the truncated figures; a valid
+    // one sends 32 with 16-byte vertices; showing it draws and centres at 9765.
+    void areas()
+    {
+        mapa().actDesenharArea->setChecked(true);
+        QTRY_COMPARE_WITH_TIMEOUT(mapa().valorAreaMinima(), 2500, 10000);
+        QCOMPARE(pedidos(457).size(), 1);
+        for (const QPoint& p : {QPoint(100, 100), QPoint(110, 100), QPoint(100, 110), QPoint(0, 50)})
+            mapa().insPontoArea(p);
+        QCOMPARE(mapa().getImagemArea()->pontos.size(), 3);
+        {
+            ModalBoxes caixas;
+            mapa().salvar();
+            const qint64 a = qint64(mapa().areaPoligono(mapa().getImagemArea()->pontos));
+            QCOMPARE(caixas.ultima().texto,
+                     QStringLiteral("A área deve ser maior que 2500 m².\nA área desenhada possui %1 m²").arg(a));
+        }
+        mapa().actDesenharArea->setChecked(false);
+        mapa().actDesenharArea->setChecked(true);
+        const QList<QPoint> cliques = {QPoint(100, 100), QPoint(300, 100), QPoint(100, 300)};
+        for (const QPoint& p : cliques)
+            mapa().insPontoArea(p);
+        const QList<ponto> vertices = mapa().getImagemArea()->pontos;
+        ModalBoxes caixas;
+        caixas.aoAbrir([](QDialog* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("ledNome"))->setText(QStringLiteral("  Area   um "));
+            d->accept();
+        });
+        mapa().salvar();
+        const Quadro q = esperarPedido(32);
+        QCOMPARE(q.bloco.lerTexto(0), QStringLiteral("Area um"));
+        QCOMPARE(q.anexo.size(), 3 * 16);
+        QVector<testservice::VerticeArea> lidos;
+        QVERIFY(testservice::lerVerticesArea(q.anexo, &lidos));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(lidos.at(i).longitude, vertices.at(i).x);
+            QCOMPARE(lidos.at(i).latitude, vertices.at(i).y);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!mapa().actDesenharArea->isChecked(), 10000);
+        uint32_t id = 0;
+        for (auto it = servico->cadastros().areas.cbegin(); it != servico->cadastros().areas.cend(); ++it)
+            if (it->nome == QLatin1String("Area um"))
+                id = it.key();
+        QVERIFY(id != 0);
+        mapa().exibirArea({id});
+        QTRY_COMPARE_WITH_TIMEOUT(mapa().getAreas().size(), 1, 10000);
+        QCOMPARE(mapa().getAreas().first()->pontos.size(), 3);
+        QCOMPARE(mapa().getServidorAtual()->Z, uint64_t(9765));
+        QCOMPARE(mapa().getServidorAtual()->CX, vertices.at(0).x);
+        mapa().removerArea({id, id});
+        QVERIFY(mapa().getAreas().isEmpty());
+    }
+
+    // The Ymr square grows to the minimum; 191 goes with id 0, then with the stored id;
+    // removal sends 449 with 103.
+    void areasYmr()
+    {
+        mapa().actDesenharAreaYmr->setChecked(true);
+        QTRY_COMPARE_WITH_TIMEOUT(mapa().valorAreaMinima(), 2500, 10000);
+        mapa().setAreaYmr(QPoint(100, 100));
+        graphicsImagemAreaYmr* r = mapa().getImagemAreaYmr();
+        QVERIFY(r);
+        const int lado = int(r->rect().width());
+        QVERIFY(lado > 40);
+        QVERIFY(mapa().areaRetangulo(r->areaYmr) >= 2500.0);
+        ModalBoxes caixas;
+        caixas.aoAbrir([](QDialog* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("ledNome"))->setText(QStringLiteral("Patio"));
+            d->accept();
+        });
+        mapa().salvar();
+        const Quadro q = esperarPedido(191);
+        QCOMPARE(q.bloco.lerU32(0), 0u);
+        QCOMPARE(q.bloco.lerTexto(1), QStringLiteral("Patio"));
+        QTRY_VERIFY_WITH_TIMEOUT(!mapa().actDesenharAreaYmr->isChecked(), 10000);
+        uint32_t id = 0;
+        for (auto it = servico->cadastros().areasYmr.cbegin(); it != servico->cadastros().areasYmr.cend(); ++it)
+            if (it->nome == QLatin1String("Patio"))
+                id = it.key();
+        QVERIFY(id != 0);
+        dadosAreaYmr guardada(id, "Patio", "", -25.4, -49.3, -25.41, -49.29, "", "", 0, 0);
+        caixas.aoAbrir([](QDialog* d) { d->accept(); });
+        servico->limparQuadros();
+        mapa().editarAreaYmr(guardada);
+        const Quadro u = esperarPedido(191);
+        QCOMPARE(u.bloco.lerU32(0), id);
+        esperarPedido(190);
+        mapa().removerAreaYmr({id});
+        const Quadro a = esperarPedido(449);
+        QCOMPARE(a.bloco.lerU32(0), 103u);
+        QCOMPARE(a.bloco.lerTexto(1), QStringLiteral("REMOVER DO MAPA"));
+    }
+
+    // "Verde" for the three vehicles: their icons turn green at once and 274 carries 6 and
+    // the three ids; the acceptance is confirmed; a refusal gives the icons back.
+    void coresIcones()
+    {
+        connect(&e->conf, &cliConf::sigInsVeiculo_posicao, &mapa(), &sMapa::insVeiculo_posicao);
+        frmConfigurarIconeVeiculo dialogo(nullptr, &e->conf);
+        connect(&dialogo, &frmConfigurarIconeVeiculo::configurarCorIconeVeiculos, &e->principal,
+                &tcpClient::configurarCorIconeVeiculos);
+        connect(&e->cmd, &comandos::configurarCorIconeVeiculosOk, &dialogo,
+                &frmConfigurarIconeVeiculo::configurarCorIconeVeiculosOk);
+        connect(&e->cmd, &comandos::comandoRecusado, &dialogo, &frmConfigurarIconeVeiculo::comandoRecusado);
+        auto alterar = [&](int cor) {
+            dialogo.limpar();
+            dialogo.carregarVeiculos();
+            for (int i = 0; i < dialogo.lstwVeiculos->count(); ++i)
+                dialogo.lstwVeiculos->item(i)->setSelected(true);
+            dialogo.cmbIcone->setCurrentIndex(cor);
+            dialogo.on_btnAlterarIcone_clicked();
+        };
+        QList<uint32_t> ids;
+        for (const dadosVeiculo& v : e->conf.getVeiculos()) {
+            ids << v.getVeioid();
+        }
+        QCOMPARE(ids.size(), 3);
+        ModalBoxes caixas;
+        alterar(10);
+        QCOMPARE(dialogo.cmbIcone->itemText(10), QStringLiteral("Verde"));
+        for (uint32_t id : ids) {
+            QVERIFY(mapa().getVeiculo(id));
+            QCOMPARE(mapa().getVeiculo(id)->corIcone, uint8_t(6));
+        }
+        const Quadro q = esperarPedido(274);
+        QCOMPARE(q.bloco.lerU8(0), quint8(6));
+        const QByteArray lista = q.bloco.parametros().value(1).valor;
+        for (uint32_t id : ids) {
+            QByteArray le;
+            for (int i = 0; i < 4; ++i)
+                le.append(char((id >> (8 * i)) & 0xFF));
+            QVERIFY2(lista.contains(le), lista.toHex().constData());
+        }
+        QVERIFY(caixas.esperar(1, 10000));
+        QCOMPARE(caixas.ultima().texto, QStringLiteral("ícone(s) alterado(s) com sucesso!"));
+
+        servico->enfileirarResposta(274, testservice::Resposta::nack(QStringLiteral("Recusado")));
+        alterar(11);
+        for (uint32_t id : ids)
+            QCOMPARE(mapa().getVeiculo(id)->corIcone, uint8_t(8));
+        QTRY_VERIFY_WITH_TIMEOUT(mapa().getVeiculo(ids.first())->corIcone == 6, 10000);
+        for (uint32_t id : ids) {
+            QCOMPARE(e->conf.getVeiculo(id).getVeiCorIcone(), uint8_t(6));
+            QCOMPARE(mapa().getVeiculo(id)->corIcone, uint8_t(6));
+        }
+    }
+
+    // The search goes on a report connection with the fields in UTF-8 and an empty street;
+    // "&Ver no mapa" centres on the chosen row at 1220 m.
+    void pesquisaEndereco()
+    {
+        frmLocalizarEndereco* f = mapa().getLocalizarEndereco();
+        connect(f, &frmLocalizarEndereco::report, &mapa(), [this](QObject* s) { m->report(s); });
+        connect(&e->cmd, &comandos::reportOk, f, &frmLocalizarEndereco::reportOk);
+        connect(&e->cmd, &comandos::getMapaEnderecoOk, f, &frmLocalizarEndereco::getMapaEnderecoOk);
+        quadro(-49.2, -25.5, 10000000);
+        f->getLedUf()->setText(QStringLiteral(" PR "));
+        f->getLedCidade()->setText(QStringLiteral("Curitiba"));
+        f->getLedRua()->clear();
+        f->getMapaEndereco();
+        QTRY_VERIFY_WITH_TIMEOUT(!servico->quadros('C', 106).isEmpty(), 10000);
+        const Quadro q = servico->quadros('C', 106).first();
+        QCOMPARE(q.tipoConexao, testservice::TipoConexao::Report);
+        QCOMPARE(q.bloco.parametros().value(0).valor, QByteArray("PR"));
+        QCOMPARE(q.bloco.parametros().value(1).valor, QByteArray("Curitiba"));
+        QCOMPARE(q.bloco.parametros().value(2).valor, QByteArray());
+        QCOMPARE(q.bloco.lerU32(3), 0u);
+        QTRY_VERIFY_WITH_TIMEOUT(f->getResultado()->rowCount() > 0, 10000);
+        QTableWidget* t = f->getResultado();
+        t->setCurrentCell(0, 0);
+        const double lat = t->item(0, 4)->data(Qt::UserRole).toDouble();
+        const double lon = t->item(0, 3)->data(Qt::UserRole).toDouble();
+        f->btnVerMapa_clicked();
+        QCOMPARE(mapa().getServidorAtual()->Z, uint64_t(1220));
+        QCOMPARE(mapa().getServidorAtual()->CY, lat);
+        QCOMPARE(mapa().getServidorAtual()->CX, lon);
+    }
+};
+
+QTEST_MAIN(tst_mapadesenho)
+#include "tst_mapadesenho.moc"
