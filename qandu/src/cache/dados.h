@@ -153,6 +153,8 @@ public:
     QList<uint32_t> getOcorrenciasResumoFiltro(const QString& ocoeventoconf);
     QPair<QString, int32_t> getUltimoVideoEventoRiscoInfo(int32_t veioid);
     QString getUltimoVideoEventoRisco(int32_t veioid);
+    // getUltimoVideoEventoRiscoInfo of every vehicle that has a video, in one read.
+    QHash<uint32_t, QPair<QString, int32_t>> getUltimosVideosEventoRisco();
     // Number of cached occurrences per vehicle id; vehicles without any are absent.
     QHash<uint32_t, int> contarOcorrenciasPorVeiculo();
 

@@ -384,6 +384,27 @@ QPair<QString, int32_t> dados::getUltimoVideoEventoRiscoInfo(int32_t veioid)
     return video;
 }
 
+QHash<uint32_t, QPair<QString, int32_t>> dados::getUltimosVideosEventoRisco()
+{
+    QHash<uint32_t, QPair<QString, int32_t>> videos;
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("SELECT ocoveioid, COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) FROM ocorrencia "
+                             "WHERE ocovideoid IS NOT NULL AND ocovideoid NOT IN ('', '0') "
+                             "ORDER BY ocoveioid, ocodt_ocorrencia DESC"));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return videos;
+    }
+    // The first row of each vehicle is its latest.
+    while (q.next()) {
+        const uint32_t veioid = q.value(0).toUInt();
+        if (!videos.contains(veioid))
+            videos.insert(veioid, qMakePair(q.value(1).toString(), q.value(2).toInt()));
+    }
+    return videos;
+}
+
 QString dados::getUltimoVideoEventoRisco(int32_t veioid)
 {
     return getUltimoVideoEventoRiscoInfo(veioid).first;

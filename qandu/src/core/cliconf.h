@@ -344,6 +344,7 @@ public:
     QHash<uint32_t, int> contarOcorrenciasPorVeiculo();
     QString getUltimoVideoEventoRisco(int veioid);
     QPair<QString, int> getUltimoVideoEventoRiscoInfo(int veioid);
+    QHash<uint32_t, QPair<QString, int>> getUltimosVideosEventoRisco();
     // modo 'V': every unviewed occurrence of the vehicle and type up to ocooid.
     void atuOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, const QString& ocologinvisualizador,
                        const QString& ocodt_visualizado, char modo);

@@ -165,6 +165,11 @@ QPair<QString, int> cliConf::getUltimoVideoEventoRiscoInfo(int veioid)
     return qMakePair(info.first, static_cast<int>(info.second));
 }
 
+QHash<uint32_t, QPair<QString, int>> cliConf::getUltimosVideosEventoRisco()
+{
+    return bd ? bd->getUltimosVideosEventoRisco() : QHash<uint32_t, QPair<QString, int>>();
+}
+
 // Mode 'V' marks every unviewed occurrence of the vehicle and type up to ocooid; one
 // signal carries the occurrence as the cache now holds it.
 void cliConf::atuOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, const QString& ocologinvisualizador,

@@ -6,6 +6,7 @@
 #include <QNetworkInterface>
 #include <QSysInfo>
 #include <cmath>
+#include <limits>
 
 #include "core/sdebug.h"
 
@@ -69,9 +70,9 @@ bool relogioParaUtc(const QString& texto, const QString& formato, const QTimeZon
     QDateTime u(data, hora, Qt::UTC);
     if (!u.isValid())
         return false;
-    const int o1 = fuso.offsetFromUtc(u);
+    const int o1 = offsetDoFuso(fuso, u);
     u = u.addSecs(-o1);
-    const int o2 = fuso.offsetFromUtc(u);
+    const int o2 = offsetDoFuso(fuso, u);
     if (o2 != o1)
         u = u.addSecs(-(o2 - o1));
     *utc = u;
@@ -119,6 +120,46 @@ QString textoJson(const QString& valor)
 }
 
 } // namespace
+
+// The zone's offset at a UTC moment. The offset holds between two transitions: the last
+// few spans asked for are kept, so that a run of nearby moments asks the zone once.
+int offsetDoFuso(const QTimeZone& fuso, const QDateTime& utc)
+{
+    struct Trecho
+    {
+        QByteArray id;
+        qint64 de = 0, ate = 0;
+        int offset = 0;
+    };
+    static thread_local Trecho trechos[4];
+    static thread_local int proximo = 0;
+    if (!fuso.isValid() || !utc.isValid())
+        return fuso.offsetFromUtc(utc);
+    const qint64 ms = utc.toMSecsSinceEpoch();
+    const QByteArray id = fuso.id();
+    for (const Trecho& t : trechos)
+        if (ms >= t.de && ms < t.ate && t.id == id)
+            return t.offset;
+    Trecho novo;
+    novo.id = id;
+    novo.offset = fuso.offsetFromUtc(utc);
+    novo.de = std::numeric_limits<qint64>::min();
+    novo.ate = std::numeric_limits<qint64>::max();
+    if (fuso.hasTransitions()) {
+        const QTimeZone::OffsetData antes = fuso.previousTransition(utc.addMSecs(1));
+        const QTimeZone::OffsetData depois = fuso.nextTransition(utc);
+        if (antes.atUtc.isValid())
+            novo.de = antes.atUtc.toMSecsSinceEpoch();
+        if (depois.atUtc.isValid())
+            novo.ate = depois.atUtc.toMSecsSinceEpoch();
+        // A span the zone does not describe as expected is not kept.
+        if (novo.de > ms || novo.ate <= ms)
+            return novo.offset;
+    }
+    trechos[proximo] = novo;
+    proximo = (proximo + 1) % 4;
+    return novo.offset;
+}
 
 QString direcaoPorGraus(uint32_t graus)
 {
@@ -195,7 +236,7 @@ QString converterDataHoraFuso(const QString& texto, const QString& formato,
         SDEBUG(SDebug::Erros, "Data invalida: '%s' formato '%s'\n", SDEBUG_TXT(texto), SDEBUG_TXT(formato));
         return QString();
     }
-    return u.addSecs(destino.offsetFromUtc(u)).toString(formato);
+    return u.addSecs(offsetDoFuso(destino, u)).toString(formato);
 }
 
 int64_t msecsDeDataHora(const QString& texto, const QString& formato, const QTimeZone& fuso)

@@ -36,6 +36,8 @@ QString converterDataHoraFuso(const QString& texto, const QString& formato,
 // Milliseconds since the epoch of the wall clock `texto` of zone `fuso`; 0 when the text
 // does not match the format (reads as a very old moment).
 int64_t msecsDeDataHora(const QString& texto, const QString& formato, const QTimeZone& fuso);
+// fuso.offsetFromUtc(utc), with the spans between the zone's transitions remembered.
+int offsetDoFuso(const QTimeZone& fuso, const QDateTime& utc);
 
 int64_t agoraMsecsEpoch();
 

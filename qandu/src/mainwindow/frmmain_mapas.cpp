@@ -163,6 +163,12 @@ void frmMain::aplicarIconesVideo()
     const int colVideo = tbMonitor->coluna(tabelaMonitor::COL_VIDEO);
     const int colData = tbMonitor->coluna(tabelaMonitor::COL_DATA_POSICAO);
     const int colPlaca = tbMonitor->coluna(tabelaMonitor::COL_PLACA);
+    const QHash<uint32_t, QPair<QString, int>> videos = conf->getUltimosVideosEventoRisco();
+    const QPair<QString, int> semVideo(QString(), 0);
+    const QIcon iconeCarregando(QStringLiteral(":/main/imagens/videoCinza.png"));
+    const QIcon iconeVideo(QStringLiteral(":/main/imagens/video.png"));
+    const QString dicaCarregando = tr("Carregando..."), dicaIndisponivel = tr("Vídeo indisponível.");
+    const QString dicaVisualizar = tr("Visualizar");
     for (int linha = 0; linha < tbMonitor->rowCount(); ++linha) {
         QTableWidgetItem* celula = tbMonitor->item(linha, colVideo);
         if (!celula) {
@@ -183,7 +189,7 @@ void frmMain::aplicarIconesVideo()
         celula->setToolTip(QString());
         celula->setData(Qt::UserRole, QString());
         celula->setData(Qt::UserRole + 1, 0);
-        const QPair<QString, int> info = conf->getUltimoVideoEventoRiscoInfo(static_cast<int>(veioid));
+        const QPair<QString, int> info = videos.value(veioid, semVideo);
         SDEBUG(8, " aplicarIconesVideo veioid=%u rawVideoId=%s status=%d\n", static_cast<unsigned>(veioid),
                SDEBUG_TXT(info.first), info.second);
         if (info.first.isEmpty() || info.first == QLatin1String("0"))
@@ -193,16 +199,16 @@ void frmMain::aplicarIconesVideo()
         case 0:
         case 1:
         case 2:
-            celula->setIcon(QIcon(QStringLiteral(":/main/imagens/videoCinza.png")));
-            celula->setToolTip(tr("Carregando..."));
+            celula->setIcon(iconeCarregando);
+            celula->setToolTip(dicaCarregando);
             break;
         case 3:
         case 5:
-            celula->setToolTip(tr("Vídeo indisponível."));
+            celula->setToolTip(dicaIndisponivel);
             break;
         case 4:
-            celula->setIcon(QIcon(QStringLiteral(":/main/imagens/video.png")));
-            celula->setToolTip(tr("Visualizar"));
+            celula->setIcon(iconeVideo);
+            celula->setToolTip(dicaVisualizar);
             celula->setData(Qt::UserRole, QStringLiteral("videoevento://%1").arg(info.first));
             break;
         default:

@@ -95,6 +95,11 @@ graphicsImagemItem::graphicsImagemItem(const QImage& imagem, QGraphicsScene*)
     setPixmap(pixmap);
 }
 
+graphicsImagemItem::graphicsImagemItem(const QPixmap& imagem, QGraphicsScene*) : ponto(0.0, 0.0), pixmap(imagem)
+{
+    setPixmap(pixmap);
+}
+
 graphicsImagemItem::~graphicsImagemItem() = default;
 
 void graphicsImagemItem::ajustarPosicao(double cx, double cy, uint64_t zoom)
@@ -102,7 +107,7 @@ void graphicsImagemItem::ajustarPosicao(double cx, double cy, uint64_t zoom)
     setPos(pixelX(ponto::x, cx, zoom), pixelY(ponto::y, cy, zoom));
 }
 
-graphicsImagemVeiculo::graphicsImagemVeiculo(const QImage& imagem, QGraphicsScene* cena)
+graphicsImagemVeiculo::graphicsImagemVeiculo(const QPixmap& imagem, QGraphicsScene* cena)
     : graphicsImagemItem(imagem, cena)
 {
 }

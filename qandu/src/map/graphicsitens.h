@@ -102,6 +102,7 @@ class graphicsImagemItem : public QGraphicsPixmapItem, public ponto
 {
 public:
     graphicsImagemItem(const QImage& imagem, QGraphicsScene* cena);
+    graphicsImagemItem(const QPixmap& imagem, QGraphicsScene* cena);
     ~graphicsImagemItem() override;
     int type() const override { return UserType + TIPO_IMAGEM; }
     void ajustarPosicao(double cx, double cy, uint64_t zoom);
@@ -111,7 +112,7 @@ public:
 class graphicsImagemVeiculo : public graphicsImagemItem
 {
 public:
-    graphicsImagemVeiculo(const QImage& imagem, QGraphicsScene* cena);
+    graphicsImagemVeiculo(const QPixmap& imagem, QGraphicsScene* cena);
     ~graphicsImagemVeiculo() override;
     int type() const override { return UserType + TIPO_VEICULO; }
     void setOculto(bool o) { oculto = o; }

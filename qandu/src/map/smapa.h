@@ -298,6 +298,9 @@ private:
     int32_t areaMinima = 1;
     QList<graphicsImagemVeiculo*> lstVeiculos;
     QHash<uint32_t, graphicsImagemVeiculo*> hashVeiculos;
+    // The icon of each colour as a pixmap, shared by every vehicle of that colour.
+    QHash<uint8_t, QPixmap> pixmapsVeiculo;
+    const QPixmap& pixmapIconeVeiculo(uint8_t corIcone);
     QList<graphicsImagemPontoReferencia*> lstPontosReferencia;
     QList<graphicsImagemArea*> lstAreas;
     QList<graphicsImagemAreaYmr*> lstAreasYmr;

@@ -21,6 +21,14 @@ const QImage& imagemIconeVeiculo(uint8_t corIcone)
     return it.value();
 }
 
+const QPixmap& sMapa::pixmapIconeVeiculo(uint8_t corIcone)
+{
+    auto it = pixmapsVeiculo.find(corIcone);
+    if (it == pixmapsVeiculo.end())
+        it = pixmapsVeiculo.insert(corIcone, QPixmap::fromImage(imagemIconeVeiculo(corIcone), Qt::AutoColor));
+    return it.value();
+}
+
 QString sMapa::textoVeiculo(const dadosVeiculo& v, const dadosVeiculo_posicao& veip) const
 {
     const uint8_t s = veip.getVeipsatelite();
@@ -65,13 +73,13 @@ void sMapa::posicionarVeiculo(const dadosVeiculo_posicao& veip)
     }
     const uint8_t cor = v.getVeiCorIcone();
     if (!item) {
-        item = new graphicsImagemVeiculo(imagemIconeVeiculo(cor), cena);
+        item = new graphicsImagemVeiculo(pixmapIconeVeiculo(cor), cena);
         item->veioid = veioid;
         item->corIcone = cor;
         lstVeiculos.append(item);
         hashVeiculos.insert(veioid, item);
     } else if (item->corIcone != cor) {
-        item->pixmap = QPixmap::fromImage(imagemIconeVeiculo(cor), Qt::AutoColor);
+        item->pixmap = pixmapIconeVeiculo(cor);
         item->setPixmap(item->pixmap);
         item->corIcone = cor;
     }
@@ -106,7 +114,6 @@ void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
     for (const dadosVeiculo_posicao& veip : qAsConst(veipl))
         if (veip.getVeipveioid() != 0)
             posicionarVeiculo(veip);
-    cena->advance();
     LoginProfiler::instance().event(QStringLiteral("smapa.insVeiculo_posicao_carga_inicial.done"),
                                     QStringLiteral("duration_ms=%1").arg(relogio.elapsed()), veipl.size(), -1);
 }

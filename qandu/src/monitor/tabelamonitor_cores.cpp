@@ -35,9 +35,9 @@ int64_t msecsDataHoraRapido(const QString& texto, const QTimeZone& fuso)
         const QTime tempo(hora, minuto, segundo, 0);
         if (ok && data.isValid() && tempo.isValid()) {
             int64_t instante = QDateTime(data, tempo, Qt::UTC).toMSecsSinceEpoch();
-            const int o1 = fuso.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(instante, Qt::UTC));
+            const int o1 = offsetDoFuso(fuso, QDateTime::fromMSecsSinceEpoch(instante, Qt::UTC));
             instante -= int64_t(o1) * 1000;
-            const int o2 = fuso.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(instante, Qt::UTC));
+            const int o2 = offsetDoFuso(fuso, QDateTime::fromMSecsSinceEpoch(instante, Qt::UTC));
             if (o2 != o1)
                 instante -= int64_t(o2 - o1) * 1000;
             return instante;

@@ -228,7 +228,10 @@ void tabelaMonitor::escreverPosicao(const dadosVeiculo_posicao& p, int linha, bo
     auto simNao = [this](bool v) { return v ? tr("Sim") : tr("Não"); };
     escrever(c[0], conf ? conf->converterHorarioServidorLocal(p.getVeipdata(), QString::fromLatin1(FORMATO_DATA))
                         : p.getVeipdata());
-    c[0]->setIcon(livre ? QIcon(QStringLiteral(":/main/imagens/TxtLivre.png")) : QIcon());
+    if (livre)
+        c[0]->setIcon(QIcon(QStringLiteral(":/main/imagens/TxtLivre.png")));
+    else if (!c[0]->icon().isNull())
+        c[0]->setIcon(QIcon());
     escrever(c[1], livre ? TRACOS : QString::number(p.getVeipvelocidade()) + QStringLiteral(" km/h"));
     escrever(c[2], livre ? TRACOS : simNao(p.getVeipignicao() != 0));
     escrever(c[3], livre ? TRACOS : simNao(p.getVeipbloqueio() != 0));

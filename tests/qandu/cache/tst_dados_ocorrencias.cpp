@@ -439,6 +439,12 @@ void tst_dados_ocorrencias::ultimoVideo()
     QCOMPARE(par.first, video);
     QCOMPARE(par.second, status);
     QCOMPARE(bd->getUltimoVideoEventoRisco(1), video);
+    // The read of every vehicle at once agrees, and keeps the other vehicle apart.
+    const QHash<uint32_t, QPair<QString, int32_t>> todos = bd->getUltimosVideosEventoRisco();
+    QCOMPARE(todos.value(1, qMakePair(QString(), int32_t(0))), par);
+    QCOMPARE(todos.contains(1), !video.isEmpty());
+    QCOMPARE(todos.value(2), qMakePair(QStringLiteral("outro"), int32_t(99)));
+    QCOMPARE(todos.size(), video.isEmpty() ? 1 : 2);
     QCOMPARE(bd->getErro(), QString());
 }
 

@@ -39,6 +39,8 @@ private slots:
     void msecs();
     void idaEVoltaForaDasMudancas_data();
     void idaEVoltaForaDasMudancas();
+    void offsetLembradoIgualAoDoFuso_data();
+    void offsetLembradoIgualAoDoFuso();
     void horaAtualDoFuso();
     void enderecoMacNaoELoopback();
     void osInfo();
@@ -288,6 +290,41 @@ void tst_funcoes::idaEVoltaForaDasMudancas()
         ++verificados;
     }
     QVERIFY(verificados > 5500);
+}
+
+void tst_funcoes::offsetLembradoIgualAoDoFuso_data()
+{
+    idaEVoltaForaDasMudancas_data();
+    QTest::newRow("UTC") << QByteArray("UTC");
+    QTest::newRow("fixed offset") << QByteArray("UTC-03:00");
+}
+
+// The remembered spans give the zone's own offset at and around every transition, also
+// when other zones are asked in between (the spans of several zones are kept at once).
+void tst_funcoes::offsetLembradoIgualAoDoFuso()
+{
+    QFETCH(QByteArray, fuso);
+    const QTimeZone tz(fuso);
+    const QTimeZone outro("Asia/Tokyo");
+    QVERIFY(tz.isValid());
+    const QDateTime inicio = utc(2017, 6, 1, 0, 0);
+    const QDateTime fim = utc(2021, 1, 1, 0, 0);
+    QList<QDateTime> momentos;
+    for (const QTimeZone::OffsetData& t : tz.transitions(inicio, fim))
+        for (qint64 d : {-3600000LL, -1LL, 0LL, 1LL, 3600000LL})
+            momentos << t.atUtc.addMSecs(d);
+    for (QDateTime m = inicio; m < fim; m = m.addSecs(7 * 3600 + 13))
+        momentos << m;
+    // Backwards too: a span found later must not answer for an earlier moment.
+    for (int k = momentos.size() - 1; k >= 0; --k)
+        momentos << momentos.at(k);
+    int k = 0;
+    for (const QDateTime& m : qAsConst(momentos)) {
+        QCOMPARE(offsetDoFuso(tz, m), tz.offsetFromUtc(m));
+        if (++k % 7 == 0)
+            QCOMPARE(offsetDoFuso(outro, m), 32400);
+    }
+    QCOMPARE(offsetDoFuso(QTimeZone(), inicio), QTimeZone().offsetFromUtc(inicio));
 }
 
 void tst_funcoes::horaAtualDoFuso()
