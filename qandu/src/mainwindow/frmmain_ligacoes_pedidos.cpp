@@ -21,6 +21,7 @@
 #include "drivers/frmcadgrpmotorista.h"
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
+#include "drivingtime/frmcadgrupotdparametros.h"
 #include "drivingtime/frmcadtipomacrokx71.h"
 #include "geo/frmcadarea.h"
 #include "geo/frmcadareaonline.h"
@@ -351,6 +352,13 @@ void frmMain::ligarPedidos()
     PEDIDO(cadMacroKx71, frmCadMacroKx71, getMacroKx71);
     PEDIDO(cadMacroKx71, frmCadMacroKx71, delMacroKx71);
     PEDIDO(cadMacroKx71, frmCadMacroKx71, getDetalheMacroKx71);
+
+    // frmCadGrupoTDParametros: deletions travel as insertions with action 3.
+    PEDIDO_COMO(cadGrupoTDParametros, frmCadGrupoTDParametros, getRegrasTempoDirecao, getTempoDirecaoRegras);
+    PEDIDO_COMO(cadGrupoTDParametros, frmCadGrupoTDParametros, inserirRegraTempoDirecao, insereRegraTempoDirecao);
+    PEDIDO_COMO(cadGrupoTDParametros, frmCadGrupoTDParametros, delRegraTempoDirecao, insereRegraTempoDirecao);
+    PEDIDO_COMO(cadGrupoTDParametros, frmCadGrupoTDParametros, updateRegraTempoDirecao, alteraRegraTempoDirecao);
+    PEDIDO(cadGrupoTDParametros, frmCadGrupoTDParametros, alteraRegraTempoDirecaoAtiva);
 
     // frmCadLayoutMacroKx71.
     PEDIDO(cadLayoutMacroKx71, frmCadLayoutMacroKx71, getMotoristasEmbarcados);

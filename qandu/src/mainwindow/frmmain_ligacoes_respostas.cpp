@@ -22,6 +22,7 @@
 #include "drivers/frmcadgrpmotorista.h"
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
+#include "drivingtime/frmcadgrupotdparametros.h"
 #include "drivingtime/frmcadtipomacrokx71.h"
 #include "geo/frmcadarea.h"
 #include "geo/frmcadareaonline.h"
@@ -224,6 +225,15 @@ void frmMain::ligarRespostas()
     RESPOSTA(cadMacroKx71, frmCadMacroKx71, insMacroKx71Ok);
     RESPOSTA(cadMacroKx71, frmCadMacroKx71, delMacroOk);
     RESPOSTA(cadMacroKx71, frmCadMacroKx71, getDetalheMacroKx71Ok);
+
+    // frmCadGrupoTDParametros.
+    RESPOSTA(cadGrupoTDParametros, frmCadGrupoTDParametros, getRegrasTempoDirecaoOk);
+    RESPOSTA_COMO(cadGrupoTDParametros, frmCadGrupoTDParametros, inserirAtualizarRegraTempoDirecaoOK,
+                  insereAtualizaRegraTempoDirecaoOK);
+    RESPOSTA_COMO(cadGrupoTDParametros, frmCadGrupoTDParametros, atualizarRegraTempoDirecaoOK,
+                  atualizaRegraTempoDirecaoOK);
+    RESPOSTA_COMO(cadGrupoTDParametros, frmCadGrupoTDParametros, alterarRegraTempoDirecaoAtivaOK,
+                  alteraRegraTempoDirecaoAtivaOK);
 
     // frmCadLayoutMacroKx71.
     RESPOSTA(cadLayoutMacroKx71, frmCadLayoutMacroKx71, insLayoutKx71Ok);
