@@ -22,6 +22,7 @@
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
 #include "drivingtime/frmcadgrupotdparametros.h"
+#include "drivingtime/frmcadjustificativatempodirecao.h"
 #include "drivingtime/frmcadtipomacrokx71.h"
 #include "geo/frmcadarea.h"
 #include "geo/frmcadareaonline.h"
@@ -360,6 +361,10 @@ void frmMain::ligarPedidos()
     PEDIDO_COMO(cadGrupoTDParametros, frmCadGrupoTDParametros, updateRegraTempoDirecao, alteraRegraTempoDirecao);
     PEDIDO(cadGrupoTDParametros, frmCadGrupoTDParametros, alteraRegraTempoDirecaoAtiva);
 
+    // FrmCadJustificativaTempoDirecao; its list requests go through the client state.
+    PEDIDO(cadJustificativaTempoDirecao, FrmCadJustificativaTempoDirecao, apagaJustificativas);
+    PEDIDO(cadJustificativaTempoDirecao, FrmCadJustificativaTempoDirecao, atualizaJustificativas);
+
     // frmCadLayoutMacroKx71.
     PEDIDO(cadLayoutMacroKx71, frmCadLayoutMacroKx71, getMotoristasEmbarcados);
     PEDIDO(cadLayoutMacroKx71, frmCadLayoutMacroKx71, insLayoutKx71);
@@ -578,6 +583,7 @@ void frmMain::ligarPedidos()
     PEDIDO(conf, cliConf, getMotoristaGrupo);
     connect(conf, qOverload<QObject*>(&cliConf::getLogins), tcpPrincipal, &tcpClient::getLogins);
     PEDIDO(conf, cliConf, carregarGrupoVeiculos);
+    PEDIDO(conf, cliConf, carregarJustificativas);
 
     // The decoder: service notices not yet concluded.
     // The principal connection makes this one itself for its login chain: made once.

@@ -136,6 +136,7 @@ const QList<Emissor> EMISSORES = {
      {"insLayoutAvl", "getLayoutAvl", "getDetalheLayoutAvl", "delLayoutAvl", "embarcarLayoutAvl",
       "desembarcarLayoutAvl"}},
     {"frmCadMacroKx71", {"insMacroKx71", "getMacroKx71", "delMacroKx71", "getDetalheMacroKx71"}},
+    {"FrmCadJustificativaTempoDirecao", {"apagaJustificativas", "atualizaJustificativas"}},
     {"frmCadGrupoTDParametros",
      {"getRegrasTempoDirecao", "inserirRegraTempoDirecao", "delRegraTempoDirecao", "updateRegraTempoDirecao",
       "alteraRegraTempoDirecaoAtiva"}},
@@ -220,7 +221,8 @@ const QList<Emissor> EMISSORES = {
       "logDesconexao", "registraLogout"}},
     {"cliConf",
      {"enviarRastreabilidade", "sigGetDispositivosInibidos", "sigGetTokenVideoOcorrencia", "excluirGrupoMotorista",
-      "salvarEditarGrupoMotorista", "getMotoristaGrupo", "getLogins", "carregarGrupoVeiculos"}},
+      "salvarEditarGrupoMotorista", "getMotoristaGrupo", "getLogins", "carregarGrupoVeiculos",
+      "carregarJustificativas"}},
     {"comandos", {"getNotificacaoVorlakNaoConcluidas"}},
 };
 

@@ -70,6 +70,7 @@
     {"delMacroOk", "frmCadMacroKx71"},
     {"getDetalheMacroKx71Ok", "frmCadMacroKx71"},
     {"getRegrasTempoDirecaoOk", "frmCadGrupoTDParametros"},
+    {"getJustificativaTempoDirecaoOk", "cliConf"},
     {"inserirAtualizarRegraTempoDirecaoOK", "frmCadGrupoTDParametros"},
     {"atualizarRegraTempoDirecaoOK", "frmCadGrupoTDParametros"},
     {"alterarRegraTempoDirecaoAtivaOK", "frmCadGrupoTDParametros"},
