@@ -19,6 +19,7 @@
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "keypad/frmcadmacrokx71.h"
+#include "drivers/frmregrasxmotgrupo.h"
 #include "drivingtime/frmcadjustificativatempodirecao.h"
 #include "drivingtime/frmcadgrupotdparametros.h"
 #include "keypad/frmcadlayoutmacro.h"
@@ -309,6 +310,8 @@ void frmMain::criarAcoesCadastro()
     connect(acaoAlterarSenha, &QAction::triggered, senha, &frmSenha::show);
     connect(acoesRegistro.value(QStringLiteral("&Macros KX71")), &QAction::triggered, cadMacroKx71,
             &frmCadMacroKx71::show);
+    connect(acoesRegistro.value(QStringLiteral("&Vinculo de Regras a Grupos")), &QAction::triggered, regrasXMotGrupo,
+            &frmRegrasXMotGrupo::show);
     connect(acoesRegistro.value(QStringLiteral("Justificativas")), &QAction::triggered, cadJustificativaTempoDirecao,
             &FrmCadJustificativaTempoDirecao::mostra_janela);
     connect(acoesRegistro.value(QStringLiteral("&Regras")), &QAction::triggered, this, [this] {

@@ -21,6 +21,7 @@
 #include "drivers/frmcadgrpmotorista.h"
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
+#include "drivers/frmregrasxmotgrupo.h"
 #include "drivingtime/frmcadgrupotdparametros.h"
 #include "drivingtime/frmcadjustificativatempodirecao.h"
 #include "drivingtime/frmcadtipomacrokx71.h"
@@ -364,6 +365,12 @@ void frmMain::ligarPedidos()
     // FrmCadJustificativaTempoDirecao; its list requests go through the client state.
     PEDIDO(cadJustificativaTempoDirecao, FrmCadJustificativaTempoDirecao, apagaJustificativas);
     PEDIDO(cadJustificativaTempoDirecao, FrmCadJustificativaTempoDirecao, atualizaJustificativas);
+
+    // frmRegrasXMotGrupo.
+    PEDIDO_COMO(regrasXMotGrupo, frmRegrasXMotGrupo, getRegrasTD, getTDRegras);
+    PEDIDO(regrasXMotGrupo, frmRegrasXMotGrupo, carregarGrupoVeiculosRegra1);
+    PEDIDO(regrasXMotGrupo, frmRegrasXMotGrupo, carregarGrupoVeiculosRegra2);
+    PEDIDO(regrasXMotGrupo, frmRegrasXMotGrupo, insertGrupoRegra);
 
     // frmCadLayoutMacroKx71.
     PEDIDO(cadLayoutMacroKx71, frmCadLayoutMacroKx71, getMotoristasEmbarcados);

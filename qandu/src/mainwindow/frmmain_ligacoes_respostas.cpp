@@ -22,6 +22,7 @@
 #include "drivers/frmcadgrpmotorista.h"
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
+#include "drivers/frmregrasxmotgrupo.h"
 #include "drivingtime/frmcadgrupotdparametros.h"
 #include "drivingtime/frmcadtipomacrokx71.h"
 #include "geo/frmcadarea.h"
@@ -234,6 +235,12 @@ void frmMain::ligarRespostas()
                   atualizaRegraTempoDirecaoOK);
     RESPOSTA_COMO(cadGrupoTDParametros, frmCadGrupoTDParametros, alterarRegraTempoDirecaoAtivaOK,
                   alteraRegraTempoDirecaoAtivaOK);
+
+    // frmRegrasXMotGrupo.
+    RESPOSTA(regrasXMotGrupo, frmRegrasXMotGrupo, getRegrasTDOk);
+    RESPOSTA_COMO(regrasXMotGrupo, frmRegrasXMotGrupo, carregarGrupoVeiculosRegra1Ok, carregarGrupoRegra1Ok);
+    RESPOSTA_COMO(regrasXMotGrupo, frmRegrasXMotGrupo, carregarGrupoVeiculosRegra2Ok, carregarGrupoRegra2Ok);
+    RESPOSTA(regrasXMotGrupo, frmRegrasXMotGrupo, insertGrupoRegraOk);
 
     // frmCadLayoutMacroKx71.
     RESPOSTA(cadLayoutMacroKx71, frmCadLayoutMacroKx71, insLayoutKx71Ok);
