@@ -101,28 +101,12 @@ QList<Resposta> ServicoTeste::respostaAdministracao(const Quadro& q)
         return arrays(e);
 
     // ---- driving time
-    case 420:
-    case 442: {
-        const bool curta = q.codigo == 442;
-        const char* const nomes[] = {"Padrão", "Longa distância", "Urbana"};
-        for (quint32 i = 0; i < 3; ++i) {
-            Bloco b;
-            b.u32(i + 1).texto(QString::fromUtf8(nomes[i]));
-            for (quint32 k = 0; k < 9; ++k)
-                b.u32(60 * (i + 1) + k);
-            b.u32(i == 0 ? 1 : 0).u32(2640 + i).u32(3360 + i).u32(i == 2 ? 0 : 720);
-            if (!curta)
-                b.u32(i * 30).u32(i * 4);
-            b.u32(120);
-            if (!curta)
-                b.u32(i % 2);
-            e << b;
-        }
-        return arrays(e);
-    }
     case 418:
+    case 420:
     case 436:
+    case 442:
     case 465:
+        return respostaRegrasTempoDirecao(q);
     case 445:
         return {Resposta::ackSemBloco()};
     case 425:

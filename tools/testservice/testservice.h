@@ -392,6 +392,8 @@ public:
     QList<Resposta> respostaAdministracao(const Quadro& pedido);
     // Driver register: drivers, branches, driver groups and group membership.
     QList<Resposta> respostaMotoristas(const Quadro& pedido);
+    // Driving-time rules (respostas_tempodirecao2.cpp): 418, 420, 436, 442 and 465.
+    QList<Resposta> respostaRegrasTempoDirecao(const Quadro& pedido);
     // Settings kept for the operator (respostas_configuracao.cpp): the command expiry
     // (125, answered only once a test set it; 126 keeps what the client sends), the
     // special mask (259), the user configuration (423), the usage record (449) and the IP
@@ -656,6 +658,14 @@ private:
     QSharedPointer<CadastrosTeclado> m_teclados;
     CadastrosAdmin m_cadastrosAdmin;
     bool m_cadastrosAdminProntos = false;
+    // Driving-time rules: id, name, then the 17 values in the order of the 420 answer.
+    struct RegraTD {
+        quint32 id = 0;
+        QString nome;
+        QVector<quint32> valores;
+    };
+    QVector<RegraTD> m_regrasTD;
+    quint32 m_proximaRegraTD = 2;
 
     QTimer* m_timerEventos = nullptr;
     QElapsedTimer m_relogioTaxa;

@@ -25,7 +25,8 @@ private:
     RegiaoIdioma(const RegiaoIdioma&) = delete;
     RegiaoIdioma& operator=(const RegiaoIdioma&) = delete;
 
-    Idioma idioma;
+    // The system language until the login configuration or the operator chooses one.
+    Idioma idioma{1, QString(), QString()};
     QString timeZone;
 };
 

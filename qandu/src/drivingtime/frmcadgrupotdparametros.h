@@ -2,12 +2,22 @@
 #define FRMCADGRUPOTDPARAMETROS_H
 
 #include <QDialog>
-#include <QString>
+#include <QList>
+#include <QModelIndex>
+#include <QStringList>
 #include <cstdint>
 
-class cliConf;
+#include "core/sttempodirecaoregra.h"
 
-// Driving-time rule register.
+namespace Ui {
+class frmCadGrupoTDParametros;
+}
+class cliConf;
+class QCloseEvent;
+class QSplashScreen;
+
+// The customer's driving-time rules: which one is active, add, edit, delete.
+// Every change is one request; the table changes only through the next list answer.
 class frmCadGrupoTDParametros : public QDialog
 {
     Q_OBJECT
@@ -19,8 +29,46 @@ public:
     // Back to the state of a window never used.
     void limpar();
 
+signals:
+    void getRegrasTempoDirecao(QObject* req);
+    void delRegraTempoDirecao(QObject* req, int acao, stTempoDirecaoRegra* regra);
+    void inserirRegraTempoDirecao(QObject* req, int acao, stTempoDirecaoRegra* regra);
+    void updateRegraTempoDirecao(QObject* req, int acao, stTempoDirecaoRegra* regra);
+    void alteraRegraTempoDirecaoAtiva(QObject* req, stTempoDirecaoRegra* regra);
+    void killChild(int r);
+
+public slots:
+    void show();
+    void getRegrasTempoDirecaoOk(uint16_t ticket, QList<stTempoDirecaoRegra>* regras);
+    void closeEvent(QCloseEvent* e) override;
+    void insereAtualizaRegraTempoDirecaoOK(uint16_t nrTicket);
+    void atualizaRegraTempoDirecaoOK(uint16_t nrTicket);
+    void alteraRegraTempoDirecaoAtivaOK(uint16_t nrTicket);
+    void closeLoadScreen();
+
+private slots:
+    void on_btnAdicionar_clicked();
+    void on_btnFechar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnExcluir_clicked();
+    void on_twRegras_doubleClicked(QModelIndex index);
+    void on_twRegras_itemPressed();
+
 private:
+    void carregarTabela();
+    void atualizarBotoes();
+    void mostrarCarregando();
+    // Runs the editor on the rule; true when it ended accepted.
+    bool editar(stTempoDirecaoRegra* regra);
+    // Reloads the list when the confirmed request was ours.
+    void recarregarSeMeu(uint16_t nrTicket);
+    QString nomeRegraAtiva() const;
+
+    Ui::frmCadGrupoTDParametros* ui;
     cliConf* conf;
+    QList<stTempoDirecaoRegra> regras;
+    QStringList nomesRegras;
+    QSplashScreen* telaCarregando;
 };
 
 #endif

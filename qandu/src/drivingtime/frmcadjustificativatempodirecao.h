@@ -5,9 +5,13 @@
 #include <QString>
 #include <cstdint>
 
+namespace Ui {
+class frmCadJustificativaTempoDirecao;
+}
 class cliConf;
 
-// Driving-time justifications.
+// Driving-time justifications: shown and refilled only by the answers to its own list
+// requests; every change is one request followed by a new list request.
 class FrmCadJustificativaTempoDirecao : public QDialog
 {
     Q_OBJECT
@@ -16,10 +20,31 @@ public:
     FrmCadJustificativaTempoDirecao(QWidget* parent, cliConf* conf);
     ~FrmCadJustificativaTempoDirecao() override;
 
-    // Back to the state of a window never used.
-    void limpar();
+    // The register keeps its list across logins; nothing to clear.
+    void limpar() {}
+
+    bool existeJustificativa(const QString& nome) const;
+
+signals:
+    void carregarJustificativas(QObject* solicitante);
+    void apagaJustificativas(QObject* solicitante, int32_t justificativa);
+    void atualizaJustificativas(QObject* solicitante, int32_t justificativa, QString nome);
+
+public slots:
+    void mostra_janela();
+    void getJustificativaTempoDirecaoOk(uint16_t ticket);
+
+private slots:
+    void on_btnFechar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnAdicionar_clicked();
+    void on_btnExcluir_clicked();
 
 private:
+    // Runs the name dialog; an empty text when it was not accepted.
+    bool pedirNome(const QString& inicial, QString* nome);
+
+    Ui::frmCadJustificativaTempoDirecao* ui;
     cliConf* conf;
 };
 

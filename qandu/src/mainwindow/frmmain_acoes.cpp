@@ -24,6 +24,8 @@
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "keypad/frmcadmacrokx71.h"
+#include "drivers/frmregrasxmotgrupo.h"
+#include "drivingtime/frmcadjustificativatempodirecao.h"
 #include "drivingtime/frmcadgrupotdparametros.h"
 #include "keypad/frmcadlayoutmacro.h"
 #include "keypad/frmcadlayoutmacrokx71.h"
@@ -350,6 +352,10 @@ void frmMain::criarAcoesCadastro()
             cadSequenciaMacroKx71, &frmCadSequenciaMacroKx71::show);
     connect(acoesRegistro.value(QStringLiteral("&Layout Macro KX71")), &QAction::triggered, cadLayoutMacroKx71,
             &frmCadLayoutMacroKx71::show);
+    connect(acoesRegistro.value(QStringLiteral("&Vinculo de Regras a Grupos")), &QAction::triggered, regrasXMotGrupo,
+            &frmRegrasXMotGrupo::show);
+    connect(acoesRegistro.value(QStringLiteral("Justificativas")), &QAction::triggered, cadJustificativaTempoDirecao,
+            &FrmCadJustificativaTempoDirecao::mostra_janela);
     connect(acoesRegistro.value(QStringLiteral("&Regras")), &QAction::triggered, this, [this] {
         if (conf->isLoginGerenciadora()) {
             QMessageBox::critical(this, tr("Atenção!"), tr("Função indisponível para Gerenciadoras"), QMessageBox::Ok);

@@ -21,6 +21,9 @@
 #include "drivers/frmcadgrpmotorista.h"
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
+#include "drivers/frmregrasxmotgrupo.h"
+#include "drivingtime/frmcadgrupotdparametros.h"
+#include "drivingtime/frmcadjustificativatempodirecao.h"
 #include "drivingtime/frmcadtipomacrokx71.h"
 #include "geo/frmcadarea.h"
 #include "geo/frmcadareaonline.h"
@@ -352,6 +355,23 @@ void frmMain::ligarPedidos()
     PEDIDO(cadMacroKx71, frmCadMacroKx71, delMacroKx71);
     PEDIDO(cadMacroKx71, frmCadMacroKx71, getDetalheMacroKx71);
 
+    // frmCadGrupoTDParametros: deletions travel as insertions with action 3.
+    PEDIDO_COMO(cadGrupoTDParametros, frmCadGrupoTDParametros, getRegrasTempoDirecao, getTempoDirecaoRegras);
+    PEDIDO_COMO(cadGrupoTDParametros, frmCadGrupoTDParametros, inserirRegraTempoDirecao, insereRegraTempoDirecao);
+    PEDIDO_COMO(cadGrupoTDParametros, frmCadGrupoTDParametros, delRegraTempoDirecao, insereRegraTempoDirecao);
+    PEDIDO_COMO(cadGrupoTDParametros, frmCadGrupoTDParametros, updateRegraTempoDirecao, alteraRegraTempoDirecao);
+    PEDIDO(cadGrupoTDParametros, frmCadGrupoTDParametros, alteraRegraTempoDirecaoAtiva);
+
+    // FrmCadJustificativaTempoDirecao; its list requests go through the client state.
+    PEDIDO(cadJustificativaTempoDirecao, FrmCadJustificativaTempoDirecao, apagaJustificativas);
+    PEDIDO(cadJustificativaTempoDirecao, FrmCadJustificativaTempoDirecao, atualizaJustificativas);
+
+    // frmRegrasXMotGrupo.
+    PEDIDO_COMO(regrasXMotGrupo, frmRegrasXMotGrupo, getRegrasTD, getTDRegras);
+    PEDIDO(regrasXMotGrupo, frmRegrasXMotGrupo, carregarGrupoVeiculosRegra1);
+    PEDIDO(regrasXMotGrupo, frmRegrasXMotGrupo, carregarGrupoVeiculosRegra2);
+    PEDIDO(regrasXMotGrupo, frmRegrasXMotGrupo, insertGrupoRegra);
+
     // frmCadLayoutMacroKx71.
     PEDIDO(cadLayoutMacroKx71, frmCadLayoutMacroKx71, getMotoristasEmbarcados);
     PEDIDO(cadLayoutMacroKx71, frmCadLayoutMacroKx71, insLayoutKx71);
@@ -570,6 +590,7 @@ void frmMain::ligarPedidos()
     PEDIDO(conf, cliConf, getMotoristaGrupo);
     connect(conf, qOverload<QObject*>(&cliConf::getLogins), tcpPrincipal, &tcpClient::getLogins);
     PEDIDO(conf, cliConf, carregarGrupoVeiculos);
+    PEDIDO(conf, cliConf, carregarJustificativas);
 
     // The decoder: service notices not yet concluded.
     // The principal connection makes this one itself for its login chain: made once.

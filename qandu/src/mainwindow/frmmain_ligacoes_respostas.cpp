@@ -22,6 +22,8 @@
 #include "drivers/frmcadgrpmotorista.h"
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
+#include "drivers/frmregrasxmotgrupo.h"
+#include "drivingtime/frmcadgrupotdparametros.h"
 #include "drivingtime/frmcadtipomacrokx71.h"
 #include "geo/frmcadarea.h"
 #include "geo/frmcadareaonline.h"
@@ -225,6 +227,21 @@ void frmMain::ligarRespostas()
     RESPOSTA(cadMacroKx71, frmCadMacroKx71, delMacroOk);
     RESPOSTA(cadMacroKx71, frmCadMacroKx71, getDetalheMacroKx71Ok);
 
+    // frmCadGrupoTDParametros.
+    RESPOSTA(cadGrupoTDParametros, frmCadGrupoTDParametros, getRegrasTempoDirecaoOk);
+    RESPOSTA_COMO(cadGrupoTDParametros, frmCadGrupoTDParametros, inserirAtualizarRegraTempoDirecaoOK,
+                  insereAtualizaRegraTempoDirecaoOK);
+    RESPOSTA_COMO(cadGrupoTDParametros, frmCadGrupoTDParametros, atualizarRegraTempoDirecaoOK,
+                  atualizaRegraTempoDirecaoOK);
+    RESPOSTA_COMO(cadGrupoTDParametros, frmCadGrupoTDParametros, alterarRegraTempoDirecaoAtivaOK,
+                  alteraRegraTempoDirecaoAtivaOK);
+
+    // frmRegrasXMotGrupo.
+    RESPOSTA(regrasXMotGrupo, frmRegrasXMotGrupo, getRegrasTDOk);
+    RESPOSTA_COMO(regrasXMotGrupo, frmRegrasXMotGrupo, carregarGrupoVeiculosRegra1Ok, carregarGrupoRegra1Ok);
+    RESPOSTA_COMO(regrasXMotGrupo, frmRegrasXMotGrupo, carregarGrupoVeiculosRegra2Ok, carregarGrupoRegra2Ok);
+    RESPOSTA(regrasXMotGrupo, frmRegrasXMotGrupo, insertGrupoRegraOk);
+
     // frmCadLayoutMacroKx71.
     RESPOSTA(cadLayoutMacroKx71, frmCadLayoutMacroKx71, insLayoutKx71Ok);
     RESPOSTA(cadLayoutMacroKx71, frmCadLayoutMacroKx71, blockLayoutKx71Ok);
@@ -317,6 +334,7 @@ void frmMain::ligarRespostas()
 
     // Relays of the client state for dialogs created on demand.
     RESPOSTA(conf, cliConf, getMensagensKx61Ok);
+    RESPOSTA(conf, cliConf, getJustificativaTempoDirecaoOk);
     RESPOSTA(conf, cliConf, getMensagensZolbOk);
     RESPOSTA(conf, cliConf, inserirEventoOk);
     RESPOSTA(conf, cliConf, excluirEventoOk);

@@ -19,6 +19,7 @@
 #include "core/dadosmacrokx71.h"
 #include "core/dadosrotas.h"
 #include "core/notificacaovorlak.h"
+#include "core/sttempodirecaoregra.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
 #include "mainwindow/frmlogin.h"
@@ -135,6 +136,12 @@ const QList<Emissor> EMISSORES = {
      {"insLayoutAvl", "getLayoutAvl", "getDetalheLayoutAvl", "delLayoutAvl", "embarcarLayoutAvl",
       "desembarcarLayoutAvl"}},
     {"frmCadMacroKx71", {"insMacroKx71", "getMacroKx71", "delMacroKx71", "getDetalheMacroKx71"}},
+    {"FrmCadJustificativaTempoDirecao", {"apagaJustificativas", "atualizaJustificativas"}},
+    {"frmRegrasXMotGrupo",
+     {"getRegrasTD", "carregarGrupoVeiculosRegra1", "carregarGrupoVeiculosRegra2", "insertGrupoRegra"}},
+    {"frmCadGrupoTDParametros",
+     {"getRegrasTempoDirecao", "inserirRegraTempoDirecao", "delRegraTempoDirecao", "updateRegraTempoDirecao",
+      "alteraRegraTempoDirecaoAtiva"}},
     {"frmCadLayoutMacroKx71",
      {"getMotoristasEmbarcados", "insLayoutKx71", "delLayoutKx71", "blockLayoutKx71", "getLayoutKx71",
       "getDetalheLayoutKx71", "embarcarLayoutKx71", "desembarcarLayoutKx71"}},
@@ -216,7 +223,8 @@ const QList<Emissor> EMISSORES = {
       "logDesconexao", "registraLogout"}},
     {"cliConf",
      {"enviarRastreabilidade", "sigGetDispositivosInibidos", "sigGetTokenVideoOcorrencia", "excluirGrupoMotorista",
-      "salvarEditarGrupoMotorista", "getMotoristaGrupo", "getLogins", "carregarGrupoVeiculos"}},
+      "salvarEditarGrupoMotorista", "getMotoristaGrupo", "getLogins", "carregarGrupoVeiculos",
+      "carregarJustificativas"}},
     {"comandos", {"getNotificacaoVorlakNaoConcluidas"}},
 };
 
@@ -238,6 +246,11 @@ QByteArray operacao(const QByteArray& classe, const QByteArray& sinal)
         {"sigGetDispositivosInibidos", "getDispositivosInibidos"},
         {"sigGetTokenVideoOcorrencia", "getTokenVideoOcorrencia"},
         {"sgnKeepAlive", "keepAlive"},
+        {"getRegrasTempoDirecao", "getTempoDirecaoRegras"},
+        {"getRegrasTD", "getTDRegras"},
+        {"inserirRegraTempoDirecao", "insereRegraTempoDirecao"},
+        {"delRegraTempoDirecao", "insereRegraTempoDirecao"},
+        {"updateRegraTempoDirecao", "alteraRegraTempoDirecao"},
     };
     Q_UNUSED(classe);
     return outros.value(sinal, sinal);
@@ -255,6 +268,11 @@ int codigoEsperado(const QByteArray& sinal)
         {"excluirEventoVorlakCaminhoneiro", 18},
         {"excluirEventoVuzer", 18},
         {"getAreasQb900", 410},
+        {"getRegrasTempoDirecao", 420},
+        {"getRegrasTD", 442},
+        {"inserirRegraTempoDirecao", 418},
+        {"delRegraTempoDirecao", 418},
+        {"updateRegraTempoDirecao", 436},
     };
     return codigos.value(sinal, -1);
 }
@@ -377,6 +395,12 @@ private:
             return guardar<tcpClient*>(nullptr);
         if (tipo == "QList<DadosRotas>*")
             return guardar<QList<DadosRotas>*>(nullptr);
+        if (tipo == "stTempoDirecaoRegra*")
+            return guardar<stTempoDirecaoRegra*>(
+                static_cast<stTempoDirecaoRegra*>(guardar<stTempoDirecaoRegra>(stTempoDirecaoRegra())));
+        if (tipo == "QList<stTempoDirecaoRegra>*")
+            return guardar<QList<stTempoDirecaoRegra>*>(static_cast<QList<stTempoDirecaoRegra>*>(
+                guardar<QList<stTempoDirecaoRegra>>(QList<stTempoDirecaoRegra>())));
         faltando = tipo;
         return nullptr;
     }

@@ -63,7 +63,7 @@ QList<Caso> casos()
          sinal(&comandos::getRegrasTempoDirecaoOk), 0,
          [](const QVariantList& a, Sessao&) {
              const QList<stTempoDirecaoRegra> r = arg<QList<stTempoDirecaoRegra>>(a, 1);
-             QCOMPARE(r.size(), 3);
+             QCOMPARE(r.size(), 5);
              QCOMPARE(r.at(0).nome, QStringLiteral("Padrão"));
              QCOMPARE(r.at(0).ativa, 1);
              QCOMPARE(r.at(1).ativa, 0);
@@ -79,7 +79,7 @@ QList<Caso> casos()
         {"442 regras curtas", 442, [](tcpClient& t, QObject* d) { t.getTDRegras(d); }, sinal(&comandos::getRegrasTDOk), 0,
          [](const QVariantList& a, Sessao&) {
              const QList<stTempoDirecaoRegra> r = arg<QList<stTempoDirecaoRegra>>(a, 1);
-             QCOMPARE(r.size(), 3);
+             QCOMPARE(r.size(), 5);
              QCOMPARE(r.at(2).limJornada, 0);
              QCOMPARE(r.at(2).hrExtraPermitida, 120);
              QCOMPARE(r.at(2).trocaTurno, 0);
