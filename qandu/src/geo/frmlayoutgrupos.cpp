@@ -465,7 +465,7 @@ void frmLayoutGrupos::embarcarLayout()
     if (!atual)
         return;
     if (cmbVeiculos->currentIndex() <= 0) {
-        QMessageBox::information(this, windowTitle(), tt("Você deve selecionar um veículo para embarcar!"),
+        QMessageBox::information(this, windowTitle(), tt("Você deve selecionar um veí\u00ADculo para embarcar!"),
                                  QMessageBox::Ok);
         return;
     }
@@ -481,7 +481,7 @@ void frmLayoutGrupos::embarcarLayout()
 void frmLayoutGrupos::desembarcarLayout()
 {
     if (cmbVeiculos->currentIndex() <= 0) {
-        QMessageBox::information(this, windowTitle(), tt("Você deve selecionar um veículo para desembarcar!"),
+        QMessageBox::information(this, windowTitle(), tt("Você deve selecionar um veí\u00ADculo para desembarcar!"),
                                  QMessageBox::Ok);
         return;
     }

@@ -114,7 +114,7 @@ QString miniServidor::descricao(const dadosVeiculo& v, const dadosCliente& c, co
     d += QStringLiteral("<br/>Latitude: ") + latitudeGMS(p.getVeiplatitude());
     d += QStringLiteral("<br/>Longitude: ") + longitudeGMS(p.getVeiplongitude());
     d += QStringLiteral("<br/>Estado: ") + h(p.getVeipestado());
-    d += QStringLiteral("<br/>Município: ") + h(p.getVeipmunicipio());
+    d += QStringLiteral("<br/>Municí\u00ADpio: ") + h(p.getVeipmunicipio());
     d += QStringLiteral("<br/>Rua: ") + h(p.getVeiprua());
     d += QStringLiteral("<br/>Bairro: ") + h(p.getVeipbairro());
     d += QStringLiteral("<br/>Número: ") + QString::number(p.getVeipnumero());
@@ -134,7 +134,7 @@ QString miniServidor::descricao(const dadosVeiculo& v, const dadosCliente& c, co
     d += QStringLiteral("<br/>Alertas: ") + QString::number(alertas);
     d += QStringLiteral("<br/>Odômetro: ") + s(h(p.getVeiphodometro()) + QStringLiteral(" Km"));
     const uint32_t minutos = p.getVeiphorimetro();
-    d += QStringLiteral("<br/>Horímetro: ")
+    d += QStringLiteral("<br/>Horí\u00ADmetro: ")
          + s(QString::number(minutos / 60) + QStringLiteral(" h ") + QString::number(minutos % 60)
              + QStringLiteral(" m"));
     d += QStringLiteral("<br/>RPM: ") + h(p.getVeiprpm());

@@ -140,7 +140,7 @@ void frmCadGrupoAreasYMR::inserirGrupoAreasYmrOk(uint16_t nrTicket, uint32_t)
 void frmCadGrupoAreasYMR::on_btnEmbarcar_clicked()
 {
     if (cbmVeiculos->currentIndex() <= 0) {
-        QMessageBox::information(this, windowTitle(), tt("Veículo deve ser selecionado para a embarcação"),
+        QMessageBox::information(this, windowTitle(), tt("Veí\u00ADculo deve ser selecionado para a embarcação"),
                                  QMessageBox::Ok);
         return;
     }
@@ -161,7 +161,7 @@ void frmCadGrupoAreasYMR::on_btnDesembarcar_clicked()
 {
     if (cbmVeiculos->currentIndex() <= 0) {
         QMessageBox::information(this, windowTitle(),
-                                 tt("Veículo deve ser selecionado para a desembarcação"), QMessageBox::Ok);
+                                 tt("Veí\u00ADculo deve ser selecionado para a desembarcação"), QMessageBox::Ok);
         return;
     }
     const QString texto = tt("Tem certeza que deseja desembarcar as áreas Ymr do veículo") + QLatin1Char(' ')

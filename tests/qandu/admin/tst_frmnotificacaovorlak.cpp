@@ -130,7 +130,7 @@ private slots:
         QTreeWidget* h = historico()->getTree();
         QCOMPARE(h->columnCount(), 5);
         QCOMPARE(h->headerItem()->text(3), QString("Concluído por"));
-        QCOMPARE(h->headerItem()->text(4), QString::fromUtf8("Concluído em"));
+        QCOMPARE(h->headerItem()->text(4), QString::fromUtf8("Concluí\u00ADdo em"));
         QCOMPARE(filho<QPushButton>(pendentes(), "btnConcluirTodos")->text(), QString("Concluir &todos"));
         QCOMPARE(filho<QPushButton>(pendentes(), "btnConcluir")->text(), QString("&Concluir"));
         QVERIFY(!filho<QPushButton>(historico(), "btnConcluir"));

@@ -428,10 +428,10 @@ private slots:
         const int antes = b.pedidos();
         clicar(a.j.get(), "btnDesembarcar");
         QVERIFY(b.caixas.esperar(1));
-        QCOMPARE(b.caixas.ultima().texto, QString::fromUtf8("Você deve selecionar um veículo para desembarcar!"));
+        QCOMPARE(b.caixas.ultima().texto, QString::fromUtf8("Você deve selecionar um veí\u00ADculo para desembarcar!"));
         clicar(a.j.get(), "btnEmbarcar");
         QVERIFY(b.caixas.esperar(2));
-        QCOMPARE(b.caixas.ultima().texto, QString::fromUtf8("Você deve selecionar um veículo para embarcar!"));
+        QCOMPARE(b.caixas.ultima().texto, QString::fromUtf8("Você deve selecionar um veí\u00ADculo para embarcar!"));
         QCOMPARE(b.pedidos(), antes);
 
         a.veiculos()->setCurrentIndex(1);   // MDT0001, model 15
@@ -439,7 +439,7 @@ private slots:
         clicar(a.j.get(), "btnEmbarcar");
         QVERIFY(b.caixas.esperar(3));
         QVERIFY(b.caixas.ultima().texto.contains(QStringLiteral("\"L1\"")));
-        QVERIFY(b.caixas.ultima().texto.contains(QStringLiteral("\n\nObs. Para este veículo")));
+        QVERIFY(b.caixas.ultima().texto.contains(QStringLiteral("\n\nObs. Para este veí\u00ADculo")));
         QByteArray q = b.quadro();
         QCOMPARE(codigo(q), ymr ? 232 : 187);
         QCOMPARE(bloco(q).lerU32(0), 501u);

@@ -254,7 +254,7 @@ private slots:
         auto* combo = filho<QComboBox>(&y.j, "cbmVeiculos");
         filho<QPushButton>(&y.j, "btnDesembarcar")->click();
         QVERIFY(b.caixas.esperar(1));
-        QCOMPARE(b.caixas.ultima().texto, QString::fromUtf8("Veículo deve ser selecionado para a desembarcação"));
+        QCOMPARE(b.caixas.ultima().texto, QString::fromUtf8("Veí\u00ADculo deve ser selecionado para a desembarcação"));
         combo->setCurrentIndex(1);
         filho<QPushButton>(&y.j, "btnEmbarcar")->click();
         QVERIFY(b.caixas.esperar(2));
