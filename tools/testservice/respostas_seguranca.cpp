@@ -1,5 +1,5 @@
-// Security screens of the vehicle window: the Wrp8 password decode and the default
-// driver's last passwords.
+// Security screens of the vehicle window: the default driver's last passwords, as scripted
+// per vehicle.
 #include "cadastrosadmin.h"
 #include "testservice.h"
 
@@ -10,21 +10,13 @@ QList<Resposta> ServicoTeste::respostaSeguranca(const Quadro& q)
     if (q.tipo != 'C' || q.tipoConexao == TipoConexao::Report)
         return {};
     switch (q.codigo) {
-    case 360: {   // counter-password, day, hour, latitude, longitude, output (0: the block output)
-        const QString senha = q.bloco.lerTexto(1);
-        return {Resposta::ack(Bloco().texto(contraSenhaDe(senha)).u8(quint8(1 + senha.size() % 28)).texto("08:15")
-                                  .real(-23.5).real(-46.6).u8(0))};
-    }
     case 319: {   // one element (login, password) per password asked for
+        // Only for vehicles given passwords of their own; the administration answer otherwise.
         const quint32 veioid = q.bloco.lerU32(0);
-        QList<quint32> senhas;
-        if (m_senhasPadrao.contains(veioid))
-            senhas = m_senhasPadrao.value(veioid);
-        else
-            for (quint32 k = 1, n = qMin<quint32>(q.bloco.lerU32(1), 9); k <= n; ++k)
-                senhas << 1111 * k;
+        if (!m_senhasPadrao.contains(veioid))
+            return {};
         QVector<QByteArray> elementos;
-        for (quint32 senha : senhas)
+        for (quint32 senha : m_senhasPadrao.value(veioid))
             elementos << Bloco().u32(veioid % 1000 + 7000).u32(senha).codificar();
         return {respostaEmArrays(319, elementos)};
     }

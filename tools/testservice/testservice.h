@@ -421,10 +421,9 @@ public:
     // marked concluded by the login, acknowledged, and its removal pushed as event 9 with the
     // negated id; other ids are refused. Empty for other codes.
     QList<Resposta> respostaNotificacoes(const Quadro& pedido);
-    // Security screens of the vehicle window (respostas_seguranca.cpp): the Wrp8 decode (360)
-    // with the counter-password derived from the password, and the default driver's last
-    // passwords (319: as many as asked, 1111, 2222...). Empty for other codes; a queued
-    // answer replaces either.
+    // Security screens of the vehicle window (respostas_seguranca.cpp): the default driver's
+    // last passwords (319) of a vehicle given its own with setSenhasMotoristaPadrao. Empty
+    // otherwise (the administration answer then holds); a queued answer replaces it.
     QList<Resposta> respostaSeguranca(const Quadro& pedido);
     // The default driver's passwords that 319 answers for a vehicle (an empty list: none).
     void setSenhasMotoristaPadrao(quint32 veioid, const QList<quint32>& senhas) { m_senhasPadrao[veioid] = senhas; }

@@ -194,8 +194,9 @@ private slots:
         s.grupos->btnSalvar->click();
         Quadro q;
         QVERIFY(s.esperarPedido(127, &q));
-        QCOMPARE(q.bruto.toHex(' '), hexDe(q, "43 7F 00 tt tt 03 00 04 00 00 00 00 00 01 05 00 2A 6E 6F 76 6F 02 08 00 "
-                                              "\"533 y 1 \""));
+        // The fleet's actuator types 536, 515 and 528 bring their default items.
+        QCOMPARE(q.bruto.toHex(' '), hexDe(q, "43 7F 00 tt tt 03 00 04 00 00 00 00 00 01 05 00 2A 6E 6F 76 6F 02 23 00 "
+                                              "\"533 y 1 536 84 0 515 I 120 528 I 30\""));
         QVERIFY(s.esperarPedido(129, &q));
         QVERIFY(s.estacao->esperar([&s] { return s.linhaDoGrupo(7) >= 0; }, 10000));
         QCOMPARE(s.grupos->lstwGrupoComando->count(), 3);

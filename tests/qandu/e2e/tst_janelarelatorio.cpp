@@ -7,6 +7,7 @@
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -46,15 +47,18 @@ struct Sessao
     cliConf conf;
     std::unique_ptr<frmMain> w;
 
+    int veiculos = 6;
+    QString usuario = QStringLiteral("Operador");
+
     bool entrar(bool gerenciadora = false, bool configuracao = false)
     {
-        servico.setVeiculos(6);
+        servico.setVeiculos(veiculos);
         servico.setLogin(QStringLiteral("op"));
         servico.setSenha(SENHA);
         servico.setLoginGerenciadora(gerenciadora);
         if (!servico.iniciar())
             return false;
-        operadorlogin::configurar(servico.porta(), QStringLiteral("Operador"), QStringLiteral("op"));
+        operadorlogin::configurar(servico.porta(), usuario, QStringLiteral("op"));
         operadorlogin::preencher(caixas, SENHA, configuracao);
         w.reset(new frmMain(&conf, qApp, nullptr, Qt::WindowFlags()));
         return QTest::qWaitFor([this] { return w->getEstadoLogin() == int(frmMain::Logado); }, 60000);
@@ -294,6 +298,69 @@ private slots:
         QVERIFY(visto);
         QVERIFY(segundaDepois.isValid());
         QCOMPARE(s.relatoriosPedidos().size(), 0);
+    }
+
+    // More than 15 vehicles for the route-guidance embark report: refused, the window opens again.
+    void limiteDeVeiculos()
+    {
+        Sessao s;
+        s.veiculos = 16;
+        // A managing company sees every customer's vehicles at once.
+        QVERIFY(s.entrar(true));
+        int marcados = 0;
+        s.caixas.aoAbrir(confirmar([&](QDialog* d) {
+            for (QListWidget* l : d->findChildren<QListWidget*>()) {
+                if (l->count() < 16)
+                    continue;
+                for (int i = 0; i < l->count(); ++i)
+                    l->item(i)->setSelected(true);
+                marcados = l->count();
+            }
+        }));
+        bool reaberta = false;
+        s.caixas.aoAbrir([&](QDialog* d) {
+            reaberta = true;
+            d->reject();
+        });
+        s.tabela()->montarJanRelatorio(s.entrada(49));
+        QCOMPARE(marcados, 16);
+        QVERIFY(reaberta);
+        bool visto = false;
+        for (const ModalBoxes::Caixa& c : s.caixas.caixas())
+            visto |= c.texto == QString::fromUtf8("Não foi possível gerar o relatório. \nLimite de veiculos é 15.");
+        QVERIFY(visto);
+        QCOMPARE(s.relatoriosPedidos().size(), 0);
+    }
+
+    // The "EXIBIR" audit record follows a report only for an e-mail login.
+    void rastreabilidade_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<int>("registros");
+        QTest::newRow("e-mail") << QStringLiteral("operador@vorlak.com.br") << 1;
+        QTest::newRow("nome") << QStringLiteral("Operador") << 0;
+    }
+
+    void rastreabilidade()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(int, registros);
+        Sessao s;
+        s.usuario = usuario;
+        QVERIFY(s.entrar());
+        s.servico.limparQuadros();
+        s.tabela()->reportGetRelatorio(11, 0, QStringLiteral("s"), {QStringLiteral("um")}, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(s.relatoriosPedidos().size(), 1, 20000);
+        if (registros) {
+            QTRY_COMPARE_WITH_TIMEOUT(s.servico.quadros('C', 449).size(), 1, 20000);
+            QVERIFY(s.servico.quadros('C', 449).first().bruto.contains("EXIBIR"));
+        }
+        // A record would be written on the principal connection before a keep-alive written after it.
+        s.w->getTimerKeepAlive()->stop();
+        s.servico.limparQuadros();
+        s.w->getTcpPrincipal()->keepAlive(&s.servico);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.servico.quadros('K', -1).isEmpty(), 20000);
+        QCOMPARE(s.servico.quadros('C', 449).size(), 0);
     }
 
     // Report 50 with a driver chosen asks before it goes; "&Não" opens the window again.

@@ -180,7 +180,12 @@ private slots:
 
         // The report connection, then the map request on it.
         QVERIFY(servico.esperarQuadro('R', -1, 10000));
-        QVERIFY(servico.esperarQuadro('C', 386, 10000, &q));
+        // The dock map asks for its own images on report connections too: this window's is 250 × 250.
+        QVERIFY(servico.esperarQuadro(
+            [](const testservice::Quadro& f) {
+                return f.tipo == 'C' && f.codigo == 386 && f.bruto.contains(hex("03 04 00 FA 00 00 00"));
+            },
+            10000, &q));
         QCOMPARE(q.tipoConexao, testservice::TipoConexao::Report);
         const QByteArray usuario = USUARIO.toUtf8();
         QCOMPARE(q.bruto.toHex(' '), (hex("43 82 01") + ticketDe(q) + hex("06 00 08 00") + realle(-23.5567)
@@ -209,6 +214,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(texto("ledtContraSenha900"), QStringLiteral("ONMLK-JIHGF-EDCBA"), 10000);
         QVERIFY(!widget<QWidget>("grpMotoristaPadrao")->isHidden());
 
+        servico.setSenhasMotoristaPadrao(qb900, {1111, 2222, 3333});
         widget<QPushButton>("btnMostrarSenhaMotoPadrao")->click();
         QVERIFY(servico.esperarQuadro('C', 319, 10000, &q));
         QCOMPARE(q.bloco.lerU32(1), 3u);
@@ -234,7 +240,7 @@ private slots:
         QCOMPARE(q.bloco.lerU32(0), q7p);
         QCOMPARE(q.bloco.lerTexto(1), QStringLiteral("ZZZZZ-11111-YYYYY"));
         QTRY_COMPARE_WITH_TIMEOUT(texto("ContraSenhaQ7P"), QStringLiteral("YYYYY-11111-ZZZZZ"), 10000);
-        QVERIFY(texto("edtDataPosicao").endsWith(QStringLiteral(", Hora: 08:15")));
+        QVERIFY(texto("edtDataPosicao").endsWith(QStringLiteral(", Hora: 12:34")));
         QVERIFY(servico.quadros('C', 201).isEmpty());
     }
 
