@@ -47,6 +47,10 @@ void ModalBoxes::verificar()
         if (!entregues.at(i) || !entregues.at(i)->isVisible())
             entregues.removeAt(i);
     }
+    for (int i = adiados.size() - 1; i >= 0; --i) {
+        if (!adiados.at(i) || !adiados.at(i)->isVisible())
+            adiados.removeAt(i);
+    }
     // A progress window asks nothing and closes by itself: it is not a box to answer.
     QWidget* w = QApplication::activeModalWidget();
     if (qobject_cast<QProgressDialog*>(w))
@@ -66,6 +70,15 @@ void ModalBoxes::verificar()
         if (d == w)
             return;
     }
+
+    // Outside the application's loop a splash window runs the events inside its own show(),
+    // before exec() has its loop: closed then, exec() would wait forever. The next look comes
+    // from a later pass, once exec() is running.
+    if (w->windowType() == Qt::SplashScreen && !adiados.contains(w)) {
+        adiados.append(w);
+        return;
+    }
+    adiados.removeAll(w);
 
     Caixa c;
     c.classe = QString::fromLatin1(w->metaObject()->className());

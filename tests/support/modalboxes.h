@@ -69,6 +69,7 @@ private:
     QList<Resposta> respostas;
     QList<std::function<void(QDialog*)>> tratadores;
     QList<QPointer<QDialog>> entregues;   // open dialogs already handed to a handler
+    QList<QPointer<QWidget>> adiados;     // splash dialogs seen once, answered from the next look
     QList<Caixa> lista;
 };
 

@@ -654,7 +654,7 @@ private slots:
         QFETCH(QString, fim);
         regra(5, QStringLiteral("12 E 1"), QStringLiteral("21 O 1"), 4);
         frmCadEventoDlv d(nullptr, conf.get());
-        d.setTempoMaximoAguarde(fim == QLatin1String("tempo") ? 20 : 600000);
+        d.setTempoMaximoAguarde(600000);
         QList<uint16_t> tickets;
         QStringList pedidos;
         auto pedir = [this, &d, &tickets, &pedidos](const char* nome, uint16_t codigo) {
@@ -685,6 +685,8 @@ private slots:
                 d.fecharJanelaAguardeDlv();
             else if (fim == QLatin1String("esc"))
                 j->reject();
+            else if (fim == QLatin1String("tempo"))
+                d.setTempoMaximoAguarde(20);   // restarts the running wait: it ends on its own
         });
         d.btnAtualizar->click();
         // Back here once the wait window closed.

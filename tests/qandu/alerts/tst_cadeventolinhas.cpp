@@ -549,7 +549,7 @@ private slots:
         regra(5, QStringLiteral("241 O 1"), QStringLiteral("513 I x"), 2);
         conf->insEvento_veiculo(5, 1);
         frmCadEventoQb900 w(nullptr, conf.get());
-        w.setTempoMaximoAguarde(fim == QLatin1String("tempo") ? 20 : 600000);
+        w.setTempoMaximoAguarde(600000);
         QMap<QString, uint16_t> tickets;
         QStringList pedidos;
         connect(&w, &frmCadEventoQb900::associarEventoVeiculosQb900, this, [&](QObject*, uint32_t eveoid,
@@ -582,6 +582,8 @@ private slots:
                 w.comandoRecusado(152, tickets.value(QStringLiteral("152")), QStringLiteral("Falha"));
             else if (fim == QLatin1String("queda"))
                 w.fecharJanelaAguardeYmr();
+            else if (fim == QLatin1String("tempo"))
+                w.setTempoMaximoAguarde(20);   // restarts the running wait: it ends on its own
         });
         w.btnAtualizar->click();
         QVERIFY(visto);
