@@ -13,11 +13,6 @@ namespace {
 
 using Membro = QAction* sMenuDeFuncoes::*;
 
-bool entre(uint32_t valor, std::initializer_list<uint32_t> lista)
-{
-    return std::find(lista.begin(), lista.end(), valor) != lista.end();
-}
-
 } // namespace
 
 sMenuDeFuncoes::Grupo sMenuDeFuncoes::grupoDe(uint8_t modelo, uint8_t classe)

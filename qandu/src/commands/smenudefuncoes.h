@@ -4,7 +4,9 @@
 #include <QList>
 #include <QMenu>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 class QAction;
 class cliConf;
@@ -23,6 +25,11 @@ public:
     static Grupo grupoDe(uint8_t modelo, uint8_t classe);
     static bool isKx71(uint8_t modelo) { return modelo == 1 || modelo == 8 || modelo == 13 || modelo == 22; }
     static bool isVorMdt(uint8_t modelo) { return modelo == 15 || modelo == 18; }
+    // True when the code is one of the list.
+    static bool entre(uint32_t valor, std::initializer_list<uint32_t> lista)
+    {
+        return std::find(lista.begin(), lista.end(), valor) != lista.end();
+    }
 
     sMenuDeFuncoes(const QString& titulo, QWidget* parent, cliConf* conf, uint8_t modelo, uint8_t classe,
                    uint32_t veioid);

@@ -17,11 +17,6 @@ struct Ligacao
     Slot slot;
 };
 
-bool entre(uint32_t valor, std::initializer_list<uint32_t> lista)
-{
-    return std::find(lista.begin(), lista.end(), valor) != lista.end();
-}
-
 } // namespace
 
 #define LIGA(nome) {&sMenuDeFuncoes::act##nome, &tabelaMonitor::cmd##nome}

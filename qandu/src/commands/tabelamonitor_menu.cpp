@@ -5,17 +5,9 @@
 #include "core/cliconf.h"
 #include "monitor/tabelamonitor.h"
 
-namespace {
-
-bool entre(uint32_t valor, std::initializer_list<uint32_t> lista)
-{
-    return std::find(lista.begin(), lista.end(), valor) != lista.end();
-}
-
-} // namespace
-
 sMenuDeFuncoes* tabelaMonitor::montarMenuFuncoes(uint32_t veioid)
 {
+    using E = sMenuDeFuncoes;
     const dadosVeiculo v = conf ? conf->getVeiculo(veioid) : dadosVeiculo();
     const uint8_t modelo = v.getVeiEquipModelo();
     const uint8_t classe = v.getVeiEquipClasse();
@@ -35,7 +27,7 @@ sMenuDeFuncoes* tabelaMonitor::montarMenuFuncoes(uint32_t veioid)
 
     const bool emOperacao = v.getVeioperacao() != 0;
     const auto serial = [&v](std::initializer_list<uint32_t> codigos) {
-        return entre(v.getVeiserial0(), codigos) || entre(v.getVeiserial1(), codigos);
+        return E::entre(v.getVeiserial0(), codigos) || E::entre(v.getVeiserial1(), codigos);
     };
     const auto tipos = [m](std::initializer_list<uint8_t> lista) {
         for (uint8_t t : lista)
@@ -58,7 +50,7 @@ sMenuDeFuncoes* tabelaMonitor::montarMenuFuncoes(uint32_t veioid)
         switch (m->getGrupo()) {
         case sMenuDeFuncoes::GrupoCompleto: {
             const bool kx71OuVorMdt = sMenuDeFuncoes::isKx71(modelo) || sMenuDeFuncoes::isVorMdt(modelo);
-            const bool classeReduzida = entre(classe, {107, 108, 116, 117});
+            const bool classeReduzida = E::entre(classe, {107, 108, 116, 117});
             if (classe != 34 && temBloqueio)
                 m->addComandoOutros(1, v.getMpba());
             operacao();
@@ -110,7 +102,7 @@ sMenuDeFuncoes* tabelaMonitor::montarMenuFuncoes(uint32_t veioid)
                 if (!sMenuDeFuncoes::isVorMdt(modelo))
                     tipos({49, 50});
             }
-            if (entre(modelo, {0, 6, 12, 14}))
+            if (E::entre(modelo, {0, 6, 12, 14}))
                 tipos({20, 21});
             if (sMenuDeFuncoes::isKx71(modelo))
                 tipos({45});
@@ -153,7 +145,7 @@ sMenuDeFuncoes* tabelaMonitor::montarMenuFuncoes(uint32_t veioid)
             tipos({27, 6, 17, 32, 33, 34, 35, 36, 37, 59, 61});
             break;
         case sMenuDeFuncoes::GrupoOutros:
-            if (entre(classe, {103, 106, 162})) {
+            if (E::entre(classe, {103, 106, 162})) {
                 tipos({17, 27});
                 operacao();
             } else if (modelo == 20 || modelo == 26) {
