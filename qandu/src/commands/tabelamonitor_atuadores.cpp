@@ -98,7 +98,7 @@ void tabelaMonitor::cmdPiscaOff() { comandoAtuador(tr("Tem certeza que deseja de
 void tabelaMonitor::cmdBloqueioOff()
 {
     if (const uint32_t veioid =
-            iniciarComando(COM_BLOQUEIO, tr("Tem certeza que deseja desbloquear este ve\u00ed\u00adculo?")))
+            iniciarComando(COM_BLOQUEIO, tr("Tem certeza que deseja desbloquear este veí\u00adculo?")))
         emit desbloquear(this, veioid);
 }
 
@@ -129,8 +129,8 @@ void tabelaMonitor::cmdBloqueioOn()
     QString pergunta;
     if (movimento && !antiga && !progressivo) {
         QMessageBox::warning(this, tr("Envio de Comando"),
-                             tr("N\u00e3o \u00e9 poss\u00ed\u00advel enviar um comando de bloqueio para um "
-                                "ve\u00ed\u00adculo em movimento com bloqueio do tipo seco (dravitune)!"),
+                             tr("Não é possí\u00advel enviar um comando de bloqueio para um veí\u00adculo em movimento "
+                                "com bloqueio do tipo seco (dravitune)!"),
                              QMessageBox::Ok);
         return;
     }

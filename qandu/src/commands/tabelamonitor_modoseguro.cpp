@@ -143,12 +143,14 @@ void tabelaMonitor::cmdSensorCapoModoSeguroOff()
 
 void tabelaMonitor::cmdBracoArticuladoModoSeguroOn()
 {
-    comandoModoSeguroEntrada(tr("Tem certeza que deseja ativar sensor de braço articulado descarga em modo seguro?"), 242, 1);
+    comandoModoSeguroEntrada(tr("Tem certeza que deseja ativar sensor de braço articulado descarga em modo seguro?"),
+        242, 1);
 }
 
 void tabelaMonitor::cmdBracoArticuladoModoSeguroOff()
 {
-    comandoModoSeguroEntrada(tr("Tem certeza que deseja desativar sensor de braço articulado descarga em modo seguro?"), 242, 0);
+    comandoModoSeguroEntrada(tr("Tem certeza que deseja desativar sensor de braço articulado descarga em modo seguro?"),
+        242, 0);
 }
 
 void tabelaMonitor::cmdDesengateModoSeguroOn()
