@@ -84,6 +84,8 @@ const Frota& ServicoTeste::frota()
         p.ocorrenciasPorVeiculo = m_opcoes.ocorrenciasPorVeiculo;
         p.referencia = m_opcoes.referenciaAgora ? agoraNoServico() : m_opcoes.referencia;
         m_frota = Frota::gerar(p);
+        if (m_opcoes.frotaComandos)
+            acrescentarFrotaComandos(m_frota);
         m_frotaPronta = true;
         m_sorteioEventos = Sorteio::derivado(m_opcoes.semente, PARTE_EVENTOS);
         m_relogioEventos = p.referencia.isValid() ? p.referencia : referenciaPadrao();

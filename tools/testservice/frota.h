@@ -259,6 +259,11 @@ struct Frota
     QVector<OcorrenciaFrota> ocorrenciasDoVeiculo(quint32 veioid) const;
 };
 
+// Vehicles of every group of the vehicle command menu (frotacomandos.cpp): ids from 9001,
+// plates "CMD9001" and on, each with a copy of the first position, and report rows offered
+// in the vehicle menu. Needs a fleet with at least one customer and one vehicle.
+void acrescentarFrotaComandos(Frota& frota);
+
 // Vehicle window (respostas_veiculo.cpp).
 // A device state: the code when active, minus the code otherwise, 0 without a device.
 quint16 estadoDispositivo(quint8 codigo, bool ativo);

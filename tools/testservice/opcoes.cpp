@@ -52,6 +52,8 @@ void definir(QCommandLineParser& p)
     p.addOption({QStringLiteral("permissions"),
                  QStringLiteral("Máscaras de permissão da resposta de login: visualização, comando e especial (ex.: 2,0,3)."),
                  QStringLiteral("V,C,S")});
+    p.addOption({QStringLiteral("command-fleet"),
+                 QStringLiteral("Acrescenta à frota veículos de cada grupo do menu de comandos (ids a partir de 9001).")});
     p.addOption({QStringLiteral("record"),
                  QStringLiteral("Grava cada quadro recebido, uma linha em hexadecimal com o tipo da conexão."),
                  QStringLiteral("arquivo")});
@@ -177,6 +179,8 @@ bool lerOpcoes(const QStringList& argumentos, OpcoesServico* opcoes, QString* er
                              .arg(p.value(QStringLiteral("permissions"))));
         o.permissoesDefinidas = true;
     }
+    if (p.isSet(QStringLiteral("command-fleet")))
+        o.frotaComandos = true;
     if (p.isSet(QStringLiteral("record"))) {
         o.gravacao = p.value(QStringLiteral("record"));
         if (o.gravacao.isEmpty())

@@ -275,6 +275,8 @@ struct OpcoesServico
     // Permission masks of the login answer: view, command, special.
     bool permissoesDefinidas = false;
     quint64 permissoes[3] = {0, 0, 0};
+    // Vehicles of every group of the vehicle command menu added to the generated fleet.
+    bool frotaComandos = false;
 };
 // Parses arguments (program name first). False with a message on bad input.
 // --help and --version only set *pediuAjuda; printing is the caller's.

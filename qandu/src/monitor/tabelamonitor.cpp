@@ -503,15 +503,5 @@ void tabelaMonitor::cmdGetUltimaImagem()
     emit getUltimaImagem(this, getVeioidAtual(), 0);
 }
 
-void tabelaMonitor::cmdCancelarComando()
-{
-    if (!conf || !permissoes::permitir(conf->permissaoComando, permissoes::COM_CANCELAR_COMANDO))
-        return;
-    const int linha = currentRow();
-    if (linha < 0 || !item(linha, colunas[COL_PLACA]))
-        return;
-    emit getComandosPendentes(this, veioidDaLinha(linha));
-}
-
 // answers
 void tabelaMonitor::getSequenciaMacroKx71Ok(uint16_t) {}

@@ -11,7 +11,9 @@
 #include <QTableView>
 #include <QTableWidgetItem>
 #include <QVector>
+#include <QDateTime>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/registros.h"
@@ -35,6 +37,8 @@ class QListWidget;
 class QTimeZone;
 class cliConf;
 class modeloMonitor;
+class sMenuDeFuncoes;
+class QContextMenuEvent;
 struct LinhaMonitor;
 struct PaineisJornada;
 
@@ -135,8 +139,6 @@ public:
     void aplicarFiltrosLinha(int linha);
     // Asks the service for the last camera image of the current row's vehicle.
     void cmdGetUltimaImagem();
-    // Asks the service for the current row's pending commands (command right 3).
-    void cmdCancelarComando();
 
     // Report parameter widgets built from the cache; the dialog owns them.
     sComboEvento* novoCombo(int tipo, QWidget* parent);
@@ -406,6 +408,144 @@ private:
     QTimer* esperaTokenVideo = nullptr;
     QLabel* labelCaracteres = nullptr;
     std::unique_ptr<TocadorSom> tocador;
+
+    // --- vehicle command menu and its command slots ---
+public:
+    // Builds the command menu of a vehicle as a right click does, without running it.
+    sMenuDeFuncoes* montarMenuFuncoes(uint32_t veioid);
+    sMenuDeFuncoes* getMenuFuncoes() const { return menuFuncoes; }
+    // Clock of the block command's position age (the current instant by default).
+    void setRelogio(std::function<QDateTime()> relogio) { this->relogio = std::move(relogio); }
+
+public slots:
+    void cmdSireneOn();
+    void cmdSireneOff();
+    void cmdBloqueioMasterOn();
+    void cmdBloqueioMasterOff();
+    void cmdBloqueioFreioCarretaOn();
+    void cmdBloqueioFreioCarretaOff();
+    void cmdTrava5RodaOn();
+    void cmdTrava5RodaOff();
+    void cmdTravaBauOn();
+    void cmdTravaBauOff();
+    void cmdTravaBauLateralOn();
+    void cmdTravaBauLateralOff();
+    void cmdTravaBauTraseiroOn();
+    void cmdTravaBauTraseiroOff();
+    void cmdBuzzerOn();
+    void cmdBuzzerOff();
+    void cmdBuzzer2On();
+    void cmdBuzzer2Off();
+    void cmdPiscaOn();
+    void cmdPiscaOff();
+    void cmdBloqueioOn();
+    void cmdBloqueioOff();
+    void cmdPanicoOff();
+    // Asks the service for the vehicle's pending commands (command right 3).
+    void cmdCancelarComando();
+
+    void cmdInibirTodosSensores();
+    void cmdDesinibirTodosSensores();
+    void cmdViolacaoPainelInib();
+    void cmdViolacaoPainelDesinib();
+    void cmdSensorCapoInib();
+    void cmdSensorCapoDesinib();
+    void cmdBracoArticuladoInib();
+    void cmdBracoArticuladoDesinib();
+    void cmdDesengateInib();
+    void cmdDesengateDesinib();
+    void cmdDesengateBitremInib();
+    void cmdDesengateBitremDesinib();
+    void cmdDesengateCarretaInib();
+    void cmdDesengateCarretaDesinib();
+    void cmdSensorViolacaoInib();
+    void cmdSensorViolacaoDesinib();
+    void cmdSensorPortasInib();
+    void cmdSensorPortasDesinib();
+    void cmdSensorPortaMotoristaInib();
+    void cmdSensorPortaMotoristaDesinib();
+    void cmdSensorPortaCaronaInib();
+    void cmdSensorPortaCaronaDesinib();
+    void cmdSensorBauInib();
+    void cmdSensorBauDesinib();
+    void cmdSensorBauLateralInib();
+    void cmdSensorBauLateralDesinib();
+    void cmdSensorBauTraseiroInib();
+    void cmdSensorBauTraseiroDesinib();
+    void cmdSensorJanelasInib();
+    void cmdSensorJanelasDesinib();
+    void cmdSensorTampaCombustivelInib();
+    void cmdSensorTampaCombustivelDesinib();
+
+    void cmdSireneModoSeguroOn();
+    void cmdSireneModoSeguroOff();
+    void cmdBloqueioMasterModoSeguroOn();
+    void cmdBloqueioMasterModoSeguroOff();
+    void cmdBloqueioFreioCarretaModoSeguroOn();
+    void cmdBloqueioFreioCarretaModoSeguroOff();
+    void cmdTrava5RodaModoSeguroOn();
+    void cmdTrava5RodaModoSeguroOff();
+    void cmdTravaBauModoSeguroOn();
+    void cmdTravaBauModoSeguroOff();
+    void cmdTravaBauLateralModoSeguroOn();
+    void cmdTravaBauLateralModoSeguroOff();
+    void cmdTravaBauTraseiroModoSeguroOn();
+    void cmdTravaBauTraseiroModoSeguroOff();
+    void cmdBuzzerModoSeguroOn();
+    void cmdBuzzerModoSeguroOff();
+    void cmdPiscaModoSeguroOn();
+    void cmdPiscaModoSeguroOff();
+    void cmdTodasSaidasModoSeguroOn();
+    void cmdTodasSaidasModoSeguroOff();
+    void cmdViolacaoPainelModoSeguroOn();
+    void cmdViolacaoPainelModoSeguroOff();
+    void cmdSensorCapoModoSeguroOn();
+    void cmdSensorCapoModoSeguroOff();
+    void cmdBracoArticuladoModoSeguroOn();
+    void cmdBracoArticuladoModoSeguroOff();
+    void cmdDesengateModoSeguroOn();
+    void cmdDesengateModoSeguroOff();
+    void cmdDesengateBitremModoSeguroOn();
+    void cmdDesengateBitremModoSeguroOff();
+    void cmdDesengateCarretaModoSeguroOn();
+    void cmdDesengateCarretaModoSeguroOff();
+    void cmdSensorViolacaoModoSeguroOn();
+    void cmdSensorViolacaoModoSeguroOff();
+    void cmdSensorPortasModoSeguroOn();
+    void cmdSensorPortasModoSeguroOff();
+    void cmdSensorPortaMotoristaModoSeguroOn();
+    void cmdSensorPortaMotoristaModoSeguroOff();
+    void cmdSensorPortaCaronaModoSeguroOn();
+    void cmdSensorPortaCaronaModoSeguroOff();
+    void cmdSensorBauModoSeguroOn();
+    void cmdSensorBauModoSeguroOff();
+    void cmdSensorBauLateralModoSeguroOn();
+    void cmdSensorBauLateralModoSeguroOff();
+    void cmdSensorBauTraseiroModoSeguroOn();
+    void cmdSensorBauTraseiroModoSeguroOff();
+    void cmdSensorJanelasModoSeguroOn();
+    void cmdSensorJanelasModoSeguroOff();
+    void cmdSensorTampaCombustivelModoSeguroOn();
+    void cmdSensorTampaCombustivelModoSeguroOff();
+    void cmdTodasEntradasModoSeguroOn();
+    void cmdTodasEntradasModoSeguroOff();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* evento) override;
+
+private:
+    // The vehicle a command works on: the menu's when the command came from it, else the
+    // current row's; 0 when there is none.
+    uint32_t veiculoDoComando();
+    // Permission bit, vehicle, question "Envio de comando"; the vehicle id, or 0 to stop.
+    uint32_t iniciarComando(int bit, const QString& pergunta);
+    void comandoAtuador(const QString& pergunta, uint8_t atgoid, uint8_t estado);
+    void comandoInibicao(const QString& pergunta, uint16_t sensor, uint8_t inibir);
+    void comandoModoSeguroSaida(const QString& pergunta, uint8_t atgoid, uint8_t estado);
+    void comandoModoSeguroEntrada(const QString& pergunta, uint8_t atgoid, uint8_t estado);
+
+    sMenuDeFuncoes* menuFuncoes = nullptr;
+    std::function<QDateTime()> relogio;
 };
 
 #endif
