@@ -34,6 +34,9 @@
 #include "keypad/frmcadlayoutteclado.h"
 #include "keypad/frmcadtecladowrp8.h"
 #include "onboard/frmcadacaoembarcada.h"
+#include "onboard/frmcadacaoembarcadaqb900.h"
+#include "onboard/frmcadlayoutacaoembarcadaqb900.h"
+#include "onboardareas/frmcadsequenciapontos.h"
 #include "geo/frmcadgrupo.h"
 #include "geo/frmconfiggrupoponto.h"
 #include "geo/frmlayoutponto.h"
@@ -340,6 +343,12 @@ void frmMain::criarAcoesCadastro()
             &frmLayoutAreasYmr::show);
     connect(acoesRegistro.value(QStringLiteral("&Grupo de pontos embarcados")), &QAction::triggered, cadGrupo,
             &frmCadGrupo::show);
+    connect(acoesRegistro.value(QStringLiteral("&Ação Embarcada YMR")), &QAction::triggered, cadAcaoEmbarcadaQb900,
+            &frmCadAcaoEmbarcadaQb900::show);
+    connect(acoesRegistro.value(QStringLiteral("&Layout de Ação Embarcada YMR")), &QAction::triggered,
+            cadLayoutAcaoEmbarcadaQb900, &frmCadLayoutAcaoEmbarcadaQb900::show);
+    connect(acoesRegistro.value(QStringLiteral("&Upload pontos de referência")), &QAction::triggered,
+            cadSequenciaPontos, &frmCadSequenciaPontos::show);
     connect(acoesRegistro.value(QStringLiteral("&Configuração de Grupo de Pontos")), &QAction::triggered,
             configGrupoPonto, &frmConfigGrupoPonto::show);
     connect(acoesRegistro.value(QStringLiteral("&Layout de Pontos")), &QAction::triggered, layoutPonto,

@@ -191,10 +191,11 @@ void frmMain::getLayoutAcaoEmbarcadaAtualQb900Ok(uint16_t nrTicket, QList<QStrin
                                                  char embarqueStatus, QString dtEmbStatus)
 {
     SDEBUG(8, " %s\n", "getLayoutAcaoEmbarcadaAtualQb900Ok()");
-    if (conf->getComando(nrTicket).solicitante != tbMonitor)
+    const stComando pedido = conf->getComando(nrTicket);
+    if (pedido.solicitante != tbMonitor)
         return;
-    // The vehicle current now, not the one asked for.
-    relatorioAcaoEmbarcadaYmr->setVeioid(tbMonitor->getVeioidAtual());
+    // The vehicle the report was asked for, kept with the ticket: the row may have moved since.
+    relatorioAcaoEmbarcadaYmr->setVeioid(pedido.dados.toUInt());
     relatorioAcaoEmbarcadaYmr->setAcoesEmbarcadas(lstAcaoEmbarcada);
     relatorioAcaoEmbarcadaYmr->setStatusEmbarque(embarqueStatus, dtEmbStatus);
     relatorioAcaoEmbarcadaYmr->show();

@@ -29,6 +29,9 @@
 #include "link/proxycrypto.h"
 #include "mainwindow/frmlogin.h"
 #include "onboard/frmcadacaoembarcada.h"
+#include "onboard/frmcadacaoembarcadaqb900.h"
+#include "onboard/frmcadlayoutacaoembarcadaqb900.h"
+#include "onboardareas/frmcadsequenciapontos.h"
 #include "onboardareas/frmcadgrupoareasymr.h"
 #include "map/smapa.h"
 #include "monitor/tabelamonitor.h"
@@ -65,7 +68,10 @@ QList<frmMain::GeometriaJanela> frmMain::janelasGeometria() const
             {QStringLiteral("janCadAcaoEmbarcada"), cadAcaoEmbarcada, TAMANHO_PADRAO},
             {QStringLiteral("janCadGrupoAreasYmr"), cadGrupoAreasYMR, TAMANHO_PADRAO},
             {QStringLiteral("janCadGrupo"), cadGrupo, TAMANHO_PADRAO},
-            {QStringLiteral("janCadEventoQb900"), cadEventoQb900, TAMANHO_PADRAO}};
+            {QStringLiteral("janCadEventoQb900"), cadEventoQb900, TAMANHO_PADRAO},
+            {QStringLiteral("janCadAcaoEmbarcadaQb900"), cadAcaoEmbarcadaQb900, TAMANHO_PADRAO},
+            {QStringLiteral("janCadLayoutAcaoEmbarcadaQb900"), cadLayoutAcaoEmbarcadaQb900, TAMANHO_PADRAO},
+            {QStringLiteral("janCadSequenciaPontos"), cadSequenciaPontos, TAMANHO_PADRAO}};
 }
 
 void frmMain::lerFeatureToggles()

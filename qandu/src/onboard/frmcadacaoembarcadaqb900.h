@@ -8,11 +8,13 @@
 #include <cstdint>
 
 #include "onboard/frmcadacaoembarcadadetalheqb900.h"
+#include "ui_dlgCadAcaoEmbarcadaQb900.h"
 
 class cliConf;
 
-// Qb900 embedded action register.
-class frmCadAcaoEmbarcadaQb900 : public QDialog
+// Qb900 embedded action register: lists the actions by name; adding and editing go
+// through the action editor, whose result is sent to the service.
+class frmCadAcaoEmbarcadaQb900 : public QDialog, private Ui::dlgCadAcaoEmbarcadaQb900
 {
     Q_OBJECT
 
@@ -20,8 +22,11 @@ public:
     frmCadAcaoEmbarcadaQb900(QWidget* parent, cliConf* conf, frmCadAcaoEmbarcadaDetalheQb900* detalhe);
     ~frmCadAcaoEmbarcadaQb900() override;
 
-    // Back to the state of a window never used.
+    // Empties the list.
     void limpar();
+
+    QListWidget* getListaAcoes() const { return lstwAcoes; }
+    uint32_t getAemoidSelecionado() const { return aemoidSelecionado; }
 
 signals:
     // requests
@@ -30,27 +35,43 @@ signals:
     void excluirAcaoEmbarcadaQb900(QObject* solicitante, uint32_t aemoid);
     void getAcaoEmbarcadaQb900(QObject* solicitante);
     void getAcaoEmbarcadaDetalheQb900(QObject* solicitante, uint32_t aemoid);
-    void getMacroKx71(QObject* solicitante);
     void getMotoristas(QObject* solicitante);
     void getAreasYmr(QObject* solicitante);
     void getPontosReferencia(QObject* solicitante);
     void getLayoutsGrupoPonto(QObject* solicitante);
     void getLayoutKx71(QObject* solicitante);
+    void getMacroKx71(QObject* solicitante);
     void getMensagemAudioYmr(QObject* solicitante);
 
 public slots:
+    // Permission test and the loading requests; the window shows on the list answer.
+    void show();
     // answers
     void insAcaoEmbarcadaQb900Ok(uint16_t nrTicket, uint32_t aemoid);
     void getAcaoEmbarcadaQb900Ok(uint16_t nrTicket);
     void getAcaoEmbarcadaDetalheQb900Ok(uint16_t nrTicket);
-    void getMacroKx71Ok(uint16_t nrTicket);
     void getMotoristasOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
     void getAreasYmrOk(uint16_t nrTicket);
     void getLayoutsGrupoPontoOk(uint16_t nrTicket, QStringList stlNomes, QList<uint32_t> lstIds);
     void getLayoutKx71Ok(uint16_t nrTicket);
+    void getMacroKx71Ok(uint16_t nrTicket);
+
+private slots:
+    void on_lstwAcoes_currentRowChanged(int currentRow);
+    void on_btnAdicionar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnExcluir_clicked();
+    // On finished(): the editor is cleared and closed with this window.
+    void fechado();
 
 private:
+    bool minhaResposta(uint16_t nrTicket) const;
+    // Sends the editor's result under this id; false when the editor gave none.
+    void enviarDoEditor(uint32_t aemoid, bool idDoEditor);
+
     cliConf* conf;
+    uint32_t aemoidSelecionado = 0;
+    frmCadAcaoEmbarcadaDetalheQb900* detalhe;
 };
 
 #endif

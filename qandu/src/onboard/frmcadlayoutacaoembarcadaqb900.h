@@ -7,10 +7,14 @@
 #include <QStringList>
 #include <cstdint>
 
-class cliConf;
+#include "ui_dlgCadLayoutAcaoEmbarcadaQb900.h"
 
-// Qb900 embedded action layouts.
-class frmCadLayoutAcaoEmbarcadaQb900 : public QDialog
+class cliConf;
+class QValidator;
+
+// Qb900 embedded action layouts: named sets of actions, saved on the service and
+// embarked on one vehicle.
+class frmCadLayoutAcaoEmbarcadaQb900 : public QDialog, private Ui::dlgCadLayoutAcaoEmbarcadaQb900
 {
     Q_OBJECT
 
@@ -18,34 +22,64 @@ public:
     frmCadLayoutAcaoEmbarcadaQb900(QWidget* parent, cliConf* conf);
     ~frmCadLayoutAcaoEmbarcadaQb900() override;
 
-    // Back to the state of a window never used.
+    // Empties the lists, the name and the vehicle combo.
     void limpar();
+
+    QListWidget* getListaLayouts() const { return lstwLayouts; }
+    QListWidget* getListaAcoes() const { return lstwAcoes; }
+    QListWidget* getListaAcoesEmbarcadas() const { return lstwAcoesEmbarcadas; }
+    QComboBox* getComboVeiculos() const { return cmbVeiculos; }
+    QLineEdit* getCampoNome() const { return ledtNome; }
+    uint32_t getLaemoidSelecionado() const { return laemoidSelecionado; }
 
 signals:
     // requests
-    void getMotoristasEmbarcados(QObject* solicitante, uint32_t veioid);
     void getAcaoEmbarcadaQb900(QObject* solicitante);
-    void embarcarLayoutAcaoEmbarcadaQb900(QObject* solicitante, uint32_t veioid, uint32_t laemoid);
     void desembarcarLayoutAcaoEmbarcadaQb900(QObject* solicitante, uint32_t veioid);
+    void embarcarLayoutAcaoEmbarcadaQb900(QObject* solicitante, uint32_t veioid, uint32_t laemoid);
     void insLayoutAcaoEmbarcadaQb900(QObject* solicitante, uint32_t laemoid, QString laemnome, QString aemoids);
     void excluirLayoutAcaoEmbarcadaQb900(QObject* solicitante, uint32_t laemoid);
     void getLayoutAcaoEmbarcadaQb900(QObject* solicitante);
     void getLayoutAcaoEmbarcadaDetalheQb900(QObject* solicitante, uint32_t laemoid);
+    void getMotoristasEmbarcados(QObject* solicitante, uint32_t veioid);
 
 public slots:
+    void show();
     // answers
+    void getAcaoEmbarcadaQb900Ok(uint16_t nrTicket);
+    void getLayoutAcaoEmbarcadaQb900Ok(uint16_t nrTicket);
+    void getLayoutAcaoEmbarcadaDetalheQb900Ok(uint16_t nrTicket);
     void getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> lstMotoristasEmbarcadosIds,
                                    QStringList lstMotoristasEmbarcadosNomes,
                                    QList<uint32_t> lstMotoristasEmbarcadosLogins,
                                    QStringList lstMotoristasEmbarcadosCliente,
                                    QStringList lstMotoristasEmbarcadosGerenciadora, char embStatus,
                                    QString embDtStatus);
-    void getAcaoEmbarcadaQb900Ok(uint16_t nrTicket);
-    void getLayoutAcaoEmbarcadaQb900Ok(uint16_t nrTicket);
-    void getLayoutAcaoEmbarcadaDetalheQb900Ok(uint16_t nrTicket);
+
+private slots:
+    void on_lstwLayouts_currentRowChanged(int currentRow);
+    void on_btnAdicionar_clicked();
+    void on_btnExcluir_clicked();
+    void on_btnSalvar_clicked();
+    void on_btnEmbarcar_clicked();
+    void on_btnDesembarcar_clicked();
+    void on_btnAdicionarAcao_clicked();
+    void on_btnRemoverAcao_clicked();
 
 private:
+    void carregarLayouts();
+    void carregarAcoesEmbarcadas();
+    void carregarAcoes();
+    void carregarVeiculos();
+    static QValidator* novoValidadorNome(QObject* pai);
+    bool minhaResposta(uint16_t nrTicket) const;
+    void informar(const QString& texto);
+    bool perguntar(const QString& texto);
+    // Moves the selected items of one list to the other.
+    static void moverSelecionados(QListWidget* origem, QListWidget* destino);
+
     cliConf* conf;
+    uint32_t laemoidSelecionado = 0;
 };
 
 #endif

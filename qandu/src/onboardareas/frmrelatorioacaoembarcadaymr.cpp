@@ -1,48 +1,43 @@
 #include "onboardareas/frmrelatorioacaoembarcadaymr.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
+#include <QMessageBox>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "core/statusembarque.h"
+
+namespace {
+
+// The report's HTML comes from the service: it is shown, but nothing it names (images,
+// style sheets, local files) is ever loaded.
+class DocumentoSemRecursos : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl&) override { return QVariant(); }
+};
+
+} // namespace
 
 frmRelatorioAcaoEmbarcadaYmr::frmRelatorioAcaoEmbarcadaYmr(QWidget* parent, cliConf* conf)
     : QDialog(parent), conf(conf)
 {
-    SDEBUG(1, " %s\n", "> Criando objeto");
-    setObjectName(QStringLiteral("dlgRelatorioAcaoEmbarcadaYmr"));
-    resize(400, 300);
+    SDEBUG(8, " %s\n", "> Criando objeto");
+    setupUi(this);
     setWindowTitle(tr("Relatório de Ações Embarcadas - Ymr"));
-    auto* vbox = new QVBoxLayout(this);
-    auto* lblLista = new QLabel(tr("Lista de ações embarcadas Ymr:"), this);
-    lblLista->setObjectName(QStringLiteral("lblLista"));
-    lstwAcoesEmbarcadas = new QListWidget(this);
-    lstwAcoesEmbarcadas->setObjectName(QStringLiteral("lstwAcoesEmbarcadas"));
-    lblStatusEmbarqueAcoesYmr = new QLabel(this);
-    lblStatusEmbarqueAcoesYmr->setObjectName(QStringLiteral("lblStatusEmbarqueAcoesYmr"));
     lblStatusEmbarqueAcoesYmr->setTextFormat(Qt::RichText);
-    auto* btnFechar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")), tr("&Fechar"), this);
-    btnFechar->setObjectName(QStringLiteral("btnFechar"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(btnFechar);
-    botoes->addStretch();
-    vbox->addWidget(lblLista);
-    vbox->addWidget(lstwAcoesEmbarcadas);
-    vbox->addWidget(lblStatusEmbarqueAcoesYmr);
-    vbox->addLayout(botoes);
-    connect(btnFechar, &QPushButton::clicked, this, [this] {
-        limpar();
-        close();
-    });
+    connect(btnFechar, &QPushButton::clicked, this, &frmRelatorioAcaoEmbarcadaYmr::close);
 }
 
 frmRelatorioAcaoEmbarcadaYmr::~frmRelatorioAcaoEmbarcadaYmr()
 {
-    SDEBUG(1, " %s\n", "> Destruindo objeto");
+    SDEBUG(8, " %s\n", "> Destruindo objeto");
 }
 
 void frmRelatorioAcaoEmbarcadaYmr::limpar()
@@ -50,6 +45,12 @@ void frmRelatorioAcaoEmbarcadaYmr::limpar()
     SDEBUG(8, " %s\n", " > limpar()");
     veioid = 0;
     lstwAcoesEmbarcadas->clear();
+}
+
+bool frmRelatorioAcaoEmbarcadaYmr::close()
+{
+    limpar();
+    return QDialog::close();
 }
 
 void frmRelatorioAcaoEmbarcadaYmr::setAcoesEmbarcadas(const QList<QStringList>& linhas)
@@ -64,8 +65,47 @@ void frmRelatorioAcaoEmbarcadaYmr::setAcoesEmbarcadas(const QList<QStringList>& 
 
 void frmRelatorioAcaoEmbarcadaYmr::setStatusEmbarque(char status, const QString& data)
 {
-    lblStatusEmbarqueAcoesYmr->setText(textoStatusEmbarque("frmRelatorioAcaoEmbarcadaYmr", status, data));
+    // The date is the service's text: it enters the rich-text line escaped.
+    lblStatusEmbarqueAcoesYmr->setText(
+        textoStatusEmbarque("frmRelatorioAcaoEmbarcadaYmr", status, data.toHtmlEscaped()));
+}
+
+void frmRelatorioAcaoEmbarcadaYmr::on_btnOk_clicked()
+{
+    SDEBUG(8, " %s\n", " > on_btnOk_clicked()");
+    QListWidgetItem* item = lstwAcoesEmbarcadas->currentItem();
+    if (!item) {
+        QMessageBox::information(nullptr, tr("Relatório de ação embarcada Ymr"),
+                                 tr("é necessário selecionar uma ação embarcada."), QMessageBox::Ok);
+        return;
+    }
+    emit getAcaoEmbarcadaAtualQb900(this, veioid, item->data(Qt::UserRole).toString().toUInt());
 }
 
 // answers
-void frmRelatorioAcaoEmbarcadaYmr::getAcaoEmbarcadaAtualQb900Ok(uint16_t, QString) {}
+void frmRelatorioAcaoEmbarcadaYmr::getAcaoEmbarcadaAtualQb900Ok(uint16_t nrTicket, QString html)
+{
+    SDEBUG(8, " %s\n", " > getAcaoEmbarcadaAtualQb900Ok()");
+    if (conf->getComando(nrTicket).solicitante != this)
+        return;
+    SDEBUG(8, " %s\n", "continuando");
+    QDialog janela(this);
+    janela.setObjectName(QStringLiteral("janRelatorioAcaoEmbarcadaYmr"));
+    janela.setWindowTitle(tr("Relatório de ação embarcada Ymr"));
+    janela.setWindowFlags(janela.windowFlags() | Qt::WindowMinMaxButtonsHint);
+    janela.resize(conf->getTamJanRelUltimosComandos());
+    auto* vbox = new QVBoxLayout(&janela);
+    auto* texto = new QTextEdit(&janela);
+    texto->setDocument(new DocumentoSemRecursos(texto));
+    texto->setReadOnly(true);
+    texto->setHtml(html);
+    vbox->addWidget(texto);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    auto* fechar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")), tr("&Fechar"), &janela);
+    botoes->addWidget(fechar);
+    vbox->addLayout(botoes);
+    connect(fechar, &QPushButton::clicked, &janela, &QDialog::close);
+    janela.exec();
+    conf->setTamJanRelUltimosComandos(janela.size());
+}

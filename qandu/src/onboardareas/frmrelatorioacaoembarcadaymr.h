@@ -7,12 +7,13 @@
 #include <QStringList>
 #include <cstdint>
 
-class cliConf;
-class QLabel;
-class QListWidget;
+#include "ui_dlgRelatorioAcaoEmbarcadaYmr.h"
 
-// Report of the embedded actions last embarked on a vehicle's onboard computer.
-class frmRelatorioAcaoEmbarcadaYmr : public QDialog
+class cliConf;
+
+// Report of the embedded actions last embarked on a vehicle's onboard computer; the
+// service's HTML report on one action opens in a window of its own.
+class frmRelatorioAcaoEmbarcadaYmr : public QDialog, private Ui_dlgRelatorioAcaoEmbarcadaYmr
 {
     Q_OBJECT
 
@@ -20,7 +21,7 @@ public:
     frmRelatorioAcaoEmbarcadaYmr(QWidget* parent, cliConf* conf);
     ~frmRelatorioAcaoEmbarcadaYmr() override;
 
-    // Back to the state of a window never used.
+    // Clears the vehicle and the list; the status line keeps its text.
     void limpar();
 
     void setVeioid(uint32_t v) { veioid = v; }
@@ -31,20 +32,24 @@ public:
 
     QListWidget* getListaAcoes() const { return lstwAcoesEmbarcadas; }
     QLabel* getRotuloStatus() const { return lblStatusEmbarqueAcoesYmr; }
+    QPushButton* getBotaoOk() const { return btnOk; }
 
 signals:
     // requests
     void getAcaoEmbarcadaAtualQb900(QObject* solicitante, uint32_t veioid, uint32_t aemoid);
 
 public slots:
+    // limpar(), then the window's own close.
+    bool close();
     // answers
     void getAcaoEmbarcadaAtualQb900Ok(uint16_t nrTicket, QString html);
+
+private slots:
+    void on_btnOk_clicked();
 
 private:
     uint32_t veioid = 0;
     cliConf* conf;
-    QListWidget* lstwAcoesEmbarcadas = nullptr;
-    QLabel* lblStatusEmbarqueAcoesYmr = nullptr;
 };
 
 #endif
