@@ -242,5 +242,7 @@ void frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo(uint
         texto += linhaNaoRemovidos() + QStringLiteral("<br/>");
     if (falha)
         texto += linhaFalha() + QStringLiteral("<br/>");
-    ui->label_alert->setText(texto);
+    // Most acknowledgements of a batch leave the summary as it is.
+    if (texto != atual)
+        ui->label_alert->setText(texto);
 }

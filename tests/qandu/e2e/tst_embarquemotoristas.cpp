@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -34,13 +35,14 @@ enum { D1 = 90001, D2, D3, D4, GERAL, INATIVO, OUTRO };
 
 const QString SOFT = QString(QChar(0x00AD));
 
-testservice::MotoristaFrota motorista(quint32 id, const QString& nome, quint32 cliente, const QString& invalidacao = {})
+testservice::MotoristaFrota motorista(quint32 id, const QString& nome, quint32 cliente, const QString& invalidacao = {},
+                                      const QString& admissao = QStringLiteral("2020-01-15"))
 {
     testservice::MotoristaFrota m;
     m.motoid = id;
     m.motonome = nome;
     m.mototp_cnh = QStringLiteral("E");
-    m.motodt_admissao = QStringLiteral("2020-01-15");
+    m.motodt_admissao = admissao;
     m.mototp_moto = QStringLiteral("Agregado");
     m.mototp_tipo = QStringLiteral("Motorista");
     m.filinome = QStringLiteral("Matriz");
@@ -174,8 +176,8 @@ private slots:
         }
         veiculo = f.veiculos.at(0).veioid;
         veiculo2 = f.veiculos.at(1).veioid;
-        f.motoristas = {motorista(D1, QStringLiteral("Mariana"), cliente),
-                        motorista(D2, QStringLiteral("ANA PAULA"), cliente),
+        f.motoristas = {motorista(D1, QStringLiteral("Mariana"), cliente, {}, QStringLiteral("2024-02-29")),
+                        motorista(D2, QStringLiteral("ANA PAULA"), cliente, {}, QString()),
                         motorista(D3, QStringLiteral("Roberto"), cliente),
                         motorista(D4, QStringLiteral("Carlos"), cliente),
                         motorista(GERAL, QStringLiteral("Geral"), 1),
@@ -359,6 +361,39 @@ private slots:
         QVERIFY(placas->item(certo, 1)->isSelected());
     }
 
+    // The filters against a fixed day: Mariana hired exactly three months before it, ANA PAULA
+    // without a date.
+    void filtros_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("periodo");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::newRow("3 Meses") << "" << 1 << QStringList{"Mariana"};
+        QTest::newRow("6 Meses") << "" << 2 << QStringList{"Mariana"};
+        QTest::newRow("9 Meses") << "" << 3 << QStringList{};
+        QTest::newRow("mais de 5 anos") << "" << 12 << QStringList{"ANA PAULA"};
+        QTest::newRow("ana") << "ana" << 0 << QStringList{"Mariana", "ANA PAULA"};
+    }
+    void filtros()
+    {
+        QFETCH(QString, nome);
+        QFETCH(int, periodo);
+        QFETCH(QStringList, esperados);
+        QVERIFY(abrir());
+        janela->setDataReferencia(QDate(2024, 5, 31));
+        escolherCliente(cliente);
+        filho<QLineEdit>("edtNome")->setText(nome);
+        filho<QComboBox>("cbTempoContratacao")->setCurrentIndex(periodo);
+        filho<QAbstractButton>("btnPesquisar")->click();
+        auto* motoristas = filho<QTableWidget>("tbwMotoristas");
+        QStringList nomes;
+        for (int i = 0; i < motoristas->rowCount(); ++i)
+            nomes << motoristas->item(i, 1)->text();
+        nomes.removeAll(QStringLiteral("Geral"));
+        QCOMPARE(nomes, esperados);
+        janela->setDataReferencia(QDate());
+    }
+
     void relatorio()
     {
         QVERIFY(abrir());
@@ -375,6 +410,18 @@ private slots:
         Quadro q;
         QVERIFY(servico.esperarQuadro('C', 222, 10000, &q));
         QCOMPARE(q.bloco.lerU32(0), veiculo2);
+    }
+
+    // Last: a cancelled login empties the window.
+    void loginCancelado()
+    {
+        QVERIFY(abrir());
+        escolherCliente(cliente);
+        QVERIFY(filho<QTableWidget>("tbwPlaca")->rowCount() > 0);
+        w->cancelarLogin(true);
+        QCOMPARE(filho<QTableWidget>("tbwPlaca")->rowCount(), 0);
+        QCOMPARE(filho<QTableWidget>("tbwMotoristas")->rowCount(), 0);
+        QCOMPARE(filho<QComboBox>("cbCliente")->currentIndex(), 0);
     }
 };
 
