@@ -10,8 +10,6 @@ namespace testservice {
 
 namespace {
 
-const char* const DATA_STATUS = "2024-03-10 14:00:00";
-
 // A routine of 111 fields; numbers u32, flags one byte.
 Bloco blocoRotina(quint32 id, const QString& nome, quint32 cliente)
 {
@@ -65,9 +63,6 @@ QList<Resposta> ServicoTeste::respostaAdministracao(const Quadro& q)
 
     switch (q.codigo) {
     // ---- drivers
-    case 178:
-        return {Resposta::ack(Bloco().texto(QStringLiteral("Motorista$|$Ajudante"))
-                                  .texto(QStringLiteral("Frota$|$Agregado$|$Terceiro")))};
     case 217: {
         const quint32 login = q.bloco.lerU32(1);
         for (const MotoristaFrota& m : f.motoristas)
@@ -75,26 +70,10 @@ QList<Resposta> ServicoTeste::respostaAdministracao(const Quadro& q)
                 return {Resposta::ack(Bloco().texto(m.motonome))};
         return {Resposta::ack(Bloco().texto(QString()))};
     }
-    case 222: {
-        const int iv = f.indiceVeiculo(q.bloco.lerU32(0));
-        const quint32 clioid = iv >= 0 ? f.veiculos.at(iv).veiclioid : 0;
-        const int ic = f.indiceCliente(clioid);
-        e << Bloco().u8('S').texto(QString::fromLatin1(DATA_STATUS));
-        for (const MotoristaFrota& m : f.motoristas) {
-            if (m.motoclioid != clioid || e.size() > 2)
-                continue;
-            e << Bloco().u32(m.motoid).u32(m.motologin).texto(m.motonome)
-                     .texto(ic >= 0 ? f.clientes.at(ic).clinome : QString()).texto(QStringLiteral("Gerenciadora Alfa"));
-        }
-        return arrays(e);
-    }
     case 319:
         for (quint32 k = 0; k < qMin(5u, q.bloco.lerU32(1)); ++k)
             e << Bloco().u32(300000 + k).u32(1000 + k);
         return arrays(e);
-    case 180:
-    case 181:
-        return {Resposta::ack(Bloco().u32(1))};
     case 210:
         for (const ItemCadastro& a : c.audios)
             e << Bloco().u32(a.id).texto(a.nome);

@@ -399,6 +399,11 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
             return k;
     }
     if (q.valido()) {
+        const QList<Resposta> embarque = respostaEmbarque(q);
+        if (!embarque.isEmpty())
+            return embarque;
+    }
+    if (q.valido()) {
         const QList<Resposta> m = respostaMotoristas(q);
         if (!m.isEmpty())
             return m;

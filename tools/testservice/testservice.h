@@ -429,6 +429,18 @@ public:
     QList<Resposta> respostaSeguranca(const Quadro& pedido);
     // The default driver's passwords that 319 answers for a vehicle (an empty list: none).
     void setSenhasMotoristaPadrao(quint32 veioid, const QList<quint32>& senhas) { m_senhasPadrao[veioid] = senhas; }
+    // Drivers embarked per vehicle (respostas_embarque.cpp): 222 answers the status element
+    // and the vehicle's drivers (a vehicle never set holds the first two drivers of its
+    // customer); 180 replaces the vehicle's list with the ids sent (parameter 1), 181 empties
+    // it; both answer the kind set for the vehicle (0 unless set) or, with a refusal set, are
+    // refused and change nothing. 178 answers the driver types and login types, each joined
+    // by "$|$". Empty for other codes.
+    QList<Resposta> respostaEmbarque(const Quadro& pedido);
+    QList<quint32> motoristasEmbarcados(quint32 veioid);
+    void setMotoristasEmbarcados(quint32 veioid, const QList<quint32>& ids) { m_embarcados[veioid] = ids; }
+    void setTipoEmbarque(quint32 veioid, quint32 tipo) { m_tiposEmbarque[veioid] = tipo; }
+    void setRecusaEmbarque(quint32 veioid, const QString& texto);   // empty: accepted again
+    void setFiltrosMotorista(const QStringList& tipos, const QStringList& logins);
 
     // --- live events ---
     // Events go to the newest open event connection, as 'E' frames; the
@@ -695,6 +707,12 @@ private:
     QHash<quint32, QString> m_nomesPontos;
     QHash<quint32, QList<quint32>> m_inibidos;
     QHash<quint32, QList<quint32>> m_senhasPadrao;
+    // Drivers embarked per vehicle.
+    QHash<quint32, QList<quint32>> m_embarcados;
+    QHash<quint32, quint32> m_tiposEmbarque;
+    QHash<quint32, QString> m_recusasEmbarque;
+    QStringList m_tiposMotorista{QStringLiteral("Motorista"), QStringLiteral("Ajudante")};
+    QStringList m_tiposLogin{QStringLiteral("Frota"), QStringLiteral("Agregado"), QStringLiteral("Terceiro")};
     // Command groups and pending commands.
     QList<GrupoComandos> m_gruposComandos;
     bool m_gruposComandosProntos = false;

@@ -1,15 +1,27 @@
 #ifndef FRMEMBARQUEMULTIPLOSMOTORISTAS_H
 #define FRMEMBARQUEMULTIPLOSMOTORISTAS_H
 
+#include <QDate>
 #include <QDialog>
 #include <QList>
+#include <QModelIndex>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
-class cliConf;
+#include "core/dadoscliente.h"
+#include "core/dadosveiculo.h"
 
-// Bulk embarking of drivers.
+class cliConf;
+class QSplashScreen;
+class QTableWidget;
+
+namespace Ui {
+class frmEmbarqueMultiplosMotoristas;
+}
+
+// Bulk embarking of drivers: the complete driver list of each chosen vehicle is sent,
+// adding to, replacing or removing from what the vehicle holds.
 class frmEmbarqueMultiplosMotoristas : public QDialog
 {
     Q_OBJECT
@@ -18,24 +30,31 @@ public:
     frmEmbarqueMultiplosMotoristas(QWidget* parent, cliConf* conf);
     ~frmEmbarqueMultiplosMotoristas() override;
 
-    // Back to the state of a window never used.
+    // Tables, filters and combos emptied; pending embarks and the last batch kept.
     void limpar();
     // Appends a result text of the service to the list of results.
     void adicionarResultado(const QString& resultado);
     const QStringList& getResultados() const { return resultados; }
+    // Day the hiring periods count back from; the current date while none is set.
+    void setDataReferencia(const QDate& data) { dataReferencia = data; }
+
+    // The vehicles whose equipment takes a driver list, in their order.
+    static QList<dadosVeiculo> veiculosCompativeis(const QList<dadosVeiculo>& veiculos);
 
 signals:
-    void recuperaRelatorioMotoristasEmbarcados(uint32_t veioid);
-
     // requests
     void getMotoristas(QObject* solicitante);
     void getMotoristasEmbarcados(QObject* solicitante, uint32_t veioid);
     void associarMotoristasVeiculo(QObject* solicitante, uint32_t veioid, QList<uint32_t> lstIds);
     void desassociarMotoristasVeiculo(QObject* solicitante, uint32_t veioid);
 
+    void recuperaRelatorioMotoristasEmbarcados(uint32_t veioid);
+
 public slots:
+    void show();
+    void closeLoadScreen();
     // answers
-    void getMotoristasOk(uint16_t nrTicket, QList<QStringList> lstRetorno);
+    void getMotoristasOk(uint16_t nrTicket, QList<QStringList> infoMotoristas);
     void getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> lstMotoristasEmbarcadosIds,
                                    QStringList lstMotoristasEmbarcadosNomes,
                                    QList<uint32_t> lstMotoristasEmbarcadosLogins,
@@ -44,9 +63,54 @@ public slots:
                                    QString embDtStatus);
     void comandoAceitoEmbarqueMotoristaMultiplo(uint16_t nrComando, uint16_t nrTicket, uint32_t tipo);
 
+private slots:
+    void on_cbCliente_activated(int index);
+    void on_btnPesquisar_clicked();
+    void on_tbwMotoristas_clicked(const QModelIndex& index);
+    void on_cbPlaca_activated(int index);
+    void on_btnEmbarcarAdicionando_clicked();
+    void on_btnEmbarcarSubistituindo_clicked();
+    void on_btnDesembarcarMotoristaSel_clicked();
+    void on_btnDesembarcarTodos_clicked();
+    void on_btnLimpar_clicked();
+    void on_frmEmbarqueMultiplosMotoristas_finished(int result);
+
 private:
+    void on_btn_relatorio_clicked();
+
+    void prepararTabelas();
+    void preencherMotoristas(const QList<QStringList>& motoristas);
+    void preencherVeiculos(const QList<dadosVeiculo>& veiculos);
+    void preencherPlacas(const QList<dadosVeiculo>& veiculos);
+    QList<QStringList> motoristasDoCliente(uint32_t clioid) const;
+    QList<dadosVeiculo> veiculosDoCliente(uint32_t clioid) const;
+    QList<QStringList> aplicarFiltros(const QList<QStringList>& motoristas) const;
+    dadosVeiculo veiculoPorId(uint32_t veioid) const;
+    void selecionarCliente(uint32_t clioid);
+    uint32_t clienteAtual() const;
+    static QList<uint32_t> idsSelecionados(const QTableWidget* tabela, int coluna);
+    void limparResultado();
+    bool embarqueJaEnviado(QList<uint32_t> veiculos, QList<uint32_t> motoristas, int tipo) const;
+    bool confirmar(const QString& texto);
+    QDate hoje() const;
+
+    Ui::frmEmbarqueMultiplosMotoristas* ui;
     cliConf* conf;
+    QList<QStringList> listaMotoristas;
+    QList<dadosCliente> listaClientes;
+    QList<dadosVeiculo> listaVeiculos;
+    QList<uint32_t> veiculosAdicionar;
+    QList<uint32_t> motoristasAdicionar;
+    QList<uint32_t> veiculosRemover;
+    QList<uint32_t> motoristasRemover;
+    QList<uint32_t> ultimosVeiculos;
+    QList<uint32_t> ultimosMotoristas;
+    int ultimoTipo = NENHUM;
+    QSplashScreen* telaCarregando = nullptr;
     QStringList resultados;
+    QDate dataReferencia;
+
+    static constexpr int NENHUM = 999;
 };
 
 #endif

@@ -18,6 +18,7 @@
 #include "core/cliconf.h"
 #include "core/loginprofiler.h"
 #include "core/sdebug.h"
+#include "drivers/frmembarquemultiplosmotoristas.h"
 #include "link/tcpclient.h"
 #include "mainwindow/frmlogin.h"
 #include "map/miniservidor.h"
@@ -343,6 +344,7 @@ void frmMain::cancelarLogin(bool silencioso)
     }
     tbMonitor->limpar();
     mapaMonitor->limpar();
+    embarqueMultiplosMotoristas->limpar();
     mapaMonitor->setEnabled(false);
     for (QAction* acao : {acaoNovaJanelaMapa, acaoGoogleEarth, acaoVinculoMotoristasGrupo, acaoLogins, acaoAlterarSenha})
         acao->setEnabled(false);

@@ -8,6 +8,7 @@
 #include "drivers/frmassociarmotoristasgrupos.h"
 #include "drivers/frmcadgrpmotorista.h"
 #include "drivers/frmcadmotorista.h"
+#include "drivers/frmembarquemultiplosmotoristas.h"
 
 void frmMain::ligarAcoesMotoristas()
 {
@@ -16,6 +17,8 @@ void frmMain::ligarAcoesMotoristas()
     connect(acoesRegistro.value(QStringLiteral("&Grupo de Motoristas")), &QAction::triggered, cadGrpMotorista,
             &frmCadGrpMotorista::show);
     connect(acaoVinculoMotoristasGrupo, &QAction::triggered, this, &frmMain::abrirJanelaAssociarMotoristas);
+    connect(acoesRegistro.value(QStringLiteral("&Embarque de Motoristas")), &QAction::triggered,
+            embarqueMultiplosMotoristas, &frmEmbarqueMultiplosMotoristas::show);
 }
 
 void frmMain::abrirJanelaAssociarMotoristas()

@@ -128,7 +128,11 @@ QList<Caso> casos()
              QCOMPARE(arg<QList<uint32_t>>(a, 1), QList<uint32_t>({300000, 300001, 300002}));
              QCOMPARE(arg<QList<uint32_t>>(a, 2), QList<uint32_t>({1000, 1001, 1002}));
          }},
-        {"181 desembarque", 181, [](tcpClient& t, QObject* d, capturas::Sessao&) { t.desassociarMotoristasVeiculo(d, 1); },
+        {"181 desembarque", 181,
+         [](tcpClient& t, QObject* d, capturas::Sessao& s) {
+             s.servico.setTipoEmbarque(1, 1);
+             t.desassociarMotoristasVeiculo(d, 1);
+         },
          sinal(&comandos::comandoAceitoEmbarqueMotoristaMultiplo), 1,
          [](const QVariantList& a, capturas::Sessao&) {
              QCOMPARE(arg<uint16_t>(a, 0), uint16_t(181));
