@@ -20,6 +20,9 @@
 #include "core/implantacao.h"
 #include "core/regiaoidioma.h"
 #include "core/sdebug.h"
+#include "drivingtime/frmcadgrupoferiado.h"
+#include "drivingtime/frmrelatoriostdgerados.h"
+#include "drivingtime/frmrotinasagendadas.h"
 #include "geo/frmcadgrupo.h"
 #include "keypad/frmcadlayoutavl.h"
 #include "keypad/frmcadlayoutmacro.h"
@@ -65,7 +68,10 @@ QList<frmMain::GeometriaJanela> frmMain::janelasGeometria() const
             {QStringLiteral("janCadAcaoEmbarcada"), cadAcaoEmbarcada, TAMANHO_PADRAO},
             {QStringLiteral("janCadGrupoAreasYmr"), cadGrupoAreasYMR, TAMANHO_PADRAO},
             {QStringLiteral("janCadGrupo"), cadGrupo, TAMANHO_PADRAO},
-            {QStringLiteral("janCadEventoQb900"), cadEventoQb900, TAMANHO_PADRAO}};
+            {QStringLiteral("janCadEventoQb900"), cadEventoQb900, TAMANHO_PADRAO},
+            {QStringLiteral("janRotinasAgendadas"), rotinasAgendadas, QSize(640, 480)},
+            {QStringLiteral("janRelatoriosTDgerados"), relatoriosTDgerados, QSize(897, 352)},
+            {QStringLiteral("janCadGrupoFeriado"), cadGrupoFeriado, QSize(640, 480)}};
 }
 
 void frmMain::lerFeatureToggles()
