@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QSettings>
 #include <QTableWidget>
 #include <QUrl>
 
@@ -95,7 +96,6 @@ private slots:
     {
         for (const char* esquema : {"http", "https", "file"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(esquema));
-        w->close();
         w.reset();
     }
 
@@ -118,6 +118,7 @@ private slots:
         QVERIFY(servico.esperarQuadro('C', 350, 10000));
         QVERIFY(servico.quadros('C', 207).first().sequencia < servico.quadros('C', 350).first().sequencia);
         QTRY_COMPARE_WITH_TIMEOUT(tabela->rowCount(), 5, 10000);
+        QCOMPARE(janela->size(), QSize(897, 352));
         QCOMPARE(tabela->item(0, 1)->text(), QStringLiteral("03/02/2024"));
         QCOMPARE(tabela->item(4, 1)->text(), QStringLiteral("28/01/2024"));
         QCOMPARE(tabela->item(0, 2)->text(), QStringLiteral("Gerado"));
@@ -173,6 +174,19 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(servico.quadros('C', 451).size(), 2, 10000);
         for (const testservice::Quadro& q : servico.quadros('C', 451))
             QCOMPARE(q.bloco.lerU32(0), 57u);
+    }
+
+    // A clean exit keeps the size and position of the three driving-time registers.
+    void saidaGravaJanelas()
+    {
+        janela->resize(700, 300);
+        caixas.responder(QStringLiteral("&Sim"));
+        w->close();
+        QSettings s(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
+        for (const char* grupo : {"janRotinasAgendadas", "janRelatoriosTDgerados", "janCadGrupoFeriado"})
+            for (const char* chave : {"size", "pos"})
+                QVERIFY2(s.contains(QStringLiteral("%1/%2").arg(QLatin1String(grupo), QLatin1String(chave))), grupo);
+        QCOMPARE(s.value(QStringLiteral("janRelatoriosTDgerados/size")).toSize(), QSize(700, 300));
     }
 };
 

@@ -300,6 +300,40 @@ private slots:
         QCOMPARE(int(rotina.assinaturaObrigatoria), 1);
     }
 
+    // Rows by group, customer, period text and name; a row edits the routine it shows.
+    void ordemDaLista()
+    {
+        const QList<QPair<QPair<int, int>, const char*>> dados{
+            {{16, 31}, "B"}, {{1, 15}, "Z"}, {{1, 15}, "A"}, {{5, 4}, "C"}};
+        QList<stRotinaAgendada> l;
+        for (const auto& d : dados) {
+            stRotinaAgendada r;
+            r.id = uint32_t(l.size() + 1);
+            r.diaInicial = d.first.first;
+            r.diaFinal = d.first.second;
+            r.nome = QString::fromLatin1(d.second);
+            l << r;
+        }
+        lista->getRotinasAgendadasTDok(0, &l);
+        QStringList nomes;
+        QStringList periodos;
+        for (int i = 0; i < tabela->rowCount(); ++i) {
+            nomes << tabela->item(i, 3)->text();
+            periodos << tabela->item(i, 2)->text();
+        }
+        QCOMPARE(nomes, QStringList({"A", "Z", "C", "B"}));
+        QCOMPARE(periodos.at(2), QString::fromUtf8("De 05 até 04"));
+        QCOMPARE(tabela->item(0, 1)->text(), QStringLiteral("Todos os Motoristas"));
+        QString titulo;
+        caixas.aoAbrir([&titulo](QDialog* d) {
+            titulo = d->windowTitle();
+            QTimer::singleShot(0, d, [d] { d->reject(); });
+        });
+        tabela->setCurrentCell(0, 0);
+        QMetaObject::invokeMethod(lista, "on_btnEditar_clicked");
+        QCOMPARE(titulo, QStringLiteral("Agendamento Mensal Tempo de Direção - A"));
+    }
+
     // Opening asks for groups, holiday tables and routines; a customer login sees no "Cliente".
     void abrirLista()
     {
