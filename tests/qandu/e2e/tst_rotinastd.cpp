@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -16,6 +17,7 @@
 #include "core/cliconf.h"
 #include "core/regiaoidioma.h"
 #include "drivingtime/frmeditarrotinatd.h"
+#include "drivingtime/frmrelatoriostdgerados.h"
 #include "drivingtime/frmrotinasagendadas.h"
 #include "link/comandos.h"
 #include "mainwindow/frmmain.h"
@@ -298,6 +300,46 @@ private slots:
         QCOMPARE(int(rotina.colunasFixas[20]), 1);
         QCOMPARE(int(rotina.colunasFixas[21]), 0);
         QCOMPARE(int(rotina.assinaturaObrigatoria), 1);
+    }
+
+    // A managing company's login: no journey tab, no adjustments, a customer to choose
+    // first; the generated reports then show "Cliente" too.
+    void gerenciadora()
+    {
+        conf.setLoginGerenciadora(true);
+        const QList<dadosCliente> clientes = conf.getClientes();
+        QVERIFY(!clientes.isEmpty());
+        {
+            auto e = editor();
+            QCOMPARE(filho<QTabWidget>(e.get(), "tabWidget")->count(), 1);
+            QVERIFY(filho<QCheckBox>(e.get(), "cbGerarAjustes")->isHidden());
+            QVERIFY(!filho<QComboBox>(e.get(), "cb_cliente")->isHidden());
+            auto* grupos = filho<QComboBox>(e.get(), "cbMotoGrupos");
+            QVERIFY(!grupos->isEnabled());
+            QCOMPARE(grupos->currentIndex(), -1);
+            preencherValido(e.get(), QStringLiteral("Da gerenciadora"));
+            QMetaObject::invokeMethod(e.get(), "on_btnSave_clicked");
+            QCOMPARE(caixas.ultima().texto, QStringLiteral("Selecione um Cliente."));
+            filho<QComboBox>(e.get(), "cb_cliente")->setCurrentIndex(0);
+            QVERIFY(grupos->isEnabled());
+            QCOMPARE(grupos->currentText(), QStringLiteral("Todos os Motoristas"));
+            QMetaObject::invokeMethod(e.get(), "on_btnSave_clicked");
+            QCOMPARE(e->result(), int(QDialog::Accepted));
+            QCOMPARE(uint32_t(rotina.cliente), clientes.first().getClioid());
+            QCOMPARE(int(rotina.assinaturaObrigatoria), 1);
+            QCOMPARE(int(rotina.gerarAjustes), 0);
+            QCOMPARE(int(rotina.analiticoColCsv), 0);
+        }
+        frmRelatoriosTDgerados relatorios(nullptr, &conf);
+        stRelatoriosGerados r;
+        r.nome = QStringLiteral("Um");
+        r.cliente = clientes.first().getClioid();
+        QList<stRelatoriosGerados> l{r};
+        relatorios.getRelatoriosTDgeradosOK(0, &l);
+        auto* t = filho<QTableWidget>(&relatorios, "twRelatorios");
+        QVERIFY(!t->isColumnHidden(3));
+        QCOMPARE(t->item(0, 3)->text(), clientes.first().getClinome());
+        conf.setLoginGerenciadora(false);
     }
 
     // Rows by group, customer, period text and name; a row edits the routine it shows.
