@@ -66,6 +66,8 @@ void frmRelatoriosTDgerados::carregarTabela(const QList<stRelatoriosGerados>& li
     QTableWidget* t = ui->twRelatorios;
     const bool gerenciadora = conf->isLoginGerenciadora();
     t->clear();
+    // Rows go too, and with them the link labels of the previous answer.
+    t->setRowCount(0);
     for (int coluna = 0; coluna < N_COLUNAS; ++coluna)
         t->setHorizontalHeaderItem(coluna, new QTableWidgetItem(cabecalhos.value(coluna)));
     t->setRowCount(lista.size());

@@ -332,11 +332,20 @@ private slots:
         }
         frmRelatoriosTDgerados relatorios(nullptr, &conf);
         stRelatoriosGerados r;
+        r.id = 5;
         r.nome = QStringLiteral("Um");
         r.cliente = clientes.first().getClioid();
+        r.status = 'G';
+        r.link = QStringLiteral("http://127.0.0.1:1/um.csv");
         QList<stRelatoriosGerados> l{r};
         relatorios.getRelatoriosTDgeradosOK(0, &l);
         auto* t = filho<QTableWidget>(&relatorios, "twRelatorios");
+        QVERIFY(t->cellWidget(0, 6));
+        // A later answer without the link leaves no label behind.
+        l[0].status = 'A';
+        relatorios.getRelatoriosTDgeradosOK(0, &l);
+        QVERIFY(!t->cellWidget(0, 6));
+        QCOMPARE(t->item(0, 6)->text(), QStringLiteral("Um"));
         QVERIFY(!t->isColumnHidden(3));
         QCOMPARE(t->item(0, 3)->text(), clientes.first().getClinome());
         conf.setLoginGerenciadora(false);
