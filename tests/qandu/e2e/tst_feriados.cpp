@@ -152,6 +152,7 @@ private slots:
     void editarEnviaAcao2ComIds()
     {
         tabela->setCurrentCell(linhaDoId(1), 0);
+        QSignalSpy recarga(w->getComandos(), &comandos::getFeriadosOk);
         QString nome;
         caixas.aoAbrir([&nome](QDialog* d) {
             nome = d->findChild<QLineEdit*>(QStringLiteral("leNomeGrupo"))->text();
@@ -169,6 +170,8 @@ private slots:
         QCOMPARE(a.elementos.at(0).lerU32(0), 2u);
         QCOMPARE(a.elementos.at(0).lerTexto(2), QStringLiteral("2024-04-21"));
         QCOMPARE(a.elementos.at(1).lerTexto(1), QStringLiteral("Natal"));
+        // The refill has come before the next test picks a row.
+        QTRY_VERIFY_WITH_TIMEOUT(!recarga.isEmpty(), 10000);
     }
 
     // Deleting asks first; "&Sim" sends acao 3 with no holidays and confirms with "Excluída".
