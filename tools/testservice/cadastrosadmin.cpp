@@ -43,8 +43,8 @@ CadastrosAdmin CadastrosAdmin::gerar(const Frota& f)
 
     // Holiday tables: one group's id is the largest 32-bit number.
     c.gruposFeriados = {{1, QStringLiteral("Nacionais")}, {4294967295u, QStringLiteral("Municipais")}};
-    c.feriados = {{1, QStringLiteral("Natal"), 1, QStringLiteral("2024-12-25")},
-                  {2, QStringLiteral("Tiradentes"), 1, QStringLiteral("2024-04-21")},
+    c.feriados = {{1, QStringLiteral("Natal"), 1, QStringLiteral("25/12/2024")},
+                  {2, QStringLiteral("Tiradentes"), 1, QStringLiteral("21/04/2024")},
                   {3, QStringLiteral("Aniversário da cidade"), 4294967295u, QStringLiteral("25/01/2024")}};
 
     // Logins: the second one sees with bit 40 of its view mask.

@@ -10,25 +10,6 @@ namespace testservice {
 
 namespace {
 
-// A routine of 111 fields; numbers u32, flags one byte.
-Bloco blocoRotina(quint32 id, const QString& nome, quint32 cliente)
-{
-    Bloco b;
-    b.u32(id).texto(nome).u32(id * 10).u32(1).u32(5).u32(1).u32(28);
-    b.u8(1).u8(1).u8(0).u8(1);
-    for (quint32 s : {28800u, 28800u, 28800u, 28800u, 28800u, 14400u, 0xFFFFFFFFu})
-        b.u32(s);
-    b.u8(1).u8(0).u8(1).u8(0).u8(1);
-    b.u8(1).u8(1).u8(0).u32(id + 100);
-    for (int i = 0; i < 11 + 13 + 8 + 5 + 3 + 2 + 2; ++i)
-        b.u8(quint8(i % 2));
-    b.u32(cliente);
-    for (int i = 0; i < 4; ++i)
-        b.u8(1);
-    for (int i = 0; i < 9 + 9 + 8 + 5 + 2 + 2; ++i)
-        b.u8(quint8((i + 1) % 2));
-    return b;
-}
 
 QVector<quint32> idsDoArray(const Bloco& bloco, quint8 indice)
 {
@@ -132,40 +113,6 @@ QList<Resposta> ServicoTeste::respostaAdministracao(const Quadro& q)
         e << Bloco().u32(1).texto(QStringLiteral("Férias")).texto("2024-03-01").texto("2024-03-15");
         e << Bloco().u32(2).texto(QStringLiteral("Atestado médico")).texto("2024-02-30").texto("2024-02-30");
         return arrays(e);
-    case 367:
-        e << blocoRotina(1, QStringLiteral("Mensal"), f.clientes.isEmpty() ? 0 : f.clientes.first().clioid);
-        e << blocoRotina(2, QStringLiteral("Quinzenal"), 0);
-        return arrays(e);
-    case 350: {
-        const char status[] = {'G', 'A', 'E', 'S'};
-        for (quint32 i = 0; i < 4; ++i)
-            e << Bloco().u32(i + 1).texto(QStringLiteral("Relatório %1").arg(i + 1)).u32(i).u8(quint8(status[i]))
-                     .texto("29/02/2024").texto("01/02/2024").texto("05/03/2024")
-                     .texto(QStringLiteral("https://127.0.0.1/relatorios/%1.pdf").arg(i + 1)).u32(7);
-        return arrays(e);
-    }
-    case 347:
-        for (const ItemCadastro& g : c.gruposFeriados)
-            e << Bloco().u32(g.id).texto(g.nome);
-        return arrays(e);
-    case 348:
-        for (const FeriadoCadastro& h : c.feriados)
-            e << Bloco().u32(h.feroid).texto(h.fernome).u32(h.ferfegoid).texto(h.ferdt_feriado);
-        return arrays(e);
-    case 349: {
-        // Insert (id 0) or rename of a holiday table.
-        const quint32 id = q.bloco.lerU32(1);
-        bool achou = false;
-        for (ItemCadastro& g : c.gruposFeriados)
-            if (g.id == id) {
-                g.nome = q.bloco.lerTexto(2);
-                achou = true;
-            }
-        if (!achou)
-            c.gruposFeriados.append({id ? id : c.proximoId++, q.bloco.lerTexto(2)});
-        return {Resposta::ackSemBloco()};
-    }
-
     // ---- logins and IP restriction
     case 62:
         for (const LoginCadastro& l : c.logins)

@@ -409,6 +409,11 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
             return m;
     }
     if (q.valido()) {
+        const QList<Resposta> feriados = respostaFeriadosRotinas(q);
+        if (!feriados.isEmpty())
+            return feriados;
+    }
+    if (q.valido()) {
         const QList<Resposta> r = respostaAdministracao(q);
         if (!r.isEmpty())
             return r;

@@ -53,6 +53,7 @@
 #include <memory>
 
 #include "cadastrosadmin.h"
+#include "feriadosrotinas.h"
 #include "frota.h"
 #include "sorteio.h"
 
@@ -396,6 +397,11 @@ public:
     QList<Resposta> respostaMotoristas(const Quadro& pedido);
     // Driving-time rules (respostas_tempodirecao2.cpp): 418, 420, 436, 442 and 465.
     QList<Resposta> respostaRegrasTempoDirecao(const Quadro& pedido);
+    // Holiday tables, routines and generated reports (respostas_feriados.cpp): 347 and 348
+    // from cadastrosAdmin(), 349 stores by acao, 350, 366 stores by acao, 367 and 451.
+    QList<Resposta> respostaFeriadosRotinas(const Quadro& pedido);
+    QVector<RotinaTD>& rotinasTD();
+    QVector<RelatorioTD>& relatoriosTD();
     // Settings kept for the operator (respostas_configuracao.cpp): the command expiry
     // (125, answered only once a test set it; 126 keeps what the client sends), the
     // special mask (259), the user configuration (423), the usage record (449) and the IP
@@ -679,6 +685,9 @@ private:
     };
     QVector<RegraTD> m_regrasTD;
     quint32 m_proximaRegraTD = 2;
+    QVector<RotinaTD> m_rotinasTD;
+    QVector<RelatorioTD> m_relatoriosTD;
+    bool m_rotinasTDProntas = false;
 
     QTimer* m_timerEventos = nullptr;
     QElapsedTimer m_relogioTaxa;

@@ -2,12 +2,21 @@
 #define FRMCADGRUPOFERIADO_H
 
 #include <QDialog>
+#include <QList>
+#include <QMap>
+#include <QModelIndex>
 #include <QString>
 #include <cstdint>
 
+#include "core/stferiado.h"
+
+namespace Ui {
+class frmCadGrupoFeriado;
+}
 class cliConf;
 
-// Holiday tables.
+// Holiday tables of the customer, refilled from the cache at every holidays answer; each
+// change is one request, shown after the service confirmed it and the tables came again.
 class frmCadGrupoFeriado : public QDialog
 {
     Q_OBJECT
@@ -16,11 +25,37 @@ public:
     frmCadGrupoFeriado(QWidget* parent, cliConf* conf);
     ~frmCadGrupoFeriado() override;
 
-    // Back to the state of a window never used.
-    void limpar();
+    // The list keeps its last refill across logins.
+    void limpar() {}
+
+signals:
+    void getGruposFeriados(QObject* solicitante);
+    void getFeriados(QObject* solicitante);
+    void insereAtualizaGrupoFeriado(QObject* solicitante, int acao, int id, QString nome, QList<stFeriado>* feriados);
+    void closeChild(int r);
+
+public slots:
+    void show();
+    void getFeriadosOK(uint16_t ticket);
+    void insereAtualizaGrupoFeriadoOK(uint16_t nrTicket);
+
+private slots:
+    void on_btnAdicionar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnExcluir_clicked();
+    void on_btnFechar_clicked();
+    void on_twGrupos_doubleClicked(QModelIndex index);
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
+    void carregarGrupos();
+    void abrirTabela(bool editar);
+
+    Ui::frmCadGrupoFeriado* ui;
     cliConf* conf;
+    QMap<int, QString> grupos;
 };
 
 #endif

@@ -2,12 +2,20 @@
 #define FRMROTINASAGENDADAS_H
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <cstdint>
 
-class cliConf;
+#include "core/strotinaagendada.h"
 
-// Scheduled driving-time report routines.
+namespace Ui {
+class frmRotinasAgendadas;
+}
+class cliConf;
+class QTableWidgetItem;
+
+// Monthly driving-time report routines: every list answer rebuilds the table; each change
+// is one request, confirmed by the service and followed by a new list request.
 class frmRotinasAgendadas : public QDialog
 {
     Q_OBJECT
@@ -16,11 +24,45 @@ public:
     frmRotinasAgendadas(QWidget* parent, cliConf* conf);
     ~frmRotinasAgendadas() override;
 
-    // Back to the state of a window never used.
-    void limpar();
+    // The list keeps its content across logins; every opening asks again.
+    void limpar() {}
+
+    // A new routine as the editor first shows it: Monday to Friday 08:48, Saturday 00:00,
+    // Sunday the rest day, no day of the month chosen.
+    static stRotinaAgendada novaRotina();
+
+signals:
+    void getGrupoMotoristas(QObject* solicitante);
+    void getGruposFeriados(QObject* solicitante);
+    void inserirAtualizaRotinaAgendada(QObject* solicitante, int acao, stRotinaAgendada* rotina);
+    void getRotinasAgendadasTD(QObject* solicitante);
+    void killChild(int r);
+
+public slots:
+    void show();
+    void getRotinasAgendadasTDok(uint16_t ticket, QList<stRotinaAgendada>* lista);
+    void insereAtualizaRotinaAgendadaOK(uint16_t ticket);
+
+private slots:
+    void on_btnAdicionar_clicked();
+    void on_btnEditar_clicked();
+    void on_btnExcluir_clicked();
+    void on_btnFechar_clicked();
+    void on_twRotinas_itemDoubleClicked(QTableWidgetItem* item);
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
+    void carregarTabela();
+    // The routine of the current row; false without one.
+    bool rotinaAtual(stRotinaAgendada* rotina) const;
+    // Runs the editor on the routine; true when it ended accepted.
+    bool editar(stRotinaAgendada* rotina);
+
     cliConf* conf;
+    Ui::frmRotinasAgendadas* ui;
+    QList<stRotinaAgendada> listaRotinas;
 };
 
 #endif

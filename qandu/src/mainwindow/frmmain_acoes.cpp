@@ -26,7 +26,10 @@
 #include "keypad/frmcadmacrokx71.h"
 #include "drivers/frmregrasxmotgrupo.h"
 #include "drivingtime/frmcadjustificativatempodirecao.h"
+#include "drivingtime/frmcadgrupoferiado.h"
 #include "drivingtime/frmcadgrupotdparametros.h"
+#include "drivingtime/frmrelatoriostdgerados.h"
+#include "drivingtime/frmrotinasagendadas.h"
 #include "keypad/frmcadlayoutmacro.h"
 #include "keypad/frmcadlayoutmacrokx71.h"
 #include "keypad/frmcadsequenciamacrokx71.h"
@@ -365,6 +368,12 @@ void frmMain::criarAcoesCadastro()
             &frmRegrasXMotGrupo::show);
     connect(acoesRegistro.value(QStringLiteral("Justificativas")), &QAction::triggered, cadJustificativaTempoDirecao,
             &FrmCadJustificativaTempoDirecao::mostra_janela);
+    connect(acoesRegistro.value(QString::fromUtf8("&Cadastro de Feriados")), &QAction::triggered, cadGrupoFeriado,
+            &frmCadGrupoFeriado::show);
+    connect(acoesRegistro.value(QStringLiteral("&Agendamento Mensal")), &QAction::triggered, rotinasAgendadas,
+            &frmRotinasAgendadas::show);
+    connect(acoesRegistro.value(QString::fromUtf8("&Relatórios Gerados")), &QAction::triggered, relatoriosTDgerados,
+            &frmRelatoriosTDgerados::show);
     connect(acoesRegistro.value(QStringLiteral("&Regras")), &QAction::triggered, this, [this] {
         if (conf->isLoginGerenciadora()) {
             QMessageBox::critical(this, tr("Atenção!"), tr("Função indisponível para Gerenciadoras"), QMessageBox::Ok);

@@ -22,9 +22,12 @@
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
 #include "drivers/frmregrasxmotgrupo.h"
+#include "drivingtime/frmcadgrupoferiado.h"
 #include "drivingtime/frmcadgrupotdparametros.h"
 #include "drivingtime/frmcadjustificativatempodirecao.h"
 #include "drivingtime/frmcadtipomacrokx71.h"
+#include "drivingtime/frmrelatoriostdgerados.h"
+#include "drivingtime/frmrotinasagendadas.h"
 #include "geo/frmcadarea.h"
 #include "geo/frmcadareaonline.h"
 #include "geo/frmcadgrupo.h"
@@ -365,6 +368,22 @@ void frmMain::ligarPedidos()
     // FrmCadJustificativaTempoDirecao; its list requests go through the client state.
     PEDIDO(cadJustificativaTempoDirecao, FrmCadJustificativaTempoDirecao, apagaJustificativas);
     PEDIDO(cadJustificativaTempoDirecao, FrmCadJustificativaTempoDirecao, atualizaJustificativas);
+
+    // frmCadGrupoFeriado.
+    PEDIDO(cadGrupoFeriado, frmCadGrupoFeriado, getGruposFeriados);
+    PEDIDO(cadGrupoFeriado, frmCadGrupoFeriado, getFeriados);
+    PEDIDO(cadGrupoFeriado, frmCadGrupoFeriado, insereAtualizaGrupoFeriado);
+
+    // frmRotinasAgendadas.
+    PEDIDO(rotinasAgendadas, frmRotinasAgendadas, getGrupoMotoristas);
+    PEDIDO(rotinasAgendadas, frmRotinasAgendadas, getGruposFeriados);
+    PEDIDO(rotinasAgendadas, frmRotinasAgendadas, inserirAtualizaRotinaAgendada);
+    PEDIDO_COMO(rotinasAgendadas, frmRotinasAgendadas, getRotinasAgendadasTD, getRotinasAgendadas);
+
+    // frmRelatoriosTDgerados.
+    PEDIDO(relatoriosTDgerados, frmRelatoriosTDgerados, getRelatoriosTDgerados);
+    PEDIDO(relatoriosTDgerados, frmRelatoriosTDgerados, logDtDownload);
+    PEDIDO(relatoriosTDgerados, frmRelatoriosTDgerados, getGrupoMotoristas);
 
     // frmRegrasXMotGrupo.
     PEDIDO_COMO(regrasXMotGrupo, frmRegrasXMotGrupo, getRegrasTD, getTDRegras);

@@ -23,8 +23,11 @@
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
 #include "drivers/frmregrasxmotgrupo.h"
+#include "drivingtime/frmcadgrupoferiado.h"
 #include "drivingtime/frmcadgrupotdparametros.h"
 #include "drivingtime/frmcadtipomacrokx71.h"
+#include "drivingtime/frmrelatoriostdgerados.h"
+#include "drivingtime/frmrotinasagendadas.h"
 #include "geo/frmcadarea.h"
 #include "geo/frmcadareaonline.h"
 #include "geo/frmcadgrupo.h"
@@ -235,6 +238,18 @@ void frmMain::ligarRespostas()
                   atualizaRegraTempoDirecaoOK);
     RESPOSTA_COMO(cadGrupoTDParametros, frmCadGrupoTDParametros, alterarRegraTempoDirecaoAtivaOK,
                   alteraRegraTempoDirecaoAtivaOK);
+
+    // frmCadGrupoFeriado; the holiday tables' own answer reaches it through the cache.
+    RESPOSTA_COMO(cadGrupoFeriado, frmCadGrupoFeriado, getFeriadosOk, getFeriadosOK);
+    RESPOSTA(cadGrupoFeriado, frmCadGrupoFeriado, insereAtualizaGrupoFeriadoOK);
+
+    // frmRotinasAgendadas.
+    RESPOSTA_COMO(rotinasAgendadas, frmRotinasAgendadas, inserirAtualizarRotinaAgendadaOK,
+                  insereAtualizaRotinaAgendadaOK);
+    RESPOSTA_COMO(rotinasAgendadas, frmRotinasAgendadas, getRotinasAgendadasOK, getRotinasAgendadasTDok);
+
+    // frmRelatoriosTDgerados.
+    RESPOSTA(relatoriosTDgerados, frmRelatoriosTDgerados, getRelatoriosTDgeradosOK);
 
     // frmRegrasXMotGrupo.
     RESPOSTA(regrasXMotGrupo, frmRegrasXMotGrupo, getRegrasTDOk);

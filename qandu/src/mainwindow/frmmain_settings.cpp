@@ -20,6 +20,9 @@
 #include "core/implantacao.h"
 #include "core/regiaoidioma.h"
 #include "core/sdebug.h"
+#include "drivingtime/frmcadgrupoferiado.h"
+#include "drivingtime/frmrelatoriostdgerados.h"
+#include "drivingtime/frmrotinasagendadas.h"
 #include "geo/frmcadgrupo.h"
 #include "keypad/frmcadlayoutavl.h"
 #include "keypad/frmcadlayoutmacro.h"
@@ -71,7 +74,10 @@ QList<frmMain::GeometriaJanela> frmMain::janelasGeometria() const
             {QStringLiteral("janCadEventoQb900"), cadEventoQb900, TAMANHO_PADRAO},
             {QStringLiteral("janCadAcaoEmbarcadaQb900"), cadAcaoEmbarcadaQb900, TAMANHO_PADRAO},
             {QStringLiteral("janCadLayoutAcaoEmbarcadaQb900"), cadLayoutAcaoEmbarcadaQb900, TAMANHO_PADRAO},
-            {QStringLiteral("janCadSequenciaPontos"), cadSequenciaPontos, TAMANHO_PADRAO}};
+            {QStringLiteral("janCadSequenciaPontos"), cadSequenciaPontos, TAMANHO_PADRAO},
+            {QStringLiteral("janRotinasAgendadas"), rotinasAgendadas, QSize(640, 480)},
+            {QStringLiteral("janRelatoriosTDgerados"), relatoriosTDgerados, QSize(897, 352)},
+            {QStringLiteral("janCadGrupoFeriado"), cadGrupoFeriado, QSize(640, 480)}};
 }
 
 void frmMain::lerFeatureToggles()

@@ -19,6 +19,9 @@
 #include "core/dadosmacrokx71.h"
 #include "core/dadosrotas.h"
 #include "core/notificacaovorlak.h"
+#include "core/stferiado.h"
+#include "core/strelatoriosgerados.h"
+#include "core/strotinaagendada.h"
 #include "core/sttempodirecaoregra.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
@@ -43,6 +46,8 @@ Q_DECLARE_METATYPE(QList<QStringList>)
 Q_DECLARE_METATYPE(QVector<int32_t>)
 Q_DECLARE_METATYPE(QList<DadosRotas>*)
 Q_DECLARE_METATYPE(tcpClient*)
+Q_DECLARE_METATYPE(QList<stRotinaAgendada>*)
+Q_DECLARE_METATYPE(QList<stRelatoriosGerados>*)
 
 using testservice::Quadro;
 using testservice::TipoConexao;
@@ -139,6 +144,10 @@ const QList<Emissor> EMISSORES = {
     {"FrmCadJustificativaTempoDirecao", {"apagaJustificativas", "atualizaJustificativas"}},
     {"frmRegrasXMotGrupo",
      {"getRegrasTD", "carregarGrupoVeiculosRegra1", "carregarGrupoVeiculosRegra2", "insertGrupoRegra"}},
+    {"frmCadGrupoFeriado", {"getGruposFeriados", "getFeriados", "insereAtualizaGrupoFeriado"}},
+    {"frmRotinasAgendadas",
+     {"getGrupoMotoristas", "getGruposFeriados", "inserirAtualizaRotinaAgendada", "getRotinasAgendadasTD"}},
+    {"frmRelatoriosTDgerados", {"getRelatoriosTDgerados", "logDtDownload", "getGrupoMotoristas"}},
     {"frmCadGrupoTDParametros",
      {"getRegrasTempoDirecao", "inserirRegraTempoDirecao", "delRegraTempoDirecao", "updateRegraTempoDirecao",
       "alteraRegraTempoDirecaoAtiva"}},
@@ -251,6 +260,7 @@ QByteArray operacao(const QByteArray& classe, const QByteArray& sinal)
         {"inserirRegraTempoDirecao", "insereRegraTempoDirecao"},
         {"delRegraTempoDirecao", "insereRegraTempoDirecao"},
         {"updateRegraTempoDirecao", "alteraRegraTempoDirecao"},
+        {"getRotinasAgendadasTD", "getRotinasAgendadas"},
     };
     Q_UNUSED(classe);
     return outros.value(sinal, sinal);
@@ -398,6 +408,17 @@ private:
         if (tipo == "stTempoDirecaoRegra*")
             return guardar<stTempoDirecaoRegra*>(
                 static_cast<stTempoDirecaoRegra*>(guardar<stTempoDirecaoRegra>(stTempoDirecaoRegra())));
+        if (tipo == "QList<stFeriado>*")
+            return guardar<QList<stFeriado>*>(
+                static_cast<QList<stFeriado>*>(guardar<QList<stFeriado>>(QList<stFeriado>())));
+        if (tipo == "stRotinaAgendada*")
+            return guardar<stRotinaAgendada*>(static_cast<stRotinaAgendada*>(guardar<stRotinaAgendada>(stRotinaAgendada())));
+        if (tipo == "QList<stRotinaAgendada>*")
+            return guardar<QList<stRotinaAgendada>*>(
+                static_cast<QList<stRotinaAgendada>*>(guardar<QList<stRotinaAgendada>>(QList<stRotinaAgendada>())));
+        if (tipo == "QList<stRelatoriosGerados>*")
+            return guardar<QList<stRelatoriosGerados>*>(static_cast<QList<stRelatoriosGerados>*>(
+                guardar<QList<stRelatoriosGerados>>(QList<stRelatoriosGerados>())));
         if (tipo == "QList<stTempoDirecaoRegra>*")
             return guardar<QList<stTempoDirecaoRegra>*>(static_cast<QList<stTempoDirecaoRegra>*>(
                 guardar<QList<stTempoDirecaoRegra>>(QList<stTempoDirecaoRegra>())));
@@ -578,6 +599,8 @@ private slots:
         qRegisterMetaType<QVector<int32_t>>("QVector<int32_t>");
         qRegisterMetaType<QList<DadosRotas>*>("QList<DadosRotas>*");
         qRegisterMetaType<tcpClient*>("tcpClient*");
+        qRegisterMetaType<QList<stRotinaAgendada>*>("QList<stRotinaAgendada>*");
+        qRegisterMetaType<QList<stRelatoriosGerados>*>("QList<stRelatoriosGerados>*");
         qRegisterMetaType<dadosMacroKx71>("dadosMacroKx71");
         qRegisterMetaType<notificacaoVorlak>("notificacaoVorlak");
         qRegisterMetaType<QList<notificacaoVorlak>>("QList<notificacaoVorlak>");
