@@ -10,7 +10,6 @@ namespace testservice {
 
 namespace {
 
-
 QVector<quint32> idsDoArray(const Bloco& bloco, quint8 indice)
 {
     QVector<quint32> ids;
