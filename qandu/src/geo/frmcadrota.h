@@ -30,8 +30,8 @@ public:
     using EscolhaArquivo = std::function<QString(QWidget* pai, const QString& titulo, const QString& pasta,
                                                  const QString& filtro)>;
     static EscolhaArquivo escolherArquivo;
-    // Most points one imported route may carry.
-    static const int MAX_PONTOS_ROTA = 1000000;
+    // Most points one imported route may carry (1,000,000; tests lower it).
+    static int maxPontosRota;
 
 signals:
     void adicionarRota();

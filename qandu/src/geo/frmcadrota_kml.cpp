@@ -31,6 +31,8 @@ QStringList linhasCoordenadas(QString texto)
 
 } // namespace
 
+int frmCadRota::maxPontosRota = 1000000;
+
 frmCadRota::EscolhaArquivo frmCadRota::escolherArquivo = [](QWidget* pai, const QString& titulo,
                                                             const QString& pasta, const QString& filtro) {
     return QFileDialog::getOpenFileName(pai, titulo, pasta, filtro);
@@ -57,9 +59,9 @@ bool frmCadRota::lerArquivo(QByteArray* dados)
 bool frmCadRota::tamanhoAceito(const QString& nome, int pontos)
 {
     const bool cabe = static_cast<uint64_t>(pontos) * TAM_REGISTRO_PONTO <= std::numeric_limits<uint32_t>::max();
-    if (cabe && pontos <= MAX_PONTOS_ROTA)
+    if (cabe && pontos <= maxPontosRota)
         return true;
-    erroImportacao(tr("A rota %1 possui %2 pontos; o máximo é %3.").arg(nome).arg(pontos).arg(MAX_PONTOS_ROTA));
+    erroImportacao(tr("A rota %1 possui %2 pontos; o máximo é %3.").arg(nome).arg(pontos).arg(maxPontosRota));
     return false;
 }
 
