@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "admin/permissoes.h"
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "geo/listacadastro.h"
@@ -23,18 +22,12 @@ frmCadArea::frmCadArea(QWidget* parent, cliConf* c) : QDialog(parent), conf(c)
     setWindowTitle(tr("Cadastro de Áreas"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_area.png")));
     using listacadastro::botao;
-    QPushButton* btnAdicionar = botao(this, tr("&Adicionar"), "adicionar");
-    QPushButton* btnSelTodos = botao(this, tr("&Selecionar todos"));
-    QPushButton* btnExibir = botao(this, tr("Exibir no mapa"), "mapa_exibir");
-    QPushButton* btnRemover = botao(this, tr("&Remover do mapa"), "mapa_remover");
-    QPushButton* btnExcluir = botao(this, tr("E&xcluir"), "excluir");
-    QPushButton* btnFechar = botao(this, tr("&Fechar"), "fechar");
-    btnAdicionar->setObjectName(QStringLiteral("btnAdicionar"));
-    btnSelTodos->setObjectName(QStringLiteral("btnSelTodos"));
-    btnExibir->setObjectName(QStringLiteral("btnExibir"));
-    btnRemover->setObjectName(QStringLiteral("btnRemover"));
-    btnExcluir->setObjectName(QStringLiteral("btnExcluir"));
-    btnFechar->setObjectName(QStringLiteral("btnFechar"));
+    QPushButton* btnAdicionar = botao(this, "btnAdicionar", tr("&Adicionar"), "adicionar");
+    QPushButton* btnSelTodos = botao(this, "btnSelTodos", tr("&Selecionar todos"));
+    QPushButton* btnExibir = botao(this, "btnExibir", tr("Exibir no mapa"), "mapa_exibir");
+    QPushButton* btnRemover = botao(this, "btnRemover", tr("&Remover do mapa"), "mapa_remover");
+    QPushButton* btnExcluir = botao(this, "btnExcluir", tr("E&xcluir"), "excluir");
+    QPushButton* btnFechar = botao(this, "btnFechar", tr("&Fechar"), "fechar");
     const listacadastro::Widgets w = listacadastro::montar(
         this, tr("Lista de Áreas:"), {btnAdicionar, btnSelTodos, btnExibir, btnRemover, btnExcluir, btnFechar});
     edtFiltro = w.filtro;
@@ -59,11 +52,7 @@ frmCadArea::~frmCadArea()
 
 void frmCadArea::show()
 {
-    if (!permissoes::permitir(conf->permissaoVisualizacao, VIS_CAD_AREA))
-        return;
-    emit getAreas(this);
-    setEnabled(false);
-    QDialog::show();
+    listacadastro::abrir(this, conf, VIS_CAD_AREA, permissoes::Recusa::Padrao, [this] { emit getAreas(this); });
 }
 
 void frmCadArea::getAreasOk(uint16_t nrTicket)

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "admin/permissoes.h"
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "geo/listacadastro.h"
@@ -25,20 +24,13 @@ frmCadPontoReferencia::frmCadPontoReferencia(QWidget* parent, cliConf* c) : QDia
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_ponto_referencia.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     using listacadastro::botao;
-    QPushButton* btnAdicionar = botao(this, tr("&Adicionar"), "adicionar");
-    QPushButton* btnEditar = botao(this, tr("&Editar"), "editar");
-    QPushButton* btnSelTodos = botao(this, tr("&Selecionar todos"));
-    QPushButton* btnExibir = botao(this, tr("E&xibir no mapa"), "mapa_exibir");
-    QPushButton* btnRemover = botao(this, tr("&Remover do mapa"), "mapa_remover");
-    QPushButton* btnExcluir = botao(this, tr("E&xcluir"), "excluir");
-    QPushButton* btnFechar = botao(this, tr("&Fechar"), "fechar");
-    btnAdicionar->setObjectName(QStringLiteral("btnAdicionar"));
-    btnEditar->setObjectName(QStringLiteral("btnEditar"));
-    btnSelTodos->setObjectName(QStringLiteral("btnSelTodos"));
-    btnExibir->setObjectName(QStringLiteral("btnExibir"));
-    btnRemover->setObjectName(QStringLiteral("btnRemover"));
-    btnExcluir->setObjectName(QStringLiteral("btnExcluir"));
-    btnFechar->setObjectName(QStringLiteral("btnFechar"));
+    QPushButton* btnAdicionar = botao(this, "btnAdicionar", tr("&Adicionar"), "adicionar");
+    QPushButton* btnEditar = botao(this, "btnEditar", tr("&Editar"), "editar");
+    QPushButton* btnSelTodos = botao(this, "btnSelTodos", tr("&Selecionar todos"));
+    QPushButton* btnExibir = botao(this, "btnExibir", tr("E&xibir no mapa"), "mapa_exibir");
+    QPushButton* btnRemover = botao(this, "btnRemover", tr("&Remover do mapa"), "mapa_remover");
+    QPushButton* btnExcluir = botao(this, "btnExcluir", tr("E&xcluir"), "excluir");
+    QPushButton* btnFechar = botao(this, "btnFechar", tr("&Fechar"), "fechar");
     const listacadastro::Widgets w =
         listacadastro::montar(this, tr("Lista de pontos de referência:"),
                               {btnAdicionar, btnEditar, btnSelTodos, btnExibir, btnRemover, btnExcluir, btnFechar});
@@ -72,11 +64,8 @@ void frmCadPontoReferencia::limpar()
 // leaves the map and the other windows their data.
 void frmCadPontoReferencia::show()
 {
-    if (!permissoes::permitir(conf->permissaoVisualizacao, VIS_CAD_PONTO_REFERENCIA))
-        return;
-    emit getPontosReferencia(this);
-    setEnabled(false);
-    QDialog::show();
+    listacadastro::abrir(this, conf, VIS_CAD_PONTO_REFERENCIA, permissoes::Recusa::Padrao,
+                         [this] { emit getPontosReferencia(this); });
 }
 
 void frmCadPontoReferencia::getPontosReferenciaOk(uint16_t nrTicket)

@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "admin/permissoes.h"
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "geo/listacadastro.h"
@@ -24,24 +23,15 @@ frmCadRota::frmCadRota(QWidget* parent, cliConf* c) : QDialog(parent), conf(c)
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_rota.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     using listacadastro::botao;
-    QPushButton* btnAdicionar = botao(this, tr("&Adicionar"), "adicionar");
-    QPushButton* btnEditar = botao(this, tr("&Editar"), "editar");
-    QPushButton* btnExibir = botao(this, tr("Exi&bir no mapa"), "mapa_exibir");
-    QPushButton* btnRemover = botao(this, tr("&Remover rotas do mapa"), "mapa_remover");
-    QPushButton* btnExcluir = botao(this, tr("E&xcluir"), "excluir");
-    QPushButton* btnFechar = botao(this, tr("&Fechar"), "fechar");
-    QPushButton* btnImportar = botao(this, tr("&Importar e plotar..."));
-    QPushButton* btnImportarVarias = botao(this, tr("&Importar várias..."));
-    QPushButton* btnAjuda = botao(this, tr("&Ajuda"));
-    btnAdicionar->setObjectName(QStringLiteral("btnAdicionar"));
-    btnEditar->setObjectName(QStringLiteral("btnEditar"));
-    btnExibir->setObjectName(QStringLiteral("btnExibir"));
-    btnRemover->setObjectName(QStringLiteral("btnRemover"));
-    btnExcluir->setObjectName(QStringLiteral("btnExcluir"));
-    btnFechar->setObjectName(QStringLiteral("btnFechar"));
-    btnImportar->setObjectName(QStringLiteral("btnImportar"));
-    btnImportarVarias->setObjectName(QStringLiteral("btnImportarVarias"));
-    btnAjuda->setObjectName(QStringLiteral("btnAjuda"));
+    QPushButton* btnAdicionar = botao(this, "btnAdicionar", tr("&Adicionar"), "adicionar");
+    QPushButton* btnEditar = botao(this, "btnEditar", tr("&Editar"), "editar");
+    QPushButton* btnExibir = botao(this, "btnExibir", tr("Exi&bir no mapa"), "mapa_exibir");
+    QPushButton* btnRemover = botao(this, "btnRemover", tr("&Remover rotas do mapa"), "mapa_remover");
+    QPushButton* btnExcluir = botao(this, "btnExcluir", tr("E&xcluir"), "excluir");
+    QPushButton* btnFechar = botao(this, "btnFechar", tr("&Fechar"), "fechar");
+    QPushButton* btnImportar = botao(this, "btnImportar", tr("&Importar e plotar..."));
+    QPushButton* btnImportarVarias = botao(this, "btnImportarVarias", tr("&Importar várias..."));
+    QPushButton* btnAjuda = botao(this, "btnAjuda", tr("&Ajuda"));
     const listacadastro::Widgets w =
         listacadastro::montar(this, tr("Lista de rotas:"),
                               {btnAdicionar, btnEditar, btnExibir, btnRemover, btnExcluir, btnFechar, btnImportar,
@@ -71,11 +61,7 @@ frmCadRota::~frmCadRota()
 // The cached routes stay until the answer replaces them.
 void frmCadRota::show()
 {
-    if (!permissoes::permitir(conf->permissaoVisualizacao, VIS_CAD_ROTA))
-        return;
-    emit getRotas(this);
-    setEnabled(false);
-    QDialog::show();
+    listacadastro::abrir(this, conf, VIS_CAD_ROTA, permissoes::Recusa::Padrao, [this] { emit getRotas(this); });
 }
 
 void frmCadRota::getRotasOk(uint16_t nrTicket)

@@ -68,6 +68,8 @@ private:
     // Chooses and reads a KML file; false (after its box) when it cannot be read.
     bool lerArquivo(QByteArray* dados);
     void erroImportacao(const QString& texto);
+    // True (after its box) when the parser met an XML error.
+    bool erroXml(const QXmlStreamReader& xml);
     // False (after its box) when a route is too long to be sent.
     bool tamanhoAceito(const QString& nome, int pontos);
     // The radius of the routes of a multiple import; false when the operator cancelled.

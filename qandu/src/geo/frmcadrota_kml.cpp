@@ -56,6 +56,15 @@ bool frmCadRota::lerArquivo(QByteArray* dados)
     return true;
 }
 
+bool frmCadRota::erroXml(const QXmlStreamReader& xml)
+{
+    if (!xml.hasError())
+        return false;
+    qDebug() << "KML parsing error: " << xml.errorString();
+    erroImportacao(tr("Erro ao ler arquivo KML: %1").arg(xml.errorString()));
+    return true;
+}
+
 bool frmCadRota::tamanhoAceito(const QString& nome, int pontos)
 {
     const bool cabe = static_cast<uint64_t>(pontos) * TAM_REGISTRO_PONTO <= std::numeric_limits<uint32_t>::max();
@@ -131,11 +140,8 @@ void frmCadRota::importar()
         }
         break;
     }
-    if (xml.hasError()) {
-        qDebug() << "KML parsing error: " << xml.errorString();
-        erroImportacao(tr("Erro ao ler arquivo KML: %1").arg(xml.errorString()));
+    if (erroXml(xml))
         return;
-    }
     if (pontos.isEmpty()) {
         erroImportacao(tr("Rota sem nenhuma coordenada."));
         return;
@@ -218,11 +224,8 @@ void frmCadRota::importarVarias()
             }
         }
     }
-    if (xml.hasError()) {
-        qDebug() << "KML parsing error: " << xml.errorString();
-        erroImportacao(tr("Erro ao ler arquivo KML: %1").arg(xml.errorString()));
+    if (erroXml(xml))
         return;
-    }
     for (auto it = rotas.cbegin(); it != rotas.cend(); ++it)
         if (!tamanhoAceito(it.key(), it->size()))
             return;

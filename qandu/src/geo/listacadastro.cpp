@@ -37,9 +37,10 @@ Widgets montar(QDialog* dono, const QString& titulo, const QList<QPushButton*>& 
     return w;
 }
 
-QPushButton* botao(QWidget* dono, const QString& texto, const char* icone)
+QPushButton* botao(QWidget* dono, const char* nome, const QString& texto, const char* icone)
 {
     auto* b = new QPushButton(texto, dono);
+    b->setObjectName(QLatin1String(nome));
     if (icone)
         b->setIcon(QIcon(QStringLiteral(":/main/imagens/%1.png").arg(QLatin1String(icone))));
     return b;
@@ -71,6 +72,15 @@ uint32_t idDaLinha(const QListWidget* lista, int linha)
 {
     const QListWidgetItem* item = lista->item(linha);
     return item ? item->data(Qt::UserRole).toUInt() : 0;
+}
+
+void abrir(QDialog* janela, cliConf* conf, int bit, permissoes::Recusa recusa, const std::function<void()>& pedir)
+{
+    if (!permissoes::permitir(conf->permissaoVisualizacao, bit, recusa))
+        return;
+    pedir();
+    janela->setEnabled(false);
+    janela->show();
 }
 
 bool pedidoDe(cliConf* conf, uint16_t ticket, const QObject* dono)

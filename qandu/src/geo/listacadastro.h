@@ -4,6 +4,9 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
+
+#include "admin/permissoes.h"
 
 class QDialog;
 class QObject;
@@ -29,7 +32,8 @@ struct Widgets
 // Left column: the list's label, "Filtro:", the filter edit and the list; right column:
 // the buttons in order, then a stretch.
 Widgets montar(QDialog* dono, const QString& titulo, const QList<QPushButton*>& botoes);
-QPushButton* botao(QWidget* dono, const QString& texto, const char* icone = nullptr);
+// A button named nome (its object name), with the icon of that image when given.
+QPushButton* botao(QWidget* dono, const char* nome, const QString& texto, const char* icone = nullptr);
 // Rows whose text holds the filter (case-insensitive) stay visible; the others hide.
 void filtrar(QListWidget* lista, const QString& texto);
 // Selects every row, those the filter hides included.
@@ -37,6 +41,9 @@ void selecionarTodos(QListWidget* lista);
 // Ids of the selected rows, in the order the list reports its selection.
 QList<uint32_t> idsSelecionados(const QListWidget* lista);
 uint32_t idDaLinha(const QListWidget* lista, int linha);
+// Opening: without the view right the refusal box; otherwise the list is asked for and the
+// register shows itself disabled until its own answer. The cached rows stay until then.
+void abrir(QDialog* janela, cliConf* conf, int bit, permissoes::Recusa recusa, const std::function<void()>& pedir);
 // True when the request of this ticket was made by dono.
 bool pedidoDe(cliConf* conf, uint16_t ticket, const QObject* dono);
 

@@ -2,7 +2,6 @@
 
 #include <QMessageBox>
 
-#include "admin/permissoes.h"
 #include "core/cliconf.h"
 #include "core/sdebug.h"
 #include "geo/listacadastro.h"
@@ -35,11 +34,7 @@ void frmCadAreaYmr::limpar()
 // leaves the map and the other windows their data.
 void frmCadAreaYmr::show()
 {
-    if (!permissoes::permitir(conf->permissaoVisualizacao, VIS_CAD_AREA_YMR, permissoes::Recusa::Acesso))
-        return;
-    emit getAreasYmr(this);
-    setEnabled(false);
-    QDialog::show();
+    listacadastro::abrir(this, conf, VIS_CAD_AREA_YMR, permissoes::Recusa::Acesso, [this] { emit getAreasYmr(this); });
 }
 
 void frmCadAreaYmr::getAreasYmrOk(uint16_t nrTicket)
