@@ -6,6 +6,12 @@
 #include <QTimeZone>
 #include <cstdint>
 
+// Degrees of a great-circle arc of that length on a sphere of radius 6,372,000 m.
+inline double metrosParaGraus(double metros)
+{
+    return metros / 111212.37993707867;
+}
+
 // Bearing text: "N", "NE", "E", "SE", "S", "SO", "O" or "NO".
 QString direcaoPorGraus(uint32_t graus);
 

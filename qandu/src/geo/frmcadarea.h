@@ -6,9 +6,12 @@
 #include <QString>
 #include <cstdint>
 
+class QLineEdit;
+class QListWidget;
 class cliConf;
 
-// Area register of a map window.
+// Area register of a map window: the cached areas as "login: name" rows; adds through
+// the map, shows and removes areas on it and deletes them at the service.
 class frmCadArea : public QDialog
 {
     Q_OBJECT
@@ -17,21 +20,32 @@ public:
     frmCadArea(QWidget* parent, cliConf* conf);
     ~frmCadArea() override;
 
-    // Back to the state of a window never used.
-    void limpar();
-
 signals:
     void adicionarArea();
+    void excluirArea(QObject* solicitante, uint32_t areoid);
     void exibirArea(const QList<uint32_t>& ids);
     void removerArea(const QList<uint32_t>& ids);
     void getAreas(QObject* solicitante);
-    void excluirArea(QObject* solicitante, uint32_t areoid);
 
 public slots:
+    void show();
     void getAreasOk(uint16_t nrTicket);
+    void limpar();
+
+private slots:
+    void adicionar();
+    void exibir();
+    void remover();
+    void btnSelTodos_clicked();
+    void excluir();
+    void carregaAreas();
+    void edtFiltro_textChanged(const QString& text);
+    void janela_finished(int result);
 
 private:
     cliConf* conf;
+    QLineEdit* edtFiltro;
+    QListWidget* lstAreas;
 };
 
 #endif

@@ -8,9 +8,13 @@
 
 #include "core/registros.h"
 
+class QLineEdit;
+class QListWidget;
 class cliConf;
 
-// Reference-point register of a map window.
+// Reference-point register of a map window: the cached points as "login: name" rows;
+// adds and edits through the map, shows and removes points on it and deletes them at
+// the service.
 class frmCadPontoReferencia : public QDialog
 {
     Q_OBJECT
@@ -19,22 +23,34 @@ public:
     frmCadPontoReferencia(QWidget* parent, cliConf* conf);
     ~frmCadPontoReferencia() override;
 
-    // Back to the state of a window never used.
-    void limpar();
-
 signals:
     void adicionarPontoReferencia();
+    void excluirPontoReferencia(QObject* solicitante, uint32_t poreoid);
     void exibirPontoReferencia(const QList<uint32_t>& ids);
     void removerPontoReferencia(const QList<uint32_t>& ids);
-    void editar_ponto_referencia(dadosPontoReferencia& ponto);
     void getPontosReferencia(QObject* solicitante);
-    void excluirPontoReferencia(QObject* solicitante, uint32_t poreoid);
+    void editar_ponto_referencia(dadosPontoReferencia& ponto);
 
 public slots:
+    void limpar();
+    void show();
     void getPontosReferenciaOk(uint16_t nrTicket);
+
+private slots:
+    void adicionar();
+    void exibir();
+    void remover();
+    void btnSelTodos_clicked();
+    void excluir();
+    void carregaPontosReferencia();
+    void editar();
+    void edtFiltro_textChanged(const QString& text);
+    void janela_finished(int result);
 
 private:
     cliConf* conf;
+    QLineEdit* edtFiltro;
+    QListWidget* lstPontos;
 };
 
 #endif

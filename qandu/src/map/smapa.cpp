@@ -20,6 +20,7 @@
 #include "map/graphicsitens.h"
 #include "map/graphicsviewmapa.h"
 #include "map/servmapa.h"
+#include "onboardareas/frmareaymr.h"
 #include "onboardareas/frmcadareaymr.h"
 #include "widgets/stoolbar.h"
 
@@ -35,6 +36,7 @@ sMapa::sMapa(QDockWidget* d, cliConf* c) : QWidget(d), dock(d), conf(c)
     cadPontoReferencia = new frmCadPontoReferencia(this, conf);
     localizarEndereco = new frmLocalizarEndereco(this, conf);
     cadAreaYmr = new frmCadAreaYmr(this, conf);
+    janAreaYmr = new frmAreaYmr(this, conf);
 
     barraFerramentas = new sToolBar(tr("Ferramentas de mapa"), this, true);
 
@@ -96,10 +98,10 @@ sMapa::sMapa(QDockWidget* d, cliConf* c) : QWidget(d), dock(d), conf(c)
                                         &sMapa::deslocarS,  &sMapa::deslocarSE};
     for (int i = 0; i < 8; ++i)
         connect(botoesDirecao.at(i), &QPushButton::clicked, this, deslocamentos[i]);
-    connect(actCadPontoReferencia, &QAction::triggered, cadPontoReferencia, &QWidget::show);
-    connect(actCadArea, &QAction::triggered, cadArea, &QWidget::show);
-    connect(actCadRota, &QAction::triggered, cadRota, &QWidget::show);
-    connect(actCadAreaYmr, &QAction::triggered, cadAreaYmr, &QWidget::show);
+    connect(actCadPontoReferencia, &QAction::triggered, cadPontoReferencia, &frmCadPontoReferencia::show);
+    connect(actCadArea, &QAction::triggered, cadArea, &frmCadArea::show);
+    connect(actCadRota, &QAction::triggered, cadRota, &frmCadRota::show);
+    connect(actCadAreaYmr, &QAction::triggered, cadAreaYmr, &frmCadAreaYmr::show);
     connect(localizarEndereco, &frmLocalizarEndereco::verMapa, this,
             qOverload<double, double, bool, uint64_t>(&sMapa::verMapa));
     connect(actCriarRotaPontos, &QAction::triggered, this, &sMapa::criarRotaComPontos);
@@ -211,6 +213,8 @@ void sMapa::limpar()
     cadArea->limpar();
     cadPontoReferencia->limpar();
     cadAreaYmr->limpar();
+    if (janAreaYmr)
+        janAreaYmr->limpar();
     localizarEndereco->limpar();
 }
 

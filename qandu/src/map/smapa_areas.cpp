@@ -13,6 +13,7 @@
 #include "map/graphicsitens.h"
 #include "map/graphicsviewmapa.h"
 #include "map/servmapa.h"
+#include "map/dialogoretangulo.h"
 #include "onboardareas/frmareaymr.h"
 
 namespace {
@@ -319,7 +320,7 @@ void sMapa::salvar_area_ymr()
         jan->setLongCentralSegundo(s);
     }
     cantos();
-    jan->setAreaDesenhada(static_cast<double>(areaMinima));
+    jan->setAreaMinima(static_cast<double>(areaMinima));
     SDEBUG(1, " %s\n", "janAreaYmr->exec()");
     const int resultado = jan->exec();
     if (resultado != QDialog::Accepted || !janAreaYmr || geracao != geracaoDesenho)

@@ -1,13 +1,18 @@
 #ifndef FRMAREAYMR_H
 #define FRMAREAYMR_H
 
-#include "map/dialogoretangulo.h"
+#include <QDialog>
+#include <QString>
 
+#include "ui_dlgAreaYmr.h"
+
+class QLineEdit;
 class cliConf;
 
-// The Ymr area dialog: name, description, centre, size and the corners, shown as the
-// corner fields' placeholder texts.
-class frmAreaYmr : public sDialogoRetangulo
+// The Ymr area dialog: name, description, centre, size and the corners, kept as the
+// corner fields' placeholder texts and computed from the centre (taken as WGS84 and
+// moved to SAD69) and the size.
+class frmAreaYmr : public QDialog, private Ui::dlgAreaYmr
 {
     Q_OBJECT
 
@@ -16,21 +21,56 @@ public:
     ~frmAreaYmr() override;
 
     void limpar();
-    void setLargura(int metros);
-    // Least area, in square metres, that confirmation requires of height times width.
-    void setAreaDesenhada(double metrosQuadrados) { areaDesenhada = metrosQuadrados; }
+    QString getNome() const;
+    void setNome(const QString& nome);
+    QString getDescricao() const;
+    void setDescricao(const QString& descricao);
+    double getLatSupEsq() const { return lerCanto(ledtLatSupEsq); }
+    double getLatInfDir() const { return lerCanto(ledtLatInfDir); }
+    double getLongSupEsq() const { return lerCanto(ledtLongSupEsq); }
+    double getLongInfDir() const { return lerCanto(ledtLongInfDir); }
+    void setLatSupEsq(double v) { escreverCanto(ledtLatSupEsq, v); }
+    void setLatInfDir(double v) { escreverCanto(ledtLatInfDir, v); }
+    void setLongSupEsq(double v) { escreverCanto(ledtLongSupEsq, v); }
+    void setLongInfDir(double v) { escreverCanto(ledtLongInfDir, v); }
+    void setLatCentralGrau(const QString& t) { ledtLatCentralGrau->setText(t); }
+    void setLatCentralMinuto(const QString& t) { ledtLatCentralMinuto->setText(t); }
+    void setLatCentralSegundo(const QString& t) { ledtLatCentralSegundo->setText(t); }
+    void setLongCentralGrau(const QString& t) { ledtLongCentralGrau->setText(t); }
+    void setLongCentralMinuto(const QString& t) { ledtLongCentralMinuto->setText(t); }
+    void setLongCentralSegundo(const QString& t) { ledtLongCentralSegundo->setText(t); }
+    void setAltura(int metros) { spbAltura->setValue(metros); }
+    void setLargura(int metros) { spbLargura->setValue(metros); }
+    // Least area, in square metres, that Ok requires of height times width.
+    void setAreaMinima(double metrosQuadrados) { areaMinima = metrosQuadrados; }
 
 public slots:
-    void accept() override;
+    // A rectangle with no corners yet (all four 0) opens with the corners of the shown
+    // centre and size.
+    int exec() override;
 
-protected:
-    void escreverCanto(QLineEdit* campo, double valor) override;
-    double lerCanto(const QLineEdit* campo) const override;
-    void centroCantos(double* latitude, double* longitude) const override;
+private slots:
+    void on_btnOk_clicked();
+    void leAreaYmrDescricao_textChanged();
+    void on_ledtLatCentralGrau_textChanged(const QString& text);
+    void on_ledtLatCentralMinuto_textChanged(const QString& text);
+    void on_ledtLatCentralSegundo_textChanged(const QString& text);
+    void on_ledtLongCentralGrau_textChanged(const QString& text);
+    void on_ledtLongCentralMinuto_textChanged(const QString& text);
+    void on_ledtLongCentralSegundo_textChanged(const QString& text);
+    void on_spbAltura_valueChanged(const QString& str);
+    void on_spbLargura_valueChanged(const QString& str);
 
 private:
+    void calcularCantos();
+    bool semCantos() const;
+    static void escreverCanto(QLineEdit* campo, double valor);
+    static double lerCanto(const QLineEdit* campo);
+    // Clamps the degrees the user typed to [-limite, limite]; clears what is not a number.
+    static void limitarGraus(QLineEdit* campo, int limite);
+
     cliConf* conf;
-    double areaDesenhada = 0.0;
+    double areaMinima = 0.0;
 };
 
 #endif

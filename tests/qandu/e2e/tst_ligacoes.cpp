@@ -23,6 +23,7 @@
 #include "core/strelatoriosgerados.h"
 #include "core/strotinaagendada.h"
 #include "core/sttempodirecaoregra.h"
+#include "geo/frmcadpontoreferencia.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
 #include "mainwindow/frmlogin.h"
@@ -32,6 +33,7 @@
 #include "map/smapa.h"
 #include "modalboxes.h"
 #include "monitor/tabelamonitor.h"
+#include "onboardareas/frmcadareaymr.h"
 #include "tempsettings.h"
 #include "testservice.h"
 
@@ -675,8 +677,21 @@ private slots:
                      sinal == "sgnKeepAlive" ? 1 : 0, &eventos);
         QCOMPARE(partes.size(), 2);
         QVERIFY(eventos.isEmpty());
-        const QList<Quadro>& enviados = partes.at(0);
-        const QList<Quadro>& diretos = partes.at(1);
+        // The reload that an earlier row's acceptance (38, 39, 191) asks of the map's
+        // point and Ymr area registers is no part of this row.
+        const auto semRecargas = [&](const QList<Quadro>& quadros) {
+            QList<Quadro> r;
+            for (const Quadro& q : quadros) {
+                QObject* s = q.tipo == 'C' ? conf.getComando(q.ticket).solicitante : nullptr;
+                const bool recarga = s && s != emissor
+                                     && (s == w->getMapa()->getCadPontoReferencia() || s == w->getMapa()->getCadAreaYmr());
+                if (!recarga)
+                    r << q;
+            }
+            return r;
+        };
+        const QList<Quadro> enviados = semRecargas(partes.at(0));
+        const QList<Quadro> diretos = semRecargas(partes.at(1));
         if (sinal == "mascaramentoEntradas" || sinal == "mascaramentoSaidas") {
             // Operations that send nothing.
             QVERIFY(enviados.isEmpty());

@@ -463,7 +463,7 @@ private slots:
         QVERIFY(mapa().areaRetangulo(r->areaYmr) >= 2500.0);
         ModalBoxes caixas;
         caixas.aoAbrir([](QDialog* d) {
-            d->findChild<QLineEdit*>(QStringLiteral("ledNome"))->setText(QStringLiteral("Patio"));
+            d->findChild<QLineEdit*>(QStringLiteral("ledtNome"))->setText(QStringLiteral("Patio"));
             d->accept();
         });
         mapa().salvar();

@@ -162,7 +162,8 @@ private slots:
         QCOMPARE(linhasPainel(w), (QStringList{negrito(QStringLiteral("Comando aceito pelo servidor:")),
                                                QStringLiteral("Comando relatório de posições")}));
 
-        // 38 and 39 open the docked map's register, whichever map asked.
+        // 38 and 39 open the docked map's register, whichever map asked (it tests its right).
+        j.conf.setPermissaoVisualizacao(~uint64_t(0));
         w.comandoAceito(38, 1);
         QVERIFY(w.getMapa()->getCadPontoReferencia()->isVisible());
 
@@ -187,6 +188,7 @@ private slots:
         w.comandoAceito(191, j.conf.novoComando(191, QVariant(), online));
         QCOMPARE(online->getProgresso(), 1);
 
+        j.conf.setPermissaoVisualizacao(~uint64_t(0));
         w.comandoAceito(191, j.conf.novoComando(191, QVariant(), w.getMapa()));
         QVERIFY(w.getMapa()->getCadAreaYmr()->isVisible());
         w.getMapa()->getCadAreaYmr()->hide();

@@ -1,0 +1,280 @@
+// Route import from KML files: one route plotted on the map, or every folder of a file
+// sent to the service as a new route; and the page that tells how to make such a file.
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMap>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QSpinBox>
+#include <QXmlStreamReader>
+#include <limits>
+
+#include "core/sdebug.h"
+#include "geo/frmcadrota.h"
+
+namespace {
+
+const int TAM_REGISTRO_PONTO = 532;
+
+// The lines of a coordinates text: blanks removed, trimmed, split at line feeds.
+QStringList linhasCoordenadas(QString texto)
+{
+    texto.remove(QLatin1Char(' '));
+    return texto.trimmed().split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+}
+
+} // namespace
+
+int frmCadRota::maxPontosRota = 1000000;
+
+frmCadRota::EscolhaArquivo frmCadRota::escolherArquivo = [](QWidget* pai, const QString& titulo,
+                                                            const QString& pasta, const QString& filtro) {
+    return QFileDialog::getOpenFileName(pai, titulo, pasta, filtro);
+};
+
+void frmCadRota::erroImportacao(const QString& texto)
+{
+    QMessageBox::critical(this, tr("Erro na importação"), texto, QMessageBox::Ok);
+}
+
+bool frmCadRota::lerArquivo(QByteArray* dados)
+{
+    const QString nome = escolherArquivo(this, tr("Escolha o arquivo"), QCoreApplication::applicationDirPath(),
+                                         tr("Arquivos KML (*.kml);;Todos os Arquivos (*)"));
+    QFile arquivo(nome);
+    if (nome.isEmpty() || !arquivo.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        erroImportacao(tr("Erro ao ler arquivo: %1").arg(nome));
+        return false;
+    }
+    *dados = arquivo.readAll();
+    return true;
+}
+
+bool frmCadRota::erroXml(const QXmlStreamReader& xml)
+{
+    if (!xml.hasError())
+        return false;
+    qDebug() << "KML parsing error: " << xml.errorString();
+    erroImportacao(tr("Erro ao ler arquivo KML: %1").arg(xml.errorString()));
+    return true;
+}
+
+bool frmCadRota::tamanhoAceito(const QString& nome, int pontos)
+{
+    const bool cabe = static_cast<uint64_t>(pontos) * TAM_REGISTRO_PONTO <= std::numeric_limits<uint32_t>::max();
+    if (cabe && pontos <= maxPontosRota)
+        return true;
+    erroImportacao(tr("A rota %1 possui %2 pontos; o máximo é %3.").arg(nome).arg(pontos).arg(maxPontosRota));
+    return false;
+}
+
+bool frmCadRota::isValidKMLFile(QXmlStreamReader& xml, bool multipleRoutes)
+{
+    bool kml = false, pasta = false, nome = false, coordenadas = false;
+    while (!xml.atEnd() && !xml.hasError()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringRef n = xml.name();
+        if (n == QLatin1String("kml"))
+            kml = true;
+        else if (n == QLatin1String("Folder"))
+            pasta = true;
+        else if (n == QLatin1String("name"))
+            nome = true;
+        else if (n == QLatin1String("coordinates"))
+            coordenadas = true;
+    }
+    return kml && coordenadas && (!multipleRoutes || (pasta && nome));
+}
+
+QList<ponto> frmCadRota::processCoordinates(const QStringList& coordinateList)
+{
+    QList<ponto> pontos;
+    pontos.reserve(coordinateList.size());
+    for (const QString& linha : coordinateList) {
+        const QVector<QStringRef> campos = linha.splitRef(QLatin1Char(','), Qt::KeepEmptyParts);
+        if (campos.size() < 2)
+            continue;
+        bool okX = false, okY = false;
+        const double x = campos.at(0).toDouble(&okX);
+        const double y = campos.at(1).toDouble(&okY);
+        if (!okX || !okY) {
+            qDebug() << "Falha ao converter a coordenada: " << campos.at(0) << campos.at(1);
+            erroImportacao(tr("Falha ao converter a coordenada: %1, %2").arg(campos.at(0)).arg(campos.at(1)));
+            return {};
+        }
+        pontos.append(ponto(x, y));
+    }
+    return pontos;
+}
+
+void frmCadRota::importar()
+{
+    SDEBUG(1, " %s\n", "importar()");
+    QByteArray dados;
+    if (!lerArquivo(&dados))
+        return;
+    QXmlStreamReader verificacao(dados);
+    QXmlStreamReader xml(dados);
+    if (!isValidKMLFile(verificacao, false)) {
+        erroImportacao(tr("Arquivo KML inválido!"));
+        return;
+    }
+    QList<ponto> pontos;
+    while (!xml.atEnd() && !xml.hasError()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("coordinates"))
+            continue;
+        const QStringList linhas = linhasCoordenadas(xml.readElementText());
+        if (linhas.size() < 2)
+            continue;
+        pontos = processCoordinates(linhas);
+        if (pontos.isEmpty()) {
+            erroImportacao(tr("Rota sem nenhuma coordenada."));
+            return;
+        }
+        break;
+    }
+    if (erroXml(xml))
+        return;
+    if (pontos.isEmpty()) {
+        erroImportacao(tr("Rota sem nenhuma coordenada."));
+        return;
+    }
+    if (!tamanhoAceito(QString(), pontos.size()))
+        return;
+    hide();
+    emit criarRotaPontos(pontos);
+    QMessageBox::information(this, windowTitle(), tr("Rota importada com sucesso!"), QMessageBox::Ok);
+}
+
+bool frmCadRota::pedirRaio(uint32_t* raio)
+{
+    QDialog janela(this);
+    janela.setWindowTitle(tr("Raio das rotas"));
+    auto* grade = new QGridLayout(&janela);
+    auto* rotulo = new QLabel(tr("&Raio das rotas"), &janela);
+    auto* spbRaio = new QSpinBox(&janela);
+    spbRaio->setObjectName(QStringLiteral("spbRaio"));
+    spbRaio->setRange(100, 10000);
+    spbRaio->setValue(100);
+    rotulo->setBuddy(spbRaio);
+    auto* btnOk = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), &janela);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    auto* btnCancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")), tr("&Cancelar"), &janela);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    connect(btnOk, &QPushButton::clicked, &janela, &QDialog::accept);
+    connect(btnCancelar, &QPushButton::clicked, &janela, &QDialog::reject);
+    grade->addWidget(rotulo, 0, 0);
+    grade->addWidget(spbRaio, 0, 1);
+    grade->addWidget(btnOk, 1, 0);
+    grade->addWidget(btnCancelar, 1, 1);
+    if (janela.exec() != QDialog::Accepted)
+        return false;
+    *raio = static_cast<uint32_t>(spbRaio->value());
+    return true;
+}
+
+void frmCadRota::importarVarias()
+{
+    SDEBUG(1, " %s\n", "importarVarias()");
+    uint32_t raio = 0;
+    if (!pedirRaio(&raio))
+        return;
+    QByteArray dados;
+    if (!lerArquivo(&dados))
+        return;
+    QXmlStreamReader verificacao(dados);
+    QXmlStreamReader xml(dados);
+    if (!isValidKMLFile(verificacao, true)) {
+        erroImportacao(tr("Arquivo KML inválido!"));
+        return;
+    }
+    QMap<QString, QList<ponto>> rotas;
+    while (!xml.atEnd() && !xml.hasError()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("Folder"))
+            continue;
+        QString nome;
+        while (!xml.atEnd() && !xml.hasError()) {
+            const QXmlStreamReader::TokenType tipo = xml.readNext();
+            if (tipo == QXmlStreamReader::EndElement && xml.name() == QLatin1String("Folder"))
+                break;
+            if (tipo != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("name")) {
+                if (nome.isEmpty())
+                    nome = xml.readElementText();
+            } else if (xml.name() == QLatin1String("coordinates")) {
+                const QStringList linhas = linhasCoordenadas(xml.readElementText());
+                if (linhas.size() < 2)
+                    continue;
+                QList<ponto> pontos = processCoordinates(linhas);
+                if (pontos.isEmpty()) {
+                    erroImportacao(tr("Rota %1 sem nenhuma coordenada.").arg(nome));
+                    return;
+                }
+                for (ponto& p : pontos)
+                    p.raio = raio;
+                rotas.insert(nome, pontos);
+            }
+        }
+    }
+    if (erroXml(xml))
+        return;
+    for (auto it = rotas.cbegin(); it != rotas.cend(); ++it)
+        if (!tamanhoAceito(it.key(), it->size()))
+            return;
+    for (auto it = rotas.cbegin(); it != rotas.cend(); ++it) {
+        emit inserirRota(this, it.key(), raio, it.value(), true);
+        qDebug() << "Inserindo rota: " << it.key();
+        qDebug() << "Rota com " << it->size() << " coordenadas e raio " << raio;
+    }
+    QMessageBox::information(this, windowTitle(), tr("Informações enviadas ao servidor!"), QMessageBox::Ok);
+}
+
+void frmCadRota::ajuda()
+{
+    const QString pagina = QStringLiteral(
+        "<html><head><style>"
+        "body { font-family: Arial, sans-serif; margin: 10px; font-weight: normal; }"
+        "h1 { font-size: 18px; font-weight: bold; margin-bottom: 10px; }"
+        "p { margin-top: 5px; margin-bottom: 5px; }"
+        "a { color: #0074C2; text-decoration: none; } a:hover { text-decoration: underline; }"
+        ".passo { line-height: 0.5; } .nota { color: red; }"
+        "</style></head><body>"
+        "<h1>%1</h1><p>%2</p>"
+        "<p class=\"passo\">1. %3 %4</p><p class=\"passo\">2. %5</p><p class=\"passo\">3. %6</p>"
+        "<p class=\"passo\">4. %7</p><p class=\"passo\">5. %8</p><p class=\"passo\">6. %9</p>"
+        "<p class=\"passo\">7. %10</p><p class=\"passo\">8. %11</p><p>9. %12</p>"
+        "<p>%13</p><p class=\"nota\">%14</p></body></html>");
+    const QString texto =
+        pagina.arg(tr("Instruções para criar um arquivo KML no Google My Maps"),
+                   tr("O Google My Maps é uma ferramenta poderosa para criar mapas personalizados. Siga as etapas "
+                      "abaixo para criar um arquivo KML:"),
+                   tr("Acesse o Google My Maps em"), QStringLiteral("https://www.google.com/mymaps"),
+                   tr("Logue na sua conta Google, ou crie uma caso não tenha."),
+                   tr("Clique em 'Criar um novo mapa' ou selecione um mapa existente."),
+                   tr("Adicione a(s) rota(s) desejada(s)."),
+                   tr("No navegador, clique nos três pontos verticais no canto superior esquerdo do mapa e "
+                      "selecione 'Exportar para KML/KMZ'."),
+                   tr("Selecione a opção mapa inteiro caso desejar exportar múltiplas rotas, ou selecione apenas a "
+                      "rota desejada."))
+            .arg(tr("Selecione a opção 'Exportar como KML em vez de KMZ. Nem todos os ícones são compatíveis.'."),
+                 tr("Clique em 'Download'."), tr("Salve o arquivo KML no seu computador."),
+                 tr("Seu arquivo KML agora está pronto para ser importado no QANDU."),
+                 tr("Caso possua mais de uma rota, utilizar a opção 'importar várias', se não, utilizar a opção "
+                    "'importar e plotar'."));
+    QMessageBox caixa(QMessageBox::Information, tr("Criar arquivo KML"), texto, QMessageBox::Ok);
+    caixa.setDefaultButton(QMessageBox::Ok);
+    caixa.setTextFormat(Qt::RichText);
+    caixa.setTextInteractionFlags(Qt::NoTextInteraction);
+    if (auto* grade = qobject_cast<QGridLayout*>(caixa.layout()))
+        grade->addItem(new QSpacerItem(850, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grade->rowCount(), 0,
+                       1, grade->columnCount());
+    caixa.exec();
+}

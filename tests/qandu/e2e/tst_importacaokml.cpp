@@ -1,0 +1,288 @@
+// KML route import of the route register: the single import plots the first route of
+// two lines or more on the map (a recorder in its place); the multiple import sends one
+// 268 per folder, in name order, to the test service; every error box, nothing sent.
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtEndian>
+#include <QtTest>
+
+#include <memory>
+
+#include "cadastros.h"
+#include "estacao.h"
+#include "geo/frmcadrota.h"
+#include "modalboxes.h"
+#include "tempsettings.h"
+
+static TempSettings configuracoes;
+
+namespace {
+
+const QString LOGIN = QStringLiteral("operador");
+const QString SENHA = QStringLiteral("pw");
+
+QString fixture(const QString& nome)
+{
+    return QStringLiteral(TEST_DATA_DIR "/kml/") + nome;
+}
+
+QString caixaTexto(const ModalBoxes::Caixa& c)
+{
+    return c.titulo + QLatin1Char('|') + c.texto;
+}
+
+// The message boxes seen, without the radius dialog.
+QList<ModalBoxes::Caixa> mensagens(const ModalBoxes& caixas)
+{
+    QList<ModalBoxes::Caixa> r;
+    for (const ModalBoxes::Caixa& c : caixas.caixas())
+        if (c.classe == QLatin1String("QMessageBox"))
+            r << c;
+    return r;
+}
+
+} // namespace
+
+class tst_importacaokml : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<testservice::ServicoTeste> s;
+    std::unique_ptr<Estacao> e;
+    std::unique_ptr<frmCadRota> rota;
+    QList<QList<ponto>> plotadas;
+    QStringList escolhas;   // folders the file dialog was opened in
+
+    QList<testservice::Quadro> rotasEnviadas() const
+    {
+        QList<testservice::Quadro> r;
+        for (const testservice::Quadro& q : s->quadros('C'))
+            if (q.codigo == 268)
+                r << q;
+        return r;
+    }
+    // The multiple import with this radius (0: the radius dialog cancelled).
+    void importarVarias(ModalBoxes& caixas, int raio)
+    {
+        caixas.aoAbrir([raio](QDialog* d) {
+            if (raio == 0) {
+                d->reject();
+                return;
+            }
+            d->findChild<QSpinBox*>(QStringLiteral("spbRaio"))->setValue(raio);
+            d->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        });
+        rota->findChild<QPushButton*>(QStringLiteral("btnImportarVarias"))->click();
+    }
+    void usarArquivo(const QString& caminho)
+    {
+        frmCadRota::escolherArquivo = [this, caminho](QWidget*, const QString& titulo, const QString& pasta,
+                                                      const QString& filtro) {
+            escolhas << titulo + QLatin1Char('|') + filtro;
+            Q_UNUSED(pasta);
+            return caminho;
+        };
+    }
+
+private slots:
+    void initTestCase()
+    {
+        sdebug.iniciaDebug(0, QString());
+        qRegisterMetaType<uint16_t>("uint16_t");
+        s.reset(new testservice::ServicoTeste);
+        s->setLogin(LOGIN);
+        s->setSenha(SENHA);
+        s->setVeiculos(2);
+        QVERIFY(s->iniciar());
+        e.reset(new Estacao(s->porta()));
+        QVERIFY(e->logar(LOGIN, SENHA) && e->esperarFim(60000) && !e->erro);
+        rota.reset(new frmCadRota(nullptr, &e->conf));
+        connect(rota.get(), &frmCadRota::inserirRota, &e->principal, &tcpClient::inserirRota2);
+        connect(rota.get(), &frmCadRota::criarRotaPontos, this,
+                [this](const QList<ponto>& l) { plotadas << l; });
+    }
+
+    void cleanupTestCase()
+    {
+        rota.reset();
+        e.reset();
+        s.reset();
+    }
+
+    void init()
+    {
+        plotadas.clear();
+        escolhas.clear();
+        s->limparQuadros();
+        frmCadRota::maxPontosRota = 1000000;
+    }
+
+    // The markers' single tuples are skipped; the first line route is plotted, the second
+    // is not read; a tuple of one field is skipped, a fourth field ignored.
+    void importarPlota()
+    {
+        usarArquivo(fixture(QStringLiteral("duas_rotas.kml")));
+        ModalBoxes caixas;
+        rota->QDialog::show();   // visible, without asking for the list
+        rota->findChild<QPushButton*>(QStringLiteral("btnImportar"))->click();
+        QCOMPARE(escolhas, QStringList{"Escolha o arquivo|Arquivos KML (*.kml);;Todos os Arquivos (*)"});
+        QCOMPARE(caixas.quantidade(), 1);
+        QCOMPARE(caixaTexto(caixas.ultima()), QStringLiteral("Cadastro de Rotas|Rota importada com sucesso!"));
+        QVERIFY(!rota->isVisible());
+        QCOMPARE(plotadas.size(), 1);
+        const QList<ponto>& p = plotadas.first();
+        QCOMPARE(p.size(), 3);
+        const QList<QPair<double, double>> esperados{{-46.5, -23.5}, {-46.25, -23.75}, {-46.0, -24.0}};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(p.at(i).x, esperados.at(i).first);
+            QCOMPARE(p.at(i).y, esperados.at(i).second);
+            QCOMPARE(p.at(i).raio, 0u);
+            QVERIFY(p.at(i).descricao.isEmpty());
+        }
+        QVERIFY(rotasEnviadas().isEmpty());
+    }
+
+    // One 268 per folder in name order (Beta, Zeta, alpha); the later Zeta replaces the
+    // first; radius, flag 1, 532 bytes per point with the radius in every point.
+    void importarVarias()
+    {
+        usarArquivo(fixture(QStringLiteral("pastas.kml")));
+        ModalBoxes caixas;
+        importarVarias(caixas, 350);
+        QCOMPARE(mensagens(caixas).size(), 1);
+        QCOMPARE(caixaTexto(caixas.ultima()), QStringLiteral("Cadastro de Rotas|Informações enviadas ao servidor!"));
+        QTRY_COMPARE_WITH_TIMEOUT(rotasEnviadas().size(), 3, 10000);
+        const QList<testservice::Quadro> q = rotasEnviadas();
+        const QStringList nomes{"Beta", "Zeta", "alpha"};
+        const QList<int> quantos{2, 3, 3};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(q.at(i).bloco.lerTexto(0), nomes.at(i));
+            QCOMPARE(q.at(i).bloco.lerU32(1), 350u);
+            QCOMPARE(q.at(i).bloco.lerU8(2), quint8(1));
+            QCOMPARE(q.at(i).bloco.lerU32(3), quint32(532 * quantos.at(i)));
+            QCOMPARE(q.at(i).anexo.size(), 532 * quantos.at(i));
+            for (int k = 0; k < quantos.at(i); ++k) {
+                const QByteArray r = q.at(i).anexo.mid(532 * k, 532);
+                QCOMPARE(r.left(512), QByteArray(512, '\0'));
+                QCOMPARE(r.mid(512, 4).toHex(), QByteArray("5e010000"));   // 350
+            }
+        }
+        // Beta's first point: longitude -46.5, latitude -23.5.
+        QCOMPARE(q.at(0).anexo.mid(516, 8).toHex(' '), QByteArray("00 00 00 00 00 40 47 c0"));
+        QCOMPARE(q.at(0).anexo.mid(524, 8).toHex(' '), QByteArray("00 00 00 00 00 80 37 c0"));
+        // Zeta is the later folder's: 11, 12 first.
+        QCOMPARE(q.at(1).anexo.mid(516, 8).toHex(' '), QByteArray("00 00 00 00 00 00 26 40"));
+        // The service stored them, in that order.
+        QTRY_COMPARE_WITH_TIMEOUT(s->cadastros().rotas.size() >= 3, true, 10000);
+    }
+
+    void erros_data()
+    {
+        QTest::addColumn<bool>("varias");
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QStringList>("caixasEsperadas");
+        const QString erro = QStringLiteral("Erro na importação|");
+        QTest::newRow("sem arquivo") << false << QString()
+                                     << QStringList{erro + "Erro ao ler arquivo: "};
+        QTest::newRow("inexistente") << true << "/nao/existe.kml"
+                                     << QStringList{erro + "Erro ao ler arquivo: /nao/existe.kml"};
+        QTest::newRow("sem kml") << false << fixture("sem_kml.kml") << QStringList{erro + "Arquivo KML inválido!"};
+        QTest::newRow("varias sem pasta")
+            << true << fixture("sem_pasta.kml") << QStringList{erro + "Arquivo KML inválido!"};
+        QTest::newRow("coordenada ruim")
+            << false << fixture("coordenada_ruim.kml")
+            << QStringList{erro + "Falha ao converter a coordenada: -46.5, x1", erro + "Rota sem nenhuma coordenada."};
+        QTest::newRow("varias coordenada ruim")
+            << true << fixture("coordenada_ruim.kml")
+            << QStringList{erro + "Falha ao converter a coordenada: -46.5, x1",
+                           erro + "Rota Ruim sem nenhuma coordenada."};
+        QTest::newRow("uma linha") << false << fixture("uma_linha.kml")
+                                   << QStringList{erro + "Rota sem nenhuma coordenada."};
+        QTest::newRow("varias pasta sem pontos")
+            << true << fixture("pasta_sem_pontos.kml") << QStringList{erro + "Rota Vazia sem nenhuma coordenada."};
+        QTest::newRow("varias xml quebrado")
+            << true << fixture("quebrado.kml")
+            << QStringList{erro + "Erro ao ler arquivo KML: Opening and ending tag mismatch."};
+    }
+
+    // Each error shows its box and nothing is plotted or sent.
+    void erros()
+    {
+        QFETCH(bool, varias);
+        QFETCH(QString, arquivo);
+        QFETCH(QStringList, caixasEsperadas);
+        usarArquivo(arquivo);
+        ModalBoxes caixas;
+        if (varias)
+            importarVarias(caixas, 200);
+        else
+            rota->findChild<QPushButton*>(QStringLiteral("btnImportar"))->click();
+        QStringList vistas;
+        for (const ModalBoxes::Caixa& c : mensagens(caixas))
+            vistas << caixaTexto(c);
+        QCOMPARE(vistas, caixasEsperadas);
+        QVERIFY(plotadas.isEmpty());
+        // A later request fences the connection: anything sent before it arrived first.
+        e->principal.getRotas(this);
+        QVERIFY(s->esperarQuadro('C', 26, 10000));
+        QVERIFY(rotasEnviadas().isEmpty());
+    }
+
+    // The single import reads only what it needs: an error after the first route is unseen.
+    // Tuples all on one line make no route: the multiple import sends nothing and says so.
+    void leiturasParciais()
+    {
+        ModalBoxes caixas;
+        usarArquivo(fixture(QStringLiteral("quebrado.kml")));
+        rota->findChild<QPushButton*>(QStringLiteral("btnImportar"))->click();
+        QCOMPARE(caixaTexto(caixas.ultima()), QStringLiteral("Cadastro de Rotas|Rota importada com sucesso!"));
+        QCOMPARE(plotadas.size(), 1);
+        usarArquivo(fixture(QStringLiteral("uma_linha.kml")));
+        importarVarias(caixas, 100);
+        QCOMPARE(caixaTexto(caixas.ultima()), QStringLiteral("Cadastro de Rotas|Informações enviadas ao servidor!"));
+        QVERIFY(rotasEnviadas().isEmpty());
+    }
+
+    // Cancelling the radius shows no file dialog and no box.
+    void raioCancelado()
+    {
+        ModalBoxes caixas;
+        usarArquivo(fixture(QStringLiteral("pastas.kml")));
+        importarVarias(caixas, 0);
+        QVERIFY(escolhas.isEmpty());
+        QVERIFY(mensagens(caixas).isEmpty());
+    }
+
+    // A route past the cap on points is refused before anything is sent.
+    void limiteDePontos()
+    {
+        frmCadRota::maxPontosRota = 2;
+        ModalBoxes caixas;
+        usarArquivo(fixture(QStringLiteral("pastas.kml")));
+        importarVarias(caixas, 100);
+        QCOMPARE(mensagens(caixas).size(), 1);
+        QCOMPARE(caixaTexto(caixas.ultima()),
+                 QStringLiteral("Erro na importação|A rota Zeta possui 3 pontos; o máximo é 2."));
+        usarArquivo(fixture(QStringLiteral("duas_rotas.kml")));
+        rota->findChild<QPushButton*>(QStringLiteral("btnImportar"))->click();
+        QCOMPARE(caixas.ultima().titulo, QStringLiteral("Erro na importação"));
+        QVERIFY(plotadas.isEmpty());
+        QVERIFY(rotasEnviadas().isEmpty());
+    }
+
+    // The help page: an information box with the steps, the link as text.
+    void ajuda()
+    {
+        ModalBoxes caixas;
+        rota->findChild<QPushButton*>(QStringLiteral("btnAjuda"))->click();
+        QCOMPARE(caixas.quantidade(), 1);
+        QCOMPARE(caixas.ultima().titulo, QStringLiteral("Criar arquivo KML"));
+        QCOMPARE(caixas.ultima().icone, QMessageBox::Information);
+        QVERIFY(caixas.ultima().texto.contains(QStringLiteral("9. Salve o arquivo KML no seu computador.")));
+        QVERIFY(!caixas.ultima().texto.contains(QStringLiteral("<a ")));
+    }
+};
+
+QTEST_MAIN(tst_importacaokml)
+#include "tst_importacaokml.moc"
