@@ -7,6 +7,7 @@
 // spoken route guidance and the embedded routes. Made from the fleet on first use;
 // inserts, updates and deletes change them.
 
+#include <QList>
 #include <QMap>
 #include <QPair>
 #include <QString>
@@ -110,6 +111,9 @@ struct Cadastros
     QMap<quint32, QString> nomesGruposRotograma;
     QVector<QPair<quint32, QPair<char, QString>>> mensagensRotograma;   // id, usage, text
     QMap<quint32, RotaEmbarcada> rotasEmbarcadas;
+    // Embedded routes: the vehicles of each 463 (embark) and 464 (disembark), in order.
+    QList<QPair<quint32, QList<quint32>>> embarquesRota;
+    QList<QPair<quint32, QList<quint32>>> desembarquesRota;
     quint32 ultimoId = 100000;
 };
 

@@ -1,5 +1,7 @@
 // qandu-testservice: the test service as a console program.
 
+#include "desenhorotas.h"
+#include "frotarotas.h"
 #include "mapa.h"
 #include "testservice.h"
 
@@ -70,6 +72,26 @@ int main(int argc, char* argv[])
         saida << "Mapa HTTP em 127.0.0.1:" << mapaHttp.porta() << "\n";
         QObject::connect(&mapaHttp, &ServidorMapaHttp::pedidoRecebido, [&saida](const QString& alvo) {
             saida << "mapa: GET " << alvo << "\n";
+            saida.flush();
+        });
+    }
+
+    ServidorDesenhoRotas desenhoRotas;
+    if (opcoes.portaDesenhoRotas >= 0) {
+        if (!desenhoRotas.iniciar(quint16(opcoes.portaDesenhoRotas), opcoes.certificadoDesenhoRotas,
+                                  opcoes.chaveDesenhoRotas)) {
+            erros << QStringLiteral("qandu-testservice: não foi possível iniciar o desenho de rotas em 127.0.0.1:")
+                  << opcoes.portaDesenhoRotas << '\n';
+            return 1;
+        }
+        desenhoRotas.setStatusRota(opcoes.statusRotaDesenho);
+        Frota equipada = servico.frota();
+        if (equiparRotasEmbarcadas(equipada))
+            servico.setFrota(equipada);
+        saida << "Desenho de rotas em " << desenhoRotas.base() << "\n";
+        // The token itself is not printed.
+        QObject::connect(&desenhoRotas, &ServidorDesenhoRotas::pedidoRecebido, [&saida](const PedidoHttp& p) {
+            saida << "desenho de rotas: " << p.metodo << ' ' << p.caminho << "\n";
             saida.flush();
         });
     }

@@ -57,6 +57,17 @@ void definir(QCommandLineParser& p)
     p.addOption({QStringLiteral("record"),
                  QStringLiteral("Grava cada quadro recebido, uma linha em hexadecimal com o tipo da conexão."),
                  QStringLiteral("arquivo")});
+    p.addOption({QStringLiteral("route-drawing-port"),
+                 QStringLiteral("Porta em 127.0.0.1 do substituto do serviço de desenho de rotas (0 = qualquer porta livre)."),
+                 QStringLiteral("porta")});
+    p.addOption({QStringLiteral("route-drawing-cert"),
+                 QStringLiteral("Certificado PEM do desenho de rotas (https com --route-drawing-key)."),
+                 QStringLiteral("arquivo")});
+    p.addOption({QStringLiteral("route-drawing-key"), QStringLiteral("Chave PEM do desenho de rotas."),
+                 QStringLiteral("arquivo")});
+    p.addOption({QStringLiteral("route-drawing-status"),
+                 QStringLiteral("Status HTTP da consulta de rota do desenho de rotas (padrão 200)."),
+                 QStringLiteral("status")});
     p.addHelpOption();
     p.addVersionOption();
 }
@@ -195,6 +206,24 @@ bool lerOpcoes(const QStringList& argumentos, OpcoesServico* opcoes, QString* er
             return falha(QStringLiteral("Endereço de vídeo inválido: %1 (use https://host[:porta][/caminho])")
                              .arg(p.value(QStringLiteral("video-endpoint"))));
         o.endpointVideo = u.toString();
+    }
+    if (p.isSet(QStringLiteral("route-drawing-port"))) {
+        const uint porta = p.value(QStringLiteral("route-drawing-port")).toUInt(&ok);
+        if (!ok || porta > 65535)
+            return falha(QStringLiteral("Porta do desenho de rotas inválida: %1 (use 0 a 65535)")
+                             .arg(p.value(QStringLiteral("route-drawing-port"))));
+        o.portaDesenhoRotas = int(porta);
+    }
+    o.certificadoDesenhoRotas = p.value(QStringLiteral("route-drawing-cert"));
+    o.chaveDesenhoRotas = p.value(QStringLiteral("route-drawing-key"));
+    if (o.certificadoDesenhoRotas.isEmpty() != o.chaveDesenhoRotas.isEmpty())
+        return falha(QStringLiteral("Use --route-drawing-cert e --route-drawing-key juntos"));
+    if (p.isSet(QStringLiteral("route-drawing-status"))) {
+        const int status = p.value(QStringLiteral("route-drawing-status")).toInt(&ok);
+        if (!ok || status < 100 || status > 599)
+            return falha(QStringLiteral("Status do desenho de rotas inválido: %1 (use 100 a 599)")
+                             .arg(p.value(QStringLiteral("route-drawing-status"))));
+        o.statusRotaDesenho = status;
     }
     if (opcoes)
         *opcoes = o;

@@ -699,8 +699,14 @@ QList<Resposta> ServicoTeste::respostaCadastros(const Quadro& q)
         return lista({Bloco().u32(1)});
     }
     case 463:
-    case 464:
+    case 464: {
+        QList<quint32> veiculos;
+        for (const Bloco& e : b.lerArray(1).elementos)
+            veiculos << e.lerU32(0);
+        Cadastros& c = cadastros();
+        (q.codigo == 463 ? c.embarquesRota : c.desembarquesRota) << qMakePair(b.lerU32(0), veiculos);
         return lista({Bloco().u32(1)});
+    }
     default:
         return {};
     }

@@ -278,6 +278,11 @@ struct OpcoesServico
     quint64 permissoes[3] = {0, 0, 0};
     // Vehicles of every group of the vehicle command menu added to the generated fleet.
     bool frotaComandos = false;
+    // Route-drawing stand-in (desenhorotas.h); the fleet's first vehicles then take embedded routes.
+    int portaDesenhoRotas = -1;       // -1: none
+    QString certificadoDesenhoRotas;  // PEM files: https when both are given
+    QString chaveDesenhoRotas;
+    int statusRotaDesenho = 200;      // answer of GET "/router"
 };
 // Parses arguments (program name first). False with a message on bad input.
 // --help and --version only set *pediuAjuda; printing is the caller's.

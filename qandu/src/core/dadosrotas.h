@@ -18,6 +18,17 @@ struct DadosRotas
     uint32_t idGerenciadora = 0;     // risk-management company
 };
 
+// The route handed to the drawing window: read only there.
+struct DadosMapa
+{
+    uint32_t rtoid = 0;
+    char rtenome[512] = {};
+    uint32_t rtetolerancia = 0;
+    uint8_t rtedisponivel = 0;
+    uint32_t clioid = 0;
+    uint32_t geroid = 0;
+};
+
 Q_DECLARE_METATYPE(DadosRotas)
 
 #endif // DADOSROTAS_H

@@ -3,14 +3,21 @@
 
 #include <QDialog>
 #include <QList>
+#include <QModelIndex>
 #include <QString>
 #include <cstdint>
 
 #include "core/dadosrotas.h"
 
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
 class cliConf;
 
-// Routes embedded in onboard equipment.
+// Routes embedded in onboard equipment: list, inclusion, deletion, drawing of the path on
+// the route-drawing service and embarking on vehicles. Saved routes are never edited.
 class frmCadRotaEmbarcada : public QDialog
 {
     Q_OBJECT
@@ -22,25 +29,82 @@ public:
     // Back to the state of a window never used.
     void limpar();
 
+    // Longest name that the service's 512-byte field holds with its terminating zero.
+    static constexpr int TAMANHO_MAXIMO_NOME = 511;
+
 signals:
     // requests
     void getRotasEmbarcadas(QObject* solicitante, uint32_t idRota);
     void delRotasEmbarcadas(QObject* solicitante, uint32_t idRota);
     void setRotasEmbarcadas(QObject* solicitante, uint32_t idRota, char* rtenome, uint32_t rtetolerancia,
                             uint8_t rtereacao, uint8_t rtedisponivel);
+    void embarcarRota(QObject* solicitante, uint32_t oid, QList<uint32_t> lstVeioid);
+    void desembarcarRota(QObject* solicitante, uint32_t oid, QList<uint32_t> lstVeioid);
 
     // answers
     void embarqueOK();
 
 public slots:
+    void exibir();
+
     // answers
     void getRotasEmbarcadasOk(QList<DadosRotas>* ltDadosCmd);
     void delRotasEmbarcadasOk(uint32_t& retCmd);
     void embarcarRotaOk(uint32_t& retCmd);
     void desembarcarRotaOk(uint32_t& retCmd);
 
+private slots:
+    void on_btnAdicionar_clicked();
+    void on_btnSalvar_clicked();
+    void on_btnExcluir_clicked();
+    void on_btnAbrirMapa_clicked();
+    void on_btnEmbarcar_clicked();
+    void on_btnFechar_clicked();
+    void on_lstwLayoutsCadRotaEmbarcada_clicked(const QModelIndex& index);
+    void on_edtNome_textChanged(const QString& arg1);
+
 private:
+    void montarForm();
+    void montaGridRotasEmbarcadas();
+    void exibirRotasEmbarcadas();
+    void desabilitaObjetos();
+    void habilitaObjetos();
+    void limpaObjetos(bool flg);
+    bool ConsisteObjetos();
+    bool ValidaNomeRota(const QString& nome);
+    void TratarReacao(uint8_t& reacao) const;
+    void MontarReacao(uint8_t reacao);
+    bool AtualizaBD(bool AssociaMapa);
+    void CarregaDadosMapa(DadosMapa& DadosMP);
+    void ChamadaMapa();
+    // The row shown as a click shows it.
+    void mostrarLinha(int linha);
+    // Exactly one row selected; otherwise the "Selecione uma Rota!" box and false.
+    bool umaLinhaSelecionada();
+    QString celula(int linha, int coluna) const;
+    int linhaAtual() const;
+    QString nomeSimplificado() const;
+    // The listed route's name as the service sent it.
+    QByteArray nomeListado(int linha) const;
+
     cliConf* conf;
+    bool inclusao = false;
+    QList<int> linhasSelecionadas;
+
+    QLineEdit* edtNome = nullptr;
+    QTableWidget* lstwLayoutsCadRotaEmbarcada = nullptr;
+    QPushButton* btnAdicionar = nullptr;
+    QPushButton* btnSalvar = nullptr;
+    QPushButton* btnExcluir = nullptr;
+    QPushButton* btnAbrirMapa = nullptr;
+    QPushButton* btnFechar = nullptr;
+    QPushButton* btnEmbarcar = nullptr;
+    QLineEdit* edtCadNome = nullptr;
+    QLineEdit* lineEditTolerancia = nullptr;
+    QCheckBox* checkBoxBloqueio = nullptr;
+    QCheckBox* checkBoxSirene = nullptr;
+    QCheckBox* checkBoxBuzzer = nullptr;
+    QCheckBox* checkBoxAlerta = nullptr;
 };
 
 #endif

@@ -19,11 +19,13 @@ QString selecionados(const QListWidget* lista, bool inteiro)
     return ids.join(QLatin1Char(';'));
 }
 
+// "0" for the entry without data (all customers of a managing company), else the entry's id.
 QString dadoDoCombo(const QComboBox* combo)
 {
     if (combo->currentIndex() < 0)
         return QString();
-    return combo->currentIndex() == 0 ? QStringLiteral("0") : combo->currentData().toString();
+    const QVariant id = combo->currentData();
+    return id.isValid() ? id.toString() : QStringLiteral("0");
 }
 
 } // namespace
@@ -57,24 +59,21 @@ void frmRelEmbarqueRotograma::carregarClientes()
         comboBox_usuario->addItem(c.getClinome(), static_cast<int>(c.getClioid()));
 }
 
-void frmRelEmbarqueRotograma::on_comboBox_usuario_currentIndexChanged(const QString& texto)
+void frmRelEmbarqueRotograma::on_comboBox_usuario_currentIndexChanged(const QString&)
 {
     if (!conf)
         return;
-    uint32_t clioid = 0;
-    for (const dadosCliente& c : qAsConst(clientes))
-        if (c.getClinome() == texto) {
-            clioid = c.getClioid();
-            break;
-        }
+    // The chosen entry's own customer, also when two customers share a name.
+    const bool todos = !comboBox_usuario->currentData().isValid();
+    const uint32_t clioid = comboBox_usuario->currentData().toUInt();
     listWidget_veiculos->clear();
     for (const dadosVeiculo& v : conf->getVeiculos()) {
-        if (!texto.isEmpty() && v.getVeiclioid() != clioid)
+        if (!todos && v.getVeiclioid() != clioid)
             continue;
         auto* item = new QListWidgetItem(v.getPlaca(), listWidget_veiculos);
         item->setData(Qt::UserRole, QString::number(v.getVeioid()));
     }
-    if (texto.isEmpty())
+    if (todos)
         emit getLayoutRotograma(this, 1, 0);
     else
         emit getLayoutRotograma(this, 0, static_cast<int32_t>(clioid));

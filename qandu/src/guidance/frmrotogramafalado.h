@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "core/acoesembarcadas.h"
@@ -11,6 +12,7 @@
 #include "core/rotograma.h"
 
 class cliConf;
+class frmSelecionarVeiculos;
 
 // Spoken route guidance.
 class frmRotogramaFalado : public QDialog
@@ -23,6 +25,16 @@ public:
 
     // Back to the state of a window never used.
     void limpar();
+
+    // The layout shown (its groups are those of the last group answer with this layout id,
+    // in id order) and the vehicle picker of its embark, not owned.
+    void setLayoutAtual(uint32_t idLayout) { layoutAtual = idLayout; }
+    void setSelecionarVeiculos(frmSelecionarVeiculos* picker) { selecionarVeiculos = picker; }
+
+    // Filled on each accepted embark: groups of the layout that were not embarked, and the
+    // plates of the chosen vehicles without compatible equipment.
+    QStringList gruposNaoEmbarcados;
+    QStringList veiculosSemEquipamento;
 
 public slots:
     void updateDadosDeRotograma();
@@ -62,7 +74,12 @@ signals:
     void autenticacaoAreaSetas(QObject* solicitante);
 
 private:
+    QList<grupoRotograma> gruposDoLayout() const;
+
     cliConf* conf;
+    GruposRotograma grupos;
+    uint32_t layoutAtual = 0;
+    frmSelecionarVeiculos* selecionarVeiculos = nullptr;
 };
 
 #endif

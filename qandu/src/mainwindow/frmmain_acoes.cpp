@@ -41,6 +41,7 @@
 #include "onboard/frmcadlayoutacaoembarcadaqb900.h"
 #include "onboardareas/frmcadsequenciapontos.h"
 #include "geo/frmcadgrupo.h"
+#include "guidance/frmcadrotaembarcada.h"
 #include "geo/frmconfiggrupoponto.h"
 #include "geo/frmlayoutponto.h"
 #include "onboardareas/frmcadgrupoareasymr.h"
@@ -356,6 +357,8 @@ void frmMain::criarAcoesCadastro()
             configGrupoPonto, &frmConfigGrupoPonto::show);
     connect(acoesRegistro.value(QStringLiteral("&Layout de Pontos")), &QAction::triggered, layoutPonto,
             &frmLayoutPonto::show);
+    connect(acoesRegistro.value(QStringLiteral("&Rota Embarcável")), &QAction::triggered, cadRotaEmbarcada,
+            &frmCadRotaEmbarcada::exibir);
     // The password dialog prepares itself in its own show.
     connect(acaoAlterarSenha, &QAction::triggered, senha, &frmSenha::show);
     connect(acoesRegistro.value(QStringLiteral("&Macros KX71")), &QAction::triggered, cadMacroKx71,

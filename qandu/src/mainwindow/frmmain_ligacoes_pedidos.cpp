@@ -75,6 +75,8 @@ void frmMain::ligarPedidosRotaEmbarcada()
     PEDIDO(cadRotaEmbarcada, frmCadRotaEmbarcada, getRotasEmbarcadas);
     PEDIDO(cadRotaEmbarcada, frmCadRotaEmbarcada, delRotasEmbarcadas);
     PEDIDO(cadRotaEmbarcada, frmCadRotaEmbarcada, setRotasEmbarcadas);
+    PEDIDO(cadRotaEmbarcada, frmCadRotaEmbarcada, embarcarRota);
+    PEDIDO(cadRotaEmbarcada, frmCadRotaEmbarcada, desembarcarRota);
 }
 
 // Made as soon as the dialog exists.

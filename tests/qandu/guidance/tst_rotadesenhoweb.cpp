@@ -1,0 +1,116 @@
+// The route drawing window with the real web engine under Xvfb, against the route-drawing
+// stand-ins: token over https (the committed test certificate trusted), the page over
+// http started with "initMap();", and the route query when the window closes.
+#include <QApplication>
+#include <QSettings>
+#include <QSslConfiguration>
+#include <QSslCertificate>
+#include <QtTest>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+#include <vector>
+
+#include "core/regiaoidioma.h"
+#include "desenhorotas.h"
+#include "guidance/frmcadrotaembarcadamapa.h"
+#include "modalboxes.h"
+#include "tempsettings.h"
+
+static TempSettings configuracoes;
+
+namespace {
+
+const QString FIXTURES = QStringLiteral(TEST_DATA_DIR "/../platform/fixtures/");
+
+QStringList mensagensQt;
+void capturar(QtMsgType, const QMessageLogContext&, const QString& m)
+{
+    mensagensQt << m;
+}
+
+} // namespace
+
+class tst_rotadesenhoweb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        RegiaoIdioma::instance()->setIdioma(Idioma(2, QStringLiteral("en_GB"), QStringLiteral("English")));
+        QSslConfiguration c = QSslConfiguration::defaultConfiguration();
+        c.addCaCertificates(FIXTURES + QStringLiteral("servidor.crt"));
+        QSslConfiguration::setDefaultConfiguration(c);
+    }
+
+    void desenhar()
+    {
+        testservice::ServidorDesenhoRotas api;
+        testservice::ServidorDesenhoRotas pagina;
+        QVERIFY(api.iniciar(0, FIXTURES + QStringLiteral("servidor.crt"), FIXTURES + QStringLiteral("servidor.key")));
+        QVERIFY(pagina.iniciar());
+        QVERIFY(api.base().startsWith("https://"));
+        QSettings s(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
+        s.setValue(QStringLiteral("rotaEmbarcada/homologacaoApi"), api.base());
+        s.setValue(QStringLiteral("rotaEmbarcada/homologacaoPagina"), pagina.base());
+
+        DadosMapa dados;
+        dados.rtoid = 42;
+        qstrcpy(dados.rtenome, "Norte");
+        dados.rtetolerancia = 200;
+        dados.clioid = 3;
+        dados.geroid = 7;
+        mensagensQt.clear();
+        qInstallMessageHandler(capturar);
+        ModalBoxes m;
+        frmCadRotaEmbarcadaMapa janela(nullptr, &dados, 1);
+        QVERIFY(janela.tokenObtido());
+        QCOMPARE(api.pedidos("/security/generate-token").size(), 1);
+        QCOMPARE(api.pedidos("/security/generate-token").first().corpo,
+                 QByteArray("{\n    \"idClient\": 3,\n    \"idRiskManager\": 7,\n    \"identify\": 42,\n"
+                            "    \"language\": \"en\",\n    \"name\": \"Norte\",\n    \"system\": \"qandu\",\n"
+                            "    \"tolerance\": 200\n}\n"));
+        janela.show();
+        // The page loads, then initMap() runs in it and asks for its mark.
+        QTRY_COMPARE_WITH_TIMEOUT(pagina.pedidos("/mapa-iniciado").size(), 1, 30000);
+        const QList<testservice::PedidoHttp> carregadas = pagina.pedidos("/oauth2/redirect");
+        QCOMPARE(carregadas.size(), 1);
+        QCOMPARE(carregadas.first().alvo, ("/oauth2/redirect?token=" + api.token() + "&language=en").toUtf8());
+        QVERIFY(api.pedidos("/router").isEmpty());
+        janela.close();
+        qInstallMessageHandler(nullptr);
+        const QList<testservice::PedidoHttp> rotas = api.pedidos("/router");
+        QCOMPARE(rotas.size(), 1);
+        QCOMPARE(rotas.first().cabecalho("Authorization"), ("token " + api.token() + " language en").toUtf8());
+        QVERIFY(janela.RetAssociaMapa());
+        QCOMPARE(m.quantidade(), 0);
+        for (const QString& l : qAsConst(mensagensQt))
+            QVERIFY2(!l.contains(api.token()), qPrintable(l));
+    }
+};
+
+// The web engine needs a display: the program runs itself again under xvfb-run.
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QANDU_SOB_XVFB")) {
+        qputenv("QANDU_SOB_XVFB", "1");
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        // The web engine, D-Bus and fontconfig keep allocations of their own past exit under X.
+        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
+        std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a")};
+        for (int i = 0; i < argc; ++i)
+            args.push_back(argv[i]);
+        args.push_back(nullptr);
+        execvp("xvfb-run", args.data());
+        std::fprintf(stderr, "xvfb-run: %s\n", std::strerror(errno));
+        return 1;
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    tst_rotadesenhoweb t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_rotadesenhoweb.moc"
