@@ -75,27 +75,69 @@ bool CelulaMonitor::operator<(const CelulaMonitor& outra) const
     }
 }
 
-LinhaMonitor::LinhaMonitor(int colunas) : celulas(size_t(qMax(colunas, 0)))
-{
-    for (size_t c = 0; c < celulas.size(); ++c) {
-        celulas[c].dona = this;
-        celulas[c].col = int16_t(c);
-    }
+namespace {
+constexpr int LINHAS_POR_BLOCO = 64;
 }
 
 modeloMonitor::modeloMonitor(QObject* parent) : QAbstractTableModel(parent) {}
 
 modeloMonitor::~modeloMonitor()
 {
-    qDeleteAll(linhas);
+    apagarLinhas();
     qDeleteAll(titulos);
+}
+
+LinhaMonitor* modeloMonitor::novaLinha()
+{
+    const int n = titulos.size();
+    auto* l = new LinhaMonitor;
+    if (n == 0)
+        return l;
+    if (celulasLivres.empty()) {
+        blocosCelulas.emplace_back(new CelulaMonitor[size_t(LINHAS_POR_BLOCO) * size_t(n)]);
+        CelulaMonitor* bloco = blocosCelulas.back().get();
+        for (int k = LINHAS_POR_BLOCO - 1; k >= 0; --k)
+            celulasLivres.push_back(bloco + size_t(k) * size_t(n));
+    }
+    l->celulas = celulasLivres.back();
+    celulasLivres.pop_back();
+    for (int c = 0; c < n; ++c) {
+        l->celulas[c].dona = l;
+        l->celulas[c].col = int16_t(c);
+    }
+    return l;
+}
+
+void modeloMonitor::apagarLinha(LinhaMonitor* l)
+{
+    if (l->celulas) {
+        for (int c = 0; c < titulos.size(); ++c)
+            l->celulas[c] = CelulaMonitor();
+        celulasLivres.push_back(l->celulas);
+    }
+    delete l;
+}
+
+void modeloMonitor::apagarLinhas()
+{
+    qDeleteAll(linhas);
+    linhas.clear();
+    celulasLivres.clear();
+    blocosCelulas.clear();
+}
+
+QIcon modeloMonitor::icone(const QString& caminho)
+{
+    auto it = icones.constFind(caminho);
+    if (it == icones.constEnd())
+        it = icones.insert(caminho, QIcon(caminho));
+    return it.value();
 }
 
 void modeloMonitor::setTitulos(const QStringList& t)
 {
     beginResetModel();
-    qDeleteAll(linhas);
-    linhas.clear();
+    apagarLinhas();
     idsEmOrdem.clear();
     posicoes.clear();
     idsLivres.clear();
@@ -151,7 +193,8 @@ void modeloMonitor::setFundoLinha(int linha, const QBrush& fundo)
     if (!l)
         return;
     if (l->fundosProprios > 0) {
-        for (CelulaMonitor& c : l->celulas) {
+        for (int k = 0; k < titulos.size(); ++k) {
+            CelulaMonitor& c = l->celulas[k];
             if (!c.fundoProprio)
                 continue;
             c.fundoProprio = false;
@@ -183,7 +226,7 @@ int modeloMonitor::primeiraVisivelDesde(int pos) const
 void modeloMonitor::inserirLinha(int linha)
 {
     linha = qBound(0, linha, int(linhas.size()));
-    auto* nova = new LinhaMonitor(titulos.size());
+    LinhaMonitor* nova = novaLinha();
     nova->serie = proximaSerie++;
     if (idsLivres.isEmpty()) {
         nova->id = posicoes.size();
@@ -220,7 +263,7 @@ void modeloMonitor::removerLinha(int linha)
     renumerar(linha, linhas.size() - 1);
     if (v >= 0)
         endRemoveRows();
-    delete l;
+    apagarLinha(l);
 }
 
 void modeloMonitor::setTotal(int n)
@@ -240,8 +283,7 @@ void modeloMonitor::setTotal(int n)
 void modeloMonitor::limpar()
 {
     beginResetModel();
-    qDeleteAll(linhas);
-    linhas.clear();
+    apagarLinhas();
     idsEmOrdem.clear();
     posicoes.clear();
     idsLivres.clear();

@@ -2,6 +2,7 @@
 #define MODELOMONITOR_H
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QBrush>
 #include <QFont>
 #include <QIcon>
@@ -10,6 +11,7 @@
 #include <QTableWidgetItem>
 #include <QVector>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct LinhaMonitor;
@@ -58,15 +60,16 @@ private:
     bool fundoProprio = false;
 };
 
-// One row of the monitor table: its cells (present once written), its background, its
-// number in the model's table of places and whether a filter hides it.
+// One row of the monitor table: its cells (present once written; the model lends them
+// from its blocks), its background, its number in the model's table of places and whether
+// a filter hides it.
 struct LinhaMonitor
 {
-    explicit LinhaMonitor(int colunas);
+    LinhaMonitor() = default;
     LinhaMonitor(const LinhaMonitor&) = delete;
     LinhaMonitor& operator=(const LinhaMonitor&) = delete;
 
-    std::vector<CelulaMonitor> celulas;
+    CelulaMonitor* celulas = nullptr;
     QBrush fundo;
     int fundosProprios = 0;   // cells with a background of their own
     int id = 0;           // index in the table of places
@@ -95,6 +98,8 @@ public:
     int total() const { return linhas.size(); }
     int colunas() const { return titulos.size(); }
     void setTitulos(const QStringList& t);
+    // One loaded icon per resource path, shared by the cells that show it.
+    QIcon icone(const QString& caminho);
     QTableWidgetItem* titulo(int coluna) const;
 
     // Index of a row in the order.
@@ -145,6 +150,9 @@ private:
     void renumerar(int de, int ate);
     int primeiraVisivelDesde(int pos) const;
     void reconstruirVisiveis();
+    LinhaMonitor* novaLinha();
+    void apagarLinha(LinhaMonitor* l);
+    void apagarLinhas();
 
     QVector<LinhaMonitor*> linhas;
     // The rows' places, kept in small contiguous tables so that moving a row renumbers
@@ -154,6 +162,10 @@ private:
     QVector<int> idsLivres;
     QVector<LinhaMonitor*> visiveis;
     QVector<QTableWidgetItem*> titulos;
+    // Cells of many rows per allocation; the cells of removed rows are lent again.
+    std::vector<std::unique_ptr<CelulaMonitor[]>> blocosCelulas;
+    std::vector<CelulaMonitor*> celulasLivres;
+    QHash<QString, QIcon> icones;
     uint64_t proximaSerie = 1;
     int colunaOrdem = -1;
     Qt::SortOrder ordemAtual = Qt::AscendingOrder;

@@ -197,7 +197,7 @@ void tabelaMonitor::escreverVideo(const dadosVeiculo_posicao& p, int linha)
         i->setData(Qt::UserRole, QStringLiteral("videoevento://%1").arg(info.first));
     }
     if (!icone.isEmpty())
-        i->setIcon(QIcon(icone));
+        i->setIcon(modelo->icone(icone));
     if (dica.isEmpty())
         return;
     i->setToolTip(dica);
@@ -229,7 +229,7 @@ void tabelaMonitor::escreverPosicao(const dadosVeiculo_posicao& p, int linha, bo
     escrever(c[0], conf ? conf->converterHorarioServidorLocal(p.getVeipdata(), QString::fromLatin1(FORMATO_DATA))
                         : p.getVeipdata());
     if (livre)
-        c[0]->setIcon(QIcon(QStringLiteral(":/main/imagens/TxtLivre.png")));
+        c[0]->setIcon(modelo->icone(QStringLiteral(":/main/imagens/TxtLivre.png")));
     else if (!c[0]->icon().isNull())
         c[0]->setIcon(QIcon());
     escrever(c[1], livre ? TRACOS : QString::number(p.getVeipvelocidade()) + QStringLiteral(" km/h"));
