@@ -170,15 +170,15 @@ void frmMain::aplicarIconesVideo()
     const QString dicaCarregando = tr("Carregando..."), dicaIndisponivel = tr("Vídeo indisponível.");
     const QString dicaVisualizar = tr("Visualizar");
     for (int linha = 0; linha < tbMonitor->rowCount(); ++linha) {
-        QTableWidgetItem* celula = tbMonitor->item(linha, colVideo);
+        CelulaMonitor* celula = tbMonitor->item(linha, colVideo);
         if (!celula) {
-            celula = new QTableWidgetItem;
-            tbMonitor->setItem(linha, colVideo, celula);
+            tbMonitor->setItem(linha, colVideo, CelulaMonitor());
+            celula = tbMonitor->item(linha, colVideo);
         }
         // A row without a position yet has no id in its date cell: the plate's holds it.
         uint32_t veioid = 0;
         for (int coluna : {colData, colPlaca}) {
-            const QTableWidgetItem* chave = tbMonitor->item(linha, coluna);
+            const CelulaMonitor* chave = tbMonitor->item(linha, coluna);
             if (veioid == 0 && chave)
                 veioid = chave->data(Qt::UserRole).toUInt();
         }

@@ -1,20 +1,143 @@
 #include "monitor/modelomonitor.h"
 
+#include <QDateTime>
+
 #include <algorithm>
+
+QVariant CelulaMonitor::data(int role) const
+{
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return exibicao;
+    if (role == Qt::UserRole)
+        return usuario;
+    for (const QPair<int, QVariant>& p : outros)
+        if (p.first == role)
+            return p.second;
+    if (role == Qt::BackgroundRole && dona && dona->fundo.style() != Qt::NoBrush)
+        return dona->fundo;
+    return QVariant();
+}
+
+void CelulaMonitor::setData(int role, const QVariant& valor)
+{
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        exibicao = valor;
+        return;
+    }
+    if (role == Qt::UserRole) {
+        usuario = valor;
+        return;
+    }
+    if (role == Qt::BackgroundRole && !fundoProprio) {
+        fundoProprio = true;
+        if (dona)
+            ++dona->fundosProprios;
+    }
+    for (QPair<int, QVariant>& p : outros)
+        if (p.first == role) {
+            p.second = valor;
+            return;
+        }
+    outros.append(qMakePair(role, valor));
+}
+
+bool CelulaMonitor::operator<(const CelulaMonitor& outra) const
+{
+    const QVariant& a = exibicao;
+    const QVariant& b = outra.exibicao;
+    if (a.userType() == QMetaType::UnknownType)
+        return false;
+    if (b.userType() == QMetaType::UnknownType)
+        return true;
+    switch (a.userType()) {
+    case QMetaType::Int:
+        return a.toInt() < b.toInt();
+    case QMetaType::UInt:
+        return a.toUInt() < b.toUInt();
+    case QMetaType::LongLong:
+        return a.toLongLong() < b.toLongLong();
+    case QMetaType::ULongLong:
+        return a.toULongLong() < b.toULongLong();
+    case QMetaType::Float:
+        return a.toFloat() < b.toFloat();
+    case QMetaType::Double:
+        return a.toDouble() < b.toDouble();
+    case QMetaType::QChar:
+        return a.toChar() < b.toChar();
+    case QMetaType::QDate:
+        return a.toDate() < b.toDate();
+    case QMetaType::QTime:
+        return a.toTime() < b.toTime();
+    case QMetaType::QDateTime:
+        return a.toDateTime() < b.toDateTime();
+    default:
+        return a.toString().compare(b.toString()) < 0;
+    }
+}
+
+namespace {
+constexpr int LINHAS_POR_BLOCO = 64;
+}
 
 modeloMonitor::modeloMonitor(QObject* parent) : QAbstractTableModel(parent) {}
 
 modeloMonitor::~modeloMonitor()
 {
-    qDeleteAll(linhas);
+    apagarLinhas();
     qDeleteAll(titulos);
+}
+
+LinhaMonitor* modeloMonitor::novaLinha()
+{
+    const int n = titulos.size();
+    auto* l = new LinhaMonitor;
+    if (n == 0)
+        return l;
+    if (celulasLivres.empty()) {
+        blocosCelulas.emplace_back(new CelulaMonitor[size_t(LINHAS_POR_BLOCO) * size_t(n)]);
+        CelulaMonitor* bloco = blocosCelulas.back().get();
+        for (int k = LINHAS_POR_BLOCO - 1; k >= 0; --k)
+            celulasLivres.push_back(bloco + size_t(k) * size_t(n));
+    }
+    l->celulas = celulasLivres.back();
+    celulasLivres.pop_back();
+    for (int c = 0; c < n; ++c) {
+        l->celulas[c].dona = l;
+        l->celulas[c].col = int16_t(c);
+    }
+    return l;
+}
+
+void modeloMonitor::apagarLinha(LinhaMonitor* l)
+{
+    if (l->celulas) {
+        for (int c = 0; c < titulos.size(); ++c)
+            l->celulas[c] = CelulaMonitor();
+        celulasLivres.push_back(l->celulas);
+    }
+    delete l;
+}
+
+void modeloMonitor::apagarLinhas()
+{
+    qDeleteAll(linhas);
+    linhas.clear();
+    celulasLivres.clear();
+    blocosCelulas.clear();
+}
+
+QIcon modeloMonitor::icone(const QString& caminho)
+{
+    auto it = icones.constFind(caminho);
+    if (it == icones.constEnd())
+        it = icones.insert(caminho, QIcon(caminho));
+    return it.value();
 }
 
 void modeloMonitor::setTitulos(const QStringList& t)
 {
     beginResetModel();
-    qDeleteAll(linhas);
-    linhas.clear();
+    apagarLinhas();
     idsEmOrdem.clear();
     posicoes.clear();
     idsLivres.clear();
@@ -31,39 +154,59 @@ QTableWidgetItem* modeloMonitor::titulo(int coluna) const
     return coluna >= 0 && coluna < titulos.size() ? titulos.at(coluna) : nullptr;
 }
 
-QTableWidgetItem* modeloMonitor::item(int linha, int coluna) const
+CelulaMonitor* modeloMonitor::item(int linha, int coluna) const
 {
     if (linha < 0 || linha >= linhas.size() || coluna < 0 || coluna >= titulos.size())
         return nullptr;
-    return linhas.at(linha)->celulas.at(coluna);
+    CelulaMonitor& c = linhas.at(linha)->celulas[size_t(coluna)];
+    return c.existe ? &c : nullptr;
 }
 
-void modeloMonitor::setItem(int linha, int coluna, QTableWidgetItem* celula)
+void modeloMonitor::setItem(int linha, int coluna, const CelulaMonitor& celula)
 {
-    if (linha < 0 || linha >= linhas.size() || coluna < 0 || coluna >= titulos.size()) {
-        delete celula;
+    CelulaMonitor* alvo = this->celula(linha, coluna);
+    if (!alvo || alvo == &celula)
         return;
-    }
-    QTableWidgetItem*& lugar = linhas[linha]->celulas[coluna];
-    if (lugar != celula)
-        delete lugar;
-    lugar = celula;
+    if (alvo->fundoProprio)
+        --alvo->dona->fundosProprios;
+    alvo->exibicao = celula.exibicao;
+    alvo->usuario = celula.usuario;
+    alvo->outros = celula.outros;
+    alvo->fundoProprio = celula.fundoProprio;
+    if (alvo->fundoProprio)
+        ++alvo->dona->fundosProprios;
     linhaAlterada(linha);
 }
 
-QTableWidgetItem* modeloMonitor::celula(int linha, int coluna)
+CelulaMonitor* modeloMonitor::celula(int linha, int coluna)
 {
     if (linha < 0 || linha >= linhas.size() || coluna < 0 || coluna >= titulos.size())
         return nullptr;
-    QTableWidgetItem*& lugar = linhas[linha]->celulas[coluna];
-    if (!lugar)
-        lugar = new QTableWidgetItem(QTableWidgetItem::UserType + coluna);
-    return lugar;
+    CelulaMonitor& c = linhas.at(linha)->celulas[size_t(coluna)];
+    c.existe = true;
+    return &c;
 }
 
-int modeloMonitor::colunaDaCelula(const QTableWidgetItem* celula)
+void modeloMonitor::setFundoLinha(int linha, const QBrush& fundo)
 {
-    return celula && celula->type() >= QTableWidgetItem::UserType ? celula->type() - QTableWidgetItem::UserType : -1;
+    LinhaMonitor* l = linhaEm(linha);
+    if (!l)
+        return;
+    if (l->fundosProprios > 0) {
+        for (int k = 0; k < titulos.size(); ++k) {
+            CelulaMonitor& c = l->celulas[k];
+            if (!c.fundoProprio)
+                continue;
+            c.fundoProprio = false;
+            for (int k = 0; k < c.outros.size(); ++k)
+                if (c.outros.at(k).first == Qt::BackgroundRole) {
+                    c.outros.remove(k);
+                    break;
+                }
+        }
+        l->fundosProprios = 0;
+    }
+    l->fundo = fundo;
 }
 
 void modeloMonitor::renumerar(int de, int ate)
@@ -83,7 +226,7 @@ int modeloMonitor::primeiraVisivelDesde(int pos) const
 void modeloMonitor::inserirLinha(int linha)
 {
     linha = qBound(0, linha, int(linhas.size()));
-    auto* nova = new LinhaMonitor(titulos.size());
+    LinhaMonitor* nova = novaLinha();
     nova->serie = proximaSerie++;
     if (idsLivres.isEmpty()) {
         nova->id = posicoes.size();
@@ -120,7 +263,7 @@ void modeloMonitor::removerLinha(int linha)
     renumerar(linha, linhas.size() - 1);
     if (v >= 0)
         endRemoveRows();
-    delete l;
+    apagarLinha(l);
 }
 
 void modeloMonitor::setTotal(int n)
@@ -140,8 +283,7 @@ void modeloMonitor::setTotal(int n)
 void modeloMonitor::limpar()
 {
     beginResetModel();
-    qDeleteAll(linhas);
-    linhas.clear();
+    apagarLinhas();
     idsEmOrdem.clear();
     posicoes.clear();
     idsLivres.clear();
@@ -184,8 +326,9 @@ void modeloMonitor::setOculta(int linha, bool ocultar)
 
 void modeloMonitor::lerChave(LinhaMonitor* l) const
 {
-    const QTableWidgetItem* c = l->celulas.at(colunaOrdem);
-    const QVariant v = c ? c->data(Qt::DisplayRole) : QVariant();
+    const CelulaMonitor& celula = l->celulas[size_t(colunaOrdem)];
+    const CelulaMonitor* c = celula.existe ? &celula : nullptr;
+    const QVariant v = c ? c->exibicao : QVariant();
     l->chave.clear();
     if (!c) {
         l->tipoChave = LinhaMonitor::SEM_CELULA;
@@ -214,9 +357,9 @@ bool modeloMonitor::menor(const LinhaMonitor* a, const LinhaMonitor* b) const
     const L* q = asc ? b : a;
     int r = 0;
     if (p->tipoChave == L::OUTRO || q->tipoChave == L::OUTRO) {
-        const QTableWidgetItem* x = p->celulas.at(colunaOrdem);
-        const QTableWidgetItem* y = q->celulas.at(colunaOrdem);
-        r = *x < *y ? -1 : (*y < *x ? 1 : 0);
+        const CelulaMonitor& x = p->celulas[size_t(colunaOrdem)];
+        const CelulaMonitor& y = q->celulas[size_t(colunaOrdem)];
+        r = x < y ? -1 : (y < x ? 1 : 0);
     } else if (p->tipoChave == L::SEM_TEXTO || q->tipoChave == L::SEM_TEXTO) {
         r = int(p->tipoChave == L::SEM_TEXTO) - int(q->tipoChave == L::SEM_TEXTO);
     } else {
@@ -381,8 +524,8 @@ QVariant modeloMonitor::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= visiveis.size() || index.column() >= titulos.size())
         return QVariant();
-    const QTableWidgetItem* c = visiveis.at(index.row())->celulas.at(index.column());
-    return c ? c->data(role) : QVariant();
+    const CelulaMonitor& c = visiveis.at(index.row())->celulas[size_t(index.column())];
+    return c.existe ? c.data(role) : QVariant();
 }
 
 QVariant modeloMonitor::headerData(int section, Qt::Orientation orientation, int role) const

@@ -2,21 +2,76 @@
 #define MODELOMONITOR_H
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QBrush>
+#include <QFont>
+#include <QIcon>
+#include <QPair>
 #include <QStringList>
 #include <QTableWidgetItem>
 #include <QVector>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
-// One row of the monitor table: its cells (created on demand), its number in the
-// model's table of places and whether a filter hides it.
+struct LinhaMonitor;
+
+// One cell of the monitor table, held inline in its row: the display text and the user
+// data in place, the few other roles in a short list. The background is the row's unless
+// the cell has one of its own. Reads and writes in the manner of a table widget item.
+class CelulaMonitor
+{
+public:
+    CelulaMonitor() = default;
+    explicit CelulaMonitor(const QString& texto) : exibicao(texto) {}
+
+    QVariant data(int role) const;
+    void setData(int role, const QVariant& valor);
+    QString text() const { return exibicao.toString(); }
+    void setText(const QString& texto) { setData(Qt::DisplayRole, texto); }
+    QIcon icon() const { return qvariant_cast<QIcon>(data(Qt::DecorationRole)); }
+    void setIcon(const QIcon& icone) { setData(Qt::DecorationRole, icone); }
+    QString toolTip() const { return data(Qt::ToolTipRole).toString(); }
+    void setToolTip(const QString& dica) { setData(Qt::ToolTipRole, dica); }
+    QBrush background() const { return qvariant_cast<QBrush>(data(Qt::BackgroundRole)); }
+    void setBackground(const QBrush& fundo) { setData(Qt::BackgroundRole, fundo); }
+    QBrush foreground() const { return qvariant_cast<QBrush>(data(Qt::ForegroundRole)); }
+    void setForeground(const QBrush& frente) { setData(Qt::ForegroundRole, frente); }
+    QFont font() const { return qvariant_cast<QFont>(data(Qt::FontRole)); }
+    void setFont(const QFont& fonte) { setData(Qt::FontRole, fonte); }
+    int textAlignment() const { return data(Qt::TextAlignmentRole).toInt(); }
+    void setTextAlignment(int alinhamento) { setData(Qt::TextAlignmentRole, alinhamento); }
+    // Column of the cell, -1 outside a table.
+    int coluna() const { return col; }
+
+    // The order of the display values: numbers and dates by value, the rest by text.
+    bool operator<(const CelulaMonitor& outra) const;
+
+private:
+    friend class modeloMonitor;
+    friend struct LinhaMonitor;
+
+    QVariant exibicao;   // display and edit
+    QVariant usuario;    // Qt::UserRole
+    QVector<QPair<int, QVariant>> outros;
+    LinhaMonitor* dona = nullptr;
+    int16_t col = -1;
+    bool existe = false;
+    bool fundoProprio = false;
+};
+
+// One row of the monitor table: its cells (present once written; the model lends them
+// from its blocks), its background, its number in the model's table of places and whether
+// a filter hides it.
 struct LinhaMonitor
 {
-    explicit LinhaMonitor(int colunas) : celulas(colunas, nullptr) {}
-    ~LinhaMonitor() { qDeleteAll(celulas); }
+    LinhaMonitor() = default;
     LinhaMonitor(const LinhaMonitor&) = delete;
     LinhaMonitor& operator=(const LinhaMonitor&) = delete;
 
-    QVector<QTableWidgetItem*> celulas;
+    CelulaMonitor* celulas = nullptr;
+    QBrush fundo;
+    int fundosProprios = 0;   // cells with a background of their own
     int id = 0;           // index in the table of places
     uint64_t serie = 0;   // creation number: the order of rows whose keys are equal
     bool oculta = false;
@@ -43,17 +98,22 @@ public:
     int total() const { return linhas.size(); }
     int colunas() const { return titulos.size(); }
     void setTitulos(const QStringList& t);
+    // One loaded icon per resource path, shared by the cells that show it.
+    QIcon icone(const QString& caminho);
     QTableWidgetItem* titulo(int coluna) const;
 
     // Index of a row in the order.
     int posicao(const LinhaMonitor* l) const { return posicoes.at(l->id); }
     LinhaMonitor* linhaEm(int linha) const { return linha >= 0 && linha < linhas.size() ? linhas.at(linha) : nullptr; }
-    QTableWidgetItem* item(int linha, int coluna) const;
-    // Stores the cell (the model owns it), deleting the one it replaces.
-    void setItem(int linha, int coluna, QTableWidgetItem* celula);
-    // The cell, created when missing; its type tells its column.
-    QTableWidgetItem* celula(int linha, int coluna);
-    static int colunaDaCelula(const QTableWidgetItem* celula);
+    // The cell, null while nothing was written to it.
+    CelulaMonitor* item(int linha, int coluna) const;
+    // Replaces the cell's contents.
+    void setItem(int linha, int coluna, const CelulaMonitor& celula);
+    // The cell, made present when missing.
+    CelulaMonitor* celula(int linha, int coluna);
+    static int colunaDaCelula(const CelulaMonitor* celula) { return celula ? celula->coluna() : -1; }
+    // Background of every cell of a row (cells' own backgrounds are dropped).
+    void setFundoLinha(int linha, const QBrush& fundo);
 
     void inserirLinha(int linha);
     void removerLinha(int linha);
@@ -90,6 +150,9 @@ private:
     void renumerar(int de, int ate);
     int primeiraVisivelDesde(int pos) const;
     void reconstruirVisiveis();
+    LinhaMonitor* novaLinha();
+    void apagarLinha(LinhaMonitor* l);
+    void apagarLinhas();
 
     QVector<LinhaMonitor*> linhas;
     // The rows' places, kept in small contiguous tables so that moving a row renumbers
@@ -99,6 +162,10 @@ private:
     QVector<int> idsLivres;
     QVector<LinhaMonitor*> visiveis;
     QVector<QTableWidgetItem*> titulos;
+    // Cells of many rows per allocation; the cells of removed rows are lent again.
+    std::vector<std::unique_ptr<CelulaMonitor[]>> blocosCelulas;
+    std::vector<CelulaMonitor*> celulasLivres;
+    QHash<QString, QIcon> icones;
     uint64_t proximaSerie = 1;
     int colunaOrdem = -1;
     Qt::SortOrder ordemAtual = Qt::AscendingOrder;

@@ -104,12 +104,12 @@ void tabelaMonitor::removeRow(int linha)
     reconstruirIndiceLinhas();
 }
 
-QTableWidgetItem* tabelaMonitor::item(int linha, int coluna) const
+CelulaMonitor* tabelaMonitor::item(int linha, int coluna) const
 {
     return modelo->item(linha, coluna);
 }
 
-void tabelaMonitor::setItem(int linha, int coluna, QTableWidgetItem* celula)
+void tabelaMonitor::setItem(int linha, int coluna, const CelulaMonitor& celula)
 {
     modelo->setItem(linha, coluna, celula);
     concluirLinha(linha);
@@ -151,13 +151,13 @@ int tabelaMonitor::concluirLinha(int linha)
 
 void tabelaMonitor::duploCliqueVista(const QModelIndex& indice)
 {
-    if (QTableWidgetItem* c = item(modelo->linhaDaVisivel(indice.row()), indice.column()))
+    if (CelulaMonitor* c = item(modelo->linhaDaVisivel(indice.row()), indice.column()))
         emit itemDoubleClicked(c);
 }
 
 uint32_t tabelaMonitor::veioidDaLinha(int linha) const
 {
-    const QTableWidgetItem* placa = item(linha, colunas[COL_PLACA]);
+    const CelulaMonitor* placa = item(linha, colunas[COL_PLACA]);
     return placa ? placa->data(Qt::UserRole).toUInt() : 0;
 }
 
@@ -196,12 +196,12 @@ void tabelaMonitor::reconstruirIndiceLinhas()
             indiceLinhas.insert(id, modelo->linhaEm(r));
 }
 
-QTableWidgetItem* tabelaMonitor::celula(int linha, int col)
+CelulaMonitor* tabelaMonitor::celula(int linha, int col)
 {
     return modelo->celula(linha, col);
 }
 
-void tabelaMonitor::garantirCelulas(int linha, const int* cols, int n, QTableWidgetItem** itens)
+void tabelaMonitor::garantirCelulas(int linha, const int* cols, int n, CelulaMonitor** itens)
 {
     for (int k = 0; k < n; ++k)
         itens[k] = celula(linha, cols[k]);
@@ -317,7 +317,7 @@ void tabelaMonitor::enableUpdateGrid()
 bool tabelaMonitor::linhaContemTexto(int linha, const QString& texto) const
 {
     for (int c = 0; c < columnCount(); ++c)
-        if (const QTableWidgetItem* i = item(linha, c))
+        if (const CelulaMonitor* i = item(linha, c))
             if (i->text().contains(texto, Qt::CaseInsensitive))
                 return true;
     return false;
@@ -331,7 +331,7 @@ bool tabelaMonitor::linhaPassaColunas(int linha) const
         const QString texto = editsFiltro->at(c)->text();
         if (texto.isEmpty())
             continue;
-        const QTableWidgetItem* i = item(linha, c);
+        const CelulaMonitor* i = item(linha, c);
         if (!(i ? i->text() : QString()).contains(texto, Qt::CaseInsensitive))
             return false;
     }
@@ -470,7 +470,7 @@ void tabelaMonitor::onSortIndicatorChanged(int, Qt::SortOrder)
     reconstruirIndiceLinhas();
 }
 
-void tabelaMonitor::on_tbMonitor_itemDoubleClicked(QTableWidgetItem* celulaClicada)
+void tabelaMonitor::on_tbMonitor_itemDoubleClicked(CelulaMonitor* celulaClicada)
 {
     if (celulaClicada && modeloMonitor::colunaDaCelula(celulaClicada) == colunas[COL_VIDEO]) {
         if (celulaClicada->data(Qt::UserRole + 1).toInt() == 4)

@@ -18,6 +18,7 @@
 
 #include "core/registros.h"
 #include "core/rotograma.h"
+#include "monitor/modelomonitor.h"
 #include "widgets/scomboevento.h"
 
 class tcpClient;
@@ -95,9 +96,9 @@ public:
     void setRowCount(int linhas);
     void insertRow(int linha);
     void removeRow(int linha);
-    QTableWidgetItem* item(int linha, int coluna) const;
-    // Stores a cell in the table, which owns it from then on.
-    void setItem(int linha, int coluna, QTableWidgetItem* celula);
+    CelulaMonitor* item(int linha, int coluna) const;
+    // Replaces the contents of a cell.
+    void setItem(int linha, int coluna, const CelulaMonitor& celula);
     QTableWidgetItem* horizontalHeaderItem(int coluna) const;
     bool isRowHidden(int linha) const;
     void setRowHidden(int linha, bool ocultar);
@@ -127,7 +128,7 @@ public:
     void preencherLinhaPosicao(const dadosVeiculo_posicao& posicao, int linha) { atualizarLinhaPosicao(posicao, linha); }
     void aplicarFundoLinha(int linha, const QBrush& fundo);
     void pintarLinha(int linha, const QBrush& fundo) { aplicarFundoLinha(linha, fundo); }
-    static void aplicarFundoItem(QTableWidgetItem* item, const QBrush& fundo);
+    static void aplicarFundoItem(CelulaMonitor* item, const QBrush& fundo);
     void tocarSomOcorrencia(uint32_t tipo);
     // Replaces the sound player (the table owns it).
     void setTocadorSom(TocadorSom* tocador);
@@ -193,7 +194,7 @@ signals:
     void getGruposFeriados(QObject* solicitante);
     void getGrupoMotoristas(QObject* solicitante);
     void getUltimaImagem(QObject* solicitante, uint32_t veioid, uint32_t id_imagem);
-    void itemDoubleClicked(QTableWidgetItem* celula);
+    void itemDoubleClicked(CelulaMonitor* celula);
 
     // requests
     void setAtuador(QObject* solicitante, uint32_t veioid, uint8_t atgoid, uint8_t estado);
@@ -293,7 +294,7 @@ public slots:
     void repintarLinha(int linha);
     void horizontalHeader_sectionClicked(int logicalIndex);
     void onSortIndicatorChanged(int logicalIndex, Qt::SortOrder ordem);
-    void on_tbMonitor_itemDoubleClicked(QTableWidgetItem* item);
+    void on_tbMonitor_itemDoubleClicked(CelulaMonitor* item);
     void textoLivreAlterado(QString texto);
     void motorista_textChanged(QString texto);
     QString getMotorista(long motooLoguin, long veioid);
@@ -339,8 +340,8 @@ private:
 
     void criarColunas();
     // The cell of a row, created when missing.
-    QTableWidgetItem* celula(int linha, int coluna);
-    void garantirCelulas(int linha, const int* cols, int n, QTableWidgetItem** itens);
+    CelulaMonitor* celula(int linha, int coluna);
+    void garantirCelulas(int linha, const int* cols, int n, CelulaMonitor** itens);
     // After the writes of an event on a row: the row moves to its sorted place alone and
     // the view repaints it. Returns the row's new number.
     int concluirLinha(int linha);

@@ -46,7 +46,7 @@ int64_t msecsDataHoraRapido(const QString& texto, const QTimeZone& fuso)
     return msecsDeDataHora(texto, QStringLiteral("yyyy-MM-dd HH:mm:ss"), fuso);
 }
 
-void tabelaMonitor::aplicarFundoItem(QTableWidgetItem* i, const QBrush& fundo)
+void tabelaMonitor::aplicarFundoItem(CelulaMonitor* i, const QBrush& fundo)
 {
     if (i && i->background() != fundo)
         i->setBackground(fundo);
@@ -56,17 +56,16 @@ void tabelaMonitor::aplicarFundoLinha(int linha, const QBrush& fundo)
 {
     if (linha < 0 || linha >= rowCount())
         return;
-    for (int c = 0; c < columnCount(); ++c)
-        aplicarFundoItem(item(linha, c), fundo);
+    modelo->setFundoLinha(linha, fundo);
     modelo->linhaAlterada(linha);
 }
 
 QBrush tabelaMonitor::fundoDaLinha(int linha, int64_t limite, const QTimeZone& fuso) const
 {
-    const QTableWidgetItem* alertas = item(linha, colunas[COL_ALERTAS]);
+    const CelulaMonitor* alertas = item(linha, colunas[COL_ALERTAS]);
     if (alertas && alertas->text().toUInt() != 0)
         return QBrush(QColor(QRgb(conf->getCorOcorrencia())), Qt::SolidPattern);
-    const QTableWidgetItem* data = item(linha, colunas[COL_DATA_POSICAO]);
+    const CelulaMonitor* data = item(linha, colunas[COL_DATA_POSICAO]);
     if (msecsDataHoraRapido(data->text(), fuso) < limite)
         return QBrush(QColor(QRgb(conf->getCorSemSinal())), Qt::SolidPattern);
     return QBrush();
@@ -88,10 +87,10 @@ void tabelaMonitor::repintarTabela()
     modelo->iniciarLote();
     const int cAlertas = colunas[COL_ALERTAS], cData = colunas[COL_DATA_POSICAO];
     for (int r = 0; r < rowCount(); ++r) {
-        const QTableWidgetItem* data = item(r, cData);
+        const CelulaMonitor* data = item(r, cData);
         if (!data)
             continue;
-        const QTableWidgetItem* alertas = item(r, cAlertas);
+        const CelulaMonitor* alertas = item(r, cAlertas);
         if (alertas && alertas->text().toUInt() != 0)
             aplicarFundoLinha(r, ocorrencia);
         else if (msecsDataHoraRapido(data->text(), fuso) < limite)

@@ -58,7 +58,7 @@ QString textoTemperatura(const QString& t)
 }
 
 // Sets a text only when it changes, so that a sorted table moves nothing needlessly.
-inline void escrever(QTableWidgetItem* i, const QString& texto)
+inline void escrever(CelulaMonitor* i, const QString& texto)
 {
     if (i->text() != texto)
         i->setText(texto);
@@ -101,8 +101,8 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
     const bool alertasNovo = !admin && !item(linha, colunas[COL_ALERTAS]);
     if (!admin)
         cols[n++] = colunas[COL_ALERTAS];
-    QTableWidgetItem* itens[TOTAL_COLUNAS];
-    QTableWidgetItem* pontoProximoAntes = admin ? nullptr : item(linha, colunas[COL_PONTO_PROXIMO]);
+    CelulaMonitor* itens[TOTAL_COLUNAS];
+    CelulaMonitor* pontoProximoAntes = admin ? nullptr : item(linha, colunas[COL_PONTO_PROXIMO]);
     garantirCelulas(linha, cols, n, itens);
     escrever(itens[0], nomeCliente);
     itens[1]->setData(Qt::UserRole, vei.getVeioid());
@@ -171,7 +171,7 @@ QString tabelaMonitor::textoPontoProximo(const dadosVeiculo_posicao& p, bool* co
 
 void tabelaMonitor::escreverVideo(const dadosVeiculo_posicao& p, int linha)
 {
-    QTableWidgetItem* i = celula(linha, colunas[COL_VIDEO]);
+    CelulaMonitor* i = celula(linha, colunas[COL_VIDEO]);
     i->setText(QString());
     i->setIcon(QIcon());
     i->setData(Qt::UserRole, QString());
@@ -197,7 +197,7 @@ void tabelaMonitor::escreverVideo(const dadosVeiculo_posicao& p, int linha)
         i->setData(Qt::UserRole, QStringLiteral("videoevento://%1").arg(info.first));
     }
     if (!icone.isEmpty())
-        i->setIcon(QIcon(icone));
+        i->setIcon(modelo->icone(icone));
     if (dica.isEmpty())
         return;
     i->setToolTip(dica);
@@ -219,7 +219,7 @@ void tabelaMonitor::escreverPosicao(const dadosVeiculo_posicao& p, int linha, bo
     int cols[N_POSICAO];
     for (int k = 0; k < N_POSICAO; ++k)
         cols[k] = colunas[COLUNAS_POSICAO[k]];
-    QTableWidgetItem* c[N_POSICAO];
+    CelulaMonitor* c[N_POSICAO];
     const bool existia = item(linha, cols[0]) != nullptr;
     garantirCelulas(linha, cols, N_POSICAO, c);
     if (!existia)
@@ -229,7 +229,7 @@ void tabelaMonitor::escreverPosicao(const dadosVeiculo_posicao& p, int linha, bo
     escrever(c[0], conf ? conf->converterHorarioServidorLocal(p.getVeipdata(), QString::fromLatin1(FORMATO_DATA))
                         : p.getVeipdata());
     if (livre)
-        c[0]->setIcon(QIcon(QStringLiteral(":/main/imagens/TxtLivre.png")));
+        c[0]->setIcon(modelo->icone(QStringLiteral(":/main/imagens/TxtLivre.png")));
     else if (!c[0]->icon().isNull())
         c[0]->setIcon(QIcon());
     escrever(c[1], livre ? TRACOS : QString::number(p.getVeipvelocidade()) + QStringLiteral(" km/h"));
@@ -275,7 +275,7 @@ void tabelaMonitor::escreverPosicao(const dadosVeiculo_posicao& p, int linha, bo
         escrever(c[N_ITENS + 8 + k], textoTempDigital(dig[k]));
     for (int k = 3; k < 6; ++k)
         escrever(c[N_ITENS + 8 + k], textoUmidDigital(dig[k]));
-    QTableWidgetItem* ponto = c[N_POSICAO - 1];
+    CelulaMonitor* ponto = c[N_POSICAO - 1];
     ponto->setData(Qt::UserRole, static_cast<int>(p.getVeippontoreferencia_cod()));
     if (p.getVeippontoreferencia_cod() == 0) {
         escrever(ponto, doSlot ? QString() : TRACOS);
@@ -320,7 +320,7 @@ void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& posicao)
     escreverPosicao(posicao, linha, true, medir ? &k.itemsMs : nullptr, medir ? &k.prefMs : nullptr);
     if (medir)
         relogio.restart();
-    QTableWidgetItem* motorista = celula(linha, colunas[COL_MOTORISTA]);
+    CelulaMonitor* motorista = celula(linha, colunas[COL_MOTORISTA]);
     escrever(motorista, posicao.getVeipmotoristalogin() != 0
                             ? getMotorista(static_cast<long>(posicao.getVeipmotoristalogin()), static_cast<long>(veioid))
                             : QString());
@@ -390,7 +390,7 @@ void tabelaMonitor::getPontoReferenciaOk(uint16_t ticket, QString porenome)
     const int col = colunas[COL_PONTO_PROXIMO];
     QList<uint32_t> veiculos;
     for (int r = 0; r < rowCount(); ++r) {
-        const QTableWidgetItem* i = item(r, col);
+        const CelulaMonitor* i = item(r, col);
         if (i && static_cast<uint32_t>(std::abs(static_cast<int64_t>(i->data(Qt::UserRole).toInt()))) == id)
             veiculos.append(veioidDaLinha(r));
     }

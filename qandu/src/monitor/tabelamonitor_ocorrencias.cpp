@@ -82,11 +82,11 @@ void tabelaMonitor::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& oco
         const int linha = linhaDoVeiculo(it.key());
         if (linha < 0)
             continue;
-        QTableWidgetItem* macro = celula(linha, colunas[COL_MACRO]);
+        CelulaMonitor* macro = celula(linha, colunas[COL_MACRO]);
         auto m = macros.constFind(it.key());
         if (m != macros.constEnd())
             macro->setText(conf->montarDescricaoEvento(ocorrencias.at(m.value()).getOcoeventoconf(), false, false));
-        QTableWidgetItem* alertas = celula(linha, colunas[COL_ALERTAS]);
+        CelulaMonitor* alertas = celula(linha, colunas[COL_ALERTAS]);
         alertas->setText(QString::number(alertas->text().toInt() + it.value()));
         // A suspended grid repaints every row when it resumes.
         if (!repinturaPendente)
@@ -110,7 +110,7 @@ void tabelaMonitor::insOcorrencia(const dadosOcorrencia& oco)
     const dadosVeiculo_posicao posicao = conf->getVeiculo_posicao(veioid);
     const int cols[2] = {colunas[COL_MACRO], colunas[COL_ALERTAS]};
     const bool tinhaAlertas = item(linha, cols[1]) != nullptr;
-    QTableWidgetItem* itens[2];
+    CelulaMonitor* itens[2];
     garantirCelulas(linha, cols, 2, itens);
     const QString macro = conf->montarDescricaoEvento(conf->getUltimaMacro(veioid).getOcoeventoconf(), false, false);
     if (itens[0]->text() != macro)
@@ -133,7 +133,7 @@ void tabelaMonitor::atualizarOcorrencia(dadosOcorrencia& oco)
     if (linha < 0)
         return;
     const int n = conf->getOcorrencias(veioid).size();
-    QTableWidgetItem* alertas = celula(linha, colunas[COL_ALERTAS]);
+    CelulaMonitor* alertas = celula(linha, colunas[COL_ALERTAS]);
     const QString texto = QString::number(n);
     if (alertas->text() != texto)
         alertas->setText(texto);

@@ -582,13 +582,13 @@ private slots:
         if (!zero) {
             j.conf.insOcorrencia(ocorrencia(1, 40, QStringLiteral("55"), 4));
             w.aplicarIconesVideo();
-            const QTableWidgetItem* antes = t->item(t->linhaDoVeiculo(40), t->coluna(tabelaMonitor::COL_VIDEO));
+            const CelulaMonitor* antes = t->item(t->linhaDoVeiculo(40), t->coluna(tabelaMonitor::COL_VIDEO));
             QCOMPARE(antes->data(Qt::UserRole).toString(), QStringLiteral("videoevento://55"));
         }
         // A later pass with the newer occurrence's video resets the cell first.
         j.conf.insOcorrencia(ocorrencia(2, 40, video, uint32_t(status)));
         w.aplicarIconesVideo();
-        QTableWidgetItem* c = t->item(t->linhaDoVeiculo(40), t->coluna(tabelaMonitor::COL_VIDEO));
+        CelulaMonitor* c = t->item(t->linhaDoVeiculo(40), t->coluna(tabelaMonitor::COL_VIDEO));
         QVERIFY(c);
         QCOMPARE(c->toolTip(), dica);
         QCOMPARE(c->data(Qt::UserRole).toString(), link);

@@ -181,8 +181,8 @@ private slots:
         tabela.setRowCount(3);
         const QStringList placas{"ABC-1234", "abd-9999", "XYZ-0001"};
         for (int r = 0; r < 3; ++r)
-            tabela.setItem(r, 1, new QTableWidgetItem(placas.at(r)));
-        tabela.setItem(0, 0, new QTableWidgetItem(QStringLiteral("Transportes Sul")));
+            tabela.setItem(r, 1, CelulaMonitor(placas.at(r)));
+        tabela.setItem(0, 0, CelulaMonitor(QStringLiteral("Transportes Sul")));
 
         campos.at(1)->setText(QStringLiteral("AB"));
         tabela.filtrarColunas();

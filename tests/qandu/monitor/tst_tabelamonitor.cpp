@@ -179,7 +179,7 @@ private slots:
         f.conf.insVeiculo_posicao(p.registro());
         f.conf.insOcorrencia(ocorrencia(1, 5, 57, servicoHaMinutos(2), QString(), video, uint32_t(status)));
         f.tabela->atualizarLinhaPosicao(f.conf.getVeiculo_posicao(5), f.tabela->linhaDoVeiculo(5));
-        QTableWidgetItem* c = f.cel(5, T::COL_VIDEO);
+        CelulaMonitor* c = f.cel(5, T::COL_VIDEO);
         QCOMPARE(c->data(Qt::UserRole).toString(), ref);
         QCOMPARE(c->data(Qt::UserRole + 1).toInt(), papel);
         QCOMPARE(c->toolTip(), dica);
@@ -222,7 +222,7 @@ private slots:
                                          : QBrush(QColor(QRgb(cor == 1 ? f.conf.getCorOcorrencia()
                                                                          : f.conf.getCorSemSinal())));
         for (int c = 0; c < f.tabela->columnCount(); ++c)
-            if (QTableWidgetItem* i = f.tabela->item(0, c))
+            if (CelulaMonitor* i = f.tabela->item(0, c))
                 QCOMPARE(i->background(), esperado);
         f.conf.setLoginAdministrador(true);
         f.tabela->repintarLinha(0);

@@ -104,10 +104,10 @@ struct Fixture
     QString texto(uint32_t veioid, int coluna)
     {
         const int r = tabela->linhaDoVeiculo(veioid);
-        const QTableWidgetItem* i = r < 0 ? nullptr : tabela->item(r, coluna);
+        const CelulaMonitor* i = r < 0 ? nullptr : tabela->item(r, coluna);
         return i ? i->text() : QStringLiteral("<none>");
     }
-    QTableWidgetItem* cel(uint32_t veioid, int coluna)
+    CelulaMonitor* cel(uint32_t veioid, int coluna)
     {
         const int r = tabela->linhaDoVeiculo(veioid);
         return r < 0 ? nullptr : tabela->item(r, coluna);
