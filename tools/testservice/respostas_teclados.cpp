@@ -576,6 +576,14 @@ QList<Resposta> ServicoTeste::respostaTeclados(const Quadro& q)
           << Bloco().texto(QStringLiteral("2")).texto(QStringLiteral("Refeição"));
         return arrays(e);
     }
+    case 364: {
+        // Driving-time type of a Kx71 macro: the next 363 carries it.
+        const int i = indicePor(c.macros, id, &MacroKx71::mtkxoid);
+        if (i < 0)
+            return naoEncontrado;
+        c.macros[i].tmttoid = p.lerU32(1);
+        return aceito;
+    }
     case 361: {
         const int i = indicePor(c.wrp8, c.embarcadoWrp8.value(id), &LayoutWrp8::oid);
         if (i < 0)

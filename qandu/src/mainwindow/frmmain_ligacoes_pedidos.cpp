@@ -591,6 +591,8 @@ void frmMain::ligarPedidos()
     connect(conf, qOverload<QObject*>(&cliConf::getLogins), tcpPrincipal, &tcpClient::getLogins);
     PEDIDO(conf, cliConf, carregarGrupoVeiculos);
     PEDIDO(conf, cliConf, carregarJustificativas);
+    connect(conf, qOverload<QObject*>(&cliConf::getTiposTempoDirecao), tcpPrincipal,
+            &tcpClient::getTiposTempoDirecao);
 
     // The decoder: service notices not yet concluded.
     // The principal connection makes this one itself for its login chain: made once.

@@ -335,6 +335,7 @@ void frmMain::ligarRespostas()
     // Relays of the client state for dialogs created on demand.
     RESPOSTA(conf, cliConf, getMensagensKx61Ok);
     RESPOSTA(conf, cliConf, getJustificativaTempoDirecaoOk);
+    RESPOSTA(conf, cliConf, getTiposTempoDirecaoOk);
     RESPOSTA(conf, cliConf, getMensagensZolbOk);
     RESPOSTA(conf, cliConf, inserirEventoOk);
     RESPOSTA(conf, cliConf, excluirEventoOk);

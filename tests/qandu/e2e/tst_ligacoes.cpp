@@ -224,7 +224,7 @@ const QList<Emissor> EMISSORES = {
     {"cliConf",
      {"enviarRastreabilidade", "sigGetDispositivosInibidos", "sigGetTokenVideoOcorrencia", "excluirGrupoMotorista",
       "salvarEditarGrupoMotorista", "getMotoristaGrupo", "getLogins", "carregarGrupoVeiculos",
-      "carregarJustificativas"}},
+      "carregarJustificativas", "getTiposTempoDirecao"}},
     {"comandos", {"getNotificacaoVorlakNaoConcluidas"}},
 };
 

@@ -130,7 +130,7 @@
     {"inserirAtualizarMotoristaOk", "frmCadMotorista"},
     {"getDetalheMotoristaOk", "frmCadMotorista"},
     {"comandoAceitoEmbarqueMotoristaMultiplo", "frmEmbarqueMultiplosMotoristas"},
-    {"getTiposTempoDirecaoOk", "frmCadTipoMacroKx71"},
+    {"getTiposTempoDirecaoOk", "frmCadTipoMacroKx71,cliConf"},
     {"getLoginsOk", "frmCadLogin,frmLog,cliConf"},
     {"getAssociacaoLoginVeiculoOk", "frmCadLogin"},
     {"carregarFilhosGruposVeiculosOk", "frmCadLogin"},
