@@ -573,7 +573,10 @@ QList<Resposta> ServicoTeste::respostaTeclados(const Quadro& q)
     case 362: {
         QList<Bloco> e;
         e << Bloco().texto(QStringLiteral("1")).texto(QStringLiteral("Jornada"))
-          << Bloco().texto(QStringLiteral("2")).texto(QStringLiteral("Refeição"));
+          << Bloco().texto(QStringLiteral("2")).texto(QStringLiteral("Refeição"))
+          << Bloco().texto(QStringLiteral("4")).texto(QStringLiteral("Inicio de Jornada"))
+          << Bloco().texto(QStringLiteral("7")).texto(QStringLiteral("Fim de Jornada"))
+          << Bloco().texto(QStringLiteral("9")).texto(QStringLiteral("Parada"));
         return arrays(e);
     }
     case 364: {

@@ -404,6 +404,11 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
             return m;
     }
     if (q.valido()) {
+        const QList<Resposta> p = respostaPonto(q);
+        if (!p.isEmpty())
+            return p;
+    }
+    if (q.valido()) {
         const QList<Resposta> r = respostaAdministracao(q);
         if (!r.isEmpty())
             return r;

@@ -20,6 +20,7 @@
 #include "link/tcpclient.h"
 #include "mainwindow/frmlogin.h"
 #include "mainwindow/frmmain.h"
+#include "entradajornada.h"
 #include "modalboxes.h"
 #include "teclados.h"
 #include "tempsettings.h"
@@ -112,26 +113,7 @@ private slots:
         qRegisterMetaType<uint16_t>("uint16_t");
         servico.setVeiculos(8);
         servico.setSemente(11);
-        servico.setLogin(LOGIN);
-        servico.setSenha(SENHA);
-        QVERIFY(servico.iniciar());
-        QSettings s(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
-        s.clear();
-        s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
-        s.setValue(QStringLiteral("janConfig/porta"), servico.porta());
-        s.setValue(QStringLiteral("janLogin/login"), LOGIN);
-        s.setValue(QStringLiteral("janLogin/usuario"), QStringLiteral("Operador"));
-        caixas.aoAbrir([](QDialog* d) {
-            auto* login = qobject_cast<frmLogin*>(d);
-            if (!login)
-                return;
-            QTest::keyClicks(login->getCampoSenha(), SENHA);
-            QTimer::singleShot(0, login, [login] { QTest::keyClick(login->getCampoSenha(), Qt::Key_Return); });
-        });
-        w.reset(new frmMain(&conf, qApp, nullptr, Qt::WindowFlags()));
-        QSignalSpy fimLogin(w->getComandos(), &comandos::grupoMotoristaOk);
-        QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!fimLogin.isEmpty(), 20000);
+        QVERIFY(entrarJornada(servico, caixas, conf, w, LOGIN, SENHA));
         tipos = w->findChild<frmCadTipoMacroKx71*>();
         QVERIFY(tipos);
         lista = tipos->findChild<QListWidget*>(QStringLiteral("lstwLista_2"));
@@ -188,7 +170,8 @@ private slots:
         QCOMPARE(codigos(), (QList<int>{261, 362, 363}));
         QTRY_COMPARE_WITH_TIMEOUT(itens(lista), esperados(), 10000);
         QCOMPARE(itens(combo), (QStringList{QStringLiteral("Selecione"), QStringLiteral("Jornada"),
-                                            QString::fromUtf8("Refeição")}));
+                                            QString::fromUtf8("Refeição"), QStringLiteral("Inicio de Jornada"),
+                                            QStringLiteral("Fim de Jornada"), QStringLiteral("Parada")}));
         QCOMPARE(lista->currentRow(), 0);
         // The first macro has no type.
         QCOMPARE(servico.teclados().macros.at(0).tmttoid, 0u);

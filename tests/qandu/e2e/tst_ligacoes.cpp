@@ -19,6 +19,7 @@
 #include "core/dadosmacrokx71.h"
 #include "core/dadosrotas.h"
 #include "core/notificacaovorlak.h"
+#include "core/stjustificativa.h"
 #include "core/sttempodirecaoregra.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
@@ -224,7 +225,9 @@ const QList<Emissor> EMISSORES = {
     {"cliConf",
      {"enviarRastreabilidade", "sigGetDispositivosInibidos", "sigGetTokenVideoOcorrencia", "excluirGrupoMotorista",
       "salvarEditarGrupoMotorista", "getMotoristaGrupo", "getLogins", "carregarGrupoVeiculos",
-      "carregarJustificativas", "getTiposTempoDirecao"}},
+      "carregarJustificativas", "getTiposTempoDirecao", "buscaMacroAjusteTempoDirecao", "insereMacroAjuste",
+      "atualizaMacroAjuste", "excluirMacroAjuste", "getAusencias", "getJustificativasAusencia",
+      "salvarEditarExcluirAusencia"}},
     {"comandos", {"getNotificacaoVorlakNaoConcluidas"}},
 };
 
@@ -355,6 +358,14 @@ private:
             return guardar<QStringList>(QVector<QString>(16, QStringLiteral("x")).toList());
         if (tipo == "QDateTime")
             return guardar<QDateTime>(QDateTime(QDate(2024, 3, 10), QTime(14, 37, 52)));
+        if (tipo == "QDate")
+            return guardar<QDate>(QDate(2024, 3, 10));
+        if (tipo == "QList<stMacroAjustes>")
+            return guardar<QList<stMacroAjustes>>(QList<stMacroAjustes>());
+        if (tipo == "QList<stAusencia>")
+            return guardar<QList<stAusencia>>(QList<stAusencia>());
+        if (tipo == "QList<stJustificativa>")
+            return guardar<QList<stJustificativa>>(QList<stJustificativa>());
         if (tipo == "QByteArray")
             return guardar<QByteArray>("x");
         if (tipo == "char*") {
@@ -576,6 +587,9 @@ private slots:
         qRegisterMetaType<QList<double>>("QList<double>");
         qRegisterMetaType<QList<QStringList>>("QList<QStringList>");
         qRegisterMetaType<QVector<int32_t>>("QVector<int32_t>");
+        qRegisterMetaType<QList<stMacroAjustes>>("QList<stMacroAjustes>");
+        qRegisterMetaType<QList<stAusencia>>("QList<stAusencia>");
+        qRegisterMetaType<QList<stJustificativa>>("QList<stJustificativa>");
         qRegisterMetaType<QList<DadosRotas>*>("QList<DadosRotas>*");
         qRegisterMetaType<tcpClient*>("tcpClient*");
         qRegisterMetaType<dadosMacroKx71>("dadosMacroKx71");
