@@ -1,5 +1,7 @@
 // Time clock of the drivers: events (428; 429 inserts or updates, 430 deletes) and
-// absences (435; 434 inserts, updates or deletes) with their justification types (433).
+// absences (435; 434 inserts, updates or deletes), a generated month per driver. Drivers
+// with ids below 10 that no test or change touched keep the fixed answers of the
+// administration, which the decoder tests read.
 #include "testservice.h"
 
 namespace testservice {
@@ -21,12 +23,6 @@ QString descricaoTipo(quint32 tipo)
 }
 
 } // namespace
-
-QVector<QPair<quint32, QString>> ServicoTeste::tiposAusencia() const
-{
-    return {{1, QStringLiteral("Atestado Médico")}, {3, QStringLiteral("Falta Justificada")},
-            {7, QStringLiteral("Férias")}};
-}
 
 QVector<MacroPonto>& ServicoTeste::pontoMacros(quint32 motorista)
 {
@@ -62,11 +58,11 @@ QVector<MacroPonto>& ServicoTeste::pontoMacros(quint32 motorista)
         // Not in time order: the client sorts.
         std::reverse(lista.begin(), lista.end());
         QVector<AusenciaPonto>& ausencias = m_pontoAusencias[motorista];
-        ausencias << AusenciaPonto{m_proximoPonto++, 7, m_pontoMes.addDays(9).toString(Qt::ISODate),
+        ausencias << AusenciaPonto{m_proximoPonto++, 2, m_pontoMes.addDays(9).toString(Qt::ISODate),
                                    m_pontoMes.addDays(11).toString(Qt::ISODate)}
                   << AusenciaPonto{m_proximoPonto++, 1, m_pontoMes.addDays(19).toString(Qt::ISODate),
                                    m_pontoMes.addDays(19).toString(Qt::ISODate)}
-                  << AusenciaPonto{m_proximoPonto++, 3, m_pontoMes.addDays(24).toString(Qt::ISODate),
+                  << AusenciaPonto{m_proximoPonto++, 2, m_pontoMes.addDays(24).toString(Qt::ISODate),
                                    m_pontoMes.addDays(25).toString(Qt::ISODate)};
     }
     return m_pontoMacros[motorista];
@@ -90,6 +86,8 @@ QList<Resposta> ServicoTeste::respostaPonto(const Quadro& q)
     const QList<Resposta> aceito{Resposta::ack(Bloco())};
     switch (q.codigo) {
     case 428: {
+        if (p.lerU32(0) < 10 && !m_pontoGerado.contains(p.lerU32(0)))
+            return {};
         const QString inicio = p.lerTexto(1);
         const QString fim = p.lerTexto(2);
         if (!m_pontoMes.isValid()) {
@@ -148,12 +146,6 @@ QList<Resposta> ServicoTeste::respostaPonto(const Quadro& q)
                 }
         return {Resposta::nack(QStringLiteral("Macro não encontrada."))};
     }
-    case 433: {
-        QList<Bloco> e;
-        for (const auto& t : tiposAusencia())
-            e << Bloco().u32(t.first).texto(t.second);
-        return arrays(e);
-    }
     case 434: {
         QVector<AusenciaPonto>& lista = pontoAusencias(p.lerU32(1));
         const AusenciaPonto a{p.lerU32(0), p.lerU32(2), p.lerTexto(3).left(10), p.lerTexto(4).left(10)};
@@ -174,11 +166,13 @@ QList<Resposta> ServicoTeste::respostaPonto(const Quadro& q)
         return {Resposta::nack(QStringLiteral("Ausência não encontrada."))};
     }
     case 435: {
+        if (p.lerU32(0) < 10 && !m_pontoGerado.contains(p.lerU32(0)))
+            return {};
         const QString inicio = p.lerTexto(1).left(10);
         const QString fim = p.lerTexto(2).left(10);
         QHash<quint32, QString> nomes;
-        for (const auto& t : tiposAusencia())
-            nomes.insert(t.first, t.second);
+        for (const ItemCadastro& j : cadastrosAdmin().justificativasAusencia)
+            nomes.insert(j.id, j.nome);
         QList<Bloco> e;
         for (const AusenciaPonto& a : pontoAusencias(p.lerU32(0)))
             if (a.fim >= inicio && a.inicio <= fim)

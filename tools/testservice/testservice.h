@@ -360,8 +360,6 @@ public:
     // asked period); tests may replace them. 429 and 430 change the events, 434 the absences.
     QVector<MacroPonto>& pontoMacros(quint32 motorista);
     QVector<AusenciaPonto>& pontoAusencias(quint32 motorista);
-    // Absence justification types of 433: id and name.
-    QVector<QPair<quint32, QString>> tiposAusencia() const;
     void setFrota(const Frota& frota);              // replaces the generated fleet
     // Elements per array in bulk answers (0, the default: as many as fit).
     void setElementosPorArray(int n);

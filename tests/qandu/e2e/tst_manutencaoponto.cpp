@@ -344,6 +344,8 @@ private slots:
     // Adding 1 to 5 March 2024 with type 7 for driver 42: 434, then 435.
     void ausenciaAdicionar()
     {
+        if (servico.cadastrosAdmin().justificativasAusencia.size() < 3)
+            servico.cadastrosAdmin().justificativasAusencia.append({7, QStringLiteral("Ferias Coletivas")});
         frmCadAusencia::hoje = [] { return QDate(2024, 3, 8); };
         frmListaAusencia lista(w.get(), 42, QDate(2024, 3, 1), QDate(2024, 3, 31), QStringLiteral("Quarenta"), &conf);
         QVERIFY(servico.esperarQuadro('C', 435, 10000));
