@@ -573,8 +573,19 @@ QList<Resposta> ServicoTeste::respostaTeclados(const Quadro& q)
     case 362: {
         QList<Bloco> e;
         e << Bloco().texto(QStringLiteral("1")).texto(QStringLiteral("Jornada"))
-          << Bloco().texto(QStringLiteral("2")).texto(QStringLiteral("Refeição"));
+          << Bloco().texto(QStringLiteral("2")).texto(QStringLiteral("Refeição"))
+          << Bloco().texto(QStringLiteral("4")).texto(QStringLiteral("Inicio de Jornada"))
+          << Bloco().texto(QStringLiteral("7")).texto(QStringLiteral("Fim de Jornada"))
+          << Bloco().texto(QStringLiteral("9")).texto(QStringLiteral("Parada"));
         return arrays(e);
+    }
+    case 364: {
+        // Driving-time type of a Kx71 macro: the next 363 carries it.
+        const int i = indicePor(c.macros, id, &MacroKx71::mtkxoid);
+        if (i < 0)
+            return naoEncontrado;
+        c.macros[i].tmttoid = p.lerU32(1);
+        return aceito;
     }
     case 361: {
         const int i = indicePor(c.wrp8, c.embarcadoWrp8.value(id), &LayoutWrp8::oid);

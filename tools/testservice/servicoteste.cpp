@@ -414,6 +414,11 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
             return feriados;
     }
     if (q.valido()) {
+        const QList<Resposta> p = respostaPonto(q);
+        if (!p.isEmpty())
+            return p;
+    }
+    if (q.valido()) {
         const QList<Resposta> r = respostaAdministracao(q);
         if (!r.isEmpty())
             return r;

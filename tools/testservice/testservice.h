@@ -41,6 +41,7 @@
 #include <QObject>
 #include <QPair>
 #include <QQueue>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -292,6 +293,26 @@ QString textoAjuda();
 // One line of the --record file: the connection kind, then the frame's bytes in hex.
 QString linhaGravacao(const Quadro& quadro);
 
+// Time clock of a driver: one event (428) and one absence (435).
+struct MacroPonto
+{
+    quint32 origem = 1;
+    quint32 idMacro = 0;
+    QString descricao;
+    quint32 tipo = 0;
+    QString data;            // "yyyy-MM-dd hh:mm:ss"
+    quint32 veiculo = 0;
+    quint32 justificativa = 0;
+    QString placa;
+};
+struct AusenciaPonto
+{
+    quint32 id = 0;
+    quint32 justificativa = 0;
+    QString inicio;          // "yyyy-MM-dd"
+    QString fim;
+};
+
 class ServicoTeste : public QObject
 {
     Q_OBJECT
@@ -343,6 +364,10 @@ public:
     void setOcorrenciasPorVeiculo(double media);
     void setReferencia(const QDateTime& horario);   // wall clock of the service zone, held as UTC
     const Frota& frota();
+    // Time clock per driver: generated on first use (a month of events around the first
+    // asked period); tests may replace them. 429 and 430 change the events, 434 the absences.
+    QVector<MacroPonto>& pontoMacros(quint32 motorista);
+    QVector<AusenciaPonto>& pontoAusencias(quint32 motorista);
     void setFrota(const Frota& frota);              // replaces the generated fleet
     // Elements per array in bulk answers (0, the default: as many as fit).
     void setElementosPorArray(int n);
@@ -407,6 +432,8 @@ public:
     QList<Resposta> respostaFeriadosRotinas(const Quadro& pedido);
     QVector<RotinaTD>& rotinasTD();
     QVector<RelatorioTD>& relatoriosTD();
+    // Time clock: 428 to 430, 433 to 435.
+    QList<Resposta> respostaPonto(const Quadro& pedido);
     // Settings kept for the operator (respostas_configuracao.cpp): the command expiry
     // (125, answered only once a test set it; 126 keeps what the client sends), the
     // special mask (259), the user configuration (423), the usage record (449) and the IP
@@ -689,6 +716,12 @@ private:
         QVector<quint32> valores;
     };
     QVector<RegraTD> m_regrasTD;
+    // Time clock.
+    QHash<quint32, QVector<MacroPonto>> m_pontoMacros;
+    QHash<quint32, QVector<AusenciaPonto>> m_pontoAusencias;
+    QSet<quint32> m_pontoGerado;
+    quint32 m_proximoPonto = 5000;
+    QDate m_pontoMes;
     quint32 m_proximaRegraTD = 2;
     QVector<RotinaTD> m_rotinasTD;
     QVector<RelatorioTD> m_relatoriosTD;

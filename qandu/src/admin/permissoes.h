@@ -28,6 +28,7 @@ const QList<Direito>& comandos();
 
 // View bits tested by the administration windows.
 constexpr int VIS_CAD_LOGIN = 0;
+constexpr int VIS_CAD_MACRO_KX71 = 12;
 constexpr int VIS_DIRECIONAMENTO_VEICULO = 24;
 constexpr int VIS_SEQUENCIA_MACRO_KX71 = 26;
 constexpr int VIS_ADD_SEQUENCIA_MACRO_KX71 = 27;

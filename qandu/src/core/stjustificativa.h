@@ -44,7 +44,7 @@ struct stMacroAjustes
     {
         if (dataHora != outro.dataHora)
             return dataHora < outro.dataHora;
-        return tipo < outro.tipo;
+        return int32_t(tipo) < int32_t(outro.tipo);
     }
 };
 

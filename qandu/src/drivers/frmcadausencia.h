@@ -3,25 +3,57 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
+#include "core/stjustificativa.h"
+
+namespace Ui {
+class frmCadAusencia;
+}
 class cliConf;
 
-// Editor of one absence.
+// Adds (1), changes (2) or deletes (3) one absence of a driver; sends the request and
+// closes at once, the opener reloads its list.
 class frmCadAusencia : public QDialog
 {
     Q_OBJECT
 
 public:
-    frmCadAusencia(QWidget* parent, cliConf* conf, uint32_t ausoid, const QString& motorista, uint32_t motoid, uint32_t justificativa, uint32_t tipo, const QDate& inicio, const QDate& fim);
+    frmCadAusencia(QWidget* parent, cliConf* conf, int32_t idAusencia, const QString& justificativa, int16_t modo,
+                   qint64 idMotorista, const QDate& primeira, const QDate& ultima);
     ~frmCadAusencia() override;
 
-    // Back to the state of a window never used.
-    void limpar();
+    // Today; replaced by tests.
+    static std::function<QDate()> hoje;
+
+signals:
+    void getJustificativasAusencia(QObject* req);
+    void salvarEditarExcluirAusencia(QObject* solicitante, int32_t idAusencia, int32_t idMotorista,
+                                     int32_t justAusencia, int32_t tipo, QDate dtInicial, QDate dtFinal);
+
+public slots:
+    void getJustificativasAusenciaOk(uint16_t ticket, QList<stJustificativa> lista);
+
+private slots:
+    void on_btnOK_clicked();
+    void on_btnFechar_clicked();
+    bool validarDados();
 
 private:
+    Ui::frmCadAusencia* ui;
     cliConf* conf;
+    int16_t modo;
+    int32_t idAusencia;
+    int32_t idMotorista;
+    QString justificativa;
+    int32_t justificativaEscolhida = 0;
+    QDate inicio;
+    QDate fim;
+    QDate primeira;
+    QDate ultima;
 };
 
 #endif

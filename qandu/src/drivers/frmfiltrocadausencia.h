@@ -1,13 +1,16 @@
 #ifndef FRMFILTROCADAUSENCIA_H
 #define FRMFILTROCADAUSENCIA_H
 
+#include <QDateTime>
 #include <QDialog>
-#include <QString>
-#include <cstdint>
+#include <functional>
 
+namespace Ui {
+class frmFiltroCadAusencia;
+}
 class cliConf;
 
-// Filter of the absence list.
+// Driver and interval (at most 31 days) of the absence list.
 class frmFiltroCadAusencia : public QDialog
 {
     Q_OBJECT
@@ -16,10 +19,17 @@ public:
     frmFiltroCadAusencia(QWidget* parent, cliConf* conf);
     ~frmFiltroCadAusencia() override;
 
-    // Back to the state of a window never used.
-    void limpar();
+    // Now; replaced by tests.
+    static std::function<QDateTime()> relogio;
+
+private slots:
+    void on_btnOK_clicked();
+    void on_btnCancelar_clicked();
 
 private:
+    bool validarDados();
+
+    Ui::frmFiltroCadAusencia* ui;
     cliConf* conf;
 };
 

@@ -5,7 +5,11 @@
 #include <QString>
 #include <cstdint>
 
+namespace Ui {
+class frmCadTipoMacroKx71;
+}
 class cliConf;
+class QListWidgetItem;
 
 // Driving-time event type of each Kx71 macro.
 class frmCadTipoMacroKx71 : public QDialog
@@ -27,13 +31,24 @@ signals:
     void getSequenciaMacroKx71(QObject* solicitante);
 
 public slots:
+    void show();
     // answers
     void getMacroKx71Ok(uint16_t nrTicket);
     void getTiposTempoDirecaoOk(uint16_t nrTicket);
     void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
 
+private slots:
+    void setTipoItemAtual(QListWidgetItem* item);
+    void on_btnSalvar_clicked();
+    void on_btnFechar_2_clicked();
+    void on_lstwLista_2_currentItemChanged(QListWidgetItem* current, QListWidgetItem* previous);
+
 private:
+    bool meu(uint16_t nrTicket);
+
+    Ui::frmCadTipoMacroKx71* ui;
     cliConf* conf;
+    int linhaAtual = 0;
 };
 
 #endif

@@ -506,8 +506,6 @@ private:
     frmCadGrpMotorista* cadGrpMotorista = nullptr;
     frmCadFrase* cadFrase = nullptr;
     frmCadRotaEmbarcada* cadRotaEmbarcada = nullptr;
-    frmFiltroCadAusencia* filtroCadAusencia = nullptr;
-    frmCadAusencia* cadAusencia = nullptr;
     frmCadTecladoWrp8* cadTecladoWrp8 = nullptr;
     FrmCadAreaOnline* cadAreaOnline = nullptr;
     frmRotogramaFalado* rotogramaFalado = nullptr;
@@ -541,6 +539,7 @@ public slots:
     void manual();
     void notificarLookAndFeel();
     void abrirFiltroCadAusencia();
+    void abrirManutecaoPonto();
 
 private:
     // A dialog whose size the settings keep, with its group and default size.

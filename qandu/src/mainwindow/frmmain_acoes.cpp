@@ -25,6 +25,8 @@
 #include "core/sdebug.h"
 #include "keypad/frmcadmacrokx71.h"
 #include "drivers/frmregrasxmotgrupo.h"
+#include "drivingtime/frmcadtipomacrokx71.h"
+#include "drivingtime/frmregrasxmotoristas.h"
 #include "drivingtime/frmcadjustificativatempodirecao.h"
 #include "drivingtime/frmcadgrupoferiado.h"
 #include "drivingtime/frmcadgrupotdparametros.h"
@@ -369,6 +371,10 @@ void frmMain::criarAcoesCadastro()
             &frmCadLayoutMacroKx71::show);
     connect(acoesRegistro.value(QStringLiteral("&Vinculo de Regras a Grupos")), &QAction::triggered, regrasXMotGrupo,
             &frmRegrasXMotGrupo::show);
+    connect(acoesRegistro.value(QStringLiteral("&Configuração de Macro")), &QAction::triggered, cadTipoMacroKx71,
+            &frmCadTipoMacroKx71::show);
+    connect(acoesRegistro.value(QStringLiteral("&Motoristas x regras")), &QAction::triggered, regrasxMotoristas,
+            &frmRegrasxMotoristas::show);
     connect(acoesRegistro.value(QStringLiteral("Justificativas")), &QAction::triggered, cadJustificativaTempoDirecao,
             &FrmCadJustificativaTempoDirecao::mostra_janela);
     connect(acoesRegistro.value(QString::fromUtf8("&Cadastro de Feriados")), &QAction::triggered, cadGrupoFeriado,

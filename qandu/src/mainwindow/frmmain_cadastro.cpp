@@ -96,6 +96,7 @@ void frmMain::loginVeiculosOk(QObject* solicitante)
                 menuJornada->addMenu(QIcon(imagem("relatorio_login_online.png")), tr("&Administração"));
             menuJornadaAdministracao->addAction(acao("Justificativas"));
             menuJornadaAdministracao->addAction(acao("Manutenção de Ponto"));
+            menuJornadaAdministracao->addAction(acao("Justificativas de Ausencia"));
         }
     }
     menuRotograma = menuCadastro->addMenu(QIcon(imagem("211.png")), tr("&Rotograma Falado"));

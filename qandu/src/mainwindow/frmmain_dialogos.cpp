@@ -77,7 +77,6 @@
 
 void frmMain::criarDialogos()
 {
-    const QDate hoje = QDate::currentDate();
     cadEvento = new frmCadEvento(this, conf);
     relatorioPosicoes = new frmRelatorioPosicoes(this, conf);
     cadLayoutTeclado = new frmCadLayoutTeclado(this, conf);
@@ -125,8 +124,6 @@ void frmMain::criarDialogos()
     cadFrase = new frmCadFrase(this, conf);
     cadRotaEmbarcada = new frmCadRotaEmbarcada(this, conf);
     ligarRotaEmbarcada();
-    filtroCadAusencia = new frmFiltroCadAusencia(this, conf);
-    cadAusencia = new frmCadAusencia(this, conf, 0, QString(), 0, 0, 0, hoje, hoje);
     criarChat();
     cadTecladoWrp8 = new frmCadTecladoWrp8(this, conf);
     cadAreaOnline = new FrmCadAreaOnline(this, conf);
@@ -206,8 +203,6 @@ void frmMain::limparDialogos()
     cadGrpMotorista->limpar();
     cadFrase->limpar();
     cadRotaEmbarcada->limpar();
-    filtroCadAusencia->limpar();
-    cadAusencia->limpar();
     chatLogin->limpar();
     cadTecladoWrp8->limpar(true);
     cadTecladoWrp8->close();

@@ -612,6 +612,16 @@ void frmMain::ligarPedidos()
     connect(conf, qOverload<QObject*>(&cliConf::getLogins), tcpPrincipal, &tcpClient::getLogins);
     PEDIDO(conf, cliConf, carregarGrupoVeiculos);
     PEDIDO(conf, cliConf, carregarJustificativas);
+    connect(conf, qOverload<QObject*>(&cliConf::getTiposTempoDirecao), tcpPrincipal,
+            &tcpClient::getTiposTempoDirecao);
+    // Time clock and absences.
+    PEDIDO(conf, cliConf, buscaMacroAjusteTempoDirecao);
+    PEDIDO(conf, cliConf, insereMacroAjuste);
+    PEDIDO(conf, cliConf, atualizaMacroAjuste);
+    PEDIDO(conf, cliConf, excluirMacroAjuste);
+    PEDIDO(conf, cliConf, getAusencias);
+    PEDIDO(conf, cliConf, getJustificativasAusencia);
+    PEDIDO(conf, cliConf, salvarEditarExcluirAusencia);
 
     // The decoder: service notices not yet concluded.
     // The principal connection makes this one itself for its login chain: made once.

@@ -350,6 +350,10 @@ void frmMain::ligarRespostas()
     // Relays of the client state for dialogs created on demand.
     RESPOSTA(conf, cliConf, getMensagensKx61Ok);
     RESPOSTA(conf, cliConf, getJustificativaTempoDirecaoOk);
+    RESPOSTA(conf, cliConf, getTiposTempoDirecaoOk);
+    RESPOSTA(conf, cliConf, getMacrosAjusteOk);
+    RESPOSTA(conf, cliConf, getAusenciaOk);
+    RESPOSTA(conf, cliConf, getJustificativasAusenciaOk);
     RESPOSTA(conf, cliConf, getMensagensZolbOk);
     RESPOSTA(conf, cliConf, inserirEventoOk);
     RESPOSTA(conf, cliConf, excluirEventoOk);

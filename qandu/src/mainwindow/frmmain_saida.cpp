@@ -12,6 +12,7 @@
 #include "core/implantacao.h"
 #include "core/sdebug.h"
 #include "drivers/frmfiltrocadausencia.h"
+#include "drivingtime/frmfiltroajustetempodirecao.h"
 #include "widgets/perguntasimnao.h"
 
 namespace {
@@ -32,6 +33,8 @@ void frmMain::ligarAjuda()
     connect(acaoManual, &QAction::triggered, this, &frmMain::manual);
     connect(acoesRegistro.value(QStringLiteral("Justificativas de Ausencia")), &QAction::triggered, this,
             &frmMain::abrirFiltroCadAusencia);
+    connect(acoesRegistro.value(QStringLiteral("Manutenção de Ponto")), &QAction::triggered, this,
+            &frmMain::abrirManutecaoPonto);
 }
 
 bool frmMain::confirmarSaida()
@@ -102,7 +105,13 @@ void frmMain::notificarLookAndFeel()
 
 void frmMain::abrirFiltroCadAusencia()
 {
-    auto* janela = new frmFiltroCadAusencia(this, conf);
-    janela->setAttribute(Qt::WA_DeleteOnClose);
-    janela->exec();
+    frmFiltroCadAusencia filtro(this, conf);
+    filtro.exec();
+}
+
+void frmMain::abrirManutecaoPonto()
+{
+    frmFiltroAjusteTempoDirecao filtro(this, conf);
+    if (filtro.carregado())
+        filtro.exec();
 }

@@ -22,6 +22,7 @@
 #include "core/stferiado.h"
 #include "core/strelatoriosgerados.h"
 #include "core/strotinaagendada.h"
+#include "core/stjustificativa.h"
 #include "core/sttempodirecaoregra.h"
 #include "geo/frmcadpontoreferencia.h"
 #include "link/comandos.h"
@@ -236,7 +237,9 @@ const QList<Emissor> EMISSORES = {
     {"cliConf",
      {"enviarRastreabilidade", "sigGetDispositivosInibidos", "sigGetTokenVideoOcorrencia", "excluirGrupoMotorista",
       "salvarEditarGrupoMotorista", "getMotoristaGrupo", "getLogins", "carregarGrupoVeiculos",
-      "carregarJustificativas"}},
+      "carregarJustificativas", "getTiposTempoDirecao", "buscaMacroAjusteTempoDirecao", "insereMacroAjuste",
+      "atualizaMacroAjuste", "excluirMacroAjuste", "getAusencias", "getJustificativasAusencia",
+      "salvarEditarExcluirAusencia"}},
     {"comandos", {"getNotificacaoVorlakNaoConcluidas"}},
 };
 
@@ -368,6 +371,14 @@ private:
             return guardar<QStringList>(QVector<QString>(16, QStringLiteral("x")).toList());
         if (tipo == "QDateTime")
             return guardar<QDateTime>(QDateTime(QDate(2024, 3, 10), QTime(14, 37, 52)));
+        if (tipo == "QDate")
+            return guardar<QDate>(QDate(2024, 3, 10));
+        if (tipo == "QList<stMacroAjustes>")
+            return guardar<QList<stMacroAjustes>>(QList<stMacroAjustes>());
+        if (tipo == "QList<stAusencia>")
+            return guardar<QList<stAusencia>>(QList<stAusencia>());
+        if (tipo == "QList<stJustificativa>")
+            return guardar<QList<stJustificativa>>(QList<stJustificativa>());
         if (tipo == "QByteArray")
             return guardar<QByteArray>("x");
         if (tipo == "char*") {
@@ -600,6 +611,9 @@ private slots:
         qRegisterMetaType<QList<double>>("QList<double>");
         qRegisterMetaType<QList<QStringList>>("QList<QStringList>");
         qRegisterMetaType<QVector<int32_t>>("QVector<int32_t>");
+        qRegisterMetaType<QList<stMacroAjustes>>("QList<stMacroAjustes>");
+        qRegisterMetaType<QList<stAusencia>>("QList<stAusencia>");
+        qRegisterMetaType<QList<stJustificativa>>("QList<stJustificativa>");
         qRegisterMetaType<QList<DadosRotas>*>("QList<DadosRotas>*");
         qRegisterMetaType<tcpClient*>("tcpClient*");
         qRegisterMetaType<QList<stRotinaAgendada>*>("QList<stRotinaAgendada>*");

@@ -1,0 +1,387 @@
+// Time clock against the test service: the filter (its wait for the cache, the 31-midnight
+// rule), the maintenance rows, the adjustment editor and the absence list and form.
+#include <QtTest>
+#include <QAction>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <memory>
+
+#include "core/cliconf.h"
+#include "drivers/frmcadausencia.h"
+#include "drivers/frmlistaausencia.h"
+#include "drivingtime/frmfiltroajustetempodirecao.h"
+#include "drivingtime/frmmanutencaoponto.h"
+#include "drivingtime/frmupdatesponto.h"
+#include "link/comandos.h"
+#include "mainwindow/frmlogin.h"
+#include "mainwindow/frmmain.h"
+#include "entradajornada.h"
+#include "modalboxes.h"
+#include "tempsettings.h"
+#include "testservice.h"
+
+static TempSettings tempSettings;
+
+Q_DECLARE_METATYPE(QVector<testservice::MacroPonto>)
+
+namespace {
+
+const QString LOGIN = QStringLiteral("operador");
+const QString SENHA = QStringLiteral("s3nha-ponto");
+const QString F = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+
+// Row texts of a table: "dd/MM/yyyy HH:mm:ss|Tipo" per event, "---" per grey separator.
+QStringList textosLinhas(QTableWidget* t)
+{
+    QStringList r;
+    for (int i = 0; i < t->rowCount(); ++i) {
+        QTableWidgetItem* a = t->item(i, 0);
+        if (a->data(Qt::UserRole).toInt() == -1 && a->background().color() == QColor(Qt::gray))
+            r << QStringLiteral("---");
+        else
+            r << a->text().mid(11) + QLatin1Char('|') + t->item(i, 1)->text();
+    }
+    return r;
+}
+
+testservice::MacroPonto evento(const QString& data, quint32 tipo, quint32 justificativa = 0)
+{
+    testservice::MacroPonto m;
+    static quint32 id = 100;
+    m.idMacro = ++id;
+    m.data = data;
+    m.tipo = tipo;
+    m.descricao = QStringLiteral("T%1").arg(tipo);
+    m.justificativa = justificativa;
+    m.placa = QStringLiteral("AAA0000");
+    return m;
+}
+
+// Presses a button of a dialog once the event loop runs again.
+void clicar(QDialog* d, const char* botao)
+{
+    QTimer::singleShot(0, d, [d, botao] { d->findChild<QPushButton*>(QLatin1String(botao))->click(); });
+}
+
+} // namespace
+
+class tst_manutencaoponto : public QObject
+{
+    Q_OBJECT
+
+    testservice::ServicoTeste servico;
+    ModalBoxes caixas;
+    cliConf conf;
+    std::unique_ptr<frmMain> w;
+    quint32 motorista = 0;
+    QString nome;
+
+    QList<int> codigos(const QSet<int>& quais) const
+    {
+        QList<int> r;
+        for (const testservice::Quadro& q : servico.quadros('C'))
+            if (quais.contains(q.codigo))
+                r << q.codigo;
+        return r;
+    }
+
+    // A maintenance dialog of the driver over March 2025, with its first answers in.
+    std::unique_ptr<frmManutencaoPonto> abrir(quint32 id, const QString& nomeMotorista)
+    {
+        QSignalSpy eventos(&conf, &cliConf::getMacrosAjusteOk);
+        std::unique_ptr<frmManutencaoPonto> m(new frmManutencaoPonto(
+            w.get(), id, QDateTime(QDate(2025, 3, 1), QTime(0, 0)), QDateTime(QDate(2025, 3, 31), QTime(23, 59, 59)),
+            nomeMotorista, &conf));
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!eventos.isEmpty(), 10000); }();
+        return m;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<uint16_t>("uint16_t");
+        QLocale::setDefault(QLocale::c());
+        servico.setVeiculos(4);
+        servico.setSemente(5);
+        QVERIFY(entrarJornada(servico, caixas, conf, w, LOGIN, SENHA));
+        const QList<QStringList> motoristas = conf.getMotoristas(true);
+        QVERIFY(!motoristas.isEmpty());
+        motorista = motoristas.first().value(0).toUInt();
+        nome = motoristas.first().value(1);
+    }
+
+    void cleanupTestCase()
+    {
+        w->close();
+        w.reset();
+    }
+
+    void init()
+    {
+        caixas.limpar();
+        servico.limparQuadros();
+    }
+
+    // 362 never answered: the wait ends after its limit with a message, and nothing opens.
+    void filtroSemTipos()
+    {
+        QVERIFY(conf.getTiposTempoDirecao().isEmpty());
+        servico.enfileirarResposta(362, testservice::Resposta::nenhuma());
+        const int limite = frmFiltroAjusteTempoDirecao::limiteEsperaMs;
+        frmFiltroAjusteTempoDirecao::limiteEsperaMs = 300;
+        {
+            frmFiltroAjusteTempoDirecao filtro(w.get(), &conf);
+            QVERIFY(!filtro.carregado());
+        }
+        frmFiltroAjusteTempoDirecao::limiteEsperaMs = limite;
+        QVERIFY(caixas.esperar(1));
+        QCOMPARE(caixas.ultima().titulo, QString::fromUtf8("Manutenção de Ponto"));
+        QVERIFY(servico.esperarQuadro('C', 362, 5000));
+        QCOMPARE(codigos({425, 362}), (QList<int>{425, 362}));
+    }
+
+    // 425 and 362 go out before the filter shows; then it lists the valid drivers.
+    void filtroAbre()
+    {
+        frmFiltroAjusteTempoDirecao filtro(w.get(), &conf);
+        QVERIFY(filtro.carregado());
+        QCOMPARE(codigos({425, 362}), (QList<int>{425, 362}));
+        auto* lista = filtro.findChild<QListWidget*>(QStringLiteral("lstwMotorista"));
+        QCOMPARE(lista->count(), conf.getMotoristas(true).size());
+        QCOMPARE(lista->item(0)->text(), nome);
+        // Both lists cached: a second filter opens at once.
+        frmFiltroAjusteTempoDirecao outro(w.get(), &conf);
+        QVERIFY(outro.carregado());
+    }
+
+    void filtroPeriodo_data()
+    {
+        QTest::addColumn<QDateTime>("inicio");
+        QTest::addColumn<QDateTime>("fim");
+        QTest::addColumn<QString>("recusa");
+        const QDateTime jan1(QDate(2025, 1, 1), QTime(0, 0));
+        QTest::newRow("31 meias-noites") << jan1 << QDateTime(QDate(2025, 2, 1), QTime(23, 59, 59)) << QString();
+        QTest::newRow("32 meias-noites") << jan1 << QDateTime(QDate(2025, 2, 2), QTime(0, 0))
+                                         << QStringLiteral("Intervalo deve ter no máximo 31 dias!");
+        QTest::newRow("inicio depois") << jan1.addSecs(1) << jan1 << QStringLiteral("Data inicial maior que final!");
+        QTest::newRow("iguais") << jan1 << jan1 << QString();
+    }
+
+    void filtroPeriodo()
+    {
+        QFETCH(QDateTime, inicio);
+        QFETCH(QDateTime, fim);
+        QFETCH(QString, recusa);
+        frmFiltroAjusteTempoDirecao filtro(w.get(), &conf);
+        filtro.findChild<QDateTimeEdit*>(QStringLiteral("dtDataInicio"))->setDateTime(inicio);
+        filtro.findChild<QDateTimeEdit*>(QStringLiteral("dtDataFim"))->setDateTime(fim);
+        filtro.findChild<QListWidget*>(QStringLiteral("lstwMotorista"))->setCurrentRow(0);
+        // The maintenance dialog, when it opens, is closed at once.
+        QString aberta;
+        if (recusa.isEmpty())
+            caixas.aoAbrir([&aberta](QDialog* d) {
+                aberta = QString::fromLatin1(d->metaObject()->className());
+                QTimer::singleShot(0, d, &QDialog::reject);
+            });
+        filtro.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        if (recusa.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(aberta, QStringLiteral("frmManutencaoPonto"), 5000);
+        } else {
+            QVERIFY(caixas.esperar(1));
+            QCOMPARE(caixas.ultima().texto, recusa);
+            QCOMPARE(caixas.ultima().classe, QStringLiteral("QMessageBox"));
+        }
+    }
+
+    // Driver 77 over March: 435, then 428 with the period's texts; an empty answer says so.
+    void periodoSemMacros()
+    {
+        servico.pontoMacros(77).clear();
+        auto m = abrir(77, QStringLiteral("Setenta"));
+        QCOMPARE(codigos({435, 428}), (QList<int>{435, 428}));
+        const testservice::Quadro q = servico.quadros('C', 428).first();
+        QCOMPARE(q.bloco.lerU32(0), 77u);
+        QCOMPARE(q.bloco.lerTexto(1), QStringLiteral("2025-03-01 00:00:00"));
+        QCOMPARE(q.bloco.lerTexto(2), QStringLiteral("2025-03-31 23:59:59"));
+        QVERIFY(caixas.esperar(1));
+        QVERIFY(caixas.ultima().titulo.startsWith(QStringLiteral("Período: ")));
+        QCOMPARE(caixas.ultima().texto,
+                 QStringLiteral("O motorista \"%1\" não possui macros no período informado").arg(conf.getNomeMotorista(77)));
+        QVERIFY(m->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->isEnabled());
+    }
+
+    void linhas_data()
+    {
+        QTest::addColumn<QVector<testservice::MacroPonto>>("eventos");
+        QTest::addColumn<QStringList>("esperado");
+        const QString d = QStringLiteral("2025-03-10 ");
+        QTest::newRow("parada e mais de 7 horas")
+            << QVector<testservice::MacroPonto>{evento(d + "08:00:00", 9), evento(d + "15:00:01", 1)}
+            << QStringList{"08:00:00|T9", "---", "15:00:01|T1"};
+        QTest::newRow("parada e 7 horas exatas")
+            << QVector<testservice::MacroPonto>{evento(d + "08:00:00", 9), evento(d + "15:00:00", 1)}
+            << QStringList{"08:00:00|T9", "15:00:00|T1"};
+        QTest::newRow("fim, tambem por ultimo")
+            << QVector<testservice::MacroPonto>{evento(d + "08:00:00", 4), evento(d + "18:00:00", 7),
+                                                evento(d + "19:00:00", 4)}
+            << QStringList{"08:00:00|Inicio de Viagem", "18:00:00|T7", "---", "19:00:00|Inicio de Viagem"};
+        QTest::newRow("inicio justificado")
+            << QVector<testservice::MacroPonto>{evento(d + "08:00:00", 4, 3), evento(d + "18:00:00", 7)}
+            << QStringList{"08:00:00|T4", "18:00:00|T7", "---"};
+        QTest::newRow("mesma hora por tipo")
+            << QVector<testservice::MacroPonto>{evento(d + "08:00:00", 9), evento(d + "08:00:00", 2),
+                                                evento(d + "07:00:00", 1)}
+            << QStringList{"07:00:00|T1", "08:00:00|T2", "08:00:00|T9"};
+    }
+
+    void linhas()
+    {
+        QFETCH(QVector<testservice::MacroPonto>, eventos);
+        QFETCH(QStringList, esperado);
+        servico.pontoMacros(88) = eventos;
+        auto m = abrir(88, QStringLiteral("Oitenta"));
+        auto* t = m->findChild<QTableWidget*>(QStringLiteral("lstMascros"));
+        QCOMPARE(textosLinhas(t), esperado);
+        // Another requester's events change nothing.
+        servico.pontoMacros(88).clear();
+        QObject outro;
+        QSignalSpy resposta(&conf, &cliConf::getMacrosAjusteOk);
+        emit conf.buscaMacroAjusteTempoDirecao(&outro, 88, QDateTime(QDate(2025, 3, 1), QTime(0, 0)),
+                                               QDateTime(QDate(2025, 3, 31), QTime(23, 59)));
+        QTRY_VERIFY_WITH_TIMEOUT(!resposta.isEmpty(), 10000);
+        QCOMPARE(textosLinhas(t), esperado);
+        QCOMPARE(caixas.quantidade(), 0);
+    }
+
+    // Insert and delete through the editor; each followed by 435 and 428.
+    void editor()
+    {
+        servico.pontoMacros(89) = {evento(QStringLiteral("2025-03-10 08:00:00"), 4),
+                                   evento(QStringLiteral("2025-03-10 18:00:00"), 7)};
+        auto m = abrir(89, QStringLiteral("Oitenta e nove"));
+        frmManutencaoPonto::relogio = [] { return QDateTime(QDate(2025, 3, 12), QTime(9, 30, 15, 250)); };
+        servico.limparQuadros();
+        QString titulo;
+        caixas.aoAbrir([&titulo](QDialog* d) {
+            titulo = d->windowTitle();
+            d->findChild<QComboBox*>(QStringLiteral("cbPlaca"))->setCurrentIndex(1);
+            auto* tipo = d->findChild<QComboBox*>(QStringLiteral("cbTipoEvento"));
+            tipo->setCurrentIndex(tipo->findData(QStringLiteral("4")));
+            d->findChild<QComboBox*>(QStringLiteral("cbJustificativa"))->setCurrentIndex(1);
+            clicar(d, "btnSalvar");
+        });
+        m->findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+        frmManutencaoPonto::relogio = [] { return QDateTime::currentDateTime(); };
+        QVERIFY(servico.esperarQuadro('C', 428, 10000));
+        QCOMPARE(titulo, QStringLiteral("Adicionar Ponto"));
+        QCOMPARE(codigos({429, 435, 428}), (QList<int>{429, 435, 428}));
+        const testservice::Quadro q = servico.quadros('C', 429).first();
+        QCOMPARE(q.bloco.lerU32(0), 0u);
+        QCOMPARE(q.bloco.lerU32(1), 0u);
+        QCOMPARE(q.bloco.lerTexto(2), QStringLiteral("2025-03-12 09:30:15"));
+        QCOMPARE(q.bloco.lerU32(3), 89u);
+        QCOMPARE(q.bloco.lerU32(5), 4u);
+        auto* t = m->findChild<QTableWidget*>(QStringLiteral("lstMascros"));
+        QTRY_COMPARE_WITH_TIMEOUT(t->rowCount(), 4, 10000);
+
+        // Delete of the first event: 430 with its origin, id and the justification.
+        servico.limparQuadros();
+        t->selectRow(0);
+        const quint32 id = servico.pontoMacros(89).first().idMacro;
+        caixas.aoAbrir([](QDialog* d) {
+            d->findChild<QComboBox*>(QStringLiteral("cbJustificativa"))->setCurrentIndex(1);
+            clicar(d, "btnSalvar");
+        });
+        m->findChild<QPushButton*>(QStringLiteral("btnExcluir"))->click();
+        QVERIFY(servico.esperarQuadro('C', 428, 10000));
+        QCOMPARE(codigos({430, 435, 428}), (QList<int>{430, 435, 428}));
+        QCOMPARE(servico.quadros('C', 430).first().bloco.lerU32(1), id);
+        QTRY_COMPARE_WITH_TIMEOUT(t->rowCount(), 3, 10000);
+
+        // Editar follows the current row; a separator is no choice: the box, and nothing opens.
+        auto* editar = m->findChild<QPushButton*>(QStringLiteral("btnEditar"));
+        t->selectRow(0);
+        QVERIFY(editar->isEnabled());
+        t->selectRow(1);
+        QCOMPARE(textosLinhas(t).at(1), QStringLiteral("---"));
+        QVERIFY(!editar->isEnabled());
+        caixas.limpar();
+        QMetaObject::invokeMethod(m.get(), "on_btnEditar_clicked");
+        QVERIFY(caixas.esperar(1));
+        QCOMPARE(caixas.ultima().texto, QStringLiteral("Favor selecione uma justificativa"));
+    }
+
+    // A justification-only update of a macro with a plate is sent.
+    void editorSoJustificativa()
+    {
+        testservice::MacroPonto e = evento(QStringLiteral("2025-03-10 08:00:00"), 4);
+        e.veiculo = servico.frota().veiculos.first().veioid;
+        servico.pontoMacros(90) = {e};
+        auto m = abrir(90, QStringLiteral("Noventa"));
+        servico.limparQuadros();
+        m->findChild<QTableWidget*>(QStringLiteral("lstMascros"))->selectRow(0);
+        bool comPlaca = false;
+        caixas.aoAbrir([&comPlaca](QDialog* d) {
+            comPlaca = d->findChild<QComboBox*>(QStringLiteral("cbPlaca"))->currentIndex() > 0;
+            auto* tipo = d->findChild<QComboBox*>(QStringLiteral("cbTipoEvento"));
+            tipo->setCurrentIndex(tipo->findData(QStringLiteral("4")));
+            d->findChild<QComboBox*>(QStringLiteral("cbJustificativa"))->setCurrentIndex(1);
+            clicar(d, "btnSalvar");
+        });
+        m->findChild<QPushButton*>(QStringLiteral("btnEditar"))->click();
+        QVERIFY(servico.esperarQuadro('C', 429, 10000));
+        QVERIFY(comPlaca);
+        QCOMPARE(servico.quadros('C', 429).first().bloco.lerU32(1), e.idMacro);
+    }
+
+    // Adding 1 to 5 March 2024 with type 7 for driver 42: 434, then 435.
+    void ausenciaAdicionar()
+    {
+        if (servico.cadastrosAdmin().justificativasAusencia.size() < 3)
+            servico.cadastrosAdmin().justificativasAusencia.append({7, QStringLiteral("Ferias Coletivas")});
+        frmCadAusencia::hoje = [] { return QDate(2024, 3, 8); };
+        frmListaAusencia lista(w.get(), 42, QDate(2024, 3, 1), QDate(2024, 3, 31), QStringLiteral("Quarenta"), &conf);
+        QVERIFY(servico.esperarQuadro('C', 435, 10000));
+        servico.limparQuadros();
+        caixas.aoAbrir([](QDialog* d) {
+            auto* tipo = d->findChild<QComboBox*>(QStringLiteral("cbAusencia"));
+            QElapsedTimer t;
+            t.start();
+            while (tipo->count() < 2 && t.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            tipo->setCurrentIndex(tipo->findData(7));
+            d->findChild<QDateTimeEdit*>(QStringLiteral("dtInicial"))->setDate(QDate(2024, 3, 1));
+            d->findChild<QDateTimeEdit*>(QStringLiteral("dtFinal"))->setDate(QDate(2024, 3, 5));
+            clicar(d, "btnOK");
+        });
+        lista.findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+        frmCadAusencia::hoje = [] { return QDate::currentDate(); };
+        QVERIFY(servico.esperarQuadro('C', 435, 10000));
+        QCOMPARE(codigos({434, 435}), (QList<int>{434, 435}));
+        const testservice::Quadro q = servico.quadros('C', 434).first();
+        QCOMPARE(q.bloco.lerU32(0), 0u);
+        QCOMPARE(q.bloco.lerU32(1), 42u);
+        QCOMPARE(q.bloco.lerU32(2), 7u);
+        QCOMPARE(q.bloco.lerTexto(3), QStringLiteral("2024-03-01 00:00:00"));
+        QCOMPARE(q.bloco.lerTexto(4), QStringLiteral("2024-03-05 23:59:59"));
+        QCOMPARE(q.bloco.lerU32(5), 1u);
+        auto* t = lista.findChild<QTableWidget*>(QStringLiteral("lstAusencia"));
+        QTRY_VERIFY_WITH_TIMEOUT(t->rowCount() > 0, 10000);
+        // Without a row: the box.
+        t->clearSelection();
+        caixas.limpar();
+        lista.findChild<QPushButton*>(QStringLiteral("btnEditar"))->click();
+        QVERIFY(caixas.esperar(1));
+        QCOMPARE(caixas.ultima().texto, QString::fromUtf8("Favor selecione uma ausência"));
+    }
+};
+
+QTEST_MAIN(tst_manutencaoponto)
+#include "tst_manutencaoponto.moc"
