@@ -15,6 +15,7 @@
 
 #include "core/cliconf.h"
 #include "drivers/frmcadausencia.h"
+#include "drivers/frmfiltrocadausencia.h"
 #include "drivers/frmlistaausencia.h"
 #include "drivingtime/frmfiltroajustetempodirecao.h"
 #include "drivingtime/frmmanutencaoponto.h"
@@ -92,6 +93,23 @@ class tst_manutencaoponto : public QObject
         return r;
     }
 
+    // Texts of the message boxes shown, in order.
+    QStringList mensagens() const
+    {
+        QStringList r;
+        for (const ModalBoxes::Caixa& c : caixas.caixas())
+            if (c.classe == QStringLiteral("QMessageBox"))
+                r << c.texto;
+        return r;
+    }
+
+    // The absence type 7 among the administration's types.
+    void tipoFerias()
+    {
+        if (servico.cadastrosAdmin().justificativasAusencia.size() < 3)
+            servico.cadastrosAdmin().justificativasAusencia.append({7, QStringLiteral("Ferias Coletivas")});
+    }
+
     // A maintenance dialog of the driver over March 2025, with its first answers in.
     std::unique_ptr<frmManutencaoPonto> abrir(quint32 id, const QString& nomeMotorista)
     {
@@ -99,7 +117,14 @@ class tst_manutencaoponto : public QObject
         std::unique_ptr<frmManutencaoPonto> m(new frmManutencaoPonto(
             w.get(), id, QDateTime(QDate(2025, 3, 1), QTime(0, 0)), QDateTime(QDate(2025, 3, 31), QTime(23, 59, 59)),
             nomeMotorista, &conf));
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!eventos.isEmpty(), 10000); }();
+        // Its own answer: a late one of an earlier window may come first.
+        auto proprio = [&] {
+            for (const QList<QVariant>& a : eventos)
+                if (conf.getComando(a.at(0).value<uint16_t>()).solicitante == m.get())
+                    return true;
+            return false;
+        };
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(proprio(), 10000); }();
         return m;
     }
 
@@ -210,6 +235,11 @@ private slots:
         QCOMPARE(q.bloco.lerU32(0), 77u);
         QCOMPARE(q.bloco.lerTexto(1), QStringLiteral("2025-03-01 00:00:00"));
         QCOMPARE(q.bloco.lerTexto(2), QStringLiteral("2025-03-31 23:59:59"));
+        // Byte for byte, the ticket taken from the frame.
+        const QByteArray bytes = QByteArray::fromHex("43AC01") + q.bruto.mid(3, 2)
+                                 + QByteArray::fromHex("030004004D000000011300") + "2025-03-01 00:00:00"
+                                 + QByteArray::fromHex("021300") + "2025-03-31 23:59:59";
+        QCOMPARE(q.bruto.toHex(' '), bytes.toHex(' '));
         QVERIFY(caixas.esperar(1));
         QVERIFY(caixas.ultima().titulo.startsWith(QStringLiteral("Período: ")));
         QCOMPARE(caixas.ultima().texto,
@@ -341,11 +371,208 @@ private slots:
         QCOMPARE(servico.quadros('C', 429).first().bloco.lerU32(1), e.idMacro);
     }
 
+    // The editor's refusals, each shown with its text; nothing is sent.
+    void editorRecusas_data()
+    {
+        QTest::addColumn<QDateTime>("dataHora");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("texto");
+        const QDate d(2025, 3, 10);
+        QTest::newRow("mesma hora") << QDateTime(d, QTime(8, 0)) << "1"
+                                    << QString::fromUtf8("Já existe um evento nesta data e hora: 10/03/2025 08:00:00. "
+                                                         "Por favor, escolha outro horário.");
+        QTest::newRow("vizinho do mesmo tipo")
+            << QDateTime(d, QTime(9, 0)) << "4"
+            << QString::fromUtf8("Não é possível registrar a mesma marcação de ponto repetida. Por favor, verifique "
+                                 "e tente novamente.");
+        // Outside the search (asked first, answered yes) and before the vehicle was created.
+        QTest::newRow("antes do veiculo")
+            << QDateTime(QDate(2000, 1, 1), QTime(0, 0)) << "2"
+            << QString::fromUtf8("A data deve ser posterior a instalação do veículo! Veículo cadastrado em ");
+    }
+
+    void editorRecusas()
+    {
+        QFETCH(QDateTime, dataHora);
+        QFETCH(QString, tipo);
+        QFETCH(QString, texto);
+        const testservice::VeiculoFrota& veiculo = servico.frota().veiculos.first();
+        testservice::MacroPonto e = evento(QStringLiteral("2025-03-10 08:00:00"), 4);
+        e.veiculo = veiculo.veioid;
+        {
+            frmFiltroAjusteTempoDirecao filtro(w.get(), &conf);
+            QVERIFY(filtro.carregado());
+        }
+        servico.pontoMacros(91) = {e, evento(QStringLiteral("2025-03-10 12:00:00"), 1)};
+        auto m = abrir(91, QStringLiteral("Noventa e um"));
+        // A late answer of an earlier window may come first: wait for this one's rows.
+        auto* adicionar = m->findChild<QPushButton*>(QStringLiteral("btnAdicionar"));
+        QTRY_VERIFY_WITH_TIMEOUT(adicionar->isEnabled(), 10000);
+        servico.limparQuadros();
+        caixas.limpar();
+        if (dataHora.date().year() == 2000)
+            caixas.responder(QStringLiteral("&Sim"));
+        const int32_t veioid = int32_t(veiculo.veioid);
+        caixas.aoAbrir([=](QDialog* d) {
+            auto* placa = d->findChild<QComboBox*>(QStringLiteral("cbPlaca"));
+            placa->setCurrentIndex(placa->findData(QString::number(veioid)));
+            auto* tipos = d->findChild<QComboBox*>(QStringLiteral("cbTipoEvento"));
+            tipos->setCurrentIndex(tipos->findData(tipo));
+            d->findChild<QComboBox*>(QStringLiteral("cbJustificativa"))->setCurrentIndex(1);
+            d->findChild<QDateTimeEdit*>(QStringLiteral("dtData"))->setDateTime(dataHora);
+            clicar(d, "btnSalvar");
+        });
+        adicionar->click();
+        QCOMPARE(caixas.pendentes(), 0);
+        QString esperado = texto;
+        if (dataHora.date().year() == 2000)
+            esperado += conf.getVeiculo(veioid).getVeidtcriacao().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        QCOMPARE(mensagens().last(), esperado);
+        QVERIFY(servico.quadros('C', 429).isEmpty());
+    }
+
+    // Absence answers are taken only for the window's own ticket.
+    void ausenciaBilheteProprio()
+    {
+        const stAusencia a{5, QStringLiteral("Alheia"), QDate(2025, 3, 2), QDate(2025, 3, 3)};
+        QObject outro;
+        QSignalSpy respostas(&conf, &cliConf::getAusenciaOk);
+        frmListaAusencia lista(w.get(), 42, QDate(2024, 3, 1), QDate(2024, 3, 31), QStringLiteral("Quarenta"), &conf);
+        auto m = abrir(88, QStringLiteral("Oitenta"));
+        QTRY_VERIFY_WITH_TIMEOUT(respostas.count() >= 2, 10000);
+        QTableWidget* tabelas[] = {lista.findChild<QTableWidget*>(QStringLiteral("lstAusencia")),
+                                   m->findChild<QTableWidget*>(QStringLiteral("lstAusencia"))};
+        const uint16_t alheio = conf.novoComando(435, QVariant(), &outro);
+        const int antes[] = {tabelas[0]->rowCount(), tabelas[1]->rowCount()};
+        lista.getAusenciaOk(alheio, {a, a});
+        m->getAusenciaOk(alheio, {a, a});
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(tabelas[i]->rowCount(), antes[i]);
+            for (int r = 0; r < tabelas[i]->rowCount(); ++r)
+                QVERIFY(tabelas[i]->item(r, 0)->text() != a.justificativa);
+        }
+        // The window's own ticket is taken.
+        lista.getAusenciaOk(conf.novoComando(435, QVariant(), &lista), {a});
+        m->getAusenciaOk(conf.novoComando(435, QVariant(), m.get()), {a});
+        for (QTableWidget* t : tabelas) {
+            QCOMPARE(t->rowCount(), 1);
+            QCOMPARE(t->item(0, 0)->text(), a.justificativa);
+        }
+    }
+
+    // Delete mode: the type combo is locked only when the absence's type is listed.
+    void ausenciaExcluirTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("habilitado");
+        QTest::newRow("tipo listado") << QStringLiteral("Ferias Coletivas") << false;
+        QTest::newRow("tipo desconhecido") << QStringLiteral("Tipo removido") << true;
+    }
+
+    void ausenciaExcluirTipo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(bool, habilitado);
+        frmCadAusencia form(w.get(), &conf, 9, tipo, 3, 42, QDate(2024, 3, 1), QDate(2024, 3, 5));
+        stJustificativa j;
+        j.id = 7;
+        j.descricao = QStringLiteral("Ferias Coletivas");
+        form.getJustificativasAusenciaOk(0, {j});
+        auto* combo = form.findChild<QComboBox*>(QStringLiteral("cbAusencia"));
+        QCOMPARE(combo->isEnabled(), habilitado);
+        QCOMPARE(combo->currentIndex() > 0, !habilitado);
+        QVERIFY(!form.findChild<QDateTimeEdit*>(QStringLiteral("dtInicial"))->isEnabled());
+    }
+
+    // The absence search's own checks; a valid one opens the list.
+    void filtroAusencia_data()
+    {
+        QTest::addColumn<bool>("comMotorista");
+        QTest::addColumn<QDateTime>("inicio");
+        QTest::addColumn<QDateTime>("fim");
+        QTest::addColumn<QString>("recusa");
+        const QDateTime jan1(QDate(2024, 1, 1), QTime(0, 0));
+        QTest::newRow("sem motorista") << false << jan1 << jan1.addDays(2)
+                                       << QStringLiteral("Motorista deve ser informado!");
+        QTest::newRow("inicio depois") << true << jan1.addSecs(60) << jan1
+                                       << QStringLiteral("Data inicial maior que final!");
+        QTest::newRow("32 dias") << true << jan1 << jan1.addDays(32)
+                                 << QString::fromUtf8("Intervalo deve ter no máximo 31 dias!");
+        QTest::newRow("31 dias") << true << jan1 << jan1.addDays(31) << QString();
+    }
+
+    void filtroAusencia()
+    {
+        QFETCH(bool, comMotorista);
+        QFETCH(QDateTime, inicio);
+        QFETCH(QDateTime, fim);
+        QFETCH(QString, recusa);
+        frmFiltroCadAusencia filtro(w.get(), &conf);
+        auto* motoristas = filtro.findChild<QComboBox*>(QStringLiteral("cbMotorista"));
+        QVERIFY(motoristas->count() > 1);
+        motoristas->setCurrentIndex(comMotorista ? 1 : 0);
+        filtro.findChild<QDateTimeEdit*>(QStringLiteral("dtInicio"))->setDateTime(inicio);
+        filtro.findChild<QDateTimeEdit*>(QStringLiteral("dtFinal"))->setDateTime(fim);
+        QString aberta;
+        if (recusa.isEmpty())
+            caixas.aoAbrir([&aberta](QDialog* d) {
+                aberta = QString::fromLatin1(d->metaObject()->className());
+                QTimer::singleShot(0, d, &QDialog::reject);
+            });
+        filtro.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        if (recusa.isEmpty()) {
+            QCOMPARE(aberta, QStringLiteral("frmListaAusencia"));
+            QVERIFY(mensagens().isEmpty());
+        } else {
+            QVERIFY(caixas.esperar(1));
+            QCOMPARE(caixas.ultima().texto, recusa);
+        }
+    }
+
+    // A date outside the search asks first: "Não" sends nothing, "Sim" sends 434.
+    void ausenciaForaDaBusca_data()
+    {
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<bool>("enviada");
+        QTest::newRow("nao") << QString::fromUtf8("&Não") << false;
+        QTest::newRow("sim") << QStringLiteral("&Sim") << true;
+    }
+
+    void ausenciaForaDaBusca()
+    {
+        QFETCH(QString, resposta);
+        QFETCH(bool, enviada);
+        tipoFerias();
+        frmListaAusencia lista(w.get(), 43, QDate(2024, 3, 1), QDate(2024, 3, 31), QStringLiteral("Quarenta e três"),
+                               &conf);
+        QVERIFY(servico.esperarQuadro('C', 435, 10000));
+        servico.limparQuadros();
+        caixas.limpar();
+        caixas.responder(resposta);
+        caixas.aoAbrir([](QDialog* d) {
+            auto* tipo = d->findChild<QComboBox*>(QStringLiteral("cbAusencia"));
+            QElapsedTimer t;
+            t.start();
+            while (tipo->count() < 2 && t.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            tipo->setCurrentIndex(tipo->findData(7));
+            d->findChild<QDateTimeEdit*>(QStringLiteral("dtInicial"))->setDate(QDate(2024, 4, 2));
+            d->findChild<QDateTimeEdit*>(QStringLiteral("dtFinal"))->setDate(QDate(2024, 4, 3));
+            clicar(d, "btnOK");
+        });
+        lista.findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+        QVERIFY(servico.esperarQuadro('C', 435, 10000));
+        bool perguntou = false;
+        for (const ModalBoxes::Caixa& c : caixas.caixas())
+            perguntou = perguntou || c.titulo == QStringLiteral("Data fora do intervalo de busca!");
+        QVERIFY(perguntou);
+        QCOMPARE(codigos({434, 435}), enviada ? (QList<int>{434, 435}) : (QList<int>{435}));
+    }
+
     // Adding 1 to 5 March 2024 with type 7 for driver 42: 434, then 435.
     void ausenciaAdicionar()
     {
-        if (servico.cadastrosAdmin().justificativasAusencia.size() < 3)
-            servico.cadastrosAdmin().justificativasAusencia.append({7, QStringLiteral("Ferias Coletivas")});
+        tipoFerias();
         frmCadAusencia::hoje = [] { return QDate(2024, 3, 8); };
         frmListaAusencia lista(w.get(), 42, QDate(2024, 3, 1), QDate(2024, 3, 31), QStringLiteral("Quarenta"), &conf);
         QVERIFY(servico.esperarQuadro('C', 435, 10000));
