@@ -239,26 +239,33 @@ private slots:
     {
         Janela j;
         frmMain& w = *j.w;
+        // Requests of the login chain that meet the closed connection have notices of their own.
+        auto caixasLogin = [&j] {
+            int n = 0;
+            for (const ModalBoxes::Caixa& c : j.caixas.caixas())
+                n += c.titulo != QStringLiteral("Comando não enviado");
+            return n;
+        };
         w.loginErro(QAbstractSocket::ConnectionRefusedError);
         w.loginErroRec(QAbstractSocket::ConnectionRefusedError);
         QCOMPARE(w.getMotivoDesconexao(), 68);
-        QCOMPARE(j.caixas.quantidade(), 1);
+        QCOMPARE(caixasLogin(), 1);
         // The same kind again reads as that kind only.
         w.loginErro(QAbstractSocket::ConnectionRefusedError);
         QCOMPARE(w.getMotivoDesconexao(), 68);
-        QCOMPARE(j.caixas.quantidade(), 1);
+        QCOMPARE(caixasLogin(), 1);
         QCOMPARE(linhasPainel(w).size(), 6);
         // An accepted login opens a new span with a box of its own.
         w.loginAceito(1, QString());
         QCOMPARE(w.getEstadoLogin(), int(frmMain::Logando));
         w.loginErro(QAbstractSocket::RemoteHostClosedError);
-        QCOMPARE(j.caixas.quantidade(), 2);   // the span began again with the accepted login
+        QCOMPARE(caixasLogin(), 2);   // the span began again with the accepted login
         w.loginAceito(2, QString());
         w.loginErro(QAbstractSocket::HostNotFoundError);
-        QCOMPARE(j.caixas.quantidade(), 3);
+        QCOMPARE(caixasLogin(), 3);
         QCOMPARE(w.getEstadoLogin(), int(frmMain::Deslogado));
         w.loginErro(QAbstractSocket::HostNotFoundError);
-        QCOMPARE(j.caixas.quantidade(), 3);
+        QCOMPARE(caixasLogin(), 3);
         QCOMPARE(w.getMotivoDesconexao(), 4 | 64 | 1 | 2);
     }
 
