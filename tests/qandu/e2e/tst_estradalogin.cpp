@@ -235,9 +235,19 @@ private slots:
         operadorlogin::preencher(caixas, QStringLiteral("errada"));
         cliConf conf;
         frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
-        QVERIFY(caixas.esperar(2, 20000));
-        QCOMPARE(caixas.ultima().texto, QStringLiteral("Acesso negado pelo serviço."));
-        QCOMPARE(caixas.ultima().titulo, w.windowTitle());
+        // Chain requests meeting the closed connection may add notices of their own.
+        QString tituloRecusa;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const ModalBoxes::Caixa& c : caixas.caixas())
+                    if (c.texto == QStringLiteral("Acesso negado pelo serviço.")) {
+                        tituloRecusa = c.titulo;
+                        return true;
+                    }
+                return false;
+            }(),
+            20000);
+        QCOMPARE(tituloRecusa, w.windowTitle());
         QCOMPARE(w.getEstadoLogin(), int(frmMain::Deslogado));
         QVERIFY(w.getPainelMensagens().contains(QStringLiteral("Login recusado")));
     }

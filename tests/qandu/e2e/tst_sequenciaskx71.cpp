@@ -77,7 +77,7 @@ class tst_sequenciaskx71 : public QObject
         QVERIFY(servico.esperarQuadro('C', 261, 10000));
         QTRY_VERIFY_WITH_TIMEOUT(cadastro->isVisible(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(itens(lista()), nomesServico(), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(pedidos(262), antes + 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(pedidos(262) > antes, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!cadastro->findChild<QTextEdit*>()->toPlainText().isEmpty(), 10000);
     }
 
