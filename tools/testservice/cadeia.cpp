@@ -153,6 +153,15 @@ Resposta ServicoTeste::respostaEmArrays(quint16 codigo, const QVector<QByteArray
     return Resposta::ack(b);
 }
 
+QList<Resposta> ServicoTeste::respostaEmArrays(quint16 codigo, const QList<Bloco>& elementos)
+{
+    QVector<QByteArray> v;
+    v.reserve(elementos.size());
+    for (const Bloco& b : elementos)
+        v << b.codificar();
+    return {respostaEmArrays(codigo, v)};
+}
+
 Resposta ServicoTeste::respostaGuardada(quint16 codigo, const std::function<QVector<QByteArray>()>& elementos)
 {
     const auto it = m_respostasGuardadas.constFind(codigo);

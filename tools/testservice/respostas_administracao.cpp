@@ -33,12 +33,7 @@ QList<Resposta> ServicoTeste::respostaAdministracao(const Quadro& q)
 {
     const Frota& f = frota();
     CadastrosAdmin& c = cadastrosAdmin();
-    auto arrays = [this, &q](const QList<Bloco>& elementos) {
-        QVector<QByteArray> v;
-        for (const Bloco& b : elementos)
-            v << b.codificar();
-        return QList<Resposta>{respostaEmArrays(q.codigo, v)};
-    };
+    auto arrays = [this, &q](const QList<Bloco>& elementos) { return respostaEmArrays(q.codigo, elementos); };
     QList<Bloco> e;
 
     switch (q.codigo) {

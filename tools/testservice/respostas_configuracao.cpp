@@ -29,12 +29,7 @@ QList<Resposta> ServicoTeste::respostaConfiguracao(const Quadro& q)
                 return &p;
         return nullptr;
     };
-    const auto arrays = [this, &q](const QList<Bloco>& elementos) {
-        QVector<QByteArray> v;
-        for (const Bloco& b : elementos)
-            v << b.codificar();
-        return QList<Resposta>{respostaEmArrays(q.codigo, v)};
-    };
+    const auto arrays = [this, &q](const QList<Bloco>& elementos) { return respostaEmArrays(q.codigo, elementos); };
     QList<Bloco> e;
 
     switch (q.codigo) {

@@ -139,12 +139,7 @@ QVector<RelatorioTD>& ServicoTeste::relatoriosTD()
 
 QList<Resposta> ServicoTeste::respostaFeriadosRotinas(const Quadro& q)
 {
-    auto arrays = [this, &q](const QList<Bloco>& elementos) {
-        QVector<QByteArray> v;
-        for (const Bloco& b : elementos)
-            v << b.codificar();
-        return QList<Resposta>{respostaEmArrays(q.codigo, v)};
-    };
+    auto arrays = [this, &q](const QList<Bloco>& elementos) { return respostaEmArrays(q.codigo, elementos); };
     QList<Bloco> e;
     switch (q.codigo) {
     case 347:

@@ -77,12 +77,7 @@ QVector<AusenciaPonto>& ServicoTeste::pontoAusencias(quint32 motorista)
 QList<Resposta> ServicoTeste::respostaPonto(const Quadro& q)
 {
     const Bloco& p = q.bloco;
-    auto arrays = [this, &q](const QList<Bloco>& elementos) {
-        QVector<QByteArray> v;
-        for (const Bloco& b : elementos)
-            v << b.codificar();
-        return QList<Resposta>{respostaEmArrays(q.codigo, v)};
-    };
+    auto arrays = [this, &q](const QList<Bloco>& elementos) { return respostaEmArrays(q.codigo, elementos); };
     const QList<Resposta> aceito{Resposta::ack(Bloco())};
     switch (q.codigo) {
     case 428: {

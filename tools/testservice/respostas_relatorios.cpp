@@ -129,12 +129,7 @@ Bloco blocoPosicaoRelatorio(const PosicaoFrota& p, int i)
 QList<Resposta> ServicoTeste::respostaRelatorios(const Quadro& q)
 {
     const Frota& f = frota();
-    auto arrays = [this, &q](const QList<Bloco>& elementos) {
-        QVector<QByteArray> v;
-        for (const Bloco& b : elementos)
-            v << b.codificar();
-        return QList<Resposta>{respostaEmArrays(q.codigo, v)};
-    };
+    auto arrays = [this, &q](const QList<Bloco>& elementos) { return respostaEmArrays(q.codigo, elementos); };
     bool ok = false;
     const quint32 veioid = q.bloco.lerU32(0, &ok);
     const int iv = ok ? f.indiceVeiculo(veioid) : -1;

@@ -277,12 +277,7 @@ QList<Resposta> ServicoTeste::respostaTeclados(const Quadro& q)
     CadastrosTeclado& c = teclados();
     const Bloco& p = q.bloco;
     const quint32 id = p.lerU32(0);
-    auto arrays = [this, &q](const QList<Bloco>& elementos) {
-        QVector<QByteArray> v;
-        for (const Bloco& b : elementos)
-            v << b.codificar();
-        return QList<Resposta>{respostaEmArrays(q.codigo, v)};
-    };
+    auto arrays = [this, &q](const QList<Bloco>& elementos) { return respostaEmArrays(q.codigo, elementos); };
     auto bruto = [&q](const Bloco& bloco, const QByteArray& depois) {
         return QList<Resposta>{Resposta::bruto(quadroAck(q.codigo, q.ticket, bloco) + depois)};
     };

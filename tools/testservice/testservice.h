@@ -646,6 +646,8 @@ private:
     // Fleet, chain answers and events (frota.cpp, cadeia.cpp, eventos.cpp).
     void frotaMudou(bool regenerar);
     Resposta respostaEmArrays(quint16 codigo, const QVector<QByteArray>& elementos);
+    // The same list as blocks, in an answer of its own.
+    QList<Resposta> respostaEmArrays(quint16 codigo, const QList<Bloco>& elementos);
     Resposta respostaGuardada(quint16 codigo, const std::function<QVector<QByteArray>()>& elementos);
     int enviarEventoVivo(TipoEventoVivo tipo, const Bloco& bloco);
     void registrarRespostaEvento(const Quadro& q);

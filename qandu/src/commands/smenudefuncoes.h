@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 class QAction;
@@ -59,6 +60,8 @@ private:
     void criarAcoesModoSeguro();
     void montarRelatorios();
     void montarRelatoriosModoConfiguracao();
+    // The service's report rows the menu shows (rows not for menus left out, but on model 24).
+    void adicionarRelatorios(const std::function<bool(uint32_t)>& oferecido);
     bool relatorioOferecido(uint32_t reloid);
     void adicionarRelatorio(const QStringList& linha);
     void conectarAcoes();

@@ -75,7 +75,7 @@ void sMenuDeFuncoes::adicionarRelatorio(const QStringList& linha)
     menuRelatorios->addAction(a);
 }
 
-void sMenuDeFuncoes::montarRelatorios()
+void sMenuDeFuncoes::adicionarRelatorios(const std::function<bool(uint32_t)>& oferecido)
 {
     if (!conf)
         return;
@@ -83,23 +83,19 @@ void sMenuDeFuncoes::montarRelatorios()
     for (const QStringList& linha : conf->getRelatorios()) {
         if (!semVerificar && (linha.size() != 8 || linha.at(5) != QLatin1String("1")))
             continue;
-        if (relatorioOferecido(linha.value(0).toUInt()))
+        if (oferecido(linha.value(0).toUInt()))
             adicionarRelatorio(linha);
     }
 }
 
+void sMenuDeFuncoes::montarRelatorios()
+{
+    adicionarRelatorios([this](uint32_t reloid) { return relatorioOferecido(reloid); });
+}
+
 void sMenuDeFuncoes::montarRelatoriosModoConfiguracao()
 {
-    if (!conf)
-        return;
-    const bool semVerificar = equipModelo == 24;
-    for (const QStringList& linha : conf->getRelatorios()) {
-        if (!semVerificar && (linha.size() != 8 || linha.at(5) != QLatin1String("1")))
-            continue;
-        const uint32_t reloid = linha.value(0).toUInt();
-        if (reloid == 13 || reloid == 25)
-            adicionarRelatorio(linha);
-    }
+    adicionarRelatorios([](uint32_t reloid) { return reloid == 13 || reloid == 25; });
 }
 
 void sMenuDeFuncoes::conectarAcoes()

@@ -6,16 +6,12 @@
 #include <QSslConfiguration>
 #include <QSslCertificate>
 #include <QtTest>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <unistd.h>
-#include <vector>
 
 #include "core/regiaoidioma.h"
 #include "desenhorotas.h"
 #include "guidance/frmcadrotaembarcadamapa.h"
 #include "modalboxes.h"
+#include "sobxvfb.h"
 #include "tempsettings.h"
 
 static TempSettings configuracoes;
@@ -91,22 +87,10 @@ private slots:
     }
 };
 
-// The web engine needs a display: the program runs itself again under xvfb-run.
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QANDU_SOB_XVFB")) {
-        qputenv("QANDU_SOB_XVFB", "1");
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        // The web engine, D-Bus and fontconfig keep allocations of their own past exit under X.
-        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
-        std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a")};
-        for (int i = 0; i < argc; ++i)
-            args.push_back(argv[i]);
-        args.push_back(nullptr);
-        execvp("xvfb-run", args.data());
-        std::fprintf(stderr, "xvfb-run: %s\n", std::strerror(errno));
+    if (!sobxvfb::garantir(argc, argv))
         return 1;
-    }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     tst_rotadesenhoweb t;

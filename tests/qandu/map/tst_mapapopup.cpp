@@ -7,13 +7,9 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QtTest>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <unistd.h>
-#include <vector>
 
 #include "map/frmpublicgooglemaps.h"
+#include "sobxvfb.h"
 
 namespace {
 
@@ -132,22 +128,10 @@ private slots:
     }
 };
 
-// The web engine needs a display: the program runs itself again under xvfb-run.
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QANDU_SOB_XVFB")) {
-        qputenv("QANDU_SOB_XVFB", "1");
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        // The web engine, D-Bus and fontconfig keep allocations of their own past exit under X.
-        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
-        std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a")};
-        for (int i = 0; i < argc; ++i)
-            args.push_back(argv[i]);
-        args.push_back(nullptr);
-        execvp("xvfb-run", args.data());
-        std::fprintf(stderr, "xvfb-run: %s\n", std::strerror(errno));
+    if (!sobxvfb::garantir(argc, argv))
         return 1;
-    }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     tst_mapapopup t;
