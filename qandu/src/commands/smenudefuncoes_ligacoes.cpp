@@ -114,6 +114,9 @@ void sMenuDeFuncoes::conectarAcoes()
         LIGA(BuzzerOn), LIGA(BuzzerOff), LIGA(Buzzer2On), LIGA(Buzzer2Off), LIGA(PiscaOn), LIGA(PiscaOff),
         LIGA(BloqueioMasterOn), LIGA(BloqueioMasterOff), LIGA(CancelarComando), LIGA(GetUltimaImagem),
         LIGA(InibirTodosSensores), LIGA(DesinibirTodosSensores), LIGA(SetarSenhaCoacao),
+        // Device adjustments.
+        LIGA(BloqueioGradualOn), LIGA(AjusteFusoHorarioKx71), LIGA(AjusteFusoHorarioWrp8), LIGA(AjusteHorimetro),
+        LIGA(AjusteHodometro), LIGA(ResetEstadoAlarme), LIGA(UndoEstadoAlarme),
     };
     // Sensor inhibition: the full and the actuation-and-inhibition groups.
     static const Ligacao INIBICAO[] = {

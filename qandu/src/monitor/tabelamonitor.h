@@ -309,7 +309,6 @@ public slots:
     void on_tbJornada_itemChanged(QTableWidgetItem* item);
     void cmdRelatorioPosicoes();
     void cmdGetLayoutRotograma(QObject* obj, int32_t idGerenciadora, int32_t idCliente);
-    void cmdSetarSenhaCoacao();
     void cleanupFinishedBrowsers();
     void onVideoTokenAtualizado();
     // A refused token request ends the wait for it.
@@ -531,6 +530,16 @@ public slots:
     void cmdTodasEntradasModoSeguroOn();
     void cmdTodasEntradasModoSeguroOff();
 
+    // Device adjustments.
+    void cmdBloqueioGradualOn();
+    void cmdAjusteFusoHorarioKx71();
+    void cmdAjusteFusoHorarioWrp8();
+    void cmdAjusteHorimetro();
+    void cmdAjusteHodometro();
+    void cmdSetarSenhaCoacao();
+    void cmdResetEstadoAlarme();
+    void cmdUndoEstadoAlarme();
+
 protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
 
@@ -544,6 +553,11 @@ private:
     void comandoInibicao(const QString& pergunta, uint16_t sensor, uint8_t inibir);
     void comandoModoSeguroSaida(const QString& pergunta, uint8_t atgoid, uint8_t estado);
     void comandoModoSeguroEntrada(const QString& pergunta, uint8_t atgoid, uint8_t estado);
+
+    // Device adjustments: the time zone dialog (false when not accepted) and the alarm
+    // reset question (the vehicle id, or 0 to stop).
+    bool perguntarFusoHorario(const QString& titulo, int32_t* fuso);
+    uint32_t confirmarResetAlarme(int bit, const QString& pergunta);
 
     sMenuDeFuncoes* menuFuncoes = nullptr;
     std::function<QDateTime()> relogio;

@@ -30,7 +30,6 @@
 #include "admin/permissoes.h"
 #include "monitor/frmrelatoriogrupopontosatual.h"
 #include "monitor/frmrelatoriomotoristasembarcados.h"
-#include "monitor/frmsetarsenhacoacao.h"
 #include "monitor/tabelamonitor_paineis.h"
 
 namespace {
@@ -540,25 +539,4 @@ void tabelaMonitor::getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t>
     janela->carregarDados(veioidMotoristasEmbarcados, lstMotoristasEmbarcadosIds, lstMotoristasEmbarcadosNomes,
                           lstMotoristasEmbarcadosLogins, lstMotoristasEmbarcadosCliente,
                           lstMotoristasEmbarcadosGerenciadora, embStatus, embDtStatus);
-}
-
-void tabelaMonitor::cmdSetarSenhaCoacao()
-{
-    if (!conf || !permissoes::permitir(conf->permissaoComando, 21) || currentRow() < 0)
-        return;
-    const uint32_t veioid = getVeioidAtual();
-    QPointer<frmSetarSenhaCoacao> janela = new frmSetarSenhaCoacao(this);
-    janela->setPlaca(conf->getVeiculo(veioid).getPlaca());
-    const bool aceita = janela->exec() == QDialog::Accepted;
-    const QString senha = janela ? janela->getSenha() : QString();
-    delete janela;
-    if (!aceita || currentRow() < 0)
-        return;
-    const uint numero = senha.toUInt();
-    if (numero > 65535) {
-        QMessageBox::information(this, tr("Atenção!"), tr("O valor máximo para a senha de coação é 65535."),
-                                 QMessageBox::Ok);
-        return;
-    }
-    emit setarSenhaCoacao(this, veioid, static_cast<uint16_t>(numero));
 }
