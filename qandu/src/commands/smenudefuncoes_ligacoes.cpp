@@ -118,6 +118,10 @@ void sMenuDeFuncoes::conectarAcoes()
         LIGA(BuzzerOn), LIGA(BuzzerOff), LIGA(Buzzer2On), LIGA(Buzzer2Off), LIGA(PiscaOn), LIGA(PiscaOff),
         LIGA(BloqueioMasterOn), LIGA(BloqueioMasterOff), LIGA(CancelarComando), LIGA(GetUltimaImagem),
         LIGA(InibirTodosSensores), LIGA(DesinibirTodosSensores), LIGA(SetarSenhaCoacao),
+        // simple requests from the row
+        LIGA(PausarGprs), LIGA(MascaramentoEntradas), LIGA(MascaramentoSaidas), LIGA(VerMapa), LIGA(GetNotas),
+        LIGA(GetLayoutAtual), LIGA(GetLayoutAtualAvl), LIGA(Last), LIGA(AtiAnaliseRef), LIGA(DesAnaliseRef),
+        LIGA(GetLayoutAtualKx71), LIGA(GetLayoutAtualWrp8), LIGA(ChatOnline), LIGA(PanicoTeste),
     };
     // Sensor inhibition: the full and the actuation-and-inhibition groups.
     static const Ligacao INIBICAO[] = {
