@@ -117,6 +117,10 @@ void sMenuDeFuncoes::conectarAcoes()
         // Device adjustments.
         LIGA(BloqueioGradualOn), LIGA(AjusteFusoHorarioKx71), LIGA(AjusteFusoHorarioWrp8), LIGA(AjusteHorimetro),
         LIGA(AjusteHodometro), LIGA(ResetEstadoAlarme), LIGA(UndoEstadoAlarme),
+        // simple requests from the row
+        LIGA(PausarGprs), LIGA(MascaramentoEntradas), LIGA(MascaramentoSaidas), LIGA(VerMapa), LIGA(GetNotas),
+        LIGA(GetLayoutAtual), LIGA(GetLayoutAtualAvl), LIGA(Last), LIGA(AtiAnaliseRef), LIGA(DesAnaliseRef),
+        LIGA(GetLayoutAtualKx71), LIGA(GetLayoutAtualWrp8), LIGA(ChatOnline), LIGA(PanicoTeste),
     };
     // Sensor inhibition: the full and the actuation-and-inhibition groups.
     static const Ligacao INIBICAO[] = {

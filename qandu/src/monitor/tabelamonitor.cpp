@@ -498,10 +498,5 @@ void tabelaMonitor::motorista_textChanged(QString texto)
     }
 }
 
-void tabelaMonitor::cmdGetUltimaImagem()
-{
-    emit getUltimaImagem(this, getVeioidAtual(), 0);
-}
-
 // answers
 void tabelaMonitor::getSequenciaMacroKx71Ok(uint16_t) {}

@@ -138,8 +138,6 @@ public:
     void setLabelCaracteres(QLabel* label) { labelCaracteres = label; }
     // Re-applies the text, column and summary filters to one row only.
     void aplicarFiltrosLinha(int linha);
-    // Asks the service for the last camera image of the current row's vehicle.
-    void cmdGetUltimaImagem();
 
     // Report parameter widgets built from the cache; the dialog owns them.
     sComboEvento* novoCombo(int tipo, QWidget* parent);
@@ -539,6 +537,26 @@ public slots:
     void cmdSetarSenhaCoacao();
     void cmdResetEstadoAlarme();
     void cmdUndoEstadoAlarme();
+    // simple requests from the row
+public slots:
+    void cmdPausarGprs();
+    void cmdMascaramentoEntradas();
+    void cmdMascaramentoSaidas();
+    void cmdPanicoTeste();
+    void cmdLast();
+    void cmdAtiAnaliseRef();
+    void cmdDesAnaliseRef();
+    void cmdGetGrupoAtual();
+    void cmdGetAcaoEmbarcadaAtual();
+    void cmdGetLayoutAtual();
+    void cmdGetLayoutAtualWrp8();
+    void cmdGetLayoutAtualKx71();
+    void cmdGetLayoutAtualAvl();
+    // Asks for the last camera image of the command's vehicle.
+    void cmdGetUltimaImagem();
+    void cmdGetNotas();
+    void cmdVerMapa();
+    void cmdChatOnline();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
@@ -558,6 +576,12 @@ private:
     // reset question (the vehicle id, or 0 to stop).
     bool perguntarFusoHorario(const QString& titulo, int32_t* fuso);
     uint32_t confirmarResetAlarme(int bit, const QString& pergunta);
+    // simple requests from the row
+    using SinalPedido = void (tabelaMonitor::*)(QObject*, uint32_t);
+    // Question "Envio de comando", then the request for the command's vehicle.
+    void pedidoConfirmado(const QString& pergunta, SinalPedido sinal);
+    // The request for the command's vehicle, without a question.
+    void pedidoDaLinha(SinalPedido sinal);
 
     sMenuDeFuncoes* menuFuncoes = nullptr;
     std::function<QDateTime()> relogio;

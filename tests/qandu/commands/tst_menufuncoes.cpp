@@ -449,7 +449,12 @@ void tst_menufuncoes::entradasColocadasAlcancamSeusSlots()
     m.montar(veiculo);
     sMenuDeFuncoes* menu = m.tabela->getMenuFuncoes();
     // Slots without a permission test of their own.
-    const QStringList semPermissao = {"actPanicoOff", "actGetUltimaImagem"};
+    QStringList semPermissao = {"actPanicoOff", "actGetUltimaImagem"};
+    // Simple requests from the row: their own test follows them from the entries.
+    semPermissao << "actPausarGprs" << "actMascaramentoEntradas" << "actMascaramentoSaidas" << "actVerMapa"
+                 << "actGetNotas" << "actGetLayoutAtual" << "actGetLayoutAtualAvl" << "actLast"
+                 << "actAtiAnaliseRef" << "actDesAnaliseRef" << "actGetLayoutAtualKx71" << "actGetLayoutAtualWrp8"
+                 << "actPanicoTeste";
     ModalBoxes caixas;
     int disparadas = 0;
     QStringList visitadas;
