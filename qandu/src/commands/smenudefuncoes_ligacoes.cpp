@@ -118,6 +118,8 @@ void sMenuDeFuncoes::conectarAcoes()
         LIGA(BuzzerOn), LIGA(BuzzerOff), LIGA(Buzzer2On), LIGA(Buzzer2Off), LIGA(PiscaOn), LIGA(PiscaOff),
         LIGA(BloqueioMasterOn), LIGA(BloqueioMasterOff), LIGA(CancelarComando), LIGA(GetUltimaImagem),
         LIGA(InibirTodosSensores), LIGA(DesinibirTodosSensores), LIGA(SetarSenhaCoacao),
+        // operation start and end
+        LIGA(IniOperacao), LIGA(FimOperacao), LIGA(PausaAutomaticaAtivar), LIGA(PausaAutomaticaDesativar),
     };
     // Sensor inhibition: the full and the actuation-and-inhibition groups.
     static const Ligacao INIBICAO[] = {

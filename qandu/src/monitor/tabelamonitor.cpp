@@ -502,6 +502,3 @@ void tabelaMonitor::cmdGetUltimaImagem()
 {
     emit getUltimaImagem(this, getVeioidAtual(), 0);
 }
-
-// answers
-void tabelaMonitor::getSequenciaMacroKx71Ok(uint16_t) {}

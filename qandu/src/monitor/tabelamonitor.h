@@ -531,6 +531,12 @@ public slots:
     void cmdTodasEntradasModoSeguroOn();
     void cmdTodasEntradasModoSeguroOff();
 
+    // operation start and end
+    void cmdIniOperacao();
+    void cmdFimOperacao();
+    void cmdPausaAutomaticaAtivar();
+    void cmdPausaAutomaticaDesativar();
+
 protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
 
@@ -544,6 +550,18 @@ private:
     void comandoInibicao(const QString& pergunta, uint16_t sensor, uint8_t inibir);
     void comandoModoSeguroSaida(const QString& pergunta, uint8_t atgoid, uint8_t estado);
     void comandoModoSeguroEntrada(const QString& pergunta, uint8_t atgoid, uint8_t estado);
+
+    // operation start and end
+    // Ticket of the request just emitted when it went out for this table; -1 otherwise.
+    int ticketEmitido(int pedidosAntes, uint32_t comando) const;
+    void continuarInicioOperacao(uint32_t veioid, const QList<uint32_t>& motoristas);
+    void executarInicioOperacao(uint32_t veioid);
+    // A start waits for the embarked drivers of its ticket, then for the macro sequences.
+    bool iniciandoOperacao = false;
+    uint16_t ticketMotoristasOperacao = 0;
+    bool aguardandoSequenciasOperacao = false;
+    uint16_t ticketSequenciasOperacao = 0;
+    uint32_t veioidOperacao = 0;
 
     sMenuDeFuncoes* menuFuncoes = nullptr;
     std::function<QDateTime()> relogio;

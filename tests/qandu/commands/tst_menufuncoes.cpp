@@ -449,7 +449,8 @@ void tst_menufuncoes::entradasColocadasAlcancamSeusSlots()
     m.montar(veiculo);
     sMenuDeFuncoes* menu = m.tabela->getMenuFuncoes();
     // Slots without a permission test of their own.
-    const QStringList semPermissao = {"actPanicoOff", "actGetUltimaImagem"};
+    QStringList semPermissao = {"actPanicoOff", "actGetUltimaImagem"};
+    semPermissao << "actIniOperacao" << "actFimOperacao";   // operation start and end
     ModalBoxes caixas;
     int disparadas = 0;
     QStringList visitadas;
