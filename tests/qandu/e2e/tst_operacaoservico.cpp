@@ -201,13 +201,16 @@ private slots:
         QVERIFY(visto.aberto);
         QCOMPARE(visto.visiveis, visiveis);
         QCOMPARE(visto.linhas, linhas);
-        QVERIFY(visto.rota != 0);
+        QVERIFY(s.servico.cadastros().rotas.contains(visto.rota));
         QCOMPARE(caixas.quantidade(), 2);
         QCOMPARE(caixas.ultima().texto, QString::fromUtf8("Tem certeza que deseja iniciar operação?"));
         QCOMPARE(pedidosDe(s.servico, TipoConexao::Principal), QList<int>({222, 46, 26, 261, codigo}));
         QString modelo;
         if (codigo == 269) {
-            QVERIFY(visto.sequencia != 0);
+            bool daFrota = false;
+            for (const auto& sq : s.servico.teclados().sequencias)
+                daFrota = daFrota || sq.sqmoid == visto.sequencia;
+            QVERIFY(daFrota);
             modelo = "43 0D 01 tt tt 03 00 04 00 " + hex32(veiculo) + " 01 04 00 " + hex32(visto.rota)
                      + " 02 04 00 " + hex32(visto.sequencia);
         } else {
