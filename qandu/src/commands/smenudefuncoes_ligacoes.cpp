@@ -121,6 +121,8 @@ void sMenuDeFuncoes::conectarAcoes()
         LIGA(PausarGprs), LIGA(MascaramentoEntradas), LIGA(MascaramentoSaidas), LIGA(VerMapa), LIGA(GetNotas),
         LIGA(GetLayoutAtual), LIGA(GetLayoutAtualAvl), LIGA(Last), LIGA(AtiAnaliseRef), LIGA(DesAnaliseRef),
         LIGA(GetLayoutAtualKx71), LIGA(GetLayoutAtualWrp8), LIGA(ChatOnline), LIGA(PanicoTeste),
+        // operation start and end
+        LIGA(IniOperacao), LIGA(FimOperacao), LIGA(PausaAutomaticaAtivar), LIGA(PausaAutomaticaDesativar),
     };
     // Sensor inhibition: the full and the actuation-and-inhibition groups.
     static const Ligacao INIBICAO[] = {

@@ -498,5 +498,3 @@ void tabelaMonitor::motorista_textChanged(QString texto)
     }
 }
 
-// answers
-void tabelaMonitor::getSequenciaMacroKx71Ok(uint16_t) {}

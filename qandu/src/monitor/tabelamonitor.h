@@ -557,6 +557,11 @@ public slots:
     void cmdGetNotas();
     void cmdVerMapa();
     void cmdChatOnline();
+    // operation start and end
+    void cmdIniOperacao();
+    void cmdFimOperacao();
+    void cmdPausaAutomaticaAtivar();
+    void cmdPausaAutomaticaDesativar();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
@@ -582,6 +587,17 @@ private:
     void pedidoConfirmado(const QString& pergunta, SinalPedido sinal);
     // The request for the command's vehicle, without a question.
     void pedidoDaLinha(SinalPedido sinal);
+    // operation start and end
+    // Ticket of the request just emitted when it went out for this table; -1 otherwise.
+    int ticketEmitido(int pedidosAntes, uint32_t comando) const;
+    void continuarInicioOperacao(uint32_t veioid, const QList<uint32_t>& motoristas);
+    void executarInicioOperacao(uint32_t veioid);
+    // A start waits for the embarked drivers of its ticket, then for the macro sequences.
+    bool iniciandoOperacao = false;
+    uint16_t ticketMotoristasOperacao = 0;
+    bool aguardandoSequenciasOperacao = false;
+    uint16_t ticketSequenciasOperacao = 0;
+    uint32_t veioidOperacao = 0;
 
     sMenuDeFuncoes* menuFuncoes = nullptr;
     std::function<QDateTime()> relogio;

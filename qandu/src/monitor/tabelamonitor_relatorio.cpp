@@ -447,23 +447,6 @@ void tabelaMonitor::reportOk(uint16_t nrTicket, tcpClient* client)
     emit conf->enviarRastreabilidade(this, pedidoRelatorio.reloid, QStringLiteral("EXIBIR"));
 }
 
-void tabelaMonitor::getGrupoOk(uint16_t nrTicket, QList<uint32_t> grpooids, QStringList grponomes,
-                               QList<uint8_t> grpoalvos)
-{
-    if (!conf || conf->getComando(nrTicket).solicitante != this)
-        return;
-    SDEBUG(1, " %s\n", "continuando");
-    gruposIds = grpooids;
-    gruposNomes = grponomes;
-    gruposAlvos = grpoalvos;
-}
-
-void tabelaMonitor::getRotasOk(uint16_t nrTicket)
-{
-    if (conf)
-        conf->getComando(nrTicket);
-}
-
 void tabelaMonitor::cmdGetLayoutRotograma(QObject* obj, int32_t idGerenciadora, int32_t idCliente)
 {
     emit getLayoutRotograma(obj, idGerenciadora, idCliente);
@@ -524,19 +507,4 @@ void tabelaMonitor::getLayoutGruposPontoAtualOk(uint16_t nrTicket, uint32_t lgpo
     auto* janela = new frmRelatorioGrupoPontosAtual(this, conf);
     janela->carregarDados(lgpoid, nomeLayout, lytGrpPontosAtuaisIds, lytGrpPontosAtuaisNomes,
                           gprNomelayoutPontosAtuais);
-}
-
-void tabelaMonitor::getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> lstMotoristasEmbarcadosIds,
-                                              QStringList lstMotoristasEmbarcadosNomes,
-                                              QList<uint32_t> lstMotoristasEmbarcadosLogins,
-                                              QStringList lstMotoristasEmbarcadosCliente,
-                                              QStringList lstMotoristasEmbarcadosGerenciadora, char embStatus,
-                                              QString embDtStatus)
-{
-    if (!conf || conf->getComando(nrTicket).solicitante != this)
-        return;
-    auto* janela = new frmRelatorioMotoristasEmbarcados(this, conf);
-    janela->carregarDados(veioidMotoristasEmbarcados, lstMotoristasEmbarcadosIds, lstMotoristasEmbarcadosNomes,
-                          lstMotoristasEmbarcadosLogins, lstMotoristasEmbarcadosCliente,
-                          lstMotoristasEmbarcadosGerenciadora, embStatus, embDtStatus);
 }

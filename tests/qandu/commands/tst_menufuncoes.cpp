@@ -455,6 +455,7 @@ void tst_menufuncoes::entradasColocadasAlcancamSeusSlots()
                  << "actGetNotas" << "actGetLayoutAtual" << "actGetLayoutAtualAvl" << "actLast"
                  << "actAtiAnaliseRef" << "actDesAnaliseRef" << "actGetLayoutAtualKx71" << "actGetLayoutAtualWrp8"
                  << "actPanicoTeste";
+    semPermissao << "actIniOperacao" << "actFimOperacao";   // operation start and end
     ModalBoxes caixas;
     int disparadas = 0;
     QStringList visitadas;
