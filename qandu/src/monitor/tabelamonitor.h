@@ -531,6 +531,18 @@ public slots:
     void cmdTodasEntradasModoSeguroOn();
     void cmdTodasEntradasModoSeguroOff();
 
+    // Reports and look-ups from the row.
+    void cmdRelatorioMensagens();
+    void cmdRelatorioOperacao();
+    void cmdRelatorioLoginOnline();
+    void cmdRelatorioImagens();
+    void cmdRelatorioAcaoEmbarcadaYmr();
+    // The main window's Ctrl+A and Ctrl+D.
+    void ultimosComandos();
+    void ultimasPosicoes();
+    void cmdGetLayoutRotogramaAlteracao(QObject* obj, int32_t idGerenciadora, int32_t idCliente);
+    void cmdGetLayoutRotogramaOK(MapIntStr& layouts);
+
 protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
 
@@ -544,6 +556,20 @@ private:
     void comandoInibicao(const QString& pergunta, uint16_t sensor, uint8_t inibir);
     void comandoModoSeguroSaida(const QString& pergunta, uint8_t atgoid, uint8_t estado);
     void comandoModoSeguroEntrada(const QString& pergunta, uint8_t atgoid, uint8_t estado);
+
+    // Reports and look-ups from the row: the dated report dialog and the position report of
+    // a vehicle (0: the command's vehicle once the dialog is accepted).
+    struct RelatorioDatado
+    {
+        QString titulo;
+        QString rotuloInicio;
+        QDateTime inicio;
+        QDateTime fim;
+        bool quantidadeAoFim;
+    };
+    bool dialogoRelatorioDatado(const RelatorioDatado& relatorio, QString* dtIni, QString* dtFim,
+                                uint16_t* quantidade);
+    void relatorioPosicoesDoVeiculo(uint32_t veioid);
 
     sMenuDeFuncoes* menuFuncoes = nullptr;
     std::function<QDateTime()> relogio;
