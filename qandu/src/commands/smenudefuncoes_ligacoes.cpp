@@ -123,6 +123,8 @@ void sMenuDeFuncoes::conectarAcoes()
         LIGA(GetLayoutAtualKx71), LIGA(GetLayoutAtualWrp8), LIGA(ChatOnline), LIGA(PanicoTeste),
         // operation start and end
         LIGA(IniOperacao), LIGA(FimOperacao), LIGA(PausaAutomaticaAtivar), LIGA(PausaAutomaticaDesativar),
+        // Reports and look-ups from the row.
+        LIGA(RelatorioMensagens), LIGA(RelatorioOperacao), LIGA(RelatorioImagens), LIGA(RelatorioAcaoEmbarcadaYmr),
     };
     // Sensor inhibition: the full and the actuation-and-inhibition groups.
     static const Ligacao INIBICAO[] = {

@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include "admin/frmcadgrupoveiculos.h"
@@ -106,6 +107,9 @@ void frmMain::ligarJanelas()
     connect(tbMonitor, &tabelaMonitor::mostraTelaChatLogin, chatLogin,
             qOverload<const QString&>(&frmChatLogin::mostraTelaLogin));
     connect(this, qOverload<QString>(&frmMain::filtrar), tbMonitor, &tabelaMonitor::filtrar);
+    // Last commands and last positions of the current row.
+    connect(atalhoUltimosComandos, &QShortcut::activated, tbMonitor, &tabelaMonitor::ultimosComandos);
+    connect(atalhoUltimasPosicoes, &QShortcut::activated, tbMonitor, &tabelaMonitor::ultimasPosicoes);
 
     // Map and the registers it holds.
     connect(mapaMonitor, &sMapa::report, this, &frmMain::report);

@@ -562,6 +562,17 @@ public slots:
     void cmdFimOperacao();
     void cmdPausaAutomaticaAtivar();
     void cmdPausaAutomaticaDesativar();
+    // Reports and look-ups from the row.
+    void cmdRelatorioMensagens();
+    void cmdRelatorioOperacao();
+    void cmdRelatorioLoginOnline();
+    void cmdRelatorioImagens();
+    void cmdRelatorioAcaoEmbarcadaYmr();
+    // The main window's Ctrl+A and Ctrl+D.
+    void ultimosComandos();
+    void ultimasPosicoes();
+    void cmdGetLayoutRotogramaAlteracao(QObject* obj, int32_t idGerenciadora, int32_t idCliente);
+    void cmdGetLayoutRotogramaOK(MapIntStr& layouts);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
@@ -598,6 +609,19 @@ private:
     bool aguardandoSequenciasOperacao = false;
     uint16_t ticketSequenciasOperacao = 0;
     uint32_t veioidOperacao = 0;
+    // Reports and look-ups from the row: the dated report dialog and the position report of
+    // a vehicle (0: the command's vehicle once the dialog is accepted).
+    struct RelatorioDatado
+    {
+        QString titulo;
+        QString rotuloInicio;
+        QDateTime inicio;
+        QDateTime fim;
+        bool quantidadeAoFim;
+    };
+    bool dialogoRelatorioDatado(const RelatorioDatado& relatorio, QString* dtIni, QString* dtFim,
+                                uint16_t* quantidade);
+    void relatorioPosicoesDoVeiculo(uint32_t veioid);
 
     sMenuDeFuncoes* menuFuncoes = nullptr;
     std::function<QDateTime()> relogio;

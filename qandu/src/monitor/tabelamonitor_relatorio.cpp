@@ -272,7 +272,7 @@ void tabelaMonitor::montarJanRelatorio(QAction* act, uint32_t veioid)
     const uint32_t comando = definicao.at(6).toUInt();
     if (comando != 0) {
         if (comando == 15)
-            cmdRelatorioPosicoes();
+            relatorioPosicoesDoVeiculo(veioid);
         else if (comando == 218)
             emit getLayoutGruposPontoAtual(this, veioid);
         else if (comando == 222)
@@ -445,66 +445,4 @@ void tabelaMonitor::reportOk(uint16_t nrTicket, tcpClient* client)
     else
         return;
     emit conf->enviarRastreabilidade(this, pedidoRelatorio.reloid, QStringLiteral("EXIBIR"));
-}
-
-void tabelaMonitor::cmdGetLayoutRotograma(QObject* obj, int32_t idGerenciadora, int32_t idCliente)
-{
-    emit getLayoutRotograma(obj, idGerenciadora, idCliente);
-}
-
-void tabelaMonitor::cmdRelatorioPosicoes()
-{
-    QDialog janela(this);
-    janela.setWindowTitle(tr("Relatório de posições"));
-    auto* v = new QVBoxLayout(&janela);
-    auto* campos = new QHBoxLayout;
-    const QDateTime agora = conf ? conf->getDataHoraAtual() : QDateTime::currentDateTime();
-    auto* inicio = new QDateTimeEdit(agora.addDays(-7), &janela);
-    auto* fim = new QDateTimeEdit(agora, &janela);
-    inicio->setCalendarPopup(true);
-    fim->setCalendarPopup(true);
-    auto* quantidade = new QSpinBox(&janela);
-    quantidade->setRange(1, 999);
-    quantidade->setValue(10);
-    quantidade->setToolTip(tr("Quantidade de 1 a 999"));
-    campos->addWidget(new QLabel(tr("Início"), &janela));
-    campos->addWidget(inicio);
-    campos->addWidget(new QLabel(tr("Fim"), &janela));
-    campos->addWidget(fim);
-    campos->addWidget(new QLabel(tr("Quantidade"), &janela));
-    campos->addWidget(quantidade);
-    v->addLayout(campos);
-    auto* botoes = new QHBoxLayout;
-    auto* ok = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), &janela);
-    auto* cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")), tr("&Cancelar"), &janela);
-    connect(ok, &QPushButton::clicked, &janela, &QDialog::accept);
-    connect(cancelar, &QPushButton::clicked, &janela, &QDialog::reject);
-    botoes->addStretch();
-    botoes->addWidget(ok);
-    botoes->addWidget(cancelar);
-    botoes->addStretch();
-    v->addLayout(botoes);
-    if (janela.exec() != QDialog::Accepted)
-        return;
-    const QString formato = QStringLiteral("yyyy-MM-dd hh:mm:ss");
-    emit relatorioPosicoes(this, getVeioidAtual(), inicio->dateTime().toString(formato),
-                           fim->dateTime().toString(formato), static_cast<uint16_t>(quantidade->value()));
-}
-
-void tabelaMonitor::recuperaRelatorioMotoristasEmbarcados(uint32_t veioid)
-{
-    veioidMotoristasEmbarcados = veioid;
-    emit getMotoristasEmbarcados(this, veioid);
-}
-
-void tabelaMonitor::getLayoutGruposPontoAtualOk(uint16_t nrTicket, uint32_t lgpoid, QString nomeLayout,
-                                                QList<uint32_t> lytGrpPontosAtuaisIds,
-                                                QStringList lytGrpPontosAtuaisNomes,
-                                                QStringList gprNomelayoutPontosAtuais)
-{
-    if (!conf || conf->getComando(nrTicket).solicitante != this)
-        return;
-    auto* janela = new frmRelatorioGrupoPontosAtual(this, conf);
-    janela->carregarDados(lgpoid, nomeLayout, lytGrpPontosAtuaisIds, lytGrpPontosAtuaisNomes,
-                          gprNomelayoutPontosAtuais);
 }

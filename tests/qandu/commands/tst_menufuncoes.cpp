@@ -2,6 +2,7 @@
 // group, the entries of the device codes, serial codes and operation state, configuration
 // mode and the report entries by model and class; triggering the placed entries.
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
@@ -143,6 +144,7 @@ private slots:
     void umMenuPorTabela();
     void entradasColocadasAlcancamSeusSlots_data();
     void entradasColocadasAlcancamSeusSlots();
+    void consultasAlcancamSeusSlots();
 };
 
 void tst_menufuncoes::grupos_data()
@@ -456,6 +458,9 @@ void tst_menufuncoes::entradasColocadasAlcancamSeusSlots()
                  << "actAtiAnaliseRef" << "actDesAnaliseRef" << "actGetLayoutAtualKx71" << "actGetLayoutAtualWrp8"
                  << "actPanicoTeste";
     semPermissao << "actIniOperacao" << "actFimOperacao";   // operation start and end
+    // Reports and look-ups from the row: no right tested (consultasAlcancamSeusSlots).
+    const QStringList consultas = {"actRelatorioMensagens", "actRelatorioOperacao", "actRelatorioImagens",
+                                   "actRelatorioAcaoEmbarcadaYmr"};
     ModalBoxes caixas;
     int disparadas = 0;
     QStringList visitadas;
@@ -469,7 +474,7 @@ void tst_menufuncoes::entradasColocadasAlcancamSeusSlots()
             QString haste = nome.mid(3);
             haste.replace(QLatin1String("BloqueioProgressivo"), QLatin1String("Bloqueio"));
             const QByteArray slot = "cmd" + haste.toLatin1();
-            if (!nome.startsWith(QLatin1String("act")) || semPermissao.contains(nome)
+            if (!nome.startsWith(QLatin1String("act")) || semPermissao.contains(nome) || consultas.contains(nome)
                 || m.tabela->metaObject()->indexOfSlot(slot + "()") < 0
                 || nome.startsWith(QLatin1String("actPausaAutomatica")) || nome == QLatin1String("actChatOnline"))
                 continue;
@@ -484,6 +489,37 @@ void tst_menufuncoes::entradasColocadasAlcancamSeusSlots()
     percorrer(menu);
     QVERIFY(disparadas > 0);
     QVERIFY2(visitadas.isEmpty(), qPrintable(visitadas.join(QLatin1Char(','))));
+}
+
+// The report entries reach their slots without any command right, for the menu's vehicle.
+void tst_menufuncoes::consultasAlcancamSeusSlots()
+{
+    qRegisterMetaType<uint32_t>("uint32_t");
+    Montagem m;
+    m.conf.setPermissaoComando(0);
+    m.montar(completo(1, 0));
+    sMenuDeFuncoes* menu = m.tabela->getMenuFuncoes();
+    QSignalSpy imagens(m.tabela, &tabelaMonitor::getRelatorioImagens);
+    QSignalSpy acoes(m.tabela, &tabelaMonitor::getLayoutAcaoEmbarcadaAtualQb900);
+    ModalBoxes caixas;
+    QStringList titulos;
+    for (int i = 0; i < 2; ++i)
+        caixas.aoAbrir([&titulos](QDialog* d) {
+            titulos << d->windowTitle();
+            d->reject();
+        });
+    for (const char* nome : {"actRelatorioMensagens", "actRelatorioOperacao", "actRelatorioImagens",
+                             "actRelatorioAcaoEmbarcadaYmr"}) {
+        QAction* a = menu->findChild<QAction*>(QLatin1String(nome));
+        QVERIFY2(a, nome);
+        a->trigger();
+    }
+    QCOMPARE(titulos, (QStringList{QString::fromUtf8("Relatório de mensagens"),
+                                   QString::fromUtf8("Relatório de operação")}));
+    QCOMPARE(imagens.size(), 1);
+    QCOMPARE(imagens.first().at(0).toUInt(), VEICULO);
+    QCOMPARE(acoes.size(), 1);
+    QCOMPARE(acoes.first().at(1).toUInt(), VEICULO);
 }
 
 QTEST_MAIN(tst_menufuncoes)
