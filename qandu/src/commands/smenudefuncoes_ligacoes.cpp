@@ -118,6 +118,10 @@ void sMenuDeFuncoes::conectarAcoes()
         LIGA(BuzzerOn), LIGA(BuzzerOff), LIGA(Buzzer2On), LIGA(Buzzer2Off), LIGA(PiscaOn), LIGA(PiscaOff),
         LIGA(BloqueioMasterOn), LIGA(BloqueioMasterOff), LIGA(CancelarComando), LIGA(GetUltimaImagem),
         LIGA(InibirTodosSensores), LIGA(DesinibirTodosSensores), LIGA(SetarSenhaCoacao),
+        // Position intervals and speeds.
+        LIGA(TempoEnvioPosicoes), LIGA(TempoEnvioPosicoesIgnDesligada), LIGA(TempoEnvioPosicoesPanico),
+        LIGA(TempoParado), LIGA(VelMax), LIGA(VelMaxYmr), LIGA(TempoVelMaxYmr), LIGA(VelMinYmr),
+        LIGA(TempoVelMinYmr), LIGA(TempoReportSatelital),
     };
     // Sensor inhibition: the full and the actuation-and-inhibition groups.
     static const Ligacao INIBICAO[] = {

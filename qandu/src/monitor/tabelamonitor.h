@@ -531,6 +531,18 @@ public slots:
     void cmdTodasEntradasModoSeguroOn();
     void cmdTodasEntradasModoSeguroOff();
 
+    // Position intervals and speeds: one number asked in a small dialog and sent.
+    void cmdTempoEnvioPosicoes();
+    void cmdTempoEnvioPosicoesIgnDesligada();
+    void cmdTempoEnvioPosicoesPanico();
+    void cmdTempoParado();
+    void cmdVelMax();
+    void cmdVelMaxYmr();
+    void cmdTempoVelMaxYmr();
+    void cmdVelMinYmr();
+    void cmdTempoVelMinYmr();
+    void cmdTempoReportSatelital();
+
 protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
 
@@ -544,6 +556,11 @@ private:
     void comandoInibicao(const QString& pergunta, uint16_t sensor, uint8_t inibir);
     void comandoModoSeguroSaida(const QString& pergunta, uint8_t atgoid, uint8_t estado);
     void comandoModoSeguroEntrada(const QString& pergunta, uint8_t atgoid, uint8_t estado);
+
+    // Position intervals and speeds: the command's vehicle once its right is checked (0 to
+    // stop), and the three position interval commands (0 normal, 1 ignition off, 2 panic).
+    uint32_t veiculoComPermissao(int bit);
+    void comandoIntervaloPosicoes(int situacao);
 
     sMenuDeFuncoes* menuFuncoes = nullptr;
     std::function<QDateTime()> relogio;
