@@ -125,6 +125,10 @@ void sMenuDeFuncoes::conectarAcoes()
         LIGA(IniOperacao), LIGA(FimOperacao), LIGA(PausaAutomaticaAtivar), LIGA(PausaAutomaticaDesativar),
         // Reports and look-ups from the row.
         LIGA(RelatorioMensagens), LIGA(RelatorioOperacao), LIGA(RelatorioImagens), LIGA(RelatorioAcaoEmbarcadaYmr),
+        // Position intervals and speeds.
+        LIGA(TempoEnvioPosicoes), LIGA(TempoEnvioPosicoesIgnDesligada), LIGA(TempoEnvioPosicoesPanico),
+        LIGA(TempoParado), LIGA(VelMax), LIGA(VelMaxYmr), LIGA(TempoVelMaxYmr), LIGA(VelMinYmr),
+        LIGA(TempoVelMinYmr), LIGA(TempoReportSatelital),
     };
     // Sensor inhibition: the full and the actuation-and-inhibition groups.
     static const Ligacao INIBICAO[] = {

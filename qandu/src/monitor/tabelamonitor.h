@@ -573,6 +573,17 @@ public slots:
     void ultimasPosicoes();
     void cmdGetLayoutRotogramaAlteracao(QObject* obj, int32_t idGerenciadora, int32_t idCliente);
     void cmdGetLayoutRotogramaOK(MapIntStr& layouts);
+    // Position intervals and speeds: one number asked in a small dialog and sent.
+    void cmdTempoEnvioPosicoes();
+    void cmdTempoEnvioPosicoesIgnDesligada();
+    void cmdTempoEnvioPosicoesPanico();
+    void cmdTempoParado();
+    void cmdVelMax();
+    void cmdVelMaxYmr();
+    void cmdTempoVelMaxYmr();
+    void cmdVelMinYmr();
+    void cmdTempoVelMinYmr();
+    void cmdTempoReportSatelital();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
@@ -622,6 +633,10 @@ private:
     bool dialogoRelatorioDatado(const RelatorioDatado& relatorio, QString* dtIni, QString* dtFim,
                                 uint16_t* quantidade);
     void relatorioPosicoesDoVeiculo(uint32_t veioid);
+    // Position intervals and speeds: the command's vehicle once its right is checked (0 to
+    // stop), and the three position interval commands (0 normal, 1 ignition off, 2 panic).
+    uint32_t veiculoComPermissao(int bit);
+    void comandoIntervaloPosicoes(int situacao);
 
     sMenuDeFuncoes* menuFuncoes = nullptr;
     std::function<QDateTime()> relogio;
