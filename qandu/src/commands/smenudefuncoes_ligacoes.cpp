@@ -118,6 +118,11 @@ void sMenuDeFuncoes::conectarAcoes()
         LIGA(BuzzerOn), LIGA(BuzzerOff), LIGA(Buzzer2On), LIGA(Buzzer2Off), LIGA(PiscaOn), LIGA(PiscaOff),
         LIGA(BloqueioMasterOn), LIGA(BloqueioMasterOff), LIGA(CancelarComando), LIGA(GetUltimaImagem),
         LIGA(InibirTodosSensores), LIGA(DesinibirTodosSensores), LIGA(SetarSenhaCoacao),
+        // Text, image, audio and information.
+        LIGA(TextoLivreTeclado), LIGA(TextoLivreKx71), {&sMenuDeFuncoes::actTextoLivreVorMDT, &tabelaMonitor::cmdTextoLivreKx71},
+        LIGA(InserirNota1), LIGA(InserirNota2), LIGA(InserirDescr1), LIGA(InserirDescr2), LIGA(InserirFrota),
+        LIGA(InserirGrupo), LIGA(RequisitarImagem), LIGA(GravarImagem), LIGA(DisparoAudioYmr),
+        LIGA(CriarPontoReferencia), LIGA(TrocarRotaVeiculoOperacao),
     };
     // Sensor inhibition: the full and the actuation-and-inhibition groups.
     static const Ligacao INIBICAO[] = {
