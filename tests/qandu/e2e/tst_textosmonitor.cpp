@@ -75,13 +75,58 @@ private slots:
         tcpClient* t = &estacao->principal;
         connect(monitor.get(), &tabelaMonitor::requisitarImagem, t, &tcpClient::requisitarImagem);
         connect(monitor.get(), &tabelaMonitor::inserirInformacao, t, &tcpClient::inserirInformacao);
+        connect(monitor.get(), &tabelaMonitor::textoLivreTeclado, t, &tcpClient::textoLivreTeclado);
+        connect(monitor.get(), &tabelaMonitor::disparoAudioYmr, t, &tcpClient::disparoAudioYmr);
+        connect(monitor.get(), &tabelaMonitor::trocarRotaVeiculoOperacao, t, &tcpClient::trocarRotaVeiculoOperacao);
+        estacao->conf.insAudioYmr(0x1234, QStringLiteral("Aviso E2E"));
+        estacao->conf.insRota(0x0A0B0C, QStringLiteral("Rota E2E"), 100, 0, 2, LOGIN);
         QTRY_VERIFY(monitor->rowCount() > 0);
         monitor->setCurrentIndex(monitor->model()->index(0, 0));
         veioid = monitor->getVeioidAtual();
         QVERIFY(veioid != 0);
     }
 
-    void init() { servico.limparQuadros(); }
+    void init()
+    {
+        estacao->conf.setPermissaoComando(~quint64(0));
+        servico.limparQuadros();
+    }
+
+    // Keypad free text, Ymr audio and route change as the service reads them.
+    void pedidos_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("resto");   // fields after the vehicle
+        QTest::newRow("texto livre") << QByteArray("cmdTextoLivreTeclado") << 11 << "01 04 00 \"Oi 1\"";
+        QTest::newRow("áudio Ymr") << QByteArray("cmdDisparoAudioYmr") << 213 << "01 02 00 34 12";
+        QTest::newRow("troca de rota") << QByteArray("cmdTrocarRotaVeiculoOperacao") << 266 << "01 04 00 0C 0B 0A 00";
+    }
+    void pedidos()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(int, codigo);
+        QFETCH(QString, resto);
+        ModalBoxes caixas;
+        caixas.aoAbrir([](QDialog* d) {
+            if (auto* l = d->findChild<QLineEdit*>(QStringLiteral("ledTextoLivre")))
+                l->setText(QStringLiteral("Oi 1"));
+            if (auto* c = d->findChild<QComboBox*>(QStringLiteral("cboItens"))) {
+                const int i = qMax(c->findData(0x1234u), c->findData(0x0A0B0Cu));
+                c->setCurrentIndex(i);
+            }
+            d->accept();
+        });
+        QVERIFY(QMetaObject::invokeMethod(monitor.get(), slot.constData()));
+        Quadro q;
+        QVERIFY(servico.esperarQuadro('C', codigo, 10000, &q));
+        const QString inicio = QStringLiteral("43 %1 %2 tt tt 02 00 04 00 ")
+                                   .arg(codigo & 0xFF, 2, 16, QLatin1Char('0'))
+                                   .arg(codigo >> 8, 2, 16, QLatin1Char('0'));
+        QCOMPARE(QString::fromLatin1(q.bruto.toHex(' ')),
+                 QString::fromLatin1(quadroHex(inicio + hexVeiculo(veioid) + QLatin1Char(' ') + resto, q.ticket)
+                                         .toHex(' ')));
+    }
 
     void imagens_data()
     {
