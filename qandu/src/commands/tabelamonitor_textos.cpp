@@ -90,7 +90,6 @@ bool tabelaMonitor::escolherItem(const QString& titulo, const QString& rotulo,
     linha->addWidget(new QLabel(rotulo, &janela));
     auto* combo = new QComboBox(&janela);
     combo->setObjectName(QStringLiteral("cboItens"));
-    combo->clear();
     for (const auto& item : itens)
         combo->addItem(item.first, item.second);
     linha->addWidget(combo);
