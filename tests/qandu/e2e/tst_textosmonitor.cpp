@@ -3,15 +3,19 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
 
 #include "../monitor/tst_tabelamonitor_apoio.h"
 #include "admin_ligacao.h"
+#include "geo/frmpontoreferencia.h"
 #include "modalboxes.h"
 #include "monitorligado.h"
 #include "tempsettings.h"
+#include "widgets/sframeeventoitem.h"
+#include "widgets/textoregra.h"
 
 static TempSettings configuracoes;
 
@@ -62,6 +66,8 @@ class tst_textosmonitor : public QObject
 private slots:
     void initTestCase()
     {
+        qRegisterMetaType<uint32_t>("uint32_t");
+        qRegisterMetaType<uint16_t>("uint16_t");
         servico.setLogin(LOGIN);
         servico.setSenha(SENHA);
         servico.setVeiculos(2);
@@ -78,6 +84,7 @@ private slots:
         connect(monitor.get(), &tabelaMonitor::textoLivreTeclado, t, &tcpClient::textoLivreTeclado);
         connect(monitor.get(), &tabelaMonitor::disparoAudioYmr, t, &tcpClient::disparoAudioYmr);
         connect(monitor.get(), &tabelaMonitor::trocarRotaVeiculoOperacao, t, &tcpClient::trocarRotaVeiculoOperacao);
+        connect(monitor.get(), &tabelaMonitor::inserirPontoReferencia, t, &tcpClient::inserirPontoReferencia);
         estacao->conf.insAudioYmr(0x1234, QStringLiteral("Aviso E2E"));
         estacao->conf.insRota(0x0A0B0C, QStringLiteral("Rota E2E"), 100, 0, 2, LOGIN);
         QTRY_VERIFY(monitor->rowCount() > 0);
@@ -158,6 +165,51 @@ private slots:
                                                    + fim,
                                                q.ticket)
                                          .toHex(' ')));
+    }
+
+    // A point at a vehicle at -23.5/-46.25: the centre's corners as IEEE doubles, the action
+    // picked in the dialog, embarkable; the service's new id is announced.
+    void pontoReferencia()
+    {
+        Pos p;
+        p.veioid = veioid;
+        p.latitude = -23.5;
+        p.longitude = -46.25;
+        estacao->conf.insVeiculo_posicao(p.registro());
+        QSignalSpy novo(&estacao->cmd, &comandos::inserirPontoReferenciaOk);
+        ModalBoxes caixas;
+        QString acao;
+        caixas.aoAbrir([&acao](QDialog* d) {
+            auto* j = qobject_cast<frmPontoReferencia*>(d);
+            if (j && !j->linhasAcao().isEmpty()) {
+                j->setNome(QStringLiteral("Base E2E"));
+                j->setEmbarcavel(true);
+                sFrameEventoItem* linha = j->linhasAcao().first();
+                if (linha->cboEvento->count() > 1) {
+                    linha->cboEvento->setCurrentIndex(1);
+                    linha->cboEventoAtivado(1);
+                }
+                acao = textoRegra::item(linha, textoRegra::Lado::Acao);
+            }
+            QTimer::singleShot(0, d, &QDialog::accept);
+        });
+        QVERIFY(QMetaObject::invokeMethod(monitor.get(), "cmdCriarPontoReferencia"));
+        Quadro q;
+        QVERIFY(servico.esperarQuadro('C', 38, 10000, &q));
+        QVERIFY(!acao.trimmed().isEmpty());
+        const QString lat = QStringLiteral("00 00 00 00 00 80 37 C0");
+        const QString lon = QStringLiteral("00 00 00 00 00 20 47 C0");
+        const QString tamanhoAcao = QStringLiteral("%1 %2")
+                                        .arg(acao.size() & 0xFF, 2, 16, QLatin1Char('0'))
+                                        .arg(acao.size() >> 8, 2, 16, QLatin1Char('0'));
+        QCOMPARE(QString::fromLatin1(q.bruto.toHex(' ')),
+                 QString::fromLatin1(quadroHex("43 26 00 tt tt 08 00 08 00 \"Base E2E\" 01 00 00 02 08 00 " + lat
+                                                   + " 03 08 00 " + lon + " 04 08 00 " + lat + " 05 08 00 " + lon
+                                                   + " 06 " + tamanhoAcao + " \"" + acao + "\" 07 01 00 01",
+                                               q.ticket)
+                                         .toHex(' ')));
+        QTRY_COMPARE_WITH_TIMEOUT(novo.count(), 1, 10000);
+        QVERIFY(novo.at(0).at(0).toUInt() != 0);
     }
 
     void informacao_data()
