@@ -129,6 +129,11 @@ void sMenuDeFuncoes::conectarAcoes()
         LIGA(TempoEnvioPosicoes), LIGA(TempoEnvioPosicoesIgnDesligada), LIGA(TempoEnvioPosicoesPanico),
         LIGA(TempoParado), LIGA(VelMax), LIGA(VelMaxYmr), LIGA(TempoVelMaxYmr), LIGA(VelMinYmr),
         LIGA(TempoVelMinYmr), LIGA(TempoReportSatelital),
+        // Text, image, audio and information.
+        LIGA(TextoLivreTeclado), LIGA(TextoLivreKx71), {&sMenuDeFuncoes::actTextoLivreVorMDT, &tabelaMonitor::cmdTextoLivreKx71},
+        LIGA(InserirNota1), LIGA(InserirNota2), LIGA(InserirDescr1), LIGA(InserirDescr2), LIGA(InserirFrota),
+        LIGA(InserirGrupo), LIGA(RequisitarImagem), LIGA(GravarImagem), LIGA(DisparoAudioYmr),
+        LIGA(CriarPontoReferencia), LIGA(TrocarRotaVeiculoOperacao),
     };
     // Sensor inhibition: the full and the actuation-and-inhibition groups.
     static const Ligacao INIBICAO[] = {

@@ -34,6 +34,7 @@
 #include "drivingtime/frmrotinasagendadas.h"
 #include "keypad/frmcadlayoutmacro.h"
 #include "keypad/frmcadlayoutmacrokx71.h"
+#include "monitor/tabelamonitor.h"
 #include "keypad/frmcadsequenciamacrokx71.h"
 #include "keypad/frmcadlayoutavl.h"
 #include "keypad/frmcadlayoutteclado.h"
@@ -412,4 +413,8 @@ void frmMain::criarAtalhosVeiculo()
     atalhoRequisitarImagem = atalho(QStringLiteral("Ctrl+Shift+R"));
     atalhoGravarImagem = atalho(QStringLiteral("Ctrl+Shift+G"));
     atalhoTextoLivreKx71 = atalho(QStringLiteral("Ctrl+Shift+T"));
+    // Camera and free-text keys.
+    connect(atalhoRequisitarImagem, &QShortcut::activated, tbMonitor, &tabelaMonitor::cmdRequisitarImagem);
+    connect(atalhoGravarImagem, &QShortcut::activated, tbMonitor, &tabelaMonitor::cmdGravarImagem);
+    connect(atalhoTextoLivreKx71, &QShortcut::activated, tbMonitor, &tabelaMonitor::cmdTextoLivreKx71);
 }

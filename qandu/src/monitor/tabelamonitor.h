@@ -23,6 +23,7 @@
 
 class tcpClient;
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDialog;
@@ -584,6 +585,21 @@ public slots:
     void cmdVelMinYmr();
     void cmdTempoVelMinYmr();
     void cmdTempoReportSatelital();
+    // Text, image, audio and information commands.
+    void cmdTextoLivreTeclado();
+    void cmdTextoLivreKx71();
+    void cmdInserirInformacao(uint8_t tipo);
+    void cmdInserirNota1();
+    void cmdInserirNota2();
+    void cmdInserirDescr1();
+    void cmdInserirDescr2();
+    void cmdInserirFrota();
+    void cmdInserirGrupo();
+    void cmdRequisitarImagem();
+    void cmdGravarImagem();
+    void cmdDisparoAudioYmr();
+    void cmdCriarPontoReferencia();
+    void cmdTrocarRotaVeiculoOperacao();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
@@ -637,6 +653,14 @@ private:
     // stop), and the three position interval commands (0 normal, 1 ignition off, 2 panic).
     uint32_t veiculoComPermissao(int bit);
     void comandoIntervaloPosicoes(int situacao);
+    // Text, image, audio and information commands: "&Ok" and "&Cancelar" added to a row
+    // (returns Ok), the same centred in a row of their own, a choice from a list of
+    // (text, id) items, and the camera dialog.
+    QPushButton* botoesOkCancelar(QDialog* janela, QBoxLayout* linha);
+    QPushButton* linhaBotoesCentrada(QDialog* janela, QBoxLayout* coluna);
+    bool escolherItem(const QString& titulo, const QString& rotulo, const QList<QPair<QString, uint32_t>>& itens,
+                      uint32_t* id);
+    void comandoImagem(const QString& titulo, uint8_t envioImediato);
 
     sMenuDeFuncoes* menuFuncoes = nullptr;
     std::function<QDateTime()> relogio;

@@ -417,8 +417,8 @@ void tst_menufuncoes::umMenuPorTabela()
     QCOMPARE(m.tabela->getMenuFuncoes()->getVeioid(), VEICULO);
 }
 
-// Entries whose slots this menu reaches with a permission test: with no right each one
-// shows the refusal box exactly once.
+// Entries whose slots this menu reaches: with no right each one shows the refusal box
+// exactly once, or, for a slot without a right of its own, its dialog.
 void tst_menufuncoes::entradasColocadasAlcancamSeusSlots_data()
 {
     QTest::addColumn<Veiculo>("veiculo");
@@ -461,6 +461,18 @@ void tst_menufuncoes::entradasColocadasAlcancamSeusSlots()
     // Reports and look-ups from the row: no right tested (consultasAlcancamSeusSlots).
     const QStringList consultas = {"actRelatorioMensagens", "actRelatorioOperacao", "actRelatorioImagens",
                                    "actRelatorioAcaoEmbarcadaYmr"};
+    // Slots that open their dialog without a right of their own: the dialog's title.
+    const QMap<QString, QString> dialogos = {
+        {"actInserirNota1", "Inserir nota 1"},
+        {"actInserirNota2", "Inserir nota 2"},
+        {"actInserirDescr1", "Inserir descrição 1"},
+        {"actInserirDescr2", "Inserir descrição 2"},
+        {"actInserirFrota", "Inserir frota"},
+        {"actInserirGrupo", "Inserir grupo"},
+        {"actRequisitarImagem", "Requisitar Imagem (GPRS)"},
+        {"actGravarImagem", "Gravar Imagem (Módulo)"},
+        {"actTrocarRotaVeiculoOperacao", "Trocar rota de veículo em operação"},
+    };
     ModalBoxes caixas;
     int disparadas = 0;
     QStringList visitadas;
@@ -473,6 +485,7 @@ void tst_menufuncoes::entradasColocadasAlcancamSeusSlots()
             const QString nome = a->objectName();
             QString haste = nome.mid(3);
             haste.replace(QLatin1String("BloqueioProgressivo"), QLatin1String("Bloqueio"));
+            haste.replace(QLatin1String("TextoLivreVorMDT"), QLatin1String("TextoLivreKx71"));
             const QByteArray slot = "cmd" + haste.toLatin1();
             if (!nome.startsWith(QLatin1String("act")) || semPermissao.contains(nome) || consultas.contains(nome)
                 || m.tabela->metaObject()->indexOfSlot(slot + "()") < 0
@@ -481,7 +494,7 @@ void tst_menufuncoes::entradasColocadasAlcancamSeusSlots()
             const int antes = caixas.quantidade();
             a->trigger();
             QTRY_COMPARE_WITH_TIMEOUT(caixas.quantidade(), antes + 1, 5000);
-            if (caixas.ultima().titulo != QStringLiteral("Restrição"))
+            if (caixas.ultima().titulo != dialogos.value(nome, QStringLiteral("Restrição")))
                 visitadas << nome + QStringLiteral(": ") + caixas.ultima().titulo;
             ++disparadas;
         }

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QSettings>
+#include <QShortcut>
 #include <QSignalSpy>
 
 #include "core/cliconf.h"
@@ -377,6 +378,27 @@ private slots:
         QSignalSpy imagem(w.getTabelaMonitor(), &tabelaMonitor::getUltimaImagem);
         QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier);
         QCOMPARE(imagem.count(), 1);
+    }
+
+    // The camera and Kx71 free-text keys reach the monitor table's commands: the two camera
+    // dialogs, and the free text's refusal without the right.
+    void atalhosCamerasTextoLivre()
+    {
+        Janela j;
+        j.conf.setPermissaoComando(0);
+        QMap<QString, QShortcut*> atalhos;
+        for (QShortcut* s : j.w->findChildren<QShortcut*>())
+            atalhos.insert(s->key().toString(), s);
+        const QList<QPair<QString, QString>> casos = {{"Ctrl+Shift+R", "Requisitar Imagem (GPRS)"},
+                                                      {"Ctrl+Shift+G", "Gravar Imagem (Módulo)"},
+                                                      {"Ctrl+Shift+T", "Restrição"}};
+        for (const auto& c : casos) {
+            QVERIFY2(atalhos.contains(c.first), qPrintable(c.first));
+            const int antes = j.caixas.quantidade();
+            emit atalhos.value(c.first)->activated();
+            QCOMPARE(j.caixas.quantidade(), antes + 1);
+            QCOMPARE(j.caixas.ultima().titulo, c.second);
+        }
     }
 
     // ------------------------------------------------------------ register menu
