@@ -13,6 +13,7 @@
 #include <QSpinBox>
 
 #include "admin/permissoes.h"
+#include "commands/botoesdialogo.h"
 #include "core/cliconf.h"
 #include "monitor/frmsetarsenhacoacao.h"
 #include "monitor/tabelamonitor.h"
@@ -42,30 +43,6 @@ void prepararDialogo(QDialog& dialogo, const char* nome, const QString& titulo, 
         dialogo.setWindowIcon(QIcon(icone));
 }
 
-// "&Ok" (accepts) and "&Cancelar" (rejects), appended to the row.
-void adicionarOkCancelar(QDialog& dialogo, QBoxLayout* linha)
-{
-    auto* ok = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tabelaMonitor::tr("&Ok"), &dialogo);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    auto* cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")),
-                                     tabelaMonitor::tr("&Cancelar"), &dialogo);
-    cancelar->setObjectName(QStringLiteral("btnCancelar"));
-    QObject::connect(ok, &QPushButton::clicked, &dialogo, &QDialog::accept);
-    QObject::connect(cancelar, &QPushButton::clicked, &dialogo, &QDialog::reject);
-    linha->addWidget(ok);
-    linha->addWidget(cancelar);
-}
-
-// The centred button row under a value row.
-void adicionarLinhaBotoes(QDialog& dialogo, QVBoxLayout* pilha)
-{
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    adicionarOkCancelar(dialogo, botoes);
-    botoes->addStretch();
-    pilha->addLayout(botoes);
-}
-
 // Text of a whole-hour offset: "GMT", "GMT+3", "GMT-3".
 QString textoFuso(int fuso)
 {
@@ -89,9 +66,7 @@ bool modeloComDecimos(uint8_t modelo)
 void tabelaMonitor::cmdBloqueioGradualOn()
 {
     // Blocks like the plain block, so it asks for the same right.
-    if (!conf || !permissoes::permitir(conf->permissaoComando, COM_BLOQUEIO))
-        return;
-    const uint32_t veioid = veiculoDoComando();
+    const uint32_t veioid = veiculoComPermissao(COM_BLOQUEIO);
     if (veioid == 0)
         return;
     const dadosVeiculo veiculo = conf->getVeiculo(veioid);
@@ -119,7 +94,7 @@ bool tabelaMonitor::perguntarFusoHorario(const QString& titulo, int32_t* fuso)
     lista->setCurrentIndex(0);
     linha->addWidget(legenda);
     linha->addWidget(lista);
-    adicionarOkCancelar(dialogo, linha);
+    adicionarOkCancelar(&dialogo, linha);
     if (dialogo.exec() != QDialog::Accepted)
         return false;
     *fuso = lista->currentIndex() - 12;
@@ -128,7 +103,7 @@ bool tabelaMonitor::perguntarFusoHorario(const QString& titulo, int32_t* fuso)
 
 void tabelaMonitor::cmdAjusteFusoHorarioKx71()
 {
-    if (!conf || !permissoes::permitir(conf->permissaoComando, COM_FUSO_HORARIO) || veiculoDoComando() == 0)
+    if (veiculoComPermissao(COM_FUSO_HORARIO) == 0)
         return;
     int32_t fuso = 0;
     if (!perguntarFusoHorario(tr("Ajuste Fuso Horário"), &fuso))
@@ -139,7 +114,7 @@ void tabelaMonitor::cmdAjusteFusoHorarioKx71()
 
 void tabelaMonitor::cmdAjusteFusoHorarioWrp8()
 {
-    if (!conf || !permissoes::permitir(conf->permissaoComando, COM_FUSO_HORARIO) || veiculoDoComando() == 0)
+    if (veiculoComPermissao(COM_FUSO_HORARIO) == 0)
         return;
     int32_t fuso = 0;
     if (!perguntarFusoHorario(tr("Ajuste Fuso Horário - Wrp8"), &fuso))
@@ -150,7 +125,7 @@ void tabelaMonitor::cmdAjusteFusoHorarioWrp8()
 
 void tabelaMonitor::cmdAjusteHorimetro()
 {
-    if (!conf || !permissoes::permitir(conf->permissaoComando, COM_HORIMETRO) || veiculoDoComando() == 0)
+    if (veiculoComPermissao(COM_HORIMETRO) == 0)
         return;
     QDialog dialogo(this);
     prepararDialogo(dialogo, "dlgAjusteHorimetro", tr("Ajuste do Horí\u00admetro"),
@@ -165,7 +140,7 @@ void tabelaMonitor::cmdAjusteHorimetro()
     linha->addWidget(new QLabel(tr("Horí\u00admetro (minutos):"), &dialogo));
     linha->addWidget(numero);
     pilha->addLayout(linha);
-    adicionarLinhaBotoes(dialogo, pilha);
+    pilha->addLayout(linhaOkCancelar(&dialogo));
     if (dialogo.exec() != QDialog::Accepted)
         return;
     if (const uint32_t veioid = veiculoDoComando())
@@ -208,7 +183,7 @@ void tabelaMonitor::cmdAjusteHodometro()
     }
     linha->addWidget(campo);
     pilha->addLayout(linha);
-    adicionarLinhaBotoes(dialogo, pilha);
+    pilha->addLayout(linhaOkCancelar(&dialogo));
     if (dialogo.exec() != QDialog::Accepted)
         return;
     const uint32_t veioid = veiculoDoComando();
@@ -225,9 +200,7 @@ void tabelaMonitor::cmdAjusteHodometro()
 
 void tabelaMonitor::cmdSetarSenhaCoacao()
 {
-    if (!conf || !permissoes::permitir(conf->permissaoComando, COM_SENHA_COACAO))
-        return;
-    const uint32_t veioid = veiculoDoComando();
+    const uint32_t veioid = veiculoComPermissao(COM_SENHA_COACAO);
     if (veioid == 0)
         return;
     QPointer<frmSetarSenhaCoacao> janela = new frmSetarSenhaCoacao(this);
@@ -252,9 +225,7 @@ void tabelaMonitor::cmdSetarSenhaCoacao()
 // Question naming the plate, titled with the table's own title; the vehicle id, or 0 to stop.
 uint32_t tabelaMonitor::confirmarResetAlarme(int bit, const QString& pergunta)
 {
-    if (!conf || !permissoes::permitir(conf->permissaoComando, bit))
-        return 0;
-    const uint32_t veioid = veiculoDoComando();
+    const uint32_t veioid = veiculoComPermissao(bit);
     if (veioid == 0)
         return 0;
     const QString placa = conf->getVeiculo(veioid).getVeiplaca();

@@ -29,11 +29,16 @@ uint32_t tabelaMonitor::veiculoDoComando()
     return getVeioidAtual();
 }
 
-uint32_t tabelaMonitor::iniciarComando(int bit, const QString& pergunta)
+uint32_t tabelaMonitor::veiculoComPermissao(int bit)
 {
     if (!conf || !permissoes::permitir(conf->permissaoComando, bit))
         return 0;
-    const uint32_t veioid = veiculoDoComando();
+    return veiculoDoComando();
+}
+
+uint32_t tabelaMonitor::iniciarComando(int bit, const QString& pergunta)
+{
+    const uint32_t veioid = veiculoComPermissao(bit);
     if (veioid == 0)
         return 0;
     if (!perguntarSimNao(this, tr("Envio de comando"), pergunta, tr("&Sim"), tr("&Não")))
@@ -104,9 +109,7 @@ void tabelaMonitor::cmdBloqueioOff()
 
 void tabelaMonitor::cmdBloqueioOn()
 {
-    if (!conf || !permissoes::permitir(conf->permissaoComando, COM_BLOQUEIO))
-        return;
-    const uint32_t veioid = veiculoDoComando();
+    const uint32_t veioid = veiculoComPermissao(COM_BLOQUEIO);
     if (veioid == 0)
         return;
     const dadosVeiculo veiculo = conf->getVeiculo(veioid);

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "commands/botoesdialogo.h"
 #include "core/cliconf.h"
 #include "monitor/frmrelatoriogrupopontosatual.h"
 #include "monitor/tabelamonitor.h"
@@ -71,18 +72,7 @@ bool tabelaMonitor::dialogoRelatorioDatado(const RelatorioDatado& relatorio, QSt
         quantidadeNaLinha();
     vertical->addLayout(campos);
 
-    auto* botoes = new QHBoxLayout;
-    auto* ok = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), &janela);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    auto* cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")), tr("&Cancelar"), &janela);
-    cancelar->setObjectName(QStringLiteral("btnCancelar"));
-    connect(ok, &QPushButton::clicked, &janela, &QDialog::accept);
-    connect(cancelar, &QPushButton::clicked, &janela, &QDialog::reject);
-    botoes->addStretch();
-    botoes->addWidget(ok);
-    botoes->addWidget(cancelar);
-    botoes->addStretch();
-    vertical->addLayout(botoes);
+    vertical->addLayout(linhaOkCancelar(&janela));
 
     if (janela.exec() != QDialog::Accepted)
         return false;
@@ -117,32 +107,28 @@ void tabelaMonitor::relatorioPosicoesDoVeiculo(uint32_t veioid)
                            conf->converterHorarioLocalServidor(dtFim, FORMATO_PEDIDO), quantidade);
 }
 
-void tabelaMonitor::cmdRelatorioMensagens()
+void tabelaMonitor::relatorioDesde2000(const QString& titulo, const QString& rotuloInicio, SinalRelatorio sinal)
 {
     if (veiculoDoComando() == 0)
         return;
-    const RelatorioDatado relatorio{tr("Relatório de mensagens"), tr("Iní\u00adcio"),
-                                    QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QDateTime::currentDateTime(), false};
+    const RelatorioDatado relatorio{titulo, rotuloInicio, QDateTime(QDate(2000, 1, 1), QTime(0, 0)),
+                                    QDateTime::currentDateTime(), false};
     QString dtIni, dtFim;
     uint16_t quantidade = 0;
     if (!dialogoRelatorioDatado(relatorio, &dtIni, &dtFim, &quantidade))
         return;
     if (const uint32_t veioid = veiculoDoComando())
-        emit relatorioMensagens(this, veioid, dtIni, dtFim, quantidade);
+        emit(this->*sinal)(this, veioid, dtIni, dtFim, quantidade);
+}
+
+void tabelaMonitor::cmdRelatorioMensagens()
+{
+    relatorioDesde2000(tr("Relatório de mensagens"), tr("Iní\u00adcio"), &tabelaMonitor::relatorioMensagens);
 }
 
 void tabelaMonitor::cmdRelatorioOperacao()
 {
-    if (veiculoDoComando() == 0)
-        return;
-    const RelatorioDatado relatorio{tr("Relatório de operação"), tr("Início"),
-                                    QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QDateTime::currentDateTime(), false};
-    QString dtIni, dtFim;
-    uint16_t quantidade = 0;
-    if (!dialogoRelatorioDatado(relatorio, &dtIni, &dtFim, &quantidade))
-        return;
-    if (const uint32_t veioid = veiculoDoComando())
-        emit relatorioOperacao(this, veioid, dtIni, dtFim, quantidade);
+    relatorioDesde2000(tr("Relatório de operação"), tr("Início"), &tabelaMonitor::relatorioOperacao);
 }
 
 void tabelaMonitor::cmdRelatorioLoginOnline()

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "admin/permissoes.h"
+#include "commands/botoesdialogo.h"
 #include "commands/smenudefuncoes.h"
 #include "core/cliconf.h"
 #include "monitor/tabelamonitor.h"
@@ -61,14 +61,9 @@ public:
         valor->setRange(c.minimo, c.maximo);
         valor->setValue(c.inicio);
         valor->setToolTip(c.dica);
-        auto* ok =
-            new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tabelaMonitor::tr("&Ok"), janela);
-        ok->setObjectName(QStringLiteral("btnOk"));
-        auto* cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")),
-                                         tabelaMonitor::tr("&Cancelar"), janela);
-        cancelar->setObjectName(QStringLiteral("btnCancelar"));
-        QObject::connect(ok, &QPushButton::clicked, janela, &QDialog::accept);
-        QObject::connect(cancelar, &QPushButton::clicked, janela, &QDialog::reject);
+        const BotoesDialogo botoes = criarOkCancelar(janela);
+        QPushButton* ok = botoes.ok;
+        QPushButton* cancelar = botoes.cancelar;
         if (c.desativar) {
             desativar = new QCheckBox(tabelaMonitor::tr("Desativar"), janela);
             desativar->setObjectName(QStringLiteral("chkDesativar"));
@@ -203,13 +198,6 @@ Campos campoTempoAnalise(const QString& titulo)
 }
 
 } // namespace
-
-uint32_t tabelaMonitor::veiculoComPermissao(int bit)
-{
-    if (!conf || !permissoes::permitir(conf->permissaoComando, bit))
-        return 0;
-    return veiculoDoComando();
-}
 
 void tabelaMonitor::comandoIntervaloPosicoes(int situacao)
 {

@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "commands/botoesdialogo.h"
 #include "core/cliconf.h"
 #include "monitor/frmrelatoriomotoristasembarcados.h"
 #include "monitor/tabelamonitor.h"
@@ -190,19 +191,7 @@ void tabelaMonitor::executarInicioOperacao(uint32_t veioid)
     area->setWidget(quadro);
     grade->addWidget(area, 3, 0, 1, 2);
 
-    auto* botoes = new QHBoxLayout;
-    auto* ok = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), &janela);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    auto* cancelar =
-        new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")), tr("&Cancelar"), &janela);
-    cancelar->setObjectName(QStringLiteral("btnCancelar"));
-    connect(ok, &QPushButton::clicked, &janela, &QDialog::accept);
-    connect(cancelar, &QPushButton::clicked, &janela, &QDialog::reject);
-    botoes->addStretch();
-    botoes->addWidget(ok);
-    botoes->addWidget(cancelar);
-    botoes->addStretch();
-    grade->addLayout(botoes, 4, 0, 1, 2);
+    grade->addLayout(linhaOkCancelar(&janela), 4, 0, 1, 2);
 
     QList<sFrameEventoItem*> linhas;
     const auto adicionarLinha = [&](const LinhaFixa& l) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "commands/botoesdialogo.h"
 #include "core/cliconf.h"
 #include "monitor/tabelamonitor.h"
 #include "widgets/perguntasimnao.h"
@@ -111,16 +112,9 @@ void tabelaMonitor::cmdGetNotas()
     quantidade->setRange(1, 100);
     quantidade->setValue(10);
     quantidade->setToolTip(tr("Máximo de 100 notas"));
-    auto* ok = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), &janela);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    auto* cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")), tr("&Cancelar"), &janela);
-    cancelar->setObjectName(QStringLiteral("btnCancelar"));
     linha->addWidget(rotulo);
     linha->addWidget(quantidade);
-    linha->addWidget(ok);
-    linha->addWidget(cancelar);
-    connect(ok, &QPushButton::clicked, &janela, &QDialog::accept);
-    connect(cancelar, &QPushButton::clicked, &janela, &QDialog::reject);
+    adicionarOkCancelar(&janela, linha);
     if (janela.exec() != QDialog::Accepted)
         return;
     if (const uint32_t veioid = veiculoDoComando())

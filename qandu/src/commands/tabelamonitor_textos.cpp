@@ -16,6 +16,7 @@
 #include "core/cliconf.h"
 #include "geo/frmpontoreferencia.h"
 #include "map/dialogoretangulo.h"
+#include "commands/botoesdialogo.h"
 #include "monitor/tabelamonitor.h"
 #include "reports/frmtextolivrekx71.h"
 
@@ -54,30 +55,15 @@ const TipoInformacao TIPOS_INFORMACAO[] = {
     {QT_TRANSLATE_NOOP("tabelaMonitor", "Inserir grupo"), tabelaMonitor::COL_GRUPO},
 };
 
+// The centred button row appended to a column; returns "&Ok".
+QPushButton* adicionarLinhaOk(QDialog* janela, QBoxLayout* coluna)
+{
+    QPushButton* ok = nullptr;
+    coluna->addLayout(linhaOkCancelar(janela, &ok));
+    return ok;
+}
+
 } // namespace
-
-QPushButton* tabelaMonitor::botoesOkCancelar(QDialog* janela, QBoxLayout* linha)
-{
-    auto* ok = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), janela);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    auto* cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")), tr("&Cancelar"), janela);
-    cancelar->setObjectName(QStringLiteral("btnCancelar"));
-    connect(ok, &QPushButton::clicked, janela, &QDialog::accept);
-    connect(cancelar, &QPushButton::clicked, janela, &QDialog::reject);
-    linha->addWidget(ok);
-    linha->addWidget(cancelar);
-    return ok;
-}
-
-QPushButton* tabelaMonitor::linhaBotoesCentrada(QDialog* janela, QBoxLayout* coluna)
-{
-    auto* linha = new QHBoxLayout;
-    linha->addStretch();
-    QPushButton* ok = botoesOkCancelar(janela, linha);
-    linha->addStretch();
-    coluna->addLayout(linha);
-    return ok;
-}
 
 bool tabelaMonitor::escolherItem(const QString& titulo, const QString& rotulo,
                                  const QList<QPair<QString, uint32_t>>& itens, uint32_t* id)
@@ -95,7 +81,7 @@ bool tabelaMonitor::escolherItem(const QString& titulo, const QString& rotulo,
     linha->addWidget(combo);
     linha->addStretch();
     coluna->addLayout(linha);
-    linhaBotoesCentrada(&janela, coluna);
+    adicionarLinhaOk(&janela, coluna);
     if (janela.exec() != QDialog::Accepted)
         return false;
     *id = combo->currentIndex() < 0 ? 0 : combo->currentData().toUInt();
@@ -104,10 +90,8 @@ bool tabelaMonitor::escolherItem(const QString& titulo, const QString& rotulo,
 
 void tabelaMonitor::cmdTextoLivreTeclado()
 {
-    if (!conf || !permissoes::permitir(conf->permissaoComando, COM_TEXTO_LIVRE))
-        return;
     // Limit and target come from one vehicle, fixed now.
-    const uint32_t veioid = veiculoDoComando();
+    const uint32_t veioid = veiculoComPermissao(COM_TEXTO_LIVRE);
     if (veioid == 0)
         return;
     const bool kx61 = temSerial(conf->getVeiculo(veioid), SERIAL_KX61);
@@ -130,7 +114,7 @@ void tabelaMonitor::cmdTextoLivreTeclado()
     auto* contador = new QLabel(QStringLiteral("Caracteres: 0"), &janela);
     contador->setObjectName(QStringLiteral("lblContadorTextoLivre"));
     coluna->addWidget(contador);
-    QPushButton* ok = linhaBotoesCentrada(&janela, coluna);
+    QPushButton* ok = adicionarLinhaOk(&janela, coluna);
     connect(texto, &QLineEdit::returnPressed, ok, &QPushButton::click);
 
     setLabelCaracteres(contador);
@@ -143,9 +127,7 @@ void tabelaMonitor::cmdTextoLivreTeclado()
 
 void tabelaMonitor::cmdTextoLivreKx71()
 {
-    if (!conf || !permissoes::permitir(conf->permissaoComando, COM_TEXTO_LIVRE))
-        return;
-    const uint32_t veioid = veiculoDoComando();
+    const uint32_t veioid = veiculoComPermissao(COM_TEXTO_LIVRE);
     if (veioid == 0)
         return;
     const int limite = temSerial(conf->getVeiculo(veioid), SERIAL_KX71_CURTO) ? 230 : 900;
@@ -180,7 +162,7 @@ void tabelaMonitor::cmdInserirInformacao(uint8_t tipo)
     texto->setText(inicial);
     linha->addWidget(texto);
     coluna->addLayout(linha);
-    QPushButton* ok = linhaBotoesCentrada(&janela, coluna);
+    QPushButton* ok = adicionarLinhaOk(&janela, coluna);
     connect(texto, &QLineEdit::returnPressed, ok, &QPushButton::click);
     if (janela.exec() != QDialog::Accepted)
         return;
@@ -209,7 +191,7 @@ void tabelaMonitor::comandoImagem(const QString& titulo, uint8_t envioImediato)
                        QStringLiteral("Câmera 3"), QStringLiteral("Câmera 4")});
     cameras->setCurrentIndex(0);
     linha->addWidget(cameras);
-    botoesOkCancelar(&janela, linha);
+    adicionarOkCancelar(&janela, linha);
     if (janela.exec() != QDialog::Accepted)
         return;
     const uint32_t veioid = veiculoDoComando();

@@ -538,7 +538,7 @@ public slots:
     void cmdSetarSenhaCoacao();
     void cmdResetEstadoAlarme();
     void cmdUndoEstadoAlarme();
-    // simple requests from the row
+    // Simple requests from the row.
 public slots:
     void cmdPausarGprs();
     void cmdMascaramentoEntradas();
@@ -558,7 +558,7 @@ public slots:
     void cmdGetNotas();
     void cmdVerMapa();
     void cmdChatOnline();
-    // operation start and end
+    // Operation start and end.
     void cmdIniOperacao();
     void cmdFimOperacao();
     void cmdPausaAutomaticaAtivar();
@@ -608,6 +608,8 @@ private:
     // The vehicle a command works on: the menu's when the command came from it, else the
     // current row's; 0 when there is none.
     uint32_t veiculoDoComando();
+    // The command's vehicle once its permission bit is checked; 0 to stop.
+    uint32_t veiculoComPermissao(int bit);
     // Permission bit, vehicle, question "Envio de comando"; the vehicle id, or 0 to stop.
     uint32_t iniciarComando(int bit, const QString& pergunta);
     void comandoAtuador(const QString& pergunta, uint8_t atgoid, uint8_t estado);
@@ -619,13 +621,13 @@ private:
     // reset question (the vehicle id, or 0 to stop).
     bool perguntarFusoHorario(const QString& titulo, int32_t* fuso);
     uint32_t confirmarResetAlarme(int bit, const QString& pergunta);
-    // simple requests from the row
+    // Simple requests from the row.
     using SinalPedido = void (tabelaMonitor::*)(QObject*, uint32_t);
     // Question "Envio de comando", then the request for the command's vehicle.
     void pedidoConfirmado(const QString& pergunta, SinalPedido sinal);
     // The request for the command's vehicle, without a question.
     void pedidoDaLinha(SinalPedido sinal);
-    // operation start and end
+    // Operation start and end.
     // Ticket of the request just emitted when it went out for this table; -1 otherwise.
     int ticketEmitido(int pedidosAntes, uint32_t comando) const;
     void continuarInicioOperacao(uint32_t veioid, const QList<uint32_t>& motoristas);
@@ -649,15 +651,14 @@ private:
     bool dialogoRelatorioDatado(const RelatorioDatado& relatorio, QString* dtIni, QString* dtFim,
                                 uint16_t* quantidade);
     void relatorioPosicoesDoVeiculo(uint32_t veioid);
-    // Position intervals and speeds: the command's vehicle once its right is checked (0 to
-    // stop), and the three position interval commands (0 normal, 1 ignition off, 2 panic).
-    uint32_t veiculoComPermissao(int bit);
+    // The message and operation reports: a dated dialog from 01/01/2000, then the request.
+    using SinalRelatorio = void (tabelaMonitor::*)(QObject*, uint32_t, QString, QString, uint16_t);
+    void relatorioDesde2000(const QString& titulo, const QString& rotuloInicio, SinalRelatorio sinal);
+    // Position intervals and speeds: the three position interval commands (0 normal,
+    // 1 ignition off, 2 panic).
     void comandoIntervaloPosicoes(int situacao);
-    // Text, image, audio and information commands: "&Ok" and "&Cancelar" added to a row
-    // (returns Ok), the same centred in a row of their own, a choice from a list of
-    // (text, id) items, and the camera dialog.
-    QPushButton* botoesOkCancelar(QDialog* janela, QBoxLayout* linha);
-    QPushButton* linhaBotoesCentrada(QDialog* janela, QBoxLayout* coluna);
+    // Text, image, audio and information commands: a choice from a list of (text, id)
+    // items, and the camera dialog.
     bool escolherItem(const QString& titulo, const QString& rotulo, const QList<QPair<QString, uint32_t>>& itens,
                       uint32_t* id);
     void comandoImagem(const QString& titulo, uint8_t envioImediato);

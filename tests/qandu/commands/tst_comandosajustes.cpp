@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "../e2e/admin_ligacao.h"
-#include "../e2e/monitorligado.h"
+#include "../e2e/sessaocomandos.h"
 #include "../monitor/tst_tabelamonitor_apoio.h"
 #include "commands/smenudefuncoes.h"
 #include "core/sdebug.h"
@@ -125,42 +125,14 @@ void preencher(QDialog* d, const QString& entrada, bool cancelar, Visto* visto)
         d->findChild<QPushButton*>(QLatin1String(botao))->click();
 }
 
-QString hexVeiculo(quint32 veioid)
-{
-    QByteArray b(4, 0);
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((veioid >> (8 * i)) & 0xFF);
-    return QString::fromLatin1(b.toHex(' '));
-}
-
 // A login against the test service with the command fleet, the table's adjustment requests
 // wired to the principal connection as the main window wires them.
-struct Sessao
+struct Sessao : SessaoComandos
 {
-    testservice::ServicoTeste servico;
-    std::unique_ptr<Estacao> estacao;
-    QList<QLineEdit*> filtros;
-    std::unique_ptr<tabelaMonitor> monitor;
-
     bool iniciar()
     {
-        servico.setLogin(QStringLiteral("op"));
-        servico.setSenha(QStringLiteral("pw"));
-        testservice::ParametrosFrota p;
-        p.veiculos = 2;
-        p.semente = 7;
-        testservice::Frota f = testservice::Frota::gerar(p);
-        testservice::acrescentarFrotaComandos(f);
-        servico.setFrota(f);
-        if (!servico.iniciar())
+        if (!SessaoComandos::iniciar(QStringLiteral("op"), QStringLiteral("pw"), 2, 7))
             return false;
-        estacao.reset(new Estacao(servico.porta()));
-        monitor.reset(new tabelaMonitor(nullptr, &estacao->conf, &filtros));
-        ligarMonitor(*estacao, *monitor);
-        if (!estacao->logar(QStringLiteral("op"), QStringLiteral("pw")) || !estacao->esperarFim(60000)
-            || estacao->erro)
-            return false;
-        monitor->setPronta(true);
         tcpClient* t = &estacao->principal;
         tabelaMonitor* m = monitor.get();
         QObject::connect(m, &tabelaMonitor::bloquearGradual, t, &tcpClient::bloquearGradual);
@@ -172,20 +144,6 @@ struct Sessao
         QObject::connect(m, &tabelaMonitor::resetarEstadoAlarme, t, &tcpClient::resetarEstadoAlarme);
         QObject::connect(m, &tabelaMonitor::undoEstadoAlarme, t, &tcpClient::undoEstadoAlarme);
         return true;
-    }
-
-    // Codes of the principal connection's requests up to a barrier request of code 71:
-    // anything a command sent before it has arrived by then.
-    QList<int> codigosAteBarreira()
-    {
-        estacao->principal.getComandosPendentes(nullptr, 1);
-        if (!servico.esperarQuadro('C', 71, 10000))
-            return {-1};
-        QList<int> r;
-        for (const Quadro& c : servico.quadros('C'))
-            if (c.tipoConexao == TipoConexao::Principal && c.codigo != 71)
-                r << c.codigo;
-        return r;
     }
 };
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "../e2e/admin_ligacao.h"
-#include "../e2e/monitorligado.h"
+#include "../e2e/sessaocomandos.h"
 #include "../monitor/tst_tabelamonitor_apoio.h"
 #include "commands/smenudefuncoes.h"
 #include "frota.h"
@@ -203,32 +203,13 @@ const QString SENHA = QStringLiteral("pw");
 const quint32 KX71_SATELITAL = 9002;   // model 1 with a satellite channel
 const quint32 VORMDT = 9004;           // model 15
 
-struct Sessao
+struct Sessao : SessaoComandos
 {
-    testservice::ServicoTeste servico;
-    std::unique_ptr<Estacao> estacao;
-    QList<QLineEdit*> filtros;
-    std::unique_ptr<tabelaMonitor> monitor;
-
     bool iniciar()
     {
-        servico.setLogin(LOGIN);
-        servico.setSenha(SENHA);
         servico.setPermissoes(~quint64(0), ~quint64(0), 0);
-        testservice::ParametrosFrota p;
-        p.veiculos = 2;
-        p.semente = 7;
-        testservice::Frota f = testservice::Frota::gerar(p);
-        testservice::acrescentarFrotaComandos(f);
-        servico.setFrota(f);
-        if (!servico.iniciar())
+        if (!SessaoComandos::iniciar(LOGIN, SENHA, 2, 7))
             return false;
-        estacao.reset(new Estacao(servico.porta()));
-        monitor.reset(new tabelaMonitor(nullptr, &estacao->conf, &filtros));
-        ligarMonitor(*estacao, *monitor);
-        if (!estacao->logar(LOGIN, SENHA) || !estacao->esperarFim(60000) || estacao->erro)
-            return false;
-        monitor->setPronta(true);
         tcpClient* t = &estacao->principal;
         tabelaMonitor* m = monitor.get();
         QObject::connect(m, &tabelaMonitor::setTempoReportSatelital, t, &tcpClient::setTempoReportSatelital);
@@ -239,14 +220,6 @@ struct Sessao
         return true;
     }
 };
-
-QString hexVeiculo(quint32 veioid)
-{
-    QByteArray b(4, 0);
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((veioid >> (8 * i)) & 0xFF);
-    return QString::fromLatin1(b.toHex(' '));
-}
 
 } // namespace
 

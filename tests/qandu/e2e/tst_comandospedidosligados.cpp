@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "sessaocomandos.h"
 #include "admin_ligacao.h"
 #include "commands/smenudefuncoes.h"
 #include "core/cliconf.h"
@@ -45,14 +46,6 @@ const quint32 KX71 = 9002;
 const quint32 ZOLB = 9006;
 
 constexpr quint64 bit(int n) { return quint64(1) << n; }
-
-QString hexVeiculo(quint32 veioid)
-{
-    QByteArray b(4, 0);
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((veioid >> (8 * i)) & 0xFF);
-    return QString::fromLatin1(b.toHex(' '));
-}
 
 QString hexDe(const Quadro& q, const QString& modelo)
 {

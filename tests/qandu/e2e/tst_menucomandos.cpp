@@ -19,7 +19,7 @@
 #include "commands/smenudefuncoes.h"
 #include "frota.h"
 #include "modalboxes.h"
-#include "monitorligado.h"
+#include "sessaocomandos.h"
 #include "tempsettings.h"
 
 static TempSettings configuracoes;
@@ -40,40 +40,13 @@ const quint32 ATUACAO_INIBICAO = 9009;
 
 constexpr quint64 bit(int n) { return quint64(1) << n; }
 
-QString hexVeiculo(quint32 veioid)
+struct Sessao : SessaoComandos
 {
-    QByteArray b(4, 0);
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((veioid >> (8 * i)) & 0xFF);
-    return QString::fromLatin1(b.toHex(' '));
-}
-
-struct Sessao
-{
-    testservice::ServicoTeste servico;
-    std::unique_ptr<Estacao> estacao;
-    QList<QLineEdit*> filtros;
-    std::unique_ptr<tabelaMonitor> monitor;
-
     bool iniciar()
     {
-        servico.setLogin(LOGIN);
-        servico.setSenha(SENHA);
         servico.setPermissoes(~quint64(0), bit(4), 0);
-        testservice::ParametrosFrota p;
-        p.veiculos = 3;
-        p.semente = 5;
-        testservice::Frota f = testservice::Frota::gerar(p);
-        testservice::acrescentarFrotaComandos(f);
-        servico.setFrota(f);
-        if (!servico.iniciar())
+        if (!SessaoComandos::iniciar(LOGIN, SENHA, 3, 5))
             return false;
-        estacao.reset(new Estacao(servico.porta()));
-        monitor.reset(new tabelaMonitor(nullptr, &estacao->conf, &filtros));
-        ligarMonitor(*estacao, *monitor);
-        if (!estacao->logar(LOGIN, SENHA) || !estacao->esperarFim(60000) || estacao->erro)
-            return false;
-        monitor->setPronta(true);
         tcpClient* t = &estacao->principal;
         tabelaMonitor* m = monitor.get();
         QObject::connect(m, &tabelaMonitor::setAtuador, t, &tcpClient::setAtuador);
@@ -85,39 +58,6 @@ struct Sessao
         QObject::connect(m, &tabelaMonitor::getComandosPendentes, t, &tcpClient::getComandosPendentes);
         servico.limparQuadros();
         return true;
-    }
-
-    bool escolherVeiculo(quint32 veioid)
-    {
-        const int alvo = monitor->linhaDoVeiculo(veioid);
-        for (int v = 0; alvo >= 0 && v < monitor->model()->rowCount(); ++v) {
-            monitor->setCurrentIndex(monitor->model()->index(v, 0));
-            if (monitor->currentRow() == alvo)
-                return true;
-        }
-        return false;
-    }
-
-    // The entry of the vehicle's menu, built as a right click builds it.
-    QAction* entrada(quint32 veioid, const char* nome)
-    {
-        sMenuDeFuncoes* menu = monitor->montarMenuFuncoes(veioid);
-        return menu->findChild<QAction*>(QLatin1String(nome));
-    }
-
-    // Codes of the principal connection's requests after a barrier request of code 71:
-    // anything a command sent before it has arrived by then.
-    QList<int> codigosAteBarreira()
-    {
-        estacao->principal.getComandosPendentes(nullptr, 1);
-        Quadro q;
-        if (!servico.esperarQuadro('C', 71, 10000, &q))
-            return {-1};
-        QList<int> r;
-        for (const Quadro& c : servico.quadros('C'))
-            if (c.tipoConexao == TipoConexao::Principal && c.codigo != 71)
-                r << c.codigo;
-        return r;
     }
 };
 

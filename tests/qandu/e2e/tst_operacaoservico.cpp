@@ -15,7 +15,7 @@
 #include "commands/smenudefuncoes.h"
 #include "frota.h"
 #include "modalboxes.h"
-#include "monitorligado.h"
+#include "sessaocomandos.h"
 #include "teclados.h"
 #include "tempsettings.h"
 #include "widgets/sframeeventoitem.h"
@@ -34,14 +34,6 @@ const quint32 KX71 = 9002;          // model 1, keypad 235 on serial 0, satellit
 const quint32 KX71_107 = 9005;      // model 22, class 107, driver device 224 on serial 0
 const quint32 CLASSE_103 = 9015;    // model 3, class 103
 
-QString hex32(quint32 v)
-{
-    QByteArray b(4, 0);
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((v >> (8 * i)) & 0xFF);
-    return QString::fromLatin1(b.toHex(' '));
-}
-
 // What the start dialog showed and what was chosen in it.
 struct Visto
 {
@@ -52,32 +44,13 @@ struct Visto
     quint32 sequencia = 0;
 };
 
-struct Sessao
+struct Sessao : SessaoComandos
 {
-    testservice::ServicoTeste servico;
-    std::unique_ptr<Estacao> estacao;
-    QList<QLineEdit*> filtros;
-    std::unique_ptr<tabelaMonitor> monitor;
-
     bool iniciar()
     {
-        servico.setLogin(LOGIN);
-        servico.setSenha(SENHA);
         servico.setPermissoes(~quint64(0), quint64(1) << 1, 0);
-        testservice::ParametrosFrota p;
-        p.veiculos = 3;
-        p.semente = 5;
-        testservice::Frota f = testservice::Frota::gerar(p);
-        testservice::acrescentarFrotaComandos(f);
-        servico.setFrota(f);
-        if (!servico.iniciar())
+        if (!SessaoComandos::iniciar(LOGIN, SENHA, 3, 5))
             return false;
-        estacao.reset(new Estacao(servico.porta()));
-        monitor.reset(new tabelaMonitor(nullptr, &estacao->conf, &filtros));
-        ligarMonitor(*estacao, *monitor);
-        if (!estacao->logar(LOGIN, SENHA) || !estacao->esperarFim(60000) || estacao->erro)
-            return false;
-        monitor->setPronta(true);
         tcpClient* t = &estacao->principal;
         comandos* c = &estacao->cmd;
         tabelaMonitor* m = monitor.get();
@@ -94,19 +67,6 @@ struct Sessao
         QObject::connect(c, &comandos::getRotasOk, m, &tabelaMonitor::getRotasOk);
         QObject::connect(c, &comandos::getSequenciaMacroKx71Ok, m, &tabelaMonitor::getSequenciaMacroKx71Ok);
         return true;
-    }
-
-    // Codes of the principal connection's requests up to a barrier request of code 71.
-    QList<int> codigosAteBarreira()
-    {
-        estacao->principal.getComandosPendentes(nullptr, 1);
-        if (!servico.esperarQuadro('C', 71, 10000))
-            return {-1};
-        QList<int> r;
-        for (int codigo : pedidosDe(servico, TipoConexao::Principal))
-            if (codigo != 71)
-                r << codigo;
-        return r;
     }
 
     void iniciarOperacao(quint32 veioid)
@@ -211,11 +171,11 @@ private slots:
             for (const auto& sq : s.servico.teclados().sequencias)
                 daFrota = daFrota || sq.sqmoid == visto.sequencia;
             QVERIFY(daFrota);
-            modelo = "43 0D 01 tt tt 03 00 04 00 " + hex32(veiculo) + " 01 04 00 " + hex32(visto.rota)
-                     + " 02 04 00 " + hex32(visto.sequencia);
+            modelo = "43 0D 01 tt tt 03 00 04 00 " + hexVeiculo(veiculo) + " 01 04 00 " + hexVeiculo(visto.rota)
+                     + " 02 04 00 " + hexVeiculo(visto.sequencia);
         } else {
             // Group 0 and an empty action text.
-            modelo = "43 32 00 tt tt 04 00 04 00 " + hex32(veiculo) + " 01 04 00 " + hex32(visto.rota)
+            modelo = "43 32 00 tt tt 04 00 04 00 " + hexVeiculo(veiculo) + " 01 04 00 " + hexVeiculo(visto.rota)
                      + " 02 04 00 00 00 00 00 03 00 00";
         }
         QCOMPARE(QString::fromLatin1(q.bruto.toHex(' ')), QString::fromLatin1(quadroHex(modelo, q.ticket).toHex(' ')));

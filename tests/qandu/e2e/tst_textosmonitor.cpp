@@ -12,7 +12,7 @@
 #include "admin_ligacao.h"
 #include "geo/frmpontoreferencia.h"
 #include "modalboxes.h"
-#include "monitorligado.h"
+#include "sessaocomandos.h"
 #include "tempsettings.h"
 #include "widgets/sframeeventoitem.h"
 #include "widgets/textoregra.h"
@@ -28,14 +28,6 @@ const QString LOGIN = QStringLiteral("textos");
 const QString SENHA = QStringLiteral("pw");
 
 constexpr quint64 bit(int n) { return quint64(1) << n; }
-
-QString hexVeiculo(quint32 veioid)
-{
-    QByteArray b(4, 0);
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((veioid >> (8 * i)) & 0xFF);
-    return QString::fromLatin1(b.toHex(' '));
-}
 
 } // namespace
 
