@@ -281,6 +281,10 @@ void frmConfig::on_cmbEstilo_currentIndexChanged(int)
     const QString nome = cmbEstilo->currentText();
     if (nome.isEmpty())
         return;
+    // The style in use stays: a new instance would polish every widget of the program again.
+    const QStyle* atual = QApplication::style();
+    if (atual && atual->objectName().compare(nome, Qt::CaseInsensitive) == 0)
+        return;
     if (QStyle* estilo = QStyleFactory::create(nome))
         QApplication::setStyle(estilo);
 }

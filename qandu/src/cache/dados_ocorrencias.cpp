@@ -388,8 +388,10 @@ QHash<uint32_t, QPair<QString, int32_t>> dados::getUltimosVideosEventoRisco()
 {
     QHash<uint32_t, QPair<QString, int32_t>> videos;
     dadosSql::consulta q(db);
+    // One pass over the table and a sort of the rows with a video: walking the vehicle index
+    // would read every occurrence at random.
     q.prepare(QStringLiteral("SELECT ocoveioid, COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) FROM ocorrencia "
-                             "WHERE ocovideoid IS NOT NULL AND ocovideoid NOT IN ('', '0') "
+                             "NOT INDEXED WHERE ocovideoid IS NOT NULL AND ocovideoid NOT IN ('', '0') "
                              "ORDER BY ocoveioid, ocodt_ocorrencia DESC"));
     if (!q.exec()) {
         anexarErro(tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: "), q.lastError());

@@ -102,13 +102,23 @@ QString textoGMS(double valor, QChar positivo, QChar negativo)
         graus += 1;
     }
 
-    return QStringLiteral("%1%2 %3' %4.%5\" %6")
-        .arg(QString::number(graus, 'f', 0))
-        .arg(QChar(0x00B0))
-        .arg(static_cast<int>(minutos), 2, 10, QLatin1Char('0'))
-        .arg(centesimos / 100)
-        .arg(centesimos % 100, 2, 10, QLatin1Char('0'))
-        .arg(hemisferioNegativo ? negativo : positivo);
+    // Written in place: every position of the fleet passes here.
+    auto doisDigitos = [](QString& t, int v) {
+        t += QLatin1Char(char('0' + v / 10));
+        t += QLatin1Char(char('0' + v % 10));
+    };
+    QString t = QString::number(graus, 'f', 0);
+    t.reserve(t.size() + 16);
+    t += QChar(0x00B0);
+    t += QLatin1Char(' ');
+    doisDigitos(t, static_cast<int>(minutos));
+    t += QLatin1String("' ");
+    t += QString::number(centesimos / 100);
+    t += QLatin1Char('.');
+    doisDigitos(t, static_cast<int>(centesimos % 100));
+    t += QLatin1String("\" ");
+    t += hemisferioNegativo ? negativo : positivo;
+    return t;
 }
 
 // A JSON string literal, quotes included.

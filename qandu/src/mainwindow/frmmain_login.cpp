@@ -102,6 +102,8 @@ void frmMain::iniciarLogin(int resultado)
     erroConexaoExibido = 0;
     progressoLogin->show();
     tbMonitor->limpar();
+    // The map stays disabled while the fleet loads: it is drawn once, when the login ends.
+    mapaMonitor->setUpdatesEnabled(false);
     perfil.event(QStringLiteral("frmMain.loginUi.ready"));
     mensagemNova(tr("Efetuando login no sistema"));
 
@@ -237,6 +239,7 @@ void frmMain::loginFinalizado(bool erro)
     fase.restart();
     mapaMonitor->configServMapa();
     mapaMonitor->setEnabled(true);
+    mapaMonitor->setUpdatesEnabled(true);
     mapaMonitor->getMapaImagem();
     perfil.event(QStringLiteral("frmMain.mapaMonitor.init.done"), QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
 
@@ -346,6 +349,7 @@ void frmMain::cancelarLogin(bool silencioso)
     mapaMonitor->limpar();
     embarqueMultiplosMotoristas->limpar();
     mapaMonitor->setEnabled(false);
+    mapaMonitor->setUpdatesEnabled(true);
     for (QAction* acao : {acaoNovaJanelaMapa, acaoGoogleEarth, acaoVinculoMotoristasGrupo, acaoLogins, acaoAlterarSenha})
         acao->setEnabled(false);
     conf->limparAreas();

@@ -3,6 +3,7 @@
 #include "mainwindow/frmmain.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QTableWidgetItem>
 #include <QToolBar>
@@ -144,11 +145,9 @@ void frmMain::carregarPontosReferencia()
     SDEBUG(1, " %s\n", "carregarPontosReferencia()");
     QAction* acao = mapaMonitor->actVisPontosReferencia;
     acao->setEnabled(false);
-    QList<uint32_t> ids;
-    for (const dadosPontoReferencia& p : conf->getPontosReferencia(false, true))
-        ids << p.getPoreoid();
-    if (!ids.isEmpty())
-        mapaMonitor->exibirPontoReferencia(ids);
+    const QList<dadosPontoReferencia> pontos = conf->getPontosReferencia(false, true);
+    if (!pontos.isEmpty())
+        mapaMonitor->exibirPontosReferencia(pontos);
     acao->setEnabled(true);
     acao->setChecked(false);
 }
@@ -157,10 +156,12 @@ void frmMain::aplicarIconesVideo()
 {
     if (!tbMonitor)
         return;
-    const bool ordenava = tbMonitor->isSortingEnabled();
+    const int colVideo = tbMonitor->coluna(tabelaMonitor::COL_VIDEO);
+    // Only a sort by the video column can change the order: the table sorts again then.
+    const bool ordenava =
+        tbMonitor->isSortingEnabled() && tbMonitor->horizontalHeader()->sortIndicatorSection() == colVideo;
     if (ordenava)
         tbMonitor->setSortingEnabled(false);
-    const int colVideo = tbMonitor->coluna(tabelaMonitor::COL_VIDEO);
     const int colData = tbMonitor->coluna(tabelaMonitor::COL_DATA_POSICAO);
     const int colPlaca = tbMonitor->coluna(tabelaMonitor::COL_PLACA);
     const QHash<uint32_t, QPair<QString, int>> videos = conf->getUltimosVideosEventoRisco();
@@ -217,4 +218,5 @@ void frmMain::aplicarIconesVideo()
     }
     if (ordenava)
         tbMonitor->setSortingEnabled(true);
+    tbMonitor->viewport()->update();
 }

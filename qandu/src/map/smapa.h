@@ -210,6 +210,8 @@ public slots:
     void iniciaPontoReferencia();
     void salvar_ponto_referencia();
     void exibirPontoReferencia(const QList<uint32_t>& ids);
+    // The same for points already read.
+    void exibirPontosReferencia(const QList<dadosPontoReferencia>& pontos);
     void removerPontoReferencia(const QList<uint32_t>& ids);
     void editar_ponto_referencia(dadosPontoReferencia& ponto);
     void adicionarAreaYmr(bool desenhar = false);

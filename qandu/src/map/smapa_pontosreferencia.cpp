@@ -3,6 +3,7 @@
 #include "map/smapa.h"
 
 #include <QAction>
+#include <QHash>
 #include <QStringList>
 #include <cmath>
 
@@ -180,12 +181,25 @@ void sMapa::editar_ponto_referencia(dadosPontoReferencia& pore)
 
 void sMapa::exibirPontoReferencia(const QList<uint32_t>& ids)
 {
+    QList<dadosPontoReferencia> pontos;
+    pontos.reserve(ids.size());
+    for (uint32_t id : ids)
+        pontos.append(conf->getPontoReferencia(id));
+    exibirPontosReferencia(pontos);
+}
+
+void sMapa::exibirPontosReferencia(const QList<dadosPontoReferencia>& pontos)
+{
     double latitude = LATITUDE_PADRAO;
     double longitude = LONGITUDE_PADRAO;
     bool valido = false;
     const sMapaServidor* s = servMapaAtual;
-    for (uint32_t id : ids) {
-        const dadosPontoReferencia pore = conf->getPontoReferencia(id);
+    QHash<uint32_t, graphicsImagemPontoReferencia*> existentes;
+    existentes.reserve(lstPontosReferencia.size());
+    for (graphicsImagemPontoReferencia* i : qAsConst(lstPontosReferencia))
+        if (!existentes.contains(i->pore.getPoreoid()))
+            existentes.insert(i->pore.getPoreoid(), i);
+    for (const dadosPontoReferencia& pore : pontos) {
         const double lat1 = pore.getPorelatitude1(), lon1 = pore.getPorelongitude1();
         if (!coordenadaValida(lat1, lon1)) {
             SDEBUG(1, " %s\n",
@@ -202,12 +216,7 @@ void sMapa::exibirPontoReferencia(const QList<uint32_t>& ids)
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         grauParaPixel(lat1, lon1, s->CX, s->CY, s->Z, x1, y1);
         grauParaPixel(pore.getPorelatitude2(), pore.getPorelongitude2(), s->CX, s->CY, s->Z, x2, y2);
-        graphicsImagemPontoReferencia* r = nullptr;
-        for (graphicsImagemPontoReferencia* i : qAsConst(lstPontosReferencia))
-            if (i->pore.getPoreoid() == pore.getPoreoid()) {
-                r = i;
-                break;
-            }
+        graphicsImagemPontoReferencia*& r = existentes[pore.getPoreoid()];
         if (!r) {
             r = new graphicsImagemPontoReferencia(cena, view);
             lstPontosReferencia.append(r);
@@ -218,7 +227,7 @@ void sMapa::exibirPontoReferencia(const QList<uint32_t>& ids)
             cena->addItem(r);
         r->setVisible(actVisPontosReferencia->isChecked());
     }
-    if (!ids.isEmpty()) {
+    if (!pontos.isEmpty()) {
         if (!valido)
             SDEBUG(1, " %s\n",
                    "AVISO: Nenhum ponto de referencia com coordenada valida encontrado. Usando coordenada padrao "

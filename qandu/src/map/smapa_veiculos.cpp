@@ -33,23 +33,46 @@ QString sMapa::textoVeiculo(const dadosVeiculo& v, const dadosVeiculo_posicao& v
 {
     const uint8_t s = veip.getVeipsatelite();
     const bool livre = s == 2;
-    const QString nada = QStringLiteral("- -");
-    QStringList l;
-    l.reserve(11);
-    l << v.getVeiplaca();
-    l << v.getVeimodelo_marca() + QLatin1Char(' ') + v.getVeicor() + QStringLiteral(" - ") + v.getVeidescricao()
-             + QStringLiteral(" - ") + v.getVeinota1();
-    l << (livre ? nada : v.getVeioperacao() ? tr("Em operação") : tr("Fora de operação"));
-    l << (v.getVeisatelital() ? tr("Hí\u00adbrido") : QString());
-    l << conf->converterHorarioServidorLocal(veip.getVeipdata(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    l << veip.getVeipestado() + QLatin1Char(' ') + veip.getVeipmunicipio() + QLatin1Char(' ') + veip.getVeipbairro()
-             + QStringLiteral(" - ") + veip.getVeiprua() + QStringLiteral(", ") + QString::number(veip.getVeipnumero());
-    l << (livre ? nada : QString::number(veip.getVeipvelocidade()) + QStringLiteral(" km/h"));
-    l << (livre ? nada : veip.getVeipmemoria() ? tr("Posição de memória") : QString());
-    l << (s == 0 ? QString() : livre ? tr("Posição satelital - TEXTOLIVRE") : tr("Posição satelital"));
-    l << (livre ? nada : veip.getVeipignicao() ? tr("Ligado") : tr("Desligado"));
-    l << (livre ? nada : veip.getVeipbloqueio() ? tr("Bloqueado") : tr("Desbloqueado"));
-    return l.join(QLatin1Char('\n'));
+    const QLatin1String nada("- -");
+    const QLatin1Char fim('\n');
+    QString t;
+    t.reserve(256);
+    t += v.getVeiplaca();
+    t += fim;
+    t += v.getVeimodelo_marca() + QLatin1Char(' ') + v.getVeicor() + QLatin1String(" - ") + v.getVeidescricao()
+         + QLatin1String(" - ") + v.getVeinota1();
+    t += fim;
+    if (livre)
+        t += nada;
+    else
+        t += v.getVeioperacao() ? tr("Em operação") : tr("Fora de operação");
+    t += fim;
+    if (v.getVeisatelital())
+        t += tr("Hí\u00adbrido");
+    t += fim;
+    t += conf->converterHorarioServidorLocal(veip.getVeipdata(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    t += fim;
+    t += veip.getVeipestado() + QLatin1Char(' ') + veip.getVeipmunicipio() + QLatin1Char(' ') + veip.getVeipbairro()
+         + QLatin1String(" - ") + veip.getVeiprua() + QLatin1String(", ") + QString::number(veip.getVeipnumero());
+    t += fim;
+    if (livre)
+        t += nada;
+    else
+        t += QString::number(veip.getVeipvelocidade()) + QLatin1String(" km/h");
+    t += fim;
+    if (livre)
+        t += nada;
+    else if (veip.getVeipmemoria())
+        t += tr("Posição de memória");
+    t += fim;
+    if (s != 0)
+        t += livre ? tr("Posição satelital - TEXTOLIVRE") : tr("Posição satelital");
+    t += fim;
+    t += livre ? QString(nada) : veip.getVeipignicao() ? tr("Ligado") : tr("Desligado");
+    t += fim;
+    t += livre ? QString(nada) : veip.getVeipbloqueio() ? tr("Bloqueado") : tr("Desbloqueado");
+    t.squeeze();
+    return t;
 }
 
 void sMapa::posicionarVeiculo(const dadosVeiculo_posicao& veip)

@@ -336,6 +336,16 @@ private:
         int32_t driverReq = 0, memoHit = 0, specificHit = 0, genericHit = 0, fallbackSql = 0, empty = 0;
     };
 
+    // Translated words written into many cells: one shared copy each, read again when the
+    // language changes.
+    struct TextosFixos
+    {
+        QString sim, nao, simTextoLivre;
+        bool lidos = false;
+    };
+    const TextosFixos& textos();
+    void changeEvent(QEvent* evento) override;
+
     void criarColunas();
     // The cell of a row, created when missing.
     CelulaMonitor* celula(int linha, int coluna);
@@ -386,6 +396,7 @@ private:
     bool cachesMotoristaProntos = false;
     bool perfilDetalhado = false;
     ContadoresCarga contadoresCarga;
+    TextosFixos textosFixos;
     QListWidget* listaMotoristas = nullptr;
     QTableWidget* tbJornada = nullptr;
     bool todosMotoristasPrimeiro = false;

@@ -1,6 +1,7 @@
 // Vehicle rows, the position cells and the initial loads of the monitor table.
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QScopedValueRollback>
@@ -116,7 +117,7 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
     escrever(itens[8], vei.getVeifrota());
     escrever(itens[9], vei.getVeigrupo());
     if (!admin) {
-        escrever(itens[nComuns + 4], vei.getVeioperacao() != 0 ? tr("Sim") : tr("Não"));
+        escrever(itens[nComuns + 4], vei.getVeioperacao() != 0 ? textos().sim : textos().nao);
         escrever(itens[nComuns + 5], vei.getVeirota());
         if (!pontoProximoAntes)
             itens[nComuns + 20]->setData(Qt::UserRole, 0);
@@ -132,6 +133,24 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
         repintarLinha(linha);
         aplicarFiltrosAtivosLinha(linha);
     }
+}
+
+const tabelaMonitor::TextosFixos& tabelaMonitor::textos()
+{
+    if (!textosFixos.lidos) {
+        textosFixos.sim = tr("Sim");
+        textosFixos.nao = tr("Não");
+        textosFixos.simTextoLivre = tr("Sim - TEXTOLIVRE");
+        textosFixos.lidos = true;
+    }
+    return textosFixos;
+}
+
+void tabelaMonitor::changeEvent(QEvent* evento)
+{
+    if (evento->type() == QEvent::LanguageChange)
+        textosFixos.lidos = false;
+    QTableView::changeEvent(evento);
 }
 
 QString tabelaMonitor::nomeDoCliente(uint32_t clioid)
@@ -225,7 +244,8 @@ void tabelaMonitor::escreverPosicao(const dadosVeiculo_posicao& p, int linha, bo
     if (!existia)
         c[0]->setData(Qt::UserRole, p.getVeipveioid());
     const bool livre = p.getVeipsatelite() == 2;
-    auto simNao = [this](bool v) { return v ? tr("Sim") : tr("Não"); };
+    const TextosFixos& t = textos();
+    auto simNao = [&t](bool v) -> const QString& { return v ? t.sim : t.nao; };
     escrever(c[0], conf ? conf->converterHorarioServidorLocal(p.getVeipdata(), QString::fromLatin1(FORMATO_DATA))
                         : p.getVeipdata());
     if (livre)
@@ -246,7 +266,7 @@ void tabelaMonitor::escreverPosicao(const dadosVeiculo_posicao& p, int linha, bo
     escrever(c[11], p.getVeipbairro());
     escrever(c[12], QString::number(p.getVeipnumero()));
     const uint8_t sat = p.getVeipsatelite();
-    escrever(c[13], sat == 0 ? tr("Não") : (sat == 2 ? tr("Sim - TEXTOLIVRE") : tr("Sim")));
+    escrever(c[13], sat == 0 ? t.nao : (sat == 2 ? t.simTextoLivre : t.sim));
     escrever(c[14], livre ? TRACOS : simNao(p.getVeipmemoria() != 0));
     if (msItens) {
         *msItens += relogio.elapsed();
@@ -255,7 +275,7 @@ void tabelaMonitor::escreverPosicao(const dadosVeiculo_posicao& p, int linha, bo
     escrever(c[N_ITENS], p.getVeipporenome());
     const QString gps = p.getVeipGps2();
     escrever(c[N_ITENS + 1], (livre || gps == QLatin1String("n/d")) ? TRACOS
-                                                                     : (gps == QLatin1String("0") ? tr("Não") : tr("Sim")));
+                                                                     : (gps == QLatin1String("0") ? t.nao : t.sim));
     bool ok = false;
     double odometro = p.getVeiphodometro().trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(odometro))
