@@ -138,11 +138,13 @@ void tabelaMonitor::cmdTextoLivreKx71()
 
 void tabelaMonitor::cmdInserirInformacao(uint8_t tipo)
 {
+    const uint32_t veiculo = veiculoDoComando();
+    if (veiculo == 0)
+        return;
     const bool conhecido = tipo < sizeof TIPOS_INFORMACAO / sizeof TIPOS_INFORMACAO[0];
     QString inicial;
     if (conhecido) {
-        const uint32_t veioid = veiculoDoComando();
-        const int linha = veioid != 0 ? linhaDoVeiculo(veioid) : currentRow();
+        const int linha = linhaDoVeiculo(veiculo);
         if (const CelulaMonitor* c = linha < 0 ? nullptr : item(linha, TIPOS_INFORMACAO[tipo].coluna))
             inicial = c->text().simplified();
     }
@@ -179,6 +181,8 @@ void tabelaMonitor::cmdInserirGrupo() { cmdInserirInformacao(5); }
 
 void tabelaMonitor::comandoImagem(const QString& titulo, uint8_t envioImediato)
 {
+    if (veiculoDoComando() == 0)
+        return;
     QDialog janela(this);
     janela.setObjectName(QStringLiteral("dlgImagem"));
     janela.setWindowTitle(titulo);
@@ -207,7 +211,7 @@ void tabelaMonitor::cmdGravarImagem() { comandoImagem(tr("Gravar Imagem (Módulo
 
 void tabelaMonitor::cmdDisparoAudioYmr()
 {
-    if (!conf || !permissoes::permitir(conf->permissaoComando, COM_AUDIO_YMR))
+    if (veiculoComPermissao(COM_AUDIO_YMR) == 0)
         return;
     QList<QPair<QString, uint32_t>> audios;
     for (const QStringList& a : conf->getAudioYmr())
@@ -249,7 +253,7 @@ void tabelaMonitor::cmdCriarPontoReferencia()
 
 void tabelaMonitor::cmdTrocarRotaVeiculoOperacao()
 {
-    if (!conf)
+    if (!conf || veiculoDoComando() == 0)
         return;
     QList<QPair<QString, uint32_t>> rotas;
     const QList<QStringList> linhas = conf->getRotas();

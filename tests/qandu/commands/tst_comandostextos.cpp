@@ -150,7 +150,8 @@ private slots:
     void informacoes_data();
     void informacoes();
     void informacaoTipoDesconhecido();
-    void informacaoSemVeiculo();
+    void semVeiculo_data();
+    void semVeiculo();
     void cameras_data();
     void cameras();
     void audioYmr();
@@ -452,14 +453,18 @@ void tst_comandostextos::informacaoTipoDesconhecido()
     QCOMPARE(b.pedidos.at(0).args, QVariantList({58u, 7, QString()}));
 }
 
-// No row current when the dialog is accepted: nothing is sent, nothing shown.
-void tst_comandostextos::informacaoSemVeiculo()
+void tst_comandostextos::semVeiculo_data() { cancelarNadaEnvia_data(); }
+
+// No vehicle when the command starts: nothing is asked, nothing sent.
+void tst_comandostextos::semVeiculo()
 {
+    QFETCH(QByteArray, slot);
     Base b;
+    b.f.novo(57, QStringLiteral("TXT0057"));
     ModalBoxes caixas;
     caixas.aoAbrir([](QDialog* d) { d->accept(); });
-    QVERIFY(b.chamar("cmdInserirNota1"));
-    QCOMPARE(caixas.quantidade(), 1);
+    QVERIFY(b.chamar(slot));
+    QCOMPARE(caixas.quantidade(), 0);
     QCOMPARE(b.pedidos.size(), 0);
 }
 
