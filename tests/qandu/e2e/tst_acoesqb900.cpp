@@ -3,6 +3,7 @@
 // layouts saved with their action ids, the embark checks and the view permissions.
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -100,14 +101,30 @@ class tst_acoesqb900 : public QObject
     }
 
     // The editor, once its stored action is loaded: a condition row, an action and a time.
+    // Polled from a timer, so the box watcher never blocks; after a minute the editor is
+    // closed unsaved and the test fails on the missing request instead of hanging.
     static void preencherEditor(frmCadAcaoEmbarcadaDetalheQb900* e, const QString& nome, int tempo)
     {
-        QTest::qWaitFor([e] { return e->btnSalvar->isEnabled(); }, 10000);
-        e->ledtNome->setText(nome);
-        e->spnItemHorimetro->setValue(5);
-        e->spnAcaoMaximaUrbana->setValue(60);
-        e->spnTempoAtivacao->setValue(tempo);
-        QTimer::singleShot(0, e->btnSalvar, &QPushButton::click);
+        auto* espera = new QTimer(e);
+        auto decorrido = std::make_shared<QElapsedTimer>();
+        decorrido->start();
+        QObject::connect(espera, &QTimer::timeout, e, [e, espera, nome, tempo, decorrido] {
+            if (!e->btnSalvar->isEnabled()) {
+                if (decorrido->elapsed() > 60000) {
+                    espera->deleteLater();
+                    e->reject();
+                }
+                return;
+            }
+            espera->deleteLater();
+            espera->stop();
+            e->ledtNome->setText(nome);
+            e->spnItemHorimetro->setValue(5);
+            e->spnAcaoMaximaUrbana->setValue(60);
+            e->spnTempoAtivacao->setValue(tempo);
+            e->btnSalvar->click();
+        });
+        espera->start(10);
     }
 
 private slots:

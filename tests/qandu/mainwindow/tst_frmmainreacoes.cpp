@@ -38,6 +38,19 @@ dadosVeiculo veiculo(uint32_t id, uint8_t modelo, uint8_t classe, const QString&
                         classe, 0, 0, QStringLiteral("2024-01-01 00:00:00"), 0, 0);
 }
 
+// A vehicle in the cache and the monitor table, its row made the current one.
+template <typename Janela>
+void linhaAtual(Janela& j, uint32_t id)
+{
+    dadosVeiculo v = veiculo(id, 0, 0);
+    j.conf.insVeiculo(v);
+    tabelaMonitor* t = j.w->getTabelaMonitor();
+    t->insVeiculo(v);
+    const int alvo = t->linhaDoVeiculo(id);
+    for (int r = 0; alvo >= 0 && r < t->model()->rowCount() && t->currentRow() != alvo; ++r)
+        t->setCurrentIndex(t->model()->index(r, 0));
+}
+
 dadosOcorrencia ocorrencia(uint64_t id, uint32_t veioid, const QString& video = QString(), uint32_t status = 0)
 {
     return dadosOcorrencia(id, veioid, QString(), QStringLiteral("evento"), QString(),
@@ -375,7 +388,11 @@ private slots:
         QVERIFY(!w.getJanelaVeiculo()->getAbrirAlerta());
         QVERIFY(!w.getJanelaVeiculo()->getAbrirMacro());
 
+        // The last image asks for the current row's vehicle.
         QSignalSpy imagem(w.getTabelaMonitor(), &tabelaMonitor::getUltimaImagem);
+        QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(imagem.count(), 0);
+        linhaAtual(j, 40);
         QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier);
         QCOMPARE(imagem.count(), 1);
     }
@@ -386,6 +403,7 @@ private slots:
     {
         Janela j;
         j.conf.setPermissaoComando(0);
+        linhaAtual(j, 40);
         QMap<QString, QShortcut*> atalhos;
         for (QShortcut* s : j.w->findChildren<QShortcut*>())
             atalhos.insert(s->key().toString(), s);
