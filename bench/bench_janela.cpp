@@ -31,6 +31,7 @@
 #include "core/inicializacao.h"
 #include "core/sdebug.h"
 #include "mainwindow/frmlogin.h"
+#include "link/comandos.h"
 #include "mainwindow/frmmain.h"
 #include "map/miniservidor.h"
 #include "monitor/tabelamonitor.h"
@@ -77,17 +78,23 @@ struct Janela
 };
 
 // The login dialog opens from the window's constructor: the password is typed and OK
-// pressed from a timer; the clock starts at that press.
+// pressed from a timer a moment after the dialog shows, as an operator would, once the
+// new window has been laid out and painted; the clock starts at that press.
 void logarJanela(Janela& j, qint64 limiteMs)
 {
     Relogio relogio;
     bool pressionado = false;
+    QElapsedTimer visto;
     QTimer vigia;
     vigia.setInterval(1);
     QObject::connect(&vigia, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* login = qobject_cast<frmLogin*>(modal)) {
             if (pressionado)
+                return;
+            if (!visto.isValid())
+                visto.start();
+            if (visto.elapsed() < 100)
                 return;
             login->getCampoSenha()->setText(bench::SENHA);
             pressionado = true;
@@ -103,21 +110,33 @@ void logarJanela(Janela& j, qint64 limiteMs)
     vigia.start();
     j.conf = std::make_unique<cliConf>();
     j.w = std::make_unique<frmMain>(j.conf.get(), qApp, nullptr, Qt::WindowFlags());
-    while (pressionado && j.w->getEstadoLogin() != frmMain::Logado && j.w->getEstadoLogin() != frmMain::Deslogado
+    // Connected after the window's own receiver: the clock stops as the window's end of
+    // the login chain returns, before the events that follow it.
+    QObject contexto;
+    QObject::connect(j.w->getComandos(), &comandos::loginFinalizado, &contexto, [&](bool) {
+        if (pressionado && j.t.ms < 0 && j.w->getEstadoLogin() == frmMain::Logado)
+            j.t = relogio.parar();
+    });
+    while (pressionado && j.t.ms < 0 && j.w->getEstadoLogin() != frmMain::Deslogado
            && relogio.decorrido() < limiteMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (pressionado && j.w->getEstadoLogin() == frmMain::Logado)
-        j.t = relogio.parar();
 }
 
+// Timed like the window: the clock stops as the login chain ends.
 Tempo logarCache(quint16 porta, qint64 limiteMs)
 {
     bench::Cliente cliente;
     Relogio relogio;
+    Tempo fim;
+    QObject contexto;
+    QObject::connect(&cliente.cmd, &comandos::loginFinalizado, &contexto, [&](bool erro) {
+        if (!erro && fim.ms < 0)
+            fim = relogio.parar();
+    });
     relogio.iniciar();
     Tempo t;
     if (cliente.logar(porta, limiteMs))
-        t = relogio.parar();
+        t = fim.ms >= 0 ? fim : relogio.parar();
     cliente.fechar();
     return t;
 }

@@ -425,6 +425,7 @@ QList<dadosPontoReferencia> dados::getPontosReferencia(bool somenteEmbarcados, b
         sql += QStringLiteral(" LIMIT ") + QString::number(600);
 
     dadosSql::consulta q(db);
+    q.setForwardOnly(true);
     q.prepare(sql);
     if (!q.exec()) {
         anexarErro(tr("Erro ao obter dados da tabela ponto_referencia.\nDetalhes: "), q.lastError());

@@ -187,6 +187,7 @@ QList<QStringList> dados::getMotoristas(bool somenteValidos)
 QList<QStringList> dados::getMotoristasLoginCache()
 {
     QSqlQuery q(db);
+    q.setForwardOnly(true);
     if (!executar(q, QStringLiteral("SELECT motonome, motogenerico, motologin, motoclioid FROM motorista "
                                     "WHERE motologin IS NOT NULL AND motologin <> 0;")))
         DADOS_ERRO_LEITURA(tr("Erro ao obter dados da tabela motorista.\nDetalhes: "), q);

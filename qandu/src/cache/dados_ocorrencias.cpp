@@ -388,6 +388,7 @@ QHash<uint32_t, QPair<QString, int32_t>> dados::getUltimosVideosEventoRisco()
 {
     QHash<uint32_t, QPair<QString, int32_t>> videos;
     dadosSql::consulta q(db);
+    q.setForwardOnly(true);
     // One pass over the table and a sort of the rows with a video: walking the vehicle index
     // would read every occurrence at random.
     q.prepare(QStringLiteral("SELECT ocoveioid, COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) FROM ocorrencia "

@@ -9,7 +9,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QSqlRecord>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <cstdint>
 #include <initializer_list>
@@ -54,10 +56,16 @@ inline bool executar(QSqlQuery& q, const QString& sql, std::initializer_list<val
 inline QList<QStringList> linhasDeTexto(QSqlQuery& q, std::initializer_list<const char*> colunas)
 {
     QList<QStringList> linhas;
+    // The columns' places, looked up once for every row.
+    QVarLengthArray<int, 16> indices;
+    const QSqlRecord registro = q.record();
+    for (const char* coluna : colunas)
+        indices.append(registro.indexOf(QLatin1String(coluna)));
     while (q.next()) {
         QStringList linha;
-        for (const char* coluna : colunas)
-            linha.append(q.value(QLatin1String(coluna)).toString());
+        linha.reserve(indices.size());
+        for (int i : indices)
+            linha.append(q.value(i).toString());
         linhas.append(linha);
     }
     return linhas;

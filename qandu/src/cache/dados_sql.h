@@ -4,6 +4,7 @@
 // Small helpers shared by the writers and readers of the cache. Values always go
 // into statements as bound parameters; only table and column names come from code.
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QLatin1String>
 #include <QList>
@@ -13,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <vector>
 
 namespace dadosSql {
 
@@ -100,10 +103,7 @@ class linha
 public:
     explicit linha(const QSqlQuery& q) : consulta(q), registro(q.record()) {}
 
-    QVariant valor(const char* coluna) const
-    {
-        return consulta.value(registro.indexOf(QLatin1String(coluna)));
-    }
+    QVariant valor(const char* coluna) const { return consulta.value(indice(coluna)); }
     QString txt(const char* coluna) const { return valor(coluna).toString(); }
     uint32_t u32(const char* coluna) const { return valor(coluna).toUInt(); }
     int32_t i32(const char* coluna) const { return valor(coluna).toInt(); }
@@ -121,8 +121,35 @@ public:
     }
 
 private:
+    // The place of a column, remembered by the name's address (the readers name their
+    // columns with literals, asked in the same order for every row) and checked by text.
+    int indice(const char* coluna) const
+    {
+        const int n = int(indices.size());
+        for (int k = 0; k < n; ++k) {
+            const Indice& i = indices[size_t((proximo + k) % n)];
+            if (i.ponteiro == coluna && i.nome == coluna) {
+                proximo = (proximo + k + 1) % n;
+                return i.posicao;
+            }
+        }
+        const int posicao = registro.indexOf(QLatin1String(coluna));
+        indices.push_back(Indice{coluna, QByteArray(coluna), posicao});
+        proximo = 0;
+        return posicao;
+    }
+
+    struct Indice
+    {
+        const char* ponteiro;
+        QByteArray nome;
+        int posicao;
+    };
+
     const QSqlQuery& consulta;
     QSqlRecord registro;
+    mutable std::vector<Indice> indices;
+    mutable int proximo = 0;
 };
 
 // Every row of an executed query as text rows.

@@ -103,7 +103,7 @@ void frmMain::iniciarLogin(int resultado)
     progressoLogin->show();
     tbMonitor->limpar();
     // The map stays disabled while the fleet loads: it is drawn once, when the login ends.
-    mapaMonitor->setUpdatesEnabled(false);
+    mapaMonitor->setDesenhoSuspenso(true);
     perfil.event(QStringLiteral("frmMain.loginUi.ready"));
     mensagemNova(tr("Efetuando login no sistema"));
 
@@ -239,7 +239,7 @@ void frmMain::loginFinalizado(bool erro)
     fase.restart();
     mapaMonitor->configServMapa();
     mapaMonitor->setEnabled(true);
-    mapaMonitor->setUpdatesEnabled(true);
+    mapaMonitor->setDesenhoSuspenso(false);
     mapaMonitor->getMapaImagem();
     perfil.event(QStringLiteral("frmMain.mapaMonitor.init.done"), QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
 
@@ -349,7 +349,7 @@ void frmMain::cancelarLogin(bool silencioso)
     mapaMonitor->limpar();
     embarqueMultiplosMotoristas->limpar();
     mapaMonitor->setEnabled(false);
-    mapaMonitor->setUpdatesEnabled(true);
+    mapaMonitor->setDesenhoSuspenso(false);
     for (QAction* acao : {acaoNovaJanelaMapa, acaoGoogleEarth, acaoVinculoMotoristasGrupo, acaoLogins, acaoAlterarSenha})
         acao->setEnabled(false);
     conf->limparAreas();

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "core/dadosareaymr.h"
+#include "core/dadosveiculo_posicao.h"
 #include "core/dadospontoreferencia.h"
 #include "map/ponto.h"
 
@@ -120,6 +121,8 @@ public:
     uint32_t veioid = 0;
     bool oculto = false;
     uint8_t corIcone = 0;
+    // The position the icon stands at; its text is made when asked for.
+    dadosVeiculo_posicao posicao;
 };
 
 class graphicsPonto : public QGraphicsEllipseItem, public ponto

@@ -75,7 +75,9 @@ void graphicsViewMapa::eventoToolTip(QHelpEvent* evento)
         texto = static_cast<graphicsImagemArea*>(item)->legenda;
         break;
     case TIPO_VEICULO:
-        texto = static_cast<graphicsImagemVeiculo*>(item)->descricao;
+        if (!mapa)
+            return;
+        texto = mapa->descricaoVeiculo(static_cast<graphicsImagemVeiculo*>(item));
         break;
     case TIPO_AREA_YMR: {
         const dadosAreaYmr& a = static_cast<graphicsImagemAreaYmr*>(item)->areaYmr;

@@ -60,6 +60,10 @@ public:
 
     void setVisible(bool visible) override;
     void limpar();
+    // While the fleet loads the map is neither painted nor told the areas its icons change;
+    // it is painted once when the suspension ends.
+    void setDesenhoSuspenso(bool suspenso);
+    bool isDesenhoSuspenso() const { return desenhoSuspenso; }
     void cancelarDesenho();
     void mensagemStatus(const QString& texto, int milissegundos);
 
@@ -85,6 +89,8 @@ public:
     QGraphicsRectItem* getRectZoomSelecao() const { return rectZoomSelecao; }
     const QList<graphicsImagemVeiculo*>& getVeiculos() const { return lstVeiculos; }
     graphicsImagemVeiculo* getVeiculo(uint32_t veioid) const { return hashVeiculos.value(veioid); }
+    // The icon's tooltip: the vehicle's record and the icon's position.
+    QString descricaoVeiculo(const graphicsImagemVeiculo* item) const;
     QList<graphicsImagemPontoReferencia*>& getPontosReferencia() { return lstPontosReferencia; }
     QList<graphicsImagemAreaYmr*>& getAreasYmr() { return lstAreasYmr; }
     graphicsImagemPontoReferencia* getImagemPontoReferencia() const { return imagemPontoReferencia; }
@@ -319,6 +325,8 @@ private:
     QString arenomeEdicao;
     uint32_t ultimaAreaExibida = 0;
     bool areaMinimaPedida = false;
+    bool desenhoSuspenso = false;
+    int modoAtualizacaoVista = 0;
     // Grows whenever a shape in hand is deleted, so a save knows its shape went meanwhile.
     uint32_t geracaoDesenho = 0;
     QPointer<frmPontoReferencia> janPontoReferencia;

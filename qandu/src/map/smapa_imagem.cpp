@@ -95,6 +95,24 @@ void sMapa::getMapaImagemOk(uint16_t nrTicket, const QString& cidade, const QStr
     aplicarImagem(cidade, uf, pixImg);
 }
 
+void sMapa::setDesenhoSuspenso(bool suspenso)
+{
+    if (suspenso == desenhoSuspenso) {
+        setUpdatesEnabled(!suspenso);
+        return;
+    }
+    desenhoSuspenso = suspenso;
+    if (suspenso) {
+        modoAtualizacaoVista = view->viewportUpdateMode();
+        view->setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
+        setUpdatesEnabled(false);
+        return;
+    }
+    view->setViewportUpdateMode(static_cast<QGraphicsView::ViewportUpdateMode>(modoAtualizacaoVista));
+    setUpdatesEnabled(true);
+    view->viewport()->update();
+}
+
 void sMapa::aplicarImagem(const QString& cidade, const QString& uf, const QPixmap& pixImg)
 {
     lblCidadeUf->setText(cidade.left(48) + QLatin1Char('-') + uf.left(16));
@@ -102,7 +120,7 @@ void sMapa::aplicarImagem(const QString& cidade, const QString& uf, const QPixma
     setUpdatesEnabled(false);
     view->imagem = pixImg;
     cena->setBackgroundBrush(QBrush(imagem));
-    setUpdatesEnabled(true);
+    setUpdatesEnabled(!desenhoSuspenso);
     mensagemStatus(tr("Imagem recebida."), 2000);
 }
 

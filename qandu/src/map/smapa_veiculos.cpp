@@ -75,6 +75,11 @@ QString sMapa::textoVeiculo(const dadosVeiculo& v, const dadosVeiculo_posicao& v
     return t;
 }
 
+QString sMapa::descricaoVeiculo(const graphicsImagemVeiculo* item) const
+{
+    return textoVeiculo(conf->getVeiculo(item->veioid), item->posicao);
+}
+
 void sMapa::posicionarVeiculo(const dadosVeiculo_posicao& veip)
 {
     const uint32_t veioid = veip.getVeipveioid();
@@ -106,7 +111,7 @@ void sMapa::posicionarVeiculo(const dadosVeiculo_posicao& veip)
         item->setPixmap(item->pixmap);
         item->corIcone = cor;
     }
-    item->descricao = textoVeiculo(v, veip);
+    item->posicao = veip;
     item->ponto::y = veip.getVeiplatitude();
     item->ponto::x = veip.getVeiplongitude();
     item->setPos(px, py);

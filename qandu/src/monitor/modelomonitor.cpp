@@ -154,10 +154,37 @@ QTableWidgetItem* modeloMonitor::titulo(int coluna) const
     return coluna >= 0 && coluna < titulos.size() ? titulos.at(coluna) : nullptr;
 }
 
+void modeloMonitor::adiar(int linha, uint64_t colunas, std::function<void(int)> escrever)
+{
+    LinhaMonitor* l = linhaEm(linha);
+    if (!l)
+        return;
+    colunasAdiadas = colunas;
+    l->adiada = std::move(escrever);
+}
+
+bool modeloMonitor::adiada(int linha) const
+{
+    const LinhaMonitor* l = linhaEm(linha);
+    return l && l->adiada;
+}
+
+// Runs a row's waiting writer before a cell of its columns is read or written. The writer
+// is taken off the row first, so that its own reads and writes go straight through.
+void modeloMonitor::prepararLinha(LinhaMonitor* l, int coluna) const
+{
+    if (!l->adiada || coluna < 0 || coluna >= 64 || !((colunasAdiadas >> coluna) & 1U))
+        return;
+    const std::function<void(int)> escrever = std::move(l->adiada);
+    l->adiada = nullptr;
+    escrever(posicao(l));
+}
+
 CelulaMonitor* modeloMonitor::item(int linha, int coluna) const
 {
     if (linha < 0 || linha >= linhas.size() || coluna < 0 || coluna >= titulos.size())
         return nullptr;
+    prepararLinha(linhas.at(linha), coluna);
     CelulaMonitor& c = linhas.at(linha)->celulas[size_t(coluna)];
     return c.existe ? &c : nullptr;
 }
@@ -182,6 +209,7 @@ CelulaMonitor* modeloMonitor::celula(int linha, int coluna)
 {
     if (linha < 0 || linha >= linhas.size() || coluna < 0 || coluna >= titulos.size())
         return nullptr;
+    prepararLinha(linhas.at(linha), coluna);
     CelulaMonitor& c = linhas.at(linha)->celulas[size_t(coluna)];
     c.existe = true;
     return &c;
@@ -326,6 +354,7 @@ void modeloMonitor::setOculta(int linha, bool ocultar)
 
 void modeloMonitor::lerChave(LinhaMonitor* l) const
 {
+    prepararLinha(l, colunaOrdem);
     const CelulaMonitor& celula = l->celulas[size_t(colunaOrdem)];
     const CelulaMonitor* c = celula.existe ? &celula : nullptr;
     const QVariant v = c ? c->exibicao : QVariant();
@@ -434,8 +463,10 @@ void modeloMonitor::ordenar(int coluna, Qt::SortOrder ordem)
     iniciarLote();
     for (LinhaMonitor* l : qAsConst(linhas))
         lerChave(l);
-    std::sort(linhas.begin(), linhas.end(),
-              [this](const LinhaMonitor* a, const LinhaMonitor* b) { return menor(a, b); });
+    const auto cmp = [this](const LinhaMonitor* a, const LinhaMonitor* b) { return menor(a, b); };
+    // Rows already in order (a fleet loaded in the order of its sort key) need one pass.
+    if (!std::is_sorted(linhas.begin(), linhas.end(), cmp))
+        std::sort(linhas.begin(), linhas.end(), cmp);
     for (int i = 0; i < linhas.size(); ++i)
         idsEmOrdem[i] = linhas.at(i)->id;
     renumerar(0, linhas.size() - 1);
@@ -524,6 +555,7 @@ QVariant modeloMonitor::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= visiveis.size() || index.column() >= titulos.size())
         return QVariant();
+    prepararLinha(visiveis.at(index.row()), index.column());
     const CelulaMonitor& c = visiveis.at(index.row())->celulas[size_t(index.column())];
     return c.existe ? c.data(role) : QVariant();
 }

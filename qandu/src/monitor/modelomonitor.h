@@ -11,6 +11,7 @@
 #include <QTableWidgetItem>
 #include <QVector>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,8 @@ struct LinhaMonitor
     enum TipoChave : uint8_t { SEM_CELULA, SEM_TEXTO, TEXTO, OUTRO };
     TipoChave tipoChave = SEM_CELULA;
     QString chave;
+    // Writes the cells whose writing waits for their first read; given the row's index.
+    std::function<void(int)> adiada;
 };
 
 // Holds every row of the monitor table in order, hidden ones included, and shows the
@@ -136,6 +139,11 @@ public:
     void iniciarLote();
     void terminarLote();
 
+    // The cells of the columns in `colunas` (a bit per column, the same for every row) of
+    // a row are written by `escrever` when one of them is first read or written.
+    void adiar(int linha, uint64_t colunas, std::function<void(int)> escrever);
+    bool adiada(int linha) const;
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -144,6 +152,7 @@ public:
     void sort(int column, Qt::SortOrder order) override;
 
 private:
+    void prepararLinha(LinhaMonitor* l, int coluna) const;
     void lerChave(LinhaMonitor* l) const;
     bool menor(const LinhaMonitor* a, const LinhaMonitor* b) const;
     void moverLinha(int de, int para);
@@ -171,6 +180,7 @@ private:
     Qt::SortOrder ordemAtual = Qt::AscendingOrder;
     int lote = 0;
     bool visiveisSujos = false;
+    uint64_t colunasAdiadas = 0;
 };
 
 #endif

@@ -355,9 +355,13 @@ private:
     int concluirLinha(int linha);
     void duploCliqueVista(const QModelIndex& indice);
     void escreverPosicao(const dadosVeiculo_posicao& p, int linha, bool doSlot, int64_t* msItens, int64_t* msPref);
+    void escreverDataPosicao(const dadosVeiculo_posicao& p, CelulaMonitor* data, bool nova);
+    void adiarPosicao(const dadosVeiculo_posicao& p, int linha);
+    void escreverMotoristaPosicao(const dadosVeiculo_posicao& p, int linha);
     void escreverVideo(const dadosVeiculo_posicao& p, int linha);
     QString nomeDoCliente(uint32_t clioid);
     QString textoPontoProximo(const dadosVeiculo_posicao& p, bool* conhecido);
+    bool nomePontoProximo(const dadosVeiculo_posicao& p, QString* nome);
     void aplicarFiltrosAtivosLinha(int linha);
     void ajustarAoConteudo();
     bool linhaPassaColunas(int linha) const;

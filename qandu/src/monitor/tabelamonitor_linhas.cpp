@@ -166,26 +166,36 @@ QString tabelaMonitor::nomeDoCliente(uint32_t clioid)
     return it.value();
 }
 
-QString tabelaMonitor::textoPontoProximo(const dadosVeiculo_posicao& p, bool* conhecido)
+// The name of the position's nearest point; one the cache does not know is asked of the
+// service once.
+bool tabelaMonitor::nomePontoProximo(const dadosVeiculo_posicao& p, QString* nome)
 {
-    *conhecido = false;
     if (!conf)
-        return QString();
+        return false;
     if (conf->nomesPontosReferencia.isEmpty())
         for (const dadosPontoReferencia& ponto : conf->getPontosReferencia(false, false))
             conf->nomesPontosReferencia.insert(ponto.getPoreoid(), ponto.getPorenome());
     const uint32_t chave = static_cast<uint32_t>(std::abs(static_cast<int64_t>(p.getVeippontoreferencia_cod())));
     auto it = conf->nomesPontosReferencia.constFind(chave);
     if (it != conf->nomesPontosReferencia.constEnd()) {
-        *conhecido = true;
-        return numeroC(p.getVeippontoreferencia_dist() / 1000.0, 2) + tr(" km ao ") +
-               direcaoPorGraus(p.getVeippontoreferencia_graus()) + tr(" de ") + it.value();
+        *nome = it.value();
+        return true;
     }
     if (!conf->pontosReferenciaSolicitados.contains(chave)) {
         conf->pontosReferenciaSolicitados.insert(chave);
         emit getPontoReferencia(this, chave);
     }
-    return QString();
+    return false;
+}
+
+QString tabelaMonitor::textoPontoProximo(const dadosVeiculo_posicao& p, bool* conhecido)
+{
+    QString nome;
+    *conhecido = nomePontoProximo(p, &nome);
+    if (!*conhecido)
+        return QString();
+    return numeroC(p.getVeippontoreferencia_dist() / 1000.0, 2) + tr(" km ao ") +
+           direcaoPorGraus(p.getVeippontoreferencia_graus()) + tr(" de ") + nome;
 }
 
 void tabelaMonitor::escreverVideo(const dadosVeiculo_posicao& p, int linha)
@@ -229,6 +239,50 @@ void tabelaMonitor::escreverVideo(const dadosVeiculo_posicao& p, int linha)
         QToolTip::showText(QCursor::pos(), dica, viewport(), area);
 }
 
+// The date cell: read by the row colours, and its id by the video icons.
+void tabelaMonitor::escreverDataPosicao(const dadosVeiculo_posicao& p, CelulaMonitor* data, bool nova)
+{
+    if (nova)
+        data->setData(Qt::UserRole, p.getVeipveioid());
+    escrever(data, conf ? conf->converterHorarioServidorLocal(p.getVeipdata(), QString::fromLatin1(FORMATO_DATA))
+                        : p.getVeipdata());
+    if (p.getVeipsatelite() == 2)
+        data->setIcon(modelo->icone(QStringLiteral(":/main/imagens/TxtLivre.png")));
+    else if (!data->icon().isNull())
+        data->setIcon(QIcon());
+}
+
+// A position of the login's load: the date cell now, the other position cells and the
+// driver when the row is first read (painted, sorted or filtered by them, searched); the
+// nearest point's name is asked for now, as it would be by the whole write.
+void tabelaMonitor::adiarPosicao(const dadosVeiculo_posicao& p, int linha)
+{
+    const int colData = colunas[COLUNAS_POSICAO[0]];
+    const bool nova = item(linha, colData) == nullptr;
+    escreverDataPosicao(p, celula(linha, colData), nova);
+    if (p.getVeippontoreferencia_cod() != 0) {
+        QString nome;
+        nomePontoProximo(p, &nome);
+    }
+    uint64_t adiadas = 0;
+    for (int k = 1; k < N_POSICAO; ++k)
+        if (colunas[COLUNAS_POSICAO[k]] < 64)
+            adiadas |= uint64_t(1) << colunas[COLUNAS_POSICAO[k]];
+    if (colunas[COL_MOTORISTA] < 64)
+        adiadas |= uint64_t(1) << colunas[COL_MOTORISTA];
+    modelo->adiar(linha, adiadas, [this, p](int l) {
+        escreverPosicao(p, l, true, nullptr, nullptr);
+        escreverMotoristaPosicao(p, l);
+    });
+}
+
+void tabelaMonitor::escreverMotoristaPosicao(const dadosVeiculo_posicao& p, int linha)
+{
+    const uint32_t login = p.getVeipmotoristalogin();
+    escrever(celula(linha, colunas[COL_MOTORISTA]),
+             login != 0 ? getMotorista(static_cast<long>(login), static_cast<long>(p.getVeipveioid())) : QString());
+}
+
 void tabelaMonitor::escreverPosicao(const dadosVeiculo_posicao& p, int linha, bool doSlot, int64_t* msItens,
                                     int64_t* msPref)
 {
@@ -241,17 +295,10 @@ void tabelaMonitor::escreverPosicao(const dadosVeiculo_posicao& p, int linha, bo
     CelulaMonitor* c[N_POSICAO];
     const bool existia = item(linha, cols[0]) != nullptr;
     garantirCelulas(linha, cols, N_POSICAO, c);
-    if (!existia)
-        c[0]->setData(Qt::UserRole, p.getVeipveioid());
+    escreverDataPosicao(p, c[0], !existia);
     const bool livre = p.getVeipsatelite() == 2;
     const TextosFixos& t = textos();
     auto simNao = [&t](bool v) -> const QString& { return v ? t.sim : t.nao; };
-    escrever(c[0], conf ? conf->converterHorarioServidorLocal(p.getVeipdata(), QString::fromLatin1(FORMATO_DATA))
-                        : p.getVeipdata());
-    if (livre)
-        c[0]->setIcon(modelo->icone(QStringLiteral(":/main/imagens/TxtLivre.png")));
-    else if (!c[0]->icon().isNull())
-        c[0]->setIcon(QIcon());
     escrever(c[1], livre ? TRACOS : QString::number(p.getVeipvelocidade()) + QStringLiteral(" km/h"));
     escrever(c[2], livre ? TRACOS : simNao(p.getVeipignicao() != 0));
     escrever(c[3], livre ? TRACOS : simNao(p.getVeipbloqueio() != 0));
@@ -337,13 +384,14 @@ void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& posicao)
             ++k.missingRows;
         return;
     }
-    escreverPosicao(posicao, linha, true, medir ? &k.itemsMs : nullptr, medir ? &k.prefMs : nullptr);
-    if (medir)
-        relogio.restart();
-    CelulaMonitor* motorista = celula(linha, colunas[COL_MOTORISTA]);
-    escrever(motorista, posicao.getVeipmotoristalogin() != 0
-                            ? getMotorista(static_cast<long>(posicao.getVeipmotoristalogin()), static_cast<long>(veioid))
-                            : QString());
+    if (cargaPosicoesAtiva) {
+        adiarPosicao(posicao, linha);
+    } else {
+        escreverPosicao(posicao, linha, true, medir ? &k.itemsMs : nullptr, medir ? &k.prefMs : nullptr);
+        if (medir)
+            relogio.restart();
+        escreverMotoristaPosicao(posicao, linha);
+    }
     if (medir) {
         k.driverMs += relogio.elapsed();
         relogio.restart();
@@ -410,6 +458,9 @@ void tabelaMonitor::getPontoReferenciaOk(uint16_t ticket, QString porenome)
     const int col = colunas[COL_PONTO_PROXIMO];
     QList<uint32_t> veiculos;
     for (int r = 0; r < rowCount(); ++r) {
+        // A row whose position cells still wait writes the name when they are written.
+        if (modelo->adiada(r))
+            continue;
         const CelulaMonitor* i = item(r, col);
         if (i && static_cast<uint32_t>(std::abs(static_cast<int64_t>(i->data(Qt::UserRole).toInt()))) == id)
             veiculos.append(veioidDaLinha(r));

@@ -100,8 +100,8 @@ private slots:
             mapa().grauParaPixel(p.getVeiplatitude(), p.getVeiplongitude(), s->CX, s->CY, s->Z, x, y);
             QCOMPARE(item->pos(), QPointF(x, y));
             QCOMPARE(item->scene(), mapa().getCena());
-            QCOMPARE(item->descricao.section('\n', 0, 0), e->conf.getVeiculo(id).getVeiplaca());
-            QCOMPARE(item->descricao.count('\n'), 10);
+            QCOMPARE(mapa().descricaoVeiculo(item).section('\n', 0, 0), e->conf.getVeiculo(id).getVeiplaca());
+            QCOMPARE(mapa().descricaoVeiculo(item).count('\n'), 10);
             QCOMPARE(item->corIcone, e->conf.getVeiculo(id).getVeiCorIcone());
         }
     }
@@ -143,7 +143,7 @@ private slots:
         const uint32_t id = ids.at(1);
         const dadosVeiculo v = e->conf.getVeiculo(id);
         mapa().insVeiculo_posicao(posicao(id, -25.5, -49.2, uint8_t(satelite)));
-        const QStringList l = mapa().getVeiculo(id)->descricao.split('\n');
+        const QStringList l = mapa().descricaoVeiculo(mapa().getVeiculo(id)).split('\n');
         QCOMPARE(l.size(), 11);
         QCOMPARE(l.at(0), v.getVeiplaca());
         QCOMPARE(l.at(1), v.getVeimodelo_marca() + " " + v.getVeicor() + " - " + v.getVeidescricao() + " - "
@@ -172,7 +172,7 @@ private slots:
         graphicsImagemVeiculo* novo = mapa().getVeiculo(999999);
         QVERIFY(novo && novo->isVisible() && novo->scene());
         QCOMPARE(novo->corIcone, uint8_t(0));
-        QVERIFY(novo->descricao.contains(QStringLiteral("Fora de operação")));
+        QVERIFY(mapa().descricaoVeiculo(novo).contains(QStringLiteral("Fora de operação")));
         const int antes = mapa().getVeiculos().size();
         mapa().insVeiculo_posicao(posicao(0, -25.5, -49.2, 0));
         QCOMPARE(mapa().getVeiculos().size(), antes);

@@ -175,8 +175,9 @@ private slots:
         }
         QCOMPARE(soma.value(QStringLiteral("rows")), qint64(2000));
         QCOMPARE(soma.value(QStringLiteral("missing_rows")), qint64(0));
-        // Drivers logged in resolve through the caches, per customer or generic.
-        QVERIFY(soma.value(QStringLiteral("specific_hit")) + soma.value(QStringLiteral("generic_hit")) > 0);
+        // The load writes the driver cells when the rows are first read, not during the
+        // load: it looks no driver up; the names read below resolve then.
+        QCOMPARE(soma.value(QStringLiteral("driver_req")), qint64(0));
         int comMotorista = 0;
         for (const testservice::PosicaoFrota& p : f.posicoes) {
             if (p.veipmotoristalogin == 0)

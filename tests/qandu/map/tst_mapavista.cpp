@@ -346,6 +346,31 @@ private slots:
         QCOMPARE(b->pos(), QPointF(304, 296));
         QCOMPARE(a->linhaSeguinte->line(), QLineF(300, 300, 308, 300));
     }
+
+    // Suspended: no painting and no gathered areas, an image received meanwhile keeps it
+    // so; resumed: the view's own mode and painting again.
+    void desenhoSuspenso()
+    {
+        graphicsViewMapa* v = mapa->getView();
+        v->setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+        mapa->setDesenhoSuspenso(true);
+        QVERIFY(mapa->isDesenhoSuspenso());
+        QVERIFY(!mapa->updatesEnabled());
+        QCOMPARE(v->viewportUpdateMode(), QGraphicsView::NoViewportUpdate);
+        QPixmap p(600, 600);
+        p.fill(Qt::white);
+        mapa->getMapaImagemOk(conf->novoComando(386, QVariant(), mapa), QStringLiteral("Curitiba"),
+                              QStringLiteral("PR"), p);
+        QVERIFY(!mapa->updatesEnabled());
+        QCOMPARE(mapa->getImagem().size(), QSize(600, 600));
+        mapa->setDesenhoSuspenso(false);
+        QVERIFY(!mapa->isDesenhoSuspenso());
+        QVERIFY(mapa->updatesEnabled());
+        QCOMPARE(v->viewportUpdateMode(), QGraphicsView::SmartViewportUpdate);
+        mapa->setDesenhoSuspenso(false);
+        QCOMPARE(v->viewportUpdateMode(), QGraphicsView::SmartViewportUpdate);
+        QVERIFY(mapa->updatesEnabled());
+    }
 };
 
 QTEST_MAIN(tst_mapavista)

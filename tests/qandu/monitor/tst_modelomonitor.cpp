@@ -100,6 +100,60 @@ private slots:
         QVERIFY(!m.item(0, 0));
     }
 
+    // A deferred row's writer runs once, at the first read or write of one of its columns
+    // (cells, view data, a sort by it), with the row's index at that moment; other
+    // columns and a removed row never run it; a later deferral replaces an earlier one.
+    void linhaAdiada()
+    {
+        modeloMonitor m;
+        m.setTitulos(titulos(4));
+        m.setTotal(3);
+        for (int r = 0; r < 3; ++r)
+            m.celula(r, 0)->setText(QString::number(2 - r));
+        QStringList escritas;
+        auto escritor = [&m, &escritas](const QString& nome) {
+            return [&m, &escritas, nome](int linha) {
+                escritas << QStringLiteral("%1@%2").arg(nome).arg(linha);
+                m.celula(linha, 2)->setText(nome);
+                m.celula(linha, 3)->setText(nome + nome);
+            };
+        };
+        const uint64_t colunas = (1U << 2) | (1U << 3);
+        m.adiar(0, colunas, escritor(QStringLiteral("a")));
+        m.adiar(1, colunas, escritor(QStringLiteral("x")));
+        m.adiar(1, colunas, escritor(QStringLiteral("b")));
+        m.adiar(2, colunas, escritor(QStringLiteral("c")));
+        QVERIFY(m.adiada(0) && m.adiada(1) && m.adiada(2) && !m.adiada(3));
+        // Other columns read and written: nothing runs.
+        QCOMPARE(m.item(0, 0)->text(), QStringLiteral("2"));
+        m.celula(1, 1)->setText(QStringLiteral("x"));
+        QVERIFY(!m.index(2, 1).data().isValid());
+        QVERIFY(escritas.isEmpty());
+        // A read of the column: the writer runs first, once.
+        QCOMPARE(m.item(0, 3)->text(), QStringLiteral("aa"));
+        QCOMPARE(m.item(0, 2)->text(), QStringLiteral("a"));
+        QCOMPARE(escritas, QStringList{"a@0"});
+        QVERIFY(!m.adiada(0));
+        // Sorting by column 0 moves the rows without running them; by column 2 runs them
+        // where they stand then.
+        m.ordenar(0, Qt::AscendingOrder);
+        QCOMPARE(m.item(0, 0)->text(), QStringLiteral("0"));
+        QCOMPARE(escritas, QStringList{"a@0"});
+        m.ordenar(2, Qt::AscendingOrder);
+        QCOMPARE(escritas, (QStringList{"a@0", "c@0", "b@1"}));
+        QCOMPARE(m.item(1, 3)->text(), QStringLiteral("bb"));
+        QVERIFY(!m.adiada(0) && !m.adiada(1) && !m.adiada(2));
+        // The view's data of the column runs a deferred row too; a removed row never runs.
+        m.setTotal(5);
+        m.adiar(3, colunas, escritor(QStringLiteral("d")));
+        m.adiar(4, colunas, escritor(QStringLiteral("e")));
+        QCOMPARE(m.index(3, 2).data().toString(), QStringLiteral("d"));
+        m.removerLinha(4);
+        m.setTotal(5);
+        QVERIFY(!m.item(4, 2));
+        QCOMPARE(escritas, (QStringList{"a@0", "c@0", "b@1", "d@3"}));
+    }
+
     void ordemDosValores_data()
     {
         QTest::addColumn<QVariant>("a");

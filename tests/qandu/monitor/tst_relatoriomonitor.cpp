@@ -407,6 +407,55 @@ private slots:
         f.tabela->getPontoReferenciaOk(f.conf.novoComando(112, 57u, f.tabela), QStringLiteral("Novo Nome"));
         QCOMPARE(f.conf.getPontoReferencia(57).getPorenome(), QStringLiteral("Base Sul"));
     }
+
+    // The login's load writes a row's position cells when they are first read: the same
+    // texts as a live position, the nearest point's name asked for at once, and a name
+    // answered before the read shown by it.
+    void cargaInicialAdiada()
+    {
+        Fixture f;
+        f.novo(1, QStringLiteral("AAA0001"));
+        f.novo(2, QStringLiteral("AAA0002"));
+        QList<dadosVeiculo_posicao> carga;
+        for (uint32_t v = 1; v <= 2; ++v) {
+            Pos p;
+            p.veioid = v;
+            p.data = QStringLiteral("2024-01-01 10:00:00");
+            p.pontoCod = 61;
+            p.pontoDist = 1250;
+            p.pontoGraus = 45;
+            f.conf.insVeiculo_posicao(p.registro());
+            carga.append(f.conf.getVeiculo_posicao(v));
+        }
+        QSignalSpy pedidos(f.tabela, &tabelaMonitor::getPontoReferencia);
+        f.tabela->insVeiculo_posicao_carga_inicial(carga);
+        QCOMPARE(pedidos.size(), 1);
+        QCOMPARE(pedidos.at(0).at(1).toUInt(), 61u);
+        f.tabela->getPontoReferenciaOk(f.conf.novoComando(112, 61u, f.tabela), QStringLiteral("Base Norte"));
+        QCOMPARE(f.texto(1, tabelaMonitor::COL_PONTO_PROXIMO), QStringLiteral("1.25 km ao NE de Base Norte"));
+        QStringList carregada;
+        for (int c = 0; c < tabelaMonitor::TOTAL_COLUNAS; ++c)
+            carregada << f.texto(2, c);
+        f.tabela->insVeiculo_posicao(carga.at(1));
+        for (int c = 0; c < tabelaMonitor::TOTAL_COLUNAS; ++c)
+            if (c != tabelaMonitor::COL_VIDEO)   // a live position also writes the video cell
+                QCOMPARE(f.texto(2, c), carregada.at(c));
+        QCOMPARE(f.texto(2, tabelaMonitor::COL_PONTO_PROXIMO), QStringLiteral("1.25 km ao NE de Base Norte"));
+        QCOMPARE(pedidos.size(), 1);
+        // A live position on a row still waiting: its own values win.
+        f.novo(3, QStringLiteral("AAA0003"));
+        Pos p;
+        p.veioid = 3;
+        p.data = QStringLiteral("2024-01-01 10:00:00");
+        f.conf.insVeiculo_posicao(p.registro());
+        QList<dadosVeiculo_posicao> outra{f.conf.getVeiculo_posicao(3)};
+        f.tabela->insVeiculo_posicao_carga_inicial(outra);
+        p.velocidade = 77;
+        p.data = QStringLiteral("2024-01-01 10:05:00");
+        f.posicao(p);
+        QCOMPARE(f.texto(3, tabelaMonitor::COL_VELOCIDADE), QStringLiteral("77 km/h"));
+        QVERIFY(f.texto(3, tabelaMonitor::COL_DATA_POSICAO).endsWith(QStringLiteral(":05:00")));
+    }
 };
 
 QTEST_MAIN(tst_relatoriomonitor)
