@@ -169,6 +169,12 @@ bool modeloMonitor::adiada(int linha) const
     return l && l->adiada;
 }
 
+void modeloMonitor::descartarAdiamento(int linha)
+{
+    if (LinhaMonitor* l = linhaEm(linha))
+        l->adiada = nullptr;
+}
+
 // Runs a row's waiting writer before a cell of its columns is read or written. The writer
 // is taken off the row first, so that its own reads and writes go straight through.
 void modeloMonitor::prepararLinha(LinhaMonitor* l, int coluna) const

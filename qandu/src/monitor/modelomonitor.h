@@ -143,6 +143,8 @@ public:
     // a row are written by `escrever` when one of them is first read or written.
     void adiar(int linha, uint64_t colunas, std::function<void(int)> escrever);
     bool adiada(int linha) const;
+    // The row's waiting writer is dropped unrun: its cells are about to be written anew.
+    void descartarAdiamento(int linha);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -387,6 +387,8 @@ void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& posicao)
     if (cargaPosicoesAtiva) {
         adiarPosicao(posicao, linha);
     } else {
+        // Every cell the waiting writer would write is written here.
+        modelo->descartarAdiamento(linha);
         escreverPosicao(posicao, linha, true, medir ? &k.itemsMs : nullptr, medir ? &k.prefMs : nullptr);
         if (medir)
             relogio.restart();

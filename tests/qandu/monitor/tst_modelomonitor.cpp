@@ -102,7 +102,8 @@ private slots:
 
     // A deferred row's writer runs once, at the first read or write of one of its columns
     // (cells, view data, a sort by it), with the row's index at that moment; other
-    // columns and a removed row never run it; a later deferral replaces an earlier one.
+    // columns, a dropped writer and a removed row never run it; a later deferral replaces
+    // an earlier one.
     void linhaAdiada()
     {
         modeloMonitor m;
@@ -144,12 +145,16 @@ private slots:
         QCOMPARE(m.item(1, 3)->text(), QStringLiteral("bb"));
         QVERIFY(!m.adiada(0) && !m.adiada(1) && !m.adiada(2));
         // The view's data of the column runs a deferred row too; a removed row never runs.
-        m.setTotal(5);
+        m.setTotal(6);
         m.adiar(3, colunas, escritor(QStringLiteral("d")));
         m.adiar(4, colunas, escritor(QStringLiteral("e")));
+        m.adiar(5, colunas, escritor(QStringLiteral("f")));
+        m.descartarAdiamento(5);
+        QVERIFY(!m.adiada(5));
+        QVERIFY(!m.item(5, 2));
         QCOMPARE(m.index(3, 2).data().toString(), QStringLiteral("d"));
         m.removerLinha(4);
-        m.setTotal(5);
+        m.setTotal(6);
         QVERIFY(!m.item(4, 2));
         QCOMPARE(escritas, (QStringList{"a@0", "c@0", "b@1", "d@3"}));
     }
