@@ -170,12 +170,14 @@ void frmMain::aplicarIconesVideo()
     const QIcon iconeVideo(QStringLiteral(":/main/imagens/video.png"));
     const QString dicaCarregando = tr("Carregando..."), dicaIndisponivel = tr("Vídeo indisponível.");
     const QString dicaVisualizar = tr("Visualizar");
+    // A video cell cleared of any earlier state, copied into the rows that have none yet.
+    CelulaMonitor vazia;
+    vazia.setText(QString());
+    vazia.setIcon(QIcon());
+    vazia.setToolTip(QString());
+    vazia.setData(Qt::UserRole, QString());
+    vazia.setData(Qt::UserRole + 1, 0);
     for (int linha = 0; linha < tbMonitor->rowCount(); ++linha) {
-        CelulaMonitor* celula = tbMonitor->item(linha, colVideo);
-        if (!celula) {
-            tbMonitor->setItem(linha, colVideo, CelulaMonitor());
-            celula = tbMonitor->item(linha, colVideo);
-        }
         // A row without a position yet has no id in its date cell: the plate's holds it.
         uint32_t veioid = 0;
         for (int coluna : {colData, colPlaca}) {
@@ -183,13 +185,21 @@ void frmMain::aplicarIconesVideo()
             if (veioid == 0 && chave)
                 veioid = chave->data(Qt::UserRole).toUInt();
         }
-        if (veioid == 0)
-            continue;
-        celula->setText(QString());
-        celula->setIcon(QIcon());
-        celula->setToolTip(QString());
-        celula->setData(Qt::UserRole, QString());
-        celula->setData(Qt::UserRole + 1, 0);
+        CelulaMonitor* celula = tbMonitor->item(linha, colVideo);
+        if (!celula) {
+            tbMonitor->setItem(linha, colVideo, veioid == 0 ? CelulaMonitor() : vazia);
+            if (veioid == 0)
+                continue;
+            celula = tbMonitor->item(linha, colVideo);
+        } else {
+            if (veioid == 0)
+                continue;
+            celula->setText(QString());
+            celula->setIcon(QIcon());
+            celula->setToolTip(QString());
+            celula->setData(Qt::UserRole, QString());
+            celula->setData(Qt::UserRole + 1, 0);
+        }
         const QPair<QString, int> info = videos.value(veioid, semVideo);
         SDEBUG(8, " aplicarIconesVideo veioid=%u rawVideoId=%s status=%d\n", static_cast<unsigned>(veioid),
                SDEBUG_TXT(info.first), info.second);

@@ -186,11 +186,21 @@ void tabelaMonitor::esquecerLinhaVeiculo(uint32_t veioid)
     indiceLinhas.remove(veioid);
 }
 
+// The index is brought up to date in place; when it then holds more or fewer vehicles
+// than the rows name (a vehicle no row has, or one on two rows) it is made anew.
 void tabelaMonitor::reconstruirIndiceLinhas()
 {
-    indiceLinhas.clear();
     if (rowCount() > 0)
         indiceLinhas.reserve(rowCount());
+    int comId = 0;
+    for (int r = 0; r < rowCount(); ++r)
+        if (const uint32_t id = veioidDaLinha(r)) {
+            indiceLinhas[id] = modelo->linhaEm(r);
+            ++comId;
+        }
+    if (indiceLinhas.size() == comId)
+        return;
+    indiceLinhas.clear();
     for (int r = 0; r < rowCount(); ++r)
         if (const uint32_t id = veioidDaLinha(r))
             indiceLinhas.insert(id, modelo->linhaEm(r));
