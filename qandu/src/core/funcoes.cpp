@@ -58,6 +58,36 @@ bool lerRelogio(const QString& texto, const QString& formato, QDate* data, QTime
     return true;
 }
 
+// The exchange format written digit by digit (QDateTime::toString reads its format anew
+// on every call); any other format, or a year outside 1000-9999, through toString.
+QString textoRelogio(const QDateTime& dt, const QString& formato)
+{
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    if (formato != QLatin1String("yyyy-MM-dd HH:mm:ss") || !d.isValid() || !t.isValid() || d.year() < 1000
+        || d.year() > 9999)
+        return dt.toString(formato);
+    QString s(19, Qt::Uninitialized);
+    QChar* p = s.data();
+    const auto digitos = [&p](int valor, int n) {
+        for (int k = n - 1; k >= 0; --k, valor /= 10)
+            p[k] = QLatin1Char(char('0' + valor % 10));
+        p += n;
+    };
+    digitos(d.year(), 4);
+    *p++ = QLatin1Char('-');
+    digitos(d.month(), 2);
+    *p++ = QLatin1Char('-');
+    digitos(d.day(), 2);
+    *p++ = QLatin1Char(' ');
+    digitos(t.hour(), 2);
+    *p++ = QLatin1Char(':');
+    digitos(t.minute(), 2);
+    *p++ = QLatin1Char(':');
+    digitos(t.second(), 2);
+    return s;
+}
+
 // The UTC moment of a wall clock of the zone. Wall clocks on the far side of a
 // daylight-saving change are settled by one correction; a repeated wall clock reads as
 // its first occurrence.
@@ -246,7 +276,7 @@ QString converterDataHoraFuso(const QString& texto, const QString& formato,
         SDEBUG(SDebug::Erros, "Data invalida: '%s' formato '%s'\n", SDEBUG_TXT(texto), SDEBUG_TXT(formato));
         return QString();
     }
-    return u.addSecs(offsetDoFuso(destino, u)).toString(formato);
+    return textoRelogio(u.addSecs(offsetDoFuso(destino, u)), formato);
 }
 
 int64_t msecsDeDataHora(const QString& texto, const QString& formato, const QTimeZone& fuso)

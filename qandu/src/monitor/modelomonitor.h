@@ -29,6 +29,13 @@ public:
     QVariant data(int role) const;
     void setData(int role, const QVariant& valor);
     QString text() const { return exibicao.toString(); }
+    // Whether text() reads as `texto`, without making the text when it is one.
+    bool textoIgual(const QString& texto) const
+    {
+        if (exibicao.userType() == QMetaType::QString)
+            return *static_cast<const QString*>(exibicao.constData()) == texto;
+        return text() == texto;
+    }
     void setText(const QString& texto) { setData(Qt::DisplayRole, texto); }
     QIcon icon() const { return qvariant_cast<QIcon>(data(Qt::DecorationRole)); }
     void setIcon(const QIcon& icone) { setData(Qt::DecorationRole, icone); }

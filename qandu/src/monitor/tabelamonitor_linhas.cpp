@@ -61,7 +61,7 @@ QString textoTemperatura(const QString& t)
 // Sets a text only when it changes, so that a sorted table moves nothing needlessly.
 inline void escrever(CelulaMonitor* i, const QString& texto)
 {
-    if (i->text() != texto)
+    if (!i->textoIgual(texto))
         i->setText(texto);
 }
 

@@ -183,6 +183,7 @@ void tst_funcoes::conversaoFuso_data()
     QTest::newRow("after end") << "2019-02-17 00:30:00" << FMT << SP << U << "2019-02-17 03:30:00";
     QTest::newRow("summer") << "2019-01-10 12:00:00" << FMT << SP << U << "2019-01-10 14:00:00";
     QTest::newRow("winter") << "2019-07-10 12:00:00" << FMT << SP << U << "2019-07-10 15:00:00";
+    QTest::newRow("new year") << "2019-12-31 22:30:05" << FMT << SP << U << "2020-01-01 01:30:05";
     QTest::newRow("utc to SP in DST") << "2018-11-04 03:30:00" << FMT << U << SP << "2018-11-04 01:30:00";
     QTest::newRow("utc to SP before gap") << "2018-11-04 02:59:59" << FMT << U << SP << "2018-11-03 23:59:59";
     QTest::newRow("SP to Kolkata") << "2019-07-10 12:00:00" << FMT << SP << QByteArray("Asia/Kolkata")

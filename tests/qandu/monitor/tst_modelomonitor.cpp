@@ -29,8 +29,13 @@ private slots:
         QCOMPARE(m.item(0, 1), c);
         QCOMPARE(modeloMonitor::colunaDaCelula(c), 1);
         QVERIFY(!m.index(0, 1).data().isValid());
+        QVERIFY(c->textoIgual(QString()) && c->textoIgual(QStringLiteral("")) && !c->textoIgual(QStringLiteral("a")));
         c->setData(Qt::EditRole, QStringLiteral("abc"));
         QCOMPARE(c->text(), QStringLiteral("abc"));
+        QVERIFY(c->textoIgual(QStringLiteral("abc")) && !c->textoIgual(QStringLiteral("ab")));
+        c->setData(Qt::DisplayRole, 12);
+        QVERIFY(c->textoIgual(QStringLiteral("12")));
+        c->setData(Qt::DisplayRole, QStringLiteral("abc"));
         QCOMPARE(m.index(0, 1).data(Qt::DisplayRole).toString(), QStringLiteral("abc"));
         c->setData(Qt::UserRole, 7);
         c->setData(Qt::UserRole + 1, 9);
