@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QUrl>
 
 #include "admin/frmcadgrupocomando.h"
@@ -192,8 +193,14 @@ void frmMain::limparDialogos()
     layoutPonto->limpar();
     cadGrupoAreasYMR->limpar();
     cadMotorista->limpar();
-    cadSequenciaMacroKx71->limpar();
-    cadSequenciaPontos->limpar();
+    {
+        // Their clearing asks the service for its lists again; the connections are already
+        // closed, so the requests are not made (each would only report "Comando não enviado").
+        const QSignalBlocker semPedidosSequencia(cadSequenciaMacroKx71);
+        const QSignalBlocker semPedidosPontos(cadSequenciaPontos);
+        cadSequenciaMacroKx71->limpar();
+        cadSequenciaPontos->limpar();
+    }
     relatorioAcaoEmbarcadaYmr->limpar();
     layoutAreasYmr->limpar();
     log->limpar();

@@ -240,6 +240,11 @@ private slots:
         QVERIFY(!w.getTimerKeepAlive()->isActive());
         if (modo == 2)
             QCOMPARE(operador.caixas.ultima().texto, QStringLiteral("Conexao de eventos recusada."));
+        // Clearing the registers asks nothing of the closed connections: no "Comando não
+        // enviado" shown or waiting to be shown.
+        QCOMPARE(w.getPopupsPendentes(), 0);
+        for (const auto& caixa : operador.caixas.caixas())
+            QVERIFY2(caixa.titulo != QStringLiteral("Comando não enviado"), qPrintable(caixa.texto));
     }
 };
 
