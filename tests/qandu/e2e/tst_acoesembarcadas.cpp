@@ -240,22 +240,26 @@ void tst_acoesembarcadas::gruposDoEditor()
     ModalBoxes caixas;
     int modulos = -1;
     bool salvar = false;
-    caixas.aoAbrir([&](QDialog* d) {
+    const auto esperarLinhas = [&](QDialog* d) {
         // Closed once the rows are there (or after ten seconds).
         auto* espera = new QTimer(d);
-        auto* relogio = new QElapsedTimer;
+        const auto relogio = std::make_shared<QElapsedTimer>();
         relogio->start();
         QObject::connect(espera, &QTimer::timeout, d, [&, d, espera, relogio] {
             if (e.layModulos->count() == 0 && relogio->elapsed() < 10000)
                 return;
             espera->stop();
-            delete relogio;
             modulos = e.layModulos->count();
             salvar = e.btnSalvar->isEnabled();
             d->reject();
         });
         espera->start(20);
-    });
+    };
+    caixas.aoAbrir(esperarLinhas);
+    // A wrong answer's error box is answered while the editor is open; the watcher then
+    // sees the editor anew and hands it over again.
+    if (nomes != 15)
+        caixas.aoAbrir(esperarLinhas);
     QCOMPARE(e.exec(), 0);
     QCOMPARE(modulos, 1);
     QVERIFY(salvar);
