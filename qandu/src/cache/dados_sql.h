@@ -17,6 +17,8 @@
 
 #include <vector>
 
+#include "core/funcoes.h"
+
 namespace dadosSql {
 
 // A text bound as a value: a null text is stored as the empty text, never as NULL,
@@ -29,28 +31,7 @@ inline QVariant texto(const QString& valor)
 // A date-time as "yyyy-MM-dd HH:mm:ss"; null when it is not valid.
 inline QString textoDataHora(const QDateTime& dataHora)
 {
-    if (!dataHora.isValid())
-        return QString();
-    const QDate d = dataHora.date();
-    const QTime t = dataHora.time();
-    if (d.year() < 1000 || d.year() > 9999)
-        return dataHora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    const int campos[] = {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
-    static const char separadores[] = " -- ::";   // before fields 1 to 5
-    QString texto(19, Qt::Uninitialized);
-    QChar* c = texto.data();
-    for (int i = 0; i < 6; ++i) {
-        if (i)
-            *c++ = QLatin1Char(separadores[i]);
-        int v = campos[i];
-        const int digitos = i == 0 ? 4 : 2;
-        for (int k = digitos - 1; k >= 0; --k) {
-            c[k] = QLatin1Char(char('0' + v % 10));
-            v /= 10;
-        }
-        c += digitos;
-    }
-    return texto;
+    return dataHora.isValid() ? textoRelogio(dataHora, QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
 }
 
 // A coordinate in fixed-point notation with 102 decimals: the full value of the double.

@@ -58,36 +58,6 @@ bool lerRelogio(const QString& texto, const QString& formato, QDate* data, QTime
     return true;
 }
 
-// The exchange format written digit by digit (QDateTime::toString reads its format anew
-// on every call); any other format, or a year outside 1000-9999, through toString.
-QString textoRelogio(const QDateTime& dt, const QString& formato)
-{
-    const QDate d = dt.date();
-    const QTime t = dt.time();
-    if (formato != QLatin1String("yyyy-MM-dd HH:mm:ss") || !d.isValid() || !t.isValid() || d.year() < 1000
-        || d.year() > 9999)
-        return dt.toString(formato);
-    QString s(19, Qt::Uninitialized);
-    QChar* p = s.data();
-    const auto digitos = [&p](int valor, int n) {
-        for (int k = n - 1; k >= 0; --k, valor /= 10)
-            p[k] = QLatin1Char(char('0' + valor % 10));
-        p += n;
-    };
-    digitos(d.year(), 4);
-    *p++ = QLatin1Char('-');
-    digitos(d.month(), 2);
-    *p++ = QLatin1Char('-');
-    digitos(d.day(), 2);
-    *p++ = QLatin1Char(' ');
-    digitos(t.hour(), 2);
-    *p++ = QLatin1Char(':');
-    digitos(t.minute(), 2);
-    *p++ = QLatin1Char(':');
-    digitos(t.second(), 2);
-    return s;
-}
-
 // The UTC moment of a wall clock of the zone. Wall clocks on the far side of a
 // daylight-saving change are settled by one correction; a repeated wall clock reads as
 // its first occurrence.
@@ -160,6 +130,36 @@ QString textoJson(const QString& valor)
 }
 
 } // namespace
+
+// The exchange format written digit by digit (QDateTime::toString reads its format anew
+// on every call); any other format, or a year outside 1000-9999, through toString.
+QString textoRelogio(const QDateTime& dt, const QString& formato)
+{
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    if (formato != QLatin1String("yyyy-MM-dd HH:mm:ss") || !d.isValid() || !t.isValid() || d.year() < 1000
+        || d.year() > 9999)
+        return dt.toString(formato);
+    QString s(19, Qt::Uninitialized);
+    QChar* p = s.data();
+    const auto digitos = [&p](int valor, int n) {
+        for (int k = n - 1; k >= 0; --k, valor /= 10)
+            p[k] = QLatin1Char(char('0' + valor % 10));
+        p += n;
+    };
+    digitos(d.year(), 4);
+    *p++ = QLatin1Char('-');
+    digitos(d.month(), 2);
+    *p++ = QLatin1Char('-');
+    digitos(d.day(), 2);
+    *p++ = QLatin1Char(' ');
+    digitos(t.hour(), 2);
+    *p++ = QLatin1Char(':');
+    digitos(t.minute(), 2);
+    *p++ = QLatin1Char(':');
+    digitos(t.second(), 2);
+    return s;
+}
 
 // The zone's offset at a UTC moment. The offset holds between two transitions: the last
 // few spans asked for are kept, so that a run of nearby moments asks the zone once.

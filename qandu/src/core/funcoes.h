@@ -34,6 +34,9 @@ QString textoUtc(const QDateTime& dataHora, const QTimeZone& fuso);
 // is in daylight saving (translated in the context cliConf).
 QString textoDescricaoFuso(const QTimeZone& fuso, const QDateTime& momento);
 
+// A date-time in a format; "yyyy-MM-dd HH:mm:ss" is written without parsing the format.
+QString textoRelogio(const QDateTime& dt, const QString& formato);
+
 // The wall clock `texto` (read with `formato`) of zone `origem` written as the wall clock
 // of zone `destino` with the same format. Empty when the text does not match the format.
 QString converterDataHoraFuso(const QString& texto, const QString& formato,
