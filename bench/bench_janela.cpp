@@ -126,6 +126,8 @@ void logarJanela(Janela& j, qint64 limiteMs)
 Tempo logarCache(quint16 porta, qint64 limiteMs)
 {
     bench::Cliente cliente;
+    // The cache stores the driver list, as the window's client state does.
+    QObject::connect(&cliente.cmd, &comandos::getMotoristasOk, &cliente.conf, &cliConf::getMotoristasOk);
     Relogio relogio;
     Tempo fim;
     QObject contexto;

@@ -310,6 +310,8 @@ public:
                                 uint32_t filioid);
     QList<QStringList> getMotoristas(bool somenteValidos);
     QList<QStringList> getMotoristasLoginCache();
+    // The same drivers as numbers.
+    QVector<dadosMotoristaLogin> getMotoristasLogin();
     QString getNomeMotorista(int32_t motoid);
     // First row of the next three: the column names.
     QList<QStringList> getFiliais(int motoid);

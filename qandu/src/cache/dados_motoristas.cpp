@@ -184,14 +184,38 @@ QList<QStringList> dados::getMotoristas(bool somenteValidos)
     return linhasDeTexto(q, {"motoid", "motonome", "motogenerico", "motologin", "motoclioid"});
 }
 
+namespace {
+const char* const SQL_MOTORISTAS_LOGIN = "SELECT motonome, motogenerico, motologin, motoclioid FROM motorista "
+                                         "WHERE motologin IS NOT NULL AND motologin <> 0;";
+}
+
 QList<QStringList> dados::getMotoristasLoginCache()
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!executar(q, QStringLiteral("SELECT motonome, motogenerico, motologin, motoclioid FROM motorista "
-                                    "WHERE motologin IS NOT NULL AND motologin <> 0;")))
+    if (!executar(q, QString::fromLatin1(SQL_MOTORISTAS_LOGIN)))
         DADOS_ERRO_LEITURA(tr("Erro ao obter dados da tabela motorista.\nDetalhes: "), q);
     return linhasDeTexto(q, {"motonome", "motogenerico", "motologin", "motoclioid"});
+}
+
+QVector<dadosMotoristaLogin> dados::getMotoristasLogin()
+{
+    QVector<dadosMotoristaLogin> motoristas;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!executar(q, QString::fromLatin1(SQL_MOTORISTAS_LOGIN))) {
+        DADOS_ERRO_LEITURA(tr("Erro ao obter dados da tabela motorista.\nDetalhes: "), q);
+        return motoristas;
+    }
+    while (q.next()) {
+        dadosMotoristaLogin m;
+        m.nome = q.value(0).toString();
+        m.generico = q.value(1).toUInt() != 0;
+        m.login = q.value(2).toUInt();
+        m.cliente = q.value(3).toUInt();
+        motoristas.append(m);
+    }
+    return motoristas;
 }
 
 QString dados::getNomeMotorista(int32_t motoid)

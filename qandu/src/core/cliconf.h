@@ -318,6 +318,9 @@ public:
     QList<dadosVeiculo> getVeiculos();
     // Read-through of the vehicle cache.
     dadosVeiculo getVeiculo(uint32_t veioid);
+    // The vehicle held by the client state, read through once; null when the cache lacks
+    // it. Valid until the next change of the vehicles.
+    const dadosVeiculo* veiculoGuardado(uint32_t veioid);
     QList<dadosVeiculo> getVeiculosKx71();
     QList<dadosVeiculo> getVeiculosKx61();
     QList<dadosVeiculo> getVeiculosVorMDT();
@@ -534,6 +537,7 @@ public:
     uint32_t getGrupoComandoUltimo();
     QList<QStringList> getMotoristas(bool apenasValidos);
     QList<QStringList> getMotoristasLoginCache();
+    QVector<dadosMotoristaLogin> getMotoristasLogin();
     QString getNomeMotorista(int motoid);
     QString getNomeMotoristaBylogin(int motologin, int veioid);
     QList<QStringList> getFiliais(int motoid);

@@ -313,6 +313,11 @@ QList<QStringList> cliConf::getMotoristasLoginCache()
     return lerBd([](dados& d) { return d.getMotoristasLoginCache(); });
 }
 
+QVector<dadosMotoristaLogin> cliConf::getMotoristasLogin()
+{
+    return lerBd([](dados& d) { return d.getMotoristasLogin(); });
+}
+
 QString cliConf::getNomeMotorista(int motoid)
 {
     return lerBd([&](dados& d) { return d.getNomeMotorista(motoid); });

@@ -28,6 +28,16 @@ dadosVeiculo cliConf::getVeiculo(uint32_t veioid)
     return veiculo;
 }
 
+const dadosVeiculo* cliConf::veiculoGuardado(uint32_t veioid)
+{
+    auto it = veiculos.constFind(veioid);
+    if (it == veiculos.constEnd()) {
+        getVeiculo(veioid);
+        it = veiculos.constFind(veioid);
+    }
+    return it != veiculos.constEnd() ? &it.value() : nullptr;
+}
+
 QList<dadosVeiculo> cliConf::getVeiculosKx71()
 {
     return lerBd([](dados& d) { return d.getVeiculosKx71(); });

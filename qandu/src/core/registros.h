@@ -21,5 +21,6 @@
 #include "core/dadossequenciamacrokx71.h"
 #include "core/notificacaovorlak.h"
 #include "core/idioma.h"
+#include "core/dadosmotoristalogin.h"
 
 #endif // REGISTROS_H

@@ -177,6 +177,7 @@ void frmMain::aplicarIconesVideo()
     vazia.setToolTip(QString());
     vazia.setData(Qt::UserRole, QString());
     vazia.setData(Qt::UserRole + 1, 0);
+    tbMonitor->iniciarLote();
     for (int linha = 0; linha < tbMonitor->rowCount(); ++linha) {
         // A row without a position yet has no id in its date cell: the plate's holds it.
         uint32_t veioid = 0;
@@ -185,7 +186,8 @@ void frmMain::aplicarIconesVideo()
             if (veioid == 0 && chave)
                 veioid = chave->data(Qt::UserRole).toUInt();
         }
-        CelulaMonitor* celula = tbMonitor->item(linha, colVideo);
+        // A cell nothing was written to takes the cleared cell whole.
+        CelulaMonitor* celula = tbMonitor->celulaEscrita(linha, colVideo);
         if (!celula) {
             tbMonitor->setItem(linha, colVideo, veioid == 0 ? CelulaMonitor() : vazia);
             if (veioid == 0)
@@ -226,6 +228,7 @@ void frmMain::aplicarIconesVideo()
             break;
         }
     }
+    tbMonitor->terminarLote();
     if (ordenava)
         tbMonitor->setSortingEnabled(true);
     tbMonitor->viewport()->update();

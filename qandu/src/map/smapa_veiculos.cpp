@@ -83,7 +83,7 @@ QString sMapa::descricaoVeiculo(const graphicsImagemVeiculo* item) const
 void sMapa::posicionarVeiculo(const dadosVeiculo_posicao& veip)
 {
     const uint32_t veioid = veip.getVeipveioid();
-    const dadosVeiculo v = conf->getVeiculo(veioid);
+    const dadosVeiculo* v = conf->veiculoGuardado(veioid);
     int px = 0;
     int py = 0;
     grauParaPixel(veip.getVeiplatitude(), veip.getVeiplongitude(), servMapaAtual->CX, servMapaAtual->CY,
@@ -99,7 +99,7 @@ void sMapa::posicionarVeiculo(const dadosVeiculo_posicao& veip)
             }
         }
     }
-    const uint8_t cor = v.getVeiCorIcone();
+    const uint8_t cor = v ? v->getVeiCorIcone() : dadosVeiculo().getVeiCorIcone();
     if (!item) {
         item = new graphicsImagemVeiculo(pixmapIconeVeiculo(cor), cena);
         item->veioid = veioid;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <new>
 
 QVariant CelulaMonitor::data(int role) const
 {
@@ -77,7 +78,37 @@ bool CelulaMonitor::operator<(const CelulaMonitor& outra) const
 
 namespace {
 constexpr int LINHAS_POR_BLOCO = 64;
-}
+// States of a cell's place: nothing written, built, present and empty (not built).
+enum : uint8_t { AUSENTE = 0, FEITA = 1, VAZIA = 2 };
+} // namespace
+
+// Raw places for the cells of LINHAS_POR_BLOCO rows, a column's places side by side. A
+// cell is built in its place when first written, so that the many cells a row never
+// fills cost one byte each.
+struct BlocoCelulas
+{
+    explicit BlocoCelulas(int colunas)
+        : total(size_t(colunas) * LINHAS_POR_BLOCO),
+          memoria(static_cast<CelulaMonitor*>(::operator new(sizeof(CelulaMonitor) * total))),
+          estados(new uint8_t[total]())
+    {
+    }
+    ~BlocoCelulas()
+    {
+        for (size_t i = 0; i < total; ++i)
+            if (estados[i] == FEITA)
+                memoria[i].~CelulaMonitor();
+        ::operator delete(memoria);
+    }
+    BlocoCelulas(const BlocoCelulas&) = delete;
+    BlocoCelulas& operator=(const BlocoCelulas&) = delete;
+
+    static size_t indice(int coluna, int lugar) { return size_t(coluna) * LINHAS_POR_BLOCO + size_t(lugar); }
+
+    const size_t total;
+    CelulaMonitor* const memoria;
+    const std::unique_ptr<uint8_t[]> estados;
+};
 
 modeloMonitor::modeloMonitor(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -93,27 +124,54 @@ LinhaMonitor* modeloMonitor::novaLinha()
     auto* l = new LinhaMonitor;
     if (n == 0)
         return l;
-    if (celulasLivres.empty()) {
-        blocosCelulas.emplace_back(new CelulaMonitor[size_t(LINHAS_POR_BLOCO) * size_t(n)]);
-        CelulaMonitor* bloco = blocosCelulas.back().get();
+    if (lugaresLivres.empty()) {
+        blocosCelulas.emplace_back(new BlocoCelulas(n));
+        BlocoCelulas* bloco = blocosCelulas.back().get();
         for (int k = LINHAS_POR_BLOCO - 1; k >= 0; --k)
-            celulasLivres.push_back(bloco + size_t(k) * size_t(n));
+            lugaresLivres.emplace_back(bloco, k);
     }
-    l->celulas = celulasLivres.back();
-    celulasLivres.pop_back();
-    for (int c = 0; c < n; ++c) {
-        l->celulas[c].dona = l;
-        l->celulas[c].col = int16_t(c);
-    }
+    l->bloco = lugaresLivres.back().first;
+    l->lugar = lugaresLivres.back().second;
+    lugaresLivres.pop_back();
     return l;
+}
+
+CelulaMonitor* modeloMonitor::feita(const LinhaMonitor* l, int coluna)
+{
+    const size_t i = BlocoCelulas::indice(coluna, l->lugar);
+    return l->bloco->estados[i] == FEITA ? l->bloco->memoria + i : nullptr;
+}
+
+CelulaMonitor* modeloMonitor::fazerCelula(LinhaMonitor* l, int coluna)
+{
+    const size_t i = BlocoCelulas::indice(coluna, l->lugar);
+    CelulaMonitor* c = l->bloco->memoria + i;
+    if (l->bloco->estados[i] != FEITA) {
+        new (c) CelulaMonitor;
+        c->dona = l;
+        c->col = int16_t(coluna);
+        l->bloco->estados[i] = FEITA;
+    }
+    return c;
+}
+
+void modeloMonitor::desfazerCelulas(LinhaMonitor* l)
+{
+    BlocoCelulas* b = l->bloco;
+    const int n = int(b->total / LINHAS_POR_BLOCO);
+    for (int k = 0; k < n; ++k) {
+        const size_t i = BlocoCelulas::indice(k, l->lugar);
+        if (b->estados[i] == FEITA)
+            b->memoria[i].~CelulaMonitor();
+        b->estados[i] = AUSENTE;
+    }
 }
 
 void modeloMonitor::apagarLinha(LinhaMonitor* l)
 {
-    if (l->celulas) {
-        for (int c = 0; c < titulos.size(); ++c)
-            l->celulas[c] = CelulaMonitor();
-        celulasLivres.push_back(l->celulas);
+    if (l->bloco) {
+        desfazerCelulas(l);
+        lugaresLivres.emplace_back(l->bloco, l->lugar);
     }
     delete l;
 }
@@ -122,7 +180,7 @@ void modeloMonitor::apagarLinhas()
 {
     qDeleteAll(linhas);
     linhas.clear();
-    celulasLivres.clear();
+    lugaresLivres.clear();
     blocosCelulas.clear();
 }
 
@@ -190,9 +248,10 @@ CelulaMonitor* modeloMonitor::item(int linha, int coluna) const
 {
     if (linha < 0 || linha >= linhas.size() || coluna < 0 || coluna >= titulos.size())
         return nullptr;
-    prepararLinha(linhas.at(linha), coluna);
-    CelulaMonitor& c = linhas.at(linha)->celulas[size_t(coluna)];
-    return c.existe ? &c : nullptr;
+    LinhaMonitor* l = linhas.at(linha);
+    prepararLinha(l, coluna);
+    const uint8_t estado = l->bloco->estados[BlocoCelulas::indice(coluna, l->lugar)];
+    return estado == AUSENTE ? nullptr : fazerCelula(l, coluna);
 }
 
 void modeloMonitor::setItem(int linha, int coluna, const CelulaMonitor& celula)
@@ -215,10 +274,29 @@ CelulaMonitor* modeloMonitor::celula(int linha, int coluna)
 {
     if (linha < 0 || linha >= linhas.size() || coluna < 0 || coluna >= titulos.size())
         return nullptr;
-    prepararLinha(linhas.at(linha), coluna);
-    CelulaMonitor& c = linhas.at(linha)->celulas[size_t(coluna)];
-    c.existe = true;
-    return &c;
+    LinhaMonitor* l = linhas.at(linha);
+    prepararLinha(l, coluna);
+    return fazerCelula(l, coluna);
+}
+
+CelulaMonitor* modeloMonitor::celulaEscrita(int linha, int coluna) const
+{
+    if (linha < 0 || linha >= linhas.size() || coluna < 0 || coluna >= titulos.size())
+        return nullptr;
+    LinhaMonitor* l = linhas.at(linha);
+    prepararLinha(l, coluna);
+    return feita(l, coluna);
+}
+
+void modeloMonitor::celulaVazia(int linha, int coluna)
+{
+    if (linha < 0 || linha >= linhas.size() || coluna < 0 || coluna >= titulos.size())
+        return;
+    LinhaMonitor* l = linhas.at(linha);
+    prepararLinha(l, coluna);
+    uint8_t& estado = l->bloco->estados[BlocoCelulas::indice(coluna, l->lugar)];
+    if (estado == AUSENTE)
+        estado = VAZIA;
 }
 
 void modeloMonitor::setFundoLinha(int linha, const QBrush& fundo)
@@ -228,13 +306,13 @@ void modeloMonitor::setFundoLinha(int linha, const QBrush& fundo)
         return;
     if (l->fundosProprios > 0) {
         for (int k = 0; k < titulos.size(); ++k) {
-            CelulaMonitor& c = l->celulas[k];
-            if (!c.fundoProprio)
+            CelulaMonitor* c = feita(l, k);
+            if (!c || !c->fundoProprio)
                 continue;
-            c.fundoProprio = false;
-            for (int k = 0; k < c.outros.size(); ++k)
-                if (c.outros.at(k).first == Qt::BackgroundRole) {
-                    c.outros.remove(k);
+            c->fundoProprio = false;
+            for (int j = 0; j < c->outros.size(); ++j)
+                if (c->outros.at(j).first == Qt::BackgroundRole) {
+                    c->outros.remove(j);
                     break;
                 }
         }
@@ -361,11 +439,11 @@ void modeloMonitor::setOculta(int linha, bool ocultar)
 void modeloMonitor::lerChave(LinhaMonitor* l) const
 {
     prepararLinha(l, colunaOrdem);
-    const CelulaMonitor& celula = l->celulas[size_t(colunaOrdem)];
-    const CelulaMonitor* c = celula.existe ? &celula : nullptr;
+    const uint8_t estado = l->bloco->estados[BlocoCelulas::indice(colunaOrdem, l->lugar)];
+    const CelulaMonitor* c = estado == FEITA ? feita(l, colunaOrdem) : nullptr;
     const QVariant v = c ? c->exibicao : QVariant();
     l->chave.clear();
-    if (!c) {
+    if (estado == AUSENTE) {
         l->tipoChave = LinhaMonitor::SEM_CELULA;
     } else if (!v.isValid()) {
         l->tipoChave = LinhaMonitor::SEM_TEXTO;
@@ -392,9 +470,13 @@ bool modeloMonitor::menor(const LinhaMonitor* a, const LinhaMonitor* b) const
     const L* q = asc ? b : a;
     int r = 0;
     if (p->tipoChave == L::OUTRO || q->tipoChave == L::OUTRO) {
-        const CelulaMonitor& x = p->celulas[size_t(colunaOrdem)];
-        const CelulaMonitor& y = q->celulas[size_t(colunaOrdem)];
-        r = x < y ? -1 : (y < x ? 1 : 0);
+        // Only a built cell holds other data; the other key reads as an empty cell.
+        const CelulaMonitor vazia;
+        const CelulaMonitor* x = feita(p, colunaOrdem);
+        const CelulaMonitor* y = feita(q, colunaOrdem);
+        const CelulaMonitor& cx = x ? *x : vazia;
+        const CelulaMonitor& cy = y ? *y : vazia;
+        r = cx < cy ? -1 : (cy < cx ? 1 : 0);
     } else if (p->tipoChave == L::SEM_TEXTO || q->tipoChave == L::SEM_TEXTO) {
         r = int(p->tipoChave == L::SEM_TEXTO) - int(q->tipoChave == L::SEM_TEXTO);
     } else {
@@ -561,9 +643,15 @@ QVariant modeloMonitor::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= visiveis.size() || index.column() >= titulos.size())
         return QVariant();
-    prepararLinha(visiveis.at(index.row()), index.column());
-    const CelulaMonitor& c = visiveis.at(index.row())->celulas[size_t(index.column())];
-    return c.existe ? c.data(role) : QVariant();
+    LinhaMonitor* l = visiveis.at(index.row());
+    prepararLinha(l, index.column());
+    const uint8_t estado = l->bloco->estados[BlocoCelulas::indice(index.column(), l->lugar)];
+    if (estado == FEITA)
+        return feita(l, index.column())->data(role);
+    // An empty cell shows only the row's background.
+    if (estado == VAZIA && role == Qt::BackgroundRole && l->fundo.style() != Qt::NoBrush)
+        return l->fundo;
+    return QVariant();
 }
 
 QVariant modeloMonitor::headerData(int section, Qt::Orientation orientation, int role) const

@@ -13,9 +13,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct LinhaMonitor;
+struct BlocoCelulas;
 
 // One cell of the monitor table, held inline in its row: the display text and the user
 // data in place, the few other roles in a short list. The background is the row's unless
@@ -64,20 +66,19 @@ private:
     QVector<QPair<int, QVariant>> outros;
     LinhaMonitor* dona = nullptr;
     int16_t col = -1;
-    bool existe = false;
     bool fundoProprio = false;
 };
 
-// One row of the monitor table: its cells (present once written; the model lends them
-// from its blocks), its background, its number in the model's table of places and whether
-// a filter hides it.
+// One row of the monitor table: its place in one of the model's blocks of cells, its
+// background, its number in the model's table of places and whether a filter hides it.
 struct LinhaMonitor
 {
     LinhaMonitor() = default;
     LinhaMonitor(const LinhaMonitor&) = delete;
     LinhaMonitor& operator=(const LinhaMonitor&) = delete;
 
-    CelulaMonitor* celulas = nullptr;
+    BlocoCelulas* bloco = nullptr;
+    int lugar = 0;   // the row's place in its block
     QBrush fundo;
     int fundosProprios = 0;   // cells with a background of their own
     int id = 0;           // index in the table of places
@@ -121,6 +122,11 @@ public:
     void setItem(int linha, int coluna, const CelulaMonitor& celula);
     // The cell, made present when missing.
     CelulaMonitor* celula(int linha, int coluna);
+    // Makes a missing cell present and empty, without building it until it is read.
+    void celulaVazia(int linha, int coluna);
+    // The cell when something was written to it; null when it is missing or present and
+    // still empty.
+    CelulaMonitor* celulaEscrita(int linha, int coluna) const;
     static int colunaDaCelula(const CelulaMonitor* celula) { return celula ? celula->coluna() : -1; }
     // Background of every cell of a row (cells' own backgrounds are dropped).
     void setFundoLinha(int linha, const QBrush& fundo);
@@ -162,6 +168,10 @@ public:
 
 private:
     void prepararLinha(LinhaMonitor* l, int coluna) const;
+    // The built cell, null when it is missing or present and empty.
+    static CelulaMonitor* feita(const LinhaMonitor* l, int coluna);
+    static CelulaMonitor* fazerCelula(LinhaMonitor* l, int coluna);
+    static void desfazerCelulas(LinhaMonitor* l);
     void lerChave(LinhaMonitor* l) const;
     bool menor(const LinhaMonitor* a, const LinhaMonitor* b) const;
     void moverLinha(int de, int para);
@@ -180,9 +190,10 @@ private:
     QVector<int> idsLivres;
     QVector<LinhaMonitor*> visiveis;
     QVector<QTableWidgetItem*> titulos;
-    // Cells of many rows per allocation; the cells of removed rows are lent again.
-    std::vector<std::unique_ptr<CelulaMonitor[]>> blocosCelulas;
-    std::vector<CelulaMonitor*> celulasLivres;
+    // Cells of many rows per allocation, built when first written; the places of removed
+    // rows are lent again.
+    std::vector<std::unique_ptr<BlocoCelulas>> blocosCelulas;
+    std::vector<std::pair<BlocoCelulas*, int>> lugaresLivres;
     QHash<QString, QIcon> icones;
     uint64_t proximaSerie = 1;
     int colunaOrdem = -1;

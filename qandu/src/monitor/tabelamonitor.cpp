@@ -109,6 +109,21 @@ CelulaMonitor* tabelaMonitor::item(int linha, int coluna) const
     return modelo->item(linha, coluna);
 }
 
+CelulaMonitor* tabelaMonitor::celulaEscrita(int linha, int coluna) const
+{
+    return modelo->celulaEscrita(linha, coluna);
+}
+
+void tabelaMonitor::iniciarLote()
+{
+    modelo->iniciarLote();
+}
+
+void tabelaMonitor::terminarLote()
+{
+    modelo->terminarLote();
+}
+
 void tabelaMonitor::setItem(int linha, int coluna, const CelulaMonitor& celula)
 {
     modelo->setItem(linha, coluna, celula);

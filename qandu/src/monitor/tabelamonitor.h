@@ -98,6 +98,11 @@ public:
     void insertRow(int linha);
     void removeRow(int linha);
     CelulaMonitor* item(int linha, int coluna) const;
+    // The cell when something was written to it (see modeloMonitor::celulaEscrita).
+    CelulaMonitor* celulaEscrita(int linha, int coluna) const;
+    // Between these the view hears of no single row; it is told once at the end.
+    void iniciarLote();
+    void terminarLote();
     // Replaces the contents of a cell.
     void setItem(int linha, int coluna, const CelulaMonitor& celula);
     QTableWidgetItem* horizontalHeaderItem(int coluna) const;

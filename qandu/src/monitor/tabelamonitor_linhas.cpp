@@ -88,22 +88,14 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
     const bool admin = conf && conf->isLoginAdministrador();
     const QString nomeCliente = nomeDoCliente(vei.getVeiclioid());
 
-    int cols[TOTAL_COLUNAS];
+    int cols[10];
     int n = 0;
-    for (int c : std::initializer_list<int>{COL_CLIENTE, COL_PLACA, COL_MODELO, COL_COR, COL_NOTA1, COL_NOTA2, COL_DESCR1, COL_DESCR2,
-                  COL_FROTA, COL_GRUPO, COL_VIDEO})
+    for (int c : std::initializer_list<int>{COL_CLIENTE, COL_PLACA, COL_MODELO, COL_COR, COL_NOTA1, COL_NOTA2,
+                                            COL_DESCR1, COL_DESCR2, COL_FROTA, COL_GRUPO})
         cols[n++] = colunas[c];
-    const int nComuns = n;
-    if (!admin)
-        for (int c : std::initializer_list<int>{COL_IGNICAO, COL_BLOQUEIO, COL_SATELITE, COL_MEMORIA, COL_OPERACAO, COL_ROTA,
-                      COL_PONTO_EMBARCADO, COL_GPS, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, COL_PONTO_PROXIMO,
-                      COL_MACRO})
-            cols[n++] = colunas[c];
     const bool alertasNovo = !admin && !item(linha, colunas[COL_ALERTAS]);
-    if (!admin)
-        cols[n++] = colunas[COL_ALERTAS];
-    CelulaMonitor* itens[TOTAL_COLUNAS];
     CelulaMonitor* pontoProximoAntes = admin ? nullptr : item(linha, colunas[COL_PONTO_PROXIMO]);
+    CelulaMonitor* itens[10];
     garantirCelulas(linha, cols, n, itens);
     escrever(itens[0], nomeCliente);
     itens[1]->setData(Qt::UserRole, vei.getVeioid());
@@ -116,13 +108,20 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
     escrever(itens[7], vei.getVeidescr2());
     escrever(itens[8], vei.getVeifrota());
     escrever(itens[9], vei.getVeigrupo());
+    // Cells that stay empty until a position, a macro or a video fills them.
+    modelo->celulaVazia(linha, colunas[COL_VIDEO]);
     if (!admin) {
-        escrever(itens[nComuns + 4], vei.getVeioperacao() != 0 ? textos().sim : textos().nao);
-        escrever(itens[nComuns + 5], vei.getVeirota());
+        for (int c : std::initializer_list<int>{COL_IGNICAO, COL_BLOQUEIO, COL_SATELITE, COL_MEMORIA,
+                                                COL_PONTO_EMBARCADO, COL_GPS, 26, 27, 28, 29, 30, 31, 32, 33, 34,
+                                                35, 36, 37, COL_MACRO})
+            modelo->celulaVazia(linha, colunas[c]);
+        escrever(celula(linha, colunas[COL_OPERACAO]), vei.getVeioperacao() != 0 ? textos().sim : textos().nao);
+        escrever(celula(linha, colunas[COL_ROTA]), vei.getVeirota());
         if (!pontoProximoAntes)
-            itens[nComuns + 20]->setData(Qt::UserRole, 0);
+            celula(linha, colunas[COL_PONTO_PROXIMO])->setData(Qt::UserRole, 0);
+        CelulaMonitor* alertas = celula(linha, colunas[COL_ALERTAS]);
         if (alertasNovo)
-            escrever(itens[n - 1], QStringLiteral("0"));
+            escrever(alertas, QStringLiteral("0"));
     }
     linha = concluirLinha(linha);
     if (pronta)

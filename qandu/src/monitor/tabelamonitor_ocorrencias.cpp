@@ -82,10 +82,12 @@ void tabelaMonitor::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& oco
         const int linha = linhaDoVeiculo(it.key());
         if (linha < 0)
             continue;
-        CelulaMonitor* macro = celula(linha, colunas[COL_MACRO]);
         auto m = macros.constFind(it.key());
         if (m != macros.constEnd())
-            macro->setText(conf->montarDescricaoEvento(ocorrencias.at(m.value()).getOcoeventoconf(), false, false));
+            celula(linha, colunas[COL_MACRO])
+                ->setText(conf->montarDescricaoEvento(ocorrencias.at(m.value()).getOcoeventoconf(), false, false));
+        else
+            modelo->celulaVazia(linha, colunas[COL_MACRO]);
         CelulaMonitor* alertas = celula(linha, colunas[COL_ALERTAS]);
         alertas->setText(QString::number(alertas->text().toInt() + it.value()));
         // A suspended grid repaints every row when it resumes.
@@ -209,19 +211,18 @@ void tabelaMonitor::rebuildCacheMotoristasLogin()
     relogio.start();
     cacheMotoristaGenerico.clear();
     cacheMotoristaCliente.clear();
-    const QList<QStringList> linhas = conf ? conf->getMotoristasLoginCache() : QList<QStringList>();
+    const QVector<dadosMotoristaLogin> linhas = conf ? conf->getMotoristasLogin() : QVector<dadosMotoristaLogin>();
     cacheMotoristaGenerico.reserve(linhas.size());
     cacheMotoristaCliente.reserve(linhas.size());
     int genericos = 0, especificos = 0, ignorados = 0;
-    for (const QStringList& l : linhas) {
-        const uint32_t login = l.size() >= 4 ? l.at(2).toUInt() : 0;
-        if (login == 0) {
+    for (const dadosMotoristaLogin& m : linhas) {
+        if (m.login == 0) {
             ++ignorados;
-        } else if (l.at(1).toUInt() != 0) {
-            cacheMotoristaGenerico.insert(login, l.at(0));
+        } else if (m.generico) {
+            cacheMotoristaGenerico.insert(m.login, m.nome);
             ++genericos;
-        } else if (const uint32_t cliente = l.at(3).toUInt()) {
-            cacheMotoristaCliente.insert((uint64_t(login) << 32) | cliente, l.at(0));
+        } else if (m.cliente != 0) {
+            cacheMotoristaCliente.insert((uint64_t(m.login) << 32) | m.cliente, m.nome);
             ++especificos;
         } else {
             ++ignorados;

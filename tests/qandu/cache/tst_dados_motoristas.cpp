@@ -178,6 +178,17 @@ void tst_dados_motoristas::listas()
 
     QCOMPARE(d().getMotoristasLoginCache(),
              QList<QStringList>({{"Carla", "1", "30", "1"}, {"ana", "0", "20", "2"}}));
+    // The numeric reader: the same drivers, in the same order.
+    const QVector<dadosMotoristaLogin> numeros = d().getMotoristasLogin();
+    QCOMPARE(numeros.size(), 2);
+    QCOMPARE(numeros.at(0).nome, QString("Carla"));
+    QVERIFY(numeros.at(0).generico);
+    QCOMPARE(numeros.at(0).login, 30U);
+    QCOMPARE(numeros.at(0).cliente, 1U);
+    QCOMPARE(numeros.at(1).nome, QString("ana"));
+    QVERIFY(!numeros.at(1).generico);
+    QCOMPARE(numeros.at(1).login, 20U);
+    QCOMPARE(numeros.at(1).cliente, 2U);
     QCOMPARE(d().getNomeMotorista(3), QString("bruno"));
     QCOMPARE(d().getNomeMotorista(9), QString());
     QCOMPARE(d().getErro(), QString());
@@ -300,9 +311,10 @@ void tst_dados_motoristas::erros()
     QVERIFY(d().getErro().startsWith("Erro ao excluir dados na tabela motorista.\nDetalhes: "));
     QVERIFY(d().getMotoristas(true).isEmpty());
     QVERIFY(d().getMotoristasLoginCache().isEmpty());
+    QVERIFY(d().getMotoristasLogin().isEmpty());
     QCOMPARE(d().getNomeMotorista(1), QString());
     QCOMPARE(d().getNomeMotoristaBylogin(1, 1), QString());
-    QCOMPARE(d().getErro().count("Erro ao obter dados da tabela motorista.\nDetalhes: "), 4);
+    QCOMPARE(d().getErro().count("Erro ao obter dados da tabela motorista.\nDetalhes: "), 5);
 
     f->dropTable("cliente");
     QCOMPARE(d().cadClientes().size(), 1);

@@ -190,6 +190,11 @@ private slots:
         QCOMPARE(contar(c.conf, QStringLiteral("SELECT count(*) FROM veiculo")), 500);
         QCOMPARE(contar(c.conf, QStringLiteral("SELECT count(*) FROM veiculo WHERE veioid = 999999")), 0);
         QCOMPARE(c.conf.getVeiculo(f.veiculos.at(321).veioid).veiplaca, f.veiculos.at(321).veiplaca);
+        // The held record: the same vehicle, none for one the cache lacks.
+        const dadosVeiculo* guardado = c.conf.veiculoGuardado(f.veiculos.at(17).veioid);
+        QVERIFY(guardado);
+        QCOMPARE(guardado->veiplaca, f.veiculos.at(17).veiplaca);
+        QVERIFY(!c.conf.veiculoGuardado(999999));
         const QStringList feito = linhasPerfil(QStringLiteral("ack_getVeiculos.done"));
         QCOMPARE(feito.size(), 1);
         QVERIFY2(feito.at(0).contains(QStringLiteral(",\"arrays=%1 insert_ms=").arg(arrays)), qPrintable(feito.at(0)));

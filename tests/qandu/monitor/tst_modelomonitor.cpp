@@ -164,6 +164,76 @@ private slots:
         QCOMPARE(escritas, (QStringList{"a@0", "c@0", "b@1", "d@3"}));
     }
 
+    // A cell made present and empty reads as an empty built cell: an item, no text, the
+    // row's background, after texts (before them in descending order) and before rows
+    // without it. Marking a cell that holds a text leaves it; a removed row's place comes
+    // back without it.
+    void celulaVazia_data()
+    {
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<bool>("presente");
+        QTest::addColumn<int>("lugarAsc");
+        QTest::addColumn<int>("lugarDesc");
+        QTest::newRow("ausente") << 0 << false << 3 << 3;
+        QTest::newRow("vazia") << 1 << true << 2 << 0;
+        QTest::newRow("feita sem texto") << 2 << true << 2 << 0;
+        QTest::newRow("texto marcado vazio") << 3 << true << 1 << 1;
+    }
+
+    void celulaVazia()
+    {
+        QFETCH(int, estado);
+        QFETCH(bool, presente);
+        QFETCH(int, lugarAsc);
+        QFETCH(int, lugarDesc);
+        modeloMonitor m;
+        m.setTitulos(titulos(3));
+        m.setTotal(4);
+        m.celula(0, 1)->setText(QStringLiteral("a"));
+        m.celula(1, 1)->setText(QStringLiteral("c"));
+        m.celula(3, 0)->setText(QStringLiteral("caso"));
+        if (estado == 1)
+            m.celulaVazia(3, 1);
+        if (estado == 2)
+            m.celula(3, 1);
+        if (estado == 3) {
+            m.celula(3, 1)->setText(QStringLiteral("b"));
+            m.celulaVazia(3, 1);
+        }
+        // Only a cell something was written to counts as written; reading the view's data
+        // builds nothing.
+        QCOMPARE(m.celulaEscrita(3, 1) != nullptr, estado >= 2);
+        const QBrush vermelho(Qt::red, Qt::SolidPattern);
+        m.setFundoLinha(3, vermelho);
+        QCOMPARE(m.index(3, 1).data(Qt::BackgroundRole).isValid(), presente);
+        QCOMPARE(m.celulaEscrita(3, 1) != nullptr, estado >= 2);
+        if (presente)
+            QCOMPARE(qvariant_cast<QBrush>(m.index(3, 1).data(Qt::BackgroundRole)), vermelho);
+        QCOMPARE(m.index(3, 1).data().toString(), estado == 3 ? QStringLiteral("b") : QString());
+        QVERIFY(!m.index(3, 2).data(Qt::BackgroundRole).isValid());
+
+        const auto lugarDoCaso = [&m] {
+            for (int r = 0; r < m.total(); ++r)
+                if (m.item(r, 0) && m.item(r, 0)->text() == QLatin1String("caso"))
+                    return r;
+            return -1;
+        };
+        m.ordenar(1, Qt::AscendingOrder);
+        QCOMPARE(lugarDoCaso(), lugarAsc);
+        m.ordenar(1, Qt::DescendingOrder);
+        QCOMPARE(lugarDoCaso(), lugarDesc);
+        const int r = lugarDoCaso();
+        QCOMPARE(m.item(r, 1) != nullptr, presente);
+        if (presente) {
+            QCOMPARE(m.item(r, 1)->coluna(), 1);
+            QCOMPARE(m.item(r, 1)->background(), vermelho);
+        }
+        m.removerLinha(r);
+        m.setTotal(4);
+        QVERIFY(!m.item(3, 1) && !m.item(3, 0));
+        QVERIFY(!m.index(3, 1).data(Qt::BackgroundRole).isValid());
+    }
+
     void ordemDosValores_data()
     {
         QTest::addColumn<QVariant>("a");
