@@ -12,11 +12,11 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <memory>
 
+#include "portafechada.h"
 #include "core/cliconf.h"
 #include "core/loginprofiler.h"
 #include "link/tcpclient.h"
@@ -361,13 +361,9 @@ private slots:
     // A new attempt after a failed one reports its own failure with a box again.
     void falhaPorTentativa()
     {
-        quint16 porta = 0;
-        {
-            QTcpServer s;
-            QVERIFY(s.listen(QHostAddress::LocalHost, 0));
-            porta = s.serverPort();
-        }
-        operadorlogin::configurar(porta, USUARIO, LOGIN);
+        const PortaFechada fechada;
+        QVERIFY(fechada.porta() != 0);
+        operadorlogin::configurar(fechada.porta(), USUARIO, LOGIN);
         ModalBoxes caixas;
         operadorlogin::preencher(caixas, SENHA);
         cliConf conf;

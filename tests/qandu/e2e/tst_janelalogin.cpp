@@ -9,11 +9,11 @@
 #include <QProgressDialog>
 #include <QSettings>
 #include <QTableWidget>
-#include <QTcpServer>
 #include <QTimer>
 
 #include <memory>
 
+#include "portafechada.h"
 #include "core/cliconf.h"
 #include "link/tcpclient.h"
 #include "mainwindow/frmlogin.h"
@@ -181,13 +181,9 @@ private slots:
 
     void portaRecusada()
     {
-        quint16 porta = 0;
-        {
-            QTcpServer s;
-            QVERIFY(s.listen(QHostAddress::LocalHost, 0));
-            porta = s.serverPort();
-        }
-        configurar(porta);
+        const PortaFechada fechada;
+        QVERIFY(fechada.porta() != 0);
+        configurar(fechada.porta());
         Operador operador;
         cliConf conf;
         frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());

@@ -8,11 +8,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
-#include <QTcpServer>
 #include <QTimer>
 
 #include <memory>
 
+#include "portafechada.h"
 #include "core/cliconf.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
@@ -173,13 +173,9 @@ private slots:
         QCOMPARE(e.caixas.quantidade(), 1);   // the login dialog only
 
         // A service that cannot be reached: the box, nothing handed out.
-        quint16 fechada = 0;
-        {
-            QTcpServer s;
-            QVERIFY(s.listen(QHostAddress::LocalHost, 0));
-            fechada = s.serverPort();
-        }
-        e.conf.setPorta(fechada);
+        const PortaFechada fechada;
+        QVERIFY(fechada.porta() != 0);
+        e.conf.setPorta(fechada.porta());
         emit b->report(b);
         QCOMPARE(e.caixas.quantidade(), 2);
         QCOMPARE(e.caixas.ultima().titulo, QStringLiteral("Erro de conexão"));

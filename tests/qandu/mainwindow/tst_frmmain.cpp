@@ -8,11 +8,11 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTime>
 
 #include <memory>
 
+#include "portafechada.h"
 #include "admin/frmconfig.h"
 #include "core/cliconf.h"
 #include "link/tcpclient.h"
@@ -271,12 +271,9 @@ private slots:
 
     void segundaFalhaEncerraLogin()
     {
-        quint16 portaFechada = 0;
-        {
-            QTcpServer s;
-            QVERIFY(s.listen(QHostAddress::LocalHost, 0));
-            portaFechada = s.serverPort();
-        }
+        const PortaFechada fechada;
+        QVERIFY(fechada.porta() != 0);
+        const quint16 portaFechada = fechada.porta();
         Janela j;
         frmMain& w = *j.w;
         j.conf.setServidor(QStringLiteral("127.0.0.1"));

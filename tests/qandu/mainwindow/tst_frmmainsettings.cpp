@@ -11,8 +11,8 @@
 #include <QMessageBox>
 #include <QNetworkProxy>
 #include <QSettings>
-#include <QTcpServer>
 
+#include "portafechada.h"
 #include "admin/frmconfig.h"
 #include "core/cliconf.h"
 #include "core/regiaoidioma.h"
@@ -38,14 +38,6 @@ void limparStore()
 {
     std::unique_ptr<QSettings> s(store());
     s->clear();
-}
-
-// A port with nobody listening on it.
-quint16 portaFechada()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    return s.serverPort();
 }
 
 } // namespace
@@ -221,9 +213,12 @@ private slots:
         QFETCH(QString, usuarioAplicado);
         QFETCH(QString, senhaAplicada);
         Janela j;
-        const quint16 porta = portaFechada();
+        // Two ports nobody listens on: the proxy's and the service's.
+        const PortaFechada proxyFechado, servicoFechado;
+        QVERIFY(proxyFechado.porta() != 0 && servicoFechado.porta() != 0);
+        const quint16 porta = proxyFechado.porta();
         j.conf.setServidor(QStringLiteral("127.0.0.1"));
-        j.conf.setPorta(QString::number(portaFechada()));
+        j.conf.setPorta(QString::number(servicoFechado.porta()));
         j.conf.setProxyHabilitado(habilitado);
         j.conf.setProxyHost(host);
         j.conf.setProxyPorta(porta);
