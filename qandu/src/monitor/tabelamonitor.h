@@ -100,7 +100,8 @@ public:
     CelulaMonitor* item(int linha, int coluna) const;
     // The cell when something was written to it (see modeloMonitor::celulaEscrita).
     CelulaMonitor* celulaEscrita(int linha, int coluna) const;
-    // Between these the view hears of no single row; it is told once at the end.
+    // Between these no changed row is announced to the view; rows moved or hidden are
+    // announced once at the end, and the caller repaints what changed.
     void iniciarLote();
     void terminarLote();
     // Replaces the contents of a cell.
