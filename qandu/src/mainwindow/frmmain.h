@@ -362,6 +362,8 @@ private:
     int32_t motivoDesconexao = 0;
     bool entradaDesconexaoPendente = false;
     int32_t erroConexaoExibido = 0;
+    // While a cancel closes the connections, the failures they report are not counted.
+    bool fechandoConexoes = false;
     frmLogin* janLogin = nullptr;
     frmConfig* janConfig = nullptr;
     QPointer<frmProgresso> progressoLogin;

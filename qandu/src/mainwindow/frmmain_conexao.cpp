@@ -37,6 +37,8 @@ Falha descreverFalha(QAbstractSocket::SocketError erro, const tcpClient* conexao
 
 void frmMain::registrarFalha(QAbstractSocket::SocketError erro, tcpClient* conexao, bool principal)
 {
+    if (fechandoConexoes)
+        return;
     mensagemNova(principal ? tr("Falha na conexão.") : tr("Falha na segunda conexão."), true);
     const Falha falha = descreverFalha(erro, conexao, principal);
     // Bit by bit: the same failure twice still reads as that one failure.

@@ -313,6 +313,10 @@ void frmMain::cancelarLogin(bool silencioso)
     else
         mensagemNova(tr("Login cancelado"));
     loginCancelado = true;
+    // The login has ended (its record, if any, is written above): a failure the closing
+    // connections report from here on (a flush to a peer that has gone) counts for no later
+    // record and shows nothing.
+    fechandoConexoes = true;
     if (progressoLogin) {
         // Closing it from here is not the operator's cancel.
         disconnect(progressoLogin, nullptr, this, nullptr);
@@ -337,6 +341,7 @@ void frmMain::cancelarLogin(bool silencioso)
     tcpPrincipal->close();
     tcpEvento->abort();
     tcpEvento->close();
+    fechandoConexoes = false;
 
     conf->setOcorrenciasCarregadas(false);
     conf->finalizarBd();

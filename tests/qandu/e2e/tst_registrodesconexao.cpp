@@ -194,6 +194,33 @@ private slots:
         QCOMPARE(lerArquivo(QStringLiteral("op1.log")), registro);
     }
 
+    // A failure the connections report while a cancel closes them (a flush to a service
+    // that has gone) comes after the record: it neither reaches the next record nor shows a
+    // box.
+    void falhaAoFecharNaoConta()
+    {
+        PastaAtual pasta;
+        operadorlogin::configurar(1, QStringLiteral("ana"), QStringLiteral("op1"), true);
+        ModalBoxes caixas;
+        cliConf conf;
+        frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
+        conf.setLogin(QStringLiteral("op1"));
+        const int caixasAntes = caixas.quantidade();
+        bool emitida = false;
+        QObject::connect(&w, &frmMain::clearNotificacoes, &w, [&w, &emitida] {
+            if (emitida)
+                return;
+            emitida = true;
+            emit w.getTcpPrincipal()->errorOccurred(QAbstractSocket::RemoteHostClosedError);
+            emit w.getTcpEvento()->errorOccurred(QAbstractSocket::RemoteHostClosedError);
+        });
+        w.cancelarLogin(true);
+        QVERIFY(lerArquivo(QStringLiteral("op1.log")).endsWith("|0|"));
+        QCOMPARE(w.getMotivoDesconexao(), 0);
+        QCOMPARE(caixas.quantidade(), caixasAntes);
+        QCOMPARE(w.getEstadoLogin(), int(frmMain::Deslogado));
+    }
+
     void desligado()
     {
         PastaAtual pasta;
