@@ -7,6 +7,7 @@
 #include "core/inicializacao.h"
 #include "core/languagehelper.h"
 #include "core/sdebug.h"
+#include "link/tcpclient.h"
 #include "mainwindow/frmmain.h"
 
 int main(int argc, char* argv[])
@@ -28,6 +29,10 @@ int main(int argc, char* argv[])
     cliConf conf;
 
     QSettings settings(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
+    // Seconds a connection waits for the rest of a frame before it is taken as lost.
+    const int prazoQuadro = settings.value(QStringLiteral("janConfig/prazoQuadro"), 0).toInt();
+    if (prazoQuadro > 0)
+        tcpClient::setPrazoQuadroPadrao(prazoQuadro * 1000);
     inicializacao::configurarProxyWebEngine(settings);
 
     Q_INIT_RESOURCE(qandu);

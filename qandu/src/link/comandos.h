@@ -21,6 +21,7 @@
 #include "core/strelatoriosgerados.h"
 #include "core/strotinaagendada.h"
 #include "core/sttempodirecaoregra.h"
+#include "link/formaquadro.h"
 
 class cliConf;
 class frmRelatorio;
@@ -60,6 +61,12 @@ public:
     void registrarAck(uint16_t nrComando, Tratador tratador);
     void registrarNack(uint16_t nrComando, Tratador tratador);
     void registrarEvento(uint16_t nrComando, Tratador tratador);
+
+    // What follows the header of a frame of this type and code, told by its handler
+    // (link/comandos_formas.cpp).
+    formaQuadro::Forma forma(uint8_t tipoQuadro, uint16_t nrComando) const;
+    // True when a handler of its own (not the placeholder) takes this frame.
+    bool temTratador(uint8_t tipoQuadro, uint16_t nrComando) const;
 
     // Text naming a command code, for log lines and messages.
     static QString descricaoComando(uint16_t nrComando);

@@ -4,12 +4,27 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QLocale>
+#include <QPointer>
 #include <QTimer>
 #include <cstring>
 
 #include "core/cliconf.h"
 #include "link/comandos.h"
 #include "link/proxyautenticacao.h"
+
+namespace {
+
+int prazoQuadroPadrao = tcpClient::PRAZO_QUADRO;
+
+// The receive buffer drops its consumed head once it is this large.
+constexpr qint64 COMPACTAR_ENTRADA = 1 << 20;
+
+} // namespace
+
+void tcpClient::setPrazoQuadroPadrao(int ms)
+{
+    prazoQuadroPadrao = ms > 0 ? ms : PRAZO_QUADRO;
+}
 
 tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmd, int32_t tipo, QTimer* timerKeepAlive)
     : QTcpSocket(parent), tipo(tipo), conf(conf), cmd(cmd), timerKeepAlive(timerKeepAlive)
@@ -31,9 +46,14 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmd, int32_t tipo
     std::memset(bufferRequisicao, 0, sizeof(bufferRequisicao));
     std::memset(bufferRecepcao, 0, sizeof(bufferRecepcao));
     preencherConstrutores();
+    prazoQuadro = prazoQuadroPadrao;
+    timerPrazo = new QTimer(this);
+    timerPrazo->setSingleShot(true);
+    connect(timerPrazo, &QTimer::timeout, this, &tcpClient::prazoEsgotado);
 
     connect(this, &QIODevice::readyRead, this, &tcpClient::receberPacote);
     connect(this, &QAbstractSocket::errorOccurred, this, &tcpClient::displayError);
+    connect(this, &QAbstractSocket::disconnected, this, &tcpClient::conexaoEncerrada);
     connect(this, &QAbstractSocket::stateChanged, this, &tcpClient::status);
     connect(this, &QAbstractSocket::proxyAuthenticationRequired, this, &tcpClient::onProxyAuthenticationRequired);
 
@@ -91,6 +111,8 @@ bool tcpClient::conectar()
 {
     SDEBUG_TCP(16, " %s\n", "conectar()");
     abort();
+    limparEntrada();
+    pendentes.clear();
     connectToHost(servidor, porta, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     return waitForConnected(ESPERA_CONEXAO);
 }
@@ -178,49 +200,238 @@ void tcpClient::keepAlive(QObject* solicitante)
     enviar(p, 5 + n);
 }
 
+void tcpClient::puxarEntrada()
+{
+    if (posEntrada > 0 && (posEntrada == entrada.size() || posEntrada >= COMPACTAR_ENTRADA)) {
+        entrada.remove(0, int(posEntrada));
+        precisaEntrada = qMax<qint64>(0, precisaEntrada - posEntrada);
+        posEntrada = 0;
+    }
+    const qint64 n = QTcpSocket::bytesAvailable();
+    if (n > 0)
+        entrada.append(read(n));
+}
+
+void tcpClient::limparEntrada()
+{
+    // Never under a frame being decoded: its handler still reads it. The receive loop
+    // drops it once that handler returns.
+    if (recebendo) {
+        entradaDescartada = true;
+        return;
+    }
+    entrada.clear();
+    posEntrada = 0;
+    precisaEntrada = 0;
+    if (timerPrazo)
+        timerPrazo->stop();
+}
+
 void tcpClient::receberPacote()
 {
-    // Bytes that arrive while a frame is being read only add to the buffer that the
-    // running loop reads.
+    // Bytes that arrive while a frame is being decoded stay in the socket until the
+    // running pass takes them.
     if (recebendo)
         return;
     recebendo = true;
+    continuacaoAgendada = false;
+    timerPrazo->stop();
     SDEBUG_TCP(16, " %s\n", "> receberPacote()");
-    SDEBUG_TCP(16, " %s\n", "inicio:");
 
-    // The event loop runs between frames only once a burst has held the thread for a
-    // slice: a flood of small frames costs no loop pass each, and the window still
-    // repaints while it lasts.
+    // A frame is decoded only once it is whole, so no handler ever waits for bytes and
+    // one connection never holds back another. A burst gives the event loop a pass after
+    // each slice, from the loop itself, not nested in this one.
     QElapsedTimer fatia;
     fatia.start();
     const bool rajada = tipo == Eventos && conf;
-    bool transacao = rajada && conf->abrirTransacaoEventos();
-    while (bytesAvailable() > 0) {
-        SDEBUG_TCP(16, " %s\n", "inicio:");
-        uint8_t cabecalho[5] = {0, 0, 0, 0, 0};
-        leia(cabecalho, 1);
-        leia(cabecalho + 1, 2);
-        leia(cabecalho + 3, 2);
-        const uint8_t tipoQuadro = cabecalho[0];
-        const uint16_t codigo = static_cast<uint16_t>(cabecalho[1] | (cabecalho[2] << 8));
-        const uint16_t ticket = static_cast<uint16_t>(cabecalho[3] | (cabecalho[4] << 8));
+    bool transacao = false;
+    const int tamTabela = comandos::TAM_TABELA;
+    const int tamTabelaEvento = comandos::TAM_TABELA_EVENTO;
+    for (;;) {
+        puxarEntrada();
+        const qint64 disponivel = entrada.size() - posEntrada;
+        if (disponivel <= 0 || entrada.size() < precisaEntrada)
+            break;
+        const uint8_t* p = reinterpret_cast<const uint8_t*>(entrada.constData()) + posEntrada;
+        const uint8_t tipoQuadro = p[0];
+        if (!formaQuadro::podeIniciarQuadro(p, disponivel, tamTabela, tamTabelaEvento)) {
+            ressincronizar("tipo ou código desconhecido");
+            continue;
+        }
+        if (disponivel < formaQuadro::TAM_CABECALHO) {
+            precisaEntrada = posEntrada + formaQuadro::TAM_CABECALHO;
+            break;
+        }
+        const uint16_t codigo = static_cast<uint16_t>(p[1] | (p[2] << 8));
+        const uint16_t ticket = static_cast<uint16_t>(p[3] | (p[4] << 8));
+        const formaQuadro::Forma forma = cmd ? cmd->forma(tipoQuadro, codigo) : formaQuadro::Forma::bloco();
+        const formaQuadro::Medida medida = formaQuadro::medir(p, disponivel, forma);
+        if (medida.estado == formaQuadro::Estado::Incompleto) {
+            precisaEntrada = posEntrada + medida.tamanho;
+            break;
+        }
+        // A whole frame must end where another can start.
+        if (medida.estado == formaQuadro::Estado::Malformado
+            || !formaQuadro::podeIniciarQuadro(p + medida.tamanho, disponivel - medida.tamanho, tamTabela,
+                                               tamTabelaEvento)) {
+            ressincronizar(medida.motivo ? medida.motivo : "o quadro não termina onde outro começa");
+            continue;
+        }
+        precisaEntrada = 0;
+        if (rajada && !transacao)
+            transacao = conf->abrirTransacaoEventos();
+        const qint64 inicio = posEntrada;
+        fimQuadro = posEntrada + medida.tamanho;
+        posEntrada += formaQuadro::TAM_CABECALHO;
+        const bool tratado = despachar(tipoQuadro, codigo, ticket);
+        // What the handler left of its frame is passed over; it never reads past it.
+        if (tratado && posEntrada != fimQuadro) {
+            SDEBUG_TCP(16, " quadro %c %u: lidos %lld de %lld bytes\n", tipoQuadro, codigo,
+                       static_cast<long long>(posEntrada - inicio), static_cast<long long>(medida.tamanho));
+            Q_ASSERT_X(false, "tcpClient::receberPacote",
+                       qPrintable(QStringLiteral("handler of %1 %2 read %3 of %4 bytes")
+                                      .arg(QChar(tipoQuadro))
+                                      .arg(codigo)
+                                      .arg(posEntrada - inicio)
+                                      .arg(medida.tamanho)));
+        }
+        posEntrada = qMin<qint64>(fimQuadro, entrada.size());
+        fimQuadro = -1;
+        if (entradaDescartada) {
+            // The handler closed or reopened this connection: what was held belongs to the old one.
+            entradaDescartada = false;
+            entrada.clear();
+            posEntrada = 0;
+            precisaEntrada = 0;
+        }
+        SDEBUG_TCP(8, "DEB_PACOTE:  %d %d %d\n", tipoQuadro, codigo, static_cast<int>(entrada.size() - posEntrada));
 
-        despachar(tipoQuadro, codigo, ticket);
-
-        SDEBUG_TCP(8, "DEB_PACOTE:  %d %d %d\n", tipoQuadro, codigo, static_cast<int>(bytesAvailable()));
         if (fatia.elapsed() >= FATIA_RECEPCAO_MS) {
-            if (transacao)
-                conf->fecharTransacaoEventos();
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            transacao = rajada && bytesAvailable() > 0 && conf->abrirTransacaoEventos();
-            fatia.restart();
+            continuarRecepcao();
+            break;
         }
     }
     if (transacao)
         conf->fecharTransacaoEventos();
+    if (state() == QAbstractSocket::UnconnectedState && !continuacaoAgendada && posEntrada < entrada.size())
+        decodificarResto();
     recebendo = false;
+    if (entradaDescartada) {
+        entradaDescartada = false;
+        limparEntrada();
+    }
+    if (state() != QAbstractSocket::ConnectedState) {
+        if (!continuacaoAgendada)
+            limparEntrada();
+    } else if (posEntrada < entrada.size() && !continuacaoAgendada) {
+        timerPrazo->start(prazoQuadro);
+    }
     if (excluirAoTerminar)
         deleteLater();
+}
+
+void tcpClient::decodificarResto()
+{
+    // The connection ended in the middle of a frame: its handler reads what came, finds
+    // it short as when a read fails, keeps what it could and reports the answer.
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(entrada.constData()) + posEntrada;
+    const qint64 disponivel = entrada.size() - posEntrada;
+    if (disponivel >= formaQuadro::TAM_CABECALHO
+        && formaQuadro::podeIniciarQuadro(p, disponivel, comandos::TAM_TABELA, comandos::TAM_TABELA_EVENTO)) {
+        SDEBUG_TCP(16, " conexão encerrada com %lld bytes de um quadro incompleto\n",
+                   static_cast<long long>(disponivel));
+        const uint8_t tipoQuadro = p[0];
+        const uint16_t codigo = static_cast<uint16_t>(p[1] | (p[2] << 8));
+        const uint16_t ticket = static_cast<uint16_t>(p[3] | (p[4] << 8));
+        fimQuadro = entrada.size();
+        posEntrada += formaQuadro::TAM_CABECALHO;
+        despachar(tipoQuadro, codigo, ticket);
+        fimQuadro = -1;
+    }
+    posEntrada = entrada.size();
+}
+
+void tcpClient::conexaoEncerrada()
+{
+    // Whole frames still held are decoded, then what is left of the last one.
+    if (!recebendo && posEntrada < entrada.size() + QTcpSocket::bytesAvailable())
+        QMetaObject::invokeMethod(this, &tcpClient::receberPacote, Qt::QueuedConnection);
+}
+
+void tcpClient::continuarRecepcao()
+{
+    if (continuacaoAgendada)
+        return;
+    continuacaoAgendada = true;
+    QMetaObject::invokeMethod(this, &tcpClient::receberPacote, Qt::QueuedConnection);
+}
+
+bool tcpClient::candidatoQuadro(qint64 pos, bool* incompleto)
+{
+    *incompleto = false;
+    const qint64 n = entrada.size() - pos;
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(entrada.constData()) + pos;
+    if (!formaQuadro::podeIniciarQuadro(p, n, comandos::TAM_TABELA, comandos::TAM_TABELA_EVENTO))
+        return false;
+    if (n < formaQuadro::TAM_CABECALHO) {
+        *incompleto = true;
+        return true;
+    }
+    const uint16_t codigo = static_cast<uint16_t>(p[1] | (p[2] << 8));
+    const uint16_t ticket = static_cast<uint16_t>(p[3] | (p[4] << 8));
+    if (!cmd || !cmd->temTratador(p[0], codigo))
+        return false;
+    // An answer names a request of its own code that this connection is waiting for.
+    if ((p[0] == 'A' || p[0] == 'N') && pendentes.value(ticket, 0xFFFF) != codigo)
+        return false;
+    const formaQuadro::Medida m = formaQuadro::medir(p, n, cmd->forma(p[0], codigo));
+    if (m.estado == formaQuadro::Estado::Incompleto) {
+        *incompleto = true;
+        return true;
+    }
+    return m.estado == formaQuadro::Estado::Inteiro
+           && formaQuadro::podeIniciarQuadro(p + m.tamanho, n - m.tamanho, comandos::TAM_TABELA,
+                                             comandos::TAM_TABELA_EVENTO);
+}
+
+void tcpClient::ressincronizar(const char* motivo)
+{
+    const qint64 inicio = posEntrada;
+    const qint64 held = entrada.size() - inicio;
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(entrada.constData()) + inicio;
+    const uint8_t tipoQuadro = p[0];
+    const int codigo = held >= 3 ? (p[1] | (p[2] << 8)) : -1;
+    qint64 pos = inicio + 1;
+    for (; pos < entrada.size(); ++pos) {
+        bool incompleto = false;
+        if (candidatoQuadro(pos, &incompleto))
+            break;
+    }
+    posEntrada = pos;
+    precisaEntrada = 0;
+    ++quadrosDescartados;
+    if (tipoQuadro == 'E')
+        ++eventosDescartados;
+    SDEBUG_TCP(16, " quadro malformado (%s): %lld bytes descartados; até agora %llu quadros e %llu eventos\n",
+               motivo, static_cast<long long>(pos - inicio), static_cast<unsigned long long>(quadrosDescartados),
+               static_cast<unsigned long long>(eventosDescartados));
+    // A damaged answer is still reported as an unexpected answer to its request.
+    if ((tipoQuadro == 'A' || tipoQuadro == 'N') && codigo > 0 && codigo < comandos::TAM_TABELA)
+        erroComando(static_cast<uint16_t>(codigo));
+}
+
+void tcpClient::prazoEsgotado()
+{
+    if (recebendo || posEntrada >= entrada.size() || state() != QAbstractSocket::ConnectedState)
+        return;
+    SDEBUG_TCP(16, " quadro incompleto sem bytes novos por %d ms: conexão encerrada\n", prazoQuadro);
+    // Reported as when the service closes the connection.
+    QPointer<tcpClient> vivo(this);
+    setSocketError(QAbstractSocket::RemoteHostClosedError);
+    setErrorString(tr("Conexão encerrada pelo servidor."));
+    emit errorOccurred(QAbstractSocket::RemoteHostClosedError);
+    if (vivo && state() != QAbstractSocket::UnconnectedState)
+        abort();
 }
 
 void tcpClient::encerrarEExcluir()
@@ -233,7 +444,7 @@ void tcpClient::encerrarEExcluir()
         deleteLater();
 }
 
-void tcpClient::despachar(uint8_t tipoQuadro, uint16_t codigo, uint16_t ticket)
+bool tcpClient::despachar(uint8_t tipoQuadro, uint16_t codigo, uint16_t ticket)
 {
     comandos::Tratador tratador = nullptr;
     const char* ok = nullptr;
@@ -249,16 +460,28 @@ void tcpClient::despachar(uint8_t tipoQuadro, uint16_t codigo, uint16_t ticket)
     } else if (tipoQuadro == 'K' && codigo == 0) {
         uint8_t contagem = 0;
         leia(&contagem, 1);
-        return;
+        return true;
     } else {
         tratarComandoDesconhecido(tipoQuadro);
-        return;
+        return false;
+    }
+
+    if (tipoQuadro == 'A' || tipoQuadro == 'N') {
+        // An answer is taken only for a request of its own code; the request stays waiting.
+        const auto pedido = pendentes.constFind(ticket);
+        if (pedido != pendentes.constEnd() && pedido.value() != codigo) {
+            SDEBUG_TCP(16, " resposta %u com o ticket %u do comando %u recusada\n", codigo, ticket, pedido.value());
+            erroComando(codigo);
+            return false;
+        }
+        if (pedido != pendentes.constEnd())
+            pendentes.remove(ticket);
     }
 
     ultimoComando = codigo;
     if (!tratador) {
         erroComando(codigo);
-        return;
+        return false;
     }
     int r = (cmd->*tratador)(this, codigo, ticket);
     if (conf && (tipoQuadro == 'A' || tipoQuadro == 'N'))
@@ -267,17 +490,24 @@ void tcpClient::despachar(uint8_t tipoQuadro, uint16_t codigo, uint16_t ticket)
         SDEBUG_TCP(16, " %s\n", ok);
     else
         erroComando(codigo);
+    return r == 0;
 }
 
 void tcpClient::tratarComandoDesconhecido(uint8_t identificador)
 {
-    SDEBUG_TCP(8, " %s%d\n", "XXXXXXXXXXXXXXXXXXXX bytesAvailable = ", static_cast<int>(bytesAvailable()));
+    SDEBUG_TCP(8, " %s%d\n", "XXXXXXXXXXXXXXXXXXXX bytesAvailable = ",
+               static_cast<int>(entrada.size() - posEntrada + QTcpSocket::bytesAvailable()));
     SDEBUG_TCP(8, " %s%d\n", "PKT_DESCONHECIDO XXXXXXXXXXXXXXXXXXXX bytesAvailable = ", identificador);
     // Frames carry no length: everything buffered is dropped to get back in step.
-    while (bytesAvailable() > 0) {
-        qint64 n = read(reinterpret_cast<char*>(bufferDescarte), sizeof(bufferDescarte));
-        if (n <= 0)
-            break;
+    if (fimQuadro >= 0) {
+        posEntrada = fimQuadro;
+    } else {
+        posEntrada = entrada.size();
+        while (QTcpSocket::bytesAvailable() > 0) {
+            qint64 n = read(reinterpret_cast<char*>(bufferDescarte), sizeof(bufferDescarte));
+            if (n <= 0)
+                break;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QAuthenticator>
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QVector>
@@ -67,6 +68,9 @@ public:
     static constexpr int ESPERA_CONEXAO = 10000;
     // Longest run of frames read before the event loop gets a pass (ms).
     static constexpr int FATIA_RECEPCAO_MS = 20;
+    // Longest wait for the rest of a frame with no byte arriving (ms); then the connection
+    // is reported lost as when the service closes it.
+    static constexpr int PRAZO_QUADRO = 60000;
 
     enum Tipo : int32_t { Principal = 0, Eventos = 1, Temporaria = 2 };
 
@@ -90,6 +94,15 @@ public:
     qint64 enviar(const void* dados, qint64 tamanho);
     void erroComando(uint16_t codigo);
 
+    // Wait for the rest of a frame (PRAZO_QUADRO; the setting "janConfig/prazoQuadro" in
+    // seconds, read at start; tests shorten it). The default applies to connections made after.
+    void setPrazoQuadro(int ms) { prazoQuadro = ms > 0 ? ms : PRAZO_QUADRO; }
+    int getPrazoQuadro() const { return prazoQuadro; }
+    static void setPrazoQuadroPadrao(int ms);
+    // Frames dropped to get back in step after damaged bytes, and the events among them.
+    quint64 getQuadrosDescartados() const { return quadrosDescartados; }
+    quint64 getEventosDescartados() const { return eventosDescartados; }
+
     // Keep-alive period restarted by every write (60 s; tests shorten it).
     void setIntervaloKeepAlive(int ms) { intervaloKeepAlive = ms; }
     int getIntervaloKeepAlive() const { return intervaloKeepAlive; }
@@ -109,8 +122,11 @@ public:
     qint64 responderEvento(uint16_t ticket, uint16_t codigo);
     qint64 recusarEvento(uint16_t ticket, uint16_t codigo, const char* motivo);
 
-    // Reads exactly n bytes, running the event loop while they are missing; returns
-    // fewer when the connection fails.
+    // Reads exactly n bytes of the frame being decoded; fewer at the frame's end (the
+    // receive loop runs a decoder only once its whole frame is held, so nothing waits).
+    // Outside the receive loop (callers that read the connection themselves) it waits for
+    // missing bytes, running the event loop, until the connection fails or no byte has
+    // come for the frame deadline.
     qint64 leia(void* destino, qint64 n);
     // Reads and drops n bytes.
     qint64 descartar(qint64 n);
@@ -718,7 +734,21 @@ private:
     int stub_comando(QObject* solicitante, uint16_t comando, uint32_t veioid);
     void preencherConstrutores();
     void ligarCadeiaLogin();
-    void despachar(uint8_t tipoQuadro, uint16_t codigo, uint16_t ticket);
+    // Runs the handler of one whole frame held at the read position; false when the frame
+    // was refused without running it.
+    bool despachar(uint8_t tipoQuadro, uint16_t codigo, uint16_t ticket);
+    // Receive buffer of the connection: bytes taken from the socket, decoded only as whole
+    // frames.
+    void puxarEntrada();
+    void limparEntrada();
+    // A frame that cannot be measured: dropped up to the next place where a frame can
+    // start. False when more bytes are needed to tell.
+    void ressincronizar(const char* motivo);
+    bool candidatoQuadro(qint64 pos, bool* incompleto);
+    void prazoEsgotado();
+    void continuarRecepcao();
+    void conexaoEncerrada();
+    void decodificarResto();
     void zerarRequisicao(size_t tamanho);
     // Frames of the state tables and of the vehicle-id arrays (request files).
     void enviarTabelaEstados(QObject* solicitante, uint16_t codigo, uint32_t veioid, const uint8_t tabela[256][2]);
@@ -748,6 +778,20 @@ private:
     int intervaloKeepAlive = INTERVALO_KEEPALIVE;
     bool recebendo = false;
     bool excluirAoTerminar = false;
+    bool continuacaoAgendada = false;
+    bool entradaDescartada = false;
+    QByteArray entrada;
+    qint64 posEntrada = 0;
+    // End of the frame being decoded in entrada; -1 outside the receive loop.
+    qint64 fimQuadro = -1;
+    // Bytes entrada must hold before the frame at posEntrada is measured again.
+    qint64 precisaEntrada = 0;
+    QTimer* timerPrazo = nullptr;
+    int prazoQuadro = PRAZO_QUADRO;
+    // Requests sent on this connection and not yet answered: ticket -> code.
+    QHash<uint16_t, uint16_t> pendentes;
+    quint64 quadrosDescartados = 0;
+    quint64 eventosDescartados = 0;
     std::function<QDateTime()> relogio;
 };
 

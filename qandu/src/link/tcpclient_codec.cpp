@@ -1,6 +1,9 @@
 #include "link/tcpclient.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
 #include <cstring>
 
@@ -59,27 +62,67 @@ qint64 tcpClient::recusarEvento(uint16_t ticket, uint16_t codigo, const char* mo
 
 qint64 tcpClient::leia(void* destino, qint64 n)
 {
-    qint64 total = 0;
     char* d = static_cast<char*>(destino);
+    if (n <= 0)
+        return 0;
+    if (fimQuadro >= 0) {
+        // Inside a whole frame: never past its end, never a wait.
+        const qint64 k = qBound<qint64>(0, qMin<qint64>(fimQuadro, entrada.size()) - posEntrada, n);
+        if (k > 0)
+            std::memcpy(d, entrada.constData() + posEntrada, size_t(k));
+        posEntrada += k;
+        if (k < n)
+            SDEBUG_TCP(16, " %s\n", "Erro grave na leitura dos dados na rede!");
+        return k;
+    }
+
+    // Outside the receive loop: the bytes held first, then the socket.
+    qint64 total = qBound<qint64>(0, entrada.size() - posEntrada, n);
+    if (total > 0) {
+        std::memcpy(d, entrada.constData() + posEntrada, size_t(total));
+        posEntrada += total;
+    }
+    QElapsedTimer silencio;
+    silencio.start();
     while (total < n) {
         qint64 r;
-        if (!isOpen() || (state() != QAbstractSocket::ConnectedState && bytesAvailable() <= 0))
+        if (!isOpen() || (state() != QAbstractSocket::ConnectedState && QTcpSocket::bytesAvailable() <= 0))
             r = -1;
         else
             r = read(d + total, n - total);
+        if (r > 0)
+            silencio.restart();
+        else if (r == 0 && silencio.elapsed() >= prazoQuadro)
+            r = -1;
         if (r < 0) {
             SDEBUG_TCP(16, " %s\n", "Erro grave na leitura dos dados na rede!");
             return total;
         }
         total += r;
-        if (total < n)
-            QCoreApplication::processEvents(r == 0 ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+        if (total < n && r == 0) {
+            // Waits for bytes, a drop or the deadline, whichever comes first.
+            QEventLoop espera;
+            QTimer relogio;
+            relogio.setSingleShot(true);
+            connect(&relogio, &QTimer::timeout, &espera, &QEventLoop::quit);
+            connect(this, &QIODevice::readyRead, &espera, &QEventLoop::quit);
+            connect(this, &QAbstractSocket::disconnected, &espera, &QEventLoop::quit);
+            relogio.start(int(qMax<qint64>(1, prazoQuadro - silencio.elapsed())));
+            espera.exec();
+        }
     }
     return total;
 }
 
 qint64 tcpClient::descartar(qint64 n)
 {
+    if (fimQuadro >= 0) {
+        const qint64 k = qBound<qint64>(0, qMin<qint64>(fimQuadro, entrada.size()) - posEntrada, n);
+        posEntrada += k;
+        if (k < n)
+            SDEBUG_TCP(16, " %s\n", "Erro grave na leitura dos dados na rede!");
+        return k;
+    }
     qint64 total = 0;
     while (total < n) {
         qint64 parte = n - total;
@@ -99,10 +142,13 @@ int tcpClient::parser(std::initializer_list<Destino> destinos)
 }
 
 // Length of the parameter block at the head of the socket's buffer when it is all
-// there and fits the discard buffer, else 0. Only looks: nothing is consumed.
+// there and fits the discard buffer, else 0. Only looks: nothing is consumed. Used
+// outside the receive loop, with nothing held in the receive buffer.
 qint64 tcpClient::blocoDisponivel()
 {
-    const qint64 disponivel = bytesAvailable();
+    if (posEntrada < entrada.size())
+        return 0;
+    const qint64 disponivel = QTcpSocket::bytesAvailable();
     qint64 olhado = 0;
     for (qint64 janela : {qint64(768), qint64(8192), qint64(sizeof(bufferDescarte))}) {
         if (olhado >= disponivel)
@@ -127,6 +173,21 @@ qint64 tcpClient::blocoDisponivel()
 int tcpClient::parser(const Destino* destinos, int quantidade)
 {
     SDEBUG_TCP(16, " %s\n", "parser()");
+    if (fimQuadro >= 0) {
+        // The whole frame is held: the block is walked in place.
+        const uint8_t* base = reinterpret_cast<const uint8_t*>(entrada.constData());
+        const qint64 fim = qMin<qint64>(fimQuadro, entrada.size());
+        if (posEntrada >= fim || base[posEntrada] == 0) {
+            if (posEntrada < fim)
+                ++posEntrada;
+            SDEBUG_TCP(16, " %s\n", SDEBUG_TXT(QStringLiteral("não existem parâmetros")));
+            return 0;
+        }
+        size_t usados = 0;
+        const int n = codec::lerElemento(base + posEntrada, base + fim, &usados, destinos, destinos ? quantidade : 0);
+        posEntrada += qint64(usados);
+        return n;
+    }
     // A block already whole in the buffer is taken in one read and walked in memory.
     const qint64 bloco = blocoDisponivel();
     if (bloco > 0 && read(reinterpret_cast<char*>(bufferDescarte), bloco) == bloco)

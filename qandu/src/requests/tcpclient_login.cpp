@@ -129,6 +129,8 @@ void tcpClient::report(QObject* solicitante)
     if (!podeEnviar(85))
         return;
     const uint16_t ticket = conf ? conf->novoComando(85, QVariant(), solicitante) : 0;
+    if (conf)
+        pendentes.insert(ticket, 85);
     const uint16_t pid = conf ? conf->getPid() : 0;
     uint8_t* p = bufferRequisicao;
     p[0] = 'R';

@@ -79,7 +79,8 @@ private slots:
         QVERIFY(entregues.last());
         QCOMPARE(entregues.last().data(), w.getTcpTemporaria());
         QCOMPARE(w.getTcpTemporaria()->getNome(), QStringLiteral("tcpClientTemporaria"));
-        QVERIFY(servico.quadros('R').size() >= 2);
+        // A connection replaced before its frame went out drops it with the connection.
+        QVERIFY(!servico.quadros('R').isEmpty());
     }
 
     void servicoInacessivel()

@@ -532,6 +532,12 @@ Resposta bruta(const QByteArray& depoisDoCabecalho, int codigo = -1)
     return r;
 }
 
+Resposta semTicketPendente(Resposta r)
+{
+    r.ticket = 0xFFF0;
+    return r;
+}
+
 Bloco macro(quint32 id, const QString& nome)
 {
     return Bloco().u32(id).texto(nome).texto("c").texto("m").u8(0);
@@ -588,7 +594,10 @@ void tst_teclados::bordas_data()
               QCOMPARE(e.contar("select count(*) from macro_teclado_kx71"), 3);
               QCOMPARE(e.contar("select mtkxtmttoid * 10 + mtkxsqmoid from macro_teclado_kx71 where mtkxoid = 13"), 45);
           });
-    linha("134 02 00 00 00 le um byte", 363, macros, bruta(QByteArray("\x02\x00\x00\x00", 4) + emArrays({a134}).mid(1), 134),
+    // The client never asks 134: its answer comes under a ticket no request waits on (an
+    // answer under the 363's ticket would be refused as another request's).
+    linha("134 02 00 00 00 le um byte", 363, macros,
+          semTicketPendente(bruta(QByteArray("\x02\x00\x00\x00", 4) + emArrays({a134}).mid(1), 134)),
           SIGNAL(getMacroKx71Ok(uint16_t)), true, [](Estacao& e, const QList<QVariant>&) {
               // Count 2: an empty array from the three zero bytes, then the one array.
               QCOMPARE(e.contar("select count(*) from macro_teclado_kx71"), 2);

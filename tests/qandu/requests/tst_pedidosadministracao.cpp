@@ -530,15 +530,18 @@ private slots:
         }
     }
 
-    // The answer of another code with the same ticket leaves the password alone.
+    // The answer of another code with the same ticket is refused and leaves the password alone.
     void outroCodigoNaoApaga()
     {
         Ligacao l;
         QVERIFY(l.conectar());
         l.cliente->inserirLogin(nullptr, "op", "Ana", "a@b", "segredo", 1, 2, 3);
         QSignalSpy aceitos(&l.cmd, &comandos::comandoAceito);
+        QSignalSpy avisos(l.cliente, &tcpClient::novoEvento);
         l.srv.escrever(hex("41 3C 00 00 00 00"));   // 60 with ticket 0
-        QTRY_COMPARE(aceitos.size(), 1);
+        QTRY_COMPARE(avisos.size(), 1);
+        QCOMPARE(avisos.at(0).at(1).toList().at(0).toString(), QStringLiteral("Resposta inesperada do servidor"));
+        QCOMPARE(aceitos.size(), 0);
         QCOMPARE(l.conf.getComando(0).dados.toList().at(3).toString(), QStringLiteral("segredo"));
     }
 };

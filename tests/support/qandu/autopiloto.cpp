@@ -1,15 +1,28 @@
 // Preloaded into the qandu program by process tests (LD_PRELOAD): plays the operator.
 // The first login dialog is filled with the password of QANDU_AUTOPILOTO_SENHA and
 // confirmed; any later one is cancelled and the main window closed. Every message box is
-// answered with its default button. Each step is written to the standard error as a line
-// beginning with "autopiloto:".
+// answered with its default button. Once the file named by QANDU_AUTOPILOTO_SAIR_ARQUIVO
+// exists, the main window is closed (the exit question takes its default, "Sim"). Each step
+// is written to the standard error as a line beginning with "autopiloto:".
+//
+// With QANDU_AUTOPILOTO_SOAK=1 the operator stays instead for QANDU_AUTOPILOTO_SOAK_MS
+// milliseconds (see "Ensaio" below), then closes the main window.
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QPointer>
 #include <QTimer>
@@ -34,8 +47,23 @@ void fecharJanelaPrincipal()
             QTimer::singleShot(0, w, [w] { w->close(); });
 }
 
+bool saidaPedida = false;
+
+void olharSaida()
+{
+    if (saidaPedida)
+        return;
+    const QString arquivo = qEnvironmentVariable("QANDU_AUTOPILOTO_SAIR_ARQUIVO");
+    if (arquivo.isEmpty() || !QFileInfo::exists(arquivo))
+        return;
+    saidaPedida = true;
+    relatar(QStringLiteral("sair"));
+    fecharJanelaPrincipal();
+}
+
 void olhar()
 {
+    olharSaida();
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || modal == tratado || !modal->isVisible())
         return;
@@ -71,10 +99,370 @@ void olhar()
     QTimer::singleShot(0, dialogo, [dialogo] { dialogo->accept(); });
 }
 
+// --- Ensaio: a long run against a service that damages frames ---
+// Every login dialog is filled and confirmed, and a login that ends (a connection lost) is
+// started again from the "Login" action. While logged in, a register, a report and a
+// vehicle window are opened in turn, one each PASSO_MS, and closed at the next step; a
+// modal dialog is rejected after VIDA_MODAL_MS. The updates reaching the monitor table's
+// model are counted. Lines, times in milliseconds since the epoch: "logado T",
+// "deslogado T", "monitor T N" (T: the last update counted, N: updates so far), "abrir T
+// ...", "fechar T ...", "logar de novo T", "sair T".
+
+const qint64 PASSO_MS = 1000;
+const int VIDA_MODAL_MS = 800;
+const qint64 RELATO_MS = 500;
+const qint64 FOLGA_LOGIN_MS = 1500;    // after a login, before the first window
+const qint64 ESPERA_RELOGIN_MS = 3000; // logged out and idle this long: log in again
+const int LINHAS_VEICULO = 50;         // vehicle windows come from the first rows
+const char* const MARCA = "autopilotoTratado";
+
+struct Ensaio
+{
+    QElapsedTimer relogio;
+    qint64 duracao = 240000;
+    QPointer<QMainWindow> principal;
+    QPointer<QAction> acaoLogado;   // enabled only while logged in
+    QPointer<QAction> acaoLogar;
+    QPointer<QAbstractItemModel> modelo;
+    bool logado = false;
+    bool jaLogou = false;
+    qint64 mudancaLogin = 0;        // relogio at the last login or logout
+    qint64 ultimaTentativa = 0;
+    quint64 atualizacoes = 0;
+    quint64 relatadas = 0;
+    qint64 ultimaAtualizacao = 0;
+    qint64 proximoRelato = 0;
+    qint64 proximoPasso = 0;
+    int passo = 0;
+    int cadastro = 0;
+    int relatorio = 0;
+    int veiculo = 0;
+    int logins = 0;
+    bool saindo = false;
+    bool saidaPedida = false;
+};
+
+Ensaio ensaio;
+
+bool emEnsaio()
+{
+    static const bool ligado = qEnvironmentVariableIntValue("QANDU_AUTOPILOTO_SOAK") != 0;
+    return ligado;
+}
+
+qint64 agora()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+void iniciarEnsaio()
+{
+    ensaio.relogio.start();
+    bool ok = false;
+    const qint64 ms = qEnvironmentVariable("QANDU_AUTOPILOTO_SOAK_MS").toLongLong(&ok);
+    if (ok && ms > 0)
+        ensaio.duracao = ms;
+    relatar(QStringLiteral("ensaio %1 ms").arg(ensaio.duracao));
+}
+
+QString semAtalho(QString texto)
+{
+    return texto.remove(QLatin1Char('&'));
+}
+
+// Leaf actions of a menu and its submenus, as the operator can choose them.
+void juntarAcoes(const QMenu* menu, QList<QAction*>* acoes)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
+            continue;
+        if (a->menu())
+            juntarAcoes(a->menu(), acoes);
+        else
+            acoes->append(a);
+    }
+}
+
+QList<QAction*> acoesDoMenu(QMainWindow* w, const QString& titulo)
+{
+    QList<QAction*> acoes;
+    for (QAction* a : w->menuBar()->actions())
+        if (a->menu() && semAtalho(a->text()) == titulo)
+            juntarAcoes(a->menu(), &acoes);
+    return acoes;
+}
+
+QAbstractItemView* tabelaMonitor(QMainWindow* w)
+{
+    auto* t = w->findChild<QAbstractItemView*>(QStringLiteral("tbMonitor"));
+    return t && t->inherits("tabelaMonitor") ? t : nullptr;
+}
+
+bool progressoVisivel()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("QProgressDialog"))
+            return true;
+    return false;
+}
+
+// A window the run opened (or the program showed on its own): closed at the next step.
+bool janelaAberta(const QWidget* w)
+{
+    if (w == ensaio.principal || !w->isVisible() || w->windowModality() != Qt::NonModal)
+        return false;
+    const Qt::WindowType tipo = w->windowType();
+    if (tipo != Qt::Window && tipo != Qt::Dialog)
+        return false;
+    for (const char* classe : {"frmMain", "frmLogin", "QMessageBox", "QProgressDialog", "QDockWidget", "QMenu"})
+        if (w->inherits(classe))
+            return false;
+    return true;
+}
+
+void fecharJanelas()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (janelaAberta(w)) {
+            relatar(QStringLiteral("fechar %1 %2 %3")
+                        .arg(agora())
+                        .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle()));
+            QPointer<QWidget> alvo(w);
+            QTimer::singleShot(0, w, [alvo] {
+                if (alvo)
+                    alvo->close();
+            });
+        }
+}
+
+void disparar(QAction* acao)
+{
+    QPointer<QAction> alvo(acao);
+    QTimer::singleShot(0, acao, [alvo] {
+        if (alvo)
+            alvo->trigger();
+    });
+}
+
+// A double click on a row of the monitor, as the operator opens a vehicle.
+bool abrirVeiculo(QMainWindow* w)
+{
+    QAbstractItemView* tabela = tabelaMonitor(w);
+    QAbstractItemModel* m = tabela ? tabela->model() : nullptr;
+    if (!m || m->rowCount() == 0)
+        return false;
+    const int linha = ensaio.veiculo++ % qMin(m->rowCount(), LINHAS_VEICULO);
+    const QModelIndex indice = m->index(linha, 1);
+    tabela->scrollTo(indice);
+    const QRect r = tabela->visualRect(indice);
+    if (!r.isValid())
+        return false;
+    relatar(QStringLiteral("abrir %1 veículo linha %2 %3").arg(agora()).arg(linha).arg(indice.data().toString()));
+    const QPoint p = r.center();
+    const QPoint global = tabela->viewport()->mapToGlobal(p);
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons botoes = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(tipo, p, global, Qt::LeftButton, botoes, Qt::NoModifier);
+        QApplication::sendEvent(tabela->viewport(), &e);
+    }
+    return true;
+}
+
+// The next window in turn: a register, a report, a vehicle.
+void abrirProxima(QMainWindow* w)
+{
+    for (int tentativa = 0; tentativa < 3; ++tentativa) {
+        switch (ensaio.passo++ % 3) {
+        case 0: {
+            const QList<QAction*> acoes = acoesDoMenu(w, QStringLiteral("Cadastro"));
+            if (acoes.isEmpty())
+                break;
+            QAction* a = acoes.at(ensaio.cadastro++ % acoes.size());
+            relatar(QStringLiteral("abrir %1 cadastro %2").arg(agora()).arg(semAtalho(a->text())));
+            disparar(a);
+            return;
+        }
+        case 1: {
+            const QList<QAction*> acoes = acoesDoMenu(w, QStringLiteral("Relatórios"));
+            if (acoes.isEmpty())
+                break;
+            QAction* a = acoes.at(ensaio.relatorio++ % acoes.size());
+            relatar(QStringLiteral("abrir %1 relatório %2").arg(agora()).arg(semAtalho(a->text())));
+            disparar(a);
+            return;
+        }
+        default:
+            if (abrirVeiculo(w))
+                return;
+            break;
+        }
+    }
+}
+
+void contarMonitor(QMainWindow* w)
+{
+    QAbstractItemView* tabela = tabelaMonitor(w);
+    QAbstractItemModel* m = tabela ? tabela->model() : nullptr;
+    if (!m || m == ensaio.modelo)
+        return;
+    ensaio.modelo = m;
+    QObject::connect(m, &QAbstractItemModel::dataChanged, m, [] {
+        ++ensaio.atualizacoes;
+        ensaio.ultimaAtualizacao = agora();
+    });
+}
+
+void relatarMonitor()
+{
+    if (ensaio.atualizacoes == ensaio.relatadas)
+        return;
+    ensaio.relatadas = ensaio.atualizacoes;
+    relatar(QStringLiteral("monitor %1 %2").arg(ensaio.ultimaAtualizacao).arg(ensaio.atualizacoes));
+}
+
+// Message boxes take their default button, the login dialog is confirmed (rejected once
+// the run is over), any other modal dialog is rejected after a moment. The progress of a
+// login is left alone.
+void olharModalEnsaio()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal->property(MARCA).toBool() || modal->inherits("QProgressDialog"))
+        return;
+    auto* dialogo = qobject_cast<QDialog*>(modal);
+    if (!dialogo)
+        return;
+    modal->setProperty(MARCA, true);
+    QPointer<QDialog> alvo(dialogo);
+    if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
+        relatar(QStringLiteral("caixa ") + caixa->text().simplified());
+        QTimer::singleShot(0, caixa, [alvo] {
+            if (!alvo)
+                return;
+            alvo->setProperty(MARCA, QVariant());
+            auto* c = static_cast<QMessageBox*>(alvo.data());
+            if (QAbstractButton* b = c->defaultButton())
+                b->click();
+            else
+                c->done(0);
+        });
+        return;
+    }
+    if (modal->inherits("frmLogin") && !ensaio.saindo) {
+        ++ensaio.logins;
+        ensaio.ultimaTentativa = ensaio.relogio.elapsed();
+        relatar(QStringLiteral("login %1").arg(ensaio.logins));
+        if (auto* senha = modal->findChild<QLineEdit*>(QStringLiteral("txtSenha")))
+            senha->setText(qEnvironmentVariable("QANDU_AUTOPILOTO_SENHA"));
+        // Accepted from a timer of its own: the login runs inside it.
+        QTimer::singleShot(0, dialogo, [alvo] {
+            if (!alvo)
+                return;
+            alvo->setProperty(MARCA, QVariant());
+            alvo->accept();
+        });
+        return;
+    }
+    relatar(QStringLiteral("fechar %1 %2 %3")
+                .arg(agora())
+                .arg(QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle()));
+    QTimer::singleShot(ensaio.saindo ? 0 : VIDA_MODAL_MS, dialogo, [alvo] {
+        if (!alvo)
+            return;
+        alvo->setProperty(MARCA, QVariant());
+        alvo->reject();
+    });
+}
+
+void olharLoginEnsaio()
+{
+    QMainWindow* w = ensaio.principal;
+    if (!ensaio.acaoLogado)
+        ensaio.acaoLogado = w->findChild<QAction*>(QStringLiteral("acaoNovaJanelaMapa"));
+    if (!ensaio.acaoLogar)
+        ensaio.acaoLogar = w->findChild<QAction*>(QStringLiteral("acaoLogar"));
+    const qint64 t = ensaio.relogio.elapsed();
+    const bool logado = ensaio.acaoLogado && ensaio.acaoLogado->isEnabled();
+    if (logado != ensaio.logado) {
+        ensaio.logado = logado;
+        ensaio.mudancaLogin = t;
+        relatar(QStringLiteral("%1 %2").arg(logado ? QStringLiteral("logado") : QStringLiteral("deslogado")).arg(agora()));
+        if (logado) {
+            ensaio.jaLogou = true;
+            ensaio.proximoPasso = t + FOLGA_LOGIN_MS;
+        }
+    }
+    // The program shows the first login itself; a login lost is started again here.
+    if (logado || !ensaio.jaLogou || ensaio.saindo || !ensaio.acaoLogar || QApplication::activeModalWidget()
+        || progressoVisivel() || t - ensaio.mudancaLogin < ESPERA_RELOGIN_MS
+        || t - ensaio.ultimaTentativa < ESPERA_RELOGIN_MS)
+        return;
+    ensaio.ultimaTentativa = t;
+    relatar(QStringLiteral("logar de novo %1").arg(agora()));
+    disparar(ensaio.acaoLogar);
+}
+
+void olharEnsaio()
+{
+    olharModalEnsaio();
+    if (ensaio.saidaPedida)
+        return;
+    if (!ensaio.principal) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("frmMain"))
+                ensaio.principal = qobject_cast<QMainWindow*>(w);
+        if (!ensaio.principal)
+            return;
+    }
+    QMainWindow* w = ensaio.principal;
+    contarMonitor(w);
+    const qint64 t = ensaio.relogio.elapsed();
+    if (t >= ensaio.proximoRelato) {
+        ensaio.proximoRelato = t + RELATO_MS;
+        relatarMonitor();
+    }
+    olharLoginEnsaio();
+
+    if (!ensaio.saindo && t >= ensaio.duracao) {
+        ensaio.saindo = true;
+        relatar(QStringLiteral("fim do ensaio"));
+    }
+    if (ensaio.saindo) {
+        // Windows and dialogs first; then the main window, whose question takes "Sim".
+        fecharJanelas();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->inherits("frmLogin") && !modal->property(MARCA).toBool()) {
+            modal->setProperty(MARCA, true);
+            QPointer<QDialog> alvo(qobject_cast<QDialog*>(modal));
+            QTimer::singleShot(0, modal, [alvo] {
+                if (alvo)
+                    alvo->reject();
+            });
+        }
+        if (modal && !modal->inherits("QProgressDialog"))
+            return;
+        relatarMonitor();
+        ensaio.saidaPedida = true;
+        relatar(QStringLiteral("sair %1").arg(agora()));
+        fecharJanelaPrincipal();
+        return;
+    }
+    if (!ensaio.logado || QApplication::activeModalWidget() || t < ensaio.proximoPasso)
+        return;
+    ensaio.proximoPasso = t + PASSO_MS;
+    fecharJanelas();
+    abrirProxima(w);
+}
+
 void iniciar()
 {
     auto* timer = new QTimer(QCoreApplication::instance());
-    QObject::connect(timer, &QTimer::timeout, timer, &olhar);
+    if (emEnsaio()) {
+        iniciarEnsaio();
+        QObject::connect(timer, &QTimer::timeout, timer, &olharEnsaio);
+    } else {
+        QObject::connect(timer, &QTimer::timeout, timer, &olhar);
+    }
     timer->start(20);
 }
 

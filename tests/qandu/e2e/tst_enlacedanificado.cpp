@@ -1,0 +1,313 @@
+// Damaged answers from the service never stall the other connection, never pass for
+// another request's answer, and an answer that can never complete ends its connection.
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <QSettings>
+#include <QTableWidget>
+
+#include <memory>
+
+#include "core/cliconf.h"
+#include "estacao.h"
+#include "link/comandos.h"
+#include "link/tcpclient.h"
+#include "mainwindow/frmlogin.h"
+#include "mainwindow/frmmain.h"
+#include "modalboxes.h"
+#include "monitor/tabelamonitor.h"
+#include "operadorlogin.h"
+#include "tempsettings.h"
+#include "testservice.h"
+
+static TempSettings tempSettings;
+
+namespace {
+
+const QString LOGIN = QStringLiteral("operador");
+const QString SENHA = QStringLiteral("enl4ce-danificado");
+
+QByteArray u16(quint16 v)
+{
+    QByteArray b;
+    b.append(char(v & 0xFF));
+    b.append(char(v >> 8));
+    return b;
+}
+
+int linhaDe(const tabelaMonitor* t, quint32 veioid)
+{
+    for (int r = 0; r < t->rowCount(); ++r)
+        if (t->item(r, 1) && t->item(r, 1)->data(Qt::UserRole).toUInt() == veioid)
+            return r;
+    return -1;
+}
+
+// Texts of the "unexpected answer" notices a connection emitted.
+int respostasInesperadas(const QSignalSpy& avisos)
+{
+    int n = 0;
+    for (const QList<QVariant>& a : avisos)
+        if (a.at(0).toInt() == 8 && a.at(1).toList().value(0).toString() == QStringLiteral("Resposta inesperada do servidor"))
+            ++n;
+    return n;
+}
+
+struct Sessao
+{
+    Sessao()
+    {
+        servico.setVeiculos(4);
+        servico.setLogin(LOGIN);
+        servico.setSenha(SENHA);
+    }
+    bool logar()
+    {
+        if (!servico.iniciar())
+            return false;
+        estacao = std::make_unique<Estacao>(servico.porta());
+        return estacao->logar(LOGIN, SENHA) && estacao->esperarFim() && !estacao->erro;
+    }
+    testservice::ServicoTeste servico;
+    std::unique_ptr<Estacao> estacao;
+};
+
+} // namespace
+
+class tst_enlacedanificado : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<uint16_t>("uint16_t"); }
+
+    // An answer announcing a parameter longer than what follows waits for the rest on its
+    // own connection only: live positions keep reaching the monitor, and once no byte has
+    // come for the deadline the connection is reported lost as when the service closes it.
+    void respostaIncompletaNaoPrendeEventos()
+    {
+        testservice::ServicoTeste servico;
+        servico.setVeiculos(6);
+        servico.setSemente(3);
+        servico.setLogin(LOGIN);
+        servico.setSenha(SENHA);
+        QVERIFY(servico.iniciar());
+        operadorlogin::configurar(servico.porta(), QStringLiteral("Operador"), LOGIN);
+
+        ModalBoxes caixas;
+        operadorlogin::preencher(caixas, SENHA);
+        cliConf conf;
+        auto w = std::make_unique<frmMain>(&conf, qApp, nullptr, Qt::WindowFlags());
+        QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 60000);
+        w->getTcpPrincipal()->setPrazoQuadro(1500);
+
+        // The command-group answer: one parameter announcing 65,535 bytes, 113 sent.
+        servico.definirResposta(129, [](const testservice::Quadro& q) {
+            QByteArray b = testservice::cabecalho('A', 129, q.ticket);
+            b += char(1);
+            b += char(0);
+            b += u16(0xFFFF);
+            b += QByteArray(113, '\x07');
+            return QList<testservice::Resposta>{testservice::Resposta::bruto(b)};
+        });
+        w->getTcpPrincipal()->getGrupoComando(w.get(), 1);
+        QVERIFY(servico.esperarQuadro('C', 129));
+
+        // Meanwhile a live position reaches its row.
+        const tabelaMonitor* tabela = w->getTabelaMonitor();
+        testservice::PosicaoFrota p = servico.frota().posicoes.first();
+        p.veipdata = QStringLiteral("2031-02-03 04:05:06");
+        QVERIFY(servico.enviarPosicao(p) >= 0);
+        const int r = linhaDe(tabela, p.veipveioid);
+        QVERIFY(r >= 0);
+        QTRY_COMPARE_WITH_TIMEOUT(tabela->item(r, 5)->text(),
+                                  conf.converterHorarioServidorLocal(p.veipdata, "yyyy-MM-dd HH:mm:ss"), 1000);
+        QCOMPARE(w->getEstadoLogin(), int(frmMain::Logado));
+
+        // Then the deadline: the principal connection is lost, reason 1 as a close by the service.
+        QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Deslogado), 15000);
+        QCOMPARE(w->getMotivoDesconexao(), 1);
+        QVERIFY(caixas.esperar(2));
+        bool falha = false;
+        for (const ModalBoxes::Caixa& c : caixas.caixas())
+            falha = falha || c.titulo == QStringLiteral("Falha na conexão");
+        QVERIFY(falha);
+    }
+
+    // A 32-bit array count that no answer can carry is refused at once, and the frame
+    // after it is decoded.
+    void contagemImpossivelRecusadaJa()
+    {
+        Sessao s;
+        QVERIFY(s.logar());
+        tcpClient& principal = s.estacao->principal;
+        QSignalSpy avisos(&principal, &tcpClient::novoEvento);
+        QSignalSpy logins(&s.estacao->cmd, &comandos::getLoginsOk);
+
+        s.servico.reter(62);
+        principal.getLogins(nullptr);
+        QVERIFY(s.servico.esperarQuadro('C', 62));
+        const quint16 ticket62 = s.servico.quadros('C', 62).last().ticket;
+        s.servico.definirResposta(363, [ticket62](const testservice::Quadro& q) {
+            QByteArray b = testservice::cabecalho('A', 363, q.ticket);
+            b += QByteArray("\xFF\xFF\xFF\xFF", 4);
+            // What the real arrays would have been, then the next answer.
+            b += QByteArray::fromHex("000E0001000200010001000400070000");
+            b += testservice::quadroAck(62, ticket62, testservice::Bloco());
+            return QList<testservice::Resposta>{testservice::Resposta::bruto(b)};
+        });
+        principal.getMacroKx71(nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(logins.count(), 1, 5000);
+        QCOMPARE(logins.first().at(0).toUInt(), uint(ticket62));
+        QCOMPARE(respostasInesperadas(avisos), 1);
+        QCOMPARE(principal.getQuadrosDescartados(), quint64(1));
+        QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
+    }
+
+    // An answer whose code is not its ticket's request is refused; the request waits for
+    // its own answer, which is then taken.
+    void codigoTrocadoRecusado()
+    {
+        Sessao s;
+        QVERIFY(s.logar());
+        tcpClient& principal = s.estacao->principal;
+        QSignalSpy avisos(&principal, &tcpClient::novoEvento);
+        QSignalSpy aceitos(&s.estacao->cmd, &comandos::comandoAceito);
+        QSignalSpy logins(&s.estacao->cmd, &comandos::getLoginsOk);
+
+        testservice::Resposta trocada = testservice::Resposta::ack();
+        trocada.codigo = 2;
+        s.servico.enfileirarResposta(62, trocada);
+        principal.getLogins(nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(respostasInesperadas(avisos), 1, 5000);
+        QCOMPARE(aceitos.count(), 0);
+        QCOMPARE(logins.count(), 0);
+
+        // The right answer to the same ticket still arrives.
+        const quint16 ticket = s.servico.quadros('C', 62).last().ticket;
+        const int conexao = s.servico.conexao(testservice::TipoConexao::Principal);
+        QVERIFY(s.servico.enviarAck(conexao, 62, ticket, testservice::Bloco()));
+        QTRY_COMPARE_WITH_TIMEOUT(logins.count(), 1, 5000);
+        QCOMPARE(respostasInesperadas(avisos), 1);
+        QCOMPARE(aceitos.count(), 0);
+    }
+
+    // A damaged event is dropped and counted; the events after it are answered and stored.
+    void eventoDanificadoDescartado()
+    {
+        Sessao s;
+        QVERIFY(s.logar());
+        tcpClient& eventos = s.estacao->eventos;
+        const int conexao = s.servico.conexao(testservice::TipoConexao::Eventos);
+        QVERIFY(conexao >= 0);
+
+        // An event whose first parameter announces 65,535 bytes, then two whole positions.
+        QByteArray gravados;
+        s.servico.setGravacaoEventos(&gravados);
+        testservice::PosicaoFrota p1 = s.servico.frota().posicoes.at(0);
+        testservice::PosicaoFrota p2 = s.servico.frota().posicoes.at(1);
+        p1.veipdata = QStringLiteral("2031-01-01 01:01:01");
+        p2.veipdata = QStringLiteral("2031-01-01 02:02:02");
+        QVERIFY(s.servico.enviarPosicao(p1) >= 0);
+        const int primeiro = gravados.size();
+        QVERIFY(s.servico.enviarPosicao(p2) >= 0);
+        QVERIFY(s.servico.enviarPosicao(p1) >= 0);
+        s.servico.setGravacaoEventos(nullptr);
+        QByteArray danificado = gravados.left(primeiro);
+        danificado[7] = char(0xFF);
+        danificado[8] = char(0xFF);
+        QVERIFY(s.servico.enviarBruto(conexao, danificado + gravados.mid(primeiro)));
+
+        QTRY_COMPARE_WITH_TIMEOUT(eventos.getEventosDescartados(), quint64(1), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            s.estacao->contar(QStringLiteral("SELECT COUNT(*) FROM veiculo_posicao WHERE veipveioid = %1 "
+                                             "AND veipdata LIKE '2031-01-01 02%'")
+                                  .arg(p2.veipveioid)),
+            1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            s.estacao->contar(QStringLiteral("SELECT COUNT(*) FROM veiculo_posicao WHERE veipveioid = %1 "
+                                             "AND veipdata LIKE '2031-01-01 01%'")
+                                  .arg(p1.veipveioid)),
+            1, 5000);
+        QCOMPARE(eventos.getEventosDescartados(), quint64(1));
+        QCOMPARE(eventos.state(), QAbstractSocket::ConnectedState);
+    }
+
+    // The program itself quits while its principal connection waits for the rest of an
+    // answer: the process ends soon after "Sim", with exit code 0.
+    void saidaDuranteEspera()
+    {
+        testservice::ServicoTeste servico;
+        servico.setVeiculos(3);
+        servico.setLogin(LOGIN);
+        servico.setSenha(SENHA);
+        bool danificada = false;
+        servico.definirResposta(129, [&danificada](const testservice::Quadro& q) {
+            danificada = true;
+            QByteArray b = testservice::cabecalho('A', 129, q.ticket);
+            b += char(1);
+            b += char(0);
+            b += u16(0xFFFF);
+            b += QByteArray(113, '\x07');
+            return QList<testservice::Resposta>{testservice::Resposta::bruto(b)};
+        });
+        QVERIFY(servico.iniciar());
+
+        QTemporaryDir pasta(QStringLiteral(TEST_BINARY_DIR "/enlacedanificado.XXXXXX"));
+        QVERIFY(pasta.isValid());
+        {
+            QSettings s(pasta.filePath(QStringLiteral("config/Vorlak/qandu.conf")), QSettings::IniFormat);
+            s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+            s.setValue(QStringLiteral("janConfig/porta"), servico.porta());
+            s.setValue(QStringLiteral("janLogin/login"), LOGIN);
+            s.setValue(QStringLiteral("janLogin/usuario"), QStringLiteral("Operador"));
+        }
+        const QString sair = pasta.filePath(QStringLiteral("sair"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), pasta.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), pasta.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("HOME"), pasta.path());
+        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(AUTOPILOTO_LIB));
+        env.insert(QStringLiteral("QANDU_AUTOPILOTO_SENHA"), SENHA);
+        env.insert(QStringLiteral("QANDU_AUTOPILOTO_SAIR_ARQUIVO"), sair);
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:verify_asan_link_order=0"));
+
+        QProcess qandu;
+        qandu.setProcessEnvironment(env);
+        qandu.setWorkingDirectory(pasta.path());
+        QByteArray saida;
+        connect(&qandu, &QProcess::readyReadStandardError, this, [&] { saida += qandu.readAllStandardError(); });
+        QSignalSpy fim(&qandu, qOverload<int, QProcess::ExitStatus>(&QProcess::finished));
+        qandu.start(QStringLiteral(QANDU_BIN), QStringList());
+        QVERIFY2(qandu.waitForStarted(120000), qPrintable(qandu.errorString()));
+
+        // The damaged answer is out and the connection waits for the rest of it.
+        QTRY_VERIFY_WITH_TIMEOUT(danificada, 120000);
+        QTest::qWait(300);
+        QVERIFY(qandu.state() == QProcess::Running);
+        QFile arquivo(sair);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.close();
+        QElapsedTimer relogio;
+        relogio.start();
+        if (!fim.wait(30000)) {
+            qandu.kill();
+            qandu.waitForFinished();
+            QFAIL(saida.constData());
+        }
+        const qint64 ms = relogio.elapsed();
+        QVERIFY2(saida.contains("autopiloto: sair"), saida.constData());
+        QVERIFY2(ms <= 5000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        QCOMPARE(qandu.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(qandu.exitCode(), 0);
+        // The logoff went out before the connection closed.
+        QVERIFY(servico.esperarQuadro('C', 271, 5000));
+    }
+};
+
+QTEST_MAIN(tst_enlacedanificado)
+#include "tst_enlacedanificado.moc"
