@@ -1,27 +1,27 @@
-// Lines of the --record file.
+// Lines of the --record file and the names of the connection kinds.
 
 #include "testservice.h"
 
 namespace testservice {
 
-QString linhaGravacao(const Quadro& quadro)
+QString nomeConexao(TipoConexao tipo)
 {
-    QString tipo;
-    switch (quadro.tipoConexao) {
+    switch (tipo) {
     case TipoConexao::Principal:
-        tipo = QStringLiteral("principal");
-        break;
+        return QStringLiteral("principal");
     case TipoConexao::Eventos:
-        tipo = QStringLiteral("eventos");
-        break;
+        return QStringLiteral("eventos");
     case TipoConexao::Report:
-        tipo = QStringLiteral("report");
-        break;
+        return QStringLiteral("report");
     case TipoConexao::Desconhecida:
-        tipo = QStringLiteral("desconhecida");
         break;
     }
-    return tipo + QLatin1Char(' ') + QString::fromLatin1(quadro.bruto.toHex(' '));
+    return QStringLiteral("desconhecida");
+}
+
+QString linhaGravacao(const Quadro& quadro)
+{
+    return nomeConexao(quadro.tipoConexao) + QLatin1Char(' ') + QString::fromLatin1(quadro.bruto.toHex(' '));
 }
 
 } // namespace testservice

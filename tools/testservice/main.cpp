@@ -62,6 +62,19 @@ int main(int argc, char* argv[])
         });
     }
 
+    QFile registroFalhas(opcoes.registroFalhas);
+    if (!opcoes.registroFalhas.isEmpty()) {
+        if (!registroFalhas.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            erros << QStringLiteral("qandu-testservice: não foi possível gravar em ") << opcoes.registroFalhas << ": "
+                  << registroFalhas.errorString() << '\n';
+            return 1;
+        }
+        QObject::connect(&servico, &ServicoTeste::falhaInjetada, [&registroFalhas](const FalhaInjetada& f) {
+            registroFalhas.write(linhaFalha(f).toLatin1() + '\n');
+            registroFalhas.flush();
+        });
+    }
+
     ServidorMapaHttp mapaHttp;
     if (opcoes.portaMapa >= 0) {
         if (!mapaHttp.iniciar(quint16(opcoes.portaMapa))) {
@@ -105,6 +118,13 @@ int main(int argc, char* argv[])
           << frota.ocorrencias.size() << QStringLiteral(" ocorrências abertas, referência ")
           << textoHorario(frota.parametros.referencia.isValid() ? frota.parametros.referencia : referenciaPadrao())
           << "\n";
+    if (opcoes.falhas.ligadas()) {
+        QStringList tipos;
+        for (TipoFalha t : servico.falhas().tipos)
+            tipos << nomeFalha(t);
+        saida << "falhas: " << tipos.join(QLatin1Char(',')) << "  probabilidade: " << opcoes.falhas.probabilidade
+              << "  semente: " << opcoes.falhas.semente << QStringLiteral("  (depois da cadeia de login)\n");
+    }
     saida.flush();
 
     auto linha = [&saida](const QString& texto) {

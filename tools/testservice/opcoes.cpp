@@ -16,6 +16,7 @@ const int VEICULOS_MAXIMO = 30000;
 const double OCORRENCIAS_TOTAL_MAXIMO = 150000.0;
 const double EVENTOS_MAXIMO = 10000.0;
 const double OCORRENCIAS_MAXIMO = 100.0;
+const double PROBABILIDADE_FALHA_PADRAO = 0.05;
 
 void definir(QCommandLineParser& p)
 {
@@ -68,6 +69,18 @@ void definir(QCommandLineParser& p)
     p.addOption({QStringLiteral("route-drawing-status"),
                  QStringLiteral("Status HTTP da consulta de rota do desenho de rotas (padrão 200)."),
                  QStringLiteral("status")});
+    p.addOption({QStringLiteral("faults"),
+                 QStringLiteral("Danifica quadros escritos depois da cadeia de login: flip, length, count, code, cut, "
+                                "double, separados por vírgula, ou all."),
+                 QStringLiteral("tipos")});
+    p.addOption({QStringLiteral("fault-probability"),
+                 QStringLiteral("Probabilidade de cada quadro ser danificado, de 0 a 1 (padrão: 0.05)."),
+                 QStringLiteral("p")});
+    p.addOption({QStringLiteral("fault-seed"), QStringLiteral("Semente das falhas (padrão: 1)."), QStringLiteral("s")});
+    p.addOption({QStringLiteral("fault-log"),
+                 QStringLiteral("Grava cada falha injetada, uma linha: milissegundos desde o início, conexão, tipo do "
+                                "quadro, código, ticket e falha."),
+                 QStringLiteral("arquivo")});
     p.addHelpOption();
     p.addVersionOption();
 }
@@ -224,6 +237,35 @@ bool lerOpcoes(const QStringList& argumentos, OpcoesServico* opcoes, QString* er
             return falha(QStringLiteral("Status do desenho de rotas inválido: %1 (use 100 a 599)")
                              .arg(p.value(QStringLiteral("route-drawing-status"))));
         o.statusRotaDesenho = status;
+    }
+    if (p.isSet(QStringLiteral("faults"))) {
+        QString motivo;
+        if (!lerTiposFalha(p.value(QStringLiteral("faults")), &o.falhas.tipos, &motivo))
+            return falha(motivo);
+        o.falhas.probabilidade = PROBABILIDADE_FALHA_PADRAO;
+    } else {
+        for (const char* opcao : {"fault-probability", "fault-seed", "fault-log"})
+            if (p.isSet(QString::fromLatin1(opcao)))
+                return falha(QStringLiteral("--%1 só vale com --faults").arg(QString::fromLatin1(opcao)));
+    }
+    if (p.isSet(QStringLiteral("fault-probability"))) {
+        const double prob = p.value(QStringLiteral("fault-probability")).toDouble(&ok);
+        if (!ok || !std::isfinite(prob) || prob < 0 || prob > 1)
+            return falha(QStringLiteral("Probabilidade de falha inválida: %1 (use 0 a 1)")
+                             .arg(p.value(QStringLiteral("fault-probability"))));
+        o.falhas.probabilidade = prob;
+    }
+    if (p.isSet(QStringLiteral("fault-seed"))) {
+        const uint s = p.value(QStringLiteral("fault-seed")).toUInt(&ok);
+        if (!ok)
+            return falha(QStringLiteral("Semente de falhas inválida: %1 (use 0 a 4294967295)")
+                             .arg(p.value(QStringLiteral("fault-seed"))));
+        o.falhas.semente = s;
+    }
+    if (p.isSet(QStringLiteral("fault-log"))) {
+        o.registroFalhas = p.value(QStringLiteral("fault-log"));
+        if (o.registroFalhas.isEmpty())
+            return falha(QStringLiteral("Arquivo de registro de falhas vazio (use --fault-log arquivo)"));
     }
     if (opcoes)
         *opcoes = o;

@@ -33,6 +33,8 @@ ServicoTeste::ServicoTeste(QObject* parent)
 {
     qRegisterMetaType<testservice::Quadro>("testservice::Quadro");
     qRegisterMetaType<testservice::EventoEnviado>("testservice::EventoEnviado");
+    qRegisterMetaType<testservice::FalhaInjetada>("testservice::FalhaInjetada");
+    m_relogioServico.start();
 }
 
 ServicoTeste::~ServicoTeste()
@@ -65,6 +67,7 @@ bool ServicoTeste::iniciar(quint16 porta)
         return false;
     }
     m_opcoes.porta = m_servidor->serverPort();
+    m_relogioServico.restart();
     connect(m_servidor, &QTcpServer::newConnection, this, &ServicoTeste::novaConexao);
     return true;
 }
@@ -111,6 +114,7 @@ void ServicoTeste::setOpcoes(const OpcoesServico& opcoes)
         setClasses(opcoes.classeServidor, opcoes.classeLocal);
     if (opcoes.permissoesDefinidas)
         setPermissoes(opcoes.permissoes[0], opcoes.permissoes[1], opcoes.permissoes[2]);
+    setFalhas(opcoes.falhas);
     frotaMudou(true);
     if (ativos)
         iniciarEventos();
@@ -254,9 +258,12 @@ bool ServicoTeste::escrever(Conexao* c, const QByteArray& bytes)
     if (!c || !c->aberta || c->fechando || !c->socket
         || c->socket->state() != QAbstractSocket::ConnectedState)
         return false;
-    const qint64 n = c->socket->write(bytes);
+    // Frame faults, when on, take the bytes here: every frame the service writes passes by.
+    const QByteArray saida =
+        m_falhas.ligadas() && falhasValem(c->id, c->pid) ? danificar(c->id, c->tipo, bytes) : bytes;
+    const qint64 n = c->socket->write(saida);
     c->socket->flush();
-    return n == bytes.size();
+    return n == saida.size();
 }
 
 ServicoTeste::Conexao* ServicoTeste::porId(int id) const
@@ -445,6 +452,11 @@ QList<Resposta> ServicoTeste::responderPadrao(const Quadro& q)
 
 void ServicoTeste::responder(Conexao* c, const Quadro& q, const QList<Resposta>& respostas)
 {
+    // Kept apart: closing may finish the connection.
+    const int id = c->id;
+    const TipoConexao tipo = c->tipo;
+    const quint16 pid = c->pid;
+    bool respondeu = false;
     for (const Resposta& r : respostas) {
         const quint16 codigo = r.codigo < 0 ? q.codigo : quint16(r.codigo);
         const quint16 ticket = r.ticket < 0 ? q.ticket : quint16(r.ticket);
@@ -469,12 +481,14 @@ void ServicoTeste::responder(Conexao* c, const Quadro& q, const QList<Resposta>&
             break;
         }
         if (!bytes.isEmpty())
-            escrever(c, bytes);
+            respondeu = escrever(c, bytes) || respondeu;
         if (r.fecharDepois) {
             fechar(c);
             break;
         }
     }
+    if (respondeu)
+        cadeiaRespondida(id, tipo, pid, q.codigo);
 }
 
 // --- login and report attachment ---

@@ -152,6 +152,47 @@ enum class TipoConexao { Desconhecida, Principal, Eventos, Report };
 // What the service does, on demand, with the login of an event connection.
 enum class FalhaEventos { Nenhuma, Fechar, Recusar };
 
+// Damage done to a frame the service writes (falhasquadros.cpp); names on the command
+// line: flip, length, count, code, cut, double.
+enum class TipoFalha {
+    Inversao,     // one byte after the 5-byte header XORed with a non-zero value
+    Comprimento,  // the 16-bit length of the block's first parameter changed
+    Contagem,     // the block's 8-bit parameter count changed
+    Codigo,       // the code changed to another one (an event code for 'E'), ticket kept
+    Corte,        // only a prefix of the frame written
+    Duplicacao,   // the frame written twice
+};
+
+// Frame faults. Once active, each frame written is damaged with probability
+// probabilidade, the kind drawn from tipos with a generator started from semente.
+struct OpcoesFalhas
+{
+    quint32 semente = 1;
+    double probabilidade = 0.0;   // per frame, 0 to 1
+    QList<TipoFalha> tipos;       // empty: no faults
+    bool ligadas() const { return probabilidade > 0.0 && !tipos.isEmpty(); }
+};
+
+// One fault injected into a written frame.
+struct FalhaInjetada
+{
+    qint64 msDesdeInicio = 0;     // since the service started listening
+    int conexao = -1;
+    TipoConexao tipoConexao = TipoConexao::Desconhecida;
+    char tipoQuadro = 0;          // type, code and ticket of the frame before the damage
+    quint16 codigo = 0;
+    quint16 ticket = 0;
+    TipoFalha tipo = TipoFalha::Inversao;
+    int posicao = -1;             // first byte changed; Corte: bytes written; Duplicacao: -1
+};
+
+QString nomeFalha(TipoFalha tipo);
+// A comma list of names, or "all"; kept in TipoFalha's order without repeats.
+// False with a message when a name is unknown or the list is empty.
+bool lerTiposFalha(const QString& texto, QList<TipoFalha>* tipos, QString* erro = nullptr);
+// One line of the --fault-log file: milliseconds, connection kind, frame type, code, ticket, kind.
+QString linhaFalha(const FalhaInjetada& falha);
+
 // Kinds of live event; the value is the event code on the wire.
 enum class TipoEventoVivo : quint16 {
     AtualizacaoCliente = 1,
@@ -284,6 +325,9 @@ struct OpcoesServico
     QString certificadoDesenhoRotas;  // PEM files: https when both are given
     QString chaveDesenhoRotas;
     int statusRotaDesenho = 200;      // answer of GET "/router"
+    // Frame faults after the login chain (ServicoTeste::setFalhas) and the file of their lines.
+    OpcoesFalhas falhas;
+    QString registroFalhas;           // empty: none
 };
 // Parses arguments (program name first). False with a message on bad input.
 // --help and --version only set *pediuAjuda; printing is the caller's.
@@ -292,6 +336,8 @@ bool lerOpcoes(const QStringList& argumentos, OpcoesServico* opcoes, QString* er
 QString textoAjuda();
 // One line of the --record file: the connection kind, then the frame's bytes in hex.
 QString linhaGravacao(const Quadro& quadro);
+// "principal", "eventos", "report" or "desconhecida".
+QString nomeConexao(TipoConexao tipo);
 
 // Time clock of a driver: one event (428) and one absence (435).
 struct MacroPonto
@@ -528,6 +574,21 @@ public:
     // Closes the newest principal connection; false when none is open.
     bool fecharPrincipal();
 
+    // --- frame faults (falhasquadros.cpp) ---
+    // Frames written to a connection are damaged, each on its own (a burst in one write
+    // too), once the connection's session has had the last requests of the login chain
+    // answered on its principal connection (codigosFimCadeia()), or on every connection
+    // after ativarFalhasAgora(). Keep-alives and bytes that start no frame are never
+    // damaged. setFalhas starts the generator again from the seed and clears the record;
+    // what is active stays so. Off by default.
+    void setFalhas(const OpcoesFalhas& opcoes);
+    OpcoesFalhas falhas() const { return m_falhas; }
+    void ativarFalhasAgora() { m_falhasAgora = true; }
+    static QList<quint16> codigosFimCadeia();
+    // Newest last; setLimiteRegistros bounds it as it bounds the frames.
+    QList<FalhaInjetada> falhasInjetadas() const { return m_falhasInjetadas; }
+    void limparFalhasInjetadas() { m_falhasInjetadas.clear(); }
+
     // --- scripted answers ---
     // Queued answers are used once each, in order, before any callback.
     // They apply to 'C' and 'R' frames of the code, and to logins for code 1
@@ -574,7 +635,7 @@ public:
     QList<Quadro> quadros() const;
     QList<Quadro> quadros(char tipo, int codigo = -1) const;
     void limparQuadros();
-    // Keep only the newest n frames (0, the default: keep all).
+    // Keep only the newest n frames, and faults injected (0, the default: keep all).
     void setLimiteRegistros(int n) { m_limiteRegistros = qMax(0, n); }
 
     // --- waits (run the event loop; never longer than timeoutMs) ---
@@ -621,6 +682,8 @@ signals:
     void loginRecusado(int conexao, const QString& motivo);
     void eventoEnviado(const testservice::EventoEnviado& evento);
     void eventoRespondido(const testservice::EventoEnviado& evento);
+    // Queued: emitted from the event loop after the damaged bytes were written.
+    void falhaInjetada(const testservice::FalhaInjetada& falha);
 
 private:
     struct Conexao;
@@ -655,6 +718,10 @@ private:
     QString horarioEvento();
     TipoEventoVivo sortearTipoEvento();
     bool escrever(Conexao* c, const QByteArray& bytes);
+    // Frame faults (falhasquadros.cpp).
+    bool falhasValem(int conexao, quint16 pid) const;
+    QByteArray danificar(int conexao, TipoConexao tipo, const QByteArray& bytes);
+    void cadeiaRespondida(int conexao, TipoConexao tipo, quint16 pid, quint16 codigo);
     void fechar(Conexao* c);
     Conexao* buscar(int id) const;   // open connections only
     Conexao* porId(int id) const;
@@ -768,11 +835,21 @@ private:
     quint32 m_proximoGrupoComandos = 7;
     QList<QPair<quint32, quint32>> m_gruposAplicados;
     QHash<quint32, QList<ComandoPendente>> m_comandosPendentes;
+    // Frame faults.
+    OpcoesFalhas m_falhas;
+    Sorteio m_sorteioFalhas;
+    bool m_falhasAgora = false;
+    QSet<quint16> m_sessoesFalhas;              // pids whose login chain was answered
+    QSet<int> m_conexoesFalhas;                 // the same for principal connections with no pid
+    QHash<int, QSet<quint16>> m_cadeias;        // chain codes answered per principal connection
+    QList<FalhaInjetada> m_falhasInjetadas;
+    QElapsedTimer m_relogioServico;
 };
 
 } // namespace testservice
 
 Q_DECLARE_METATYPE(testservice::Quadro)
 Q_DECLARE_METATYPE(testservice::EventoEnviado)
+Q_DECLARE_METATYPE(testservice::FalhaInjetada)
 
 #endif
