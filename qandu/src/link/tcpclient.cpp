@@ -297,7 +297,7 @@ void tcpClient::receberPacote()
         }
         posEntrada = qMin<qint64>(fimQuadro, entrada.size());
         fimQuadro = -1;
-        if (entradaDescartada) {
+        if (entradaDescartada || !isOpen()) {
             // The handler closed or reopened this connection: what was held belongs to the old one.
             entradaDescartada = false;
             entrada.clear();
@@ -313,7 +313,8 @@ void tcpClient::receberPacote()
     }
     if (transacao)
         conf->fecharTransacaoEventos();
-    if (state() == QAbstractSocket::UnconnectedState && !continuacaoAgendada && posEntrada < entrada.size())
+    if (state() == QAbstractSocket::UnconnectedState && isOpen() && !continuacaoAgendada
+        && posEntrada < entrada.size())
         decodificarResto();
     recebendo = false;
     if (entradaDescartada) {

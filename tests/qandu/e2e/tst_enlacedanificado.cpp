@@ -236,6 +236,30 @@ private slots:
         QCOMPARE(eventos.state(), QAbstractSocket::ConnectedState);
     }
 
+    // Frames held behind one whose handler closed the connection belong to the closed
+    // session: none is decoded.
+    void nadaDepoisDoFechamento()
+    {
+        Sessao s;
+        QVERIFY(s.logar());
+        tcpClient& principal = s.estacao->principal;
+        QSignalSpy logins(&s.estacao->cmd, &comandos::getLoginsOk);
+        connect(&s.estacao->cmd, &comandos::comandoRecusado, &principal, [&principal] { principal.abort(); });
+        s.servico.reter(62);
+        s.servico.reter(61);
+        principal.getLogins(nullptr);
+        principal.excluirLogin(nullptr, 7);
+        QVERIFY(s.servico.esperarQuadro('C', 61));
+        const quint16 t62 = s.servico.quadros('C', 62).last().ticket;
+        const quint16 t61 = s.servico.quadros('C', 61).last().ticket;
+        const int conexao = s.servico.conexao(testservice::TipoConexao::Principal);
+        QVERIFY(s.servico.enviarBruto(conexao, testservice::quadroNack(61, t61, QStringLiteral("negado"))
+                                                   + testservice::quadroAck(62, t62, testservice::Bloco())));
+        QTRY_COMPARE_WITH_TIMEOUT(principal.state(), QAbstractSocket::UnconnectedState, 5000);
+        QTest::qWait(200);
+        QCOMPARE(logins.count(), 0);
+    }
+
     // The program itself quits while its principal connection waits for the rest of an
     // answer: the process ends soon after "Sim", with exit code 0.
     void saidaDuranteEspera()
