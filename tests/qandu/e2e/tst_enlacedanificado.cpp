@@ -20,6 +20,7 @@
 #include "modalboxes.h"
 #include "monitor/tabelamonitor.h"
 #include "operadorlogin.h"
+#include "processoqandu.h"
 #include "tempsettings.h"
 #include "testservice.h"
 
@@ -36,6 +37,29 @@ QByteArray u16(quint16 v)
     b.append(char(v & 0xFF));
     b.append(char(v >> 8));
     return b;
+}
+
+// The command-group answer: one parameter announcing 65,535 bytes, 113 sent.
+testservice::ServicoTeste::Roteiro grupoComandoCortado(bool* enviada = nullptr)
+{
+    return [enviada](const testservice::Quadro& q) {
+        if (enviada)
+            *enviada = true;
+        QByteArray b = testservice::cabecalho('A', 129, q.ticket);
+        b += char(1);
+        b += char(0);
+        b += u16(0xFFFF);
+        b += QByteArray(113, '\x07');
+        return QList<testservice::Resposta>{testservice::Resposta::bruto(b)};
+    };
+}
+
+// Stored positions of a vehicle whose date starts so.
+int posicoes(Estacao& e, quint32 veioid, const QString& inicioData)
+{
+    return e.contar(QStringLiteral("SELECT COUNT(*) FROM veiculo_posicao WHERE veipveioid = %1 AND veipdata LIKE '%2%'")
+                        .arg(veioid)
+                        .arg(inicioData));
 }
 
 int linhaDe(const tabelaMonitor* t, quint32 veioid)
@@ -104,15 +128,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 60000);
         w->getTcpPrincipal()->setPrazoQuadro(1500);
 
-        // The command-group answer: one parameter announcing 65,535 bytes, 113 sent.
-        servico.definirResposta(129, [](const testservice::Quadro& q) {
-            QByteArray b = testservice::cabecalho('A', 129, q.ticket);
-            b += char(1);
-            b += char(0);
-            b += u16(0xFFFF);
-            b += QByteArray(113, '\x07');
-            return QList<testservice::Resposta>{testservice::Resposta::bruto(b)};
-        });
+        servico.definirResposta(129, grupoComandoCortado());
         w->getTcpPrincipal()->getGrupoComando(w.get(), 1);
         QVERIFY(servico.esperarQuadro('C', 129));
 
@@ -222,16 +238,8 @@ private slots:
         QVERIFY(s.servico.enviarBruto(conexao, danificado + gravados.mid(primeiro)));
 
         QTRY_COMPARE_WITH_TIMEOUT(eventos.getEventosDescartados(), quint64(1), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            s.estacao->contar(QStringLiteral("SELECT COUNT(*) FROM veiculo_posicao WHERE veipveioid = %1 "
-                                             "AND veipdata LIKE '2031-01-01 02%'")
-                                  .arg(p2.veipveioid)),
-            1, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            s.estacao->contar(QStringLiteral("SELECT COUNT(*) FROM veiculo_posicao WHERE veipveioid = %1 "
-                                             "AND veipdata LIKE '2031-01-01 01%'")
-                                  .arg(p1.veipveioid)),
-            1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(posicoes(*s.estacao, p2.veipveioid, QStringLiteral("2031-01-01 02")), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(posicoes(*s.estacao, p1.veipveioid, QStringLiteral("2031-01-01 01")), 1, 5000);
         QCOMPARE(eventos.getEventosDescartados(), quint64(1));
         QCOMPARE(eventos.state(), QAbstractSocket::ConnectedState);
     }
@@ -269,36 +277,14 @@ private slots:
         servico.setLogin(LOGIN);
         servico.setSenha(SENHA);
         bool danificada = false;
-        servico.definirResposta(129, [&danificada](const testservice::Quadro& q) {
-            danificada = true;
-            QByteArray b = testservice::cabecalho('A', 129, q.ticket);
-            b += char(1);
-            b += char(0);
-            b += u16(0xFFFF);
-            b += QByteArray(113, '\x07');
-            return QList<testservice::Resposta>{testservice::Resposta::bruto(b)};
-        });
+        servico.definirResposta(129, grupoComandoCortado(&danificada));
         QVERIFY(servico.iniciar());
 
         QTemporaryDir pasta(QStringLiteral(TEST_BINARY_DIR "/enlacedanificado.XXXXXX"));
         QVERIFY(pasta.isValid());
-        {
-            QSettings s(pasta.filePath(QStringLiteral("config/Vorlak/qandu.conf")), QSettings::IniFormat);
-            s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
-            s.setValue(QStringLiteral("janConfig/porta"), servico.porta());
-            s.setValue(QStringLiteral("janLogin/login"), LOGIN);
-            s.setValue(QStringLiteral("janLogin/usuario"), QStringLiteral("Operador"));
-        }
         const QString sair = pasta.filePath(QStringLiteral("sair"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), pasta.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), pasta.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("HOME"), pasta.path());
-        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(AUTOPILOTO_LIB));
-        env.insert(QStringLiteral("QANDU_AUTOPILOTO_SENHA"), SENHA);
+        QProcessEnvironment env = ambienteQandu(pasta, servico.porta(), LOGIN, SENHA, QStringLiteral(AUTOPILOTO_LIB));
         env.insert(QStringLiteral("QANDU_AUTOPILOTO_SAIR_ARQUIVO"), sair);
-        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:verify_asan_link_order=0"));
 
         QProcess qandu;
         qandu.setProcessEnvironment(env);

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "processoqandu.h"
 #include "tempsettings.h"
 #include "testservice.h"
 
@@ -36,23 +37,8 @@ private slots:
         QTemporaryDir pasta(QStringLiteral(TEST_BINARY_DIR "/reinicioidioma.XXXXXX"));
         QVERIFY(pasta.isValid());
         const QString arquivo = pasta.filePath(QStringLiteral("config/Vorlak/qandu.conf"));
-        {
-            QSettings s(arquivo, QSettings::IniFormat);
-            s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
-            s.setValue(QStringLiteral("janConfig/porta"), servico.porta());
-            s.setValue(QStringLiteral("janLogin/login"), LOGIN);
-            s.setValue(QStringLiteral("janLogin/usuario"), QStringLiteral("Operador"));
-        }
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), pasta.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), pasta.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("HOME"), pasta.path());
-        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(AUTOPILOTO_LIB));
-        env.insert(QStringLiteral("QANDU_AUTOPILOTO_SENHA"), SENHA);
-        // The preloaded operator comes before the sanitizer's runtime.
-        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:verify_asan_link_order=0"));
+        const QProcessEnvironment env =
+            ambienteQandu(pasta, servico.porta(), LOGIN, SENHA, QStringLiteral(AUTOPILOTO_LIB));
 
         QProcess qandu;
         qandu.setProcessEnvironment(env);
