@@ -208,7 +208,11 @@ void tcpClient::puxarEntrada()
         posEntrada = 0;
     }
     const qint64 n = QTcpSocket::bytesAvailable();
-    if (n > 0)
+    if (n <= 0)
+        return;
+    if (entrada.isEmpty())
+        entrada = read(n);
+    else
         entrada.append(read(n));
 }
 
