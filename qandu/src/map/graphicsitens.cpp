@@ -3,21 +3,39 @@
 #include <QBrush>
 #include <QPen>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/sdebug.h"
 #include "map/graphicsviewmapa.h"
 #include "map/servmapa.h"
 #include "map/smapa.h"
 
+namespace {
+
+// A coordinate that is not a number or lies absurdly far from the map lands this far
+// outside it, where no integer arithmetic on it overflows.
+constexpr double DESLOCAMENTO_MAXIMO = 1.0e9;
+
+int deslocamento(double pixels)
+{
+    if (std::isnan(pixels))
+        return static_cast<int>(DESLOCAMENTO_MAXIMO);
+    return static_cast<int>(std::max(-DESLOCAMENTO_MAXIMO, std::min(DESLOCAMENTO_MAXIMO, pixels)));
+}
+
+} // namespace
+
 int pixelX(double longitude, double cx, uint64_t zoom)
 {
     const double vao = static_cast<double>(zoom) / 89500.0;
-    return 300 - static_cast<int>((cx - longitude) * 600.0 / vao);
+    return 300 - deslocamento((cx - longitude) * 600.0 / vao);
 }
 
 int pixelY(double latitude, double cy, uint64_t zoom)
 {
     const double vao = static_cast<double>(zoom) / 114500.0;
-    return static_cast<int>((cy - latitude) * 600.0 / vao) + 300;
+    return deslocamento((cy - latitude) * 600.0 / vao) + 300;
 }
 
 graphicsLinha::graphicsLinha(QGraphicsScene* cena, graphicsViewMapa* view) : viewMapa(view)

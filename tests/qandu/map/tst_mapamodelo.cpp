@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <limits>
+
 #include <cmath>
 
 #include "core/cliconf.h"
@@ -117,6 +119,14 @@ private slots:
         QTest::newRow("oeste trunca para zero") << 0.0 << 0.0 << 89500ull << 0.0 << -0.0015 << 300 << 300;
         QTest::newRow("2 graus leste cidade") << -49.2 << -25.5 << 9765ull << -25.5 << -47.2 << 11298 << 300;
         QTest::newRow("sul") << 0.0 << 0.0 << 114500ull << -0.5 << 0.0 << 300 << 600;
+        // Coordinates no position can have land far off the map, without overflowing.
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("longitude 1e308") << 0.0 << 0.0 << 89500ull << 0.0 << 1e308 << 1000000300 << 300;
+        QTest::newRow("latitude -1e308") << 0.0 << 0.0 << 114500ull << -1e308 << 0.0 << 300 << 1000000300;
+        QTest::newRow("nan") << 0.0 << 0.0 << 89500ull << nan << nan << -999999700 << 1000000300;
+        QTest::newRow("infinitos") << 0.0 << 0.0 << 89500ull << inf << -inf << -999999700 << -999999700;
+        QTest::newRow("zoom zero") << 0.0 << 0.0 << 0ull << -1.0 << 1.0 << 1000000300 << 1000000300;
     }
 
     void grauParaPixel()
