@@ -3,12 +3,24 @@
 #include <QNetworkProxy>
 #include <QSettings>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
 #include "core/cliconf.h"
 #include "core/inicializacao.h"
 #include "core/languagehelper.h"
 #include "core/sdebug.h"
 #include "link/tcpclient.h"
 #include "mainwindow/frmmain.h"
+
+namespace {
+
+// Longest time the windows take to come down after the exit.
+constexpr int PRAZO_SAIDA_S = 3;
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -89,6 +101,13 @@ int main(int argc, char* argv[])
         reinicio = true;
     }
 
+    // The exit was confirmed and the logoff sent: taking the windows down must not keep the
+    // process, and with it the service's view of a live operator, alive.
+    std::thread([resultado] {
+        std::this_thread::sleep_for(std::chrono::seconds(PRAZO_SAIDA_S));
+        std::fflush(nullptr);
+        std::_Exit(resultado);
+    }).detach();
     delete janela;
     if (sdebug.ativo())
         sdebug.log("src\\main", "main", 208, 8, " %s\n", "fechando!");

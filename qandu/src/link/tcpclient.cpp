@@ -271,6 +271,15 @@ void tcpClient::receberPacote()
         const formaQuadro::Forma forma = cmd ? cmd->forma(tipoQuadro, codigo) : formaQuadro::Forma::bloco();
         const formaQuadro::Medida medida = formaQuadro::medir(p, disponivel, forma);
         if (medida.estado == formaQuadro::Estado::Incompleto) {
+            // A short frame (an event, a refusal) still waiting while whole frames already
+            // follow it to the end of what came was damaged: nothing is held behind it.
+            if (forma.tipo == formaQuadro::Forma::BlocoSimples) {
+                if (cadeiaAteOFim(posEntrada + 1)) {
+                    ressincronizar("quadro incompleto seguido de quadros inteiros");
+                    continue;
+                }
+                break;
+            }
             precisaEntrada = posEntrada + medida.tamanho;
             break;
         }
@@ -371,7 +380,29 @@ void tcpClient::continuarRecepcao()
     QMetaObject::invokeMethod(this, &tcpClient::receberPacote, Qt::QueuedConnection);
 }
 
-bool tcpClient::candidatoQuadro(qint64 pos, bool* incompleto)
+bool tcpClient::cadeiaAteOFim(qint64 inicio)
+{
+    for (qint64 k = inicio; k < entrada.size(); ++k) {
+        qint64 pos = k;
+        int inteiros = 0;
+        for (;;) {
+            bool incompleto = false;
+            qint64 tamanho = 0;
+            if (!candidatoQuadro(pos, &incompleto, &tamanho))
+                break;
+            if (incompleto || pos + tamanho == entrada.size()) {
+                if (inteiros + (incompleto ? 0 : 1) > 0)
+                    return true;
+                break;
+            }
+            pos += tamanho;
+            ++inteiros;
+        }
+    }
+    return false;
+}
+
+bool tcpClient::candidatoQuadro(qint64 pos, bool* incompleto, qint64* tamanho)
 {
     *incompleto = false;
     const qint64 n = entrada.size() - pos;
@@ -394,6 +425,8 @@ bool tcpClient::candidatoQuadro(qint64 pos, bool* incompleto)
         *incompleto = true;
         return true;
     }
+    if (tamanho)
+        *tamanho = m.tamanho;
     return m.estado == formaQuadro::Estado::Inteiro
            && formaQuadro::podeIniciarQuadro(p + m.tamanho, n - m.tamanho, comandos::TAM_TABELA,
                                              comandos::TAM_TABELA_EVENTO);

@@ -744,7 +744,9 @@ private:
     // A frame that cannot be measured: dropped up to the next place where a frame can
     // start. False when more bytes are needed to tell.
     void ressincronizar(const char* motivo);
-    bool candidatoQuadro(qint64 pos, bool* incompleto);
+    bool candidatoQuadro(qint64 pos, bool* incompleto, qint64* tamanho = nullptr);
+    // True when whole frames, from some place after inicio, run to the end of what is held.
+    bool cadeiaAteOFim(qint64 inicio);
     void prazoEsgotado();
     void continuarRecepcao();
     void conexaoEncerrada();

@@ -211,16 +211,28 @@ private slots:
         QCOMPARE(aceitos.count(), 0);
     }
 
-    // A damaged event is dropped and counted; the events after it are answered and stored.
+    // A damaged event is dropped and counted at once; the events after it are answered and
+    // stored without waiting for more bytes.
+    void eventoDanificadoDescartado_data()
+    {
+        QTest::addColumn<int>("posicao");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("comprimento 65535") << 7 << QByteArray("\xFF\xFF", 2);
+        QTest::newRow("contagem 200") << 5 << QByteArray(1, char(200));
+        QTest::newRow("contagem 0") << 5 << QByteArray(1, char(0));
+    }
+
     void eventoDanificadoDescartado()
     {
+        QFETCH(int, posicao);
+        QFETCH(QByteArray, bytes);
         Sessao s;
         QVERIFY(s.logar());
         tcpClient& eventos = s.estacao->eventos;
         const int conexao = s.servico.conexao(testservice::TipoConexao::Eventos);
         QVERIFY(conexao >= 0);
 
-        // An event whose first parameter announces 65,535 bytes, then two whole positions.
+        // A damaged event, then two whole positions.
         QByteArray gravados;
         s.servico.setGravacaoEventos(&gravados);
         testservice::PosicaoFrota p1 = s.servico.frota().posicoes.at(0);
@@ -233,8 +245,7 @@ private slots:
         QVERIFY(s.servico.enviarPosicao(p1) >= 0);
         s.servico.setGravacaoEventos(nullptr);
         QByteArray danificado = gravados.left(primeiro);
-        danificado[7] = char(0xFF);
-        danificado[8] = char(0xFF);
+        danificado.replace(posicao, bytes.size(), bytes);
         QVERIFY(s.servico.enviarBruto(conexao, danificado + gravados.mid(primeiro)));
 
         QTRY_COMPARE_WITH_TIMEOUT(eventos.getEventosDescartados(), quint64(1), 5000);
