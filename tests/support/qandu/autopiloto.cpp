@@ -106,7 +106,8 @@ void olhar()
 // modal dialog is rejected after VIDA_MODAL_MS. The updates reaching the monitor table's
 // model are counted. Lines, times in milliseconds since the epoch: "logado T",
 // "deslogado T", "monitor T N" (T: the last update counted, N: updates so far), "abrir T
-// ...", "fechar T ...", "logar de novo T", "sair T".
+// ...", "janela T class title" (a window come up), "fechar T ...", "logar de novo T",
+// "sair T".
 
 const qint64 PASSO_MS = 1000;
 const int VIDA_MODAL_MS = 800;
@@ -138,6 +139,7 @@ struct Ensaio
     int relatorio = 0;
     int veiculo = 0;
     int logins = 0;
+    QList<QPointer<QWidget>> vistas; // windows open and already told
     bool saindo = false;
     bool saidaPedida = false;
 };
@@ -232,6 +234,21 @@ void fecharJanelas()
                 if (alvo)
                     alvo->close();
             });
+        }
+}
+
+// Each window that comes up is told once while it stays up.
+void relatarJanelasNovas()
+{
+    for (int i = ensaio.vistas.size() - 1; i >= 0; --i)
+        if (!ensaio.vistas.at(i) || !ensaio.vistas.at(i)->isVisible())
+            ensaio.vistas.removeAt(i);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (janelaAberta(w) && !ensaio.vistas.contains(w)) {
+            ensaio.vistas.append(w);
+            relatar(QStringLiteral("janela %1 %2 %3")
+                        .arg(agora())
+                        .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle()));
         }
 }
 
@@ -416,6 +433,7 @@ void olharEnsaio()
     }
     QMainWindow* w = ensaio.principal;
     contarMonitor(w);
+    relatarJanelasNovas();
     const qint64 t = ensaio.relogio.elapsed();
     if (t >= ensaio.proximoRelato) {
         ensaio.proximoRelato = t + RELATO_MS;
@@ -431,14 +449,6 @@ void olharEnsaio()
         // Windows and dialogs first; then the main window, whose question takes "Sim".
         fecharJanelas();
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->inherits("frmLogin") && !modal->property(MARCA).toBool()) {
-            modal->setProperty(MARCA, true);
-            QPointer<QDialog> alvo(qobject_cast<QDialog*>(modal));
-            QTimer::singleShot(0, modal, [alvo] {
-                if (alvo)
-                    alvo->reject();
-            });
-        }
         if (modal && !modal->inherits("QProgressDialog"))
             return;
         relatarMonitor();
