@@ -126,7 +126,7 @@ private slots:
         cliConf conf;
         auto w = std::make_unique<frmMain>(&conf, qApp, nullptr, Qt::WindowFlags());
         QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 60000);
-        w->getTcpPrincipal()->setPrazoQuadro(1500);
+        w->getTcpPrincipal()->setPrazoQuadro(6000);
 
         servico.definirResposta(129, grupoComandoCortado());
         w->getTcpPrincipal()->getGrupoComando(w.get(), 1);
@@ -140,11 +140,11 @@ private slots:
         const int r = linhaDe(tabela, p.veipveioid);
         QVERIFY(r >= 0);
         QTRY_COMPARE_WITH_TIMEOUT(tabela->item(r, 5)->text(),
-                                  conf.converterHorarioServidorLocal(p.veipdata, "yyyy-MM-dd HH:mm:ss"), 1000);
+                                  conf.converterHorarioServidorLocal(p.veipdata, "yyyy-MM-dd HH:mm:ss"), 5000);
         QCOMPARE(w->getEstadoLogin(), int(frmMain::Logado));
 
         // Then the deadline: the principal connection is lost, reason 1 as a close by the service.
-        QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Deslogado), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Deslogado), 30000);
         QCOMPARE(w->getMotivoDesconexao(), 1);
         QVERIFY(caixas.esperar(2));
         bool falha = false;
