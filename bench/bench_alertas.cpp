@@ -16,10 +16,10 @@
 #include "alerts/frmcadeventovuzer.h"
 #include "bench_apoio.h"
 #include "cache/dados.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/dadoscliente.h"
 #include "core/dadosveiculo.h"
-#include "core/inicializacao.h"
+#include "state/inicializacao.h"
 #include "core/sdebug.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
 

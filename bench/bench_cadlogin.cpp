@@ -16,8 +16,8 @@
 
 #include "admin/frmcadlogin.h"
 #include "bench_apoio.h"
-#include "core/cliconf.h"
-#include "core/inicializacao.h"
+#include "state/cliconf.h"
+#include "state/inicializacao.h"
 #include "core/sdebug.h"
 
 namespace {

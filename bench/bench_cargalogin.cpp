@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "bench_apoio.h"
-#include "core/inicializacao.h"
+#include "state/inicializacao.h"
 #include "cache/dados.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "frota.h"
 #include "link/comandos.h"

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "bench_apoio.h"
-#include "core/inicializacao.h"
+#include "state/inicializacao.h"
 #include "core/sdebug.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
 #include "testservice.h"

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "bench_apoio.h"
-#include "core/inicializacao.h"
+#include "state/inicializacao.h"
 #include "core/sdebug.h"
 #include "testservice.h"
 

@@ -18,8 +18,8 @@
 #include <cstdio>
 
 #include "bench_apoio.h"
-#include "core/cliconf.h"
-#include "core/inicializacao.h"
+#include "state/cliconf.h"
+#include "state/inicializacao.h"
 #include "core/sdebug.h"
 #include "geo/frmcadrota.h"
 #include "link/comandos.h"

@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "bench_apoio.h"
-#include "core/cliconf.h"
-#include "core/inicializacao.h"
+#include "state/cliconf.h"
+#include "state/inicializacao.h"
 #include "core/sdebug.h"
 #include "mainwindow/frmlogin.h"
 #include "link/comandos.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bench_apoio.h"
-#include "core/cliconf.h"
-#include "core/inicializacao.h"
+#include "state/cliconf.h"
+#include "state/inicializacao.h"
 #include "core/sdebug.h"
 #include "drivingtime/frmmanutencaoponto.h"
 

@@ -21,7 +21,7 @@
 #include <memory>
 
 #include "bench_apoio.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "map/graphicsitens.h"
 #include "map/graphicsviewmapa.h"

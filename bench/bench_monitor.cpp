@@ -18,7 +18,7 @@
 #include <ctime>
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "monitor/tabelamonitor.h"
 

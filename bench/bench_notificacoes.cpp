@@ -14,7 +14,7 @@
 
 #include "admin/frmnotificacaovorlak.h"
 #include "bench_apoio.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/sdebug.h"
 
 namespace {

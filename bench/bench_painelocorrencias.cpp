@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/registros.h"
 #include "core/sdebug.h"
 #include "vehicle/sframeevento.h"

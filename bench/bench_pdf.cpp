@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "bench_apoio.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "reports/frmrelatorio.h"
 

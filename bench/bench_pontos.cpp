@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bench_apoio.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"

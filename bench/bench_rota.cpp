@@ -15,11 +15,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
-#include "map/ponto.h"
+#include "core/ponto.h"
 
 namespace {
 

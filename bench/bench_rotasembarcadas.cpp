@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "bench_apoio.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "guidance/frmembarquerota.h"
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "core/cliconf.h"
-#include "core/inicializacao.h"
+#include "state/cliconf.h"
+#include "state/inicializacao.h"
 #include "core/languagehelper.h"
 #include "core/sdebug.h"
 #include "link/tcpclient.h"

@@ -16,7 +16,7 @@
 #include "admin/configuracaogrupocomando.h"
 #include "admin/frmcadgrupocomando.h"
 #include "cache/dados.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/dadosatuador.h"
 #include "modalboxes.h"
 #include "tempsettings.h"

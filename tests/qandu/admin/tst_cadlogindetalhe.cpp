@@ -13,7 +13,7 @@
 
 #include "admin/frmcadlogindetalhe.h"
 #include "admin/permissoes.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "modalboxes.h"
 #include "tempsettings.h"
 

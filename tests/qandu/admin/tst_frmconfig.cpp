@@ -17,7 +17,7 @@
 
 #include "../mainwindow/janela_apoio.h"
 #include "admin/frmconfig.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/regiaoidioma.h"
 #include "modalboxes.h"
 #include "tempsettings.h"

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "admin/frmnotificacaovorlak.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "modalboxes.h"
 #include "tempsettings.h"
 

@@ -17,7 +17,7 @@
 #include "alerts/frmcadevento.h"
 #include "alerts/frmcadeventodlv.h"
 #include "cache/dados.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/dadosatuador.h"
 #include "core/dadoscliente.h"
 #include "core/dadospontoreferencia.h"

@@ -19,7 +19,7 @@
 #include "alerts/frmcadeventovorlakcaminhoneiro.h"
 #include "alerts/frmcadeventovuzer.h"
 #include "cache/dados.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/dadosatuador.h"
 #include "modalboxes.h"
 #include "widgets/sframeeventoitemabstract.h"

@@ -25,7 +25,7 @@ inline QString textoHostil()
 class cache
 {
 public:
-    explicit cache(cliConf* conf = nullptr) : bd(new dados(conf)) {}
+    cache() : bd(new dados) {}
     ~cache()
     {
         const QString nome = bd->getNomeBanco();

@@ -7,7 +7,7 @@
 
 #include "cache/dados.h"
 #include "cache_apoio.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 
 namespace {
 
@@ -350,7 +350,8 @@ void tst_dados_ocorrencias::ocorrenciasFusoDoOperador()
 {
     cliConf conf;
     conf.setTimeZone(QTimeZone("UTC"));
-    apoio::cache bd(&conf);
+    QCOMPARE(conf.iniciarBd(), QString());
+    dados* bd = conf.getBd();
     bd->insOcorrencia(ocorrencia(1, 1, "A", 1, "2024-05-06 22:30:00", "2024-05-06 23:00:00", "op"));
     bd->insOcorrencia(ocorrencia(2, 1, "A", 1, "2024-05-06 10:00:00"));
     const QList<dadosOcorrencia> lista = bd->getOcorrencias(1);

@@ -10,7 +10,7 @@
 #include <array>
 
 #include "commands/smenudefuncoes.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "modalboxes.h"
 #include "monitor/tabelamonitor.h"
 #include "tempsettings.h"

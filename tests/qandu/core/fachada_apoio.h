@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "cache/dados.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 
 // One emitted data signal: its name and its argument.
 struct sinalGravado

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 
 #include "cache/dados.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 
 // A requester that acts only on answers to its own tickets.
 class Janela : public QObject

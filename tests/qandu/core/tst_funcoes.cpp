@@ -6,7 +6,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/funcoes.h"
 
 namespace {

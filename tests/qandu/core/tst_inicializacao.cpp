@@ -6,8 +6,8 @@
 
 #include <ctime>
 
-#include "core/cliconf.h"
-#include "core/inicializacao.h"
+#include "state/cliconf.h"
+#include "state/inicializacao.h"
 #include "core/languagehelper.h"
 #include "tempsettings.h"
 

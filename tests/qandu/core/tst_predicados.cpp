@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "cache/dados.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "modalboxes.h"
 

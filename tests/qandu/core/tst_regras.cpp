@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "cache/dados.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "modalboxes.h"
 
 class tst_regras : public QObject

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "drivers/frmcadgrpmotorista.h"
 #include "drivers/frmcadgrupoedit.h"
 #include "modalboxes.h"

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmmotorista.h"
 #include "drivers/stmotorista.h"

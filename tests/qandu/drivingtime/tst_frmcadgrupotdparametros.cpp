@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "drivingtime/frmcadgrupotdparametros.h"
 #include "modalboxes.h"
 

@@ -14,15 +14,17 @@
 #include <functional>
 
 #include "cache/dados.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
+#include "reports/abridorrelatorio.h"
 #include "testservice.h"
 
 struct Estacao
 {
     explicit Estacao(quint16 porta)
         : cmd(nullptr, &conf),
+          relatorios(&cmd, nullptr, &conf),
           principal(nullptr, &conf, &cmd, tcpClient::Principal),
           eventos(nullptr, &conf, &cmd, tcpClient::Eventos),
           porta(porta)
@@ -110,6 +112,7 @@ struct Estacao
 
     cliConf conf;
     comandos cmd;
+    abridorRelatorio relatorios;
     tcpClient principal;
     tcpClient eventos;
     quint16 porta;

@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "link/comandos.h"
 #include "mainwindow/frmlogin.h"
 #include "mainwindow/frmmain.h"

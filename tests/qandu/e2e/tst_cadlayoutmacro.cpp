@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "keypad/frmcadlayoutmacro.h"
 #include "keypad/frmenviarformulariozolb.h"
 #include "keypad/frmmacro.h"

@@ -17,7 +17,7 @@
 #include "sessaocomandos.h"
 #include "admin_ligacao.h"
 #include "commands/smenudefuncoes.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "frota.h"
 #include "link/tcpclient.h"
 #include "mainwindow/frmchatlogin.h"

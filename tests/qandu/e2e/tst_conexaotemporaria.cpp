@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
 #include "mainwindow/frmmain.h"

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "admin/frmconfig.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/regiaoidioma.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "admin_ligacao.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "mainwindow/frmmain.h"
 #include "modalboxes.h"
 #include "monitor/tabelamonitor.h"

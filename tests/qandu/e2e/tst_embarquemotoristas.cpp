@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
 #include "mainwindow/frmmain.h"
 #include "modalboxes.h"

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "estacao.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"

@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "portafechada.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/loginprofiler.h"
 #include "link/tcpclient.h"
 #include "mainwindow/frmmain.h"

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "drivingtime/frmcadferiados.h"
 #include "drivingtime/frmcadgrupoferiado.h"
 #include "link/comandos.h"

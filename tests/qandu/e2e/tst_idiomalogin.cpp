@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/regiaoidioma.h"
 #include "mainwindow/frmlogin.h"
 #include "mainwindow/frmmain.h"

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "portafechada.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "link/tcpclient.h"
 #include "mainwindow/frmlogin.h"
 #include "mainwindow/frmmain.h"

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "portafechada.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
 #include "mainwindow/frmlogin.h"

@@ -17,7 +17,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
 #include "mainwindow/frmmain.h"

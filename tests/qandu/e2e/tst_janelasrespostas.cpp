@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "cache/dados.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "keypad/frmenviarformulariozolb.h"
 #include "keypad/frmlayoutembarcado.h"
 #include "link/comandos.h"

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "drivingtime/frmcadtipomacrokx71.h"
 #include "drivingtime/frmregrasxmotoristas.h"
 #include "link/comandos.h"

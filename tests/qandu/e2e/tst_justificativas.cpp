@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "cadastrosadmin.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "drivingtime/frmcadjustificativapopup.h"
 #include "drivingtime/frmcadjustificativatempodirecao.h"
 #include "link/comandos.h"

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "keypad/frmcadlayoutmacrokx71.h"
 #include "link/comandos.h"
 #include "mainwindow/frmmain.h"

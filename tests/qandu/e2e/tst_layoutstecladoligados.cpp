@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "frotateclados.h"
 #include "keypad/frmcadlayoutavl.h"
 #include "keypad/frmcadlayoutteclado.h"

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "admin/frmconfig.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/dadosmacrokx71.h"
 #include "core/dadosrotas.h"
 #include "core/notificacaovorlak.h"
@@ -30,7 +30,7 @@
 #include "mainwindow/frmlogin.h"
 #include "mainwindow/frmmain.h"
 #include "map/frmlocalizarendereco.h"
-#include "map/ponto.h"
+#include "core/ponto.h"
 #include "map/smapa.h"
 #include "modalboxes.h"
 #include "monitor/tabelamonitor.h"

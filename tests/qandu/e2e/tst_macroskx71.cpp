@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "keypad/frmcadmacrokx71.h"
 #include "keypad/frmenviarformulariokx71.h"
 #include "keypad/frmlayoutembarcado.h"

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "drivers/frmcadausencia.h"
 #include "drivers/frmfiltrocadausencia.h"
 #include "drivers/frmlistaausencia.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "geo/frmcadpontoreferencia.h"
 #include "mainwindow/frmmain.h"
 #include "map/smapa.h"

@@ -18,7 +18,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "drivers/frmassociarmotoristasgrupos.h"
 #include "drivers/frmcadgrpmotorista.h"

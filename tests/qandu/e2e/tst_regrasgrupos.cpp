@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "drivers/frmregrasxmotgrupo.h"
 #include <QComboBox>
 #include <QListWidget>

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "drivingtime/frmcadgrupotdparametros.h"
 #include "link/comandos.h"
 #include "mainwindow/frmlogin.h"

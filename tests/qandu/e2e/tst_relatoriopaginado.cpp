@@ -77,11 +77,11 @@ class tst_relatoriopaginado : public QObject
             if (e.conf.getComando(t).solicitante == janela)
                 cli->getRelatorio2(janela, reloid, 0, "ss", {"01/01/2024 00:00:00", "02/01/2024 00:00:00"}, 1);
         });
-        QPointer<frmRelatorio> antes = e.cmd.getRelatorio();
+        QPointer<frmRelatorio> antes = e.relatorios.atual();
         ponte->report(janela);
-        const bool ok = e.esperar([&] { return e.cmd.getRelatorio() && e.cmd.getRelatorio() != antes; }, 10000);
+        const bool ok = e.esperar([&] { return e.relatorios.atual() && e.relatorios.atual() != antes; }, 10000);
         disconnect(c);
-        return ok ? e.cmd.getRelatorio() : nullptr;
+        return ok ? e.relatorios.atual() : nullptr;
     }
 
     // Answers the next file dialog with that path.
@@ -224,7 +224,7 @@ private slots:
         QTRY_VERIFY(!antigo);
         QCOMPARE(avisos.size(), 0);
         QVERIFY(!QFile::exists(arquivo));
-        QCOMPARE(e.cmd.getRelatorio()->getReloid(), 55u);
+        QCOMPARE(e.relatorios.atual()->getReloid(), 55u);
     }
 
     void logs_data()
@@ -268,7 +268,7 @@ private slots:
         if (tipo == 28)
             QTRY_COMPARE_WITH_TIMEOUT(acoes.size(), 1, 5000);
 
-        QPointer<frmRelatorio> antes = e.cmd.getRelatorio();
+        QPointer<frmRelatorio> antes = e.relatorios.atual();
         QTest::mouseClick(log.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
         Quadro pedido;
         QVERIFY(servico->esperarQuadro('C', 124, 10000, &pedido));
@@ -296,10 +296,10 @@ private slots:
         QCOMPARE(acoes.size(), tipo == 28 ? 1 : 0);
         QVERIFY(!log.isVisible());
         QCOMPARE(log.getReloid(), 0u);
-        QVERIFY(e.esperar([&] { return e.cmd.getRelatorio() && e.cmd.getRelatorio() != antes; }, 10000));
-        QCOMPARE(e.cmd.getRelatorio()->getReloid(), quint32(tipo));
+        QVERIFY(e.esperar([&] { return e.relatorios.atual() && e.relatorios.atual() != antes; }, 10000));
+        QCOMPARE(e.relatorios.atual()->getReloid(), quint32(tipo));
         if (tipo != 99)
-            QVERIFY(e.cmd.getRelatorio()->navegador()->toPlainText().contains(QStringLiteral("Log %1").arg(tipo)));
+            QVERIFY(e.relatorios.atual()->navegador()->toPlainText().contains(QStringLiteral("Log %1").arg(tipo)));
     }
 
     void logDataInicialDepoisDaFinal()

@@ -210,9 +210,9 @@ private slots:
         QCOMPARE(e.contar("select count(*) from relatorio_posicoes"), 5);
 
         temporaria.getRelatorio2(&janela, 10, VEICULO, "ss", {"2024-01-15 00:00", "2024-01-16 00:00"}, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(e.cmd.getRelatorio() != nullptr, 5000);
-        QVERIFY(e.cmd.getRelatorio()->navegador()->toPlainText().contains(QString::fromUtf8("Veículo")));
-        QCOMPARE(e.cmd.getRelatorio()->getReloid(), 10u);
+        QTRY_VERIFY_WITH_TIMEOUT(e.relatorios.atual() != nullptr, 5000);
+        QVERIFY(e.relatorios.atual()->navegador()->toPlainText().contains(QString::fromUtf8("Veículo")));
+        QCOMPARE(e.relatorios.atual()->getReloid(), 10u);
         temporaria.abort();
     }
 };

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "drivingtime/frmrelatoriostdgerados.h"
 #include "link/comandos.h"
 #include "mainwindow/frmmain.h"

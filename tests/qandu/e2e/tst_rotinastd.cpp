@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/regiaoidioma.h"
 #include "drivingtime/frmeditarrotinatd.h"
 #include "drivingtime/frmrelatoriostdgerados.h"

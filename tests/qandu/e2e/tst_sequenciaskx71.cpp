@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "keypad/frmcadsequenciamacrokx71.h"
 #include "keypad/frmuploadsequenciamacrokx71.h"
 #include "link/comandos.h"

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "link/comandos.h"
 #include "mainwindow/frmmain.h"
 #include "modalboxes.h"

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimeEdit>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "keypad/frmenviarformulariokx71.h"
 #include "keypad/frmlayoutembarcado.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTimeEdit>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "keypad/frmenviarformulariozolb.h"
 #include "keypad/frmlayoutembarcado.h"
 #include "modalboxes.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "keypad/frmmacrokx71.h"
 #include "keypad/macrokx71.h"
 #include "modalboxes.h"

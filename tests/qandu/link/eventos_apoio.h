@@ -15,7 +15,7 @@
 #include <cstring>
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
 #include "testservice.h"

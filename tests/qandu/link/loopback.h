@@ -15,10 +15,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
+#include "reports/abridorrelatorio.h"
 
 // "4B 00 00" -> bytes; blanks are ignored.
 inline QByteArray hex(const char* texto)
@@ -108,7 +109,7 @@ public:
 struct Ligacao
 {
     explicit Ligacao(int32_t tipo = tcpClient::Principal, QTimer* timer = nullptr)
-        : cmd(nullptr, &conf), cliente(new tcpClient(nullptr, &conf, &cmd, tipo, timer))
+        : cmd(nullptr, &conf), relatorios(&cmd, nullptr, &conf), cliente(new tcpClient(nullptr, &conf, &cmd, tipo, timer))
     {
         cliente->setServPorta(QStringLiteral("127.0.0.1"), srv.porta());
     }
@@ -125,6 +126,7 @@ struct Ligacao
 
     cliConf conf;
     comandos cmd;
+    abridorRelatorio relatorios;
     PontaServidor srv;
     tcpClient* cliente;
 };

@@ -3,7 +3,7 @@
 // notice texts. Blocks are written by the test service's own encoder.
 #include <QtTest>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "link/registroswire.h"
 #include "testservice.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "cache/dados.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "modalboxes.h"
 
 namespace {

@@ -386,7 +386,7 @@ private slots:
         Ligacao l;
         QVERIFY(l.conectar());
         QVERIFY(entregarComMarca(l, quadroRelatorio(l, 1, "<html><body><p>Primeiro</p></body></html>")));
-        QPointer<frmRelatorio> primeiro = l.cmd.getRelatorio();
+        QPointer<frmRelatorio> primeiro = l.relatorios.atual();
         QVERIFY(primeiro);
         QCOMPARE(primeiro->getReloid(), 5u);
         QVERIFY(primeiro->isVisible());
@@ -399,7 +399,7 @@ private slots:
         QVERIFY(entregarComMarca(l, quadroRelatorio(l, 1, "<p>Segundo</p>")));
         QVERIFY(!primeiro || !primeiro->isVisible());
         QTRY_VERIFY(!primeiro);
-        QVERIFY(l.cmd.getRelatorio()->navegador()->toPlainText().contains("Segundo"));
+        QVERIFY(l.relatorios.atual()->navegador()->toPlainText().contains("Segundo"));
     }
 
     void relatorioArquivo_data()
@@ -513,7 +513,7 @@ private slots:
                      + zlib("<p>abc</p>");
         QVERIFY(entregarComMarca(l, quadro));
         QCOMPARE(popups.size(), 1);
-        QVERIFY(!l.cmd.getRelatorio());
+        QVERIFY(!l.relatorios.atual());
         QCOMPARE(caixas.quantidade(), caso == 2 ? 1 : 0);
         if (caso == 2)
             QCOMPARE(caixas.ultima().titulo, QString("Erro grave"));

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "mainwindow/frmlogin.h"
 #include "modalboxes.h"
 

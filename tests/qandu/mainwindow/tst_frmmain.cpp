@@ -14,7 +14,7 @@
 
 #include "portafechada.h"
 #include "admin/frmconfig.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "link/tcpclient.h"
 #include "mainwindow/frmchatlogin.h"
 #include "mainwindow/frmlogin.h"

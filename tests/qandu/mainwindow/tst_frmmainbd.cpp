@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QSqlDatabase>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "mainwindow/frmmain.h"
 #include "modalboxes.h"
 #include "tempsettings.h"

@@ -12,7 +12,7 @@
 #include <QShortcut>
 #include <QSignalSpy>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
 #include "geo/frmcadareaonline.h"

@@ -14,7 +14,7 @@
 
 #include "portafechada.h"
 #include "admin/frmconfig.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/regiaoidioma.h"
 #include "link/proxyautenticacao.h"
 #include "mainwindow/frmlogin.h"

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "map/dialogoretangulo.h"
 #include "map/frmlocalizarendereco.h"
 #include "map/graphicsitens.h"

@@ -10,9 +10,9 @@
 
 #include <cmath>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "map/graphicsviewmapa.h"
-#include "map/ponto.h"
+#include "core/ponto.h"
 #include "map/servmapa.h"
 #include "map/smapa.h"
 #include "tempsettings.h"

@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/funcoes.h"
 #include "map/graphicsitens.h"
 #include "map/graphicsviewmapa.h"

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/dadosocorrencia.h"
 #include "core/dadosveiculo.h"
 #include "core/dadosveiculo_posicao.h"

@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "monitor/filteredtablewidget.h"
 #include "monitor/tabelamonitor.h"
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QTimeZone>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "monitor/tabelamonitor.h"
 
 struct Pos

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/dadosatuador.h"
 #include "core/dadospontoreferencia.h"
 #include "modalboxes.h"

@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/dadosveiculo.h"
 #include "modalboxes.h"
 #include "onboard/frmcadacaoembarcadadetalheqb900.h"

@@ -6,7 +6,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "modalboxes.h"
 #include "onboardareas/frmareaymr.h"
 #include "tempsettings.h"

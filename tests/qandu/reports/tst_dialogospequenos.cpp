@@ -11,7 +11,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "modalboxes.h"
 #include "platform/sinalsonoro.h"

@@ -9,7 +9,7 @@
 #include <QTextBrowser>
 #include <cstring>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "leitorpdf.h"
 #include "modalboxes.h"
 #include "monitor/tabelamonitor.h"

@@ -12,7 +12,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/dadosatuador.h"
 #include "modalboxes.h"
 #include "reports/frmrelatorioimagens.h"

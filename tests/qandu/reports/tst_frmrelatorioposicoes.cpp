@@ -5,7 +5,7 @@
 #include <QTextEdit>
 #include <QTimeZone>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "reports/frmrelatorioposicoes.h"
 #include "tempsettings.h"
 

@@ -7,7 +7,7 @@
 #include <QListWidget>
 
 #include "admin/frmrelgruposveiculos.h"
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "core/dadosveiculo.h"
 #include "tempsettings.h"
 

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "vehicle/sframeevento.h"
 
 struct sinalPainel

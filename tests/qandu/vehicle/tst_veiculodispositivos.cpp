@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "modalboxes.h"
 #include "tempsettings.h"
 #include "vehicle/frmveiculo.h"

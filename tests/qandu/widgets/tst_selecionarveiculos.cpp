@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-#include "core/cliconf.h"
+#include "state/cliconf.h"
 #include "modalboxes.h"
 #include "tempsettings.h"
 #include "widgets/frmselecionarveiculos.h"

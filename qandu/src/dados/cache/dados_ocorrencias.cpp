@@ -1,0 +1,429 @@
+// Occurrences: writers of table ocorrencia, the viewed test and the occurrence readers.
+
+#include "cache/dados.h"
+#include "cache/dados_sql.h"
+
+#include "core/sdebug.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <limits>
+
+namespace {
+
+const char* const formatoData = "yyyy-MM-dd HH:mm:ss";
+
+// The twelve columns of a dadosOcorrencia out of the current row, dates as stored.
+dadosOcorrencia lerOcorrencia(const dadosSql::linha& l)
+{
+    return dadosOcorrencia(static_cast<uint64_t>(l.valor("ocooid").toLongLong()), l.u32("ocoveioid"),
+                           l.txt("ocoeventoconf"), l.txt("ocoevento"), l.txt("ocoacao"), l.txt("ocodt_ocorrencia"),
+                           l.txt("ocologinvisualizador"), l.txt("ocodt_visualizado"), l.u32("ocoeveoid"),
+                           l.txt("ocotextomacro"), l.txt("ocovideoid"), l.u32("ocovideostatus"));
+}
+
+const QString& insertOcorrencia()
+{
+    static const QString sql = QStringLiteral(
+        "INSERT INTO ocorrencia (ocooid, ocoveioid, ocoeventoconf, ocoevento, ocoacao, ocodt_ocorrencia, "
+        "ocologinvisualizador, ocodt_visualizado, ocoeveoid, ocotextomacro, ocovideoid, ocovideostatus) VALUES "
+        "(:ocooid, :ocoveioid, :ocoeventoconf, :ocoevento, :ocoacao, :ocodt_ocorrencia, :ocologinvisualizador, "
+        ":ocodt_visualizado, :ocoeveoid, :ocotextomacro, :ocovideoid, :ocovideostatus);");
+    return sql;
+}
+
+// An id past the signed range goes as its decimal text, as the driver sends it.
+void vincularId(dadosPreparada& q, int indice, uint64_t ocooid)
+{
+    if (ocooid <= static_cast<uint64_t>(std::numeric_limits<qint64>::max()))
+        q.inteiro(indice, static_cast<qint64>(ocooid));
+    else
+        q.texto(indice, QString::number(ocooid));
+}
+
+void vincularOcorrencia(dadosPreparada& q, const dadosOcorrencia& o)
+{
+    vincularId(q, 1, o.ocooid);
+    q.inteiro(2, o.ocoveioid);
+    q.texto(3, o.ocoeventoconf);
+    q.texto(4, o.ocoevento);
+    q.texto(5, o.ocoacao);
+    q.texto(6, o.ocodt_ocorrencia);
+    q.texto(7, o.ocologinvisualizador);
+    q.texto(8, o.ocodt_visualizado);
+    q.inteiro(9, o.ocoeveoid);
+    q.texto(10, o.ocotextomacro);
+    q.texto(11, o.ocovideoid);
+    q.inteiro(12, o.ocovideostatus);
+}
+
+// Messages of the writers and readers run per live event, translated only when shown.
+const char* const ERRO_INSERIR = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela ocorrencia.\nDetalhes: ");
+const char* const ERRO_ATUALIZAR = QT_TRANSLATE_NOOP("dados", "Não foi possível atualizar a ocorrência.\nDetalhes: ");
+const char* const ERRO_EXCLUIR = QT_TRANSLATE_NOOP("dados", "Não foi possível excluir a ocorrencia.\nDetalhes: ");
+const char* const ERRO_VIDEO =
+    QT_TRANSLATE_NOOP("dados", "Nao foi possivel atualizar o status de video da ocorrencia.\nDetalhes: ");
+const char* const ERRO_LER = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela ocorrencia.\nDetalhes: ");
+
+const QString& selectOcorrencia()
+{
+    static const QString sql = QStringLiteral(
+        "SELECT ocooid, ocoveioid, ocoeventoconf, ocoevento, ocoacao, ocodt_ocorrencia, ocologinvisualizador, "
+        "ocodt_visualizado, ocoeveoid, ocotextomacro, ocovideoid, ocovideostatus FROM ocorrencia ");
+    return sql;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- writers
+
+void dados::insOcorrencia(const dadosOcorrencia& o)
+{
+    if (!insOcorrenciaPreparada.pronta() && !preparar(insOcorrenciaPreparada, insertOcorrencia(), tr(ERRO_INSERIR)))
+        return;
+    vincularOcorrencia(insOcorrenciaPreparada, o);
+    if (!insOcorrenciaPreparada.executar())
+        anexarErro(tr(ERRO_INSERIR), insOcorrenciaPreparada.erro());
+}
+
+// One statement for the whole list; a failing element does not stop the load.
+void dados::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& ocorrencias)
+{
+    if (ocorrencias.isEmpty())
+        return;
+    const QString mensagem = tr("Erro ao inserir dados na tabela ocorrencia.\nDetalhes: ");
+    // When it cannot be prepared every element would fail the same way: one message says it.
+    if (!preparar(insOcorrenciaPreparada, insertOcorrencia(), mensagem))
+        return;
+    for (const dadosOcorrencia& o : ocorrencias) {
+        vincularOcorrencia(insOcorrenciaPreparada, o);
+        if (!insOcorrenciaPreparada.executar())
+            anexarErro(mensagem, insOcorrenciaPreparada.erro());
+    }
+}
+
+void dados::limparOcorrencias()
+{
+    dadosSql::consulta q(db);
+    if (!q.exec(QStringLiteral("DELETE FROM ocorrencia"))) {
+        anexarErro(tr("Erro ao limpar a tabela ocorrencia.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+// 'V' marks the given occurrence and every older one of the same vehicle and type.
+void dados::atuOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, const QString& login,
+                          const QString& data, char modo)
+{
+    const uint32_t veioid = veioidOcorrencia(ocooid);
+    const QString comparacao = modo == 'V' ? QStringLiteral("<=") : QStringLiteral("=");
+    dadosPreparada& q = modo == 'V' ? atuOcorrenciasAnterioresPreparada : atuOcorrenciaPreparada;
+    if (!q.pronta()
+        && !q.preparar(db, QStringLiteral("UPDATE ocorrencia SET ocologinvisualizador = :login, "
+                                          "ocodt_visualizado = :data WHERE ocooid ")
+                               + comparacao
+                               + QStringLiteral(" :ocooid AND ocoveioid = :ocoveioid AND ocoeventoconf = "
+                                                ":ocoeventoconf AND length(COALESCE(ocodt_visualizado, '')) == 0"))) {
+        anexarErro(tr(ERRO_ATUALIZAR), q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return;
+    }
+    q.textoNaoNulo(1, login);
+    q.textoNaoNulo(2, data);
+    vincularId(q, 3, ocooid);
+    q.inteiro(4, veioid);
+    q.textoNaoNulo(5, ocoeventoconf);
+    if (!q.executar()) {
+        anexarErro(tr(ERRO_ATUALIZAR), q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+// 'C' removes the given occurrence and every older one of the same vehicle and alert.
+void dados::remOcorrencia(uint64_t ocooid, uint64_t ocoeveoid, char modo)
+{
+    const uint32_t veioid = veioidOcorrencia(ocooid);
+    dadosPreparada& q = modo == 'C' ? remOcorrenciasAlertaAnterioresPreparada : remOcorrenciaAlertaPreparada;
+    if (!q.pronta()
+        && !q.preparar(db, QStringLiteral("DELETE FROM ocorrencia WHERE ocooid ")
+                               + (modo == 'C' ? QStringLiteral("<=") : QStringLiteral("="))
+                               + QStringLiteral(" :ocooid AND ocoveioid = :ocoveioid AND ocoeveoid = :ocoeveoid"))) {
+        anexarErro(tr(ERRO_EXCLUIR), q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return;
+    }
+    vincularId(q, 1, ocooid);
+    q.inteiro(2, veioid);
+    vincularId(q, 3, ocoeveoid);
+    if (!q.executar()) {
+        anexarErro(tr(ERRO_EXCLUIR), q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::remOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, char modo)
+{
+    const uint32_t veioid = veioidOcorrencia(ocooid);
+    const QString comparacao = modo == 'C' ? QStringLiteral("<=") : QStringLiteral("=");
+
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("DELETE FROM ocorrencia WHERE ocooid ") + comparacao
+              + QStringLiteral(" :ocooid AND ocoveioid = :ocoveioid AND ocoeventoconf = :ocoeventoconf"));
+    q.bindValue(QStringLiteral(":ocooid"), static_cast<qulonglong>(ocooid));
+    q.bindValue(QStringLiteral(":ocoveioid"), veioid);
+    q.bindValue(QStringLiteral(":ocoeventoconf"), dadosSql::texto(ocoeventoconf));
+    if (!q.exec()) {
+        anexarErro(tr("Não foi possível excluir a ocorrencia.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::remOcorrenciasComandoExpirado(dadosOcorrencia ocorrencia)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("DELETE FROM ocorrencia WHERE ocoveioid = :ocoveioid AND ocoeveoid = :ocoeveoid"));
+    q.bindValue(QStringLiteral(":ocoveioid"), ocorrencia.ocoveioid);
+    q.bindValue(QStringLiteral(":ocoeveoid"), ocorrencia.ocoeveoid);
+    if (!q.exec()) {
+        anexarErro(tr("Não foi possível excluir a ocorrencia.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::remOcorrenciaVeiculo(uint32_t veioid)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("DELETE FROM ocorrencia WHERE ocoveioid = :ocoveioid"));
+    q.bindValue(QStringLiteral(":ocoveioid"), veioid);
+    if (!q.exec()) {
+        anexarErro(tr("Não foi possível excluir as ocorrencia do veículo.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::atuOcorrenciaVideo(uint64_t ocooid, const QString& ocovideoid, uint32_t ocovideostatus)
+{
+    dadosPreparada& q = atuOcorrenciaVideoPreparada;
+    if (!q.pronta()
+        && !q.preparar(db, QStringLiteral("UPDATE ocorrencia SET ocovideoid = :ocovideoid, "
+                                          "ocovideostatus = :ocovideostatus WHERE ocooid = :ocooid"))) {
+        anexarErro(tr(ERRO_VIDEO), q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return;
+    }
+    q.textoNaoNulo(1, ocovideoid);
+    q.inteiro(2, ocovideostatus);
+    vincularId(q, 3, ocooid);
+    if (!q.executar()) {
+        anexarErro(tr(ERRO_VIDEO), q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+// True when every occurrence of the type text carries a viewed date (also when there is none).
+bool dados::isOcorrenciaVisualizada(const QString& ocoeventoconf)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("select ocodt_visualizado from ocorrencia where ocoeventoconf = :ocoeventoconf"));
+    q.bindValue(QStringLiteral(":ocoeventoconf"), dadosSql::texto(ocoeventoconf));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela ocorrencia para verificar se está visualizada.\nDetalhes: "),
+                   q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return true;
+    }
+    while (q.next()) {
+        if (q.value(0).toString().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- readers
+
+uint32_t dados::veioidOcorrencia(uint64_t ocooid)
+{
+    dadosPreparada& q = selVeioidOcorrenciaPreparada;
+    if (!q.pronta() && !q.preparar(db, QStringLiteral("SELECT ocoveioid FROM ocorrencia WHERE ocooid = :ocooid"))) {
+        anexarErro(tr(ERRO_LER), q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return 0;
+    }
+    vincularId(q, 1, ocooid);
+    uint32_t veioid = 0;
+    if (q.proximaLinha())
+        veioid = q.valor(0).toUInt();
+    else if (q.erro().isValid())
+        anexarErro(tr(ERRO_LER), q.erro());
+    q.reiniciar();
+    return veioid;
+}
+
+dadosOcorrencia dados::getOcorrencia(uint64_t ocooid)
+{
+    dadosPreparada& q = selOcorrenciaPreparada;
+    if (!q.pronta() && !q.preparar(db, selectOcorrencia() + QStringLiteral("WHERE ocooid = :ocooid"))) {
+        anexarErro(tr(ERRO_LER), q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return dadosOcorrencia();
+    }
+    vincularId(q, 1, ocooid);
+    if (!q.proximaLinha()) {
+        if (q.erro().isValid()) {
+            anexarErro(tr(ERRO_LER), q.erro());
+            SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        }
+        q.reiniciar();
+        return dadosOcorrencia();
+    }
+    // Columns in the order of selectOcorrencia(), which is the record's.
+    const auto txt = [&q](int c) { return q.valor(c).toString(); };
+    const auto u32 = [&q](int c) { return q.valor(c).toUInt(); };
+    const dadosOcorrencia lida(static_cast<uint64_t>(q.valor(0).toLongLong()), u32(1), txt(2), txt(3), txt(4),
+                               txt(5), txt(6), txt(7), u32(8), txt(9), txt(10), u32(11));
+    q.reiniciar();
+    return lida;
+}
+
+// The occurrences of one vehicle, by type text and newest first, dates in the operator's zone.
+QList<dadosOcorrencia> dados::getOcorrencias(uint64_t veioid)
+{
+    QList<dadosOcorrencia> lista;
+    dadosSql::consulta q(db);
+    q.prepare(selectOcorrencia()
+              + QStringLiteral("WHERE ocoveioid = :ocoveioid ORDER BY ocoeventoconf, ocooid DESC"));
+    q.bindValue(QStringLiteral(":ocoveioid"), static_cast<qulonglong>(veioid));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela ocorrencia em getOcorrencias.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return lista;
+    }
+    const QString formato = QLatin1String(formatoData);
+    const dadosSql::linha l(q);
+    while (q.next()) {
+        dadosOcorrencia o = lerOcorrencia(l);
+        if (conversorHorario) {
+            o.ocodt_ocorrencia = conversorHorario(o.ocodt_ocorrencia, formato);
+            o.ocodt_visualizado = conversorHorario(o.ocodt_visualizado, formato);
+        }
+        lista.append(o);
+    }
+    return lista;
+}
+
+QList<QStringList> dados::getOcorrenciasResumo()
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral(
+        "SELECT ocoeventoconf, COUNT(ocooid) as count, ocoeveoid, count(case COALESCE(ocodt_visualizado, '') "
+        "when '' then 1 else null end) as qtde_visualized FROM ocorrencia GROUP BY ocoeventoconf, ocoeveoid "
+        "ORDER BY count DESC"));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela ocorrencia para resumo.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return {};
+    }
+    return dadosSql::linhasTexto(q);
+}
+
+QList<QStringList> dados::getOcorrenciasNaoVisualizadas(uint64_t veioid)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("SELECT MAX(ocooid) AS ocooid, ocoeveoid, ocoeventoconf FROM ocorrencia WHERE "
+                             "ocoveioid = :ocoveioid AND COALESCE(ocodt_visualizado, '') = '' GROUP BY "
+                             "ocoeventoconf, ocoeveoid"));
+    q.bindValue(QStringLiteral(":ocoveioid"), static_cast<qulonglong>(veioid));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela ocorrencia para getOcorrenciasNaoVisualizadas.\nDetalhes: "),
+                   q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return {};
+    }
+    return dadosSql::linhasTexto(q);
+}
+
+QList<uint32_t> dados::getOcorrenciasResumoFiltro(const QString& ocoeventoconf)
+{
+    QList<uint32_t> lista;
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("SELECT DISTINCT ocoveioid FROM ocorrencia WHERE ocoeventoconf = :ocoeventoconf "
+                             "ORDER BY ocoveioid"));
+    q.bindValue(QStringLiteral(":ocoeventoconf"), dadosSql::texto(ocoeventoconf));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela ocorrencia para getOcorrenciasResumoFiltro.\nDetalhes: "),
+                   q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return lista;
+    }
+    while (q.next())
+        lista.append(q.value(0).toUInt());
+    return lista;
+}
+
+// Video of the vehicle's latest occurrence that has one (id other than NULL, "" and "0").
+QPair<QString, int32_t> dados::getUltimoVideoEventoRiscoInfo(int32_t veioid)
+{
+    QPair<QString, int32_t> video(QString(), 0);
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("SELECT COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) FROM ocorrencia "
+                             "WHERE ocoveioid = :ocoveioid AND (ocovideoid IS NOT NULL AND ocovideoid NOT IN "
+                             "('', '0')) ORDER BY ocodt_ocorrencia DESC LIMIT 1"));
+    q.bindValue(QStringLiteral(":ocoveioid"), veioid);
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return video;
+    }
+    if (q.next()) {
+        video.first = q.value(0).toString();
+        video.second = q.value(1).toInt();
+    }
+    return video;
+}
+
+QHash<uint32_t, QPair<QString, int32_t>> dados::getUltimosVideosEventoRisco()
+{
+    QHash<uint32_t, QPair<QString, int32_t>> videos;
+    dadosSql::consulta q(db);
+    q.setForwardOnly(true);
+    // One pass over the table and a sort of the rows with a video: walking the vehicle index
+    // would read every occurrence at random.
+    q.prepare(QStringLiteral("SELECT ocoveioid, COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) FROM ocorrencia "
+                             "NOT INDEXED WHERE ocovideoid IS NOT NULL AND ocovideoid NOT IN ('', '0') "
+                             "ORDER BY ocoveioid, ocodt_ocorrencia DESC"));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return videos;
+    }
+    // The first row of each vehicle is its latest.
+    while (q.next()) {
+        const uint32_t veioid = q.value(0).toUInt();
+        if (!videos.contains(veioid))
+            videos.insert(veioid, qMakePair(q.value(1).toString(), q.value(2).toInt()));
+    }
+    return videos;
+}
+
+QString dados::getUltimoVideoEventoRisco(int32_t veioid)
+{
+    return getUltimoVideoEventoRiscoInfo(veioid).first;
+}
+
+QHash<uint32_t, int> dados::contarOcorrenciasPorVeiculo()
+{
+    QHash<uint32_t, int> contagem;
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("SELECT ocoveioid, COUNT(*) FROM ocorrencia GROUP BY ocoveioid"));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela ocorrencia em contarOcorrenciasPorVeiculo.\nDetalhes: "),
+                   q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return contagem;
+    }
+    while (q.next())
+        contagem.insert(q.value(0).toUInt(), q.value(1).toInt());
+    return contagem;
+}

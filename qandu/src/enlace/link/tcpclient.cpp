@@ -1,0 +1,605 @@
+#include "link/tcpclient.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QLocale>
+#include <QPointer>
+#include <QTimer>
+#include <cstring>
+
+#include "state/cliconf.h"
+#include "link/comandos.h"
+#include "link/proxyautenticacao.h"
+
+namespace {
+
+int prazoQuadroPadrao = tcpClient::PRAZO_QUADRO;
+
+// The receive buffer drops its consumed head once it is this large.
+constexpr qint64 COMPACTAR_ENTRADA = 1 << 20;
+
+} // namespace
+
+void tcpClient::setPrazoQuadroPadrao(int ms)
+{
+    prazoQuadroPadrao = ms > 0 ? ms : PRAZO_QUADRO;
+}
+
+tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmd, int32_t tipo, QTimer* timerKeepAlive)
+    : QTcpSocket(parent), tipo(tipo), conf(conf), cmd(cmd), timerKeepAlive(timerKeepAlive)
+{
+    switch (tipo) {
+    case Principal:
+        nome = QStringLiteral("tcpClientPrincipal");
+        break;
+    case Eventos:
+        nome = QStringLiteral("tcpClientEventos");
+        break;
+    default:
+        nome = QStringLiteral("tcpClientTemporaria");
+        break;
+    }
+    nomeLog = nome.toLatin1();
+    SDEBUG_TCP(16, " %s\n", "> Criando objeto");
+
+    std::memset(bufferRequisicao, 0, sizeof(bufferRequisicao));
+    std::memset(bufferRecepcao, 0, sizeof(bufferRecepcao));
+    preencherConstrutores();
+    prazoQuadro = prazoQuadroPadrao;
+    timerPrazo = new QTimer(this);
+    timerPrazo->setSingleShot(true);
+    connect(timerPrazo, &QTimer::timeout, this, &tcpClient::prazoEsgotado);
+
+    connect(this, &QIODevice::readyRead, this, &tcpClient::receberPacote);
+    connect(this, &QAbstractSocket::errorOccurred, this, &tcpClient::displayError);
+    connect(this, &QAbstractSocket::disconnected, this, &tcpClient::conexaoEncerrada);
+    connect(this, &QAbstractSocket::stateChanged, this, &tcpClient::status);
+    connect(this, &QAbstractSocket::proxyAuthenticationRequired, this, &tcpClient::onProxyAuthenticationRequired);
+
+    if (tipo == Principal && cmd)
+        ligarCadeiaLogin();
+}
+
+tcpClient::~tcpClient()
+{
+    SDEBUG_TCP(16, " %s\n", "> Destruindo objeto");
+    // Closed here, while the connection's own slots still exist: the socket's base
+    // would otherwise report the state change to them after they are gone.
+    abort();
+    std::memset(bufferRequisicao, 0, sizeof(bufferRequisicao));
+}
+
+void tcpClient::ligarCadeiaLogin()
+{
+    // Each answer of the login chain starts the next request with the same requester.
+    connect(cmd, &comandos::logado, this, &tcpClient::getClientes);
+    connect(cmd, &comandos::logado, this, &tcpClient::getPontosReferencia);
+    connect(cmd, &comandos::loginClientesOk, this, &tcpClient::getAtuadores);
+    connect(cmd, &comandos::loginAtuadoresOk, this, &tcpClient::getVeiculos);
+    connect(cmd, &comandos::loginVeiculosOk, this, &tcpClient::getLastVeiculos);
+    connect(cmd, &comandos::loginLastVeiculosOk, this, &tcpClient::getOcorrenciasPendentes);
+    connect(cmd, &comandos::loginOcorrenciasPendentesOk, this, &tcpClient::getRelatorios2);
+    connect(cmd, &comandos::loginAutorizacaoChat, this, &tcpClient::getAutorizacaoChat);
+    connect(cmd, &comandos::loginIsGerenciadora, this, &tcpClient::isLoginGerenciadora);
+    connect(cmd, &comandos::getMotoristas, this, &tcpClient::getMotoristas);
+    // Open notices, asked at the login only when pending occurrences are loaded.
+    connect(cmd, &comandos::getNotificacaoVorlakNaoConcluidas, this, &tcpClient::getNotificacaoVorlakNaoConcluidas,
+            Qt::UniqueConnection);
+    connect(cmd, &comandos::getListaIdiomas, this, &tcpClient::getListaIdiomas);
+    connect(cmd, &comandos::getUserConfigs, this, &tcpClient::getUserConfigs);
+    connect(cmd, &comandos::getTokenVideoOcorrencia, this, &tcpClient::getTokenVideoOcorrencia);
+}
+
+void tcpClient::setServPorta(QString servidor, uint16_t porta)
+{
+    this->servidor = servidor;
+    this->porta = porta;
+}
+
+void tcpClient::setRelogio(std::function<QDateTime()> r)
+{
+    relogio = std::move(r);
+}
+
+QDateTime tcpClient::agora() const
+{
+    return relogio ? relogio() : QDateTime::currentDateTime();
+}
+
+bool tcpClient::conectar()
+{
+    SDEBUG_TCP(16, " %s\n", "conectar()");
+    abort();
+    limparEntrada();
+    pendentes.clear();
+    connectToHost(servidor, porta, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    return waitForConnected(ESPERA_CONEXAO);
+}
+
+void tcpClient::login(QString usuario, QString login, QString senha, QTimeZone fuso)
+{
+    SDEBUG_TCP(16, " %s\n", "> login()");
+    if (state() != QAbstractSocket::ConnectedState) {
+        SDEBUG_TCP(16, " %s\n", SDEBUG_TXT(QStringLiteral("login não enviado: conexão fechada")));
+        return;
+    }
+
+    QString ipLocal;
+    bool ipv4 = false;
+    quint32 endereco = localAddress().toIPv4Address(&ipv4);
+    if (ipv4)
+        ipLocal = QHostAddress(endereco).toString().left(15);
+
+    const QByteArray bUsuario = usuario.toLatin1();
+    const QByteArray bLogin = login.toLatin1();
+    QByteArray bSenha = senha.toLatin1();
+    const QByteArray bIp = ipLocal.toLatin1();
+    const QByteArray bLocale = QLocale().name().toLatin1();
+    const QByteArray bVersaoQt = conf ? conf->getVersaoQt().toLatin1() : QByteArray();
+    const QByteArray bFuso = fuso.id();
+    const QByteArray bOs = conf ? conf->getOsInfo().toLatin1() : QByteArray();
+    const uint16_t pid = conf ? conf->getPid() : 0;
+
+    uint8_t* p = bufferRequisicao;
+    p[0] = 'L';
+    p[1] = 0x01;
+    p[2] = 0x00;
+    p[3] = conf ? conf->getVersaoCompilacao() : 0;
+    p[4] = conf ? conf->getVersaoMaior() : 0;
+    p[5] = conf ? conf->getVersaoMenor() : 0;
+    p[6] = conf ? conf->getVersaoRevisao() : 0;
+    const int cabecalho = 7;
+    int n = montar_parametros("ssssHsssus", p + cabecalho, TAM_MAX_QUADRO - cabecalho,
+                              {bUsuario, 0, bLogin, 1, bSenha, 2, bIp, 3, pid, 4, bLocale, 5, bVersaoQt, 6,
+                               bFuso, 7, 0, 8, bOs, 9});
+    bSenha.fill('\0');
+    if (n < 0) {
+        zerarRequisicao(TAM_MAX_QUADRO);
+        SDEBUG_TCP(16, " %s\n", SDEBUG_TXT(QStringLiteral("login não enviado: dados maiores que o quadro")));
+        return;
+    }
+    enviar(p, cabecalho + n);
+    // The frame carries the password: it does not stay in the buffer.
+    zerarRequisicao(static_cast<size_t>(cabecalho + n));
+}
+
+void tcpClient::zerarRequisicao(size_t tamanho)
+{
+    if (tamanho > sizeof(bufferRequisicao))
+        tamanho = sizeof(bufferRequisicao);
+    std::memset(bufferRequisicao, 0, tamanho);
+}
+
+qint64 tcpClient::enviar(const void* dados, qint64 tamanho)
+{
+    if (timerKeepAlive && timerKeepAlive->isActive())
+        timerKeepAlive->start(intervaloKeepAlive);
+    if (!dados || tamanho <= 0)
+        return 0;
+    if (!isOpen())
+        return -1;
+    return write(static_cast<const char*>(dados), tamanho);
+}
+
+void tcpClient::keepAlive(QObject* solicitante)
+{
+    SDEBUG_TCP(16, " %s\n", "> keepAlive()");
+    if (state() != QAbstractSocket::ConnectedState) {
+        SDEBUG_TCP(16, " %s\n", SDEBUG_TXT(QStringLiteral("keep-alive não enviado: conexão fechada")));
+        return;
+    }
+    const uint16_t ticket = conf ? conf->novoComando(0, QVariant(), solicitante) : 0;
+    uint8_t* p = bufferRequisicao;
+    p[0] = 'K';
+    p[1] = 0x00;
+    p[2] = 0x00;
+    p[3] = static_cast<uint8_t>(ticket & 0xFF);
+    p[4] = static_cast<uint8_t>(ticket >> 8);
+    int n = montar_parametros("0", p + 5, TAM_BUFFER - 5, {0, 0});
+    enviar(p, 5 + n);
+}
+
+void tcpClient::puxarEntrada()
+{
+    if (posEntrada > 0 && (posEntrada == entrada.size() || posEntrada >= COMPACTAR_ENTRADA)) {
+        entrada.remove(0, int(posEntrada));
+        precisaEntrada = qMax<qint64>(0, precisaEntrada - posEntrada);
+        posEntrada = 0;
+    }
+    const qint64 n = QTcpSocket::bytesAvailable();
+    if (n <= 0)
+        return;
+    if (entrada.isEmpty())
+        entrada = read(n);
+    else
+        entrada.append(read(n));
+}
+
+void tcpClient::limparEntrada()
+{
+    // Never under a frame being decoded: its handler still reads it. The receive loop
+    // drops it once that handler returns.
+    if (recebendo) {
+        entradaDescartada = true;
+        return;
+    }
+    entrada.clear();
+    posEntrada = 0;
+    precisaEntrada = 0;
+    if (timerPrazo)
+        timerPrazo->stop();
+}
+
+void tcpClient::receberPacote()
+{
+    // Bytes that arrive while a frame is being decoded stay in the socket until the
+    // running pass takes them.
+    if (recebendo)
+        return;
+    recebendo = true;
+    continuacaoAgendada = false;
+    timerPrazo->stop();
+    SDEBUG_TCP(16, " %s\n", "> receberPacote()");
+
+    // A frame is decoded only once it is whole, so no handler ever waits for bytes and
+    // one connection never holds back another. A burst gives the event loop a pass after
+    // each slice, from the loop itself, not nested in this one.
+    QElapsedTimer fatia;
+    fatia.start();
+    const bool rajada = tipo == Eventos && conf;
+    bool transacao = false;
+    const int tamTabela = comandos::TAM_TABELA;
+    const int tamTabelaEvento = comandos::TAM_TABELA_EVENTO;
+    for (;;) {
+        puxarEntrada();
+        const qint64 disponivel = entrada.size() - posEntrada;
+        if (disponivel <= 0 || entrada.size() < precisaEntrada)
+            break;
+        const uint8_t* p = reinterpret_cast<const uint8_t*>(entrada.constData()) + posEntrada;
+        const uint8_t tipoQuadro = p[0];
+        if (!formaQuadro::podeIniciarQuadro(p, disponivel, tamTabela, tamTabelaEvento)) {
+            ressincronizar("tipo ou código desconhecido");
+            continue;
+        }
+        if (disponivel < formaQuadro::TAM_CABECALHO) {
+            precisaEntrada = posEntrada + formaQuadro::TAM_CABECALHO;
+            break;
+        }
+        const uint16_t codigo = static_cast<uint16_t>(p[1] | (p[2] << 8));
+        const uint16_t ticket = static_cast<uint16_t>(p[3] | (p[4] << 8));
+        const formaQuadro::Forma forma = cmd ? cmd->forma(tipoQuadro, codigo) : formaQuadro::Forma::bloco();
+        const formaQuadro::Medida medida = formaQuadro::medir(p, disponivel, forma);
+        if (medida.estado == formaQuadro::Estado::Incompleto) {
+            // A short frame (an event, a refusal) still waiting while whole frames already
+            // follow it to the end of what came was damaged: nothing is held behind it.
+            if (forma.tipo == formaQuadro::Forma::BlocoSimples) {
+                if (cadeiaAteOFim(posEntrada + 1)) {
+                    ressincronizar("quadro incompleto seguido de quadros inteiros");
+                    continue;
+                }
+                break;
+            }
+            precisaEntrada = posEntrada + medida.tamanho;
+            break;
+        }
+        // A whole frame must end where another can start.
+        if (medida.estado == formaQuadro::Estado::Malformado
+            || !formaQuadro::podeIniciarQuadro(p + medida.tamanho, disponivel - medida.tamanho, tamTabela,
+                                               tamTabelaEvento)) {
+            ressincronizar(medida.motivo ? medida.motivo : "o quadro não termina onde outro começa");
+            continue;
+        }
+        precisaEntrada = 0;
+        if (rajada && !transacao)
+            transacao = conf->abrirTransacaoEventos();
+        const qint64 inicio = posEntrada;
+        fimQuadro = posEntrada + medida.tamanho;
+        posEntrada += formaQuadro::TAM_CABECALHO;
+        const bool tratado = despachar(tipoQuadro, codigo, ticket);
+        // What the handler left of its frame is passed over; it never reads past it.
+        if (tratado && posEntrada != fimQuadro) {
+            SDEBUG_TCP(16, " quadro %c %u: lidos %lld de %lld bytes\n", tipoQuadro, codigo,
+                       static_cast<long long>(posEntrada - inicio), static_cast<long long>(medida.tamanho));
+            Q_ASSERT_X(false, "tcpClient::receberPacote",
+                       qPrintable(QStringLiteral("handler of %1 %2 read %3 of %4 bytes")
+                                      .arg(QChar(tipoQuadro))
+                                      .arg(codigo)
+                                      .arg(posEntrada - inicio)
+                                      .arg(medida.tamanho)));
+        }
+        posEntrada = qMin<qint64>(fimQuadro, entrada.size());
+        fimQuadro = -1;
+        if (entradaDescartada || !isOpen()) {
+            // The handler closed or reopened this connection: what was held belongs to the old one.
+            entradaDescartada = false;
+            entrada.clear();
+            posEntrada = 0;
+            precisaEntrada = 0;
+        }
+        SDEBUG_TCP(8, "DEB_PACOTE:  %d %d %d\n", tipoQuadro, codigo, static_cast<int>(entrada.size() - posEntrada));
+
+        if (fatia.elapsed() >= FATIA_RECEPCAO_MS) {
+            continuarRecepcao();
+            break;
+        }
+    }
+    if (transacao)
+        conf->fecharTransacaoEventos();
+    if (state() == QAbstractSocket::UnconnectedState && isOpen() && !continuacaoAgendada
+        && posEntrada < entrada.size())
+        decodificarResto();
+    recebendo = false;
+    if (entradaDescartada) {
+        entradaDescartada = false;
+        limparEntrada();
+    }
+    if (state() != QAbstractSocket::ConnectedState) {
+        if (!continuacaoAgendada)
+            limparEntrada();
+    } else if (posEntrada < entrada.size() && !continuacaoAgendada) {
+        timerPrazo->start(prazoQuadro);
+    }
+    if (excluirAoTerminar)
+        deleteLater();
+}
+
+void tcpClient::decodificarResto()
+{
+    // The connection ended in the middle of a frame: its handler reads what came, finds
+    // it short as when a read fails, keeps what it could and reports the answer.
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(entrada.constData()) + posEntrada;
+    const qint64 disponivel = entrada.size() - posEntrada;
+    if (disponivel >= formaQuadro::TAM_CABECALHO
+        && formaQuadro::podeIniciarQuadro(p, disponivel, comandos::TAM_TABELA, comandos::TAM_TABELA_EVENTO)) {
+        SDEBUG_TCP(16, " conexão encerrada com %lld bytes de um quadro incompleto\n",
+                   static_cast<long long>(disponivel));
+        const uint8_t tipoQuadro = p[0];
+        const uint16_t codigo = static_cast<uint16_t>(p[1] | (p[2] << 8));
+        const uint16_t ticket = static_cast<uint16_t>(p[3] | (p[4] << 8));
+        fimQuadro = entrada.size();
+        posEntrada += formaQuadro::TAM_CABECALHO;
+        despachar(tipoQuadro, codigo, ticket);
+        fimQuadro = -1;
+    }
+    posEntrada = entrada.size();
+}
+
+void tcpClient::conexaoEncerrada()
+{
+    // Whole frames still held are decoded, then what is left of the last one.
+    if (!recebendo && posEntrada < entrada.size() + QTcpSocket::bytesAvailable())
+        QMetaObject::invokeMethod(this, &tcpClient::receberPacote, Qt::QueuedConnection);
+}
+
+void tcpClient::continuarRecepcao()
+{
+    if (continuacaoAgendada)
+        return;
+    continuacaoAgendada = true;
+    QMetaObject::invokeMethod(this, &tcpClient::receberPacote, Qt::QueuedConnection);
+}
+
+bool tcpClient::cadeiaAteOFim(qint64 inicio)
+{
+    for (qint64 k = inicio; k < entrada.size(); ++k) {
+        qint64 pos = k;
+        int inteiros = 0;
+        for (;;) {
+            bool incompleto = false;
+            qint64 tamanho = 0;
+            if (!candidatoQuadro(pos, &incompleto, &tamanho))
+                break;
+            if (incompleto || pos + tamanho == entrada.size()) {
+                if (inteiros + (incompleto ? 0 : 1) > 0)
+                    return true;
+                break;
+            }
+            pos += tamanho;
+            ++inteiros;
+        }
+    }
+    return false;
+}
+
+bool tcpClient::candidatoQuadro(qint64 pos, bool* incompleto, qint64* tamanho)
+{
+    *incompleto = false;
+    const qint64 n = entrada.size() - pos;
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(entrada.constData()) + pos;
+    if (!formaQuadro::podeIniciarQuadro(p, n, comandos::TAM_TABELA, comandos::TAM_TABELA_EVENTO))
+        return false;
+    if (n < formaQuadro::TAM_CABECALHO) {
+        *incompleto = true;
+        return true;
+    }
+    const uint16_t codigo = static_cast<uint16_t>(p[1] | (p[2] << 8));
+    const uint16_t ticket = static_cast<uint16_t>(p[3] | (p[4] << 8));
+    if (!cmd || !cmd->temTratador(p[0], codigo))
+        return false;
+    // An answer names a request of its own code that this connection is waiting for.
+    if ((p[0] == 'A' || p[0] == 'N') && pendentes.value(ticket, 0xFFFF) != codigo)
+        return false;
+    const formaQuadro::Medida m = formaQuadro::medir(p, n, cmd->forma(p[0], codigo));
+    if (m.estado == formaQuadro::Estado::Incompleto) {
+        *incompleto = true;
+        return true;
+    }
+    if (tamanho)
+        *tamanho = m.tamanho;
+    return m.estado == formaQuadro::Estado::Inteiro
+           && formaQuadro::podeIniciarQuadro(p + m.tamanho, n - m.tamanho, comandos::TAM_TABELA,
+                                             comandos::TAM_TABELA_EVENTO);
+}
+
+void tcpClient::ressincronizar(const char* motivo)
+{
+    const qint64 inicio = posEntrada;
+    const qint64 held = entrada.size() - inicio;
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(entrada.constData()) + inicio;
+    const uint8_t tipoQuadro = p[0];
+    const int codigo = held >= 3 ? (p[1] | (p[2] << 8)) : -1;
+    qint64 pos = inicio + 1;
+    for (; pos < entrada.size(); ++pos) {
+        bool incompleto = false;
+        if (candidatoQuadro(pos, &incompleto))
+            break;
+    }
+    posEntrada = pos;
+    precisaEntrada = 0;
+    ++quadrosDescartados;
+    if (tipoQuadro == 'E')
+        ++eventosDescartados;
+    SDEBUG_TCP(16, " quadro malformado (%s): %lld bytes descartados; até agora %llu quadros e %llu eventos\n",
+               motivo, static_cast<long long>(pos - inicio), static_cast<unsigned long long>(quadrosDescartados),
+               static_cast<unsigned long long>(eventosDescartados));
+    // A damaged answer is still reported as an unexpected answer to its request.
+    if ((tipoQuadro == 'A' || tipoQuadro == 'N') && codigo > 0 && codigo < comandos::TAM_TABELA)
+        erroComando(static_cast<uint16_t>(codigo));
+}
+
+void tcpClient::prazoEsgotado()
+{
+    if (recebendo || posEntrada >= entrada.size() || state() != QAbstractSocket::ConnectedState)
+        return;
+    SDEBUG_TCP(16, " quadro incompleto sem bytes novos por %d ms: conexão encerrada\n", prazoQuadro);
+    // Reported as when the service closes the connection.
+    QPointer<tcpClient> vivo(this);
+    setSocketError(QAbstractSocket::RemoteHostClosedError);
+    setErrorString(tr("Conexão encerrada pelo servidor."));
+    emit errorOccurred(QAbstractSocket::RemoteHostClosedError);
+    if (vivo && state() != QAbstractSocket::UnconnectedState)
+        abort();
+}
+
+void tcpClient::encerrarEExcluir()
+{
+    abort();
+    close();
+    if (recebendo)
+        excluirAoTerminar = true;
+    else
+        deleteLater();
+}
+
+bool tcpClient::despachar(uint8_t tipoQuadro, uint16_t codigo, uint16_t ticket)
+{
+    comandos::Tratador tratador = nullptr;
+    const char* ok = nullptr;
+    if (cmd && tipoQuadro == 'A' && codigo < comandos::TAM_TABELA) {
+        tratador = cmd->tabelaAck[codigo];
+        ok = "PKT_ACK ok";
+    } else if (cmd && tipoQuadro == 'N' && codigo < comandos::TAM_TABELA) {
+        tratador = cmd->tabelaNack[codigo];
+        ok = "PKT_NACK ok";
+    } else if (cmd && tipoQuadro == 'E' && codigo < comandos::TAM_TABELA_EVENTO) {
+        tratador = cmd->tabelaEvento[codigo];
+        ok = "PKT_EVENTO ok";
+    } else if (tipoQuadro == 'K' && codigo == 0) {
+        uint8_t contagem = 0;
+        leia(&contagem, 1);
+        return true;
+    } else {
+        tratarComandoDesconhecido(tipoQuadro);
+        return false;
+    }
+
+    if (tipoQuadro == 'A' || tipoQuadro == 'N') {
+        // An answer is taken only for a request of its own code; the request stays waiting.
+        const auto pedido = pendentes.constFind(ticket);
+        if (pedido != pendentes.constEnd() && pedido.value() != codigo) {
+            SDEBUG_TCP(16, " resposta %u com o ticket %u do comando %u recusada\n", codigo, ticket, pedido.value());
+            erroComando(codigo);
+            return false;
+        }
+        if (pedido != pendentes.constEnd())
+            pendentes.remove(ticket);
+    }
+
+    ultimoComando = codigo;
+    if (!tratador) {
+        erroComando(codigo);
+        return false;
+    }
+    int r = (cmd->*tratador)(this, codigo, ticket);
+    if (conf && (tipoQuadro == 'A' || tipoQuadro == 'N'))
+        conf->esquecerSenhaComando(ticket, codigo);
+    if (r == 0)
+        SDEBUG_TCP(16, " %s\n", ok);
+    else
+        erroComando(codigo);
+    return r == 0;
+}
+
+void tcpClient::tratarComandoDesconhecido(uint8_t identificador)
+{
+    SDEBUG_TCP(8, " %s%d\n", "XXXXXXXXXXXXXXXXXXXX bytesAvailable = ",
+               static_cast<int>(entrada.size() - posEntrada + QTcpSocket::bytesAvailable()));
+    SDEBUG_TCP(8, " %s%d\n", "PKT_DESCONHECIDO XXXXXXXXXXXXXXXXXXXX bytesAvailable = ", identificador);
+    // Frames carry no length: everything buffered is dropped to get back in step.
+    if (fimQuadro >= 0) {
+        posEntrada = fimQuadro;
+    } else {
+        posEntrada = entrada.size();
+        while (QTcpSocket::bytesAvailable() > 0) {
+            qint64 n = read(reinterpret_cast<char*>(bufferDescarte), sizeof(bufferDescarte));
+            if (n <= 0)
+                break;
+        }
+    }
+}
+
+void tcpClient::erroComando(uint16_t codigo)
+{
+    const QString descricao = comandos::descricaoComando(codigo);
+    SDEBUG_TCP(16, " %s%s\n", "erroComando( )", SDEBUG_TXT(descricao));
+    if (codigo == 0)
+        return;
+    QVariantList dados;
+    dados << tr("Resposta inesperada do servidor")
+          << tr("Ocorreu uma resposta inesperada do servidor ao executar o comando: ") + QStringLiteral("<br>")
+                 + descricao;
+    emit novoEvento(8, dados);
+}
+
+void tcpClient::displayError(QAbstractSocket::SocketError socketError)
+{
+    emit fecharJanelaAguardeYmr();
+    emit fecharJanelaAguardeDlv();
+    SDEBUG_TCP(16, " %s%d\n", "displayError()", static_cast<int>(socketError));
+    QString texto;
+    switch (socketError) {
+    case QAbstractSocket::ConnectionRefusedError:
+        texto = tr("Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.");
+        break;
+    case QAbstractSocket::RemoteHostClosedError:
+        texto = tr("Conexão encerrada pelo servidor.");
+        break;
+    case QAbstractSocket::HostNotFoundError:
+        texto = tr("Servidor não encontrado. Por favor verifique o servidor e a porta.");
+        break;
+    default:
+        texto = tr("O seguinte erro ocorreu: %1.").arg(errorString());
+        break;
+    }
+    SDEBUG_TCP(16, " %s\n", SDEBUG_TXT(texto));
+}
+
+void tcpClient::status(QAbstractSocket::SocketState socketState)
+{
+    static const char* const nomes[] = {
+        "socketState=UnconnectedState", "socketState=HostLookupState", "socketState=ConnectingState",
+        "socketState=ConnectedState",   "socketState=BoundState",      "socketState=ListeningState",
+        "socketState=ClosingState",
+    };
+    SDEBUG_TCP(16, " %s\n", "status()");
+    const int i = static_cast<int>(socketState);
+    if (i >= 0 && i < 7)
+        SDEBUG_TCP(16, " %s\n", nomes[i]);
+}
+
+void tcpClient::onProxyAuthenticationRequired(const QNetworkProxy& proxy, QAuthenticator* authenticator)
+{
+    // Credentials go only to the configured proxy.
+    responderAutenticacaoProxy(conf, proxy.hostName(), authenticator);
+}

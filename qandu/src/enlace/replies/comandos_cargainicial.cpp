@@ -1,0 +1,423 @@
+// Bulk answers of the login chain: customers, actuator types, vehicles, last positions,
+// pending occurrences, the report list and the language list; and the pending
+// occurrences of one vehicle.
+//
+// A bulk answer is an 8-bit number of arrays, then the arrays; each array is read
+// whole into the connection's receive buffer and walked in place. The records of an
+// array are stored in one transaction (the pending occurrences in one for the answer).
+#include "link/comandos.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <cstring>
+
+#include "state/cliconf.h"
+#include "core/loginprofiler.h"
+#include "core/sdebug.h"
+#include "link/registroswire.h"
+#include "link/tcpclient.h"
+#include "replies/leituraarrays.h"
+
+namespace {
+
+using leituraArrays::abrirArray;
+using leituraArrays::lerQuantidadeArrays;
+using leituraArrays::percorrerArray;
+
+constexpr int TOTAL_PASSOS_LOGIN = 7;
+
+// Language element: id and two texts of at most 31 bytes.
+struct IdiomaWire
+{
+    uint16_t id = 0;
+    char locale[32] = {};
+    char nome[32] = {};
+    Destino destino[3] = {Destino(id), Destino(locale), Destino(nome)};
+
+    IdiomaWire() = default;
+    IdiomaWire(const IdiomaWire&) = delete;
+    IdiomaWire& operator=(const IdiomaWire&) = delete;
+    const Destino* destinos() const { return destino; }
+    int quantidade() const { return 3; }
+    void limpar()
+    {
+        id = 0;
+        std::memset(locale, 0, sizeof(locale));
+        std::memset(nome, 0, sizeof(nome));
+    }
+};
+
+// Report definition of the report list.
+struct RelatorioWire
+{
+    uint32_t reloid = 0;
+    char relnome[registrosWire::TAM_TEXTO] = {};
+    char relparametros[registrosWire::TAM_TEXTO] = {};
+    char relicone[registrosWire::TAM_TEXTO] = {};
+    uint8_t reltipo = 0;
+    uint32_t relmenu = 0;
+    uint16_t relcomando = 0;
+    char reldispositivos[registrosWire::TAM_TEXTO] = {};
+    uint32_t equipamento = 0;
+    Destino destino[9] = {Destino(reloid),   Destino(relnome),    Destino(relparametros),
+                          Destino(relicone), Destino(reltipo),    Destino(relmenu),
+                          Destino(relcomando), Destino(reldispositivos), Destino(equipamento)};
+
+    RelatorioWire() = default;
+    RelatorioWire(const RelatorioWire&) = delete;
+    RelatorioWire& operator=(const RelatorioWire&) = delete;
+    const Destino* destinos() const { return destino; }
+    int quantidade() const { return 9; }
+    void limpar()
+    {
+        reloid = 0;
+        std::memset(relnome, 0, sizeof(relnome));
+        std::memset(relparametros, 0, sizeof(relparametros));
+        std::memset(relicone, 0, sizeof(relicone));
+        reltipo = 0;
+        relmenu = 0;
+        relcomando = 0;
+        std::memset(reldispositivos, 0, sizeof(reldispositivos));
+        equipamento = 0;
+    }
+};
+
+QString detalheArrays(int arrays, qint64 duracao)
+{
+    return QStringLiteral("arrays=%1 duration_ms=%2").arg(arrays).arg(duracao);
+}
+
+QString detalheInsercao(int arrays, qint64 insercao, qint64 duracao)
+{
+    return QStringLiteral("arrays=%1 insert_ms=%2 duration_ms=%3").arg(arrays).arg(insercao).arg(duracao);
+}
+
+} // namespace
+
+void comandos::registrarCargaInicial()
+{
+    registrarAck(4, &comandos::ack_getClientes);
+    registrarAck(368, &comandos::ack_getClientes);
+    registrarAck(5, &comandos::ack_getVeiculos);
+    registrarAck(6, &comandos::ack_getLastVeiculos);
+    registrarAck(8, &comandos::ack_getAtuadores);
+    registrarAck(42, &comandos::ack_getOcorrenciasPendentes);
+    registrarAck(405, &comandos::ack_getOcoPendVeiooid);
+    registrarAck(123, &comandos::ack_getRelatorios2);
+    registrarAck(421, &comandos::ack_getListaIdiomas);
+}
+
+int comandos::ack_getClientes(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
+{
+    Q_UNUSED(nrComando);
+    Q_UNUSED(nrTicket);
+    SDEBUG(16, " %s\n", "> ack_getClientes()");
+    QElapsedTimer duracao;
+    duracao.start();
+    LoginProfiler& perfil = LoginProfiler::instance();
+    perfil.event(QStringLiteral("ack_getClientes.begin"), QString(), -1, -1);
+
+    registrosWire::ClienteWire registro;
+    ++passoLogin;
+    emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: Clientes"));
+
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(cliente, &arrays))
+        return 1;
+    int registros = 0;
+    for (int i = 0; i < arrays; ++i) {
+        if (!abrirArray(cliente))
+            return 1;
+        // Each customer is stored as it is read.
+        registros += percorrerArray(cliente, registro, [this](const registrosWire::ClienteWire& c) {
+            const dadosCliente cli = c.registro(false);
+            conf->insCliente(cli.clioid, cli.clinome, cli.clitelefone, cli.cliendereco);
+        });
+    }
+    perfil.event(QStringLiteral("ack_getClientes.done"), detalheArrays(arrays, duracao.elapsed()), registros, -1);
+    emit loginClientesOk(this);
+    return 0;
+}
+
+int comandos::ack_getAtuadores(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
+{
+    Q_UNUSED(nrComando);
+    Q_UNUSED(nrTicket);
+    SDEBUG(16, " %s\n", "> ack_getAtuadores()");
+    QElapsedTimer duracao;
+    duracao.start();
+    LoginProfiler& perfil = LoginProfiler::instance();
+    perfil.event(QStringLiteral("ack_getAtuadores.begin"), QString(), -1, -1);
+
+    registrosWire::AtuadorWire registro;
+    ++passoLogin;
+    emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: Atuadores"));
+
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(cliente, &arrays))
+        return 1;
+    int registros = 0;
+    qint64 insercao = 0;
+    QList<dadosAtuador> lista;
+    for (int i = 0; i < arrays; ++i) {
+        if (!abrirArray(cliente))
+            return 1;
+        lista.clear();
+        registros += percorrerArray(cliente, registro,
+                                    [&lista](const registrosWire::AtuadorWire& a) { lista.append(a.registro()); });
+        QElapsedTimer relogio;
+        relogio.start();
+        conf->openSqliteTransaction();
+        for (const dadosAtuador& a : lista)
+            conf->insAtuador(a);
+        conf->commitSqliteTransaction();
+        insercao += relogio.elapsed();
+    }
+    perfil.event(QStringLiteral("ack_getAtuadores.done"), detalheInsercao(arrays, insercao, duracao.elapsed()),
+                 registros, -1);
+    emit loginAtuadoresOk(this);
+    return 0;
+}
+
+int comandos::ack_getVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
+{
+    Q_UNUSED(nrComando);
+    Q_UNUSED(nrTicket);
+    SDEBUG(16, " %s\n", "> ack_getVeiculos()");
+    QElapsedTimer duracao;
+    duracao.start();
+    LoginProfiler& perfil = LoginProfiler::instance();
+    perfil.event(QStringLiteral("ack_getVeiculos.begin"), QString(), -1, -1);
+
+    registrosWire::VeiculoWire registro(true);
+    ++passoLogin;
+    emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: Veículos"));
+
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(cliente, &arrays))
+        return 1;
+    // A login replaces the fleet.
+    conf->apagarTabela(QStringLiteral("veiculo"));
+    int registros = 0;
+    qint64 insercao = 0;
+    QList<dadosVeiculo> lista;
+    for (int i = 0; i < arrays; ++i) {
+        if (!abrirArray(cliente))
+            return 1;
+        lista.clear();
+        registros += percorrerArray(cliente, registro,
+                                    [&lista](const registrosWire::VeiculoWire& v) { lista.append(v.registro()); });
+        QElapsedTimer relogio;
+        relogio.start();
+        conf->openSqliteTransaction();
+        for (dadosVeiculo& v : lista)
+            conf->insVeiculo(v);
+        conf->commitSqliteTransaction();
+        insercao += relogio.elapsed();
+    }
+    perfil.event(QStringLiteral("ack_getVeiculos.done"), detalheInsercao(arrays, insercao, duracao.elapsed()),
+                 registros, -1);
+    emit loginVeiculosOk(this);
+    return 0;
+}
+
+int comandos::ack_getLastVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
+{
+    Q_UNUSED(nrComando);
+    Q_UNUSED(nrTicket);
+    SDEBUG(16, " %s\n", "> ack_getLastVeiculos()");
+    QElapsedTimer duracao;
+    duracao.start();
+    LoginProfiler& perfil = LoginProfiler::instance();
+    perfil.event(QStringLiteral("ack_getLastVeiculos.begin"), QString(), -1, -1);
+
+    registrosWire::PosicaoWire registro;
+    ++passoLogin;
+    emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: últimas posições dos veículos"));
+
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(cliente, &arrays))
+        return 1;
+    int registros = 0;
+    qint64 insercao = 0;
+    QList<dadosVeiculo_posicao> lista;
+    for (int i = 0; i < arrays; ++i) {
+        if (!abrirArray(cliente))
+            return 1;
+        lista.clear();
+        registros += percorrerArray(cliente, registro,
+                                    [&lista](const registrosWire::PosicaoWire& p) { lista.append(p.registro()); });
+        if (lista.isEmpty())
+            continue;
+        QElapsedTimer relogio;
+        relogio.start();
+        conf->openSqliteTransaction();
+        conf->insVeiculo_posicoesCargaInicial(lista);
+        conf->commitSqliteTransaction();
+        insercao += relogio.elapsed();
+    }
+    perfil.event(QStringLiteral("ack_getLastVeiculos.done"), detalheInsercao(arrays, insercao, duracao.elapsed()),
+                 registros, -1);
+    emit loginLastVeiculosOk(this);
+    return 0;
+}
+
+int comandos::ack_getOcorrenciasPendentes(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
+{
+    Q_UNUSED(nrComando);
+    Q_UNUSED(nrTicket);
+    SDEBUG(16, " %s\n", "> ack_getOcorrenciasPendentes()");
+    QElapsedTimer duracao;
+    duracao.start();
+    const bool carregar = conf->getCarregarOcorrencias();
+    const int flagCarregar = carregar ? 1 : 0;
+    LoginProfiler& perfil = LoginProfiler::instance();
+    perfil.event(QStringLiteral("ack_getOcorrenciasPendentes.begin"),
+                 QStringLiteral("load_occurrences=%1").arg(flagCarregar), -1, -1);
+
+    registrosWire::OcorrenciaWire registro(true);
+    // Only the first answer of a login is a step of the chain.
+    const bool primeiraCarga = !conf->getOcorrenciasCarregadas();
+    if (primeiraCarga) {
+        ++passoLogin;
+        emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: Ocorrências pendentes"));
+    }
+
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(cliente, &arrays))
+        return 1;
+    conf->limparOcorrencias();
+
+    int registros = 0;
+    qint64 analise = 0;
+    QList<dadosOcorrencia> lista;
+    for (int i = 0; i < arrays; ++i) {
+        if (!abrirArray(cliente))
+            return 1;
+        if (!carregar)
+            continue;
+        QElapsedTimer relogio;
+        relogio.start();
+        registros += percorrerArray(cliente, registro,
+                                    [&lista](const registrosWire::OcorrenciaWire& o) { lista.append(o.registro()); });
+        analise += relogio.elapsed();
+    }
+
+    qint64 insercao = 0;
+    if (!lista.isEmpty()) {
+        QElapsedTimer relogio;
+        relogio.start();
+        conf->openSqliteTransaction();
+        if (primeiraCarga) {
+            conf->insOcorrenciasCargaInicial(lista);
+        } else {
+            for (const dadosOcorrencia& o : lista)
+                conf->insOcorrencia(o);
+        }
+        conf->commitSqliteTransaction();
+        insercao = relogio.elapsed();
+    }
+    perfil.event(QStringLiteral("ack_getOcorrenciasPendentes.done"),
+                 QStringLiteral("arrays=%1 load_occurrences=%2 parse_ms=%3 insert_ms=%4 duration_ms=%5")
+                     .arg(arrays)
+                     .arg(flagCarregar)
+                     .arg(analise)
+                     .arg(insercao)
+                     .arg(duracao.elapsed()),
+                 registros, -1);
+
+    if (primeiraCarga) {
+        conf->setOcorrenciasCarregadas(true);
+        conf->setCargaInicialOk(true);
+        emit loginOcorrenciasPendentesOk(this);
+    } else {
+        emit requestUpdateOccurrences();
+    }
+    return 0;
+}
+
+int comandos::ack_getOcoPendVeiooid(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
+{
+    Q_UNUSED(nrComando);
+    Q_UNUSED(nrTicket);
+    SDEBUG(16, "%s\n", " ack_getOcoPendVeiooid()");
+    registrosWire::OcorrenciaWire registro(true);
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(cliente, &arrays))
+        return 1;
+    QList<dadosOcorrencia> lista;
+    for (int i = 0; i < arrays; ++i) {
+        if (!abrirArray(cliente))
+            return 1;
+        lista.clear();
+        percorrerArray(cliente, registro,
+                       [&lista](const registrosWire::OcorrenciaWire& o) { lista.append(o.registro()); });
+        // The cache replaces an occurrence with the same id.
+        conf->openSqliteTransaction();
+        for (const dadosOcorrencia& o : lista)
+            conf->insOcorrencia(o);
+        conf->commitSqliteTransaction();
+    }
+    emit requestUpdateOccurrences();
+    return 0;
+}
+
+int comandos::ack_getRelatorios2(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
+{
+    Q_UNUSED(nrComando);
+    Q_UNUSED(nrTicket);
+    SDEBUG(16, " %s\n", "> ack_getRelatorios2()");
+    QElapsedTimer duracao;
+    duracao.start();
+    LoginProfiler& perfil = LoginProfiler::instance();
+    perfil.event(QStringLiteral("ack_getRelatorios2.begin"), QString(), -1, -1);
+
+    RelatorioWire registro;
+    // A later login of the same run loads the list again.
+    conf->limparRelatorio();
+    ++passoLogin;
+    emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: Cadastro de relatórios"));
+
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(cliente, &arrays))
+        return 1;
+    int registros = 0;
+    for (int i = 0; i < arrays; ++i) {
+        if (!abrirArray(cliente))
+            return 1;
+        conf->openSqliteTransaction();
+        registros += percorrerArray(cliente, registro, [this](const RelatorioWire& r) {
+            conf->insRelatorio(r.reloid, registrosWire::latin1(r.relnome), registrosWire::latin1(r.relparametros),
+                               registrosWire::latin1(r.relicone), r.reltipo, r.relmenu, r.relcomando,
+                               registrosWire::latin1(r.reldispositivos), static_cast<int32_t>(r.equipamento));
+        });
+        conf->commitSqliteTransaction();
+    }
+    perfil.event(QStringLiteral("ack_getRelatorios2.done"), detalheArrays(arrays, duracao.elapsed()), registros, -1);
+    emit loginAutorizacaoChat(this);
+    return 0;
+}
+
+int comandos::ack_getListaIdiomas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
+{
+    Q_UNUSED(nrComando);
+    Q_UNUSED(nrTicket);
+    IdiomaWire registro;
+    uint8_t arrays = 0;
+    if (!lerQuantidadeArrays(cliente, &arrays))
+        return 1;
+    conf->apagarTabela(QStringLiteral("idioma"));
+    conf->openSqliteTransaction();
+    for (int i = 0; i < arrays; ++i) {
+        if (!abrirArray(cliente)) {
+            // What was stored stays; the transaction is not left open.
+            conf->commitSqliteTransaction();
+            return 1;
+        }
+        percorrerArray(cliente, registro, [this](const IdiomaWire& idioma) {
+            conf->insIdioma(idioma.id, registrosWire::latin1(idioma.locale), registrosWire::latin1(idioma.nome));
+        });
+    }
+    conf->commitSqliteTransaction();
+    return 0;
+}

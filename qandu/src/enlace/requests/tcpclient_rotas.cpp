@@ -1,0 +1,159 @@
+// Request operations of the route register. The array forms carry the points inside
+// the block, latitude first; the record forms write one 532-byte record per point
+// after the frame, longitude first.
+#include "link/tcpclient.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "state/cliconf.h"
+
+namespace {
+
+const int TAM_TEXTO_REGISTRO = 512;
+const uint32_t TAM_REGISTRO_ROTA = 532;
+
+} // namespace
+
+int tcpClient::montarArrayRota(QByteArray& buffer, const QList<ponto>& lstPontos)
+{
+    buffer = QByteArray(TAM_BUFFER, '\0');
+    array_begin(reinterpret_cast<uint8_t*>(buffer.data()), static_cast<size_t>(buffer.size()));
+    for (const ponto& p : lstPontos)
+        if (array_add("sUdd", {p.descricao.toLatin1(), 0, p.raio, 1, p.y, 2, p.x, 3}) < 0)
+            break;
+    const int tamanho = array_end();
+    if (tamanho < 0)
+        SDEBUG_TCP(16, " %s\n", SDEBUG_TXT(QStringLiteral("rota grande demais para um quadro")));
+    return tamanho;
+}
+
+bool tcpClient::quadroInteiro(uint16_t codigo, int ticket, qint64 escritos, qint64 tamanho)
+{
+    return ticket >= 0 && escritaCompleta(codigo, escritos, tamanho);
+}
+
+void tcpClient::escreverRegistrosRota(uint16_t codigo, const QList<ponto>& lstPontos)
+{
+    uint8_t texto[TAM_TEXTO_REGISTRO];
+    for (const ponto& p : lstPontos) {
+        std::memset(texto, 0, sizeof(texto));
+        const QByteArray t = p.descricao.toLatin1();
+        std::memcpy(texto, t.constData(), static_cast<size_t>(std::min(t.size(), TAM_TEXTO_REGISTRO)));
+        const uint32_t raio = p.raio;
+        const double x = p.x;
+        const double y = p.y;
+        if (!escritaCompleta(codigo, enviar(texto, sizeof(texto)), sizeof(texto))
+            || !escritaCompleta(codigo, enviar(&raio, sizeof(raio)), sizeof(raio))
+            || !escritaCompleta(codigo, enviar(&x, sizeof(x)), sizeof(x))
+            || !escritaCompleta(codigo, enviar(&y, sizeof(y)), sizeof(y)))
+            return;
+    }
+}
+
+void tcpClient::inserirRota(QObject* solicitante, QString rotnome, uint32_t rotraio, QList<ponto> lstPontos)
+{
+    SDEBUG_TCP(16, " %s\n", "> inserirRota()");
+    if (!podeEnviar(23))
+        return;
+    QByteArray array;
+    const int tamanho = montarArrayRota(array, lstPontos);
+    if (tamanho < 0)
+        return;
+    enviarComando(solicitante, 23, QVariant(), "sUx", {rotnome.toLatin1(), 0, rotraio, 1, bytesDe(array), 2, tamanho});
+}
+
+void tcpClient::atualizarRota(QObject* solicitante, uint32_t rotoid, QString rotnome, uint32_t rotraio,
+                              QList<ponto> lstPontos)
+{
+    SDEBUG_TCP(16, " %s\n", "> atualizarRota()");
+    if (!podeEnviar(24))
+        return;
+    QByteArray array;
+    const int tamanho = montarArrayRota(array, lstPontos);
+    if (tamanho < 0)
+        return;
+    enviarComando(solicitante, 24, QVariant(), "UsUx",
+                  {rotoid, 0, rotnome.toLatin1(), 1, rotraio, 2, bytesDe(array), 3, tamanho});
+}
+
+void tcpClient::excluirRota(QObject* solicitante, uint32_t rotoid)
+{
+    SDEBUG_TCP(16, " %s\n", "> excluirRota()");
+    enviarComando(solicitante, 25, QVariantList{QVariant(rotoid)}, "U", {rotoid, 0});
+}
+
+void tcpClient::getRotas(QObject* solicitante)
+{
+    SDEBUG_TCP(16, " %s\n", "> getRotas()");
+    enviarComando(solicitante, 26, QVariant(), "0", {0, 0});
+}
+
+void tcpClient::getPontosRota(QObject* solicitante, uint32_t rotoid, bool editar)
+{
+    SDEBUG_TCP(16, " %s\n", "> getPontosRota()");
+    enviarComando(solicitante, 27, QVariantList{QVariant(rotoid), QVariant(editar)}, "U", {rotoid, 0});
+}
+
+void tcpClient::inserirRota(QObject* solicitante, QString rotnome, uint32_t rotraio, QList<ponto> lstPontos,
+                            bool forcar)
+{
+    SDEBUG_TCP(16, " > inserirRota() %d\n", forcar ? 1 : 0);
+    if (!podeEnviar(110))
+        return;
+    QByteArray array;
+    const int tamanho = montarArrayRota(array, lstPontos);
+    if (tamanho < 0)
+        return;
+    enviarComando(solicitante, 110, QVariant(), "sUux",
+                  {rotnome.toLatin1(), 0, rotraio, 1, forcar ? 1 : 0, 2, bytesDe(array), 3, tamanho});
+}
+
+namespace {
+
+// Byte size of the records of a route; false when it does not fit 32 bits.
+bool tamanhoRegistros(const QList<ponto>& lstPontos, uint32_t* tamanho)
+{
+    if (static_cast<uint64_t>(lstPontos.size()) * TAM_REGISTRO_ROTA > std::numeric_limits<uint32_t>::max())
+        return false;
+    *tamanho = static_cast<uint32_t>(lstPontos.size()) * TAM_REGISTRO_ROTA;
+    return true;
+}
+
+} // namespace
+
+void tcpClient::atualizarRota2(QObject* solicitante, uint32_t rotoid, QString rotnome, uint32_t rotraio,
+                               QList<ponto> lstPontos)
+{
+    SDEBUG_TCP(16, " %s\n", "> atualizarRota2()");
+    uint32_t registros = 0;
+    if (!tamanhoRegistros(lstPontos, &registros)) {
+        SDEBUG_TCP(16, " %s\n", SDEBUG_TXT(QStringLiteral("rota com pontos demais")));
+        return;
+    }
+    qint64 escritos = -1;
+    qint64 quadro = 0;
+    const int ticket = enviarComando(solicitante, 267, QVariant(), "UsUU",
+                                     {rotoid, 0, rotnome.toLatin1(), 1, rotraio, 2, registros, 3}, &escritos, &quadro);
+    if (quadroInteiro(267, ticket, escritos, quadro))
+        escreverRegistrosRota(267, lstPontos);
+}
+
+void tcpClient::inserirRota2(QObject* solicitante, QString rotnome, uint32_t rotraio, QList<ponto> lstPontos,
+                             bool forcar)
+{
+    SDEBUG_TCP(16, " %s\n", "> inserirRota2()");
+    uint32_t registros = 0;
+    if (!tamanhoRegistros(lstPontos, &registros)) {
+        SDEBUG_TCP(16, " %s\n", SDEBUG_TXT(QStringLiteral("rota com pontos demais")));
+        return;
+    }
+    qint64 escritos = -1;
+    qint64 quadro = 0;
+    const int ticket = enviarComando(solicitante, 268, QVariant(), "sUuU",
+                                     {rotnome.toLatin1(), 0, rotraio, 1, forcar ? 1 : 0, 2, registros, 3}, &escritos,
+                                     &quadro);
+    if (quadroInteiro(268, ticket, escritos, quadro))
+        escreverRegistrosRota(268, lstPontos);
+}

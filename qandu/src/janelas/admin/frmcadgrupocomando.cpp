@@ -1,0 +1,371 @@
+#include "admin/frmcadgrupocomando.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegExpValidator>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "admin/configuracaogrupocomando.h"
+#include "admin/permissoes.h"
+#include "state/cliconf.h"
+#include "core/sdebug.h"
+#include "widgets/perguntasimnao.h"
+#include "widgets/sframeeventoitem.h"
+
+namespace {
+
+constexpr int VIS_GRUPO_COMANDO = 11;
+constexpr int TIPO_ACAO_GRUPO = 8;
+
+QIcon icone(const char* nome)
+{
+    return QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(nome));
+}
+
+QPushButton* botao(QWidget* pai, const char* nomeObjeto, const QString& texto, const char* imagem)
+{
+    auto* b = new QPushButton(pai);
+    b->setObjectName(QLatin1String(nomeObjeto));
+    b->setText(texto);
+    if (imagem)
+        b->setIcon(icone(imagem));
+    return b;
+}
+
+} // namespace
+
+frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
+    : QDialog(parent), conf(conf)
+{
+    setWindowTitle(tr("Cadastro de Grupo de Comandos"));
+    setWindowIcon(icone("cadastro_grupo_comando.png"));
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    SDEBUG(1, " %s\n", "> Criando objeto");
+
+    auto* principal = new QVBoxLayout(this);
+    auto* linha = new QHBoxLayout;
+    auto* esquerda = new QVBoxLayout;
+    auto* direita = new QVBoxLayout;
+
+    lblGrupoComando = new QLabel(tr("Lista de Grupo de comandos:"), this);
+    lblGrupoComando->setObjectName(QStringLiteral("lblGrupoComando"));
+    lstwGrupoComando = new QListWidget(this);
+    lstwGrupoComando->setObjectName(QStringLiteral("lstwGrupoComando"));
+    esquerda->addWidget(lblGrupoComando);
+    esquerda->addWidget(lstwGrupoComando);
+
+    btnAdicionar = botao(this, "btnAdicionar", tr("&Adicionar"), "adicionar.png");
+    btnExcluir = botao(this, "btnExcluir", tr("E&xcluir"), "excluir.png");
+    btnSalvar = botao(this, "btnSalvar", tr("&Salvar"), "salvar.png");
+    btnFechar = botao(this, "btnFechar", tr("&Fechar"), "fechar.png");
+    cboVeiculos = new QComboBox(this);
+    cboVeiculos->setObjectName(QStringLiteral("cboVeiculos"));
+    btnAplicar = botao(this, "btnAplicar", tr("&Aplicar"), nullptr);
+    direita->addWidget(btnAdicionar);
+    direita->addWidget(btnExcluir);
+    direita->addWidget(btnSalvar);
+    direita->addWidget(btnFechar);
+    direita->addStretch();
+    direita->addWidget(cboVeiculos);
+    direita->addWidget(btnAplicar);
+
+    linha->addLayout(esquerda);
+    linha->addLayout(direita);
+
+    fraGrupoComando = new QFrame(this);
+    fraGrupoComando->setObjectName(QStringLiteral("fraGrupoComando"));
+    auto* quadro = new QVBoxLayout(fraGrupoComando);
+    auto* primeira = new QHBoxLayout;
+    ledNome = new QLineEdit(fraGrupoComando);
+    ledNome->setValidator(new QRegExpValidator(
+        QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)"), Qt::CaseSensitive), ledNome));
+    chkInicioOperacao = new QCheckBox(tr("Executar o in\u00ed\u00adcio de operação"), fraGrupoComando);
+    primeira->addWidget(new QLabel(tr("Nome:"), fraGrupoComando));
+    primeira->addWidget(ledNome);
+    primeira->addWidget(chkInicioOperacao);
+    quadro->addLayout(primeira);
+    quadro->addWidget(new QLabel(tr("Configuração:"), fraGrupoComando));
+    scrAcoes = new QScrollArea(fraGrupoComando);
+    scrAcoes->setWidgetResizable(true);
+    fraAcoes = new QFrame;
+    layoutAcoes = new QVBoxLayout(fraAcoes);
+    scrAcoes->setWidget(fraAcoes);
+    quadro->addWidget(scrAcoes);
+
+    principal->addLayout(linha);
+    principal->addWidget(fraGrupoComando);
+
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnAdicionar, &QPushButton::clicked, this, &frmCadGrupoComando::btnAdicionar_clicked);
+    connect(btnAplicar, &QPushButton::clicked, this, &frmCadGrupoComando::btnAplicar_clicked);
+    connect(btnSalvar, &QPushButton::clicked, this, &frmCadGrupoComando::btnSalvar_clicked);
+    connect(btnExcluir, &QPushButton::clicked, this, &frmCadGrupoComando::btnExcluir_clicked);
+    connect(lstwGrupoComando, &QListWidget::currentItemChanged, this, &frmCadGrupoComando::itemSelecionado);
+}
+
+frmCadGrupoComando::~frmCadGrupoComando()
+{
+    SDEBUG(1, " %s\n", "> Destruindo objeto");
+}
+
+QList<sFrameEventoItem*> frmCadGrupoComando::itensAcao() const
+{
+    QList<sFrameEventoItem*> r;
+    for (int i = 0; i < layoutAcoes->count(); ++i)
+        if (auto* l = qobject_cast<sFrameEventoItem*>(layoutAcoes->itemAt(i)->widget()))
+            r << l;
+    return r;
+}
+
+bool frmCadGrupoComando::meu(uint16_t nrTicket)
+{
+    return conf->getComando(nrTicket).solicitante == this;
+}
+
+uint32_t frmCadGrupoComando::idDe(const QListWidgetItem* item)
+{
+    return item ? item->data(Qt::UserRole).toUInt() : 0;
+}
+
+void frmCadGrupoComando::show()
+{
+    SDEBUG(1, " %s\n", " > show()");
+    if (!permissoes::permitir(conf->permissaoVisualizacao, VIS_GRUPO_COMANDO))
+        return;
+    const bool administrador = conf->isLoginAdministrador();
+    cboVeiculos->setVisible(!administrador);
+    btnAplicar->setVisible(!administrador);
+    QDialog::show();
+    setEnabled(false);
+    emit getAcaoEmbarcada(this);
+    emit getGrupoComando(this, 0);
+}
+
+void frmCadGrupoComando::removerItensAcao()
+{
+    for (int i = layoutAcoes->count() - 1; i >= 0; --i) {
+        QLayoutItem* item = layoutAcoes->takeAt(i);
+        delete item->widget();
+        delete item;
+    }
+}
+
+void frmCadGrupoComando::limpar()
+{
+    SDEBUG(1, " %s\n", " > limpar()");
+    ledNome->clear();
+    cboVeiculos->clear();
+    cboVeiculos->addItem(tr("Selecione..."));
+    for (const dadosVeiculo& v : conf->getVeiculos())
+        if (v.getVeiEquipModelo() == 0 && v.getVeiEquipClasse() != 24)
+            cboVeiculos->addItem(v.getVeiplaca(), v.getVeioid());
+    removerItensAcao();
+}
+
+void frmCadGrupoComando::getGrupoComandoOk(uint16_t nrTicket)
+{
+    SDEBUG(1, " %s\n", " > getGrupoComandoOk()");
+    if (!meu(nrTicket))
+        return;
+    const QList<QStringList> grupos = conf->getGrupoComando();
+    limpar();
+    lstwGrupoComando->clear();
+    for (const QStringList& g : grupos) {
+        auto* item = new QListWidgetItem(g.value(1));
+        item->setData(Qt::UserRole, g.value(0).toUInt());
+        lstwGrupoComando->addItem(item);
+    }
+    setEnabled(true);
+}
+
+void frmCadGrupoComando::inserirGrupoComandoOk(uint16_t nrTicket, uint32_t)
+{
+    SDEBUG(1, " %s\n", " > inserirGrupoComandoOk()");
+    if (!meu(nrTicket))
+        return;
+    limpar();
+    emit getGrupoComando(this, 0);
+}
+
+void frmCadGrupoComando::itemSelecionado(QListWidgetItem* current, QListWidgetItem*)
+{
+    SDEBUG(1, " %s\n", " > itemSelecionado()");
+    if (!current)
+        return;
+    const uint32_t id = idDe(current);
+    if (id == 0) {
+        ledNome->setText(current->text());
+        carregarItemAcao(configuracaoGrupoComando::novoGrupo());
+        return;
+    }
+    // The cache may have been refilled for another window since the list was made.
+    for (const QStringList& g : conf->getGrupoComando()) {
+        if (g.value(0).toUInt() == id) {
+            ledNome->setText(g.value(1));
+            carregarItemAcao(g.value(2));
+            return;
+        }
+    }
+    limpar();
+}
+
+void frmCadGrupoComando::carregarItemAcao(QString configuracao)
+{
+    SDEBUG(1, " %s\n", " > carregarItemAcao()");
+    removerItensAcao();
+    const configuracaoGrupoComando::Leitura l = configuracaoGrupoComando::ler(configuracao);
+    SDEBUG(1, "lsteveacao.count() %d %s\n", int(configuracao.split(QLatin1Char(' ')).size()),
+           SDEBUG_TXT(configuracao));
+    if (!l.completa) {
+        adicionarItemAcao(QString());
+        return;
+    }
+    chkInicioOperacao->setChecked(l.inicioOperacao);
+    for (const QString& acao : l.acoes)
+        adicionarItemAcao(acao);
+}
+
+void frmCadGrupoComando::preencherItens(sFrameEventoItem* linha)
+{
+    QComboBox* c = linha->cboEvento;
+    c->addItem(tr("Nenhuma"), QStringLiteral("-1"));
+    for (uint16_t id : {uint16_t(509), uint16_t(521), uint16_t(502)}) {
+        const dadosAtuador a = conf->getAtuador(id);
+        c->addItem(a.getAtudescricao(), QString::number(a.getAtuoid()));
+    }
+    c->addItem(tr("Todos os sensores"), QStringLiteral("0"));
+    for (char tipo : {'E', 'S', 'A', 'T'})
+        for (const QStringList& a : conf->getAtuadores(uint8_t(tipo), 1))
+            c->addItem(a.value(1), a.value(0));
+}
+
+void frmCadGrupoComando::adicionarItemAcao(QString eveacao)
+{
+    SDEBUG(1, " %s\n", " > adicionarItemAcao()");
+    auto* linha = new sFrameEventoItem(fraAcoes, conf, TIPO_ACAO_GRUPO, 3);
+    layoutAcoes->addWidget(linha);
+    preencherItens(linha);
+    connect(linha->btnAdd, &QPushButton::clicked, this, qOverload<>(&frmCadGrupoComando::adicionarItemAcao));
+    connect(linha, &sFrameEventoItemAbstract::removerItemAcao, this, &frmCadGrupoComando::removerItemAcao);
+    connect(linha->cboEvento, qOverload<int>(&QComboBox::activated), linha,
+            [linha](int i) { linha->cboEventoAtivado(i); });
+    if (!eveacao.isEmpty()) {
+        linha->carregar(eveacao);
+    } else {
+        linha->cboEvento->setCurrentIndex(0);
+        linha->cboEventoAtivado(0, QString(), QString());
+    }
+}
+
+void frmCadGrupoComando::adicionarItemAcao()
+{
+    adicionarItemAcao(QString());
+}
+
+void frmCadGrupoComando::removerItemAcao(QWidget* w)
+{
+    if (layoutAcoes->count() <= 1 || layoutAcoes->indexOf(w) < 0)
+        return;
+    // Asked from the row's own button: it goes once that signal has returned.
+    layoutAcoes->removeWidget(w);
+    w->hide();
+    w->deleteLater();
+}
+
+void frmCadGrupoComando::btnAdicionar_clicked()
+{
+    SDEBUG(1, " %s\n", " > btnAdicionar_clicked()");
+    limpar();
+    auto* item = new QListWidgetItem(QStringLiteral("*novo"));
+    item->setData(Qt::UserRole, 0);
+    lstwGrupoComando->addItem(item);
+    lstwGrupoComando->setCurrentItem(item);
+}
+
+void frmCadGrupoComando::semGrupo()
+{
+    QMessageBox::information(this, windowTitle(), tr("é necessario selecionar um grupo de comandos!"),
+                             QMessageBox::Ok);
+}
+
+bool frmCadGrupoComando::confirmar(const QString& texto)
+{
+    return perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não"));
+}
+
+void frmCadGrupoComando::btnSalvar_clicked()
+{
+    SDEBUG(1, " %s\n", " > btnSalvar_clicked()");
+    const QList<sFrameEventoItem*> linhas = itensAcao();
+    if (linhas.isEmpty()) {
+        QMessageBox::critical(this, windowTitle(), tr("Não há nenhuma ação!"), QMessageBox::Ok);
+        return;
+    }
+    QListWidgetItem* atual = lstwGrupoComando->currentItem();
+    if (!atual) {
+        semGrupo();
+        return;
+    }
+    QStringList acoes;
+    for (const sFrameEventoItem* l : linhas) {
+        const QString codigo = l->cboEvento->currentData().toString();
+        if (codigo == QLatin1String("-1"))
+            continue;
+        acoes << configuracaoGrupoComando::acao(codigo, l->cboOperador->currentData().toString(),
+                                                l->cboOperador->currentIndex(), !l->ledValor->isHidden(),
+                                                l->ledValor->text());
+    }
+    const QString configuracao = configuracaoGrupoComando::compor(chkInicioOperacao->isChecked(), acoes);
+    emit inserirGrupoComando(this, idDe(atual), ledNome->text().simplified(), configuracao);
+}
+
+void frmCadGrupoComando::btnExcluir_clicked()
+{
+    SDEBUG(1, " %s\n", " > btnExcluir_clicked()");
+    if (!lstwGrupoComando->currentItem())
+        return;
+    if (!confirmar(tr("Tem certeza que deseja excluir este grupo de comandos?")))
+        return;
+    // An answer may have rebuilt the list while the box was open.
+    QListWidgetItem* atual = lstwGrupoComando->currentItem();
+    if (!atual)
+        return;
+    // An unsaved group is only dropped: the service holds nothing of it.
+    const uint32_t id = idDe(atual);
+    if (id != 0)
+        emit excluirGrupoComando(this, id);
+    delete lstwGrupoComando->takeItem(lstwGrupoComando->row(atual));
+}
+
+void frmCadGrupoComando::btnAplicar_clicked()
+{
+    SDEBUG(1, " %s\n", " > btnAplicar_clicked()");
+    QListWidgetItem* atual = lstwGrupoComando->currentItem();
+    if (!atual || idDe(atual) == 0) {
+        semGrupo();
+        return;
+    }
+    if (cboVeiculos->currentIndex() <= 0) {
+        QMessageBox::information(this, windowTitle(), tr("Ve\u00ed\u00adculo deve ser selecionado!"),
+                                 QMessageBox::Ok);
+        return;
+    }
+    const QString texto = tr("Tem certeza que deseja aplicar") + QStringLiteral(" \"") + atual->text()
+                          + QStringLiteral("\" ") + tr("no veículo") + QLatin1Char(' ') + cboVeiculos->currentText()
+                          + QLatin1Char('?');
+    if (!confirmar(texto))
+        return;
+    // An answer may have rebuilt the list or the vehicles while the box was open.
+    atual = lstwGrupoComando->currentItem();
+    if (!atual || idDe(atual) == 0 || cboVeiculos->currentIndex() <= 0)
+        return;
+    emit aplicarGrupoComando(this, cboVeiculos->currentData().toUInt(), idDe(atual));
+}

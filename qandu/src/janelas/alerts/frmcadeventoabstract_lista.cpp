@@ -1,0 +1,333 @@
+// The rule list of the alert-rule registers: opening, the links answer, the three modes,
+// save, delete and the vehicles of the selected rule.
+#include "alerts/frmcadeventoabstract.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <functional>
+
+#include "admin/permissoes.h"
+#include "state/cliconf.h"
+#include "core/dadosatuador.h"
+#include "core/dadosevento.h"
+#include "core/sdebug.h"
+#include "widgets/sframeeventoitemabstract.h"
+
+namespace {
+
+// View bit of the alert registers.
+constexpr int VIS_CAD_EVENTO = 1;
+// Special bits that skip the condition and the action items in the vehicle check.
+constexpr uint64_t ESP_SEM_CONDICOES = 1;
+constexpr uint64_t ESP_SEM_ACOES = 2;
+
+const QString NOVO = QStringLiteral("*novo");
+
+void encherVeiculos(QListWidget* lista, const QList<QStringList>& linhas)
+{
+    for (const QStringList& v : linhas) {
+        if (v.size() < 3)
+            continue;
+        auto* item = new QListWidgetItem(v.at(2) + QStringLiteral(" - ") + v.at(1), lista);
+        item->setData(Qt::UserRole, v.at(0).toUInt());
+    }
+}
+
+void moverSelecionados(QListWidget* de, QListWidget* para)
+{
+    for (QListWidgetItem* item : de->selectedItems()) {
+        de->takeItem(de->row(item));
+        item->setSelected(false);
+        para->addItem(item);
+    }
+}
+
+} // namespace
+
+void frmCadEventoAbstract::show()
+{
+    SDEBUG(1, " %s\n", " > show()");
+    if (!permissoes::permitir(conf->permissaoVisualizacao, VIS_CAD_EVENTO))
+        return;
+    const bool associacao = !ocultarAssociacaoAdministrador() || !conf->isLoginAdministrador();
+    for (QWidget* w : std::initializer_list<QWidget*>{btnVeiFora2Dentro, btnVeiDentro2Fora, btnAtualizar,
+                                                      lstVeiculosFora, lstVeiculosDentro, lblVeiculosFora,
+                                                      lblVeiculosDentro})
+        w->setVisible(associacao);
+    pedirAbertura();
+}
+
+bool frmCadEventoAbstract::ticketProprio(uint16_t nrTicket) const
+{
+    return conf->getComando(nrTicket).solicitante == this;
+}
+
+bool frmCadEventoAbstract::receberAssociacao(uint16_t nrTicket)
+{
+    SDEBUG(1, " %s\n", " > getAssociacaoEventoVeiculoOk()");
+    // The decoder has already stored the links; another window's request is left to it.
+    if (!ticketProprio(nrTicket))
+        return false;
+    carregaEventos();
+    lstVeiculosDentro->clear();
+    lstVeiculosFora->clear();
+    if (lstEventos->count() > 0)
+        lstEventos->setCurrentRow(0);
+    limpar();
+    QDialog::show();
+    return true;
+}
+
+void frmCadEventoAbstract::carregaEventos()
+{
+    SDEBUG(1, " %s\n", " > carregaEventos()");
+    lstEventos->clear();
+    const QList<QStringList> regras = conf->getEventos(tipoEquipamento);
+    for (int i = 1; i < regras.size(); ++i) {
+        const QStringList& r = regras.at(i);
+        if (r.size() < 5)
+            continue;
+        const QString texto = r.at(3) + QStringLiteral(": ")
+                              + conf->montarDescricaoEventoTimezone(r.at(1), false, r.at(4), false)
+                              + QStringLiteral(" _>>_ ") + conf->montarDescricaoEvento(r.at(2), true, false);
+        auto* item = new QListWidgetItem(texto, lstEventos);
+        item->setData(Qt::UserRole, r.at(0).toUInt());
+    }
+    lstEventos->setCurrentRow(-1);
+}
+
+void frmCadEventoAbstract::eventoSelecionado(QListWidgetItem* current, QListWidgetItem*)
+{
+    if (!current)
+        return;
+    const uint32_t eveoid = current->data(Qt::UserRole).toUInt();
+    lstVeiculosFora->clear();
+    lstVeiculosDentro->clear();
+    encherVeiculos(lstVeiculosFora, conf->getEventoVeiculosFora(eveoid, tipoEquipamento));
+    encherVeiculos(lstVeiculosDentro, conf->getEventoVeiculosDentro(eveoid, tipoEquipamento));
+}
+
+uint32_t frmCadEventoAbstract::eveoidAtual() const
+{
+    const QListWidgetItem* item = lstEventos->currentItem();
+    return item ? item->data(Qt::UserRole).toUInt() : 0;
+}
+
+void frmCadEventoAbstract::limpar()
+{
+    SDEBUG(1, " %s\n", " > limpar()");
+    editando = false;
+    eveoidEditado = 0;
+    itensPerdidos.clear();
+    for (QVBoxLayout* lay : {layEventos, layAcoes}) {
+        for (int i = lay->count() - 1; i >= 0; --i) {
+            QLayoutItem* item = lay->takeAt(i);
+            delete item->widget();
+            delete item;
+        }
+    }
+    lstEventos->setEnabled(true);
+    btnAdicionar->setEnabled(true);
+    btnEditar->setEnabled(true);
+    btnSalvar->setEnabled(false);
+    btnExcluir->setText(traduzir("E&xcluir"));
+    for (QWidget* w : std::initializer_list<QWidget*>{scrEventos, lblEventos, scrAcoes, lblAcoes})
+        w->hide();
+    frameAssociacao->show();
+    aoLimpar();
+}
+
+void frmCadEventoAbstract::modoEdicao()
+{
+    lstEventos->setEnabled(false);
+    btnAdicionar->setEnabled(false);
+    btnEditar->setEnabled(false);
+    btnSalvar->setEnabled(true);
+    btnExcluir->setText(traduzir("&Cancelar"));
+    for (QWidget* w : std::initializer_list<QWidget*>{scrEventos, lblEventos, scrAcoes, lblAcoes})
+        w->show();
+    frameAssociacao->hide();
+}
+
+void frmCadEventoAbstract::adicionar()
+{
+    SDEBUG(1, " %s\n", " > adicionar()");
+    timezoneEvento = QString::fromUtf8(conf->getTimeZone().id());
+    adicionarItemEvento();
+    adicionarItemAcao();
+    auto* item = new QListWidgetItem(NOVO, lstEventos);
+    lstEventos->setCurrentItem(item);
+    modoEdicao();
+}
+
+void frmCadEventoAbstract::editar()
+{
+    SDEBUG(1, " %s\n", " > editar()");
+    QListWidgetItem* item = lstEventos->currentItem();
+    // The "*novo" entry left by a closed addition is no stored rule: there is nothing to update.
+    if (editando || !item || item->data(Qt::UserRole).toUInt() == 0)
+        return;
+    const dadosEvento regra = conf->getEvento(item->data(Qt::UserRole).toUInt());
+    editando = true;
+    eveoidEditado = item->data(Qt::UserRole).toUInt();
+    timezoneEvento = regra.evetimezone.isEmpty() ? QString::fromUtf8(conf->getTimeZone().id()) : regra.evetimezone;
+    itensPerdidos.clear();
+    // Each stored item gets a row; one whose kind the row cannot show is kept aside.
+    auto carregarLado = [this](const QString& texto, QVBoxLayout* lay,
+                               const std::function<void(const QString&)>& adicionarLinha) {
+        const QStringList partes = texto.split(QLatin1Char(' '));
+        if (partes.size() < 3) {
+            adicionarLinha(QString());
+            return;
+        }
+        for (int i = 0; i + 2 < partes.size(); i += 3) {
+            const QString item = partes.mid(i, 3).join(QLatin1Char(' '));
+            const int antes = lay->count();
+            adicionarLinha(item);
+            if (lay->count() == antes)
+                continue;
+            auto* linha = qobject_cast<sFrameEventoItemAbstract*>(lay->itemAt(lay->count() - 1)->widget());
+            if (linha && linha->cboEvento->currentData().toString() != partes.at(i))
+                itensPerdidos.append(item);
+        }
+    };
+    carregarLado(regra.eveevento, layEventos, [this](const QString& t) { adicionarItemEvento(t); });
+    carregarLado(regra.eveacao, layAcoes, [this](const QString& t) { adicionarItemAcao(linhaDeAcao(t)); });
+    item->setText(QStringLiteral("*") + item->text());
+    modoEdicao();
+}
+
+void frmCadEventoAbstract::salvar()
+{
+    SDEBUG(1, " %s\n", " > salvar()");
+    if (!podeSalvar())
+        return;
+    if (layEventos->count() == 0) {
+        caixaCritica(traduzir("Não há nenhum alerta!"));
+        return;
+    }
+    const QString evento = montarDescricaoEvento();
+    if (layAcoes->count() == 0) {
+        caixaCritica(traduzir("Não há nenhuma ação!"));
+        return;
+    }
+    QString acao;
+    if (!montarAcoes(&acao))
+        return;
+    if (itemIncompleto()) {
+        caixaCritica(traduzir("Existe item sem valor preenchido."));
+        return;
+    }
+    if (editando && !confirmarItensPerdidos())
+        return;
+    if (editando)
+        pedirAtualizar(eveoidEditado, evento, acao);
+    else
+        pedirInserir(evento, acao);
+    limpar();
+    pedirRegras();
+}
+
+void frmCadEventoAbstract::excluir()
+{
+    SDEBUG(1, " %s\n", " > excluir()");
+    QListWidgetItem* item = lstEventos->currentItem();
+    if (!item) {
+        // A list rebuilt during a new rule or an edit leaves no current item: still a cancel.
+        if (btnSalvar->isEnabled()) {
+            if (editando)
+                carregaEventos();
+            limpar();
+            aposExcluir();
+        }
+        return;
+    }
+    if (!item->text().startsWith(QLatin1Char('*'))) {
+        if (!perguntar(traduzir("Tem certeza que deseja excluir este alerta?")))
+            return;
+        pedirExcluir(item->data(Qt::UserRole).toUInt());
+    }
+    if (editando)
+        carregaEventos();
+    else
+        delete lstEventos->takeItem(lstEventos->row(item));
+    limpar();
+    aposExcluir();
+}
+
+bool frmCadEventoAbstract::confirmarItensPerdidos()
+{
+    if (itensPerdidos.isEmpty())
+        return true;
+    QStringList nomes;
+    for (const QString& item : itensPerdidos) {
+        const dadosAtuador a = conf->getAtuador(item.section(QLatin1Char(' '), 0, 0).toUShort());
+        nomes << (a.atudescricao.isEmpty() ? item : a.atudescricao + QStringLiteral(" (") + item + QLatin1Char(')'));
+    }
+    return perguntar(traduzir("Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:")
+                     + QLatin1Char('\n') + nomes.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                     + traduzir("Deseja salvar mesmo assim?"));
+}
+
+void frmCadEventoAbstract::fechar()
+{
+    SDEBUG(1, " %s\n", " > fechar()");
+    limpar();
+}
+
+void frmCadEventoAbstract::veiFora2dentro()
+{
+    SDEBUG(1, " %s\n", " > veiFora2dentro()");
+    const QList<QListWidgetItem*> selecionados = lstVeiculosFora->selectedItems();
+    if (selecionados.isEmpty()) {
+        QMessageBox::critical(this, traduzir("Erro"), traduzir("Selecione ao menos um veí\u00adculo."),
+                              QMessageBox::Ok);
+        return;
+    }
+    if (lstEventos->currentRow() < 0) {
+        QMessageBox::critical(this, traduzir("Erro"), traduzir("Selecione um alerta."), QMessageBox::Ok);
+        return;
+    }
+    const uint32_t eveoid = eveoidAtual();
+    const uint64_t especial = conf->permissaoEspecial;
+    QString relatorio;
+    for (QListWidgetItem* item : selecionados) {
+        if (conf->validarEventoVeiculo(item->data(Qt::UserRole).toUInt(), eveoid,
+                                       (especial & ESP_SEM_CONDICOES) == 0, (especial & ESP_SEM_ACOES) == 0)) {
+            lstVeiculosFora->takeItem(lstVeiculosFora->row(item));
+            item->setSelected(false);
+            lstVeiculosDentro->addItem(item);
+        } else {
+            relatorio += item->text() + QLatin1Char('\n');
+        }
+    }
+    if (!relatorio.isEmpty())
+        QMessageBox::information(this, traduzir("Adicionar veí\u00adculo a alerta"),
+                                 traduzir("Veí\u00adculo não tem a configuração mí\u00adnima") + QStringLiteral(":\n")
+                                     + relatorio,
+                                 QMessageBox::Ok);
+}
+
+void frmCadEventoAbstract::veiDentro2fora()
+{
+    SDEBUG(1, " %s\n", " > veiDentro2fora()");
+    moverSelecionados(lstVeiculosDentro, lstVeiculosFora);
+}
+
+void frmCadEventoAbstract::associarEvento_veiculos()
+{
+    SDEBUG(1, " %s\n", " > associarEvento_veiculos()");
+    if (lstEventos->currentRow() < 0)
+        return;
+    QList<uint32_t> veiculos;
+    for (int i = 0; i < lstVeiculosDentro->count(); ++i)
+        veiculos.append(lstVeiculosDentro->item(i)->data(Qt::UserRole).toUInt());
+    pedirAssociacao(eveoidAtual(), veiculos);
+    aposAssociar();
+}

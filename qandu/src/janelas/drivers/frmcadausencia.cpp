@@ -1,0 +1,115 @@
+#include "drivers/frmcadausencia.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "state/cliconf.h"
+#include "core/sdebug.h"
+#include "ui_frmCadAusencia.h"
+
+std::function<QDate()> frmCadAusencia::hoje = [] { return QDate::currentDate(); };
+
+namespace {
+enum { ADICIONAR = 1, ALTERAR = 2, EXCLUIR = 3 };
+}
+
+frmCadAusencia::frmCadAusencia(QWidget* parent, cliConf* conf, int32_t idAusencia, const QString& justificativa,
+                               int16_t modo, qint64 idMotorista, const QDate& primeira, const QDate& ultima)
+    : QDialog(parent),
+      ui(new Ui::frmCadAusencia),
+      conf(conf),
+      modo(modo),
+      idAusencia(idAusencia),
+      idMotorista(int32_t(idMotorista & 0xFFFFFFFF)),
+      justificativa(justificativa),
+      primeira(primeira),
+      ultima(ultima)
+{
+    SDEBUG(1, " %s\n", "> Criando objeto");
+    ui->setupUi(this);
+    connect(conf, &cliConf::getJustificativasAusenciaOk, this, &frmCadAusencia::getJustificativasAusenciaOk);
+    connect(this, &frmCadAusencia::getJustificativasAusencia, conf, &cliConf::getJustificativasAusencia);
+    connect(this, &frmCadAusencia::salvarEditarExcluirAusencia, conf, &cliConf::salvarEditarExcluirAusencia);
+    emit getJustificativasAusencia(this);
+    if (modo == ADICIONAR) {
+        ui->dtInicial->setDate(hoje().addDays(-7));
+        ui->dtFinal->setDate(hoje());
+        ui->btnOK->setText(QStringLiteral("Adicionar"));
+    } else {
+        ui->dtInicial->setDate(primeira);
+        ui->dtFinal->setDate(ultima);
+        ui->btnOK->setText(modo == ALTERAR ? QStringLiteral("Alterar") : QStringLiteral("Excluir"));
+        if (modo == EXCLUIR) {
+            ui->dtInicial->setEnabled(false);
+            ui->dtFinal->setEnabled(false);
+        }
+    }
+}
+
+frmCadAusencia::~frmCadAusencia()
+{
+    SDEBUG(1, " %s\n", "> Destruindo objeto");
+    delete ui;
+}
+
+void frmCadAusencia::getJustificativasAusenciaOk(uint16_t, QList<stJustificativa> lista)
+{
+    ui->cbAusencia->addItem(tr("Selecione..."));
+    for (const stJustificativa& j : lista)
+        ui->cbAusencia->addItem(j.descricao, j.id);
+    if (modo == ADICIONAR)
+        return;
+    const int i = ui->cbAusencia->findText(justificativa, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i > 0)
+        ui->cbAusencia->setCurrentIndex(i);
+    // A type that matches no entry leaves the combo open, so the absence can still be deleted.
+    if (modo == EXCLUIR && i > 0)
+        ui->cbAusencia->setEnabled(false);
+}
+
+bool frmCadAusencia::validarDados()
+{
+    if (ui->cbAusencia->currentIndex() <= 0) {
+        QMessageBox::critical(nullptr, tr("Campo deve ser informado"), tr("Tipo de Ausência deve ser informado!"),
+                              QMessageBox::Ok);
+        ui->cbAusencia->setFocus();
+        return false;
+    }
+    const QDate de = ui->dtInicial->date();
+    const QDate ate = ui->dtFinal->date();
+    if (ate < de) {
+        QMessageBox::critical(nullptr, tr("Alerta"), tr("Data final menor que data inicial!"), QMessageBox::Ok);
+        ui->dtFinal->setFocus();
+        return false;
+    }
+    if (de < primeira || ate > ultima) {
+        QMessageBox caixa(QMessageBox::Question, tr("Data fora do intervalo de busca!"),
+                          tr("Deseja realmente incluir uma justificativa de ausência com a data fora do intervalo "
+                             "selecionado?\nApós concluída a inclusão, para visualizar deve ser feito uma nova "
+                             "consulta com o intervalo que deseja consultar!"),
+                          QMessageBox::NoButton, this);
+        QPushButton* sim = caixa.addButton(tr("&Sim"), QMessageBox::YesRole);
+        caixa.addButton(tr("&Não"), QMessageBox::NoRole);
+        caixa.setDefaultButton(sim);
+        caixa.exec();
+        return caixa.clickedButton() == sim;
+    }
+    return true;
+}
+
+void frmCadAusencia::on_btnOK_clicked()
+{
+    if (!validarDados())
+        return;
+    justificativaEscolhida = ui->cbAusencia->currentData().toInt();
+    inicio = ui->dtInicial->date();
+    fim = ui->dtFinal->date();
+    emit salvarEditarExcluirAusencia(this, modo == ADICIONAR ? 0 : idAusencia, idMotorista, justificativaEscolhida,
+                                     modo, inicio, fim);
+    accept();
+}
+
+void frmCadAusencia::on_btnFechar_clicked()
+{
+    reject();
+}

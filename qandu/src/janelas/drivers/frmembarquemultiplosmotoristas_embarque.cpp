@@ -1,0 +1,248 @@
+// Embark and disembark batches of the bulk driver embark window, and their answers.
+#include <QMessageBox>
+
+#include <algorithm>
+
+#include "state/cliconf.h"
+#include "core/sdebug.h"
+#include "drivers/frmembarquemultiplosmotoristas.h"
+#include "ui_frmEmbarqueMultiplosMotoristas.h"
+#include "widgets/perguntasimnao.h"
+
+namespace {
+
+enum { ADICIONANDO = 0, SUBSTITUINDO = 1 };
+enum { V_ID = 0, V_PLACA = 1, V_MODELO = 2 };
+
+// Acknowledgement kinds of codes 180 and 181.
+enum { ENVIADO = 0, ENVIADO_SEM_REMOVER = 1, FALHA_LOGIN = 2 };
+
+const QColor PRETO(0, 0, 0);
+const QColor FALHA(250, 128, 114);
+
+QString linhaSucesso()
+{
+    return frmEmbarqueMultiplosMotoristas::tr("- Comando enviado com sucesso.");
+}
+QString linhaNaoRemovidos()
+{
+    return frmEmbarqueMultiplosMotoristas::tr("- Existem motoristas que não puderam ser removidos pois foram "
+                                              "embarcados por outro usuário (Consulte o relatório).");
+}
+QString linhaFalha()
+{
+    return QStringLiteral("<font color=\"red\">")
+           + frmEmbarqueMultiplosMotoristas::tr("- Falha no embarque para o(s) veí\u00ADculo(s) marcado(s) em vermelho "
+                                                "- Existe o mesmo login já embarcado por outro usuário (Consulte o "
+                                                "relatório).")
+           + QStringLiteral("</font>");
+}
+
+} // namespace
+
+QList<uint32_t> frmEmbarqueMultiplosMotoristas::idsSelecionados(const QTableWidget* tabela, int coluna)
+{
+    QList<uint32_t> ids;
+    for (const QTableWidgetItem* item : tabela->selectedItems()) {
+        if (item->column() != 1)
+            continue;
+        const QTableWidgetItem* celula = tabela->item(item->row(), coluna);
+        if (celula)
+            ids << celula->text().toUInt();
+    }
+    return ids;
+}
+
+void frmEmbarqueMultiplosMotoristas::limparResultado()
+{
+    QTableWidget* t = ui->tbwPlaca;
+    for (int i = 0; i < t->rowCount(); ++i)
+        for (int c : {int(V_PLACA), int(V_MODELO)})
+            if (QTableWidgetItem* item = t->item(i, c))
+                item->setForeground(PRETO);
+    ui->label_alert->clear();
+}
+
+bool frmEmbarqueMultiplosMotoristas::embarqueJaEnviado(QList<uint32_t> veiculos, QList<uint32_t> motoristas,
+                                                       int tipo) const
+{
+    if (ultimosVeiculos.isEmpty() && ultimosMotoristas.isEmpty())
+        return false;
+    QList<uint32_t> ultVeiculos = ultimosVeiculos;
+    QList<uint32_t> ultMotoristas = ultimosMotoristas;
+    for (QList<uint32_t>* l : {&veiculos, &motoristas, &ultVeiculos, &ultMotoristas})
+        std::sort(l->begin(), l->end());
+    return veiculos == ultVeiculos && motoristas == ultMotoristas && tipo == ultimoTipo;
+}
+
+bool frmEmbarqueMultiplosMotoristas::confirmar(const QString& texto)
+{
+    return perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não"));
+}
+
+void frmEmbarqueMultiplosMotoristas::on_btnEmbarcarAdicionando_clicked()
+{
+    veiculosAdicionar = idsSelecionados(ui->tbwPlaca, V_ID);
+    motoristasAdicionar = idsSelecionados(ui->tbwMotoristas, 0);
+    if (veiculosAdicionar.isEmpty() || motoristasAdicionar.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("Selecione pelo menos um motorista e um veí\u00ADculo para embarcar!"));
+        return;
+    }
+    if (!confirmar(tr("Tem certeza que deseja embarcar o(s) motorista(s) no(s) veí\u00ADculo(s) selecionado(s) ?")))
+        return;
+    if (embarqueJaEnviado(veiculosAdicionar, motoristasAdicionar, ADICIONANDO)) {
+        QMessageBox::critical(this, windowTitle(),
+                              tr("Embarque já enviado.\nAcompanhe a execução através do relatório de comandos!"));
+        return;
+    }
+    ultimoTipo = ADICIONANDO;
+    ultimosVeiculos = veiculosAdicionar;
+    ultimosMotoristas = motoristasAdicionar;
+    limparResultado();
+    // The pending list may shrink as answers arrive during the emissions.
+    const QList<uint32_t> veiculos = veiculosAdicionar;
+    for (uint32_t veioid : veiculos)
+        emit getMotoristasEmbarcados(this, veioid);
+}
+
+void frmEmbarqueMultiplosMotoristas::on_btnEmbarcarSubistituindo_clicked()
+{
+    const QList<uint32_t> veiculos = idsSelecionados(ui->tbwPlaca, V_ID);
+    const QList<uint32_t> motoristas = idsSelecionados(ui->tbwMotoristas, 0);
+    if (veiculos.isEmpty() || motoristas.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("Selecione pelo menos um motorista e um veí\u00ADculo para embarcar!"));
+        return;
+    }
+    if (!confirmar(tr("Tem certeza que deseja embarcar o(s) motorista(s) no(s) veí\u00ADculo(s) selecionado(s) ?")))
+        return;
+    if (embarqueJaEnviado(veiculos, motoristas, SUBSTITUINDO)) {
+        QMessageBox::critical(this, windowTitle(),
+                              tr("Embarque já enviado.\nAcompanhe a execução através do relatório de comandos!"));
+        return;
+    }
+    ultimoTipo = SUBSTITUINDO;
+    ultimosVeiculos = veiculos;
+    ultimosMotoristas = motoristas;
+    limparResultado();
+    for (uint32_t veioid : veiculos)
+        emit associarMotoristasVeiculo(this, veioid, motoristas);
+}
+
+void frmEmbarqueMultiplosMotoristas::on_btnDesembarcarMotoristaSel_clicked()
+{
+    veiculosRemover = idsSelecionados(ui->tbwPlaca, V_ID);
+    motoristasRemover = idsSelecionados(ui->tbwMotoristas, 0);
+    if (veiculosRemover.isEmpty() || motoristasRemover.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("Selecione pelo menos um motorista e um veí\u00ADculo para desembarcar!"));
+        return;
+    }
+    if (!confirmar(
+            tr("Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veí\u00ADculo(s) selecionado(s) ?")))
+        return;
+    limparResultado();
+    const QList<uint32_t> veiculos = veiculosRemover;
+    for (uint32_t veioid : veiculos)
+        emit getMotoristasEmbarcados(this, veioid);
+}
+
+void frmEmbarqueMultiplosMotoristas::on_btnDesembarcarTodos_clicked()
+{
+    const QList<uint32_t> veiculos = idsSelecionados(ui->tbwPlaca, V_ID);
+    if (veiculos.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(), tr("Selecione pelo menos um veí\u00ADculo para desembarcar!"));
+        return;
+    }
+    if (!confirmar(tr("Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí\u00ADculo(s) "
+                      "selecionado(s) ?")))
+        return;
+    limparResultado();
+    for (uint32_t veioid : veiculos)
+        emit desassociarMotoristasVeiculo(this, veioid);
+}
+
+void frmEmbarqueMultiplosMotoristas::getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> ids, QStringList,
+                                                               QList<uint32_t>, QStringList, QStringList, char,
+                                                               QString)
+{
+    const stComando c = conf->getComando(nrTicket);
+    if (c.solicitante != this)
+        return;
+    const uint32_t veioid = c.dados.toUInt();
+    SDEBUG(1, " > getMotoristasEmbarcadosOk() %u %d\n", veioid, ids.size());
+    const bool adicionar = veiculosAdicionar.contains(veioid);
+    const bool remover = veiculosRemover.contains(veioid);
+    // A vehicle no longer pending (a newer click replaced the batch) is left as it is.
+    if (!adicionar && !remover)
+        return;
+    QList<uint32_t> lista = ids;
+    if (adicionar) {
+        for (uint32_t m : motoristasAdicionar)
+            if (!lista.contains(m))
+                lista << m;
+        veiculosAdicionar.removeOne(veioid);
+    }
+    if (remover) {
+        for (uint32_t m : motoristasRemover)
+            lista.removeOne(m);
+        veiculosRemover.removeOne(veioid);
+    }
+    emit associarMotoristasVeiculo(this, veioid, lista);
+}
+
+void frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo(uint16_t, uint16_t nrTicket,
+                                                                            uint32_t tipo)
+{
+    SDEBUG(1, " > comandoAceitoEmbarqueMotoristaMultiplo() %u\n", tipo);
+    stComando c;
+    if (tipo == FALHA_LOGIN) {
+        c = conf->getComando(nrTicket);
+        if (c.solicitante != this)
+            return;
+    }
+    const QString atual = ui->label_alert->text();
+    bool sucesso = atual.contains(linhaSucesso());
+    bool naoRemovidos = atual.contains(linhaNaoRemovidos());
+    bool falha = atual.contains(linhaFalha());
+    sucesso = sucesso || naoRemovidos;
+    switch (tipo) {
+    case ENVIADO:
+        sucesso = true;
+        break;
+    case ENVIADO_SEM_REMOVER:
+        sucesso = naoRemovidos = true;
+        break;
+    case FALHA_LOGIN: {
+        falha = true;
+        QTableWidget* t = ui->tbwPlaca;
+        const QString veioid = c.dados.toString();
+        for (int i = 0; i < t->rowCount(); ++i) {
+            const QTableWidgetItem* id = t->item(i, V_ID);
+            if (!id || id->text() != veioid)
+                continue;
+            for (int col : {int(V_PLACA), int(V_MODELO)})
+                if (QTableWidgetItem* item = t->item(i, col))
+                    item->setForeground(FALHA);
+            for (int col = 0; col < t->columnCount(); ++col)
+                if (QTableWidgetItem* item = t->item(i, col))
+                    item->setSelected(false);
+            break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    QString texto;
+    if (sucesso)
+        texto += linhaSucesso() + QStringLiteral("<br/>");
+    if (naoRemovidos)
+        texto += linhaNaoRemovidos() + QStringLiteral("<br/>");
+    if (falha)
+        texto += linhaFalha() + QStringLiteral("<br/>");
+    // Most acknowledgements of a batch leave the summary as it is.
+    if (texto != atual)
+        ui->label_alert->setText(texto);
+}

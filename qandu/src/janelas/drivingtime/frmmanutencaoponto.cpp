@@ -1,0 +1,314 @@
+#include "drivingtime/frmmanutencaoponto.h"
+
+#include <QLocale>
+#include <QMessageBox>
+#include <QSplashScreen>
+
+#include <algorithm>
+
+#include "state/cliconf.h"
+#include "core/sdebug.h"
+#include "drivers/frmcadausencia.h"
+#include "drivingtime/frmupdatesponto.h"
+#include "ui_frmManutencaoPonto.h"
+
+std::function<QDateTime()> frmManutencaoPonto::relogio = [] { return QDateTime::currentDateTime(); };
+
+namespace {
+
+const QString FORMATO_DATA_HORA = QStringLiteral("dd/MM/yyyy HH:mm:ss");
+const QString FORMATO_DATA = QStringLiteral("dd/MM/yyyy");
+const int LINHA_SEPARADOR = -1;
+// More than this after a stop starts a new working stretch.
+const qint64 SEGUNDOS_NOVA_JORNADA = 25200;
+const int32_t TIPO_INICIO = 4;
+const int32_t TIPO_FIM = 7;
+const int32_t TIPO_PARADA = 9;
+
+QTableWidgetItem* celula(QTableWidgetItem* item, int32_t linha)
+{
+    item->setData(Qt::UserRole, linha);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+// The first selected row of a table, -1 without selection.
+int primeiraLinha(const QTableWidget* t)
+{
+    int linha = -1;
+    for (const QTableWidgetItem* i : t->selectedItems())
+        if (linha < 0 || i->row() < linha)
+            linha = i->row();
+    return linha;
+}
+
+QString periodo(const QDateTime& inicio, const QDateTime& fim, const QString& ate)
+{
+    const QLocale local = QLocale::system();
+    return local.toString(inicio, QLocale::ShortFormat) + ate + local.toString(fim, QLocale::ShortFormat);
+}
+
+} // namespace
+
+frmManutencaoPonto::ItemDataHora::ItemDataHora(const QDateTime& dataHora, int32_t linha)
+    : QTableWidgetItem(dataHora.toString(FORMATO_DATA_HORA))
+{
+    setData(Qt::UserRole, linha);
+}
+
+bool frmManutencaoPonto::ItemDataHora::operator<(const QTableWidgetItem& outro) const
+{
+    return QDateTime::fromString(text(), FORMATO_DATA_HORA) < QDateTime::fromString(outro.text(), FORMATO_DATA_HORA);
+}
+
+frmManutencaoPonto::frmManutencaoPonto(QWidget* parent, uint32_t idMotorista, const QDateTime& dataInicial,
+                                       const QDateTime& dataFinal, const QString& nomeMotorista, cliConf* conf)
+    : QDialog(parent),
+      nomeMotorista(nomeMotorista),
+      idMotorista(int32_t(idMotorista)),
+      dataInicial(dataInicial),
+      dataFinal(dataFinal),
+      ui(new Ui::frmManutencaoPonto),
+      conf(conf)
+{
+    SDEBUG(1, " %s\n", "> Criando objeto");
+    ui->setupUi(this);
+    ui->tabWidget->setCurrentWidget(ui->tabMntPonto);
+    telaCarregando = new QSplashScreen(QPixmap(QStringLiteral(":main/imagens/loading.png")), Qt::WindowStaysOnTopHint);
+    const QString titulo = nomeMotorista + tr(" de ") + periodo(dataInicial, dataFinal, tr(" até "));
+    ui->lbTitulo->setText(titulo);
+    ui->lbTituloAusencia->setText(titulo);
+
+    connect(this, &frmManutencaoPonto::buscaMacroAjusteTempoDirecao, conf, &cliConf::buscaMacroAjusteTempoDirecao);
+    connect(this, &frmManutencaoPonto::getAusencias, conf, &cliConf::getAusencias);
+    connect(conf, &cliConf::getMacrosAjusteOk, this, &frmManutencaoPonto::getMacrosAjusteOk);
+    connect(conf, &cliConf::getAusenciaOk, this, &frmManutencaoPonto::getAusenciaOk);
+    connect(conf, &cliConf::closeLoadScreen, this, &frmManutencaoPonto::closeLoadScreen);
+    // Editar and Excluir follow the current row, by mouse or keyboard.
+    connect(ui->lstMascros, &QTableWidget::currentCellChanged, this, [this] { seguirLinhaAtual(); });
+    atualizarListas();
+}
+
+frmManutencaoPonto::~frmManutencaoPonto()
+{
+    SDEBUG(1, " %s\n", "> Destruindo objeto");
+    delete telaCarregando;
+    delete ui;
+}
+
+const stMacroAjustes* frmManutencaoPonto::macroDaLinha(int linha) const
+{
+    const auto it = macrosPorLinha.constFind(linha);
+    return it == macrosPorLinha.constEnd() ? nullptr : &it.value();
+}
+
+void frmManutencaoPonto::atualizarListas()
+{
+    ui->btnAdicionar->setEnabled(false);
+    emit getAusencias(this, idMotorista, dataInicial.date(), dataFinal.date());
+    emit buscaMacroAjusteTempoDirecao(this, idMotorista, dataInicial, dataFinal);
+    telaCarregando->show();
+    justificativas.clear();
+    for (const stJustificativa& j : conf->getJustificativas())
+        justificativas.insert(j.id, j);
+}
+
+void frmManutencaoPonto::closeLoadScreen()
+{
+    telaCarregando->close();
+}
+
+void frmManutencaoPonto::inserirSeparador(int linha)
+{
+    ui->lstMascros->insertRow(linha);
+    for (int c = 0; c < 4; ++c) {
+        QTableWidgetItem* item = celula(new QTableWidgetItem(QString()), LINHA_SEPARADOR);
+        item->setBackground(QBrush(Qt::gray));
+        ui->lstMascros->setItem(linha, c, item);
+    }
+}
+
+void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes> lista)
+{
+    if (conf->getComando(ticket).solicitante != this)
+        return;
+    for (QPushButton* b : {ui->btnEditar, ui->btnExcluir, ui->btnEditarAusencia, ui->btnExcluirAusencia})
+        b->setEnabled(false);
+    macrosPorLinha.clear();
+    QTableWidget* t = ui->lstMascros;
+    t->clearContents();
+    t->setRowCount(0);
+    macros = lista;
+    std::stable_sort(macros.begin(), macros.end());
+    datasMacros.clear();
+    if (macros.isEmpty()) {
+        telaCarregando->close();
+        const QString nome = conf->getNomeMotorista(idMotorista);
+        QMessageBox::critical(nullptr, tr("Período: ") + periodo(dataInicial, dataFinal, tr(" até ")),
+                              tr("O motorista \"%1\" não possui macros no período informado").arg(nome),
+                              QMessageBox::Ok);
+        ui->btnAdicionar->setEnabled(true);
+        return;
+    }
+    t->setUpdatesEnabled(false);
+    int linha = 0;
+    QDateTime anterior;
+    int32_t tipoAnterior = 0;
+    for (const stMacroAjustes& e : qAsConst(macros)) {
+        datasMacros.append(e.dataHora);
+        const int32_t tipo = int32_t(e.tipo);
+        if (tipoAnterior == TIPO_PARADA && anterior.secsTo(e.dataHora) > SEGUNDOS_NOVA_JORNADA) {
+            inserirSeparador(linha++);
+            tipoAnterior = 0;
+        }
+        t->insertRow(linha);
+        const bool inicio =
+            e.justificativa == 0 && (tipoAnterior == 0 || tipoAnterior == TIPO_FIM) && tipo == TIPO_INICIO;
+        t->setItem(linha, 0, celula(new ItemDataHora(e.dataHora, linha), linha));
+        t->setItem(linha, 1, celula(new QTableWidgetItem(inicio ? tr("Inicio de Viagem") : e.macro), linha));
+        if (conf->getVeiculo(int32_t(e.veioid)).getVeioid() == 0)
+            placas.insert(QString::number(e.veioid), e.texto);
+        t->setItem(linha, 2, celula(new QTableWidgetItem(e.texto), linha));
+        const auto j = justificativas.constFind(int32_t(e.justificativa));
+        const QString nomeJustificativa =
+            e.justificativa != 0 && j != justificativas.constEnd() ? j->descricao : QString();
+        t->setItem(linha, 3, celula(new QTableWidgetItem(nomeJustificativa), linha));
+        anterior = e.dataHora;
+        tipoAnterior = tipo;
+        macrosPorLinha.insert(linha, e);
+        ++linha;
+        if (tipo == TIPO_FIM)
+            inserirSeparador(linha++);
+    }
+    t->setUpdatesEnabled(true);
+    ui->btnAdicionar->setEnabled(true);
+    telaCarregando->close();
+}
+
+void frmManutencaoPonto::getAusenciaOk(uint16_t ticket, QList<stAusencia> lista)
+{
+    // Another window's list could lead to a change of another driver's absence.
+    if (conf->getComando(ticket).solicitante != this)
+        return;
+    QTableWidget* t = ui->lstAusencia;
+    t->clearContents();
+    t->setRowCount(0);
+    ausenciasPorLinha.clear();
+    for (int r = 0; r < lista.size(); ++r) {
+        const stAusencia& a = lista.at(r);
+        t->insertRow(r);
+        t->setItem(r, 0, celula(new QTableWidgetItem(a.justificativa), r));
+        t->setItem(r, 1, celula(new QTableWidgetItem(a.inicio.toString(FORMATO_DATA)), r));
+        t->setItem(r, 2, celula(new QTableWidgetItem(a.fim.toString(FORMATO_DATA)), a.id));
+        ausenciasPorLinha.insert(r, a);
+    }
+}
+
+void frmManutencaoPonto::seguirLinhaAtual()
+{
+    const bool evento = macroDaLinha(ui->lstMascros->currentRow()) != nullptr;
+    ui->btnEditar->setEnabled(evento);
+    ui->btnExcluir->setEnabled(evento);
+}
+
+void frmManutencaoPonto::on_lstMascros_itemClicked(QTableWidgetItem* item)
+{
+    const bool evento = item->data(Qt::UserRole).toInt() != LINHA_SEPARADOR;
+    ui->btnEditar->setEnabled(evento);
+    ui->btnExcluir->setEnabled(evento);
+}
+
+void frmManutencaoPonto::on_lstAusencia_itemClicked(QTableWidgetItem* item)
+{
+    const bool ausencia = item->data(Qt::UserRole).toInt() != LINHA_SEPARADOR;
+    ui->btnEditarAusencia->setEnabled(ausencia);
+    ui->btnExcluirAusencia->setEnabled(ausencia);
+}
+
+void frmManutencaoPonto::abrirEditor(int modo, const stMacroAjustes& macro, const QDateTime& dataHora)
+{
+    static const char* const titulos[] = {"Adicionar Ponto", "Editar Ponto", "Excluir Ponto"};
+    frmUpdatesPonto editor(this, modo, idMotorista, conf, dataHora, int32_t(macro.idMacro), int32_t(macro.origem),
+                           macro.macro, int32_t(macro.veioid), dataInicial, dataFinal, &placas, datasMacros,
+                           macros);
+    editor.setWindowTitle(tr(titulos[modo - 1]));
+    if (editor.exec() == QDialog::Accepted)
+        atualizarListas();
+}
+
+void frmManutencaoPonto::on_btnAdicionar_clicked()
+{
+    ui->btnAdicionar->setFocus();
+    abrirEditor(1, stMacroAjustes(), relogio());
+}
+
+void frmManutencaoPonto::editarMacro(int modo)
+{
+    // A separator, or a row with no event, is no choice either.
+    const stMacroAjustes* macro = macroDaLinha(primeiraLinha(ui->lstMascros));
+    if (!macro) {
+        QMessageBox::information(this, tr("Editar Notificação"), tr("Favor selecione uma justificativa"),
+                                 QMessageBox::Ok);
+        return;
+    }
+    const stMacroAjustes escolhido = *macro;
+    (modo == 2 ? ui->btnEditar : ui->btnExcluir)->setFocus();
+    abrirEditor(modo, escolhido, escolhido.dataHora);
+}
+
+void frmManutencaoPonto::on_btnEditar_clicked()
+{
+    editarMacro(2);
+}
+
+void frmManutencaoPonto::on_btnExcluir_clicked()
+{
+    editarMacro(3);
+}
+
+void frmManutencaoPonto::on_btnFechar_clicked()
+{
+    reject();
+}
+
+void frmManutencaoPonto::abrirAusencia(int modo, const stAusencia& ausencia)
+{
+    const bool nova = modo == 1;
+    frmCadAusencia dialogo(this, conf, nova ? 0 : ausencia.id, nova ? QString() : ausencia.justificativa, int16_t(modo),
+                           qint64(idMotorista), nova ? dataInicial.date() : ausencia.inicio,
+                           nova ? dataFinal.date() : ausencia.fim);
+    if (dialogo.exec() == QDialog::Accepted)
+        atualizarListas();
+}
+
+void frmManutencaoPonto::on_btnAdicionarAusencia_clicked()
+{
+    ui->btnAdicionarAusencia->setFocus();
+    abrirAusencia(1, stAusencia());
+}
+
+void frmManutencaoPonto::editarAusencia(int modo)
+{
+    const auto it = ausenciasPorLinha.constFind(primeiraLinha(ui->lstAusencia));
+    if (it == ausenciasPorLinha.constEnd()) {
+        QMessageBox::information(this, modo == 2 ? tr("Editar Ausência") : tr("Excluir Ausencia"),
+                                 tr("Favor selecione uma ausência"), QMessageBox::Ok);
+        return;
+    }
+    abrirAusencia(modo, it.value());
+}
+
+void frmManutencaoPonto::on_btnEditarAusencia_clicked()
+{
+    editarAusencia(2);
+}
+
+void frmManutencaoPonto::on_btnExcluirAusencia_clicked()
+{
+    editarAusencia(3);
+}
+
+void frmManutencaoPonto::on_btnFecharAusencia_clicked()
+{
+    reject();
+}

@@ -1,0 +1,137 @@
+#include "geo/frmcadarea.h"
+
+#include <QIcon>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "state/cliconf.h"
+#include "core/sdebug.h"
+#include "geo/listacadastro.h"
+#include "widgets/perguntasimnao.h"
+
+namespace {
+
+const int VIS_CAD_AREA = 7;
+
+} // namespace
+
+frmCadArea::frmCadArea(QWidget* parent, cliConf* c) : QDialog(parent), conf(c)
+{
+    SDEBUG(1, " %s\n", "> Criando objeto");
+    setWindowTitle(tr("Cadastro de Áreas"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_area.png")));
+    using listacadastro::botao;
+    QPushButton* btnAdicionar = botao(this, "btnAdicionar", tr("&Adicionar"), "adicionar");
+    QPushButton* btnSelTodos = botao(this, "btnSelTodos", tr("&Selecionar todos"));
+    QPushButton* btnExibir = botao(this, "btnExibir", tr("Exibir no mapa"), "mapa_exibir");
+    QPushButton* btnRemover = botao(this, "btnRemover", tr("&Remover do mapa"), "mapa_remover");
+    QPushButton* btnExcluir = botao(this, "btnExcluir", tr("E&xcluir"), "excluir");
+    QPushButton* btnFechar = botao(this, "btnFechar", tr("&Fechar"), "fechar");
+    const listacadastro::Widgets w = listacadastro::montar(
+        this, tr("Lista de Áreas:"), {btnAdicionar, btnSelTodos, btnExibir, btnRemover, btnExcluir, btnFechar});
+    edtFiltro = w.filtro;
+    lstAreas = w.lista;
+    lstAreas->setSelectionMode(QAbstractItemView::MultiSelection);
+
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnAdicionar, &QPushButton::clicked, this, &frmCadArea::adicionar);
+    connect(btnSelTodos, &QPushButton::clicked, this, &frmCadArea::btnSelTodos_clicked);
+    connect(btnExibir, &QPushButton::clicked, this, &frmCadArea::exibir);
+    connect(btnRemover, &QPushButton::clicked, this, &frmCadArea::remover);
+    connect(btnExcluir, &QPushButton::clicked, this, &frmCadArea::excluir);
+    connect(conf, &cliConf::carregaAreas, this, &frmCadArea::carregaAreas);
+    connect(edtFiltro, &QLineEdit::textChanged, this, &frmCadArea::edtFiltro_textChanged);
+    connect(this, &QDialog::finished, this, &frmCadArea::janela_finished);
+}
+
+frmCadArea::~frmCadArea()
+{
+    SDEBUG(1, " %s\n", "> Destruindo objeto");
+}
+
+void frmCadArea::show()
+{
+    listacadastro::abrir(this, conf, VIS_CAD_AREA, permissoes::Recusa::Padrao, [this] { emit getAreas(this); });
+}
+
+void frmCadArea::getAreasOk(uint16_t nrTicket)
+{
+    SDEBUG(1, " %s\n", "getAreasOk()");
+    if (!listacadastro::pedidoDe(conf, nrTicket, this))
+        return;
+    SDEBUG(1, " %s\n", "continuando");
+    carregaAreas();
+    setEnabled(true);
+}
+
+void frmCadArea::limpar()
+{
+    lstAreas->clear();
+}
+
+void frmCadArea::carregaAreas()
+{
+    SDEBUG(1, " %s\n", "carregaAreas()");
+    lstAreas->clear();
+    const QList<QStringList> linhas = conf->getAreas();
+    for (int i = 1; i < linhas.size(); ++i) {
+        const QStringList& l = linhas.at(i);
+        if (l.size() < 4)
+            continue;
+        auto* item = new QListWidgetItem(l.at(3) + QStringLiteral(": ") + l.at(1), lstAreas);
+        item->setData(Qt::UserRole, l.at(0));
+    }
+}
+
+void frmCadArea::edtFiltro_textChanged(const QString& text)
+{
+    listacadastro::filtrar(lstAreas, text);
+}
+
+void frmCadArea::btnSelTodos_clicked()
+{
+    listacadastro::selecionarTodos(lstAreas);
+}
+
+void frmCadArea::adicionar()
+{
+    SDEBUG(1, " %s\n", "adicionar()");
+    hide();
+    emit adicionarArea();
+}
+
+void frmCadArea::exibir()
+{
+    const QList<uint32_t> ids = listacadastro::idsSelecionados(lstAreas);
+    if (ids.isEmpty())
+        return;
+    hide();
+    emit exibirArea(ids);
+}
+
+void frmCadArea::remover()
+{
+    const QList<uint32_t> ids = listacadastro::idsSelecionados(lstAreas);
+    if (ids.isEmpty())
+        return;
+    hide();
+    emit removerArea(ids);
+}
+
+void frmCadArea::excluir()
+{
+    if (!lstAreas->currentItem())
+        return;
+    if (!perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir esta Área?"), tr("&Sim"), tr("&Não")))
+        return;
+    for (QListWidgetItem* item : lstAreas->selectedItems()) {
+        emit excluirArea(this, item->data(Qt::UserRole).toUInt());
+        delete item;
+    }
+}
+
+void frmCadArea::janela_finished(int)
+{
+    edtFiltro->clear();
+}

@@ -1,0 +1,250 @@
+#include "geo/frmcadgrupomembros.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegExpValidator>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+#include "state/cliconf.h"
+#include "core/sdebug.h"
+#include "widgets/perguntasimnao.h"
+
+QValidator* validadorNomeGrupo(QObject* pai)
+{
+    return new QRegExpValidator(
+        QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)"), Qt::CaseSensitive), pai);
+}
+
+frmCadGrupoMembros::frmCadGrupoMembros(QWidget* parent, cliConf* conf, const DefCadGrupo& def)
+    : QDialog(parent), conf(conf), def(def)
+{
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    auto form = [&def](const char* t) { return QCoreApplication::translate(def.contextoForm, t); };
+    setWindowTitle(form(def.titulo));
+    setWindowIcon(QIcon(QString::fromLatin1(def.icone)));
+
+    principal = new QVBoxLayout(this);
+    principal->setSpacing(6);
+    principal->setContentsMargins(9, 9, 9, 9);
+    auto* topo = new QHBoxLayout;
+    principal->addLayout(topo);
+    auto* colunaLista = new QVBoxLayout;
+    topo->addLayout(colunaLista);
+    colunaLista->addWidget(new QLabel(form(def.rotuloLista), this));
+    lstGrupos = new QListWidget(this);
+    lstGrupos->setObjectName(QLatin1String(def.objLista));
+    lstGrupos->setSelectionMode(QAbstractItemView::SingleSelection);
+    colunaLista->addWidget(lstGrupos);
+
+    colunaBotoes = new QVBoxLayout;
+    topo->addLayout(colunaBotoes);
+    auto botao = [this, &form](const char* nome, const char* texto, const char* icone) {
+        auto* b = new QPushButton(form(texto), this);
+        b->setObjectName(QLatin1String(nome));
+        if (icone)
+            b->setIcon(QIcon(QString::fromLatin1(icone)));
+        return b;
+    };
+    btnAdicionar = botao("btnAdicionar", "&Adicionar", ":/main/imagens/adicionar.png");
+    btnExcluir = botao("btnExcluir", def.textoExcluir, ":/main/imagens/excluir.png");
+    btnSair = botao("btnSair", "&Fechar", ":/main/imagens/fechar.png");
+    colunaBotoes->addWidget(btnAdicionar);
+    colunaBotoes->addWidget(btnExcluir);
+    colunaBotoes->addWidget(btnSair);
+    colunaBotoes->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    linhaNome = new QHBoxLayout;
+    principal->addLayout(linhaNome);
+    linhaNome->addWidget(new QLabel(form("Nome:"), this));
+    ledtNome = new QLineEdit(this);
+    ledtNome->setObjectName(QStringLiteral("ledtNome"));
+    ledtNome->setValidator(validadorNomeGrupo(this));
+    linhaNome->addWidget(ledtNome);
+
+    auto* listas = new QHBoxLayout;
+    principal->addLayout(listas);
+    auto lista = [this, listas, &form](const char* nome, const char* rotulo) {
+        auto* coluna = new QVBoxLayout;
+        coluna->addWidget(new QLabel(form(rotulo), this));
+        auto* l = new QListWidget(this);
+        l->setObjectName(QLatin1String(nome));
+        l->setSelectionMode(QAbstractItemView::MultiSelection);
+        coluna->addWidget(l);
+        return std::make_pair(coluna, l);
+    };
+    auto [colunaFora, fora] = lista(def.objFora, def.rotuloFora);
+    lstFora = fora;
+    listas->addLayout(colunaFora);
+    auto* meio = new QVBoxLayout;
+    meio->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    btnAdi = botao("btnAreaAdi", "&>>", nullptr);
+    btnExc = botao("btnAreaExc", "&<<", nullptr);
+    btnSalvar = botao("btnSalvar", "&Salvar", ":/main/imagens/salvar.png");
+    meio->addWidget(btnAdi);
+    meio->addWidget(btnExc);
+    meio->addWidget(btnSalvar);
+    meio->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    listas->addLayout(meio);
+    auto [colunaDentro, dentro] = lista(def.objDentro, def.rotuloDentro);
+    lstDentro = dentro;
+    listas->addLayout(colunaDentro);
+
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnAdicionar, &QPushButton::clicked, this, &frmCadGrupoMembros::adicionarGrupo);
+    connect(btnExcluir, &QPushButton::clicked, this, &frmCadGrupoMembros::excluirGrupo);
+    connect(btnAdi, &QPushButton::clicked, this, [this] { moverSelecionados(lstFora, lstDentro); });
+    connect(btnExc, &QPushButton::clicked, this, [this] { moverSelecionados(lstDentro, lstFora); });
+    connect(btnSalvar, &QPushButton::clicked, this, &frmCadGrupoMembros::salvar);
+    connect(lstGrupos, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem* atual, QListWidgetItem*) { selecionado(atual); });
+}
+
+frmCadGrupoMembros::~frmCadGrupoMembros() = default;
+
+QString frmCadGrupoMembros::tt(const char* texto) const
+{
+    return QCoreApplication::translate(def.contexto, texto);
+}
+
+bool frmCadGrupoMembros::meuPedido(uint16_t ticket) const
+{
+    return conf && conf->getComando(ticket).solicitante == this;
+}
+
+bool frmCadGrupoMembros::permitido() const
+{
+    return permissoes::permitir(conf ? conf->permissaoVisualizacao : 0, def.bit, def.recusa);
+}
+
+uint32_t frmCadGrupoMembros::idDe(const QListWidgetItem* item)
+{
+    return item ? item->data(Qt::UserRole).toUInt() : 0;
+}
+
+void frmCadGrupoMembros::limparListas()
+{
+    ledtNome->clear();
+    // The list's own signals would ask for the members of each group it passes.
+    const QSignalBlocker bloqueio(lstGrupos);
+    lstGrupos->clear();
+    lstFora->clear();
+    lstDentro->clear();
+    naoExibidos = 0;
+}
+
+void frmCadGrupoMembros::acrescentarGrupos(const QList<uint32_t>& ids, const QStringList& nomes)
+{
+    for (int i = 0; i < ids.size(); ++i) {
+        auto* item = new QListWidgetItem(nomes.value(i), lstGrupos);
+        item->setData(Qt::UserRole, QVariant::fromValue(uint(ids.at(i))));
+    }
+}
+
+void frmCadGrupoMembros::carregarFora()
+{
+    for (const Candidato& c : candidatos()) {
+        auto* item = new QListWidgetItem(c.nome, lstFora);
+        item->setToolTip(c.descricao);
+        item->setData(Qt::UserRole, QVariant::fromValue(uint(c.id)));
+    }
+}
+
+void frmCadGrupoMembros::selecionado(QListWidgetItem* atual)
+{
+    if (!atual)
+        return;
+    carregarFora();
+    naoExibidos = 0;
+    pedirMembros(idDe(atual));
+    ledtNome->setText(atual->text());
+    grupoMostrado(atual);
+}
+
+void frmCadGrupoMembros::aplicarMembros(const QList<uint32_t>& membros)
+{
+    lstFora->clear();
+    lstDentro->clear();
+    carregarFora();
+    naoExibidos = 0;
+    for (uint32_t id : membros) {
+        bool achou = false;
+        for (int r = 0; r < lstFora->count();) {
+            if (idDe(lstFora->item(r)) == id) {
+                lstDentro->addItem(lstFora->takeItem(r));
+                achou = true;
+            } else {
+                ++r;
+            }
+        }
+        // An id named twice is shown once, not lost.
+        for (int r = 0; !achou && r < lstDentro->count(); ++r)
+            achou = idDe(lstDentro->item(r)) == id;
+        if (!achou)
+            ++naoExibidos;
+    }
+}
+
+void frmCadGrupoMembros::moverSelecionados(QListWidget* de, QListWidget* para)
+{
+    for (QListWidgetItem* item : de->selectedItems()) {
+        de->takeItem(de->row(item));
+        item->setSelected(false);
+        para->addItem(item);
+    }
+}
+
+void frmCadGrupoMembros::adicionarGrupo()
+{
+    auto* item = new QListWidgetItem(tt(def.textoNovo), lstGrupos);
+    item->setData(Qt::UserRole, QVariant::fromValue(uint(0)));
+    lstGrupos->setCurrentItem(item);
+}
+
+void frmCadGrupoMembros::excluirGrupo()
+{
+    QListWidgetItem* atual = lstGrupos->currentItem();
+    if (!atual || !perguntarSimNao(this, windowTitle(), tt(def.perguntaExclusao), tt("&Sim"), tt("&Não")))
+        return;
+    pedirExclusao(idDe(atual));
+    delete lstGrupos->takeItem(lstGrupos->row(atual));
+}
+
+void frmCadGrupoMembros::salvar()
+{
+    const QString nome = ledtNome->text().simplified();
+    if (nome.isEmpty()) {
+        QMessageBox::critical(this, tt("Erro"), tt(def.nomeInvalido), QMessageBox::Ok);
+        ledtNome->setFocus();
+        return;
+    }
+    if (lstDentro->count() == 0) {
+        QMessageBox::critical(this, tt("Erro"), tt(def.semMembros), QMessageBox::Ok);
+        return;
+    }
+    if (lstDentro->count() > MAXIMO_MEMBROS) {
+        QMessageBox::information(this, windowTitle(),
+                                 tt(def.maximo) + QLatin1String(def.espacoMaximo) + QStringLiteral("800\n") + tt(def.remova), QMessageBox::Ok);
+        return;
+    }
+    QListWidgetItem* atual = lstGrupos->currentItem();
+    if (!atual)
+        return;
+    // Members this client cannot show would be lost by a save of the lists as they stand.
+    if (naoExibidos > 0
+        && !perguntarSimNao(this, windowTitle(),
+                            tt("%1 membro(s) do grupo não constam da lista e serão retirados do grupo ao "
+                               "salvar. Deseja salvar assim mesmo?")
+                                .arg(naoExibidos),
+                            tt("&Sim"), tt("&Não")))
+        return;
+    QList<uint32_t> membros;
+    for (int r = 0; r < lstDentro->count(); ++r)
+        membros << idDe(lstDentro->item(r));
+    enviar(idDe(atual), nome, membros);
+}

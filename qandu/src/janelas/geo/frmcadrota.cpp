@@ -1,0 +1,153 @@
+#include "geo/frmcadrota.h"
+
+#include <QIcon>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "state/cliconf.h"
+#include "core/sdebug.h"
+#include "geo/listacadastro.h"
+#include "widgets/perguntasimnao.h"
+
+namespace {
+
+const int VIS_CAD_ROTA = 8;
+
+} // namespace
+
+frmCadRota::frmCadRota(QWidget* parent, cliConf* c) : QDialog(parent), conf(c)
+{
+    SDEBUG(1, " %s\n", "> Criando objeto");
+    setWindowTitle(tr("Cadastro de Rotas"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_rota.png")));
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    using listacadastro::botao;
+    QPushButton* btnAdicionar = botao(this, "btnAdicionar", tr("&Adicionar"), "adicionar");
+    QPushButton* btnEditar = botao(this, "btnEditar", tr("&Editar"), "editar");
+    QPushButton* btnExibir = botao(this, "btnExibir", tr("Exi&bir no mapa"), "mapa_exibir");
+    QPushButton* btnRemover = botao(this, "btnRemover", tr("&Remover rotas do mapa"), "mapa_remover");
+    QPushButton* btnExcluir = botao(this, "btnExcluir", tr("E&xcluir"), "excluir");
+    QPushButton* btnFechar = botao(this, "btnFechar", tr("&Fechar"), "fechar");
+    QPushButton* btnImportar = botao(this, "btnImportar", tr("&Importar e plotar..."));
+    QPushButton* btnImportarVarias = botao(this, "btnImportarVarias", tr("&Importar várias..."));
+    QPushButton* btnAjuda = botao(this, "btnAjuda", tr("&Ajuda"));
+    const listacadastro::Widgets w =
+        listacadastro::montar(this, tr("Lista de rotas:"),
+                              {btnAdicionar, btnEditar, btnExibir, btnRemover, btnExcluir, btnFechar, btnImportar,
+                               btnImportarVarias, btnAjuda});
+    edtFiltro = w.filtro;
+    lstRotas = w.lista;
+
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnAdicionar, &QPushButton::clicked, this, &frmCadRota::adicionar);
+    connect(btnEditar, &QPushButton::clicked, this, &frmCadRota::editar);
+    connect(btnExibir, &QPushButton::clicked, this, &frmCadRota::exibir);
+    connect(btnRemover, &QPushButton::clicked, this, &frmCadRota::remover);
+    connect(btnExcluir, &QPushButton::clicked, this, &frmCadRota::excluir);
+    connect(btnImportar, &QPushButton::clicked, this, &frmCadRota::importar);
+    connect(btnImportarVarias, &QPushButton::clicked, this, &frmCadRota::importarVarias);
+    connect(btnAjuda, &QPushButton::clicked, this, &frmCadRota::ajuda);
+    connect(conf, &cliConf::carregaRotas, this, &frmCadRota::carregaRotas);
+    connect(edtFiltro, &QLineEdit::textChanged, this, &frmCadRota::edtFiltro_textChanged);
+    connect(this, &QDialog::finished, this, &frmCadRota::janela_finished);
+}
+
+frmCadRota::~frmCadRota()
+{
+    SDEBUG(1, " %s\n", "> Destruindo objeto");
+}
+
+// The cached routes stay until the answer replaces them.
+void frmCadRota::show()
+{
+    listacadastro::abrir(this, conf, VIS_CAD_ROTA, permissoes::Recusa::Padrao, [this] { emit getRotas(this); });
+}
+
+void frmCadRota::getRotasOk(uint16_t nrTicket)
+{
+    SDEBUG(1, " %s\n", "getRotasOk()");
+    if (!listacadastro::pedidoDe(conf, nrTicket, this))
+        return;
+    SDEBUG(1, " %s\n", "continuando");
+    carregaRotas();
+    setEnabled(true);
+}
+
+void frmCadRota::limpar()
+{
+    lstRotas->clear();
+}
+
+void frmCadRota::carregaRotas()
+{
+    SDEBUG(1, " %s\n", "carregaRotas()");
+    lstRotas->clear();
+    const QList<QStringList> linhas = conf->getRotas();
+    for (int i = 1; i < linhas.size(); ++i) {
+        const QStringList& l = linhas.at(i);
+        if (l.size() < 6)
+            continue;
+        auto* item = new QListWidgetItem(
+            l.at(5) + QStringLiteral(": ") + l.at(1) + tr(" Raio: ") + l.at(2) + tr(" metros"), lstRotas);
+        item->setData(Qt::UserRole, l.at(0));
+    }
+}
+
+void frmCadRota::edtFiltro_textChanged(const QString& text)
+{
+    listacadastro::filtrar(lstRotas, text);
+}
+
+void frmCadRota::adicionar()
+{
+    SDEBUG(1, " %s\n", "adicionar()");
+    hide();
+    emit adicionarRota();
+}
+
+void frmCadRota::pedirPontos(bool editar)
+{
+    if (lstRotas->currentRow() < 0)
+        return;
+    hide();
+    conf->limparPontosRota();
+    emit getPontosRota(this, listacadastro::idDaLinha(lstRotas, lstRotas->currentRow()), editar);
+}
+
+void frmCadRota::editar()
+{
+    SDEBUG(1, " %s\n", "editar()");
+    pedirPontos(true);
+}
+
+void frmCadRota::exibir()
+{
+    SDEBUG(1, " %s\n", "exibir()");
+    pedirPontos(false);
+}
+
+void frmCadRota::remover()
+{
+    hide();
+    emit removerRota();
+}
+
+void frmCadRota::excluir()
+{
+    if (!lstRotas->currentItem())
+        return;
+    if (!perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir esta rota?"), tr("&Sim"), tr("&Não")))
+        return;
+    // The list may have been reloaded while the question was open.
+    QListWidgetItem* atual = lstRotas->currentItem();
+    if (!atual)
+        return;
+    emit excluirRota(this, atual->data(Qt::UserRole).toUInt());
+    delete atual;
+}
+
+void frmCadRota::janela_finished(int)
+{
+    edtFiltro->clear();
+}

@@ -1,0 +1,83 @@
+#ifndef FRMCADROTA_H
+#define FRMCADROTA_H
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+#include "core/ponto.h"
+
+class QLineEdit;
+class QListWidget;
+class QXmlStreamReader;
+class cliConf;
+
+// Route register of a map window: the cached routes as "login: name Raio: n metros"
+// rows; adds, edits and shows routes through the map, deletes them at the service and
+// imports routes from KML files (one plotted on the map, or many sent as new routes).
+class frmCadRota : public QDialog
+{
+    Q_OBJECT
+
+public:
+    frmCadRota(QWidget* parent, cliConf* conf);
+    ~frmCadRota() override;
+
+    // The open-file dialog; tests put an answer in its place.
+    using EscolhaArquivo = std::function<QString(QWidget* pai, const QString& titulo, const QString& pasta,
+                                                 const QString& filtro)>;
+    static EscolhaArquivo escolherArquivo;
+    // Most points one imported route may carry (1,000,000; tests lower it).
+    static int maxPontosRota;
+
+signals:
+    void adicionarRota();
+    void criarRotaPontos(const QList<ponto>& lstPontos);
+    void excluirRota(QObject* solicitante, uint32_t rotoid);
+    void getPontosRota(QObject* solicitante, uint32_t rotoid, bool editar);
+    void getRotas(QObject* solicitante);
+    void inserirRota(QObject* solicitante, const QString& rotnome, uint32_t rotraio, const QList<ponto>& lstPontos,
+                     bool forcar);
+    void removerRota();
+
+public slots:
+    void show();
+    void getRotasOk(uint16_t nrTicket);
+    void limpar();
+
+private slots:
+    void adicionar();
+    void editar();
+    void exibir();
+    void remover();
+    void excluir();
+    void carregaRotas();
+    void edtFiltro_textChanged(const QString& text);
+    void janela_finished(int result);
+    void importar();
+    void importarVarias();
+    bool isValidKMLFile(QXmlStreamReader& xml, bool multipleRoutes);
+    QList<ponto> processCoordinates(const QStringList& coordinateList);
+    void ajuda();
+
+private:
+    void pedirPontos(bool editar);
+    // Chooses and reads a KML file; false (after its box) when it cannot be read.
+    bool lerArquivo(QByteArray* dados);
+    void erroImportacao(const QString& texto);
+    // True (after its box) when the parser met an XML error.
+    bool erroXml(const QXmlStreamReader& xml);
+    // False (after its box) when a route is too long to be sent.
+    bool tamanhoAceito(const QString& nome, int pontos);
+    // The radius of the routes of a multiple import; false when the operator cancelled.
+    bool pedirRaio(uint32_t* raio);
+
+    cliConf* conf;
+    QLineEdit* edtFiltro;
+    QListWidget* lstRotas;
+};
+
+#endif

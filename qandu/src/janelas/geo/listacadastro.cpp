@@ -1,0 +1,91 @@
+#include "geo/listacadastro.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "state/cliconf.h"
+
+namespace listacadastro {
+
+Widgets montar(QDialog* dono, const QString& titulo, const QList<QPushButton*>& botoes)
+{
+    Widgets w;
+    auto* vertical = new QVBoxLayout(dono);
+    auto* colunas = new QHBoxLayout;
+    vertical->addLayout(colunas);
+    auto* esquerda = new QVBoxLayout;
+    w.titulo = new QLabel(titulo, dono);
+    w.filtro = new QLineEdit(dono);
+    w.filtro->setObjectName(QStringLiteral("edtFiltro"));
+    w.lista = new QListWidget(dono);
+    w.lista->setObjectName(QStringLiteral("lista"));
+    esquerda->addWidget(w.titulo);
+    esquerda->addWidget(new QLabel(QDialog::tr("Filtro:"), dono));
+    esquerda->addWidget(w.filtro);
+    esquerda->addWidget(w.lista);
+    auto* direita = new QVBoxLayout;
+    for (QPushButton* b : botoes)
+        direita->addWidget(b);
+    direita->addStretch();
+    colunas->addLayout(esquerda);
+    colunas->addLayout(direita);
+    return w;
+}
+
+QPushButton* botao(QWidget* dono, const char* nome, const QString& texto, const char* icone)
+{
+    auto* b = new QPushButton(texto, dono);
+    b->setObjectName(QLatin1String(nome));
+    if (icone)
+        b->setIcon(QIcon(QStringLiteral(":/main/imagens/%1.png").arg(QLatin1String(icone))));
+    return b;
+}
+
+void filtrar(QListWidget* lista, const QString& texto)
+{
+    for (int i = 0; i < lista->count(); ++i) {
+        QListWidgetItem* item = lista->item(i);
+        item->setHidden(!item->text().contains(texto, Qt::CaseInsensitive));
+    }
+}
+
+void selecionarTodos(QListWidget* lista)
+{
+    for (int i = 0; i < lista->count(); ++i)
+        lista->item(i)->setSelected(true);
+}
+
+QList<uint32_t> idsSelecionados(const QListWidget* lista)
+{
+    QList<uint32_t> ids;
+    for (const QListWidgetItem* item : lista->selectedItems())
+        ids << item->data(Qt::UserRole).toUInt();
+    return ids;
+}
+
+uint32_t idDaLinha(const QListWidget* lista, int linha)
+{
+    const QListWidgetItem* item = lista->item(linha);
+    return item ? item->data(Qt::UserRole).toUInt() : 0;
+}
+
+void abrir(QDialog* janela, cliConf* conf, int bit, permissoes::Recusa recusa, const std::function<void()>& pedir)
+{
+    if (!permissoes::permitir(conf->permissaoVisualizacao, bit, recusa))
+        return;
+    pedir();
+    janela->setEnabled(false);
+    janela->show();
+}
+
+bool pedidoDe(cliConf* conf, uint16_t ticket, const QObject* dono)
+{
+    return conf->getComando(ticket).solicitante == dono;
+}
+
+} // namespace listacadastro

@@ -1,0 +1,83 @@
+#include "guidance/frmrotogramafalado.h"
+
+#include <QMessageBox>
+
+#include "state/cliconf.h"
+#include "core/sdebug.h"
+#include "guidance/frmmsgpopup.h"
+#include "widgets/frmselecionarveiculos.h"
+
+frmRotogramaFalado::frmRotogramaFalado(QWidget* parent, cliConf* conf)
+    : QDialog(parent), conf(conf)
+{
+    SDEBUG(1, " %s\n", "> Criando objeto");
+}
+
+frmRotogramaFalado::~frmRotogramaFalado()
+{
+    SDEBUG(1, " %s\n", "> Destruindo objeto");
+}
+
+void frmRotogramaFalado::limpar()
+{
+    SDEBUG(1, " %s\n", " > limpar()");
+}
+
+void frmRotogramaFalado::updateDadosDeRotograma()
+{
+}
+
+// answers
+void frmRotogramaFalado::iuLayoutRotogramaOk(uint32_t, QString) {}
+void frmRotogramaFalado::getPontosAreasRotogramaOk(QList<RelacaoGrupoPontoArea>&) {}
+void frmRotogramaFalado::getAreasYmrOk(uint16_t) {}
+void frmRotogramaFalado::getPontosReferenciaOk(uint16_t) {}
+void frmRotogramaFalado::getAreaSetasOK(QList<areaSeta>&) {}
+void frmRotogramaFalado::getAreasOk(uint16_t) {}
+void frmRotogramaFalado::getAreaCircularOk(uint16_t) {}
+void frmRotogramaFalado::autenticacaoAreaSetasOk(uint16_t, uint32_t, QString, QString) {}
+void frmRotogramaFalado::ackGetRotogramas(MapIntStr&) {}
+void frmRotogramaFalado::ackGetMensagensRotogramas(MapIntStr&, MapIntStr&) {}
+void frmRotogramaFalado::ackGetGruposRotograma(GruposRotograma& g)
+{
+    grupos = g;
+}
+
+QList<grupoRotograma> frmRotogramaFalado::gruposDoLayout() const
+{
+    QList<grupoRotograma> r;
+    for (const grupoRotograma& g : grupos)
+        if (g.idLayout == layoutAtual)
+            r << g;
+    return r;
+}
+
+void frmRotogramaFalado::comandoAceito(uint16_t nrComando, uint16_t)
+{
+    if (nrComando != 382 && nrComando != 383)
+        return;
+    gruposNaoEmbarcados.clear();
+    veiculosSemEquipamento.clear();
+    const QList<grupoRotograma> doLayout = gruposDoLayout();
+    for (const grupoRotograma& g : doLayout)
+        if ((g.regra & 0xFF) != 0)
+            gruposNaoEmbarcados << g.nome;
+    if (!gruposNaoEmbarcados.isEmpty() && selecionarVeiculos && conf)
+        for (uint32_t veioid : selecionarVeiculos->getVeiculosSelecionados()) {
+            const dadosVeiculo v = conf->getVeiculo(veioid);
+            if (v.getVeiEquipModelo() != 22)
+                veiculosSemEquipamento << v.getPlaca();
+        }
+    if (nrComando == 382 && !gruposNaoEmbarcados.isEmpty() && !veiculosSemEquipamento.isEmpty()) {
+        frmMsgPopup aviso(this, doLayout.size(), gruposNaoEmbarcados, veiculosSemEquipamento);
+        aviso.exec();
+        return;
+    }
+    if (nrComando == 382)
+        QMessageBox::information(this, tr("Comando Enviado"),
+                                 tr("Comando para Embarque de Layout de Rotograma Falado enviado!"));
+    else
+        QMessageBox::information(this, tr("Comando Enviado"),
+                                 tr("Comando para Desembarque de Layout de Rotograma Falado enviado!"));
+}
+void frmRotogramaFalado::iuGrupoOk(grupoRotograma&) {}

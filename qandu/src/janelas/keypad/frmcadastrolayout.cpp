@@ -1,0 +1,150 @@
+#include "keypad/frmcadastrolayout.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "admin/permissoes.h"
+#include "state/cliconf.h"
+#include "widgets/perguntasimnao.h"
+
+frmCadastroLayout::frmCadastroLayout(QWidget* parent, cliConf* conf)
+    : QDialog(parent), conf(conf)
+{
+}
+
+frmCadastroLayout::~frmCadastroLayout() = default;
+
+bool frmCadastroLayout::meuPedido(uint16_t ticket)
+{
+    return conf && conf->getComando(ticket).solicitante == this;
+}
+
+bool frmCadastroLayout::permitido(int bit) const
+{
+    return permissoes::permitir(conf ? conf->permissaoVisualizacao : 0, bit);
+}
+
+bool frmCadastroLayout::loginAdministrador() const
+{
+    return conf && conf->isLoginAdministrador();
+}
+
+void frmCadastroLayout::preencherLista(const QList<uint32_t>& oids, const QStringList& textos)
+{
+    lista->clear();
+    for (int i = 0; i < oids.size(); ++i) {
+        auto* item = new QListWidgetItem(textos.value(i), lista);
+        item->setData(Qt::UserRole, QVariant::fromValue(uint(oids.at(i))));
+    }
+}
+
+void frmCadastroLayout::adicionarNovo(const QString& texto)
+{
+    auto* item = new QListWidgetItem(texto, lista);
+    item->setData(Qt::UserRole, QVariant::fromValue(uint(0)));
+    lista->setCurrentItem(item);
+}
+
+uint32_t frmCadastroLayout::idDe(const QListWidgetItem* item)
+{
+    return item ? item->data(Qt::UserRole).toUInt() : 0;
+}
+
+uint32_t frmCadastroLayout::idAtual() const
+{
+    return idDe(lista->currentItem());
+}
+
+void frmCadastroLayout::preencherVeiculos(const QList<QPair<QString, QVariant>>& veiculos)
+{
+    cmbVeiculos->clear();
+    cmbVeiculos->addItem(tr("Selecione..."));
+    for (const auto& v : veiculos)
+        cmbVeiculos->addItem(v.first, v.second);
+}
+
+uint32_t frmCadastroLayout::veiculoEscolhido() const
+{
+    if (cmbVeiculos->currentIndex() < 1)
+        return 0;
+    return cmbVeiculos->currentData(Qt::UserRole).toUInt();
+}
+
+void frmCadastroLayout::pedirDetalhe(uint32_t id)
+{
+    idDetalhe = id;
+    detalhePendente = true;
+    if (editor)
+        editor->setEnabled(false);
+}
+
+bool frmCadastroLayout::detalheDoAtual(uint16_t ticket)
+{
+    if (!meuPedido(ticket) || !detalhePendente)
+        return false;
+    const uint32_t pedido = conf->getComando(ticket).dados.toList().value(0).toUInt();
+    const QListWidgetItem* atual = lista->currentItem();
+    if (!atual || pedido != idDetalhe || idDe(atual) != idDetalhe)
+        return false;
+    liberarEditor();
+    return true;
+}
+
+void frmCadastroLayout::liberarEditor()
+{
+    detalhePendente = false;
+    if (editor)
+        editor->setEnabled(true);
+}
+
+QPushButton* frmCadastroLayout::novoBotao(const QString& texto, const char* icone)
+{
+    return new QPushButton(QIcon(QString::fromLatin1(icone)), texto, this);
+}
+
+bool frmCadastroLayout::perguntar(const QString& texto, const QString& nao)
+{
+    return perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), nao);
+}
+
+bool frmCadastroLayout::perguntar(const QString& texto)
+{
+    return perguntar(texto, tr("&Não"));
+}
+
+QListWidgetItem* frmCadastroLayout::exclusaoConfirmada()
+{
+    QListWidgetItem* atual = lista->currentItem();
+    if (!atual || !perguntar(tr("Tem certeza que deseja excluir este Layout?")))
+        return nullptr;
+    return atual;
+}
+
+QListWidgetItem* frmCadastroLayout::embarqueConfirmado(const QString& fim)
+{
+    if (cmbVeiculos->currentIndex() < 1 || lista->currentRow() < 0) {
+        informar(tr("Você deve selecionar um layout e um veículo para embarcar!"));
+        return nullptr;
+    }
+    QListWidgetItem* atual = lista->currentItem();
+    if (!atual)
+        return nullptr;
+    const QString texto = tr("Tem certeza que deseja embarcar o layout") + QStringLiteral(" \"") + atual->text()
+                          + QStringLiteral("\" ") + tr("no veículo") + QLatin1Char(' ') + cmbVeiculos->currentText()
+                          + fim;
+    return perguntar(texto) ? atual : nullptr;
+}
+
+void frmCadastroLayout::informar(const QString& texto)
+{
+    QMessageBox::information(this, windowTitle(), texto, QMessageBox::Ok);
+}
+
+void frmCadastroLayout::nomeInvalido(QLineEdit* nome)
+{
+    QMessageBox::critical(this, tr("Erro"), tr("Nome inválido!"), QMessageBox::Ok);
+    nome->setFocus();
+}

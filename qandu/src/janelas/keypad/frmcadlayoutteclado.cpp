@@ -1,0 +1,261 @@
+#include "keypad/frmcadlayoutteclado.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "state/cliconf.h"
+#include "core/sdebug.h"
+#include "keypad/validadorteclado.h"
+
+namespace {
+
+constexpr int MENSAGENS = 15;
+constexpr int PRECONFIGURADAS = 5;
+constexpr int TAMANHO_TEXTO = 32;
+constexpr int BIT_VISUALIZACAO = 2;
+
+const char* const MENSAGENS_PADRAO[] = {
+    QT_TRANSLATE_NOOP("frmCadLayoutTeclado", "INICIO DE VIAGEM"),
+    QT_TRANSLATE_NOOP("frmCadLayoutTeclado", "FIM DE VIAGEM"),
+    QT_TRANSLATE_NOOP("frmCadLayoutTeclado", "REINICIO DE VIAGEM"),
+    QT_TRANSLATE_NOOP("frmCadLayoutTeclado", "PERNOITE"),
+};
+
+const char* const PRECONFIGURADAS_PADRAO[] = {
+    QT_TRANSLATE_NOOP("frmCadLayoutTeclado", "ACIDENTE NA VIA"),
+    QT_TRANSLATE_NOOP("frmCadLayoutTeclado", "ACIDENTE COM VEICULOS"),
+    QT_TRANSLATE_NOOP("frmCadLayoutTeclado", "CONFIRMAR PEDIDO DE COMUNICACAO"),
+    QT_TRANSLATE_NOOP("frmCadLayoutTeclado", "ACEITAR MENSAGEM"),
+    QT_TRANSLATE_NOOP("frmCadLayoutTeclado", "REJEITAR MENSAGEM"),
+};
+
+const char* const PICTOGRAMAS[] = {
+    ":/main/imagens/kx61_acidente_na_via.png",
+    ":/main/imagens/kx61_acidente_com_veiculos.png",
+    ":/main/imagens/kx61_confirmar_pedido_comunicao.png",
+    ":/main/imagens/kx61_aceitar_mensagem.png",
+    ":/main/imagens/kx61_rejeitar_mensagem.png",
+};
+
+QStringList textos(const QList<QLineEdit*>& caixas)
+{
+    QStringList t;
+    for (const QLineEdit* c : caixas)
+        t << c->text();
+    return t;
+}
+
+} // namespace
+
+frmCadLayoutTeclado::frmCadLayoutTeclado(QWidget* parent, cliConf* conf)
+    : frmCadastroLayout(parent, conf)
+{
+    SDEBUG(1, " %s\n", "> Criando objeto");
+    setWindowTitle(tr("Cadastro de Layout de Teclados"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_layout_teclado_kx61.png")));
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+
+    auto* principal = new QVBoxLayout(this);
+    auto* topo = new QHBoxLayout;
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addWidget(new QLabel(tr("Lista de Layouts de Teclado:"), this));
+    lista = new QListWidget(this);
+    esquerda->addWidget(lista);
+    topo->addLayout(esquerda);
+    auto* direita = new QVBoxLayout;
+    auto* btnAdicionar = novoBotao(tr("&Adicionar"), ":/main/imagens/adicionar.png");
+    auto* btnExcluir = novoBotao(tr("E&xcluir"), ":/main/imagens/excluir.png");
+    auto* btnSalvar = novoBotao(tr("&Salvar"), ":/main/imagens/salvar.png");
+    auto* btnFechar = novoBotao(tr("&Fechar"), ":/main/imagens/fechar.png");
+    cmbVeiculos = new QComboBox(this);
+    btnEmbarcar = novoBotao(tr("E&mbarcar"), ":/main/imagens/embarcar.png");
+    for (QPushButton* b : {btnAdicionar, btnExcluir, btnSalvar, btnFechar})
+        direita->addWidget(b);
+    direita->addStretch();
+    direita->addWidget(cmbVeiculos);
+    direita->addWidget(btnEmbarcar);
+    topo->addLayout(direita);
+    principal->addLayout(topo);
+
+    auto* dados = new QFrame(this);
+    editor = dados;
+    auto* gradeDados = new QGridLayout(dados);
+    gradeDados->addWidget(new QLabel(tr("Nome:"), dados), 0, 0);
+    txtNome = new QLineEdit(dados);
+    gradeDados->addWidget(txtNome, 0, 1, 1, 2);
+
+    auto coluna = [&](const QString& titulo, QList<QLineEdit*>* caixas, int col) {
+        auto* quadro = new QFrame(dados);
+        auto* v = new QVBoxLayout(quadro);
+        v->addWidget(new QLabel(titulo, quadro));
+        for (int i = 0; i < MENSAGENS; ++i) {
+            auto* c = new QLineEdit(quadro);
+            c->setMaxLength(TAMANHO_TEXTO);
+            v->addWidget(c);
+            *caixas << c;
+        }
+        v->addStretch();
+        gradeDados->addWidget(quadro, 1, col);
+    };
+    coluna(tr("Mensagens:"), &txtMensagens, 0);
+    coluna(tr("Defeito:"), &txtDefeitos, 1);
+
+    auto* quadroPre = new QFrame(dados);
+    auto* gradePre = new QGridLayout(quadroPre);
+    gradePre->addWidget(new QLabel(tr("Pré-configurada:"), quadroPre), 0, 0, 1, 2);
+    for (int i = 0; i < PRECONFIGURADAS; ++i) {
+        auto* pictograma = new QLabel(quadroPre);
+        pictograma->setPixmap(QPixmap(QString::fromLatin1(PICTOGRAMAS[i])));
+        auto* c = new QLineEdit(quadroPre);
+        c->setMaxLength(TAMANHO_TEXTO);
+        c->setReadOnly(true);
+        gradePre->addWidget(pictograma, i + 1, 0);
+        gradePre->addWidget(c, i + 1, 1);
+        txtPreconfiguradas << c;
+    }
+    for (int r = PRECONFIGURADAS + 1; r <= MENSAGENS; ++r)
+        gradePre->addWidget(new QWidget(quadroPre), r, 0, 1, 2);
+    gradeDados->addWidget(quadroPre, 1, 2);
+    principal->addWidget(dados);
+
+    configurarValidadores();
+
+    connect(lista, &QListWidget::currentItemChanged, this, &frmCadLayoutTeclado::layoutSelecionado);
+    connect(btnAdicionar, &QPushButton::clicked, this, &frmCadLayoutTeclado::adicionar);
+    connect(btnExcluir, &QPushButton::clicked, this, &frmCadLayoutTeclado::excluir);
+    connect(btnSalvar, &QPushButton::clicked, this, &frmCadLayoutTeclado::salvar);
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnEmbarcar, &QPushButton::clicked, this, &frmCadLayoutTeclado::embarcar);
+    limpar();
+}
+
+frmCadLayoutTeclado::~frmCadLayoutTeclado()
+{
+    SDEBUG(1, " %s\n", "> Destruindo objeto");
+}
+
+void frmCadLayoutTeclado::configurarValidadores()
+{
+    validadorTeclado::aplicar(txtNome);
+    for (QLineEdit* c : txtMensagens + txtDefeitos)
+        validadorTeclado::aplicar(c);
+}
+
+void frmCadLayoutTeclado::limpar()
+{
+    SDEBUG(1, " %s\n", " > limpar()");
+    txtNome->clear();
+    for (QLineEdit* c : txtMensagens + txtDefeitos)
+        c->clear();
+    for (int i = 0; i < 4; ++i)
+        txtMensagens.at(i)->setText(tr(MENSAGENS_PADRAO[i]));
+    for (int i = 0; i < PRECONFIGURADAS; ++i)
+        txtPreconfiguradas.at(i)->setText(tr(PRECONFIGURADAS_PADRAO[i]));
+}
+
+void frmCadLayoutTeclado::show()
+{
+    if (!permitido(BIT_VISUALIZACAO))
+        return;
+    const bool administrador = loginAdministrador();
+    cmbVeiculos->setVisible(!administrador);
+    btnEmbarcar->setVisible(!administrador);
+    limpar();
+    emit getLayoutTeclado(this);
+    QList<QPair<QString, QVariant>> veiculos;
+    for (const dadosVeiculo& v : conf->getVeiculosKx61())
+        veiculos << qMakePair(v.veiplaca, QVariant::fromValue(uint(v.veioid)));
+    preencherVeiculos(veiculos);
+    QDialog::show();
+}
+
+void frmCadLayoutTeclado::getLayoutTecladoOk(uint16_t nrTicket, QList<uint32_t> lateoids, QStringList latenomes)
+{
+    if (!meuPedido(nrTicket))
+        return;
+    QDialog::show();
+    preencherLista(lateoids, latenomes);
+}
+
+void frmCadLayoutTeclado::layoutSelecionado(QListWidgetItem* current, QListWidgetItem*)
+{
+    limpar();
+    liberarEditor();
+    if (!current)
+        return;
+    const uint32_t id = idDe(current);
+    if (id != 0) {
+        pedirDetalhe(id);
+        emit getDetalhesLayoutTeclado(this, id);
+    } else {
+        txtNome->setText(current->text());
+    }
+}
+
+void frmCadLayoutTeclado::getDetalhesLayoutTecladoOk(uint16_t nrTicket, QString latenome, QStringList lstlatemens,
+                                                     QStringList lstlatedef, QStringList lstlatepreconf)
+{
+    if (!detalheDoAtual(nrTicket))
+        return;
+    txtNome->setText(latenome);
+    if (lstlatemens.size() != MENSAGENS)
+        return;
+    for (int k = 0; k < MENSAGENS; ++k) {
+        txtMensagens.at(k)->setText(lstlatemens.at(k));
+        txtDefeitos.at(k)->setText(lstlatedef.value(k));
+    }
+    for (int k = 0; k < PRECONFIGURADAS; ++k)
+        txtPreconfiguradas.at(k)->setText(lstlatepreconf.value(k));
+}
+
+void frmCadLayoutTeclado::adicionar()
+{
+    limpar();
+    adicionarNovo(tr("*novo"));
+}
+
+void frmCadLayoutTeclado::editar()
+{
+}
+
+void frmCadLayoutTeclado::salvar()
+{
+    if (!lista->currentItem())
+        return;
+    const QString nome = txtNome->text().simplified();
+    if (nome.isEmpty()) {
+        nomeInvalido(txtNome);
+        return;
+    }
+    emit atualizarLayoutTeclado(this, idAtual(), nome, textos(txtMensagens), textos(txtDefeitos),
+                                textos(txtPreconfiguradas));
+}
+
+void frmCadLayoutTeclado::atualizarLayoutTecladoOk(uint16_t nrTicket, uint32_t)
+{
+    if (!meuPedido(nrTicket))
+        return;
+    limpar();
+    emit getLayoutTeclado(this);
+}
+
+void frmCadLayoutTeclado::excluir()
+{
+    if (QListWidgetItem* atual = exclusaoConfirmada()) {
+        emit excluirLayoutTeclado(this, idDe(atual));
+        delete lista->takeItem(lista->row(atual));
+    }
+}
+
+void frmCadLayoutTeclado::embarcar()
+{
+    if (QListWidgetItem* atual = embarqueConfirmado(QStringLiteral("?")))
+        emit embarcarLayoutTeclado(this, veiculoEscolhido(), idDe(atual));
+}

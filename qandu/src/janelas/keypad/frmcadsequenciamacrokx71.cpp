@@ -1,0 +1,227 @@
+#include "keypad/frmcadsequenciamacrokx71.h"
+
+#include <QMessageBox>
+
+#include "admin/permissoes.h"
+#include "state/cliconf.h"
+#include "core/sdebug.h"
+#include "keypad/frmuploadsequenciamacrokx71.h"
+#include "widgets/frmselecionarveiculos.h"
+#include "widgets/perguntasimnao.h"
+
+namespace {
+
+constexpr int BIT_VISUALIZAR = 26;
+constexpr int BIT_ADICIONAR = 27;
+constexpr int BIT_EXCLUIR = 28;
+
+uint32_t idDe(const QListWidgetItem* item)
+{
+    return item ? item->data(Qt::UserRole).toUInt() : 0;
+}
+
+} // namespace
+
+frmCadSequenciaMacroKx71::frmCadSequenciaMacroKx71(QWidget* parent, cliConf* conf)
+    : QDialog(parent), conf(conf)
+{
+    SDEBUG(1, " %s\n", "> Criando objeto");
+    setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    selecionar = new frmSelecionarVeiculos(this, conf, tr("sequência de macro"), 1, 0);
+    connect(selecionar, &frmSelecionarVeiculos::embarcar, this, &frmCadSequenciaMacroKx71::embarcar);
+    connect(selecionar, &frmSelecionarVeiculos::desembarcar, this, &frmCadSequenciaMacroKx71::desembarcar);
+    connect(this, &QDialog::finished, this, &frmCadSequenciaMacroKx71::janela_finished);
+}
+
+frmCadSequenciaMacroKx71::~frmCadSequenciaMacroKx71()
+{
+    SDEBUG(1, " %s\n", "> Destruindo objeto");
+}
+
+bool frmCadSequenciaMacroKx71::meuPedido(uint16_t ticket) const
+{
+    return conf && conf->getComando(ticket).solicitante == this;
+}
+
+void frmCadSequenciaMacroKx71::show()
+{
+    const uint64_t mascara = conf ? conf->permissaoVisualizacao : 0;
+    if (!permissoes::permitir(mascara, BIT_VISUALIZAR))
+        return;
+    btnSelecionarVeiculos->setVisible(!conf->isLoginAdministrador());
+    btnAdicionar->setEnabled(permissoes::tem(mascara, BIT_ADICIONAR));
+    btnExcluir->setEnabled(permissoes::tem(mascara, BIT_EXCLUIR));
+    // The window shows when the list arrives.
+    limpar();
+}
+
+void frmCadSequenciaMacroKx71::limpar()
+{
+    SDEBUG(1, " %s\n", " > limpar()");
+    lstwSequenciaMacroKx71->clear();
+    lstwVeiculos->clear();
+    tedtDescricao->clear();
+    carregarVeiculos();
+    emit getSequenciaMacroKx71(this);
+}
+
+void frmCadSequenciaMacroKx71::carregarVeiculos()
+{
+    veiculos.clear();
+    if (!conf)
+        return;
+    veiculos = conf->getVeiculosKx71();
+    veiculos << conf->getVeiculosVorMDT();
+}
+
+void frmCadSequenciaMacroKx71::selecionarVeiculos(const QList<uint32_t>& lstVeioid)
+{
+    if (lstVeioid.isEmpty())
+        return;
+    for (const dadosVeiculo& v : qAsConst(veiculos))
+        if (lstVeioid.contains(v.getVeioid())) {
+            auto* item = new QListWidgetItem(v.getPlaca(), lstwVeiculos);
+            item->setData(Qt::UserRole, QVariant::fromValue(uint(v.getVeioid())));
+        }
+}
+
+// ---------------------------------------------------------------- answers
+
+void frmCadSequenciaMacroKx71::uploadSequenciaMacroKx71Ok(uint16_t nrTicket)
+{
+    if (!meuPedido(nrTicket))
+        return;
+    limpar();
+    QMessageBox::information(this, windowTitle(), tr("Sequência de macro enviada com sucesso!"), QMessageBox::Ok);
+}
+
+void frmCadSequenciaMacroKx71::getSequenciaMacroKx71Ok(uint16_t nrTicket)
+{
+    if (!meuPedido(nrTicket))
+        return;
+    for (const dadosSequenciaMacroKx71& s : conf->getSequenciaMacroKx71()) {
+        auto* item = new QListWidgetItem(s.getSqmnome(), lstwSequenciaMacroKx71);
+        item->setData(Qt::UserRole, QVariant::fromValue(uint(s.getSqmoid())));
+    }
+    if (lstwSequenciaMacroKx71->count() > 0)
+        lstwSequenciaMacroKx71->setCurrentRow(0);
+    QDialog::show();
+}
+
+void frmCadSequenciaMacroKx71::getDetalheSequenciaMacroKx71Ok(uint16_t nrTicket, uint32_t sqmoid,
+                                                              QString sqmdescricao, QList<uint32_t> lstVeioids)
+{
+    if (!meuPedido(nrTicket))
+        return;
+    QListWidgetItem* atual = lstwSequenciaMacroKx71->currentItem();
+    if (!atual)
+        return;
+    if (idDe(atual) != sqmoid) {
+        limpar();
+        return;
+    }
+    if (sqmdescricao == QLatin1String("(Sem Descrição)"))
+        sqmdescricao = tr("(Sem Descrição)");
+    tedtDescricao->setText(sqmdescricao);
+    selecionarVeiculos(lstVeioids);
+}
+
+void frmCadSequenciaMacroKx71::embarcarSequenciaMacroKx71Ok(uint16_t nrTicket)
+{
+    if (!meuPedido(nrTicket))
+        return;
+    QMessageBox::information(nullptr, tr("Mensagem"), tr("Sequência de macro embarcada com sucesso!"),
+                             QMessageBox::Ok);
+    selecionar->habilitarBotoes(true);
+}
+
+void frmCadSequenciaMacroKx71::desembarcarSequenciaMacroKx71Ok(uint16_t nrTicket)
+{
+    if (!meuPedido(nrTicket))
+        return;
+    QMessageBox::information(nullptr, tr("Mensagem"), tr("Sequência de macro desembarcada com sucesso!"),
+                             QMessageBox::Ok);
+    selecionar->habilitarBotoes(true);
+}
+
+// ---------------------------------------------------------------- operator
+
+void frmCadSequenciaMacroKx71::uploadSequenciaMacroKx712(QList<uint32_t> lstVeioid, QByteArray byteArrayArquivo)
+{
+    emit uploadSequenciaMacroKx71(this, lstVeioid, byteArrayArquivo);
+}
+
+void frmCadSequenciaMacroKx71::on_btnAdicionar_clicked()
+{
+    frmUploadSequenciaMacroKx71 upload(this, conf);
+    connect(&upload, &frmUploadSequenciaMacroKx71::uploadSequenciaMacroKx71, this,
+            &frmCadSequenciaMacroKx71::uploadSequenciaMacroKx712);
+    if (upload.exec() == QDialog::Accepted)
+        upload.close();
+}
+
+void frmCadSequenciaMacroKx71::on_btnExcluir_clicked()
+{
+    QListWidgetItem* atual = lstwSequenciaMacroKx71->currentItem();
+    if (!atual) {
+        QMessageBox::critical(this, tr("Erro"), tr("Selecione uma sequência de macro."), QMessageBox::Ok);
+        return;
+    }
+    if (!perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir esta Sequência de macro?"),
+                         tr("&Sim"), tr("&Não")))
+        return;
+    const uint32_t sqmoid = idDe(atual);
+    delete atual;
+    emit excluirSequenciaMacroKx71(this, sqmoid);
+}
+
+void frmCadSequenciaMacroKx71::on_btnSelecionarVeiculos_clicked()
+{
+    if (!lstwSequenciaMacroKx71->currentItem()) {
+        QMessageBox::information(nullptr, tr("Alerta"), tr("Deve ser selecionado um sequenciamento!"),
+                                 QMessageBox::Ok);
+        return;
+    }
+    selecionar->show();
+}
+
+void frmCadSequenciaMacroKx71::on_lstwSequenciaMacroKx71_currentItemChanged(QListWidgetItem* current,
+                                                                           QListWidgetItem*)
+{
+    if (!current)
+        return;
+    lstwVeiculos->clear();
+    emit getDetalheSequenciaMacroKx71(this, idDe(current));
+}
+
+void frmCadSequenciaMacroKx71::embarcar()
+{
+    // The list may have been emptied by an answer while the picker was open.
+    QListWidgetItem* atual = lstwSequenciaMacroKx71->currentItem();
+    if (!atual) {
+        QMessageBox::information(nullptr, tr("Alerta"), tr("Deve ser selecionado um sequenciamento!"),
+                                 QMessageBox::Ok);
+        selecionar->habilitarBotoes(true);
+        return;
+    }
+    emit embarcarSequenciaMacroKx71(this, idDe(atual), selecionar->getVeiculosSelecionados());
+}
+
+void frmCadSequenciaMacroKx71::desembarcar()
+{
+    emit desembarcarSequenciaMacroKx71(this, selecionar->getVeiculosSelecionados());
+}
+
+void frmCadSequenciaMacroKx71::on_edtFiltro_textChanged(const QString& texto)
+{
+    for (int i = 0; i < lstwSequenciaMacroKx71->count(); ++i) {
+        QListWidgetItem* item = lstwSequenciaMacroKx71->item(i);
+        item->setHidden(!item->text().contains(texto, Qt::CaseInsensitive));
+    }
+}
+
+void frmCadSequenciaMacroKx71::janela_finished(int)
+{
+    edtFiltro->clear();
+}

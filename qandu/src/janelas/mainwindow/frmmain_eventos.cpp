@@ -1,0 +1,134 @@
+// Pushed events: panel lines, the popup queue, the count of service notifications and the vehicle window of the monitor's current row.
+#include "mainwindow/frmmain.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "state/cliconf.h"
+#include "core/sdebug.h"
+#include "monitor/tabelamonitor.h"
+#include "reports/frmrelatorioimagens.h"
+#include "vehicle/frmveiculo.h"
+
+void frmMain::novoEvento(uint16_t comando, QVariantList lstDados)
+{
+    SDEBUG(1, " %s%u\n", " > novoEvento() ", static_cast<unsigned>(comando));
+    auto item = [&lstDados](int i) { return i < lstDados.size() ? lstDados.at(i) : QVariant(); };
+    QString texto;
+    switch (comando) {
+    case 1:
+        texto = tr("Alerta de atualização de cadastro de clientes:") + QLatin1Char(' ')
+                + item(1).toString() + QStringLiteral(" - ") + item(2).toString() + QStringLiteral(" - ")
+                + item(3).toString();
+        break;
+    case 2:
+        return;
+    case 3:
+        texto = tr("Alerta de remoção de cadastro de clientes");
+        break;
+    case 4:
+        texto = tr("Alerta de remoção de cadastro de veículos");
+        break;
+    case 5:
+        SDEBUG(8, " %s\n", "EVT_POSICAO");
+        return;
+    case 6: {
+        const dadosOcorrencia oco = conf->getOcorrencia(item(0).toULongLong());
+        const QString placa = conf->getVeiculo(oco.getOcoveioid()).getVeiplaca();
+        texto = tr("Nova Ocorrência") + QStringLiteral(": ") + placa + QStringLiteral("\n ") + tr("Alerta")
+                + QLatin1Char(':') + conf->montarDescricaoEvento(item(3).toString(), false, false)
+                + QStringLiteral("\n") + tr("Ação") + QLatin1Char(':')
+                + conf->montarDescricaoEvento(item(4).toString(), true, false);
+        break;
+    }
+    case 7: {
+        const dadosOcorrencia oco = conf->getOcorrencia(item(0).toULongLong());
+        const QString placa = conf->getVeiculo(oco.getOcoveioid()).getVeiplaca();
+        const QString estado = item(1).toString() == QLatin1String("V") ? tr("Visualizado") : tr("Concluído");
+        texto = tr("Atualização de Ocorrência") + QStringLiteral(": ") + placa + QLatin1Char(' ') + estado;
+        break;
+    }
+    case 8: {
+        // The service's own markup stays; "|" breaks the line and "^" is a blank.
+        QString corpo = item(1).toString();
+        corpo.replace(QLatin1Char('^'), QLatin1Char(' '));
+        corpo.replace(QLatin1Char('|'), QStringLiteral("<br>"));
+        popupTitulos.append(item(0).toString());
+        popupTextos.append(QStringLiteral("<html><body><font size=\"4\">") + corpo
+                           + QStringLiteral("</font></body></html>"));
+        return;
+    }
+    default:
+        texto = tr("Alerta desconhecido");
+        break;
+    }
+    mensagemNova(texto);
+    mensagemNova(tr("Novo Alerta:"), true);
+}
+
+void frmMain::mostrarPopup()
+{
+    timerPopup->stop();
+    // Popups that arrive while a box is open join the queue and are shown in this tick.
+    while (!popupTitulos.isEmpty()) {
+        QMessageBox::information(this, popupTitulos.first(), popupTextos.first(), QMessageBox::Ok);
+        popupTitulos.removeFirst();
+        popupTextos.removeFirst();
+    }
+    timerPopup->start();
+}
+
+// The notification window sends 1, a list's size, or -1 as an unsigned pattern.
+void frmMain::atualizarNotificacoes(uint32_t cont)
+{
+    const int64_t atual = acaoNotificacoes->iconText().toLongLong();
+    const int64_t soma = atual + static_cast<int32_t>(cont);
+    acaoNotificacoes->setIconText(QString::number(qMax<int64_t>(0, soma)));
+}
+
+void frmMain::mostrarVeiculo(uint32_t veioid)
+{
+    if (veioid == 0)
+        veioid = tbMonitor->getVeioidAtual();
+    // The window opens when the fresh list of inhibited devices arrives.
+    conf->getDispositivosInibidos(veioid);
+}
+
+void frmMain::mostrarVeiculo(uint32_t veioid, QList<uint32_t> lstatg)
+{
+    SDEBUG(8, " mostrarVeiculo() veioid=%u\n", static_cast<unsigned>(veioid));
+    if (veioid == 0)
+        SDEBUG(2, " %s\n", " sem veioid para mostrar o veículo");
+    veiculo->accept();
+    veiculo->mostrarVeiculo(veioid, lstatg, true);
+}
+
+void frmMain::mostrarVeiculoImagem()
+{
+    tbMonitor->cmdGetUltimaImagem();
+}
+
+void frmMain::mostrarVeiculoAlerta()
+{
+    veiculo->setAbrirAlerta(true);
+    mostrarVeiculo();
+}
+
+void frmMain::mostrarVeiculoTexto()
+{
+    veiculo->setAbrirTexto(true);
+    mostrarVeiculo();
+}
+
+void frmMain::mostrarVeiculoMacro()
+{
+    veiculo->setAbrirMacro(true);
+    mostrarVeiculo();
+}
+
+void frmMain::getRelatorioImagens(uint32_t veioid)
+{
+    relatorioImagens->setInformacoes(veioid);
+    relatorioImagens->show();
+}

@@ -1,0 +1,156 @@
+// The system message log and the three occurrence summaries.
+#include "mainwindow/frmmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "state/cliconf.h"
+#include "core/sdebug.h"
+#include "monitor/tabelamonitor.h"
+
+namespace {
+
+// The log keeps whole lines within this many characters of HTML.
+constexpr int TAMANHO_PAINEL = 10000;
+
+// Drops the oldest lines so that what is left ends at a line break and fits.
+QString cortarPainel(const QString& painel)
+{
+    if (painel.size() <= TAMANHO_PAINEL)
+        return painel;
+    const QString quebra = QStringLiteral("<br>");
+    const int fim = painel.left(TAMANHO_PAINEL).lastIndexOf(quebra);
+    return fim < 0 ? QString() : painel.left(fim + quebra.size());
+}
+
+// The description without its first two words.
+QString descricaoCurta(const QString& descricao)
+{
+    QString curta = descricao;
+    for (int i = 0; i < 2; ++i) {
+        const int espaco = curta.indexOf(QLatin1Char(' '));
+        if (espaco >= 0)
+            curta = curta.mid(espaco + 1);
+    }
+    return curta;
+}
+
+} // namespace
+
+// The text is plain: markup in it shows as typed, and a line break starts a new line.
+void frmMain::mensagemNova(const QString& texto, bool negrito)
+{
+    QString corpo = texto.toHtmlEscaped();
+    corpo.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    if (negrito)
+        corpo = QStringLiteral("<b>") + corpo + QStringLiteral("</b>");
+    const QString hora = conf->getDataHoraAtual().toString(QStringLiteral("hh:mm:ss"));
+    painelMensagens = hora + QLatin1Char(' ') + corpo + QStringLiteral("<br>") + cortarPainel(painelMensagens);
+    if (txtMensagens)
+        txtMensagens->setHtml(painelMensagens);
+}
+
+void frmMain::atualizarOcorrencia(dadosOcorrencia)
+{
+    if (resumoPendente)
+        return;
+    resumoPendente = true;
+    QTimer::singleShot(0, this, &frmMain::reconstruirResumoOcorrencias);
+}
+
+void frmMain::atualizarOcorrenciasCargaInicial(QList<dadosOcorrencia>)
+{
+    atualizarOcorrencia(dadosOcorrencia());
+}
+
+void frmMain::reconstruirResumoOcorrencias()
+{
+    resumoPendente = false;
+    ++reconstrucoesResumo;
+    const QList<QStringList> linhas = conf->getOcorrenciasResumo();
+    for (QListWidget* lista : {lstResumoAlertas, lstResumoMensagens, lstResumoMacros})
+        lista->clear();
+    uint64_t totalAlertas = 0;
+    uint64_t totalMensagens = 0;
+    uint64_t totalMacros = 0;
+    for (const QStringList& linha : linhas) {
+        if (linha.size() < 3)
+            continue;
+        const QString& eventoConf = linha.at(0);
+        const QString descricao = conf->montarDescricaoEvento(eventoConf, false, false);
+        QListWidget* lista = lstResumoAlertas;
+        uint64_t* total = &totalAlertas;
+        QString icone = QStringLiteral("resumo_eventos.png");
+        QString dica = tr("Alerta");
+        QString texto = descricao;
+        switch (linha.at(2).toInt()) {
+        case 1:
+            lista = lstResumoMacros;
+            total = &totalMacros;
+            icone = QStringLiteral("resumo_macro_kx61.png");
+            dica = tr("Macro KX61");
+            texto = descricaoCurta(descricao);
+            break;
+        case 2:
+            lista = lstResumoMensagens;
+            total = &totalMensagens;
+            icone = QStringLiteral("resumo_texto_livre.png");
+            dica = tr("Texto livre");
+            texto = descricaoCurta(descricao);
+            break;
+        case 3:
+        case 5:
+        case 8:
+            lista = lstResumoMacros;
+            total = &totalMacros;
+            icone = QStringLiteral("resumo_macro_zolb.png");
+            dica = tr("Macro ZOLB");
+            texto = descricaoCurta(descricao);
+            break;
+        case 0:
+            icone = QStringLiteral("resumo_panico.png");
+            dica = tr("Pânico");
+            break;
+        case 9:
+            icone = QStringLiteral("panico_teste.png");
+            dica = tr("Pânico teste");
+            break;
+        case 6:
+            texto = tr("Alarme:") + QLatin1Char(' ') + descricao;
+            break;
+        default:
+            break;
+        }
+        auto* item = new QListWidgetItem(QIcon(QStringLiteral(":/main/imagens/") + icone),
+                                         texto + QStringLiteral(" (") + linha.at(1) + QLatin1Char(')'), lista);
+        item->setToolTip(dica);
+        item->setData(Qt::UserRole, eventoConf);
+        if (!conf->isOcorrenciaVisualizada(eventoConf))
+            item->setBackground(QColor(QRgb(conf->getCorOcorrencia())));
+        *total += linha.at(1).toULongLong();
+    }
+    acaoDockAlertas->setIconText(QString::number(totalAlertas));
+    acaoDockResumoMensagens->setIconText(QString::number(totalMensagens));
+    acaoDockMacros->setIconText(QString::number(totalMacros));
+}
+
+void frmMain::eventoSelecionado(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    const QString eventoConf = item->data(Qt::UserRole).toString();
+    tbMonitor->filtroResumoEventos(conf->getOcorrenciasResumoFiltro(eventoConf));
+    for (QListWidget* lista : {lstResumoAlertas, lstResumoMensagens, lstResumoMacros})
+        if (lista != item->listWidget())
+            lista->clearSelection();
+}
+
+void frmMain::progresso(uint16_t, uint16_t, QString texto)
+{
+    statusBar()->showMessage(texto, 2000);
+    QApplication::processEvents();
+}

@@ -1,0 +1,117 @@
+// Exit question, about box, manual notice, the brand-look notice and the windows
+// opened on demand from the register menu.
+#include "mainwindow/frmmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QMessageBox>
+
+#include "state/cliconf.h"
+#include "core/implantacao.h"
+#include "core/sdebug.h"
+#include "drivers/frmfiltrocadausencia.h"
+#include "drivingtime/frmfiltroajustetempodirecao.h"
+#include "widgets/perguntasimnao.h"
+
+namespace {
+
+const uint16_t LOOK_CORVESSA = 2;
+const uint16_t LOOK_BRAKENVALE = 3;
+
+QString https(const QString& endereco)
+{
+    return QStringLiteral("https://") + endereco;
+}
+
+} // namespace
+
+void frmMain::ligarAjuda()
+{
+    connect(acaoSobre, &QAction::triggered, this, &frmMain::sobre);
+    connect(acaoManual, &QAction::triggered, this, &frmMain::manual);
+    connect(acoesRegistro.value(QStringLiteral("Justificativas de Ausencia")), &QAction::triggered, this,
+            &frmMain::abrirFiltroCadAusencia);
+    connect(acoesRegistro.value(QStringLiteral("Manutenção de Ponto")), &QAction::triggered, this,
+            &frmMain::abrirManutecaoPonto);
+}
+
+bool frmMain::confirmarSaida()
+{
+    return perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja sair do sistema?"), tr("&Sim"),
+                           tr("&Não"));
+}
+
+void frmMain::closeEvent(QCloseEvent* evento)
+{
+    SDEBUG(1, " %s\n", " > closeEvent()");
+    if (erroBd) {
+        evento->accept();
+        return;
+    }
+    if (!confirmarSaida()) {
+        evento->ignore();
+        return;
+    }
+    const bool admin = conf->isLoginAdministrador();
+    if (admin)
+        telaModoAdministrador(false);
+    emit registraLogout(this);
+    // Lets the logout record be written.
+    QCoreApplication::processEvents();
+    if (estadoLogin == Logado && !admin)
+        writeSettings();
+    evento->accept();
+    QCoreApplication::quit();
+}
+
+void frmMain::sobre()
+{
+    const bool brakenvale = conf->getLookAndFeel() == LOOK_BRAKENVALE;
+    const QString titulo = brakenvale ? tr("Sobre o Brakenvale by Ferromade") : tr("Sobre o QANDU");
+    const QString produto = brakenvale ? tr("Brakenvale by Ferromade") : tr("Ferromade");
+    const QString download = brakenvale ? implantacao::ENDERECO_BRAKENVALE : implantacao::ENDERECO_AREA_CLIENTE;
+    const QString texto = tr("<h3>%1</h3><p>Versão %3</p><p>Suporte: <a href=\"mailto:%2\">%2</a></p>"
+                             "<p>Download: <a href=\"%4\">%4</a></p>")
+                              .arg(produto.toHtmlEscaped(), implantacao::EMAIL_SUPORTE, versao, https(download));
+    QMessageBox::about(this, titulo, texto);
+}
+
+void frmMain::manual()
+{
+    const QString endereco = https(implantacao::ENDERECO_MANUAL);
+    QMessageBox::information(this, tr("Manual do usuário do QANDU"),
+                             tr("Você pode baixar o manual do usuário no seguinte endereço:<br>")
+                                 + QStringLiteral("<a href=\"%1\">%1</a>").arg(endereco),
+                             QMessageBox::Ok);
+}
+
+void frmMain::notificarLookAndFeel()
+{
+    QMessageBox caixa(this);
+    auto* naoExibir = new QCheckBox(tr("Não exibir novamente"), &caixa);
+    caixa.setCheckBox(naoExibir);
+    if (conf->getLookAndFeel() == LOOK_CORVESSA)
+        caixa.setIcon(QMessageBox::Information);
+    else
+        caixa.setIconPixmap(QPixmap(QStringLiteral(":/main/imagens/qandu.png")));
+    caixa.setText(tr("Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Brakenvale "
+                     "em: <b>Ferramentas > Configurar Sistema > Aba Geral > Opção aparência</b>"));
+    caixa.exec();
+    if (naoExibir->isChecked())
+        conf->setNotificaLf(false);
+}
+
+void frmMain::abrirFiltroCadAusencia()
+{
+    frmFiltroCadAusencia filtro(this, conf);
+    filtro.exec();
+}
+
+void frmMain::abrirManutecaoPonto()
+{
+    frmFiltroAjusteTempoDirecao filtro(this, conf);
+    if (filtro.carregado())
+        filtro.exec();
+}

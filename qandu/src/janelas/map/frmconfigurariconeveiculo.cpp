@@ -1,0 +1,178 @@
+#include "map/frmconfigurariconeveiculo.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "state/cliconf.h"
+#include "core/sdebug.h"
+
+namespace {
+
+const uint16_t CMD_COR_ICONE = 274;
+
+} // namespace
+
+frmConfigurarIconeVeiculo::frmConfigurarIconeVeiculo(QWidget* parent, cliConf* c) : QDialog(parent), conf(c)
+{
+    SDEBUG(1, " %s\n", "> Criando objeto");
+    setObjectName(QStringLiteral("dlgConfigurarIconeVeiculo"));
+    setWindowTitle(tr("Configurar ícone veículo"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/veiculo_0.png")));
+    resize(459, 428);
+    auto* caixa = new QVBoxLayout(this);
+    auto* grupo = new QGroupBox(tr("Filtro"), this);
+    grupo->setMaximumHeight(65);
+    auto* filtro = new QHBoxLayout(grupo);
+    ledtTexto = new QLineEdit(grupo);
+    auto* tbtnFiltrar = new QToolButton(grupo);
+    tbtnFiltrar->setIcon(QIcon(QStringLiteral(":/main/imagens/filtrar.png")));
+    auto* tbtnFiltroLimpar = new QToolButton(grupo);
+    tbtnFiltroLimpar->setIcon(QIcon(QStringLiteral(":/main/imagens/filtrar_limpar.png")));
+    filtro->addWidget(new QLabel(tr("Texto:"), grupo));
+    filtro->addWidget(ledtTexto);
+    filtro->addWidget(tbtnFiltrar);
+    filtro->addWidget(tbtnFiltroLimpar);
+    caixa->addWidget(grupo);
+    caixa->addWidget(new QLabel(tr("Selecione o(s) veículo(s):"), this));
+    lstwVeiculos = new QListWidget(this);
+    lstwVeiculos->setSelectionMode(QAbstractItemView::MultiSelection);
+    lstwVeiculos->setSortingEnabled(true);
+    caixa->addWidget(lstwVeiculos);
+    auto* linha = new QHBoxLayout;
+    cmbIcone = new QComboBox(this);
+    btnAlterarIcone = new QPushButton(QIcon(QStringLiteral(":/main/imagens/editar.png")), tr("Alterar ícone"), this);
+    linha->addWidget(new QLabel(tr("Selecione o ícone:"), this));
+    linha->addWidget(cmbIcone);
+    linha->addWidget(btnAlterarIcone);
+    linha->addStretch();
+    caixa->addLayout(linha);
+    auto* rodape = new QHBoxLayout;
+    auto* fechar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")), tr("&Fechar"), this);
+    rodape->addStretch();
+    rodape->addWidget(fechar);
+    rodape->addStretch();
+    caixa->addLayout(rodape);
+    connect(tbtnFiltrar, &QToolButton::clicked, this, &frmConfigurarIconeVeiculo::on_tbtnFiltrar_clicked);
+    connect(tbtnFiltroLimpar, &QToolButton::clicked, this, &frmConfigurarIconeVeiculo::on_tbtnFiltroLimpar_clicked);
+    connect(btnAlterarIcone, &QPushButton::clicked, this, &frmConfigurarIconeVeiculo::on_btnAlterarIcone_clicked);
+    connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
+
+    cmbIcone->addItem(tr("Selecione..."));
+    const QList<QPair<const char*, int>> cores = {{"Amarelo", 10}, {"Azul", 2},   {"Branco", 9},  {"Cian", 4},
+                                                  {"Cinza", 5},    {"Laranja", 0}, {"Marrom", 3},  {"Preto", 1},
+                                                  {"Violeta", 7},  {"Verde", 6},  {"Vermelho", 8}};
+    for (const auto& c : cores)
+        cmbIcone->addItem(QIcon(QStringLiteral(":/main/imagens/veiculo_%1.png").arg(c.second)), tr(c.first), c.second);
+}
+
+frmConfigurarIconeVeiculo::~frmConfigurarIconeVeiculo()
+{
+    SDEBUG(1, " %s\n", "> Destruindo objeto");
+}
+
+void frmConfigurarIconeVeiculo::limpar()
+{
+    ledtTexto->clear();
+    lstwVeiculos->clear();
+    cmbIcone->setCurrentIndex(0);
+}
+
+int frmConfigurarIconeVeiculo::exec()
+{
+    limpar();
+    carregarVeiculos();
+    return QDialog::exec();
+}
+
+void frmConfigurarIconeVeiculo::carregarVeiculos()
+{
+    const QList<dadosVeiculo> veiculos = conf->getVeiculos();
+    lstwVeiculos->clear();
+    for (const dadosVeiculo& v : veiculos) {
+        const dadosCliente cliente = conf->getCliente(v.getVeiclioid());
+        auto* item = new QListWidgetItem(
+            QIcon(QStringLiteral(":/main/imagens/veiculo_%1.png").arg(v.getVeiCorIcone())),
+            v.getVeiplaca() + QStringLiteral(" - ") + cliente.getClinome() + QStringLiteral(" - ") + v.getVeicor());
+        item->setData(Qt::UserRole, v.getVeioid());
+        lstwVeiculos->addItem(item);
+    }
+}
+
+void frmConfigurarIconeVeiculo::on_tbtnFiltrar_clicked()
+{
+    for (int i = lstwVeiculos->count() - 1; i >= 0; --i)
+        if (!lstwVeiculos->item(i)->text().contains(ledtTexto->text(), Qt::CaseInsensitive))
+            delete lstwVeiculos->takeItem(i);
+}
+
+void frmConfigurarIconeVeiculo::on_tbtnFiltroLimpar_clicked()
+{
+    ledtTexto->clear();
+    carregarVeiculos();
+}
+
+void frmConfigurarIconeVeiculo::on_btnAlterarIcone_clicked()
+{
+    if (cmbIcone->currentIndex() == 0) {
+        QMessageBox::information(this, windowTitle(), tr("é necessário selecionar um ícone!"));
+        return;
+    }
+    const QList<QListWidgetItem*> selecionados = lstwVeiculos->selectedItems();
+    if (selecionados.isEmpty()) {
+        QMessageBox::information(this, windowTitle(), tr("é necessário selecionar um ou mais veículos!"));
+        return;
+    }
+    const uint8_t cor = static_cast<uint8_t>(cmbIcone->currentData().toUInt());
+    QList<uint32_t> ids;
+    QHash<uint32_t, uint8_t> anteriores;
+    for (QListWidgetItem* item : selecionados) {
+        const uint32_t id = item->data(Qt::UserRole).toUInt();
+        ids << id;
+        anteriores.insert(id, conf->getVeiculo(id).getVeiCorIcone());
+        conf->atuCorIconeVeiculo(cor, id);
+    }
+    limpar();
+    carregarVeiculos();
+    pendentes.append({ids, anteriores});
+    emit configurarCorIconeVeiculos(this, cor, ids);
+}
+
+QHash<uint32_t, uint8_t> frmConfigurarIconeVeiculo::tirarPendente(uint16_t nrTicket)
+{
+    const QVariantList dados = conf->getComando(nrTicket).dados.toList();
+    QList<uint32_t> ids;
+    for (int i = 1; i < dados.size(); ++i)
+        ids << dados.at(i).toUInt();
+    for (int i = 0; i < pendentes.size(); ++i)
+        if (pendentes.at(i).first == ids)
+            return pendentes.takeAt(i).second;
+    return {};
+}
+
+void frmConfigurarIconeVeiculo::configurarCorIconeVeiculosOk(uint16_t nrTicket)
+{
+    if (conf->getComando(nrTicket).solicitante != this)
+        return;
+    tirarPendente(nrTicket);
+    QMessageBox::information(this, windowTitle(), tr("ícone(s) alterado(s) com sucesso!"));
+}
+
+void frmConfigurarIconeVeiculo::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString&)
+{
+    const stComando pedido = conf->getComando(nrTicket);
+    if (nrComando != CMD_COR_ICONE || pedido.solicitante != this)
+        return;
+    const QHash<uint32_t, uint8_t> anteriores = tirarPendente(nrTicket);
+    for (auto it = anteriores.cbegin(); it != anteriores.cend(); ++it)
+        conf->atuCorIconeVeiculo(it.value(), it.key());
+    if (isVisible())
+        carregarVeiculos();
+}

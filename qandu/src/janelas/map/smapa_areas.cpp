@@ -1,0 +1,397 @@
+// Polygon areas and Ymr rectangles of the map window: drawing with clicks, the saves with
+// their minimum area, and the stored ones shown on the map.
+#include "map/smapa.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <cmath>
+
+#include "admin/permissoes.h"
+#include "state/cliconf.h"
+#include "core/sdebug.h"
+#include "geo/frmcadarea.h"
+#include "map/graphicsitens.h"
+#include "map/graphicsviewmapa.h"
+#include "map/servmapa.h"
+#include "map/dialogoretangulo.h"
+#include "onboardareas/frmareaymr.h"
+
+namespace {
+
+const int VIS_AREA = 7;
+const int VIS_AREA_YMR = 17;
+const uint64_t ZOOM_EXIBIR = 9765;
+const int LADO_YMR = 40;
+
+dadosAreaYmr comCantos(const dadosAreaYmr& o, const QString& nome, double lat1, double lon1, double lat2,
+                       double lon2)
+{
+    return dadosAreaYmr(o.getAreymroid(), nome, o.getAreymrdescricao(), lat1, lon1, lat2, lon2, o.getAreymrlogin(),
+                        o.getAreymrdt_alteracao(), o.getAreymrregra(), 0);
+}
+
+} // namespace
+
+// The minimum area is asked once per window, when its first area drawing starts.
+void sMapa::pedirAreaMinima()
+{
+    if (areaMinimaPedida)
+        return;
+    areaMinimaPedida = true;
+    emit getAreaMinima(this);
+}
+
+// The minimum-area refusal: true when a is below the minimum (the box was shown).
+bool sMapa::abaixoDaAreaMinima(int64_t a)
+{
+    if (a >= areaMinima)
+        return false;
+    QMessageBox::critical(this, tr("Erro"),
+                          tr("A área deve ser maior que %1 m².\nA área desenhada possui %2 m²").arg(areaMinima).arg(a));
+    return true;
+}
+
+void sMapa::getAreaMinimaOk(uint32_t valorAreaMinima)
+{
+    areaMinima = static_cast<int32_t>(valorAreaMinima);
+}
+
+void sMapa::adicionarArea()
+{
+    limparEdicao();
+    show();
+    view->emEdicao = true;
+    desenhando = 1;
+    pedirAreaMinima();
+    iniciaArea();
+    marcarModo(actDesenharArea);
+}
+
+void sMapa::iniciaArea()
+{
+    delete imagemArea;
+    imagemArea = nullptr;
+    delete imagemPontoReferencia;
+    imagemPontoReferencia = nullptr;
+    delete imagemAreaYmr;
+    imagemAreaYmr = nullptr;
+    ++geracaoDesenho;
+    imagemArea = new graphicsImagemArea(cena, view);
+    imagemArea->areoid = 0;
+    imagemArea->legenda = tr("Nova área");
+    imagemArea->show();
+    cena->addItem(imagemArea);
+    cena->advance();
+}
+
+// A click on the first pixel row or column has no position and adds no vertex.
+void sMapa::insPontoArea(QPoint p)
+{
+    if (!imagemArea || p.x() < 1 || p.y() < 1)
+        return;
+    double latitude = 0.0;
+    double longitude = 0.0;
+    pixelParaGrau(p.x(), p.y(), 600, 600, 89500, 114500, latitude, longitude);
+    imagemArea->poligono.append(QPointF(p));
+    imagemArea->pontos.append(ponto(longitude, latitude));
+    imagemArea->setPolygon(imagemArea->poligono);
+    if (!imagemArea->scene())
+        cena->addItem(imagemArea);
+    imagemArea->show();
+    cena->advance();
+}
+
+void sMapa::salvar_area()
+{
+    if (!permissoes::permitir(conf->permissaoVisualizacao, VIS_AREA))
+        return;
+    if (!imagemArea)
+        return;
+    // The vertices are taken now: the drawing may end while the dialog is open.
+    const QList<ponto> pontos = imagemArea->pontos;
+    const uint32_t geracao = geracaoDesenho;
+    if (pontos.size() < 3) {
+        QMessageBox::critical(this, tr("Erro"), tr("Uma área deve ter ao menos três pontos!"));
+        return;
+    }
+    if (abaixoDaAreaMinima(static_cast<int64_t>(areaPoligono(pontos))))
+        return;
+    QString nome;
+    if (!dialogoNome(tr("Salvar área"), tr("Nome da área:"), QStringLiteral("novo"), nullptr, &nome, false))
+        return;
+    if (geracao != geracaoDesenho)
+        return;
+    emit inserirArea(this, nome, pontos, false, 0);
+}
+
+void sMapa::ocultarArea(uint32_t, uint16_t nrTicket)
+{
+    if (actDesenharArea && pedidoDesteMapa(nrTicket))
+        actDesenharArea->setChecked(false);
+}
+
+void sMapa::editarArea(uint32_t areoid)
+{
+    SDEBUG(1, " editarArea(%u)\n", areoid);
+}
+
+void sMapa::exibirArea(const QList<uint32_t>& ids)
+{
+    for (uint32_t id : ids) {
+        emit getPontosArea(cadArea, id);
+        ultimaAreaExibida = id;
+    }
+}
+
+void sMapa::getPontosAreaOk(uint16_t nrTicket, uint32_t areoid, const QList<double>& latitudes,
+                            const QList<double>& longitudes)
+{
+    if (conf->getComando(nrTicket).solicitante != cadArea)
+        return;
+    const QStringList linha = conf->getArea(areoid);
+    actVisAreas->setEnabled(!linha.isEmpty());
+    graphicsImagemArea* a = nullptr;
+    for (graphicsImagemArea* i : qAsConst(lstAreas))
+        if (i->areoid == areoid) {
+            a = i;
+            break;
+        }
+    if (a) {
+        a->poligono.clear();
+        a->pontos.clear();
+    } else {
+        a = new graphicsImagemArea(cena, view);
+        a->areoid = areoid;
+        a->legenda = linha.value(1);
+        lstAreas.append(a);
+    }
+    const sMapaServidor* s = servMapaAtual;
+    const int n = qMin(latitudes.size(), longitudes.size());
+    for (int i = 0; i < n; ++i) {
+        int px = 0, py = 0;
+        grauParaPixel(latitudes.at(i), longitudes.at(i), s->CX, s->CY, s->Z, px, py);
+        a->poligono.append(QPointF(px, py));
+        a->pontos.append(ponto(longitudes.at(i), latitudes.at(i)));
+    }
+    a->setPolygon(a->poligono);
+    if (actVisAreas->isChecked()) {
+        a->show();
+        if (!a->scene())
+            cena->addItem(a);
+    } else {
+        a->hide();
+    }
+    if (areoid == ultimaAreaExibida && n > 0) {
+        servMapaAtual->CX = longitudes.at(0);
+        servMapaAtual->CY = latitudes.at(0);
+        servMapaAtual->Z = ZOOM_EXIBIR;
+        getMapaImagem();
+    }
+    cena->advance();
+}
+
+void sMapa::removerArea(const QList<uint32_t>& ids)
+{
+    for (uint32_t id : ids) {
+        for (int i = 0; i < lstAreas.size(); ++i) {
+            if (lstAreas.at(i)->areoid == id) {
+                delete lstAreas.takeAt(i);
+                break;
+            }
+        }
+    }
+    cena->advance();
+}
+
+// Ymr areas.
+
+void sMapa::adicionarAreaYmr(bool desenhar)
+{
+    pedirAreaMinima();
+    if (desenhar) {
+        limparEdicao();
+        show();
+        view->emEdicao = true;
+        desenhando = 1;
+        iniciaAreaYmr();
+        marcarModo(actDesenharAreaYmr);
+        return;
+    }
+    if (imagemAreaYmr) {
+        if (!actDesenharAreaYmr->isChecked())
+            imagemAreaYmr->areaYmr = dadosAreaYmr();
+    } else {
+        iniciaAreaYmr();
+    }
+    salvar_area_ymr();
+}
+
+void sMapa::iniciaAreaYmr()
+{
+    delete imagemAreaYmr;
+    imagemAreaYmr = nullptr;
+    delete imagemArea;
+    imagemArea = nullptr;
+    delete imagemPontoReferencia;
+    imagemPontoReferencia = nullptr;
+    ++geracaoDesenho;
+    imagemAreaYmr = new graphicsImagemAreaYmr(cena, view);
+    imagemAreaYmr->legenda = tr("Nova área YMR");
+    cena->advance();
+}
+
+// A click on the first pixel row or column has no position and sets no corner.
+void sMapa::setAreaYmr(QPoint p)
+{
+    if (!imagemAreaYmr || p.x() < 1 || p.y() < 1)
+        return;
+    graphicsImagemAreaYmr* r = imagemAreaYmr;
+    const dadosAreaYmr o = r->areaYmr;
+    if (o.getAreymrnome().isEmpty()) {
+        double lat1 = 0.0, lon1 = 0.0;
+        pixelParaGrau(p.x(), p.y(), 600, 600, 89500, 114500, lat1, lon1);
+        int lado = LADO_YMR;
+        for (;;) {
+            double lat2 = 0.0, lon2 = 0.0;
+            pixelParaGrau(p.x() + lado, p.y() + lado, 600, 600, 89500, 114500, lat2, lon2);
+            r->areaYmr = dadosAreaYmr(0, tr("novaArea"), QString(), lat1, lon1, lat2, lon2, QString(), QString(), 0, 0);
+            // A square that cannot grow any more (the frame has no span) stops here.
+            if (areaRetangulo(r->areaYmr) >= static_cast<double>(areaMinima) || lado >= 100000)
+                break;
+            ++lado;
+        }
+        r->setRect(p.x(), p.y(), lado, lado);
+    } else {
+        const QRectF atual = r->rect();
+        r->setRect(atual.x(), atual.y(), std::abs(p.x() - static_cast<int>(atual.x())),
+                   std::abs(p.y() - static_cast<int>(atual.y())));
+        double lat2 = o.getAreymrlatitude2(), lon2 = o.getAreymrlongitude2();
+        pixelParaGrau(p.x(), p.y(), 600, 600, 89500, 114500, lat2, lon2);
+        r->areaYmr = comCantos(o, o.getAreymrnome(), o.getAreymrlatitude1(), o.getAreymrlongitude1(), lat2, lon2);
+    }
+    if (!r->scene())
+        cena->addItem(r);
+    r->show();
+    cena->advance();
+}
+
+void sMapa::salvar_area_ymr()
+{
+    if (!permissoes::permitir(conf->permissaoVisualizacao, VIS_AREA_YMR, permissoes::Recusa::Acesso))
+        return;
+    if (!imagemAreaYmr)
+        return;
+    // The record is taken now: the drawing may end while the dialog is open.
+    const dadosAreaYmr r = imagemAreaYmr->areaYmr;
+    const uint32_t geracao = geracaoDesenho;
+    const double lat1 = r.getAreymrlatitude1(), lon1 = r.getAreymrlongitude1();
+    const double lat2 = r.getAreymrlatitude2(), lon2 = r.getAreymrlongitude2();
+    const bool medir = actDesenharAreaYmr->isChecked() || r.getAreymroid() != 0;
+    const double altura = graphicsViewMapa::distanciaEntrePontos(lat1, lon1, lat2, lon1);
+    const double largura = graphicsViewMapa::distanciaEntrePontos(lat1, lon1, lat1, lon2);
+    if (medir && r.getAreymroid() == 0 && abaixoDaAreaMinima(static_cast<int64_t>(altura * largura)))
+        return;
+    delete janAreaYmr;
+    janAreaYmr = new frmAreaYmr(this, conf);
+    frmAreaYmr* jan = janAreaYmr;
+    jan->limpar();
+    if (r.getAreymroid() != 0) {
+        jan->setNome(r.getAreymrnome());
+        jan->setDescricao(r.getAreymrdescricao());
+    }
+    auto cantos = [&] {
+        jan->setLatSupEsq(lat1);
+        jan->setLatInfDir(lat2);
+        jan->setLongSupEsq(lon1);
+        jan->setLongInfDir(lon2);
+    };
+    cantos();
+    if (medir) {
+        jan->setAltura(static_cast<int>(altura));
+        jan->setLargura(static_cast<int>(largura));
+        QString g, m, s;
+        grausParaTextos((lat1 + lat2) / 2, &g, &m, &s);
+        jan->setLatCentralGrau(g);
+        jan->setLatCentralMinuto(m);
+        jan->setLatCentralSegundo(s);
+        grausParaTextos((lon1 + lon2) / 2, &g, &m, &s);
+        jan->setLongCentralGrau(g);
+        jan->setLongCentralMinuto(m);
+        jan->setLongCentralSegundo(s);
+    }
+    cantos();
+    jan->setAreaMinima(static_cast<double>(areaMinima));
+    SDEBUG(1, " %s\n", "janAreaYmr->exec()");
+    const int resultado = jan->exec();
+    if (resultado != QDialog::Accepted || !janAreaYmr || geracao != geracaoDesenho)
+        return;
+    emit inserirAtualizarAreaYmr(this, r.getAreymroid(), jan->getNome(), jan->getDescricao(), jan->getLatSupEsq(),
+                                 jan->getLongSupEsq(), jan->getLatInfDir(), jan->getLongInfDir(), false, 0);
+}
+
+void sMapa::ocultarAreaYmr(uint32_t, uint16_t nrTicket)
+{
+    if (actDesenharAreaYmr && pedidoDesteMapa(nrTicket))
+        actDesenharAreaYmr->setChecked(false);
+}
+
+void sMapa::editarAreaYmr(dadosAreaYmr& area)
+{
+    iniciaAreaYmr();
+    imagemAreaYmr->areaYmr = area;
+    salvar_area_ymr();
+    emit getAreasYmr(this);
+}
+
+void sMapa::exibirAreaYmr(const QList<uint32_t>& ids)
+{
+    const sMapaServidor* s = servMapaAtual;
+    dadosAreaYmr ultimo;
+    for (uint32_t id : ids) {
+        const dadosAreaYmr r = conf->getAreaYmr(id);
+        ultimo = r;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        grauParaPixel(r.getAreymrlatitude1(), r.getAreymrlongitude1(), s->CX, s->CY, s->Z, x1, y1);
+        grauParaPixel(r.getAreymrlatitude2(), r.getAreymrlongitude2(), s->CX, s->CY, s->Z, x2, y2);
+        graphicsImagemAreaYmr* item = nullptr;
+        for (graphicsImagemAreaYmr* i : qAsConst(lstAreasYmr))
+            if (i->areaYmr.getAreymroid() == r.getAreymroid()) {
+                item = i;
+                break;
+            }
+        if (!item) {
+            item = new graphicsImagemAreaYmr(cena, view);
+            lstAreasYmr.append(item);
+        }
+        item->areaYmr = r;
+        item->setRect(x1, y1, std::abs(x1 - x2), std::abs(y1 - y2));
+        if (actVisAreasYmr->isChecked()) {
+            item->show();
+            if (!item->scene())
+                cena->addItem(item);
+        } else {
+            item->hide();
+        }
+    }
+    if (!ids.isEmpty()) {
+        servMapaAtual->CX = ultimo.getAreymrlongitude1();
+        servMapaAtual->CY = ultimo.getAreymrlatitude1();
+        servMapaAtual->Z = ZOOM_EXIBIR;
+        getMapaImagem();
+    }
+    cena->advance();
+}
+
+void sMapa::removerAreaYmr(const QList<uint32_t>& ids)
+{
+    for (uint32_t id : ids) {
+        for (int i = 0; i < lstAreasYmr.size(); ++i) {
+            if (lstAreasYmr.at(i)->areaYmr.getAreymroid() == id) {
+                delete lstAreasYmr.takeAt(i);
+                break;
+            }
+        }
+    }
+    emit enviarRastreabilidade(this, 103, QStringLiteral("REMOVER DO MAPA"));
+    cena->advance();
+}

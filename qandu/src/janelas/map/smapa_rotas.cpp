@@ -1,0 +1,375 @@
+// Routes of the map window: the chain of points, stored, imported and report routes, the
+// position-report track, and the Salvar action that saves what the drawing mode draws.
+#include "map/smapa.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegExpValidator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "admin/permissoes.h"
+#include "state/cliconf.h"
+#include "core/sdebug.h"
+#include "geo/frmcadrota.h"
+#include "map/graphicsitens.h"
+#include "map/graphicsviewmapa.h"
+#include "map/servmapa.h"
+
+namespace {
+
+const int VIS_ROTA = 8;
+// Letters without accents, digits, blanks and ! ? * . ( ) - _
+const char* const REGRA_NOME = "(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)";
+
+QPen canetaTrilha(const QColor& cor)
+{
+    return QPen(QBrush(cor, Qt::Dense4Pattern), 4.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+} // namespace
+
+bool sMapa::pedidoDesteMapa(uint16_t nrTicket)
+{
+    return conf->getComando(nrTicket).solicitante == this;
+}
+
+// Leaves a route under edit and forgets the route and area being edited.
+void sMapa::limparEdicao()
+{
+    if (rotoid != 0)
+        removerPontosRota();
+    rotoid = 0;
+    rotraio = 0;
+    rotnome.clear();
+    areoidEdicao = 0;
+    arenomeEdicao.clear();
+}
+
+// One drawing action on and the others off, edit on, the click modes off.
+void sMapa::marcarModo(QAction* desenho)
+{
+    desenho->setChecked(true);
+    for (QAction* a : {actDesenharArea, actDesenharRota, actDesenharPontoReferencia, actDesenharAreaYmr})
+        if (a != desenho)
+            a->setChecked(false);
+    actEditar->setChecked(true);
+    for (QAction* a : {actCentralizar, actDistancia, actDragDrop})
+        a->setChecked(false);
+}
+
+void sMapa::inserirPontoRota(const QString& descricao, uint32_t raio, double latit, double longit, bool mostrarLinha,
+                             bool mostrarJanela)
+{
+    sMapaServidor* s = servMapaAtual;
+    graphicsPontoLinhas* p = view->criarPontoRota(descricao, raio, longit, latit, s->CX, s->CY, s->Z, mostrarLinha);
+    if (ultimoPontoRota)
+        view->ligarPontos(ultimoPontoRota, p, s->CX, s->CY, s->Z);
+    ultimoPontoRota = p;
+    s->CX = longit;
+    s->CY = latit;
+    if (mostrarJanela) {
+        show();
+        setFocus();
+        getMapaImagem();
+    }
+    if (!p->scene())
+        cena->addItem(p);
+}
+
+// The route being drawn goes, segments and vertices, from its last vertex back.
+void sMapa::removerPontosRota()
+{
+    graphicsPontoLinhas* p = ultimoPontoRota;
+    ultimoPontoRota = nullptr;
+    while (p) {
+        graphicsLinhaPontos* linha = p->linhaAnterior;
+        graphicsPontoLinhas* anterior = linha ? linha->p1 : nullptr;
+        if (anterior)
+            anterior->linhaSeguinte = nullptr;
+        delete linha;
+        delete p;
+        p = anterior;
+    }
+    cena->advance();
+}
+
+void sMapa::iniciaRota()
+{
+    removerPontosRota();
+    delete imagemPontoReferencia;
+    imagemPontoReferencia = nullptr;
+    delete imagemArea;
+    imagemArea = nullptr;
+    ++geracaoDesenho;
+    cena->advance();
+}
+
+void sMapa::insPontoRota()
+{
+    if (!view->emEdicao)
+        return;
+    inserirPontoRota(QString(), 0, servMapaAtual->CY, servMapaAtual->CX, true, false);
+    cena->advance();
+}
+
+void sMapa::adicionarRota()
+{
+    rotoid = 0;
+    rotraio = 0;
+    rotnome.clear();
+    areoidEdicao = 0;
+    arenomeEdicao.clear();
+    show();
+    view->emEdicao = true;
+    desenhando = 1;
+    removerPontosRota();
+    iniciaRota();
+    insPontoRota();
+    marcarModo(actDesenharRota);
+}
+
+void sMapa::removerRota()
+{
+    removerPontosRota();
+}
+
+// Points in list order, each centring the frame; then the frame on the last one.
+void sMapa::desenharPontos(const QList<ponto>& pontos, bool comDescricao)
+{
+    for (const ponto& p : pontos) {
+        inserirPontoRota(comDescricao ? p.descricao : QString(), p.raio, p.y, p.x, true, false);
+        cena->advance();
+    }
+    // A route without points draws nothing and keeps the frame.
+    if (!ultimoPontoRota)
+        return;
+    servMapaAtual->CX = ultimoPontoRota->ponto::x;
+    servMapaAtual->CY = ultimoPontoRota->ponto::y;
+    cena->setBackgroundBrush(cena->backgroundBrush());
+    getMapaImagem();
+}
+
+void sMapa::getPontosRotaOk(uint16_t nrTicket, uint32_t id)
+{
+    const stComando pedido = conf->getComando(nrTicket);
+    if (pedido.solicitante != cadRota)
+        return;
+    const QVariantList dados = pedido.dados.toList();
+    if (dados.size() < 2) {
+        SDEBUG(1, "erro nos parametros %d\n", int(dados.size()));
+        return;
+    }
+    const bool editar = dados.at(1).toBool();
+    QList<ponto> pontos;
+    for (const QStringList& l : conf->getPontosRota()) {
+        ponto p(l.value(4).toDouble(), l.value(3).toDouble());
+        p.descricao = l.value(1);
+        p.raio = l.value(2).toUInt();
+        pontos << p;
+    }
+    show();
+    if (editar) {
+        actDesenharRota->setChecked(true);
+        for (QAction* a : {actDesenharArea, actDesenharPontoReferencia})
+            a->setChecked(false);
+        actEditar->setChecked(true);
+        for (QAction* a : {actCentralizar, actDistancia, actDragDrop})
+            a->setChecked(false);
+        view->emEdicao = true;
+        desenhando = 1;
+    }
+    removerPontosRota();
+    iniciaRota();
+    rotoid = 0;
+    if (editar) {
+        rotoid = id;
+        const QStringList rota = conf->getRota(id);
+        if (rota.size() > 4) {
+            rotnome = rota.value(1);
+            rotraio = rota.value(2).toUInt();
+        }
+    }
+    desenharPontos(pontos, true);
+}
+
+void sMapa::criarRotaPontos(const QList<ponto>& lstPontos)
+{
+    show();
+    actDesenharRota->setChecked(true);
+    for (QAction* a : {actDesenharArea, actDesenharPontoReferencia})
+        a->setChecked(false);
+    actEditar->setChecked(true);
+    for (QAction* a : {actCentralizar, actDistancia, actDragDrop})
+        a->setChecked(false);
+    view->emEdicao = true;
+    desenhando = 1;
+    removerPontosRota();
+    iniciaRota();
+    rotoid = 0;
+    rotnome = tr("Rota importada");
+    rotraio = 100;
+    QList<ponto> pontos = lstPontos;
+    for (ponto& p : pontos)
+        p.raio = 100;
+    desenharPontos(pontos, false);
+}
+
+void sMapa::criarRotaComPontos()
+{
+    view->emEdicao = true;
+    desenhando = 1;
+    actDesenharRota->setChecked(true);
+    actEditar->setChecked(true);
+    actCentralizar->setChecked(false);
+    actDistancia->setChecked(false);
+    removerPontosRota();
+    ultimoPontoRota = ultimoPontoRelatorio;
+    ultimoPontoRelatorio = nullptr;
+    for (graphicsPontoLinhas* p = ultimoPontoRota; p; p = p->linhaAnterior ? p->linhaAnterior->p1 : nullptr) {
+        p->setBrush(QBrush(Qt::red, Qt::SolidPattern));
+        if (p->linhaAnterior)
+            p->linhaAnterior->setPen(canetaTrilha(Qt::red));
+    }
+    cena->advance();
+}
+
+void sMapa::carregarRelatorioPosicoes()
+{
+    SDEBUG(1, " %s\n", "carregaRelatorioPosicoes()");
+    graphicsPontoLinhas* rota = ultimoPontoRota;
+    ultimoPontoRota = ultimoPontoRelatorio;
+    removerPontosRota();
+    const QList<QStringList> linhas = conf->getRelatorioPosicoes();
+    for (int i = 1; i < linhas.size(); ++i) {
+        const QStringList& l = linhas.at(i);
+        inserirPontoRota(l.value(0), 0, l.value(5).toDouble(), l.value(6).toDouble(), true, false);
+        QColor cor = Qt::blue;
+        if (l.value(12) >= QLatin1String("1"))
+            cor = Qt::green;
+        else if (l.value(13) == QLatin1String("1"))
+            cor = Qt::cyan;
+        ultimoPontoRota->setBrush(QBrush(cor, Qt::SolidPattern));
+        if (ultimoPontoRota->linhaAnterior)
+            ultimoPontoRota->linhaAnterior->setPen(canetaTrilha(Qt::blue));
+    }
+    ultimoPontoRelatorio = ultimoPontoRota;
+    ultimoPontoRota = rota;
+    cena->advance();
+    servMapaAtual->Z = 625000;
+    getMapaImagem();
+    show();
+    raise();
+    if (!view->isVisible())
+        QMessageBox::information(this, tr("Alerta"),
+                                 tr("O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o "
+                                    "relatório de posições no mapa"),
+                                 QMessageBox::Ok);
+    cena->advance();
+}
+
+QList<ponto> sMapa::pontosDaRota() const
+{
+    QList<ponto> pontos;
+    for (graphicsPontoLinhas* p = ultimoPontoRota; p; p = p->linhaAnterior ? p->linhaAnterior->p1 : nullptr)
+        pontos << static_cast<const ponto&>(*p);
+    return pontos;
+}
+
+// The name dialog of a save: a name under the name rule and, when raio is given, the radius
+// it starts from and returns. False when the operator cancels or, without repetir, gives a
+// blank name (refused with a box; with repetir the dialog comes back).
+bool sMapa::dialogoNome(const QString& titulo, const QString& rotulo, const QString& nomeInicial, int* raio,
+                        QString* nome, bool repetir)
+{
+    QDialog janela(this);
+    janela.setWindowTitle(titulo);
+    auto* caixa = new QVBoxLayout(&janela);
+    auto* linha1 = new QHBoxLayout;
+    auto* ledNome = new QLineEdit(nomeInicial, &janela);
+    ledNome->setObjectName(QStringLiteral("ledNome"));
+    ledNome->setValidator(new QRegExpValidator(QRegExp(QString::fromLatin1(REGRA_NOME)), ledNome));
+    linha1->addWidget(new QLabel(rotulo, &janela));
+    linha1->addWidget(ledNome);
+    QSpinBox* spnRaio = nullptr;
+    if (raio) {
+        spnRaio = new QSpinBox(&janela);
+        spnRaio->setObjectName(QStringLiteral("spnRaio"));
+        spnRaio->setRange(100, 10000);
+        spnRaio->setValue(*raio);
+        spnRaio->setToolTip(tr("Raio de 100 a 10.000 metros"));
+        linha1->addWidget(new QLabel(tr("Raio:"), &janela));
+        linha1->addWidget(spnRaio);
+    }
+    auto* linha2 = new QHBoxLayout;
+    auto* ok = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), &janela);
+    auto* cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")), tr("&Cancelar"), &janela);
+    connect(ok, &QPushButton::clicked, &janela, &QDialog::accept);
+    connect(cancelar, &QPushButton::clicked, &janela, &QDialog::reject);
+    linha2->addStretch();
+    linha2->addWidget(ok);
+    linha2->addWidget(cancelar);
+    linha2->addStretch();
+    caixa->addLayout(linha1);
+    caixa->addLayout(linha2);
+    for (;;) {
+        if (janela.exec() != QDialog::Accepted)
+            return false;
+        ledNome->setFocus();
+        *nome = ledNome->text().simplified();
+        if (!nome->isEmpty())
+            break;
+        QMessageBox::critical(this, tr("Erro"), tr("Nome inválido!"));
+        if (!repetir)
+            return false;
+    }
+    if (spnRaio)
+        *raio = spnRaio->value();
+    return true;
+}
+
+void sMapa::salvar()
+{
+    if (!view->emEdicao)
+        return;
+    if (actDesenharRota->isChecked())
+        salvarRota();
+    else if (actDesenharArea->isChecked())
+        salvar_area();
+    else if (actDesenharPontoReferencia->isChecked())
+        salvar_ponto_referencia();
+    else if (actDesenharAreaYmr->isChecked())
+        salvar_area_ymr();
+}
+
+void sMapa::salvarRota()
+{
+    if (!permissoes::permitir(conf->permissaoVisualizacao, VIS_ROTA))
+        return;
+    if (!ultimoPontoRota)
+        return;
+    QString nomeInicial = QStringLiteral("novo");
+    int raio = 200;
+    // A stored or imported route offers its own name and radius.
+    if (rotoid != 0 || !rotnome.isEmpty()) {
+        nomeInicial = rotnome;
+        raio = static_cast<int>(qMin<uint32_t>(rotraio, 10000));
+    }
+    QString nome;
+    if (!dialogoNome(tr("Salvar rota"), tr("Nome da rota:"), nomeInicial, &raio, &nome, true))
+        return;
+    const QList<ponto> pontos = pontosDaRota();
+    if (pontos.size() < 2) {
+        QMessageBox::information(this, tr("Erro"), tr("A rota deve possuir no mí\u00adnimo dois pontos!"));
+        return;
+    }
+    if (rotoid != 0)
+        emit atualizarRota(this, rotoid, nome, static_cast<uint32_t>(raio), pontos);
+    else
+        emit inserirRota(this, nome, static_cast<uint32_t>(raio), pontos, false);
+}

@@ -1,0 +1,192 @@
+// Vehicle icons of the map window.
+#include "map/smapa.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QMap>
+
+#include "state/cliconf.h"
+#include "core/loginprofiler.h"
+#include "core/sdebug.h"
+#include "map/graphicsitens.h"
+#include "map/graphicsviewmapa.h"
+#include "map/servmapa.h"
+
+const QImage& imagemIconeVeiculo(uint8_t corIcone)
+{
+    static QMap<uint8_t, QImage> cache;
+    auto it = cache.find(corIcone);
+    if (it == cache.end())
+        it = cache.insert(corIcone, QImage(QStringLiteral(":/main/imagens/veiculo_%1.png").arg(corIcone)));
+    return it.value();
+}
+
+const QPixmap& sMapa::pixmapIconeVeiculo(uint8_t corIcone)
+{
+    auto it = pixmapsVeiculo.find(corIcone);
+    if (it == pixmapsVeiculo.end())
+        it = pixmapsVeiculo.insert(corIcone, QPixmap::fromImage(imagemIconeVeiculo(corIcone), Qt::AutoColor));
+    return it.value();
+}
+
+QString sMapa::textoVeiculo(const dadosVeiculo& v, const dadosVeiculo_posicao& veip) const
+{
+    const uint8_t s = veip.getVeipsatelite();
+    const bool livre = s == 2;
+    const QLatin1String nada("- -");
+    const QLatin1Char fim('\n');
+    QString t;
+    t.reserve(256);
+    t += v.getVeiplaca();
+    t += fim;
+    t += v.getVeimodelo_marca() + QLatin1Char(' ') + v.getVeicor() + QLatin1String(" - ") + v.getVeidescricao()
+         + QLatin1String(" - ") + v.getVeinota1();
+    t += fim;
+    if (livre)
+        t += nada;
+    else
+        t += v.getVeioperacao() ? tr("Em operação") : tr("Fora de operação");
+    t += fim;
+    if (v.getVeisatelital())
+        t += tr("Hí\u00adbrido");
+    t += fim;
+    t += conf->converterHorarioServidorLocal(veip.getVeipdata(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    t += fim;
+    t += veip.getVeipestado() + QLatin1Char(' ') + veip.getVeipmunicipio() + QLatin1Char(' ') + veip.getVeipbairro()
+         + QLatin1String(" - ") + veip.getVeiprua() + QLatin1String(", ") + QString::number(veip.getVeipnumero());
+    t += fim;
+    if (livre)
+        t += nada;
+    else
+        t += QString::number(veip.getVeipvelocidade()) + QLatin1String(" km/h");
+    t += fim;
+    if (livre)
+        t += nada;
+    else if (veip.getVeipmemoria())
+        t += tr("Posição de memória");
+    t += fim;
+    if (s != 0)
+        t += livre ? tr("Posição satelital - TEXTOLIVRE") : tr("Posição satelital");
+    t += fim;
+    t += livre ? QString(nada) : veip.getVeipignicao() ? tr("Ligado") : tr("Desligado");
+    t += fim;
+    t += livre ? QString(nada) : veip.getVeipbloqueio() ? tr("Bloqueado") : tr("Desbloqueado");
+    t.squeeze();
+    return t;
+}
+
+QString sMapa::descricaoVeiculo(const graphicsImagemVeiculo* item) const
+{
+    return textoVeiculo(conf->getVeiculo(item->veioid), item->posicao);
+}
+
+void sMapa::posicionarVeiculo(const dadosVeiculo_posicao& veip)
+{
+    const uint32_t veioid = veip.getVeipveioid();
+    const dadosVeiculo* v = conf->veiculoGuardado(veioid);
+    int px = 0;
+    int py = 0;
+    grauParaPixel(veip.getVeiplatitude(), veip.getVeiplongitude(), servMapaAtual->CX, servMapaAtual->CY,
+                  servMapaAtual->Z, px, py);
+    graphicsImagemVeiculo* item = hashVeiculos.value(veioid);
+    if (item && item->veioid != veioid) {
+        item = nullptr;
+        for (graphicsImagemVeiculo* i : qAsConst(lstVeiculos)) {
+            if (i->veioid == veioid) {
+                item = i;
+                hashVeiculos.insert(veioid, item);
+                break;
+            }
+        }
+    }
+    const uint8_t cor = v ? v->getVeiCorIcone() : dadosVeiculo().getVeiCorIcone();
+    if (!item) {
+        item = new graphicsImagemVeiculo(pixmapIconeVeiculo(cor), cena);
+        item->veioid = veioid;
+        item->corIcone = cor;
+        lstVeiculos.append(item);
+        hashVeiculos.insert(veioid, item);
+    } else if (item->corIcone != cor) {
+        item->pixmap = pixmapIconeVeiculo(cor);
+        item->setPixmap(item->pixmap);
+        item->corIcone = cor;
+    }
+    item->posicao = veip;
+    item->ponto::y = veip.getVeiplatitude();
+    item->ponto::x = veip.getVeiplongitude();
+    item->setPos(px, py);
+    if (item->isOculto())
+        return;
+    if (actVisVeiculos->isChecked()) {
+        if (!item->scene())
+            cena->addItem(item);
+        if (!item->isVisible())
+            item->show();
+    } else if (item->isVisible()) {
+        item->hide();
+    }
+}
+
+// A position without a vehicle id belongs to no vehicle.
+void sMapa::insVeiculo_posicao(const dadosVeiculo_posicao& veip)
+{
+    if (veip.getVeipveioid() == 0)
+        return;
+    posicionarVeiculo(veip);
+}
+
+void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    for (const dadosVeiculo_posicao& veip : qAsConst(veipl))
+        if (veip.getVeipveioid() != 0)
+            posicionarVeiculo(veip);
+    LoginProfiler::instance().event(QStringLiteral("smapa.insVeiculo_posicao_carga_inicial.done"),
+                                    QStringLiteral("duration_ms=%1").arg(relogio.elapsed()), veipl.size(), -1);
+}
+
+void sMapa::removerVeiculo(uint32_t veioid)
+{
+    graphicsImagemVeiculo* item = hashVeiculos.value(veioid);
+    if (!item || item->veioid != veioid)
+        return;
+    hashVeiculos.remove(veioid);
+    lstVeiculos.removeOne(item);
+    delete item;
+    cena->advance();
+}
+
+void sMapa::setVeiculoHidden(uint32_t veioid, bool oculto)
+{
+    auto aplicar = [oculto](graphicsImagemVeiculo* item) {
+        item->setVisible(!oculto);
+        item->setOculto(oculto);
+    };
+    if (veioid == 0) {
+        for (graphicsImagemVeiculo* item : qAsConst(lstVeiculos))
+            aplicar(item);
+    } else if (graphicsImagemVeiculo* item = hashVeiculos.value(veioid)) {
+        if (item->veioid == veioid)
+            aplicar(item);
+    }
+    cena->update();
+}
+
+void sMapa::verMapa(double latitude, double longitude, bool mostrarJanela)
+{
+    verMapa(latitude, longitude, mostrarJanela, 1220);
+}
+
+void sMapa::verMapa(double latitude, double longitude, bool mostrarJanela, uint64_t zoom)
+{
+    servMapaAtual->CX = longitude;
+    servMapaAtual->CY = latitude;
+    if (zoom < servMapaAtual->Z)
+        servMapaAtual->Z = zoom;
+    getMapaImagem();
+    if (mostrarJanela) {
+        show();
+        raise();
+    }
+}

@@ -1,0 +1,203 @@
+#include "onboard/frmcadacaoembarcadaqb900.h"
+
+#include <QMessageBox>
+
+#include "state/cliconf.h"
+#include "core/sdebug.h"
+#include "widgets/perguntasimnao.h"
+
+namespace {
+
+constexpr uint64_t PERMISSAO_ACOES_QB900 = 0x8000;   // bit 15 of the view mask
+
+} // namespace
+
+frmCadAcaoEmbarcadaQb900::frmCadAcaoEmbarcadaQb900(QWidget* parent, cliConf* conf,
+                                                   frmCadAcaoEmbarcadaDetalheQb900* detalhe)
+    : QDialog(parent), conf(conf), detalhe(detalhe)
+{
+    SDEBUG(1, " %s\n", "> Criando objeto");
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    setupUi(this);
+    setWindowTitle(tr("Cadastro de Ações Embarcadas - Ymr"));
+    connect(this, &QDialog::finished, this, &frmCadAcaoEmbarcadaQb900::fechado);
+}
+
+frmCadAcaoEmbarcadaQb900::~frmCadAcaoEmbarcadaQb900()
+{
+    SDEBUG(1, " %s\n", "> Destruindo objeto");
+}
+
+void frmCadAcaoEmbarcadaQb900::limpar()
+{
+    SDEBUG(1, " %s\n", " > limpar()");
+    lstwAcoes->clear();
+}
+
+bool frmCadAcaoEmbarcadaQb900::minhaResposta(uint16_t nrTicket) const
+{
+    return conf->getComando(nrTicket).solicitante == this;
+}
+
+void frmCadAcaoEmbarcadaQb900::show()
+{
+    SDEBUG(1, " %s\n", "show()");
+    if (!(conf->permissaoVisualizacao & PERMISSAO_ACOES_QB900)) {
+        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"), QMessageBox::Ok);
+        return;
+    }
+    limpar();
+    emit getAcaoEmbarcadaQb900(this);
+    emit getMotoristas(this);
+    emit getAreasYmr(this);
+    emit getPontosReferencia(this);
+    emit getLayoutsGrupoPonto(this);
+    emit getLayoutKx71(this);
+    emit getMacroKx71(this);
+    emit getMensagemAudioYmr(this);
+}
+
+// answers
+void frmCadAcaoEmbarcadaQb900::insAcaoEmbarcadaQb900Ok(uint16_t nrTicket, uint32_t)
+{
+    SDEBUG(1, " %s\n", "insAcaoEmbarcadaQb900Ok()");
+    if (minhaResposta(nrTicket))
+        emit getAcaoEmbarcadaQb900(this);
+}
+
+void frmCadAcaoEmbarcadaQb900::getAcaoEmbarcadaQb900Ok(uint16_t nrTicket)
+{
+    SDEBUG(1, " %s\n", "getAcaoEmbarcadaQb900Ok()");
+    if (!minhaResposta(nrTicket))
+        return;
+    SDEBUG(1, " %s\n", "continuando");
+    const QList<QStringList> acoes = conf->getAcaoEmbarcadaQb900();
+    lstwAcoes->clear();
+    for (const QStringList& a : acoes) {
+        auto* item = new QListWidgetItem(a.value(1), lstwAcoes);
+        item->setData(Qt::UserRole, a.value(0).toUInt(nullptr, 10));
+    }
+    QDialog::show();
+}
+
+void frmCadAcaoEmbarcadaQb900::getAcaoEmbarcadaDetalheQb900Ok(uint16_t nrTicket)
+{
+    SDEBUG(1, " %s\n", "getAcaoEmbarcadaDetalheQb900Ok()");
+    minhaResposta(nrTicket);
+}
+
+void frmCadAcaoEmbarcadaQb900::getMotoristasOk(uint16_t nrTicket, QList<QStringList> lstRetorno)
+{
+    SDEBUG(1, " %s\n", "getMotoristasOk()");
+    if (!minhaResposta(nrTicket))
+        return;
+    conf->limparMotoristas();
+    for (const QStringList& m : lstRetorno)
+        conf->insMotorista(m.value(0).toUInt(nullptr, 10), m.value(1), m.value(2), m.value(3), m.value(4),
+                           m.value(5), m.value(6), m.value(7).toUInt(nullptr, 10), m.value(8).toUInt(nullptr, 10),
+                           m.value(9).toUInt(nullptr, 10), m.value(10), m.value(11), m.value(12));
+}
+
+void frmCadAcaoEmbarcadaQb900::getAreasYmrOk(uint16_t nrTicket)
+{
+    SDEBUG(1, " %s\n", "getAreasYmrOk()");
+    minhaResposta(nrTicket);
+}
+
+void frmCadAcaoEmbarcadaQb900::getLayoutsGrupoPontoOk(uint16_t nrTicket, QStringList stlNomes, QList<uint32_t> lstIds)
+{
+    SDEBUG(1, " %s\n", "getLayoutsGrupoPontoOk()");
+    if (!minhaResposta(nrTicket))
+        return;
+    conf->limparLayoutGrupoPonto();
+    conf->insLayoutGrupoPonto(lstIds, stlNomes);
+}
+
+void frmCadAcaoEmbarcadaQb900::getLayoutKx71Ok(uint16_t nrTicket)
+{
+    SDEBUG(1, " %s\n", "getLayoutKx71Ok()");
+    minhaResposta(nrTicket);
+}
+
+void frmCadAcaoEmbarcadaQb900::getMacroKx71Ok(uint16_t nrTicket)
+{
+    SDEBUG(1, " %s\n", "getMacroKx71Ok()");
+    minhaResposta(nrTicket);
+}
+
+void frmCadAcaoEmbarcadaQb900::on_lstwAcoes_currentRowChanged(int currentRow)
+{
+    SDEBUG(1, " %s\n", "on_lstwAcoes_currentRowChanged()");
+    if (currentRow < 0)
+        return;
+    aemoidSelecionado = lstwAcoes->currentItem()->data(Qt::UserRole).toUInt();
+    emit getAcaoEmbarcadaDetalheQb900(this, aemoidSelecionado);
+}
+
+void frmCadAcaoEmbarcadaQb900::enviarDoEditor(uint32_t aemoid, bool idDoEditor)
+{
+    const QStringList dados = detalhe->getRetorno();
+    if (dados.size() != 5)
+        return;
+    if (idDoEditor)
+        aemoid = dados.at(0).toUInt(nullptr, 10);
+    const QString aemnome = dados.at(1);
+    const uint16_t aemtempo = static_cast<uint16_t>(dados.at(2).toUInt(nullptr, 10));
+    const QString aemcondicao = dados.at(3);
+    const QString aemacao = dados.at(4);
+    SDEBUG(1, "aemoid = %u, aemnome = %s, aemtempo = %d, aemcondicao = %s, aemacao = %s\n", aemoid,
+           aemnome.toLatin1().constData(), aemtempo, aemcondicao.toLatin1().constData(),
+           aemacao.toLatin1().constData());
+    emit insAcaoEmbarcadaQb900(this, aemoid, aemnome, aemtempo, aemcondicao, aemacao);
+}
+
+void frmCadAcaoEmbarcadaQb900::on_btnAdicionar_clicked()
+{
+    SDEBUG(1, " %s\n", "on_btnAdicionar_clicked()");
+    detalhe->setAemoid(0);
+    detalhe->setNome(QString());
+    detalhe->setEditar(0);
+    if (detalhe->exec() != QDialog::Accepted)
+        return;
+    enviarDoEditor(0, true);
+}
+
+void frmCadAcaoEmbarcadaQb900::on_btnEditar_clicked()
+{
+    SDEBUG(1, " %s\n", "on_btnEditar_clicked()");
+    QListWidgetItem* item = lstwAcoes->currentItem();
+    if (!item) {
+        QMessageBox::information(this, windowTitle(), tr("é necessario selecionar uma ação embarcada!"),
+                                 QMessageBox::Ok);
+        return;
+    }
+    const uint32_t aemoid = item->data(Qt::UserRole).toUInt();
+    detalhe->setAemoid(aemoid);
+    detalhe->setNome(item->text());
+    detalhe->setEditar(1);
+    if (detalhe->exec() != QDialog::Accepted)
+        return;
+    enviarDoEditor(aemoid, false);
+}
+
+void frmCadAcaoEmbarcadaQb900::on_btnExcluir_clicked()
+{
+    SDEBUG(1, " %s\n", "on_btnExcluir_clicked()");
+    QListWidgetItem* item = lstwAcoes->currentItem();
+    if (!item)
+        return;
+    if (!perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir esta ação embarcada?"), tr("&Sim"),
+                         tr("&Não")))
+        return;
+    emit excluirAcaoEmbarcadaQb900(this, item->data(Qt::UserRole).toUInt());
+    delete lstwAcoes->takeItem(lstwAcoes->row(item));
+}
+
+void frmCadAcaoEmbarcadaQb900::fechado()
+{
+    SDEBUG(1, " %s\n", "fechado()");
+    if (!detalhe)
+        return;
+    detalhe->limpar();
+    detalhe->close();
+}

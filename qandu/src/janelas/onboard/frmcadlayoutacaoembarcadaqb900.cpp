@@ -1,0 +1,328 @@
+#include "onboard/frmcadlayoutacaoembarcadaqb900.h"
+
+#include <QDebug>
+#include <QMessageBox>
+#include <QRegExpValidator>
+#include <QSet>
+#include <QVBoxLayout>
+
+#include "state/cliconf.h"
+#include "core/dadosveiculo.h"
+#include "core/sdebug.h"
+#include "widgets/perguntasimnao.h"
+
+namespace {
+
+constexpr uint64_t PERMISSAO_LAYOUTS_QB900 = 0x10000;   // bit 16 of the view mask
+// A vehicle with this serial device takes a layout only with a driver on board.
+constexpr uint16_t DISPOSITIVO_MOTORISTA = 224;
+// Equipment classes that cannot run embedded action layouts.
+const QSet<uint32_t> CLASSES_EXCLUIDAS{107, 108, 140, 161, 172, 173, 390, 391, 398, 399, 400, 401};
+
+} // namespace
+
+frmCadLayoutAcaoEmbarcadaQb900::frmCadLayoutAcaoEmbarcadaQb900(QWidget* parent, cliConf* conf)
+    : QDialog(parent), conf(conf)
+{
+    SDEBUG(1, " %s\n", "> Criando objeto");
+    setupUi(this);
+    label_5->setText(tr("Recurso disponível para\nclasses Melqurda."));
+    label_5->setStyleSheet(QStringLiteral("color: black; background-color: yellow;"));
+    setWindowTitle(tr("Cadastro de Layouts de Ações Embarcadas - Ymr"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_acao_embarcada.png")));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    ledtNome->setValidator(novoValidadorNome(this));
+}
+
+frmCadLayoutAcaoEmbarcadaQb900::~frmCadLayoutAcaoEmbarcadaQb900()
+{
+    SDEBUG(1, " %s\n", "> Destruindo objeto");
+}
+
+QValidator* frmCadLayoutAcaoEmbarcadaQb900::novoValidadorNome(QObject* pai)
+{
+    return new QRegExpValidator(QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), pai);
+}
+
+bool frmCadLayoutAcaoEmbarcadaQb900::minhaResposta(uint16_t nrTicket) const
+{
+    return conf->getComando(nrTicket).solicitante == this;
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::informar(const QString& texto)
+{
+    QMessageBox::information(this, windowTitle(), texto, QMessageBox::Ok);
+}
+
+bool frmCadLayoutAcaoEmbarcadaQb900::perguntar(const QString& texto)
+{
+    return perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não"));
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::limpar()
+{
+    SDEBUG(1, " %s\n", " > limpar()");
+    lstwLayouts->clear();
+    ledtNome->clear();
+    lstwAcoes->clear();
+    lstwAcoesEmbarcadas->clear();
+    cmbVeiculos->clear();
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::show()
+{
+    SDEBUG(1, " %s\n", "show()");
+    if (!(conf->permissaoVisualizacao & PERMISSAO_LAYOUTS_QB900)) {
+        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"), QMessageBox::Ok);
+        return;
+    }
+    const bool embarque = !conf->isLoginAdministrador();
+    cmbVeiculos->setVisible(embarque);
+    btnEmbarcar->setVisible(embarque);
+    btnDesembarcar->setVisible(embarque);
+    limpar();
+    carregarVeiculos();
+    emit getLayoutAcaoEmbarcadaQb900(this);
+    emit getAcaoEmbarcadaQb900(this);
+    QDialog::show();
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::carregarVeiculos()
+{
+    SDEBUG(1, " %s\n", "carregarVeiculos()");
+    cmbVeiculos->clear();
+    cmbVeiculos->addItem(tr("Selecione"));
+    for (const dadosVeiculo& v : conf->getVeiculosKx71())
+        if (!CLASSES_EXCLUIDAS.contains(v.getVeiEquipClasseNova()))
+            cmbVeiculos->addItem(v.getPlaca(), v.getVeioid());
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::carregarLayouts()
+{
+    SDEBUG(1, " %s\n", "carregarLayouts()");
+    lstwLayouts->clear();
+    for (const QStringList& l : conf->getLayoutAcaoEmbarcadaQb900()) {
+        auto* item = new QListWidgetItem(l.value(1), lstwLayouts);
+        item->setData(Qt::UserRole, l.value(0).toUInt(nullptr, 10));
+    }
+    if (lstwLayouts->count() > 0)
+        lstwLayouts->setCurrentRow(0);
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::carregarAcoesEmbarcadas()
+{
+    SDEBUG(1, " %s\n", "carregarAcoesEmbarcadas()");
+    const QList<QStringList> acoes = conf->getLayoutAcaoEmbarcadaDetalheQb900(laemoidSelecionado);
+    lstwAcoesEmbarcadas->clear();
+    for (const QStringList& a : acoes) {
+        auto* item = new QListWidgetItem(a.value(1), lstwAcoesEmbarcadas);
+        item->setData(Qt::UserRole, a.value(0).toUInt(nullptr, 10));
+    }
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::carregarAcoes()
+{
+    SDEBUG(1, " %s\n", "carregarAcoes()");
+    const QList<QStringList> acoes = conf->getAcaoEmbarcadaQb900();
+    lstwAcoes->clear();
+    QSet<uint32_t> noLayout;
+    for (int i = 0; i < lstwAcoesEmbarcadas->count(); ++i)
+        noLayout.insert(lstwAcoesEmbarcadas->item(i)->data(Qt::UserRole).toUInt());
+    for (const QStringList& a : acoes) {
+        const uint32_t id = a.value(0).toUInt(nullptr, 10);
+        if (noLayout.contains(id))
+            continue;
+        auto* item = new QListWidgetItem(a.value(1), lstwAcoes);
+        item->setData(Qt::UserRole, id);
+    }
+}
+
+// answers
+void frmCadLayoutAcaoEmbarcadaQb900::getAcaoEmbarcadaQb900Ok(uint16_t nrTicket)
+{
+    SDEBUG(1, " %s\n", "getAcaoEmbarcadaQb900Ok()");
+    minhaResposta(nrTicket);
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::getLayoutAcaoEmbarcadaQb900Ok(uint16_t nrTicket)
+{
+    SDEBUG(1, " %s\n", "getLayoutAcaoEmbarcadaQb900Ok()");
+    if (minhaResposta(nrTicket))
+        carregarLayouts();
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::getLayoutAcaoEmbarcadaDetalheQb900Ok(uint16_t nrTicket)
+{
+    SDEBUG(1, " %s\n", "getLayoutAcaoEmbarcadaDetalheQb900Ok()");
+    if (!minhaResposta(nrTicket))
+        return;
+    carregarAcoesEmbarcadas();
+    carregarAcoes();
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::getMotoristasEmbarcadosOk(uint16_t nrTicket,
+                                                               QList<uint32_t> lstMotoristasEmbarcadosIds,
+                                                               QStringList, QList<uint32_t>, QStringList,
+                                                               QStringList, char, QString)
+{
+    SDEBUG(1, " %s\n", "getMotoristasEmbarcadosOk()");
+    const stComando pedido = conf->getComando(nrTicket);
+    if (pedido.solicitante != this)
+        return;
+    const uint32_t veioid = cmbVeiculos->currentData().toUInt();
+    if (cmbVeiculos->currentIndex() <= 0 || pedido.dados.toUInt() != veioid) {
+        qDebug() << "Recebido motoristas embarcados de um veículo diferente do selecionado.";
+        return;
+    }
+    QListWidgetItem* layout = lstwLayouts->currentItem();
+    if (!layout) {
+        // The layout list was emptied while the drivers were asked for.
+        informar(tr("Você deve selecionar um layout e um veí\u00adculo para embarcar!"));
+        return;
+    }
+    if (conf->isPortaPanicoBloqueio(veioid, DISPOSITIVO_MOTORISTA) && lstMotoristasEmbarcadosIds.isEmpty()) {
+        QMessageBox::information(this, tr("Atenção"),
+                                 tr("Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista."),
+                                 QMessageBox::Ok);
+        return;
+    }
+    if (!perguntar(tr("Tem certeza que deseja embarcar \"%1\" no veí\u00adculo \"%2\"?")
+                       .arg(layout->text(), cmbVeiculos->currentText())))
+        return;
+    emit embarcarLayoutAcaoEmbarcadaQb900(this, veioid, layout->data(Qt::UserRole).toUInt());
+    cmbVeiculos->setCurrentIndex(0);
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::on_lstwLayouts_currentRowChanged(int currentRow)
+{
+    SDEBUG(1, " %s\n", "on_lstwLayouts_currentRowChanged()");
+    if (currentRow < 0)
+        return;
+    QListWidgetItem* item = lstwLayouts->item(currentRow);
+    laemoidSelecionado = item->data(Qt::UserRole).toUInt();
+    ledtNome->setText(item->text());
+    emit getLayoutAcaoEmbarcadaDetalheQb900(this, laemoidSelecionado);
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::moverSelecionados(QListWidget* origem, QListWidget* destino)
+{
+    if (origem->currentRow() < 0)
+        return;
+    QList<int> linhas;
+    for (int i = 0; i < origem->count(); ++i)
+        if (origem->item(i)->isSelected())
+            linhas << i;
+    SDEBUG(16, " selecionados = %d\n", linhas.size());
+    for (int i : linhas) {
+        auto* copia = new QListWidgetItem(origem->item(i)->text(), destino);
+        copia->setData(Qt::UserRole, origem->item(i)->data(Qt::UserRole));
+    }
+    for (int k = linhas.size() - 1; k >= 0; --k)
+        delete origem->takeItem(linhas.at(k));
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::on_btnAdicionarAcao_clicked()
+{
+    SDEBUG(1, " %s\n", "on_btnAdicionarAcao_clicked()");
+    moverSelecionados(lstwAcoes, lstwAcoesEmbarcadas);
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::on_btnRemoverAcao_clicked()
+{
+    SDEBUG(1, " %s\n", "on_btnRemoverAcao_clicked()");
+    moverSelecionados(lstwAcoesEmbarcadas, lstwAcoes);
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::on_btnAdicionar_clicked()
+{
+    SDEBUG(1, " %s\n", "on_btnAdicionar_clicked()");
+    QString nome;
+    while (nome.isEmpty()) {
+        QDialog pedido(this);
+        pedido.setWindowTitle(tr("Novo layout"));
+        auto* vbox = new QVBoxLayout(&pedido);
+        auto* linha = new QHBoxLayout;
+        linha->addWidget(new QLabel(tr("Nome:"), &pedido));
+        auto* campo = new QLineEdit(&pedido);
+        campo->setValidator(novoValidadorNome(&pedido));
+        linha->addWidget(campo);
+        vbox->addLayout(linha);
+        auto* botoes = new QHBoxLayout;
+        auto* ok = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), &pedido);
+        auto* cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")), tr("&Cancelar"), &pedido);
+        botoes->addWidget(ok);
+        botoes->addWidget(cancelar);
+        vbox->addLayout(botoes);
+        connect(ok, &QPushButton::clicked, &pedido, &QDialog::accept);
+        connect(cancelar, &QPushButton::clicked, &pedido, &QDialog::reject);
+        if (pedido.exec() != QDialog::Accepted)
+            return;
+        nome = campo->text().simplified();
+    }
+    new QListWidgetItem(nome, lstwLayouts);
+    lstwLayouts->setCurrentRow(lstwLayouts->count() - 1);
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::on_btnSalvar_clicked()
+{
+    SDEBUG(1, " %s\n", "on_btnSalvar_clicked()");
+    QListWidgetItem* item = lstwLayouts->currentItem();
+    if (!item)
+        return;
+    const QString laemnome = ledtNome->text().simplified();
+    if (laemnome.isEmpty()) {
+        informar(tr("O nome do layout não pode ser vazio!"));
+        return;
+    }
+    if (!perguntar(tr("Tem certeza que deseja alterar o layout \"%1\"?").arg(item->text())))
+        return;
+    const uint32_t laemoid = item->data(Qt::UserRole).toUInt();
+    item->setText(laemnome);
+    QString aemoids;
+    for (int i = 0; i < lstwAcoesEmbarcadas->count(); ++i)
+        aemoids += QString::number(lstwAcoesEmbarcadas->item(i)->data(Qt::UserRole).toUInt()) + QLatin1Char(' ');
+    emit insLayoutAcaoEmbarcadaQb900(this, laemoid, laemnome, aemoids);
+    emit getLayoutAcaoEmbarcadaQb900(this);
+    carregarLayouts();
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::on_btnExcluir_clicked()
+{
+    SDEBUG(1, " %s\n", "on_btnExcluir_clicked()");
+    QListWidgetItem* item = lstwLayouts->currentItem();
+    if (!item)
+        return;
+    if (!perguntar(tr("Tem certeza que deseja excluir o layout de ação embarcada \"%1\"?").arg(item->text())))
+        return;
+    const uint32_t laemoid = item->data(Qt::UserRole).toUInt();
+    conf->exlcuirLayoutAcaoEmbarcadaQb900O(laemoid);
+    emit excluirLayoutAcaoEmbarcadaQb900(this, laemoid);
+    carregarLayouts();
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::on_btnEmbarcar_clicked()
+{
+    SDEBUG(1, " %s\n", "on_btnEmbarcar_clicked()");
+    if (cmbVeiculos->currentIndex() <= 0 || !lstwLayouts->currentItem()) {
+        informar(tr("Você deve selecionar um layout e um veí\u00adculo para embarcar!"));
+        return;
+    }
+    if (lstwAcoesEmbarcadas->count() == 0) {
+        informar(tr("O layout deve conter pelo menos uma ação embarcada!"));
+        return;
+    }
+    emit getMotoristasEmbarcados(this, cmbVeiculos->currentData().toUInt());
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::on_btnDesembarcar_clicked()
+{
+    SDEBUG(1, " %s\n", "on_btnDesembarcar_clicked()");
+    if (cmbVeiculos->currentIndex() <= 0) {
+        informar(tr("Você deve selecionar um veí\u00adculo para desembarcar!"));
+        return;
+    }
+    if (!perguntar(tr("Tem certeza que deseja remover esta ação embarcada?")))
+        return;
+    emit desembarcarLayoutAcaoEmbarcadaQb900(this, cmbVeiculos->currentData().toUInt());
+    cmbVeiculos->setCurrentIndex(0);
+}

@@ -1,0 +1,186 @@
+#include "onboardareas/frmareaymr.h"
+
+#include <QIntValidator>
+#include <QMessageBox>
+#include <QRegExpValidator>
+#include <QTextCursor>
+
+#include "state/cliconf.h"
+#include "core/funcoes.h"
+#include "map/dialogoretangulo.h"
+
+namespace {
+
+const int MAX_DESCRICAO = 255;
+
+} // namespace
+
+frmAreaYmr::frmAreaYmr(QWidget* parent, cliConf* c) : QDialog(parent), conf(c)
+{
+    setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(tedtDescricao, &QTextEdit::textChanged, this, &frmAreaYmr::leAreaYmrDescricao_textChanged);
+    limpar();
+
+    ledtNome->setValidator(new QRegExpValidator(
+        QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)"), Qt::CaseSensitive, QRegExp::RegExp),
+        this));
+    for (QLineEdit* m : {ledtLatCentralMinuto, ledtLongCentralMinuto})
+        m->setValidator(new QIntValidator(0, 59, this));
+    for (QLineEdit* s : {ledtLatCentralSegundo, ledtLongCentralSegundo})
+        s->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("([0-5]{,1}[0-9]{1}(\\.[0-9]{,2}){,1})")), this));
+    connect(ledtLatCentralGrau, &QLineEdit::textEdited, this, [this] { limitarGraus(ledtLatCentralGrau, 90); });
+    connect(ledtLongCentralGrau, &QLineEdit::textEdited, this, [this] { limitarGraus(ledtLongCentralGrau, 180); });
+}
+
+frmAreaYmr::~frmAreaYmr() = default;
+
+void frmAreaYmr::limpar()
+{
+    ledtNome->setText(tr("Nova area Ymr"));
+    tedtDescricao->clear();
+    spbLargura->setValue(241);
+    spbAltura->setValue(209);
+    ledtLatCentralGrau->setText(QStringLiteral("-00"));
+    ledtLatCentralMinuto->setText(QStringLiteral("00"));
+    ledtLatCentralSegundo->setText(QStringLiteral("0.00"));
+    ledtLongCentralGrau->setText(QStringLiteral("-00"));
+    ledtLongCentralMinuto->setText(QStringLiteral("00"));
+    ledtLongCentralSegundo->setText(QStringLiteral("0.00"));
+}
+
+QString frmAreaYmr::getNome() const
+{
+    return ledtNome->text().simplified();
+}
+
+void frmAreaYmr::setNome(const QString& nome)
+{
+    ledtNome->setText(nome);
+}
+
+QString frmAreaYmr::getDescricao() const
+{
+    return tedtDescricao->toPlainText().trimmed();
+}
+
+void frmAreaYmr::setDescricao(const QString& descricao)
+{
+    tedtDescricao->setText(descricao);
+}
+
+void frmAreaYmr::escreverCanto(QLineEdit* campo, double valor)
+{
+    campo->setPlaceholderText(QString::number(valor, 'f', 6));
+}
+
+double frmAreaYmr::lerCanto(const QLineEdit* campo)
+{
+    return campo->placeholderText().toDouble();
+}
+
+void frmAreaYmr::limitarGraus(QLineEdit* campo, int limite)
+{
+    const QString texto = campo->text();
+    bool ok = false;
+    const qlonglong v = texto.toLongLong(&ok);
+    if (ok) {
+        if (v < -limite)
+            campo->setText(QString::number(-limite));
+        else if (v > limite)
+            campo->setText(QString::number(limite));
+    } else if (!texto.isEmpty() && texto.trimmed() != QLatin1String("-")) {
+        campo->clear();
+    }
+}
+
+void frmAreaYmr::calcularCantos()
+{
+    const QString latGrau = ledtLatCentralGrau->text().simplified();
+    const QString longGrau = ledtLongCentralGrau->text().simplified();
+    if (latGrau.isEmpty() || longGrau.isEmpty())
+        return;
+    const double lat = textosParaGraus(latGrau, ledtLatCentralMinuto->text().simplified(),
+                                       ledtLatCentralSegundo->text().simplified());
+    const double lon = textosParaGraus(longGrau, ledtLongCentralMinuto->text().simplified(),
+                                       ledtLongCentralSegundo->text().simplified());
+    double latS = 0.0;
+    double lonS = 0.0;
+    conf->converterWGS84SAD69(lat, lon, &latS, &lonS);
+    const double meiaAltura = metrosParaGraus(spbAltura->value() / 2.0);
+    const double meiaLargura = metrosParaGraus(spbLargura->value() / 2.0);
+    escreverCanto(ledtLatSupEsq, latS + meiaAltura);
+    escreverCanto(ledtLatInfDir, latS - meiaAltura);
+    escreverCanto(ledtLongSupEsq, lonS - meiaLargura);
+    escreverCanto(ledtLongInfDir, lonS + meiaLargura);
+}
+
+bool frmAreaYmr::semCantos() const
+{
+    return getLatSupEsq() == 0.0 && getLatInfDir() == 0.0 && getLongSupEsq() == 0.0 && getLongInfDir() == 0.0;
+}
+
+int frmAreaYmr::exec()
+{
+    if (semCantos())
+        calcularCantos();
+    return QDialog::exec();
+}
+
+void frmAreaYmr::on_btnOk_clicked()
+{
+    auto erro = [this](const QString& texto) {
+        QMessageBox::critical(this, tr("Erro"), texto, QMessageBox::Ok);
+    };
+    auto minutosValidos = [](const QLineEdit* campo) { return campo->text().simplified().toDouble() <= 59.0; };
+    if (ledtLatCentralGrau->text().isEmpty() || ledtLatCentralMinuto->text().isEmpty()
+        || ledtLatCentralSegundo->text().isEmpty() || !minutosValidos(ledtLatCentralMinuto)) {
+        erro(tr("Latitude inválida!"));
+        return;
+    }
+    if (ledtLongCentralGrau->text().isEmpty() || ledtLongCentralMinuto->text().isEmpty()
+        || ledtLongCentralSegundo->text().isEmpty() || !minutosValidos(ledtLongCentralMinuto)) {
+        erro(tr("Longitude inválida!"));
+        return;
+    }
+    if (getNome().isEmpty()) {
+        erro(tr("Nome não pode ser nulo!"));
+        return;
+    }
+    const qint64 desenhada = static_cast<qint64>(spbLargura->value()) * spbAltura->value();
+    if (areaMinima > static_cast<double>(desenhada)) {
+        erro(tr("A área deve ser maior que %1 m².\nA área desenhada possui %2 m²")
+                 .arg(QString::number(areaMinima, 'g', 6))
+                 .arg(desenhada));
+        return;
+    }
+    // The corners were never computed nor given: they follow the shown centre and size.
+    if (semCantos())
+        calcularCantos();
+    accept();
+}
+
+void frmAreaYmr::leAreaYmrDescricao_textChanged()
+{
+    const QString texto = tedtDescricao->toPlainText();
+    if (texto.size() < MAX_DESCRICAO)
+        return;
+    disconnect(tedtDescricao, &QTextEdit::textChanged, this, &frmAreaYmr::leAreaYmrDescricao_textChanged);
+    QTextCursor cursor = tedtDescricao->textCursor();
+    const int posicao = cursor.position();
+    tedtDescricao->setPlainText(texto.left(MAX_DESCRICAO));
+    cursor = tedtDescricao->textCursor();
+    cursor.setPosition(qMin(posicao, MAX_DESCRICAO));
+    tedtDescricao->setTextCursor(cursor);
+    connect(tedtDescricao, &QTextEdit::textChanged, this, &frmAreaYmr::leAreaYmrDescricao_textChanged);
+}
+
+void frmAreaYmr::on_ledtLatCentralGrau_textChanged(const QString&) { calcularCantos(); }
+void frmAreaYmr::on_ledtLatCentralMinuto_textChanged(const QString&) { calcularCantos(); }
+void frmAreaYmr::on_ledtLatCentralSegundo_textChanged(const QString&) { calcularCantos(); }
+void frmAreaYmr::on_ledtLongCentralGrau_textChanged(const QString&) { calcularCantos(); }
+void frmAreaYmr::on_ledtLongCentralMinuto_textChanged(const QString&) { calcularCantos(); }
+void frmAreaYmr::on_ledtLongCentralSegundo_textChanged(const QString&) { calcularCantos(); }
+void frmAreaYmr::on_spbAltura_valueChanged(const QString&) { calcularCantos(); }
+void frmAreaYmr::on_spbLargura_valueChanged(const QString&) { calcularCantos(); }

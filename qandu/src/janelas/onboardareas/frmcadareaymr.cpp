@@ -1,0 +1,129 @@
+#include "onboardareas/frmcadareaymr.h"
+
+#include <QMessageBox>
+
+#include "state/cliconf.h"
+#include "core/sdebug.h"
+#include "geo/listacadastro.h"
+#include "widgets/perguntasimnao.h"
+
+namespace {
+
+const int VIS_CAD_AREA_YMR = 17;
+
+} // namespace
+
+frmCadAreaYmr::frmCadAreaYmr(QWidget* parent, cliConf* c) : QDialog(parent), conf(c)
+{
+    SDEBUG(1, " %s\n", "> Criando objeto");
+    setupUi(this);
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+frmCadAreaYmr::~frmCadAreaYmr()
+{
+    SDEBUG(1, " %s\n", "> Destruindo objeto");
+}
+
+void frmCadAreaYmr::limpar()
+{
+    lstwAreaYmr->clear();
+}
+
+// The cached areas stay until the answer replaces them, so a refused or lost request
+// leaves the map and the other windows their data.
+void frmCadAreaYmr::show()
+{
+    listacadastro::abrir(this, conf, VIS_CAD_AREA_YMR, permissoes::Recusa::Acesso, [this] { emit getAreasYmr(this); });
+}
+
+void frmCadAreaYmr::getAreasYmrOk(uint16_t nrTicket)
+{
+    if (!listacadastro::pedidoDe(conf, nrTicket, this))
+        return;
+    carregaAreasYmr();
+    setEnabled(true);
+}
+
+void frmCadAreaYmr::carregaAreasYmr()
+{
+    limpar();
+    for (const dadosAreaYmr& a : conf->getAreasYmr()) {
+        auto* item = new QListWidgetItem(a.getAreymrlogin() + QStringLiteral(": ") + a.getAreymrnome(), lstwAreaYmr);
+        item->setData(Qt::UserRole, a.getAreymroid());
+    }
+}
+
+void frmCadAreaYmr::on_edtFiltro_textChanged(const QString& arg1)
+{
+    listacadastro::filtrar(lstwAreaYmr, arg1);
+}
+
+void frmCadAreaYmr::on_btnAdicionar_clicked()
+{
+    emit adicionarAreaYmr();
+}
+
+void frmCadAreaYmr::on_btnEditar_clicked()
+{
+    const QList<uint32_t> ids = listacadastro::idsSelecionados(lstwAreaYmr);
+    if (ids.isEmpty()) {
+        QMessageBox::critical(this, tr("Editar"), tr("Selecione uma área Ymr para editar!"), QMessageBox::Ok);
+        return;
+    }
+    if (ids.size() > 1) {
+        QMessageBox::critical(this, tr("Editar"), tr("Selecione somente uma área Ymr para editar!"), QMessageBox::Ok);
+        return;
+    }
+    dadosAreaYmr area = conf->getAreaYmr(ids.first());
+    emit editarAreaYmr(area);
+}
+
+void frmCadAreaYmr::on_btnSelecTodos_clicked()
+{
+    listacadastro::selecionarTodos(lstwAreaYmr);
+}
+
+QList<uint32_t> frmCadAreaYmr::selecionadasParaMapa(const QString& titulo, const QString& texto)
+{
+    const QList<uint32_t> ids = listacadastro::idsSelecionados(lstwAreaYmr);
+    if (ids.isEmpty())
+        QMessageBox::critical(nullptr, titulo, texto, QMessageBox::Ok);
+    return ids;
+}
+
+void frmCadAreaYmr::on_btnExibir_clicked()
+{
+    const QList<uint32_t> ids = selecionadasParaMapa(tr("Exibir Área Ymr"), tr("Uma Área Ymr deve ser selecionada!"));
+    if (ids.isEmpty())
+        return;
+    hide();
+    emit exibirAreaYmr(ids);
+}
+
+void frmCadAreaYmr::on_btnRemover_clicked()
+{
+    const QList<uint32_t> ids =
+        selecionadasParaMapa(tr("Remover área Ymr"), tr("Uma área Ymr deve ser selecionada!"));
+    if (!ids.isEmpty())
+        emit removerAreaYmr(ids);
+}
+
+void frmCadAreaYmr::on_btnExcluir_clicked()
+{
+    if (!lstwAreaYmr->currentItem())
+        return;
+    if (!perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir esta(s) Área(s) Ymr?"), tr("&Sim"),
+                         tr("&Não")))
+        return;
+    on_btnRemover_clicked();
+    for (QListWidgetItem* item : lstwAreaYmr->selectedItems()) {
+        emit excluirAreaYmr(this, item->data(Qt::UserRole).toUInt());
+        delete item;
+    }
+}
+
+void frmCadAreaYmr::on_dlgCadAreaYmr_finished(int)
+{
+    edtFiltro->clear();
+}

@@ -1,0 +1,129 @@
+#include "widgets/sframeeventoitemacaoymr.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "state/cliconf.h"
+#include "core/dadosatuador.h"
+#include "core/sdebug.h"
+
+sFrameEventoItemAcaoYmr::sFrameEventoItemAcaoYmr(QWidget* parent, cliConf* conf, int tipo, uint8_t reservado)
+    : sFrameEventoItemAbstract(parent, conf, tipo, reservado)
+{
+    classe = QStringLiteral("sFrameEventoItemAcaoYmr");
+    SDEBUG(1, " %s\n", "> Criando objeto");
+    cboObrigatorio = new QComboBox(this);
+    cboObrigatorio->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cboObrigatorio->addItem(tr("Não obrigatório"));
+    cboObrigatorio->addItem(tr("Obrigatório"));
+    cboObrigatorio->setCurrentIndex(1);
+    montar(false, false, cboObrigatorio);
+    if (tipo != 7) {
+        ledValor->hide();
+        cboAuxiliar->hide();
+    }
+}
+
+sFrameEventoItemAcaoYmr::~sFrameEventoItemAcaoYmr() = default;
+
+bool sFrameEventoItemAcaoYmr::letraDeslocada(QChar letra)
+{
+    return letra == QLatin1Char('G') || letra == QLatin1Char('H') || letra == QLatin1Char('J')
+           || letra == QLatin1Char('R');
+}
+
+void sFrameEventoItemAcaoYmr::cboEventoAtivado(int index, const QString& operador, const QString& valor)
+{
+    Q_UNUSED(operador)
+    SDEBUG(1, " %s\n", "cboEventoAtivado()");
+    lblEvento->setText(cboEvento->currentText());
+    cboOperador->clear();
+    cboOpcao->clear();
+    cboOpcao->hide();
+    ledValor->clear();
+    ledValor->hide();
+    cboAuxiliar->clear();
+    cboAuxiliar->hide();
+    cboObrigatorio->hide();
+
+    const QString datum = cboEvento->itemData(index).toString();
+    dadosAtuador reg = conf->getAtuador(datum.toUShort());
+    QString desligado, ligado, terceiro;
+    if (tipo == 0 || tipo == 2 || tipo == 4 || tipo == 6) {
+        desligado = tr("Desativar");
+        ligado = tr("Ativar");
+        terceiro = tr("Inverter estado");
+        if (tipo != 0)
+            cboObrigatorio->show();
+    } else if (tipo >= 1 && tipo <= 8) {
+        if (reg.atutipo == 'E' || datum.toInt() == 0) {
+            reg = dadosAtuador(0, tr("Todos os Sensores"), 'E', 3);
+            desligado = tr("Desinibir");
+            ligado = tr("Inibir");
+        } else {
+            desligado = tr("Desligado");
+            ligado = tr("Ligado");
+        }
+    }
+    letra = static_cast<char>(reg.atutipo);
+    codigo = reg.atuoid;
+    const QString dado = QString(QLatin1Char(letra));
+    auto opcoes = [&](const QStringList& textos) {
+        for (const QString& t : textos)
+            cboOperador->addItem(t, dado);
+    };
+    switch (letra) {
+    case 'E':
+    case 'S':
+    case 'O':
+        opcoes({desligado, ligado});
+        // No owner offers an E or O item to an action kind, whose third word is blank.
+        if (!terceiro.trimmed().isEmpty())
+            cboOperador->addItem(terceiro, dado);
+        if (letra == 'O' && !valor.isEmpty())
+            cboOperador->setCurrentIndex(valor.toInt());
+        break;
+    case 'R':
+        opcoes({tr("Abaixo da temp. mí\u00adnima"), tr("Entre o mí\u00adnimo e o máximo"), tr("Acima da temp. máxima")});
+        break;
+    case 'G':
+        opcoes({tr("Válido"), tr("Inválido"), tr("Violação")});
+        break;
+    case 'J':
+        opcoes({tr("Conectado"), tr("Desconectou")});
+        break;
+    case 'H':
+        opcoes({tr("Modo satelital"), tr("Falha de comunicação")});
+        break;
+    default:
+        break;
+    }
+}
+
+void sFrameEventoItemAcaoYmr::carregar(QString streve)
+{
+    const QStringList partes = streve.split(QLatin1Char(' '));
+    if (partes.size() % 4 != 0) {
+        SDEBUG(1, "Evento ou ação mal formada: %s\n", SDEBUG_TXT(streve));
+        return;
+    }
+    bool ok = false;
+    const int lido = partes.at(0).toInt(&ok);
+    const int cod = ok ? static_cast<uint16_t>(lido) : 0;
+    const QString& letraTexto = partes.at(1);
+    int valor = partes.at(2).toInt();
+    const int obrigatorio = partes.at(3).toInt();
+    for (int i = 0; i < cboEvento->count(); ++i) {
+        bool dadoOk = false;
+        if (cboEvento->itemData(i).toString().toInt(&dadoOk) != cod || !dadoOk)
+            continue;
+        cboEvento->setCurrentIndex(i);
+        cboEventoAtivado(i, letraTexto, QString::number(valor));
+        if (valor > 0 && !letraTexto.isEmpty() && letraDeslocada(letraTexto.at(0)))
+            --valor;
+        cboOperador->setCurrentIndex(valor);
+        cboObrigatorio->setCurrentIndex(obrigatorio);
+        return;
+    }
+}
