@@ -1,6 +1,7 @@
 // What follows the header of each received frame, told by the handler that takes it:
 // most answers are one block; these are the others.
 #include "link/comandos.h"
+#include "link/respostasembloco.h"
 
 #include <iterator>
 
@@ -40,13 +41,12 @@ const FormaDoTratador formasEspeciais[] = {
     {&comandos::ack_getMacroComTipoKx71, Forma::contagem32()},
 };
 
-// Codes whose placeholder handler reads nothing.
-bool semBloco(uint16_t nrComando)
+} // namespace
+
+bool respostaSemBloco(uint16_t nrComando)
 {
     return nrComando == 85 || nrComando == 349 || nrComando == 366 || nrComando == 418;
 }
-
-} // namespace
 
 formaQuadro::Forma comandos::forma(uint8_t tipoQuadro, uint16_t nrComando) const
 {
@@ -58,14 +58,15 @@ formaQuadro::Forma comandos::forma(uint8_t tipoQuadro, uint16_t nrComando) const
             return Forma::bloco();
         const Tratador t = tabelaAck[nrComando];
         if (t == &comandos::stub_comando)
-            return semBloco(nrComando) ? Forma::nada() : Forma::bloco();
+            return respostaSemBloco(nrComando) ? Forma::nada() : Forma::bloco();
         for (const FormaDoTratador& f : formasEspeciais)
             if (f.tratador == t)
                 return f.forma;
         return Forma::bloco();
     }
     case 'N':
-        if (nrComando < TAM_TABELA && tabelaNack[nrComando] == &comandos::stub_comando && semBloco(nrComando))
+        if (nrComando < TAM_TABELA && tabelaNack[nrComando] == &comandos::stub_comando
+            && respostaSemBloco(nrComando))
             return Forma::nada();
         return Forma::blocoSimples();
     case 'E':

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/sdebug.h"
+#include "link/respostasembloco.h"
 #include "link/tcpclient.h"
 
 namespace {
@@ -13,12 +14,6 @@ namespace {
 // Sentence of the service's refusal of an outdated client, shown translated.
 const char* const FRASE_VERSAO = QT_TRANSLATE_NOOP(
     "comandos", "A versao corrente do software nao e mais aceita. Por favor atualize para a versao ");
-
-// Acknowledgements that end with their header: no block follows to be consumed.
-bool respostaSemBloco(uint16_t nrComando)
-{
-    return nrComando == 85 || nrComando == 349 || nrComando == 366 || nrComando == 418;
-}
 
 } // namespace
 
