@@ -18,6 +18,7 @@
 #include "geo/frmcadareaonline.h"
 #include "geo/frmcadpontoreferencia.h"
 #include "janela_apoio.h"
+#include "map/graphicsitens.h"
 #include "map/smapa.h"
 #include "monitor/tabelamonitor.h"
 #include "onboardareas/frmcadareaymr.h"
@@ -526,6 +527,35 @@ private slots:
         const int upload = textos.indexOf(QStringLiteral("&Upload pontos de referência"));
         QVERIFY(alertas >= 0 && alertas < alterar && alterar < upload);
         QCOMPARE(textos.indexOf(QStringLiteral("&Vínculo Motoristas Grupo")), textos.size() - 1);
+    }
+
+    // 601 cached points: the first 600 by name are drawn, all hidden; the action ends
+    // enabled and off even when it was on.
+    void pontosReferenciaNoLogin()
+    {
+        Janela j;
+        dadosVeiculo v = veiculo(1, 15, 0);
+        j.conf.insVeiculo(v);
+        for (uint32_t i = 601; i >= 1; --i)   // stored out of name order
+            j.conf.insPontoReferencia(dadosPontoReferencia(i, 0, QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')),
+                                                           QString(), -23.5 + i * 1e-4, -46.6, 0, 0, QString(), 0,
+                                                           QString(), 0));
+        sMapa* mapa = j.w->getMapa();
+        mapa->actVisPontosReferencia->setChecked(true);
+        j.w->loginVeiculosOk(nullptr);
+        j.w->loginFinalizado(false);
+        QSet<QString> nomes;
+        for (const graphicsImagemPontoReferencia* p : mapa->getPontosReferencia()) {
+            nomes.insert(p->pore.getPorenome());
+            QVERIFY2(!p->isVisible(), qPrintable(p->pore.getPorenome()));
+        }
+        QSet<QString> esperados;
+        for (int i = 1; i <= 600; ++i)
+            esperados.insert(QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')));
+        QCOMPARE(mapa->getPontosReferencia().size(), 600);
+        QCOMPARE(nomes, esperados);
+        QVERIFY(mapa->actVisPontosReferencia->isEnabled());
+        QVERIFY(!mapa->actVisPontosReferencia->isChecked());
     }
 
     void modoConfiguracao()
