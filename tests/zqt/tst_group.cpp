@@ -607,23 +607,25 @@ void tst_Group::saveChoosesFormBySuffix()
     QFETCH(QString, file);
     QFETCH(bool, json);
 
-    // Only the lower-case suffix mcr selects the data-stream form, which is not written yet.
+    // Only the lower-case suffix mcr selects the data-stream form, which begins with the
+    // version little-endian (2100: 34 08 00 00).
     QScopedPointer<Group> g(goldenGroup());
     const QString path = work.filePath(file);
     QFile::remove(path);
-    QCOMPARE(g->saveAs(path), json);
+    QVERIFY(g->saveAs(path));
     QCOMPARE(g->getFilePath(), QString());
     if (json)
         QCOMPARE(contents(path), contents(fixture(QStringLiteral("golden/saved_group.mcx"))));
     else
-        QVERIFY(!QFile::exists(path));
+        QCOMPARE(contents(path).left(4), QByteArray::fromHex("34080000"));
 
     const QString outro = work.filePath(QStringLiteral("via_save_") + file);
     QFile::remove(outro);
     g->setFilePath(outro);
-    QCOMPARE(g->save(), json);
+    QVERIFY(g->save());
     QCOMPARE(g->getFilePath(), outro);
     QCOMPARE(QJsonDocument::fromJson(contents(outro)).isObject(), json);
+    QCOMPARE(contents(outro).startsWith(QByteArray::fromHex("34080000")), !json);
 }
 
 void tst_Group::nameAndDescription()

@@ -56,6 +56,8 @@ class tst_JsonWriter : public QObject
 private slots:
     void strings_data();
     void strings();
+    void emptyContainers_data();
+    void emptyContainers();
     void streamedEqualsWhole_data();
     void streamedEqualsWhole();
     void shortWrite_data();
@@ -86,6 +88,65 @@ void tst_JsonWriter::strings()
     const QByteArray objeto = JsonWriter::write(QJsonObject{{texto, 1}}, JsonWriter::Compact);
     QCOMPARE(objeto, "{" + esperado + ":1}");
     QCOMPARE(QJsonDocument::fromJson(objeto).object().keys(), QStringList(texto));
+}
+
+void tst_JsonWriter::emptyContainers_data()
+{
+    QTest::addColumn<QJsonObject>("documento");
+    QTest::addColumn<QByteArray>("indentado");
+    QTest::addColumn<QByteArray>("compacto");
+
+    QTest::newRow("empty document") << QJsonObject() << QByteArray("{\n}\n") << QByteArray("{}");
+    QTest::newRow("empty array") << QJsonObject{{"macros", QJsonArray()}}
+                                 << QByteArray("{\n"
+                                               "    \"macros\": [\n"
+                                               "    ]\n"
+                                               "}\n")
+                                 << QByteArray(R"({"macros":[]})");
+    QTest::newRow("empty object") << QJsonObject{{"extra", QJsonObject()}, {"n", 0}}
+                                  << QByteArray("{\n"
+                                                "    \"extra\": {\n"
+                                                "    },\n"
+                                                "    \"n\": 0\n"
+                                                "}\n")
+                                  << QByteArray(R"({"extra":{},"n":0})");
+    QTest::newRow("nested in a macro")
+        << QJsonObject{{"macros", QJsonArray{QJsonObject{{"automacao", QJsonArray()},
+                                                         {"fluxoMacros", QJsonArray{QJsonArray(), QJsonObject()}},
+                                                         {"position", QJsonObject()}}}}}
+        << QByteArray("{\n"
+                      "    \"macros\": [\n"
+                      "        {\n"
+                      "            \"automacao\": [\n"
+                      "            ],\n"
+                      "            \"fluxoMacros\": [\n"
+                      "                [\n"
+                      "                ],\n"
+                      "                {\n"
+                      "                }\n"
+                      "            ],\n"
+                      "            \"position\": {\n"
+                      "            }\n"
+                      "        }\n"
+                      "    ]\n"
+                      "}\n")
+        << QByteArray(R"({"macros":[{"automacao":[],"fluxoMacros":[[],{}],"position":{}}]})");
+}
+
+// Indented, an empty array or object opens on one line and closes on the next, at its own
+// indentation; compact, it stays [] or {}.
+void tst_JsonWriter::emptyContainers()
+{
+    QFETCH(QJsonObject, documento);
+    QFETCH(QByteArray, indentado);
+    QFETCH(QByteArray, compacto);
+    QCOMPARE(JsonWriter::write(documento, JsonWriter::Indented), indentado);
+    QCOMPARE(JsonWriter::write(documento, JsonWriter::Compact), compacto);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(JsonWriter::write(buffer, documento, JsonWriter::Indented));
+    QCOMPARE(buffer.data(), indentado);
 }
 
 void tst_JsonWriter::streamedEqualsWhole_data()

@@ -65,6 +65,14 @@ void JsonWriter::newLine(QByteArray& out, int level)
     out.append(level * 4, ' ');
 }
 
+// Indented, an empty array or object still breaks the line: "[", then "]" on a line of its own.
+void JsonWriter::closeEmpty(QByteArray& out, char close, bool indented, int level)
+{
+    if (indented)
+        newLine(out, level);
+    out += close;
+}
+
 void JsonWriter::writeValue(Output& out, const QJsonValue& value, bool indented, int level)
 {
     switch (value.type()) {
@@ -85,7 +93,7 @@ void JsonWriter::writeValue(Output& out, const QJsonValue& value, bool indented,
         const QJsonArray array = value.toArray();
         out.text += '[';
         if (array.isEmpty()) {
-            out.text += ']';
+            closeEmpty(out.text, ']', indented, level);
             break;
         }
         for (int i = 0; i < array.size(); ++i) {
@@ -123,7 +131,7 @@ void JsonWriter::writeValue(Output& out, const QJsonValue& value, bool indented,
                              [](const Item& a, const Item& b) { return a.key < b.key; });
         out.text += '{';
         if (itens.empty()) {
-            out.text += '}';
+            closeEmpty(out.text, '}', indented, level);
             break;
         }
         for (size_t i = 0; i < itens.size(); ++i) {

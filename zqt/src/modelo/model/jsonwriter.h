@@ -9,7 +9,7 @@ class QIODevice;
 
 // UTF-8 JSON text of a value, with the keys of every object in ascending order of
 // character codes. Compact: no white space between tokens. Indented: four spaces per
-// level and a final line break.
+// level, an empty array or object opened and closed on two lines, and a final line break.
 class JsonWriter
 {
 public:
@@ -26,6 +26,7 @@ private:
     static void writeString(QByteArray& out, const QString& text);
     static void writeNumber(QByteArray& out, double number);
     static void newLine(QByteArray& out, int level);
+    static void closeEmpty(QByteArray& out, char close, bool indented, int level);
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "core/anchorlimits.h"
 #include "core/logger.h"
 
+#include <QDataStream>
 #include <QJsonArray>
 #include <QJsonValue>
 
@@ -328,4 +329,24 @@ QColor Macro::colorForType(int type)
     case 6: return QColor(255, 255, 255);
     default: return QColor(192, 220, 192);
     }
+}
+
+void Macro::writeStream(QDataStream& stream, const Macro& macro)
+{
+    stream << macro.id << macro.name << macro.shortcut << macro.sigla;
+    stream << qint32(macro.type);
+    stream << macro.security;
+    // Count and bytes; an empty array, null or not, has count 0.
+    for (const QByteArray* bytes : { &macro.form, &macro.fieldTable, &macro.confirmation })
+        stream.writeBytes(bytes->constData(), uint(bytes->size()));
+    stream << macro.reservedList;
+    stream << qint16(macro.validations);
+    stream << macro.automations << macro.violationIds;
+    stream << macro.violationTimes;
+    stream << macro.secureSensors << macro.secureActuators;
+    stream << macro.flowSiglas;
+    stream << macro.flowNumbers;
+    // Reactions, flow positions and the anchor radius are not part of this form.
+    stream << macro.dimensions;
+    stream << macro.position;
 }

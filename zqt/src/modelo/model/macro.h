@@ -46,6 +46,8 @@ public:
     QString className() const override;
 
     void toJson(QJsonObject& object) const;
+    // Rows of one macro in the data-stream form of a group (Group::saveMcr).
+    static void writeStream(QDataStream& stream, const Macro& macro);
     static QColor colorForType(int type);
 
     QString getId() const { return id; }
