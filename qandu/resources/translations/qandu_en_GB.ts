@@ -2572,6 +2572,22 @@ Details: </translation>
         <source>Permissão negada!</source>
         <translation>Permission denied!</translation>
     </message>
+    <message>
+        <source>O comando é grande demais para um pedido ao servidor.</source>
+        <translation>The command is too large for a request to the server.</translation>
+    </message>
+    <message>
+        <source>O comando contém uma coordenada que não é um número finito.</source>
+        <translation>The command contains a coordinate that is not a finite number.</translation>
+    </message>
+    <message>
+        <source>O comando não foi enviado: </source>
+        <translation>The command was not sent: </translation>
+    </message>
+    <message>
+        <source>Não há conexão com o servidor.</source>
+        <translation>There is no connection to the server.</translation>
+    </message>
 </context>
 <context>
     <name>miniServidor</name>
@@ -2614,6 +2630,57 @@ Details: </translation>
     <message>
         <source>Não foi possível escrever resposta exata para o Google Earth</source>
         <translation>Could not write exact answer to Google Earth</translation>
+    </message>
+</context>
+<context>
+    <name>frmMotorista</name>
+    <message>
+        <source>Não foi possível ler a foto gravada do motorista.</source>
+        <translation>The driver&apos;s stored photo could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRotaEmbarcada</name>
+    <message>
+        <source>O nome da Rota contém caracteres não aceitos: %1</source>
+        <translation>The route name contains characters that are not accepted: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRotaEmbarcadaMapa</name>
+    <message>
+        <source>Aguardando o serviço de rotas...</source>
+        <translation>Waiting for the route service...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>O serviço de rotas não respondeu a tempo!</source>
+        <translation>The route service did not answer in time!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRota</name>
+    <message>
+        <source>Coordenada inválida no marcador &quot;%1&quot;: %2, %3</source>
+        <translation>Invalid coordinate in placemark &quot;%1&quot;: %2, %3</translation>
+    </message>
+    <message>
+        <source>Rotas não enviadas ao servidor:</source>
+        <translation>Routes not sent to the server:</translation>
+    </message>
+    <message>
+        <source>As demais rotas foram enviadas ao servidor.</source>
+        <translation>The other routes were sent to the server.</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAbstract</name>
+    <message>
+        <source>Desconhecido (%1)</source>
+        <translation>Unknown (%1)</translation>
     </message>
 </context>
 </TS>

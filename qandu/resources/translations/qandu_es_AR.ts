@@ -2572,6 +2572,22 @@ Detalles: </translation>
         <source>Permissão negada!</source>
         <translation>¡Permiso denegado!</translation>
     </message>
+    <message>
+        <source>O comando é grande demais para um pedido ao servidor.</source>
+        <translation>El comando es demasiado grande para un pedido al servidor.</translation>
+    </message>
+    <message>
+        <source>O comando contém uma coordenada que não é um número finito.</source>
+        <translation>El comando contiene una coordenada que no es un número finito.</translation>
+    </message>
+    <message>
+        <source>O comando não foi enviado: </source>
+        <translation>El comando no fue enviado: </translation>
+    </message>
+    <message>
+        <source>Não há conexão com o servidor.</source>
+        <translation>No hay conexión con el servidor.</translation>
+    </message>
 </context>
 <context>
     <name>miniServidor</name>
@@ -2610,6 +2626,57 @@ Detalles: </translation>
     <message>
         <source>Não foi possível escrever resposta exata para o Google Earth</source>
         <translation>No se pudo escribir una respuesta exacta a Google Earth</translation>
+    </message>
+</context>
+<context>
+    <name>frmMotorista</name>
+    <message>
+        <source>Não foi possível ler a foto gravada do motorista.</source>
+        <translation>No se pudo leer la foto guardada del conductor.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRotaEmbarcada</name>
+    <message>
+        <source>O nome da Rota contém caracteres não aceitos: %1</source>
+        <translation>El nombre de la Ruta contiene caracteres no aceptados: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRotaEmbarcadaMapa</name>
+    <message>
+        <source>Aguardando o serviço de rotas...</source>
+        <translation>Esperando el servicio de rutas...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>O serviço de rotas não respondeu a tempo!</source>
+        <translation>¡El servicio de rutas no respondió a tiempo!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRota</name>
+    <message>
+        <source>Coordenada inválida no marcador &quot;%1&quot;: %2, %3</source>
+        <translation>Coordenada inválida en el marcador &quot;%1&quot;: %2, %3</translation>
+    </message>
+    <message>
+        <source>Rotas não enviadas ao servidor:</source>
+        <translation>Rutas no enviadas al servidor:</translation>
+    </message>
+    <message>
+        <source>As demais rotas foram enviadas ao servidor.</source>
+        <translation>Las demás rutas fueron enviadas al servidor.</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAbstract</name>
+    <message>
+        <source>Desconhecido (%1)</source>
+        <translation>Desconocido (%1)</translation>
     </message>
 </context>
 </TS>

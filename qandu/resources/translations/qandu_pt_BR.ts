@@ -2572,6 +2572,22 @@ Detalhes: </translation>
         <source>Permissão negada!</source>
         <translation>Permissão negada!</translation>
     </message>
+    <message>
+        <source>O comando é grande demais para um pedido ao servidor.</source>
+        <translation>O comando é grande demais para um pedido ao servidor.</translation>
+    </message>
+    <message>
+        <source>O comando contém uma coordenada que não é um número finito.</source>
+        <translation>O comando contém uma coordenada que não é um número finito.</translation>
+    </message>
+    <message>
+        <source>O comando não foi enviado: </source>
+        <translation>O comando não foi enviado: </translation>
+    </message>
+    <message>
+        <source>Não há conexão com o servidor.</source>
+        <translation>Não há conexão com o servidor.</translation>
+    </message>
 </context>
 <context>
     <name>miniServidor</name>
@@ -2614,6 +2630,57 @@ Detalhes: </translation>
     <message>
         <source>Não foi possível escrever resposta exata para o Google Earth</source>
         <translation>Não foi possível escrever resposta exata para o Google Earth</translation>
+    </message>
+</context>
+<context>
+    <name>frmMotorista</name>
+    <message>
+        <source>Não foi possível ler a foto gravada do motorista.</source>
+        <translation>Não foi possível ler a foto gravada do motorista.</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRotaEmbarcada</name>
+    <message>
+        <source>O nome da Rota contém caracteres não aceitos: %1</source>
+        <translation>O nome da Rota contém caracteres não aceitos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRotaEmbarcadaMapa</name>
+    <message>
+        <source>Aguardando o serviço de rotas...</source>
+        <translation>Aguardando o serviço de rotas...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>O serviço de rotas não respondeu a tempo!</source>
+        <translation>O serviço de rotas não respondeu a tempo!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadRota</name>
+    <message>
+        <source>Coordenada inválida no marcador &quot;%1&quot;: %2, %3</source>
+        <translation>Coordenada inválida no marcador &quot;%1&quot;: %2, %3</translation>
+    </message>
+    <message>
+        <source>Rotas não enviadas ao servidor:</source>
+        <translation>Rotas não enviadas ao servidor:</translation>
+    </message>
+    <message>
+        <source>As demais rotas foram enviadas ao servidor.</source>
+        <translation>As demais rotas foram enviadas ao servidor.</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAbstract</name>
+    <message>
+        <source>Desconhecido (%1)</source>
+        <translation>Desconhecido (%1)</translation>
     </message>
 </context>
 </TS>

@@ -155,8 +155,8 @@ private slots:
         QTest::newRow("curta mantém a caixa desmarcada") << "533 y 1 " << false << QStringList{"-1"} << "533 y 0 ";
         QTest::newRow("curta mantém a caixa marcada") << "533 y 0" << true << QStringList{"-1"} << "533 y 1 ";
         QTest::newRow("espaços no valor") << "533 y 1 513 I a^b" << false << QStringList{"513"} << "533 y 1 513 I a^b";
-        QTest::newRow("código fora da lista") << "533 y 1 999 O 1 509 O 0" << false << QStringList{"-1", "509"}
-                                              << "533 y 1 509 O 0";
+        QTest::newRow("código fora da lista") << "533 y 1 999 O 1 509 O 0" << false << QStringList{"999", "509"}
+                                              << "533 y 1 999 O 1 509 O 0";
         QTest::newRow("comparação") << "533 y 1 502 < 60 536 84 0" << false << QStringList{"502", "536"}
                                     << "533 y 1 502 < 60 536 84 0";
     }
@@ -205,7 +205,9 @@ private slots:
     void todasNenhuma()
     {
         Janela j;
-        j.escolher("533 y 1 700 O 1 701 I 5");
+        j.escolher("533 y 1 ");
+        j.janela->chkInicioOperacao->setChecked(true);
+        j.linhas().first()->btnAdd->click();
         QCOMPARE(j.linhas().size(), 2);
         QCOMPARE(j.salvar(), QString("533 y 1 "));
         j.janela->ledNome->setText("  Dois   nomes ");
@@ -213,6 +215,39 @@ private slots:
         j.janela->btnSalvar->click();
         QCOMPARE(s.at(0).at(1).toUInt(), 42u);
         QCOMPARE(s.at(0).at(2).toString(), QString("Dois nomes"));
+    }
+
+    // Items of a stored group that the catalogue no longer offers are shown and saved as
+    // they were stored.
+    void guardadosDesconhecidos()
+    {
+        Janela j;
+        j.escolher("533 y 1 700 O 1 701 I 5");
+        QStringList textos;
+        for (const sFrameEventoItem* l : j.linhas())
+            textos << l->cboEvento->currentText();
+        QCOMPARE(textos, QStringList({"Desconhecido (700)", "Desconhecido (701)"}));
+        QCOMPARE(j.salvar(), QString("533 y 1 700 O 1 701 I 5"));
+    }
+
+    // With no actuator cached, the new-group model leaves every row on "Nenhuma" with no
+    // entry of the model's own, and the save sends the bare configuration.
+    void novoGrupoSemAtuadores()
+    {
+        cliConf conf;
+        conf.iniciarBd();
+        frmCadGrupoComando janela(nullptr, &conf);
+        janela.getGrupoComandoOk(conf.novoComando(129, QVariant(), &janela));
+        QSignalSpy s(&janela, &frmCadGrupoComando::inserirGrupoComando);
+        janela.btnAdicionar->click();
+        for (const sFrameEventoItem* l : janela.itensAcao()) {
+            QCOMPARE(l->cboEvento->currentData().toString(), QString("-1"));
+            for (int i = 0; i < l->cboEvento->count(); ++i)
+                QVERIFY2(!l->cboEvento->itemText(i).startsWith("Desconhecido"), qPrintable(l->cboEvento->itemText(i)));
+        }
+        janela.btnSalvar->click();
+        QCOMPARE(s.count(), 1);
+        QCOMPARE(s.at(0).at(3).toString(), QString("533 y 1 "));
     }
 
     void itensDaLinha()

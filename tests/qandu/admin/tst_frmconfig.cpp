@@ -262,6 +262,61 @@ private slots:
         QCOMPARE(d->getResetar(), confirmar);
     }
 
+    // The dialog shows the built-in host and port; the client state and the settings written
+    // at exit change only at OK.
+    void servidorSoNoOk_data()
+    {
+        QTest::addColumn<QString>("saida");
+        QTest::addColumn<QString>("servidor");
+        QTest::addColumn<int>("porta");
+        QTest::newRow("cancelar") << "cancelar" << "127.0.0.1" << 40123;
+        QTest::newRow("fechar") << "fechar" << "127.0.0.1" << 40123;
+        QTest::newRow("ok com novos valores") << "ok" << "servico.exemplo" << 9443;
+    }
+
+    void servidorSoNoOk()
+    {
+        QFETCH(QString, saida);
+        QFETCH(QString, servidor);
+        QFETCH(int, porta);
+        {
+            QSettings antes(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
+            antes.setValue(QStringLiteral("config/resetar"), false);
+            antes.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+            antes.setValue(QStringLiteral("janConfig/porta"), 40123);
+        }
+        Janela j;
+        QCOMPARE(j.conf.getServidor(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(int(j.conf.getPorta()), 40123);
+        frmConfig* d = j.w->getJanelaConfig();
+        QString mostrado;
+        int portaMostrada = 0;
+        j.caixas.aoAbrir([&](QDialog* aberto) {
+            QCOMPARE(aberto, static_cast<QDialog*>(d));
+            mostrado = d->ledtServidor->text();
+            portaMostrada = d->spnbPorta->value();
+            if (saida == QLatin1String("cancelar")) {
+                d->btnCancelar->click();
+            } else if (saida == QLatin1String("fechar")) {
+                d->reject();
+            } else {
+                d->ledtServidor->setText(QStringLiteral("servico.exemplo"));
+                d->spnbPorta->setValue(9443);
+                d->btnOk->click();
+            }
+        });
+        d->exec();
+        QCOMPARE(j.caixas.pendentes(), 0);
+        QCOMPARE(mostrado, cliConf::SERVIDOR_PADRAO);
+        QCOMPARE(portaMostrada, 8515);
+        QCOMPARE(j.conf.getServidor(), servidor);
+        QCOMPARE(int(j.conf.getPorta()), porta);
+        j.w->slotWriteSettings();
+        QSettings depois(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
+        QCOMPARE(depois.value(QStringLiteral("janConfig/servidor")).toString(), servidor);
+        QCOMPARE(depois.value(QStringLiteral("janConfig/porta")).toInt(), porta);
+    }
+
     // Configuration mode takes "Comandos" and "Google Earth" out once; a normal login puts
     // them back at 3 and 4.
     void modoConfiguracao()

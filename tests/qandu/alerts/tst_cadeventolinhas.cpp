@@ -217,6 +217,11 @@ private slots:
         QTest::newRow("Melqurda Light") << MelqurdaLight << "231 E 1 517 O 0 537 M Chegada^no^cliente 221 < 5"
                                         << "0 E 1 232 O 0 528 I 10";
         QTest::newRow("Vorlak Caminhoneiro") << VorlakCaminhoneiro << "231 E 0 510 > 90" << "517 O 1 513 I a";
+        // Stored items that the editor does not offer survive the edit.
+        QTest::newRow("Vuzer itens fora da lista") << Vuzer << "99999 E 1 241 O 1 232 O 0 511 R Sul,43"
+                                                   << "99999 O 1 513 I x 535 c 1";
+        QTest::newRow("Qb900 instância 4, grupo e câmera fora da lista")
+            << Qb900 << "56 > 12.5|4 99999 > 80 537 M Outra^mensagem" << "534 121 78 538 i 0,1,7,1,1,0 99999 E 1";
     }
 
     // A stored rule opened with Editar gives rows that write it back byte for byte, and the

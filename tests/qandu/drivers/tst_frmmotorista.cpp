@@ -5,8 +5,11 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -67,6 +70,9 @@ class tst_frmmotorista : public QObject
 private slots:
     void initTestCase()
     {
+        qRegisterMetaType<uint32_t>("uint32_t");
+        qRegisterMetaType<uint8_t>("uint8_t");
+        qRegisterMetaType<uint64_t>("uint64_t");
         conf.iniciarBd();
         conf.insFilial(1, QStringLiteral("Matriz"), 5);
         conf.insFilial(2, QStringLiteral("Outra"), 6);
@@ -276,6 +282,134 @@ private slots:
         QFETCH(bool, visivel);
         QCOMPARE(frmCadMotorista::passaFiltro(nome, QStringLiteral("sil")), visivel);
         QVERIFY(frmCadMotorista::passaFiltro(nome, QString()));
+    }
+
+    // A stored photo that is no picture: the form opens with the other data and says so; a save
+    // sends those bytes back unless a new photo was chosen.
+    void fotoIlegivel_data()
+    {
+        QTest::addColumn<bool>("novaFoto");
+        QTest::newRow("sem foto nova") << false;
+        QTest::newRow("foto nova") << true;
+    }
+
+    void fotoIlegivel()
+    {
+        QFETCH(bool, novaFoto);
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("f.jpg"));
+        QImage imagem(32, 24, QImage::Format_RGB32);
+        imagem.fill(Qt::blue);
+        QVERIFY(imagem.save(arquivo, "JPG"));
+        frmMotorista::escolherArquivo = [arquivo](QWidget*, const QString&, const QString&, const QString&) {
+            return arquivo;
+        };
+        const QByteArray gravada("isto n\xE3o \xE9 uma imagem");
+        ModalBoxes caixas;
+        frmCadMotorista cad(nullptr, &conf);
+        QSignalSpy salvo(&cad, &frmCadMotorista::inserirAtualizarMotorista);
+        QString nome, aviso;
+        caixas.aoAbrir([&](QDialog* d) {
+            nome = campo<QLineEdit>(d, "ledNome")->text();
+            aviso = campo<QLabel>(d, "lblImagem")->text();
+            if (novaFoto)
+                QTest::mouseClick(campo<QPushButton>(d, "btnLoadImagem"), Qt::LeftButton);
+            QTimer::singleShot(0, d, [d] { QTest::mouseClick(campo<QPushButton>(d, "btnSalvar"), Qt::LeftButton); });
+        });
+        cad.getDetalheMotoristaOk(conf.novoComando(315, QVariant(77u), &cad), QStringLiteral("Maria Souza"),
+                                  QStringLiteral("F"), QStringLiteral("2020-01-01"), QStringLiteral("F"),
+                                  QStringLiteral("11144477735"), QString(), QStringLiteral("2030-01-01"), QString(),
+                                  QString(), 1, 0, 0, 123456, 4321, QPixmap(), false, 1, QString(), gravada);
+        frmMotorista::escolherArquivo = nullptr;
+        QCOMPARE(nome, QStringLiteral("Maria Souza"));
+        QCOMPARE(aviso, QString::fromUtf8("Não foi possível ler a foto gravada do motorista."));
+        for (const ModalBoxes::Caixa& c : caixas.caixas())
+            QCOMPARE(c.classe, QStringLiteral("frmMotorista"));
+        QCOMPARE(salvo.count(), 1);
+        const QByteArray enviada = salvo.first().at(17).toByteArray();
+        QCOMPARE(salvo.first().at(16).toUInt(), uint32_t(enviada.size()));
+        if (novaFoto)
+            QCOMPARE(QImage::fromData(enviada, "JPG").size(), QSize(32, 24));
+        else
+            QCOMPARE(enviada, gravada);
+    }
+
+    // The password of a details answer is held for "Mostrar senha" only: shown once after the
+    // service accepts the request, and forgotten when the form closes without asking for it or
+    // the register closes. The next opening reads it from the service again.
+    void senhaEsquecida_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("fecharCadastro");
+        QTest::addColumn<bool>("mostrada");
+        QTest::newRow("mostrar senha") << "btnSenhaMotorista" << false << true;
+        QTest::newRow("cancelar") << "btnCancelar" << false << false;
+        QTest::newRow("salvar") << "btnSalvar" << false << false;
+        QTest::newRow("cadastro fechado") << "btnSenhaMotorista" << true << false;
+    }
+
+    void senhaEsquecida()
+    {
+        QFETCH(QString, botao);
+        QFETCH(bool, fecharCadastro);
+        QFETCH(bool, mostrada);
+        ModalBoxes caixas;
+        conf.setPermissaoVisualizacao(uint64_t(1) << 21);
+        frmCadMotorista cad(nullptr, &conf);
+        QSignalSpy detalhes(&cad, &frmCadMotorista::getDetalheMotorista);
+        QSignalSpy pedidosSenha(&cad, &frmCadMotorista::exibirSenhaMotorista);
+        auto abrirCadastro = [&] {
+            cad.show();
+            cad.getListaMotoristasOk({{"77", "Maria Souza", "", "0"}}, conf.novoComando(316, QVariant(), &cad));
+            QVERIFY(cad.isVisible());
+        };
+        // Edit of driver 77: the details answer with the password, the form closed by the button.
+        auto editar = [&](uint32_t senha, const QString& fechar) {
+            const int antes = detalhes.count();
+            campo<QListWidget>(&cad, "lstwMotoristas")->setCurrentRow(0);
+            QTest::mouseClick(campo<QPushButton>(&cad, "btnEditar"), Qt::LeftButton);
+            QCOMPARE(detalhes.count(), antes + 1);
+            QCOMPARE(detalhes.last().at(1).toUInt(), 77u);
+            caixas.aoAbrir([fechar](QDialog* d) {
+                QTimer::singleShot(0, d, [d, fechar] {
+                    QTest::mouseClick(d->findChild<QPushButton*>(fechar), Qt::LeftButton);
+                });
+            });
+            cad.getDetalheMotoristaOk(conf.novoComando(315, QVariant(77u), &cad), QStringLiteral("Maria Souza"),
+                                      QStringLiteral("F"), QStringLiteral("2020-01-01"), QStringLiteral("F"),
+                                      QStringLiteral("11144477735"), QString(), QStringLiteral("2030-01-01"),
+                                      QString(), QString(), 1, 0, 0, 123456, senha, QPixmap(), false, 1, QString());
+        };
+        // The boxes that show a password after the service accepted the request.
+        auto senhasMostradas = [&] {
+            caixas.limpar();
+            cad.mostrarSenhaMotorista(conf.novoComando(216, QVariant(77u), &cad));
+            QStringList textos;
+            for (const ModalBoxes::Caixa& c : caixas.caixas())
+                if (c.titulo == QStringLiteral("Mostrar Senha do motorista"))
+                    textos << c.texto;
+            return textos;
+        };
+
+        abrirCadastro();
+        editar(4321, botao);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(pedidosSenha.count(), botao == QLatin1String("btnSenhaMotorista") ? 1 : 0);
+        if (fecharCadastro) {
+            QTest::mouseClick(campo<QPushButton>(&cad, "btnFechar"), Qt::LeftButton);
+            QVERIFY(!cad.isVisible());
+        }
+        QCOMPARE(senhasMostradas(),
+                 mostrada ? QStringList{QStringLiteral("O motorista Maria Souza possui a senha 4321")} : QStringList());
+        QVERIFY(senhasMostradas().isEmpty());
+
+        // Opened again: a new details answer, and its password is the one shown.
+        abrirCadastro();
+        editar(8765, QStringLiteral("btnSenhaMotorista"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(senhasMostradas(), QStringList{QStringLiteral("O motorista Maria Souza possui a senha 8765")});
     }
 
     void textoDoItem()

@@ -1,8 +1,10 @@
 // KML route import of the route register: the single import plots the first route of
 // two lines or more on the map (a recorder in its place); the multiple import sends one
 // 268 per folder, in name order, to the test service; every error box, nothing sent.
+#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
@@ -24,6 +26,23 @@ const QString SENHA = QStringLiteral("pw");
 QString fixture(const QString& nome)
 {
     return QStringLiteral(TEST_DATA_DIR "/kml/") + nome;
+}
+
+// A file with one folder and one line placemark whose second tuple is this one.
+QString arquivoComTupla(const QTemporaryDir& pasta, const QString& tupla)
+{
+    const QString caminho = pasta.filePath(QStringLiteral("tupla.kml"));
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml><Document><name>Mapa</name>"
+            "<Folder><name>Serra</name><Placemark><name>Trecho Sul</name><LineString><coordinates>\n"
+            "  -46.5,-23.5,0\n  "
+            + tupla.toUtf8()
+            + "\n</coordinates></LineString></Placemark></Folder>"
+              "<Folder><name>Litoral</name><Placemark><LineString><coordinates>\n"
+              "  -46.3,-23.9\n  -46.2,-23.95\n</coordinates></LineString></Placemark></Folder></Document></kml>\n");
+    return caminho;
 }
 
 QString caixaTexto(const ModalBoxes::Caixa& c)
@@ -227,6 +246,67 @@ private slots:
         e->principal.getRotas(this);
         QVERIFY(s->esperarQuadro('C', 26, 10000));
         QVERIFY(rotasEnviadas().isEmpty());
+    }
+
+    // Coordinates that are not finite, or beyond the globe, refuse the file: one box that
+    // names the placemark and the tuple; nothing plotted, nothing sent.
+    void coordenadasForaDoGlobo_data()
+    {
+        QTest::addColumn<bool>("varias");
+        QTest::addColumn<QString>("tupla");
+        QTest::addColumn<QString>("valores");
+        const QList<QPair<QString, QString>> tuplas{{"nan,-23.4,0", "nan, -23.4"},
+                                                    {"-46.4,inf,0", "-46.4, inf"},
+                                                    {"-46.4,-inf", "-46.4, -inf"},
+                                                    {"-46.4,1e308,0", "-46.4, 1e+308"},
+                                                    {"1e308,-23.4", "1e+308, -23.4"},
+                                                    {"-180.5,-23.4", "-180.5, -23.4"},
+                                                    {"-46.4,90.01", "-46.4, 90.01"}};
+        for (bool varias : {false, true})
+            for (const auto& t : tuplas)
+                QTest::newRow(qPrintable((varias ? QStringLiteral("varias ") : QString()) + t.first))
+                    << varias << t.first << t.second;
+    }
+
+    void coordenadasForaDoGlobo()
+    {
+        QFETCH(bool, varias);
+        QFETCH(QString, tupla);
+        QFETCH(QString, valores);
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        usarArquivo(arquivoComTupla(pasta, tupla));
+        ModalBoxes caixas;
+        if (varias)
+            importarVarias(caixas, 200);
+        else
+            rota->findChild<QPushButton*>(QStringLiteral("btnImportar"))->click();
+        QStringList vistas;
+        for (const ModalBoxes::Caixa& c : mensagens(caixas))
+            vistas << caixaTexto(c);
+        QCOMPARE(vistas, QStringList{QStringLiteral("Erro na importação|Coordenada inválida no marcador \"Trecho "
+                                                    "Sul\": ")
+                                     + valores});
+        QCOMPARE(mensagens(caixas).first().icone, QMessageBox::Critical);
+        QVERIFY(plotadas.isEmpty());
+        e->principal.getRotas(this);
+        QVERIFY(s->esperarQuadro('C', 26, 10000));
+        QVERIFY(rotasEnviadas().isEmpty());
+    }
+
+    // The edges of the globe are coordinates like any other.
+    void coordenadasNaBorda()
+    {
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        usarArquivo(arquivoComTupla(pasta, QStringLiteral("-180,90,0\n  180,-90")));
+        ModalBoxes caixas;
+        rota->findChild<QPushButton*>(QStringLiteral("btnImportar"))->click();
+        QCOMPARE(caixaTexto(caixas.ultima()), QStringLiteral("Cadastro de Rotas|Rota importada com sucesso!"));
+        QCOMPARE(plotadas.size(), 1);
+        QCOMPARE(plotadas.first().size(), 3);
+        QCOMPARE(plotadas.first().at(1).x, -180.0);
+        QCOMPARE(plotadas.first().at(2).y, -90.0);
     }
 
     // The single import reads only what it needs: an error after the first route is unseen.

@@ -460,13 +460,13 @@ private slots:
         }
     }
 
-    // Delete mode: the type combo is locked only when the absence's type is listed.
+    // Delete mode: the type combo is locked on the absence's type, listed or gone from the list.
     void ausenciaExcluirTipo_data()
     {
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<bool>("habilitado");
         QTest::newRow("tipo listado") << QStringLiteral("Ferias Coletivas") << false;
-        QTest::newRow("tipo desconhecido") << QStringLiteral("Tipo removido") << true;
+        QTest::newRow("tipo desconhecido") << QStringLiteral("Tipo removido") << false;
     }
 
     void ausenciaExcluirTipo()
@@ -481,6 +481,7 @@ private slots:
         auto* combo = form.findChild<QComboBox*>(QStringLiteral("cbAusencia"));
         QCOMPARE(combo->isEnabled(), habilitado);
         QCOMPARE(combo->currentIndex() > 0, !habilitado);
+        QCOMPARE(combo->currentText(), tipo);
         QVERIFY(!form.findChild<QDateTimeEdit*>(QStringLiteral("dtInicial"))->isEnabled());
     }
 

@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -342,6 +343,61 @@ private slots:
         QCOMPARE(e.caixas.quantidade(), vistas);
         QVERIFY(log.texto().contains(QStringLiteral("getDetalheMotoristaOk")));
         QVERIFY(!log.texto().contains(QStringLiteral("58213")));
+    }
+
+    // A stored photo whose bytes are no picture: the form opens with the other data and says so,
+    // and a save without a new photo sends the stored bytes back unchanged.
+    void fotoIlegivel()
+    {
+        Estacao e(BIT_MOTORISTAS);
+        QVERIFY(e.iniciar());
+        QVERIFY(e.logado());
+        QVERIFY(e.abrirCadastro());
+        const testservice::MotoristaFrota alvo = e.servico.frota().motoristas.at(1);
+        const QByteArray gravada = e.servico.cadastrosAdmin().fotos.value(alvo.motoid);
+        QVERIFY(!gravada.isEmpty());
+        QVERIFY(QImage::fromData(gravada).isNull());
+        testservice::DetalheMotoristaCadastro detalhe;
+        detalhe.motochave = QStringLiteral("11144477735");
+        detalhe.motosenha = 4321;
+        for (const testservice::FilialCadastro& f : e.servico.cadastrosAdmin().filiais)
+            if (f.filiclioid == alvo.motoclioid && detalhe.motofilioid == 0)
+                detalhe.motofilioid = f.filioid;
+        e.servico.cadastrosAdmin().detalhesMotoristas.insert(alvo.motoid, detalhe);
+        const int l = e.linha(alvo.motonome.simplified());
+        QVERIFY(l >= 0);
+        e.lista->setCurrentRow(l);
+        bool aberto = false;
+        QString nome, aviso;
+        e.caixas.aoAbrir([&](QDialog* d) {
+            aberto = qobject_cast<frmMotorista*>(d) != nullptr;
+            nome = filho<QLineEdit>(d, "ledNome")->text();
+            aviso = filho<QLabel>(d, "lblImagem")->text();
+            QTimer::singleShot(0, d, [d] { QTest::mouseClick(filho<QPushButton>(d, "btnSalvar"), Qt::LeftButton); });
+        });
+        e.caixas.limpar();
+        e.servico.limparQuadros();
+        QTest::mouseClick(filho<QPushButton>(e.cadastro, "btnEditar"), Qt::LeftButton);
+        QVERIFY(e.servico.esperarQuadro('C', 315, 10000));
+        // The message boxes shown; the form itself is no message.
+        auto mensagens = [&e] {
+            QStringList textos;
+            for (const ModalBoxes::Caixa& c : e.caixas.caixas())
+                if (c.classe == QLatin1String("QMessageBox"))
+                    textos << c.texto;
+            return textos;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(aberto || !mensagens().isEmpty(), 10000);
+        QCOMPARE(mensagens(), QStringList());
+        QVERIFY(aberto);
+        QCOMPARE(nome, alvo.motonome);
+        QCOMPARE(aviso, QString::fromUtf8("Não foi possível ler a foto gravada do motorista."));
+        Quadro q;
+        QVERIFY(e.servico.esperarQuadro('C', 314, 10000, &q));
+        QCOMPARE(q.bloco.lerU32(0), alvo.motoid);
+        QCOMPARE(q.bloco.lerU32(15), quint32(gravada.size()));
+        QCOMPARE(q.bloco.valor(16), gravada);
+        QCOMPARE(mensagens(), QStringList());
     }
 
     void gruposDeMotoristas()

@@ -93,7 +93,7 @@ private slots:
         for (int c = 0; c < 9; ++c)
             QCOMPARE(t->isColumnHidden(c), c != 1 && c != 2);
         // Sorted by name; listed values in the hidden columns; available routes show the image.
-        const int linha = s.linhaDe(QString::fromUtf8("Rota embarcada \xef\xbf\xbd" "2"));
+        const int linha = s.linhaDe(QString::fromUtf8("Rota embarcada \xc3\xa7" "2"));
         QVERIFY(linha >= 0);
         QCOMPARE(t->item(linha, 0)->text(), QString("8001"));
         QCOMPARE(t->item(linha, 3)->text(), QString("101"));
@@ -261,7 +261,7 @@ private slots:
                 && QList<int>({172, 173, 144, 145, 135, 161, 142, 143}).contains(v.veiEquipClasse))
                 elegiveis << v.veioid;
         QCOMPARE(elegiveis.size(), 4);
-        const int linha = s.linhaDe(QString::fromUtf8("Rota embarcada \xef\xbf\xbd" "2"));
+        const int linha = s.linhaDe(QString::fromUtf8("Rota embarcada \xc3\xa7" "2"));
         s.clicar(linha);
         QVERIFY(s.botao("btnEmbarcar")->isEnabled());
         s.servico.limparQuadros();
@@ -299,7 +299,7 @@ private slots:
         });
         s.botao("btnEmbarcar")->click();
         QCOMPARE(m.pendentes(), 0);
-        QCOMPARE(nome, QString::fromUtf8("Rota embarcada \xef\xbf\xbd" "2"));
+        QCOMPARE(nome, QString::fromUtf8("Rota embarcada \xc3\xa7" "2"));
         QCOMPARE(tolerancia, QString("101"));
         QVERIFY(!sirene);
         QVERIFY(buzzer);
@@ -386,7 +386,7 @@ private slots:
         s.servico.cadastros().rotasEmbarcadas[8000].disponivel = quint8(disponivel);
         s.servico.cadastros().rotasEmbarcadas[8000].reacao = 0x19;
         QVERIFY(s.abrir());
-        const int linha = s.linhaDe(QString::fromUtf8("Rota embarcada \xef\xbf\xbd" "1"));
+        const int linha = s.linhaDe(QString::fromUtf8("Rota embarcada \xc3\xa7" "1"));
         s.clicar(linha);
         // The filter clears the fields; the route stays selected.
         s.w<QLineEdit>("edtNome")->setText("1");
@@ -407,13 +407,13 @@ private slots:
         s.botao("btnAbrirMapa")->click();
         qInstallMessageHandler(nullptr);
         QCOMPARE(m.pendentes(), 0);
-        QCOMPARE(titulo, QString::fromUtf8("Rota embarcada \xef\xbf\xbd" "1"));
+        QCOMPARE(titulo, QString::fromUtf8("Rota embarcada \xc3\xa7" "1"));
         // Token request: indented JSON of the route, keys in order.
         const QList<testservice::PedidoHttp> tokens = desenho.pedidos("/security/generate-token");
         QCOMPARE(tokens.size(), 1);
         QCOMPARE(tokens.first().metodo, QByteArray("POST"));
         QCOMPARE(tokens.first().cabecalho("Content-Type"), QByteArray("application/json"));
-        const QByteArray nomeJson = QByteArray("Rota embarcada \xef\xbf\xbd") + "1";
+        const QByteArray nomeJson = QByteArray("Rota embarcada \xc3\xa7") + "1";
         QCOMPARE(tokens.first().corpo, QByteArray("{\n    \"idClient\": ") + QByteArray::number(s.servico.cadastros().rotasEmbarcadas[8000].cliente)
                                            + ",\n    \"idRiskManager\": 7,\n    \"identify\": 8000,\n"
                                              "    \"language\": \"pt-br\",\n    \"name\": \"" + nomeJson

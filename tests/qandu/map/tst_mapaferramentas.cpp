@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 
 #include "state/cliconf.h"
 #include "map/dialogoretangulo.h"
@@ -84,6 +85,26 @@ private slots:
         QTest::newRow("-25.5") << -25.5 << QStringList{"-25", "30", "0.00"};
         QTest::newRow("0.5") << 0.5 << QStringList{"0", "30", "0.00"};
         QTest::newRow("-0.5 guarda o sinal") << -0.5 << QStringList{"-0", "30", "0.00"};
+        QTest::newRow("-180") << -180.0 << QStringList{"-180", "0", "0.00"};
+    }
+
+    // A value off the globe (from the service or the cache) leaves the fields empty.
+    void textosCentroForaDoGlobo_data()
+    {
+        QTest::addColumn<double>("valor");
+        QTest::newRow("nan") << std::nan("");
+        QTest::newRow("inf") << HUGE_VAL;
+        QTest::newRow("-inf") << -HUGE_VAL;
+        QTest::newRow("1e308") << 1e308;
+        QTest::newRow("-3e9") << -3e9;
+        QTest::newRow("180.5") << 180.5;
+    }
+    void textosCentroForaDoGlobo()
+    {
+        QFETCH(double, valor);
+        QString g = "x", m = "x", s = "x";
+        grausParaTextos(valor, &g, &m, &s);
+        QCOMPARE((QStringList{g, m, s}), (QStringList{"", "", ""}));
     }
 
     void textosCentro()

@@ -127,6 +127,9 @@ private slots:
         QTest::newRow("nan") << 0.0 << 0.0 << 89500ull << nan << nan << -999999700 << 1000000300;
         QTest::newRow("infinitos") << 0.0 << 0.0 << 89500ull << inf << -inf << -999999700 << -999999700;
         QTest::newRow("zoom zero") << 0.0 << 0.0 << 0ull << -1.0 << 1.0 << 1000000300 << 1000000300;
+        QTest::newRow("centro nan") << nan << nan << 89500ull << 0.0 << 0.0 << -999999700 << 1000000300;
+        QTest::newRow("centro e ponto em extremos opostos") << 1e308 << -1e308 << 1ull << 1e308 << -1e308
+                                                            << -999999700 << -999999700;
     }
 
     void grauParaPixel()

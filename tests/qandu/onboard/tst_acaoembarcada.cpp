@@ -258,8 +258,8 @@ void tst_acaoembarcada::carregarDetalhe()
     // Read back: what was loaded is what a save would send.
     QCOMPARE(j.f.getCondicao(j.f.layoutEventos(0)), QStringLiteral("12 E 1 40 N 0"));
     QCOMPARE(j.f.getAcao(j.f.layoutAcoes(0)), QStringLiteral(" E 0  E 0"));
-    // An id the list does not offer leaves the row on its placeholder.
-    QCOMPARE(j.f.getCondicao(j.f.layoutEventos(1)), QString());
+    // An id the list does not offer keeps an entry of its own and is written back.
+    QCOMPARE(j.f.getCondicao(j.f.layoutEventos(1)), QStringLiteral("99 E 1"));
     QCOMPARE(j.f.getAcao(j.f.layoutAcoes(1)), QStringLiteral("100 O 1"));
     QCOMPARE(j.f.getCondicao(j.f.layoutEventos(3)), QString());
     QCOMPARE(j.f.getAcao(j.f.layoutAcoes(3)), QStringLiteral("110 n 1"));

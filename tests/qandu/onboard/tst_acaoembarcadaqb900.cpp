@@ -205,7 +205,7 @@ void tst_acaoembarcadaqb900::itensAcao_data()
     caso("áudio", "615 a 9 0");
     caso("câmeras", "617 f 2 5 649 U 30 0 650 U 4 0");
     caso("atuação", "20 S 1 1");
-    caso("atuação com código de widget", "600 S 1 1", "");
+    caso("atuação com código de widget", "600 S 1 1");
 }
 
 void tst_acaoembarcadaqb900::itensAcao()
@@ -217,12 +217,7 @@ void tst_acaoembarcadaqb900::itensAcao()
     Editor e(c);
     e.e.carregarAcoes(texto);
     e.e.getDetalheLayoutKx71Ok(c.conf.novoComando(139, QVariant(5u), &e.e));
-    if (escrito.isEmpty()) {
-        // An actuator the rows do not offer: the row stays on "Nenhuma", no widget is set.
-        QCOMPARE(e.e.layAtuacao->count(), 2);
-        QCOMPARE(e.acao(), QString());
-        return;
-    }
+    // An actuator the rows do not offer keeps its row and is written back; no widget takes it.
     QCOMPARE(e.acao(), escrito);
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "state/cliconf.h"
+#include "link/tcpclient.h"
 #include "modalboxes.h"
 #include "tempsettings.h"
 #include "vehicle/frmveiculo.h"
@@ -145,10 +146,26 @@ class tst_veiculoseguranca : public QObject
                                   entradaSaida, seqMacro);
     }
 
+    // The report connection's answer: the window asks for the map of the decoded spot on it.
+    // The connection is closed, so the request only counts as asked.
+    bool pedirMapa()
+    {
+        tcpClient temporaria(nullptr, conf.get(), nullptr, tcpClient::Temporaria);
+        QSignalSpy naoEnviado(&temporaria, &tcpClient::novoEvento);
+        janela->reportOk(conf->novoComando(85, QVariant(), janela.get()), &temporaria);
+        return naoEnviado.size() == 1;
+    }
+
+    void responderMapa(const QString& cidade, const QPixmap& mapa)
+    {
+        janela->getMapaImagemOk(conf->novoComando(386, QVariant(), janela.get()), cidade, QStringLiteral("UF"), mapa);
+    }
+
 private slots:
     void initTestCase()
     {
         qRegisterMetaType<QVector<int32_t>>("QVector<int32_t>");
+        qRegisterMetaType<uint32_t>("uint32_t");
     }
 
     void init()
@@ -488,8 +505,10 @@ private slots:
         janela->contraSenhaOk(ticket(200, QB900), QStringLiteral("ZYX"));
         QList<uint32_t> logins{57}, senhas{1111};
         janela->getSenhaMotoristaPadraoOk(ticket(319, QB900), logins, senhas);
+        QVERIFY(pedirMapa());
         janela->getMapaImagemOk(conf->novoComando(386, QVariant(), janela.get()), "Cidade", "UF",
                                 QPixmap(250, 250));
+        QCOMPARE(texto("edtMunicipioPosicao"), QStringLiteral("Cidade"));
         janela->decodificaSenhaWrp8Ok(ticket(360, QB900), "Q7P", 1, "10:00", -23.5, -46.6, 0);
         QVERIFY(!texto("ContraSenhaQ7P").isEmpty());
         QVERIFY(!w<QLabel>("lbNomeSaida")->text().isEmpty());
@@ -510,6 +529,8 @@ private slots:
     void mapaNasDuasTelas()
     {
         mostrar(QB900);
+        decodificar(QB900);
+        QVERIFY(pedirMapa());
         QPixmap mapa(250, 250);
         mapa.fill(Qt::darkGreen);
         QObject outro;
@@ -648,6 +669,106 @@ private slots:
                      (QVector<int32_t>{3, 0, 0, 0, 0, 0, 0, 0}));
             QCOMPARE(pedidos.last().valores.at(2).value<QVector<int32_t>>(), (QVector<int32_t>{240, 0, 0, 0, 0}));
         }
+    }
+
+    // A new position of the vehicle shown refreshes the window and keeps what its security
+    // screen shows; another vehicle clears it.
+    void atualizacaoMantemSeguranca_data()
+    {
+        QTest::addColumn<uint32_t>("veiculo");
+        QTest::addColumn<uint32_t>("depois");
+        QTest::addColumn<bool>("escolherAba");
+        QTest::addColumn<bool>("mantido");
+        QTest::newRow("teclado offline: nova posição") << uint32_t(KX61) << uint32_t(KX61) << false << true;
+        QTest::newRow("Qb900: nova posição") << uint32_t(QB900) << uint32_t(QB900) << false << true;
+        QTest::newRow("teclado offline: outro veículo") << uint32_t(KX61) << uint32_t(ZOLB) << true << false;
+        QTest::newRow("teclado offline: outro veículo sem escolha de aba")
+            << uint32_t(KX61) << uint32_t(ZOLB) << false << false;
+        QTest::newRow("Qb900: outro veículo") << uint32_t(QB900) << uint32_t(Q7P) << true << false;
+        QTest::newRow("Qb900: outro veículo sem escolha de aba") << uint32_t(QB900) << uint32_t(Q7P) << false << false;
+    }
+
+    void atualizacaoMantemSeguranca()
+    {
+        QFETCH(uint32_t, veiculo);
+        QFETCH(uint32_t, depois);
+        QFETCH(bool, escolherAba);
+        QFETCH(bool, mantido);
+        mostrar(veiculo);
+        const bool offline = veiculo == KX61;
+        const char* senha = offline ? "ledtSenha" : "ledtSenha900";
+        const char* contra = offline ? "ledtContraSenha" : "ledtContraSenha900";
+        if (offline) {
+            w<QLineEdit>("ledtSenha")->setText(QStringLiteral("42"));
+            w<QPushButton>("btnGerarSenha")->click();
+            janela->senhaOfflineOk(ticket(146, KX61), QStringLiteral("CONTRA-42"));
+        } else {
+            QTest::keyClicks(w<QLineEdit>("ledtSenha900"), QStringLiteral("abcdefghijklmno"));
+            decodificar(QB900);
+            janela->contraSenhaOk(ticket(200, QB900), QStringLiteral("ZYX"));
+            QVERIFY(visivel("grpGeraContraSenhaQb900"));
+            QVERIFY(visivel("grpMotoristaPadrao"));
+        }
+        const QString senhaAntes = texto(senha);
+        const QString contraAntes = texto(contra);
+        QVERIFY(!senhaAntes.isEmpty() && !contraAntes.isEmpty());
+
+        const QString dataAntes = texto("ledtData");
+        if (depois == veiculo) {
+            // The refresh as the window runs it: a position, the inhibited-devices request, its answer.
+            QSignalSpy inibidos(janela.get(), &frmVeiculo::getDispositivosInibidos);
+            dadosVeiculo_posicao p = conf->getVeiculo_posicao(veiculo);
+            p.veipdata = QStringLiteral("2024-03-10 13:05:00");
+            conf->insVeiculo_posicao(p);
+            janela->insVeiculo_posicao(p);
+            QCOMPARE(inibidos.size(), 1);
+            QCOMPARE(inibidos.first().at(1).value<uint32_t>(), veiculo);
+            janela->getDispositivosInibidosOk(ticket(131, veiculo), {});
+            QVERIFY(texto("ledtData") != dataAntes);
+        } else {
+            janela->mostrarVeiculo(depois, {}, escolherAba);
+        }
+        QCOMPARE(janela->getVeioid(), depois);
+        QCOMPARE(texto(senha), mantido ? senhaAntes : QString());
+        QCOMPARE(texto(contra), mantido ? contraAntes : QString());
+        if (!offline) {
+            QCOMPARE(visivel("grpGeraContraSenhaQb900"), mantido);
+            QCOMPARE(visivel("grpMotoristaPadrao"), mantido);
+        }
+    }
+
+    // The map of a decoded spot lands only on the vehicle it was asked for.
+    void mapaDoVeiculoPedido()
+    {
+        QPixmap mapa(250, 250);
+        mapa.fill(Qt::darkGreen);
+
+        // Asked for the Qb900; the window moves to the Kx61 before the answer.
+        mostrar(QB900);
+        decodificar(QB900);
+        QCOMPARE(reports, 1);
+        QVERIFY(pedirMapa());
+        mostrar(KX61);
+        responderMapa(QStringLiteral("Campinas"), mapa);
+        for (const char* nome : {"edtMunicipioPosicao", "edtUfPosicao", "ledtMunicipioVORMDT", "ledtUFVORMDT"})
+            QVERIFY2(texto(nome).isEmpty(), nome);
+        QVERIFY(!w<QLabel>("lblImagemMapa")->pixmap() || w<QLabel>("lblImagemMapa")->pixmap()->isNull());
+        QVERIFY(!w<QLabel>("lblMapaVormdt")->pixmap() || w<QLabel>("lblMapaVormdt")->pixmap()->isNull());
+
+        // The report answer after the move asks for no map of the cleared screen.
+        mostrar(QB900);
+        decodificar(QB900);
+        mostrar(KX61);
+        QVERIFY(!pedirMapa());
+
+        // Asked for the vehicle shown: both screens show it.
+        mostrar(QB900);
+        decodificar(QB900);
+        QVERIFY(pedirMapa());
+        responderMapa(QStringLiteral("Santos"), mapa);
+        QCOMPARE(texto("edtMunicipioPosicao"), QStringLiteral("Santos"));
+        QCOMPARE(texto("ledtMunicipioVORMDT"), QStringLiteral("Santos"));
+        QCOMPARE(w<QLabel>("lblImagemMapa")->pixmap()->toImage(), mapa.toImage());
     }
 
     // "Salvar Imagem": the proposed name, a PNG written, a folder that cannot be written.

@@ -256,34 +256,169 @@ private slots:
         QVERIFY(l->ledValor->text().isEmpty());
     }
 
-    // An instance outside the listed ones loads nothing: the row keeps its item.
+    // An instance outside the listed ones, loaded into a row that had another item, replaces
+    // it with an entry of its own; loaded twice, it does not add a second one.
     void instanciaForaDaLista_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::newRow("quarta") << "56 < 7|4";
-        QTest::newRow("zero") << "56 < 7|0";
-        QTest::newRow("sem instância") << "57 < 7";
-        QTest::newRow("após a última de 57") << "57 < 7|4";
+        QTest::addColumn<QString>("evento");
+        QTest::newRow("quarta") << "56 < 7|4" << "Temperatura interna 4";
+        QTest::newRow("zero") << "56 < 7|0" << "Temperatura interna";
+        QTest::newRow("sem instância") << "57 < 7" << "Umidade";
+        QTest::newRow("após a última de 57") << "57 < 7|4" << "Umidade 4";
     }
 
     void instanciaForaDaLista()
     {
         QFETCH(QString, item);
+        QFETCH(QString, evento);
         auto d = dono(Linha::Ymr, 0);
         auto* l = d->adicionar(QStringLiteral("12 E 1"));
         l->carregar(item);
-        QCOMPARE(l->cboEvento->currentData().toString(), QStringLiteral("12"));
-        QCOMPARE(textoRegra::item(l, textoRegra::Lado::Condicao), QStringLiteral("12 E 1"));
+        QCOMPARE(l->cboEvento->currentData().toString(), item.section(QLatin1Char(' '), 0, 0));
+        QCOMPARE(l->cboEvento->currentText(), evento);
+        QCOMPARE(textoRegra::item(l, textoRegra::Lado::Condicao), item);
+        const int entradas = l->cboEvento->count();
+        l->carregar(item);
+        QCOMPARE(l->cboEvento->count(), entradas);
+        QCOMPARE(textoRegra::item(l, textoRegra::Lado::Condicao), item);
+    }
+
+    // A stored item that a selector of the row does not offer gets an entry of its own: the
+    // row shows it and composes it back unchanged.
+    void itemGuardado_data()
+    {
+        QTest::addColumn<Linha>("linha");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<QString>("operador");
+
+        const QString desconhecido = QStringLiteral("Desconhecido (99999)");
+        QTest::newRow("atuador desconhecido") << Linha::Generica << 0 << "99999 E 1" << desconhecido << "1";
+        QTest::newRow("atuador desconhecido Ymr") << Linha::Ymr << 0 << "99999 E 1" << desconhecido << "1";
+        QTest::newRow("atuador desconhecido na ação") << Linha::Generica << 1 << "99999 O 0" << desconhecido << "0";
+        QTest::newRow("valor digitado") << Linha::Generica << 0 << "99999 > 80" << desconhecido << ">";
+        QTest::newRow("valor com circunflexo") << Linha::Ymr << 1 << "99999 I a^b" << desconhecido << "I";
+        QTest::newRow("código de ação nas condições") << Linha::Generica << 0 << "534 121 77"
+                                                      << "Grupo de comandos" << "121";
+        QTest::newRow("código de condição nas ações") << Linha::Generica << 1 << "70 c 1" << "Cerca" << "1";
+        QTest::newRow("245 nas ações Ymr") << Linha::Ymr << 1 << "245 O 1" << "Ignição ligada" << "1";
+        QTest::newRow("instância fora da lista") << Linha::Ymr << 0 << "56 < 7|4" << "Temperatura interna 4"
+                                                 << "<";
+        QTest::newRow("após a última de 57") << Linha::Ymr << 0 << "57 > -2.5|4" << "Umidade 4" << ">";
+        QTest::newRow("instância zero") << Linha::Ymr << 0 << "56 < 7|0" << "Temperatura interna" << "<";
+        QTest::newRow("sem instância") << Linha::Ymr << 0 << "57 < 7" << "Umidade" << "<";
+        QTest::newRow("Todos os sensores nas condições") << Linha::Generica << 0 << "0 E 1" << "Desconhecido (0)"
+                                                        << "1";
+        QTest::newRow("módulo desconhecido") << Linha::AcaoYmr << 0 << "999 E 1 0" << "Desconhecido (999)" << "1";
+        QTest::newRow("módulo deslocado desconhecido") << Linha::AcaoYmr << 0 << "999 G 3 1"
+                                                       << "Desconhecido (999)" << "3";
+        QTest::newRow("atuação desconhecida") << Linha::AcaoYmr << 8 << "99999 S 1 1" << desconhecido << "1";
+        QTest::newRow("área desconhecida") << Linha::Generica << 0 << "45 R Patio^Velho,999" << "Área"
+                                           << "Patio Velho";
+        QTest::newRow("área desconhecida Ymr") << Linha::Ymr << 0 << "45 r Patio,^Sul,998" << "Área"
+                                               << "Patio, Sul";
+        QTest::newRow("ponto desconhecido") << Linha::Generica << 0 << "60 P 7,Posto^Sul" << "Ponto" << "Posto Sul";
+        QTest::newRow("ponto desconhecido Ymr") << Linha::Ymr << 0 << "60 p 7,Posto^Sul" << "Ponto" << "Posto Sul";
+        QTest::newRow("grupo desconhecido") << Linha::Generica << 1 << "534 121 78" << "Grupo de comandos"
+                                            << "Desconhecido (78)";
+        QTest::newRow("ação embarcada desconhecida") << Linha::Generica << 1 << "536 84 99" << "Ação embarcada"
+                                                     << "Desconhecido (99)";
+        QTest::newRow("layout Ymr desconhecido") << Linha::Ymr << 1 << "536 84 99" << "Ação embarcada"
+                                                 << "Desconhecido (99)";
+        QTest::newRow("mensagem fora da lista") << Linha::Ymr << 0 << "537 M Outra^mensagem" << "Mensagem Kx71"
+                                                << "Outra mensagem";
+        QTest::newRow("mensagem Kx61 fora da lista") << Linha::Generica << 0 << "508 M Outra^mensagem"
+                                                     << "Mensagem Kx61" << "Outra mensagem";
+        QTest::newRow("mensagem sem lista") << Linha::Ymr << 0 << "508 M Saída^Kx61" << "Mensagem Kx61"
+                                            << "Saída Kx61";
+        QTest::newRow("câmera fora da lista") << Linha::Generica << 1 << "538 i 0,1,7,1,1,1" << "Câmera" << "7";
+        QTest::newRow("conhecido") << Linha::Generica << 0 << "12 E 1" << "Porta lateral" << "ATIVADO";
+        QTest::newRow("instância conhecida") << Linha::Ymr << 0 << "56 < 7|3" << "Temperatura interna 3" << "<";
+    }
+
+    void itemGuardado()
+    {
+        QFETCH(Linha, linha);
+        QFETCH(int, tipo);
+        QFETCH(QString, item);
+        QFETCH(QString, evento);
+        QFETCH(QString, operador);
+        auto d = dono(linha, tipo);
+        d->carregarRegra(item);
+        QCOMPARE(d->linhas().size(), 1);
+        const sFrameEventoItemAbstract* l = d->linhas().first();
+        QCOMPARE(l->cboEvento->currentText(), evento);
+        QCOMPARE(l->cboOperador->currentText(), operador);
+        QCOMPARE(d->compor(), item);
+        // Saved and opened again: still the same.
+        auto outro = dono(linha, tipo);
+        outro->carregarRegra(d->compor());
+        QCOMPARE(outro->compor(), item);
+    }
+
+    // The operator may leave a stored item for an offered one, and come back to it.
+    void itemGuardadoTrocado_data()
+    {
+        QTest::addColumn<Linha>("linha");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("valorDigitado");
+        QTest::addColumn<QString>("outro");
+        QTest::newRow("estado") << Linha::Generica << "99999 E 1" << false << "99999 E 0";
+        QTest::newRow("valor") << Linha::Generica << "99999 > 80" << true << "99999 < 70";
+        QTest::newRow("estado Ymr") << Linha::Ymr << "99999 E 1" << false << "99999 E 0";
+        QTest::newRow("valor Ymr") << Linha::Ymr << "99999 < 7|4" << true << "99999 O 1";
+        QTest::newRow("código de ação") << Linha::Generica << "534 121 77" << true << "534 121 78";
+    }
+
+    void itemGuardadoTrocado()
+    {
+        QFETCH(Linha, linha);
+        QFETCH(QString, item);
+        QFETCH(bool, valorDigitado);
+        auto d = dono(linha, 0);
+        auto* l = d->adicionar(item);
+        const int guardado = l->cboEvento->currentIndex();
+        QVERIFY(guardado > 0);
+        QCOMPARE(l->ledValor->isHidden(), !valorDigitado);
+        if (!valorDigitado) {
+            // Owners that write the chosen position get the stored one too.
+            QCOMPARE(l->cboOperador->currentData().toString(), item.section(QLatin1Char(' '), 1, 1));
+            QCOMPARE(QString::number(l->cboOperador->currentIndex()), item.section(QLatin1Char(' '), 2, 2));
+        }
+
+        const int velocidade = l->cboEvento->findData(QStringLiteral("30"));
+        l->cboEvento->setCurrentIndex(velocidade);
+        emit l->cboEvento->activated(velocidade);
+        QVERIFY(!l->ledValor->isHidden());
+        QVERIFY(!l->ledValor->isReadOnly());
+        l->ledValor->setText(QStringLiteral("90"));
+        QCOMPARE(d->compor(), QStringLiteral("30 > 90"));
+
+        l->cboEvento->setCurrentIndex(guardado);
+        emit l->cboEvento->activated(guardado);
+        QCOMPARE(d->compor(), item);
+
+        // The same item stored otherwise, loaded into the row again: its entry takes the new form.
+        QFETCH(QString, outro);
+        const int entradas = l->cboEvento->count();
+        l->carregar(outro);
+        QCOMPARE(l->cboEvento->count(), entradas);
+        QCOMPARE(d->compor(), outro);
     }
 
     void wrp8()
     {
         auto d = dono(Linha::Generica, 0);
+        // No layout cached: the stored layout and macro keep entries of their own.
         auto* sem = d->adicionar(QStringLiteral("673 M 5&2&3&Macro^dois"));
         QVERIFY(sem->cboOperador->isHidden());
         QVERIFY(!sem->cboLayoutWrp8->isHidden());
-        QCOMPARE(sem->cboLayoutWrp8->count(), 0);
-        QCOMPARE(sem->cboMacroWrp8->count(), 0);
+        QCOMPARE(sem->cboLayoutWrp8->count(), 1);
+        QCOMPARE(sem->cboLayoutWrp8->currentText(), QStringLiteral("Desconhecido (5)"));
+        QCOMPARE(sem->cboMacroWrp8->currentText(), QStringLiteral("Macro dois"));
+        QCOMPARE(textoRegra::item(sem, textoRegra::Lado::Condicao), QStringLiteral("673 M 5&2&3&Macro^dois"));
 
         QVERIFY(bd().inserirLayoutMacroWrp8(4, QStringLiteral("Outro"), QStringLiteral("ana")));
         QVERIFY(bd().inserirLayoutMacroWrp8(5, QStringLiteral("Layout^cinco"), QStringLiteral("ana")));
@@ -294,9 +429,17 @@ private slots:
         QCOMPARE(com->cboMacroWrp8->currentText(), QStringLiteral("Macro dois"));
         QCOMPARE(textoRegra::item(com, textoRegra::Lado::Condicao), QStringLiteral("673 M 5&2&3&Macro^dois"));
 
-        // Unknown layout and macro: the first of each.
-        auto* outro = d->adicionar(QStringLiteral("673 M 9&9&9&x"));
-        QCOMPARE(outro->cboLayoutWrp8->currentData().toString(), QStringLiteral("4"));
+        // Unknown layout and macro, unknown macro of a known layout: entries of their own.
+        auto* outro = d->adicionar(QStringLiteral("673 M 9&9&9&x^y"));
+        QCOMPARE(outro->cboLayoutWrp8->count(), 3);
+        QCOMPARE(outro->cboLayoutWrp8->currentText(), QStringLiteral("Desconhecido (9)"));
+        QCOMPARE(outro->cboMacroWrp8->currentText(), QStringLiteral("x y"));
+        QCOMPARE(textoRegra::item(outro, textoRegra::Lado::Condicao), QStringLiteral("673 M 9&9&9&x^y"));
+        auto* macro = d->adicionar(QStringLiteral("673 M 5&7&7&Velha"));
+        QCOMPARE(macro->cboLayoutWrp8->currentText(), QStringLiteral("Layout cinco"));
+        QCOMPARE(macro->cboMacroWrp8->count(), 3);
+        QCOMPARE(macro->cboMacroWrp8->currentText(), QStringLiteral("Velha"));
+        QCOMPARE(textoRegra::item(macro, textoRegra::Lado::Condicao), QStringLiteral("673 M 5&7&7&Velha"));
         // Choosing another layout lists its macros.
         com->cboLayoutWrp8->setCurrentIndex(0);
         QCOMPARE(com->cboMacroWrp8->count(), 0);
@@ -440,7 +583,7 @@ private slots:
         QTest::newRow("cinco tokens") << "300 E 2 0 1" << "320" << 2 << 1;
         QTest::newRow("seis tokens") << "300 E 2 0 1 1" << "320" << 2 << 1;
         QTest::newRow("sete tokens") << "300 E 2 0 1 1 1" << "320" << 2 << 1;
-        QTest::newRow("código desconhecido") << "999 E 1 0" << "320" << 2 << 1;
+        QTest::newRow("código desconhecido") << "999 E 1 0" << "999" << 1 << 0;
     }
 
     void carregarQb900()

@@ -1,6 +1,7 @@
 #include "platform/codificacaolocal.h"
 
 #include <QTextCodec>
+#include <QVector>
 #include <cstring>
 
 QTextCodec* codecLocal8Bit()
@@ -19,6 +20,20 @@ QString deLocal8Bit(const QByteArray& bytes)
 {
     QTextCodec* codec = codecLocal8Bit();
     return codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
+}
+
+QString foraDeLocal8Bit(const QString& texto)
+{
+    QTextCodec* codec = codecLocal8Bit();
+    QString fora;
+    const QVector<uint> pontos = texto.toUcs4();
+    for (const uint ponto : pontos) {
+        const QString caractere = QString::fromUcs4(&ponto, 1);
+        const bool cabe = codec ? codec->canEncode(caractere) : ponto <= 0xFF;
+        if (!cabe && !fora.contains(caractere))
+            fora += caractere;
+    }
+    return fora;
 }
 
 void paraCampoLocal8Bit(const QString& texto, char* campo, size_t largura)

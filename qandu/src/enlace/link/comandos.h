@@ -1,6 +1,7 @@
 #ifndef COMANDOS_H
 #define COMANDOS_H
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -648,11 +649,13 @@ signals:
     // Driver register, branches, driver groups and audio messages
     void getFiltrosMotoristaOk(uint16_t nrTicket, QStringList stlTipoMotorista, QStringList stlTipoLogin);
     void getListaMotoristasOk(QList<QStringList> lstRetorno, uint16_t nrTicket);
+    // fotoIlegivel: the photo's bytes when they are no picture (pixImgMapa then null).
     void getDetalheMotoristaOk(uint16_t nrTicket, QString motonome, QString mototp_mot, QString motodt_contratacao,
                                QString mototp_chave, QString motochave, QString mototp_cnh, QString motodt_cnhvenc,
                                QString motofone, QString motocel, uint32_t motofilioid, uint32_t motomogroid,
                                uint64_t motochaveirooid, uint32_t motologin, uint32_t motosenha, QPixmap pixImgMapa,
-                               bool motoGenerico, uint32_t motopaisid, QString dt_invalidacao);
+                               bool motoGenerico, uint32_t motopaisid, QString dt_invalidacao,
+                               QByteArray fotoIlegivel);
     void inserirAtualizarMotoristaOk(uint32_t motooid, uint16_t nrTicket);
     void getMotoristaOk(uint16_t nrTicket, QString motonome);
     void getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> lstMotoristasEmbarcadosIds,
@@ -731,8 +734,9 @@ private:
     // Equipment passwords: one text field of the given buffer size.
     int lerContraSenha(tcpClient* cliente, size_t capacidade, QString* texto);
     // Images: the raw bytes after a block decoded as a picture; false when they could
-    // not be read (the allocation box already shown for a failed allocation).
-    bool lerImagem(tcpClient* cliente, uint32_t n, QPixmap* imagem);
+    // not be read (the allocation box already shown for a failed allocation). With
+    // bruto, bytes that are no picture are kept there.
+    bool lerImagem(tcpClient* cliente, uint32_t n, QPixmap* imagem, QByteArray* bruto = nullptr);
 
     cliConf* conf;
     int32_t passoLogin = 0;

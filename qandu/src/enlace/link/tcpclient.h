@@ -159,14 +159,21 @@ public:
     // ---- Request operation form ------------------------------------------------
     // Packs the block first and takes a ticket only when the frame fits and the
     // connection is open; then writes 'C', code, ticket and block. Returns the
-    // ticket, or -1 when the request was refused (logged; a closed connection is
-    // also reported to the operator). escritos receives the write's result and
-    // tamanho the frame's length.
+    // ticket, or -1 when the request was refused (a closed connection, a block that
+    // does not fit or a coordinate that is not finite: logged and reported as podeEnviar
+    // does). escritos receives the write's result and tamanho the frame's length.
     int enviarComando(QObject* solicitante, uint16_t codigo, const QVariant& contexto, const char* formato,
                       std::initializer_list<ValorParam> valores, qint64* escritos = nullptr,
                       qint64* tamanho = nullptr);
-    // True when the connection can carry a request; otherwise logs and reports it.
-    bool podeEnviar(uint16_t codigo);
+    // True when the connection can carry a request; otherwise logs and reports it (to the
+    // operator, and to the requester through comandoNaoEnviado).
+    bool podeEnviar(uint16_t codigo, QObject* solicitante = nullptr);
+    // Why a request is refused before anything is written.
+    enum Recusa { RecusaTamanho, RecusaCoordenada };
+    // Logs the refusal and reports it as podeEnviar reports a closed connection.
+    void recusarComando(QObject* solicitante, uint16_t codigo, Recusa recusa);
+    // True when every coordinate of the points is a finite number.
+    static bool coordenadasFinitas(const QList<ponto>& pontos);
     // True when the operator's command mask holds the bit; otherwise shows
     // "Permissão negada!".
     bool temPermissaoComando(int bit);
@@ -175,6 +182,8 @@ public:
 
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
+    // A request that was not sent, with the reason as told to the operator.
+    void comandoNaoEnviado(QObject* solicitante, uint16_t codigo, const QString& motivo);
     void disableUpdateGrid();
     void fecharJanelaAguardeYmr();
     void fecharJanelaAguardeDlv();

@@ -23,7 +23,7 @@ void comandos::registrarImagens()
     registrarAck(106, &comandos::ack_getMapaEndereco);
 }
 
-bool comandos::lerImagem(tcpClient* cliente, uint32_t n, QPixmap* imagem)
+bool comandos::lerImagem(tcpClient* cliente, uint32_t n, QPixmap* imagem, QByteArray* bruto)
 {
     std::unique_ptr<char[]> bytes(alocarPayload(n));
     if (!bytes) {
@@ -34,8 +34,8 @@ bool comandos::lerImagem(tcpClient* cliente, uint32_t n, QPixmap* imagem)
     }
     if (!leituraArrays::lerBruto(cliente, bytes.get(), n, n))
         return false;
-    if (n > 0)
-        imagem->loadFromData(reinterpret_cast<const uchar*>(bytes.get()), n);
+    if (n > 0 && !imagem->loadFromData(reinterpret_cast<const uchar*>(bytes.get()), n) && bruto)
+        *bruto = QByteArray(bytes.get(), int(n));
     return true;
 }
 

@@ -5,7 +5,6 @@
 
 #include <QDebug>
 #include <QList>
-#include <QMessageBox>
 #include <QStringList>
 #include <cstring>
 #include <memory>
@@ -165,20 +164,19 @@ int comandos::ack_getDetalheMotorista(tcpClient* cliente, uint16_t nrComando, ui
             cliente->descartar(tamanho);
         return 1;
     }
+    // Bytes that are no picture still give the details, and go along for a later save.
     QPixmap foto;
+    QByteArray fotoIlegivel;
     if (tamanho > 0) {
-        if (!lerImagem(cliente, tamanho, &foto))
+        if (!lerImagem(cliente, tamanho, &foto, &fotoIlegivel))
             return 1;
-        if (foto.isNull()) {
-            QMessageBox::critical(nullptr, tr("Imagem Motorista"), tr("Erro ao obter a imagem do motorista."),
-                                  QMessageBox::Ok);
-            return 0;
-        }
+        if (foto.isNull())
+            SDEBUG(16, " foto do motorista ilegivel, %u bytes\n", tamanho);
     }
     emit getDetalheMotoristaOk(nrTicket, c.latin1(0), c.latin1(1), c.latin1(2), c.latin1(3), c.latin1(4),
                                c.latin1(5), c.latin1(6), c.latin1(7), c.latin1(8), c.u32(9), c.u32(10),
                                c.inteiro(11), c.u32(12), c.u32(13), foto, c.inteiro(15) == 1, c.u32(16),
-                               c.latin1(17));
+                               c.latin1(17), fotoIlegivel);
     return 0;
 }
 

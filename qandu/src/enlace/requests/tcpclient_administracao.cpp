@@ -92,8 +92,10 @@ void tcpClient::associarLoginVeiculos(QObject* solicitante, uint32_t logoid, QLi
     SDEBUG_TCP(16, " %s\n", "> associarLoginVeiculos()");
     QByteArray array;
     const int tamanho = montarArrayIds(array, lstVeioid);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 67, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 67, comIds({QVariant(logoid)}, lstVeioid), "Ux",
                   {logoid, 0, reinterpret_cast<const uint8_t*>(array.constData()), 1, tamanho});
 }
@@ -174,8 +176,10 @@ void tcpClient::insertUpdatePerfilRestracaoIP(QObject* solicitante, uint32_t cod
         contexto << QVariant(ip);
     }
     const int tamanho = array_end();
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 374, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 374, contexto, "Usx",
                   {codPerfil, 0, nomePerfil.toLatin1(), 1, static_cast<const uint8_t*>(buffer), 2, tamanho});
 }
@@ -185,8 +189,10 @@ void tcpClient::setLoginsRestricao(QObject* solicitante, uint32_t codPerfil, QLi
     SDEBUG_TCP(16, " %s\n", "> setLoginsRestricao()");
     QByteArray array;
     const int tamanho = montarArrayIds(array, listalogin);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 375, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 375, comIds({QVariant(codPerfil)}, listalogin), "Ux",
                   {codPerfil, 0, reinterpret_cast<const uint8_t*>(array.constData()), 1, tamanho});
 }
@@ -222,8 +228,10 @@ void tcpClient::associarVeiculosGruposVeiculos(QObject* solicitante, uint32_t gr
     SDEBUG_TCP(16, " %s\n", "> associarVeiculosGruposVeiculos()");
     QByteArray array;
     const int tamanho = montarArrayIds(array, lstVeioid);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 390, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 390, comIds({QVariant(grupoId)}, lstVeioid), "Ux",
                   {grupoId, 0, reinterpret_cast<const uint8_t*>(array.constData()), 1, tamanho});
 }
@@ -270,8 +278,10 @@ void tcpClient::associarGruposVeiculosLogin(QObject* solicitante, uint32_t logoi
     SDEBUG_TCP(16, " %s\n", "> associarGruposVeiculosLogin()");
     QByteArray array;
     const int tamanho = montarArrayIds(array, lstGrupos);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 403, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 403, comIds({QVariant(logoid)}, lstGrupos), "Ux",
                   {logoid, 0, reinterpret_cast<const uint8_t*>(array.constData()), 1, tamanho});
 }

@@ -49,15 +49,17 @@ void tcpClient::pedidoAtualizarEvento(QObject* solicitante, uint16_t codigo, uin
 void tcpClient::pedidoAssociarEvento(QObject* solicitante, uint16_t codigo, uint32_t eveoid,
                                      const QList<uint32_t>& lstVeioid)
 {
-    if (!podeEnviar(codigo))
+    if (!podeEnviar(codigo, solicitante))
         return;
     QVariantList contexto{QVariant(eveoid)};
     for (uint32_t id : lstVeioid)
         contexto << QVariant(id);
     QByteArray array;
     const int tamanho = montarArrayIds(array, lstVeioid);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, codigo, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, codigo, contexto, "Ux",
                   {eveoid, 0, bytesDe(array), 1, tamanho});
 }

@@ -27,6 +27,11 @@ void tcpClient::inserirArea(QObject* solicitante, QString arenome, QList<ponto> 
     const uint64_t vertices = static_cast<uint64_t>(lstPontos.size()) * 16u;
     if (vertices > std::numeric_limits<uint32_t>::max()) {
         SDEBUG_TCP(16, " %s\n", SDEBUG_TXT(QStringLiteral("área com vértices demais")));
+        recusarComando(solicitante, 32, RecusaTamanho);
+        return;
+    }
+    if (!coordenadasFinitas(lstPontos)) {
+        recusarComando(solicitante, 32, RecusaCoordenada);
         return;
     }
     qint64 escritos = -1;
@@ -49,12 +54,18 @@ void tcpClient::atualizarArea(QObject* solicitante, uint32_t areoid, QString are
                               bool areregra, uint32_t areclasse)
 {
     SDEBUG_TCP(16, " %s\n", "> atualizarArea()");
-    if (!podeEnviar(33))
+    if (!podeEnviar(33, solicitante))
         return;
+    if (!coordenadasFinitas(lstPontos)) {
+        recusarComando(solicitante, 33, RecusaCoordenada);
+        return;
+    }
     QByteArray array;
     const int tamanho = montarArrayArea(array, lstPontos);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 33, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 33, QVariant(), "UsuUx",
                   {areoid, 0, arenome.toLatin1(), 1, areregra ? 1 : 0, 2, areclasse, 3, bytesDe(array), 4, tamanho});
 }
@@ -100,12 +111,18 @@ void tcpClient::inserirAtualizarAreaComDescricao(QObject* solicitante, uint32_t 
                                                  uint32_t areclasse)
 {
     SDEBUG_TCP(16, " %s\n", "> inserirAtualizarAreaComDescricao()");
-    if (!podeEnviar(416))
+    if (!podeEnviar(416, solicitante))
         return;
+    if (!coordenadasFinitas(lstPontos)) {
+        recusarComando(solicitante, 416, RecusaCoordenada);
+        return;
+    }
     QByteArray array;
     const int tamanho = montarArrayArea(array, lstPontos);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 416, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 416, QVariant(), "UssxuU",
                   {id, 0, arenome.toLatin1(), 1, aredescricao.toLatin1(), 2, bytesDe(array), 3, tamanho, areregra ? 1 : 0,
                    4, areclasse, 5});

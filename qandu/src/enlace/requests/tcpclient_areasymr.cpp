@@ -41,12 +41,14 @@ void tcpClient::inserirGrupoAreasYmr(QObject* solicitante, uint32_t gprareymroid
                                      QList<uint32_t> lstAreasYmr)
 {
     SDEBUG_TCP(16, " %s\n", "> inserirGrupoAreasYmr()");
-    if (!podeEnviar(194))
+    if (!podeEnviar(194, solicitante))
         return;
     QByteArray array;
     const int tamanho = montarArrayIds(array, lstAreasYmr);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 194, RecusaTamanho);
         return;
+    }
     QVariantList contexto{QVariant(gprareymroid)};
     for (uint32_t id : lstAreasYmr)
         contexto << QVariant(id);
@@ -91,8 +93,10 @@ void tcpClient::getPontosReferenciaEmbarcadosYmr(QObject* solicitante)
 void tcpClient::embarcarSequenciaPontosYmr(QObject* solicitante, uint32_t veioid, QByteArray byteArrayArquivo,
                                            uint32_t layoutPontos)
 {
-    if (static_cast<quint64>(byteArrayArquivo.size()) > 0xFFFFFFFFull)
+    if (static_cast<quint64>(byteArrayArquivo.size()) > 0xFFFFFFFFull) {
+        recusarComando(solicitante, 221, RecusaTamanho);
         return;
+    }
     qint64 escritos = -1;
     qint64 quadro = 0;
     const uint32_t bytesArquivo = static_cast<uint32_t>(byteArrayArquivo.size());
@@ -137,12 +141,16 @@ void tcpClient::insLayoutGrupoAreasYmr(QObject* solicitante, uint32_t idLayout, 
                                        QList<uint32_t> lstAreasYmr, QList<uint16_t> lstGruposAreasYmr)
 {
     SDEBUG_TCP(16, " %s\n", "> insLayoutGrupoAreasYmr()");
-    if (!podeEnviar(231))
+    if (!podeEnviar(231, solicitante))
         return;
     QByteArray array;
     const int tamanho = montarArrayGrupos(array, lstAreasYmr, lstGruposAreasYmr);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        // A group list shorter than the areas is the caller's fault, not the operator's.
+        if (lstGruposAreasYmr.size() >= lstAreasYmr.size())
+            recusarComando(solicitante, 231, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 231, QVariant(), "Usx", {idLayout, 0, nomeLayout.toLatin1(), 1, bytesDe(array), 2, tamanho});
 }
 

@@ -43,7 +43,7 @@ void tcpClient::last(QObject* solicitante, uint32_t veioid)
 void tcpClient::enviarTabelaEstados(QObject* solicitante, uint16_t codigo, uint32_t veioid,
                                     const uint8_t tabela[256][2])
 {
-    if (!podeEnviar(codigo))
+    if (!podeEnviar(codigo, solicitante))
         return;
     QByteArray array(TAM_BUFFER, '\0');
     uint8_t* buffer = reinterpret_cast<uint8_t*>(array.data());
@@ -52,8 +52,10 @@ void tcpClient::enviarTabelaEstados(QObject* solicitante, uint16_t codigo, uint3
     for (int i = 0; i < linhas; ++i)
         array_add("uu", {tabela[i][0], 0, tabela[i][1], 1});
     const int tamanho = array_end();
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, codigo, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, codigo, QVariant(), "Ux",
                   {veioid, 0, static_cast<const uint8_t*>(buffer), 1, tamanho});
 }

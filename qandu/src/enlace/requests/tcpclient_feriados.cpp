@@ -31,6 +31,7 @@ void tcpClient::insereAtualizaGrupoFeriado(QObject* solicitante, int acao, int i
     const int tamanho = array_end();
     if (tamanho < 0) {
         SDEBUG_TCP(16, " %s\n", SDEBUG_TXT(QStringLiteral("tabela de feriados grande demais para um quadro")));
+        recusarComando(solicitante, 349, RecusaTamanho);
         return;
     }
     enviarComando(solicitante, 349, QVariant(acao), "cUsx",

@@ -52,8 +52,10 @@ void tcpClient::associarGrupoPontos(QObject* solicitante, uint32_t grpooid, QStr
                                     QList<uint32_t> lstPontos)
 {
     SDEBUG_TCP(16, " %s\n", "> associarGrupoPontos()");
-    if (!cabeIds(lstPontos))
+    if (!cabeIds(lstPontos)) {
+        recusarComando(solicitante, 44, RecusaTamanho);
         return;
+    }
     qint64 escritos = -1;
     qint64 quadro = 0;
     const int ticket = enviarComando(solicitante, 44, idEIds(grpooid, lstPontos), "Usi",
@@ -97,8 +99,10 @@ void tcpClient::manipularGrupoPontoAlvo(QObject* solicitante, uint32_t grpooid, 
                                         QList<uint32_t> lstPontos, uint8_t alvo)
 {
     SDEBUG_TCP(16, " %s\n", "> manipularGrupoPontoAlvo() alvo =");
-    if (!cabeIds(lstPontos))
+    if (!cabeIds(lstPontos)) {
+        recusarComando(solicitante, 111, RecusaTamanho);
         return;
+    }
     qint64 escritos = -1;
     qint64 quadro = 0;
     const int ticket =
@@ -131,12 +135,16 @@ void tcpClient::insLayoutGrupoPonto(QObject* solicitante, uint32_t idLayout, QSt
                                     QList<uint32_t> lstPontos, QList<uint16_t> lstGrupos)
 {
     SDEBUG_TCP(16, " %s\n", "> insLayoutGrupoPonto()");
-    if (!podeEnviar(185))
+    if (!podeEnviar(185, solicitante))
         return;
     QByteArray array;
     const int tamanho = montarArrayGrupos(array, lstPontos, lstGrupos);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        // A group list shorter than the points is the caller's fault, not the operator's.
+        if (lstGrupos.size() >= lstPontos.size())
+            recusarComando(solicitante, 185, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 185, QVariant(), "Usx",
                   {idLayout, 0, nomeLayout.toLatin1(), 1, bytesDe(array), 2, tamanho});
 }
@@ -173,23 +181,27 @@ void tcpClient::getLayoutGruposPontoAtual(QObject* solicitante, uint32_t veioid)
 void tcpClient::embarcarGrupoPontosMulti(QObject* solicitante, uint32_t grpooid, QList<uint32_t> lstVeioid)
 {
     SDEBUG_TCP(16, " %s\n", "> embarcarGrupoPontosMulti()");
-    if (!podeEnviar(235))
+    if (!podeEnviar(235, solicitante))
         return;
     QByteArray array;
     const int tamanho = montarArrayIds(array, lstVeioid);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 235, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 235, QVariant(), "Ux", {grpooid, 0, bytesDe(array), 1, tamanho});
 }
 
 void tcpClient::desembarcarGrupoPontosMulti(QObject* solicitante, QList<uint32_t> lstVeioid)
 {
     SDEBUG_TCP(16, " %s\n", "> desembarcarGrupoPontosMulti()");
-    if (!podeEnviar(236))
+    if (!podeEnviar(236, solicitante))
         return;
     QByteArray array;
     const int tamanho = montarArrayIds(array, lstVeioid);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 236, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 236, QVariant(), "x", {bytesDe(array), 0, tamanho});
 }

@@ -75,7 +75,7 @@ void tcpClient::getMensagensZolb(QObject* solicitante)
 void tcpClient::insLayoutAvl(QObject* solicitante, uint32_t layavloid, QString layavlnome, QStringList lstlayavlmacros)
 {
     SDEBUG_TCP(16, " %s\n", "> insLayoutAvl()");
-    if (!podeEnviar(115))
+    if (!podeEnviar(115, solicitante))
         return;
     const int n = qMin(static_cast<int>(lstlayavlmacros.size()), MAX_MACROS_AVL);
     if (lstlayavlmacros.size() > n)
@@ -87,8 +87,10 @@ void tcpClient::insLayoutAvl(QObject* solicitante, uint32_t layavloid, QString l
     for (int i = 0; i < n; ++i)
         array_add("s", {lstlayavlmacros.at(i).toLatin1(), 0});
     const int tamanho = array_end();
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 115, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 115, QVariant(), "Usx",
                   {layavloid, 0, layavlnome.toLatin1(), 1, static_cast<const uint8_t*>(buffer), 2, tamanho});
 }

@@ -24,7 +24,7 @@ void tcpClient::getClientes(QObject* solicitante)
 {
     SDEBUG_TCP(16, " %s\n", "> getClientes()");
     LoginProfiler::instance().event(QStringLiteral("tcp.getClientes.begin"), QString(), -1, -1);
-    if (!podeEnviar(368))
+    if (!podeEnviar(368, solicitante))
         return;
     emit disableUpdateGrid();
     qint64 escritos = -1;
@@ -126,7 +126,7 @@ void tcpClient::getNotas(QObject* solicitante, uint32_t veioid, uint32_t quant)
 void tcpClient::report(QObject* solicitante)
 {
     SDEBUG_TCP(16, " %s\n", "> report()");
-    if (!podeEnviar(85))
+    if (!podeEnviar(85, solicitante))
         return;
     const uint16_t ticket = conf ? conf->novoComando(85, QVariant(), solicitante) : 0;
     if (conf)
@@ -237,6 +237,7 @@ int tcpClient::enviarListaPanicoTeste(QObject* solicitante, const QList<uint32_t
     const int tamanho = array_end();
     if (tamanho < 0) {
         SDEBUG_TCP(16, " %s\n", "listVeiculosPanicoTeste: lista grande demais para um quadro");
+        recusarComando(solicitante, 346, RecusaTamanho);
         return 0;
     }
     enviarComando(solicitante, 346, contexto, "Ux",

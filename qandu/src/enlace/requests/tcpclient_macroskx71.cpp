@@ -35,7 +35,7 @@ QList<dadosLayoutKx71Menu> menusParaEnvio(QList<dadosLayoutKx71Menu> menus, uint
 void tcpClient::insMacroKx71(QObject* solicitante, uint32_t mtkxoid)
 {
     SDEBUG_TCP(16, " %s\n", "> insMacroKx71()");
-    if (!podeEnviar(132))
+    if (!podeEnviar(132, solicitante))
         return;
     const dadosMacroKx71 macro = conf ? conf->getMacroKx71(mtkxoid) : dadosMacroKx71();
     const QByteArray nome = macro.mtkxnome.toLatin1();
@@ -55,8 +55,10 @@ void tcpClient::insMacroKx71(QObject* solicitante, uint32_t mtkxoid)
                    c.dtkxcoluna, c.dtkxobrigatorio);
     }
     const int tamanho = array_end();
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 132, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 132, QVariant(mtkxoid), "Usssx",
                   {macro.mtkxoid, 0, nome, 1, conteudo, 2, texto, 3, static_cast<const uint8_t*>(buffer), 4,
                    tamanho});
@@ -77,7 +79,7 @@ void tcpClient::getDetalheMacroKx71(QObject* solicitante, uint32_t mtkxoid)
 void tcpClient::insLayoutKx71(QObject* solicitante, uint32_t ltkxoid)
 {
     SDEBUG_TCP(16, " %s\n", "> insLayoutKx71()");
-    if (!podeEnviar(136))
+    if (!podeEnviar(136, solicitante))
         return;
     const dadosLayoutKx71 layout = conf ? conf->getLayoutKx71(ltkxoid) : dadosLayoutKx71();
     const dadosMacroKx71 inicial = conf ? conf->getMacroKx71Inicial() : dadosMacroKx71();
@@ -97,8 +99,10 @@ void tcpClient::insLayoutKx71(QObject* solicitante, uint32_t ltkxoid)
                    m.enviar);
     }
     const int tamanho = array_end();
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 136, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 136, QVariant(ltkxoid), "Usx",
                   {layout.ltkxoid, 0, layout.ltkxnome.toLatin1(), 1, static_cast<const uint8_t*>(buffer), 2,
                    tamanho});

@@ -20,8 +20,10 @@ void tcpClient::associarMotoristasVeiculo(QObject* solicitante, uint32_t veioid,
     SDEBUG_TCP(16, " %s\n", "> associarMotoristasVeiculo()");
     QByteArray array;
     const int tamanho = montarArrayIds(array, lstIds);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 180, RecusaTamanho);
         return;
+    }
     // The last two elements carry no value of the client: they go out as zeros.
     enviarComando(solicitante, 180, QVariant(veioid), "UxcU",
                   {veioid, 0, reinterpret_cast<const uint8_t*>(array.constData()), 1, tamanho, 0, 2, 0, 3});
@@ -72,6 +74,8 @@ void tcpClient::inserirAtualizarMotorista(QObject* solicitante, uint32_t motooid
         SDEBUG_TCP(16, " inserirAtualizarMotorista: %s %u/%d\n",
                    SDEBUG_TXT(QStringLiteral("foto recusada, tamanho fora da foto ou do quadro")), tam_motofoto,
                    motofoto.size());
+        if (tam_motofoto > codec::TAM_MAX_VALOR)
+            recusarComando(solicitante, 314, RecusaTamanho);
         return;
     }
     // A photo that does not fit the frame is refused by the packer before the ticket.

@@ -51,12 +51,14 @@ void tcpClient::getPontoReferencia(QObject* solicitante, uint32_t poreoid)
 void tcpClient::configurarCorIconeVeiculos(QObject* solicitante, uint8_t corIcone, QList<uint32_t> lstVeioid)
 {
     SDEBUG_TCP(16, " %s\n", "> configurarCorIconeVeiculos()");
-    if (!podeEnviar(274))
+    if (!podeEnviar(274, solicitante))
         return;
     QByteArray array;
     const int tamanho = montarArrayIds(array, lstVeioid);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 274, RecusaTamanho);
         return;
+    }
     QVariantList contexto{QVariant(int32_t(corIcone))};
     for (uint32_t id : lstVeioid)
         contexto << QVariant(id);

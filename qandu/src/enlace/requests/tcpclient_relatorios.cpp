@@ -88,7 +88,7 @@ void tcpClient::getRelatorio2(QObject* solicitante, uint32_t reloid, uint32_t ve
                    SDEBUG_TXT(strV), static_cast<int>(strlValores.size()));
         return;
     }
-    if (!podeEnviar(124))
+    if (!podeEnviar(124, solicitante))
         return;
     const QString letrasContexto = strV + QStringLiteral("Usss");
     const QByteArray letras = (QStringLiteral("UUu") + letrasContexto).toLatin1();
@@ -120,6 +120,7 @@ void tcpClient::getRelatorio2(QObject* solicitante, uint32_t reloid, uint32_t ve
     if (!ok) {
         SDEBUG_TCP(16, " comando %u %s\n", 124u,
                    SDEBUG_TXT(QStringLiteral("recusado: os parâmetros não cabem no quadro")));
+        recusarComando(solicitante, 124, RecusaTamanho);
         return;
     }
     bloco[0] = static_cast<uint8_t>(n + 7);

@@ -1,5 +1,7 @@
 #include "link/tcpclient.h"
 
+#include <cmath>
+
 #include "core/permissao.h"
 #include "state/cliconf.h"
 #include "link/comandos.h"
@@ -11,13 +13,20 @@ int tcpClient::enviarComando(QObject* solicitante, uint16_t codigo, const QVaria
         *escritos = -1;
     if (tamanhoQuadro)
         *tamanhoQuadro = 0;
-    if (!podeEnviar(codigo))
+    if (!podeEnviar(codigo, solicitante))
         return -1;
+    // Doubles are coordinates: one that is not a finite number is never sent.
+    for (const ValorParam& v : valores)
+        if (v.tipo == ValorParam::Real && !std::isfinite(v.real)) {
+            recusarComando(solicitante, codigo, RecusaCoordenada);
+            return -1;
+        }
     // The block goes first, so that a request that does not fit takes no ticket.
     int n = montar_parametros(formato, bufferRequisicao + 5, TAM_MAX_QUADRO - 5, valores);
     if (n < 0) {
         SDEBUG_TCP(16, " comando %u %s\n", codigo,
                    SDEBUG_TXT(QStringLiteral("recusado: os parâmetros não cabem no quadro")));
+        recusarComando(solicitante, codigo, RecusaTamanho);
         return -1;
     }
     return enviarQuadroMontado(solicitante, codigo, contexto, n, escritos, tamanhoQuadro);
@@ -43,7 +52,7 @@ int tcpClient::enviarQuadroMontado(QObject* solicitante, uint16_t codigo, const 
     return ticket;
 }
 
-bool tcpClient::podeEnviar(uint16_t codigo)
+bool tcpClient::podeEnviar(uint16_t codigo, QObject* solicitante)
 {
     if (state() == QAbstractSocket::ConnectedState)
         return true;
@@ -54,7 +63,30 @@ bool tcpClient::podeEnviar(uint16_t codigo)
     dados << tr("Comando não enviado")
           << tr("Não há conexão com o servidor. O comando não foi enviado: ") + QStringLiteral("<br>") + descricao;
     emit novoEvento(8, dados);
+    emit comandoNaoEnviado(solicitante, codigo, tr("Não há conexão com o servidor."));
     return false;
+}
+
+void tcpClient::recusarComando(QObject* solicitante, uint16_t codigo, Recusa recusa)
+{
+    const QString descricao = comandos::descricaoComando(codigo);
+    const QString motivo = recusa == RecusaCoordenada
+                               ? tr("O comando contém uma coordenada que não é um número finito.")
+                               : tr("O comando é grande demais para um pedido ao servidor.");
+    SDEBUG_TCP(16, " comando %u %s%s\n", codigo, SDEBUG_TXT(QStringLiteral("não enviado: ")), SDEBUG_TXT(motivo));
+    QVariantList dados;
+    dados << tr("Comando não enviado")
+          << motivo + QLatin1Char(' ') + tr("O comando não foi enviado: ") + QStringLiteral("<br>") + descricao;
+    emit novoEvento(8, dados);
+    emit comandoNaoEnviado(solicitante, codigo, motivo);
+}
+
+bool tcpClient::coordenadasFinitas(const QList<ponto>& pontos)
+{
+    for (const ponto& p : pontos)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return false;
+    return true;
 }
 
 bool tcpClient::temPermissaoComando(int bit)

@@ -55,12 +55,18 @@ void tcpClient::escreverRegistrosRota(uint16_t codigo, const QList<ponto>& lstPo
 void tcpClient::inserirRota(QObject* solicitante, QString rotnome, uint32_t rotraio, QList<ponto> lstPontos)
 {
     SDEBUG_TCP(16, " %s\n", "> inserirRota()");
-    if (!podeEnviar(23))
+    if (!podeEnviar(23, solicitante))
         return;
+    if (!coordenadasFinitas(lstPontos)) {
+        recusarComando(solicitante, 23, RecusaCoordenada);
+        return;
+    }
     QByteArray array;
     const int tamanho = montarArrayRota(array, lstPontos);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 23, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 23, QVariant(), "sUx", {rotnome.toLatin1(), 0, rotraio, 1, bytesDe(array), 2, tamanho});
 }
 
@@ -68,12 +74,18 @@ void tcpClient::atualizarRota(QObject* solicitante, uint32_t rotoid, QString rot
                               QList<ponto> lstPontos)
 {
     SDEBUG_TCP(16, " %s\n", "> atualizarRota()");
-    if (!podeEnviar(24))
+    if (!podeEnviar(24, solicitante))
         return;
+    if (!coordenadasFinitas(lstPontos)) {
+        recusarComando(solicitante, 24, RecusaCoordenada);
+        return;
+    }
     QByteArray array;
     const int tamanho = montarArrayRota(array, lstPontos);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 24, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 24, QVariant(), "UsUx",
                   {rotoid, 0, rotnome.toLatin1(), 1, rotraio, 2, bytesDe(array), 3, tamanho});
 }
@@ -100,12 +112,18 @@ void tcpClient::inserirRota(QObject* solicitante, QString rotnome, uint32_t rotr
                             bool forcar)
 {
     SDEBUG_TCP(16, " > inserirRota() %d\n", forcar ? 1 : 0);
-    if (!podeEnviar(110))
+    if (!podeEnviar(110, solicitante))
         return;
+    if (!coordenadasFinitas(lstPontos)) {
+        recusarComando(solicitante, 110, RecusaCoordenada);
+        return;
+    }
     QByteArray array;
     const int tamanho = montarArrayRota(array, lstPontos);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 110, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 110, QVariant(), "sUux",
                   {rotnome.toLatin1(), 0, rotraio, 1, forcar ? 1 : 0, 2, bytesDe(array), 3, tamanho});
 }
@@ -130,6 +148,11 @@ void tcpClient::atualizarRota2(QObject* solicitante, uint32_t rotoid, QString ro
     uint32_t registros = 0;
     if (!tamanhoRegistros(lstPontos, &registros)) {
         SDEBUG_TCP(16, " %s\n", SDEBUG_TXT(QStringLiteral("rota com pontos demais")));
+        recusarComando(solicitante, 267, RecusaTamanho);
+        return;
+    }
+    if (!coordenadasFinitas(lstPontos)) {
+        recusarComando(solicitante, 267, RecusaCoordenada);
         return;
     }
     qint64 escritos = -1;
@@ -147,6 +170,11 @@ void tcpClient::inserirRota2(QObject* solicitante, QString rotnome, uint32_t rot
     uint32_t registros = 0;
     if (!tamanhoRegistros(lstPontos, &registros)) {
         SDEBUG_TCP(16, " %s\n", SDEBUG_TXT(QStringLiteral("rota com pontos demais")));
+        recusarComando(solicitante, 268, RecusaTamanho);
+        return;
+    }
+    if (!coordenadasFinitas(lstPontos)) {
+        recusarComando(solicitante, 268, RecusaCoordenada);
         return;
     }
     qint64 escritos = -1;

@@ -43,8 +43,10 @@ void tcpClient::embarcarRota(QObject* solicitante, uint32_t rtoid, QList<uint32_
     SDEBUG_TCP(16, " %s\n", "> embarcarRota()");
     QByteArray array;
     const int tamanho = montarArrayIds(array, lstVeioid);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 463, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 463, QVariant(), "Ux",
                   {rtoid, 0, reinterpret_cast<const uint8_t*>(array.constData()), 1, tamanho});
 }
@@ -54,8 +56,10 @@ void tcpClient::desembarcarRota(QObject* solicitante, uint32_t rtoid, QList<uint
     SDEBUG_TCP(16, " %s\n", "> desembarcarRota()");
     QByteArray array;
     const int tamanho = montarArrayIds(array, lstVeioid);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 464, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 464, QVariant(), "Ux",
                   {rtoid, 0, reinterpret_cast<const uint8_t*>(array.constData()), 1, tamanho});
 }

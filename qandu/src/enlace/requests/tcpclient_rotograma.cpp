@@ -42,8 +42,10 @@ void tcpClient::embarqueLayoutRotograma(QObject* solicitante, uint16_t comando, 
     }
     QByteArray array;
     const int tamanho = montarArrayIds(array, veioids);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, comando, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, comando, QVariantList(), "Ux",
                   {layoutId, 0, reinterpret_cast<const uint8_t*>(array.constData()), 1, tamanho});
 }
@@ -83,8 +85,10 @@ void tcpClient::associarPontoAreaGrupoRotograma(QObject* solicitante, uint32_t g
     // circular areas.
     QByteArray array;
     const int tamanho = montarArrayIds(array, lstPontos + lstAreasYmr + lstAreas + lstAreasCircular);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 415, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 415, QVariantList(), "UUUUUx",
                   {grupoid, 0, lstPontos.size(), 1, lstAreasYmr.size(), 2, lstAreas.size(), 3,
                    lstAreasCircular.size(), 4, reinterpret_cast<const uint8_t*>(array.constData()), 5, tamanho});
@@ -133,6 +137,7 @@ void tcpClient::inserirAtualizarSeta(QObject* solicitante, uint32_t idArea, uint
     const int tamanho = array_end();
     if (tamanho < 0) {
         SDEBUG_TCP(16, " %s\n", SDEBUG_TXT(QStringLiteral("setas demais para um quadro")));
+        recusarComando(solicitante, 453, RecusaTamanho);
         return;
     }
     enviarComando(solicitante, 453, QVariant(), "UUUx",

@@ -32,14 +32,18 @@ bool tcpClient::escritaCompleta(uint16_t codigo, qint64 escritos, qint64 esperad
 
 void tcpClient::uploadSequenciaMacroKx71(QObject* solicitante, QList<uint32_t> lstVeioid, QByteArray byteArrayArquivo)
 {
-    if (!podeEnviar(220))
+    if (!podeEnviar(220, solicitante))
         return;
-    if (static_cast<quint64>(byteArrayArquivo.size()) > 0xFFFFFFFFull)
+    if (static_cast<quint64>(byteArrayArquivo.size()) > 0xFFFFFFFFull) {
+        recusarComando(solicitante, 220, RecusaTamanho);
         return;
+    }
     QByteArray array;
     const int tamanho = montarArrayIds(array, lstVeioid);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 220, RecusaTamanho);
         return;
+    }
     QVariantList contexto;
     for (uint32_t id : lstVeioid)
         contexto << QVariant(id);
@@ -78,12 +82,14 @@ void tcpClient::excluirSequenciaMacroKx71(QObject* solicitante, uint32_t sqmoid)
 void tcpClient::embarcarSequenciaMacroKx71(QObject* solicitante, uint32_t sqmoid, QList<uint32_t> lstVeioid)
 {
     SDEBUG_TCP(16, " %s\n", "> embarcarSequenciaMacroKx71()");
-    if (!podeEnviar(264))
+    if (!podeEnviar(264, solicitante))
         return;
     QByteArray array;
     const int tamanho = montarArrayIds(array, lstVeioid);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 264, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 264, QVariant(), "Ux",
                   {sqmoid, 0, reinterpret_cast<const uint8_t*>(array.constData()), 1, tamanho});
 }
@@ -91,12 +97,14 @@ void tcpClient::embarcarSequenciaMacroKx71(QObject* solicitante, uint32_t sqmoid
 void tcpClient::desembarcarSequenciaMacroKx71(QObject* solicitante, QList<uint32_t> lstVeioid)
 {
     SDEBUG_TCP(16, " %s\n", "> desembarcarSequenciaMacroKx71()");
-    if (!podeEnviar(265))
+    if (!podeEnviar(265, solicitante))
         return;
     QByteArray array;
     const int tamanho = montarArrayIds(array, lstVeioid);
-    if (tamanho < 0)
+    if (tamanho < 0) {
+        recusarComando(solicitante, 265, RecusaTamanho);
         return;
+    }
     enviarComando(solicitante, 265, QVariant(), "x",
                   {reinterpret_cast<const uint8_t*>(array.constData()), 0, tamanho});
 }

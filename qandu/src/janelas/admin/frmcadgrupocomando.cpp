@@ -203,7 +203,9 @@ void frmCadGrupoComando::itemSelecionado(QListWidgetItem* current, QListWidgetIt
     const uint32_t id = idDe(current);
     if (id == 0) {
         ledNome->setText(current->text());
+        carregandoModelo = true;
         carregarItemAcao(configuracaoGrupoComando::novoGrupo());
+        carregandoModelo = false;
         return;
     }
     // The cache may have been refilled for another window since the list was made.
@@ -257,12 +259,17 @@ void frmCadGrupoComando::adicionarItemAcao(QString eveacao)
     connect(linha, &sFrameEventoItemAbstract::removerItemAcao, this, &frmCadGrupoComando::removerItemAcao);
     connect(linha->cboEvento, qOverload<int>(&QComboBox::activated), linha,
             [linha](int i) { linha->cboEventoAtivado(i); });
-    if (!eveacao.isEmpty()) {
+    if (!eveacao.isEmpty())
         linha->carregar(eveacao);
-    } else {
+    // The new-group model offers only what the actuator catalogue holds; a stored group
+    // keeps every item it was saved with.
+    const int doModelo = carregandoModelo && linha->itemGuardado() ? linha->cboEvento->currentIndex() : -1;
+    if (eveacao.isEmpty() || doModelo >= 0) {
         linha->cboEvento->setCurrentIndex(0);
         linha->cboEventoAtivado(0, QString(), QString());
     }
+    if (doModelo > 0)
+        linha->cboEvento->removeItem(doModelo);
 }
 
 void frmCadGrupoComando::adicionarItemAcao()

@@ -73,6 +73,8 @@ public slots:
     void btnAplicar_clicked();
 
 private:
+    // Rows being built from the new-group model.
+    bool carregandoModelo = false;
     bool meu(uint16_t nrTicket);
     void removerItensAcao();
     void preencherItens(sFrameEventoItem* linha);

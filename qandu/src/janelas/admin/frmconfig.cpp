@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString PORTA_PADRAO = QStringLiteral("8515");
+const int PORTA_PADRAO = 8515;
 const int PORTA_PROXY_PADRAO = 8080;
 
 int segundos(const QTime& t)
@@ -142,10 +142,9 @@ void frmConfig::mostrarCor(QLabel* amostra, uint32_t cor, int altura)
 int frmConfig::exec()
 {
     SDEBUG(1, " %s\n", " > exec()");
-    conf->setServidor(cliConf::SERVIDOR_PADRAO);
-    conf->setPorta(PORTA_PADRAO);
-    ledtServidor->setText(conf->getServidor());
-    spnbPorta->setValue(conf->getPorta());
+    // The built-in host and port are shown; they are stored only at OK.
+    ledtServidor->setText(cliConf::SERVIDOR_PADRAO);
+    spnbPorta->setValue(PORTA_PADRAO);
 
     setEstilo(conf->getEstiloString());
     cmbEstilo->setCurrentText(conf->getEstiloString());

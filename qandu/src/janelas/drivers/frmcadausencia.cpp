@@ -60,10 +60,15 @@ void frmCadAusencia::getJustificativasAusenciaOk(uint16_t, QList<stJustificativa
     if (modo == ADICIONAR)
         return;
     const int i = ui->cbAusencia->findText(justificativa, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i > 0)
+    if (i > 0) {
         ui->cbAusencia->setCurrentIndex(i);
-    // A type that matches no entry leaves the combo open, so the absence can still be deleted.
-    if (modo == EXCLUIR && i > 0)
+    } else if (modo == EXCLUIR) {
+        // A type gone from the list: the delete goes with the stored text, whose id the
+        // answer does not carry (0).
+        ui->cbAusencia->addItem(justificativa);
+        ui->cbAusencia->setCurrentIndex(ui->cbAusencia->count() - 1);
+    }
+    if (modo == EXCLUIR)
         ui->cbAusencia->setEnabled(false);
 }
 

@@ -43,10 +43,21 @@ void frmCadMotorista::limpar()
     SDEBUG(1, " %s\n", " > limpar()");
     lstwMotoristas->clear();
     motooidSelecionado = 0;
-    ultimaSenha = 0;
-    ultimoNome.clear();
-    senhaGuardada = false;
+    esquecerSenha();
     duplicar = false;
+}
+
+void frmCadMotorista::esquecerSenha()
+{
+    ultimaSenha = 0;
+    senhaGuardada = false;
+    ultimoNome.clear();
+}
+
+void frmCadMotorista::hideEvent(QHideEvent* evento)
+{
+    esquecerSenha();
+    QDialog::hideEvent(evento);
 }
 
 QString frmCadMotorista::textoItem(const QStringList& linha)
@@ -175,7 +186,7 @@ void frmCadMotorista::getDetalheMotoristaOk(uint16_t nrTicket, QString motonome,
                                             QString motocel, uint32_t motofilioid, uint32_t motomogroid,
                                             uint64_t motochaveirooid, uint32_t motologin, uint32_t motosenha,
                                             QPixmap pixImgMapa, bool motoGenerico, uint32_t motopaisid,
-                                            QString dt_invalidacao)
+                                            QString dt_invalidacao, QByteArray fotoIlegivel)
 {
     if (!ehMeu(nrTicket, 315))
         return;
@@ -206,6 +217,7 @@ void frmCadMotorista::getDetalheMotoristaOk(uint16_t nrTicket, QString motonome,
     m.motologin = motologin;
     m.motosenha = motosenha;
     m.pixImg = pixImgMapa;
+    m.fotoIlegivel = fotoIlegivel;
     m.motoGenerico = motoGenerico;
     m.motopaisid = motopaisid;
     m.data_invalidacao = dt_invalidacao;
@@ -218,9 +230,16 @@ void frmCadMotorista::abrirFormulario(stMotorista& motorista, bool duplicando, b
 {
     frmMotorista formulario(this, conf, &motorista, duplicando);
     duplicar = false;
-    if (conectarSenha)
+    bool senhaPedida = false;
+    if (conectarSenha) {
         connect(&formulario, &frmMotorista::exibirSenha, this, &frmCadMotorista::exibirSenhaMotoristaEditado);
+        connect(&formulario, &frmMotorista::exibirSenha, &formulario,
+                [&senhaPedida](uint32_t motooid) { senhaPedida = motooid != 0; });
+    }
     const int resultado = formulario.exec();
+    // Only a pending "Mostrar senha" still needs the password.
+    if (!senhaPedida)
+        esquecerSenha();
     if (resultado == QDialog::Accepted)
         salvar(motorista);
     formulario.close();
@@ -233,6 +252,9 @@ void frmCadMotorista::salvar(const stMotorista& m)
         QBuffer buffer(&foto);
         buffer.open(QIODevice::WriteOnly);
         m.pixImg.save(&buffer, "JPG");
+    } else {
+        // A stored photo that could not be read is not erased by the save.
+        foto = m.fotoIlegivel;
     }
     // The password and the document stay out of the log; the photo's size is enough.
     SDEBUG(1, " > salvar() foto %d bytes\n", foto.size());
@@ -290,8 +312,9 @@ void frmCadMotorista::mostrarSenhaMotorista(uint16_t nrTicket)
         return;
     show();
     // The password goes to the box only, never to the debug log; shown once.
-    const QString texto = tr("O motorista ") + ultimoNome + tr(" possui a senha ") + QString::number(ultimaSenha);
-    senhaGuardada = false;
-    ultimaSenha = 0;
+    QString texto = tr("O motorista ") + ultimoNome + tr(" possui a senha ") + QString::number(ultimaSenha);
+    esquecerSenha();
     QMessageBox::about(this, tr("Mostrar Senha do motorista"), texto);
+    texto.fill(QChar());
+    texto.clear();
 }

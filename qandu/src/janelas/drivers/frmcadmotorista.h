@@ -12,6 +12,7 @@
 #include "ui_dlgCadMotorista.h"
 
 class cliConf;
+class QHideEvent;
 class QListWidgetItem;
 struct stMotorista;
 
@@ -27,7 +28,8 @@ public:
     // Back to the state of a window never used.
     void limpar();
     // The service accepted a password request: shown only for this window's own 216
-    // about the driver whose details it holds; the held password is then forgotten.
+    // about the driver whose details it holds; the held password is then forgotten. It is
+    // held only from the form's "Mostrar senha" on, and while the register stays open.
     void mostrarSenhaMotorista(uint16_t nrTicket);
 
     // Text of a list item for a row of the list answer.
@@ -60,8 +62,13 @@ public slots:
                                QString mototp_chave, QString motochave, QString mototp_cnh, QString motodt_cnhvenc,
                                QString motofone, QString motocel, uint32_t motofilioid, uint32_t motomogroid,
                                uint64_t motochaveirooid, uint32_t motologin, uint32_t motosenha, QPixmap pixImgMapa,
-                               bool motoGenerico, uint32_t motopaisid, QString dt_invalidacao);
+                               bool motoGenerico, uint32_t motopaisid, QString dt_invalidacao,
+                               QByteArray fotoIlegivel = QByteArray());
     void exibirSenhaMotoristaEditado(uint32_t motooid);
+
+protected:
+    // A closed or hidden register forgets the password it held.
+    void hideEvent(QHideEvent* evento) override;
 
 private slots:
     void on_btnAdicionar_clicked();
@@ -77,6 +84,7 @@ private:
     bool escolherAtual(const QString& textoSemSelecao);
     void abrirFormulario(stMotorista& motorista, bool duplicar, bool conectarSenha);
     void salvar(const stMotorista& motorista);
+    void esquecerSenha();
 
     QString nomeClasse;
     cliConf* conf;

@@ -121,6 +121,10 @@ void frmMotorista::carregarMotorista(stMotorista* m, bool duplicando)
         ledtSenha->setText(QString::number(m->motosenha));
         ledtConfSenha->setText(QString::number(m->motosenha));
         lblImagem->setPixmap(m->pixImg);
+        if (m->pixImg.isNull() && !m->fotoIlegivel.isEmpty()) {
+            lblImagem->setWordWrap(true);
+            lblImagem->setText(tr("Não foi possível ler a foto gravada do motorista."));
+        }
 
         if (m->motopaisid == 0)
             m->motopaisid = idBrasil;

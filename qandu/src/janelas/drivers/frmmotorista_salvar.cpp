@@ -129,8 +129,10 @@ void frmMotorista::on_btnSalvar_clicked()
     m.motologin = generico ? LOGIN_GENERICO : ledtLogin->text().toUInt();
     m.motosenha = ledtSenha->text().toUInt();
     const QPixmap foto = lblImagem->pixmap(Qt::ReturnByValue);
-    if (!foto.isNull())
+    if (!foto.isNull()) {
         m.pixImg = foto;
+        m.fotoIlegivel.clear();
+    }
     m.motopaisid = generico ? idBrasil : cmbPais->currentData().toUInt();
 
     if (m.motopaisid == idBrasil) {

@@ -1,12 +1,13 @@
 #ifndef STMOTORISTA_H
 #define STMOTORISTA_H
 
+#include <QByteArray>
 #include <QPixmap>
 #include <QString>
 #include <cstdint>
 
 // One driver as the driver list and the driver form exchange it; the first nineteen
-// fields are those of the detail answer, the last one is written by the form's save.
+// fields are those of the detail answer, the twentieth is written by the form's save.
 struct stMotorista
 {
     uint32_t motooid = 0;
@@ -29,6 +30,9 @@ struct stMotorista
     uint32_t motopaisid = 0;         // 1 Brasil, 2 Argentina; 0 read as 1
     QString data_invalidacao;        // empty: active
     uint32_t invalidacao = 0;        // 0 nothing, 1 inactivate, 2 reactivate
+    // Stored photo bytes that are no picture (pixImg then null): sent back unchanged
+    // unless a new photo is chosen.
+    QByteArray fotoIlegivel;
 };
 
 #endif

@@ -47,6 +47,8 @@ public slots:
     void show();
     void getRotasOk(uint16_t nrTicket);
     void limpar();
+    // A route of the multiple import that the connection did not send.
+    void comandoNaoEnviado(QObject* solicitante, uint16_t nrComando, const QString& motivo);
 
 private slots:
     void adicionar();
@@ -72,12 +74,19 @@ private:
     bool erroXml(const QXmlStreamReader& xml);
     // False (after its box) when a route is too long to be sent.
     bool tamanhoAceito(const QString& nome, int pontos);
+    // False (after its box naming the placemark) when a point is not a finite longitude
+    // and latitude on the globe.
+    bool coordenadasAceitas(const QList<ponto>& pontos, const QString& marcador);
     // The radius of the routes of a multiple import; false when the operator cancelled.
     bool pedirRaio(uint32_t* raio);
 
     cliConf* conf;
     QLineEdit* edtFiltro;
     QListWidget* lstRotas;
+    // While the multiple import sends one route: set, with the reason, when it was not sent.
+    bool enviandoRota = false;
+    bool recusada = false;
+    QString motivoNaoEnviada;
 };
 
 #endif

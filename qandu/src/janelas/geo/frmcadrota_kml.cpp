@@ -7,12 +7,14 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <limits>
 
 #include "core/sdebug.h"
@@ -27,6 +29,32 @@ QStringList linhasCoordenadas(QString texto)
 {
     texto.remove(QLatin1Char(' '));
     return texto.trimmed().split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+}
+
+// The placemark being read, for the messages about its coordinates: its first name.
+struct Marcador
+{
+    bool dentro = false;
+    QString nome;
+
+    // Follows the placemark's tags; true when the token was one of them.
+    bool seguir(const QXmlStreamReader& xml, QXmlStreamReader::TokenType tipo)
+    {
+        if ((tipo != QXmlStreamReader::StartElement && tipo != QXmlStreamReader::EndElement)
+            || xml.name() != QLatin1String("Placemark"))
+            return false;
+        dentro = tipo == QXmlStreamReader::StartElement;
+        nome.clear();
+        return true;
+    }
+    bool querNome() const { return dentro && nome.isEmpty(); }
+};
+
+// A name in a message about a route: long ones are cut.
+QString nomeCurto(const QString& nome)
+{
+    const int maximo = 60;
+    return nome.size() <= maximo ? nome : nome.left(maximo - 3) + QStringLiteral("...");
 }
 
 } // namespace
@@ -72,6 +100,21 @@ bool frmCadRota::tamanhoAceito(const QString& nome, int pontos)
         return true;
     erroImportacao(tr("A rota %1 possui %2 pontos; o máximo é %3.").arg(nome).arg(pontos).arg(maxPontosRota));
     return false;
+}
+
+bool frmCadRota::coordenadasAceitas(const QList<ponto>& pontos, const QString& marcador)
+{
+    for (const ponto& p : pontos) {
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= 180.0 && std::fabs(p.y) <= 90.0)
+            continue;
+        const QLocale c = QLocale::c();
+        const QString x = c.toString(p.x, 'g', QLocale::FloatingPointShortest);
+        const QString y = c.toString(p.y, 'g', QLocale::FloatingPointShortest);
+        qDebug() << "Coordenada inválida: " << marcador << x << y;
+        erroImportacao(tr("Coordenada inválida no marcador \"%1\": %2, %3").arg(nomeCurto(marcador), x, y));
+        return false;
+    }
+    return true;
 }
 
 bool frmCadRota::isValidKMLFile(QXmlStreamReader& xml, bool multipleRoutes)
@@ -127,8 +170,16 @@ void frmCadRota::importar()
         return;
     }
     QList<ponto> pontos;
+    Marcador marcador;
     while (!xml.atEnd() && !xml.hasError()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("coordinates"))
+        const QXmlStreamReader::TokenType tipo = xml.readNext();
+        if (marcador.seguir(xml, tipo) || tipo != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name") && marcador.querNome()) {
+            marcador.nome = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            continue;
+        }
+        if (xml.name() != QLatin1String("coordinates"))
             continue;
         const QStringList linhas = linhasCoordenadas(xml.readElementText());
         if (linhas.size() < 2)
@@ -138,6 +189,8 @@ void frmCadRota::importar()
             erroImportacao(tr("Rota sem nenhuma coordenada."));
             return;
         }
+        if (!coordenadasAceitas(pontos, marcador.nome))
+            return;
         break;
     }
     if (erroXml(xml))
@@ -200,15 +253,21 @@ void frmCadRota::importarVarias()
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("Folder"))
             continue;
         QString nome;
+        Marcador marcador;
         while (!xml.atEnd() && !xml.hasError()) {
             const QXmlStreamReader::TokenType tipo = xml.readNext();
             if (tipo == QXmlStreamReader::EndElement && xml.name() == QLatin1String("Folder"))
                 break;
-            if (tipo != QXmlStreamReader::StartElement)
+            if (marcador.seguir(xml, tipo) || tipo != QXmlStreamReader::StartElement)
                 continue;
             if (xml.name() == QLatin1String("name")) {
-                if (nome.isEmpty())
+                if (nome.isEmpty()) {
                     nome = xml.readElementText();
+                    if (marcador.querNome())
+                        marcador.nome = nome;
+                } else if (marcador.querNome()) {
+                    marcador.nome = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                }
             } else if (xml.name() == QLatin1String("coordinates")) {
                 const QStringList linhas = linhasCoordenadas(xml.readElementText());
                 if (linhas.size() < 2)
@@ -218,6 +277,8 @@ void frmCadRota::importarVarias()
                     erroImportacao(tr("Rota %1 sem nenhuma coordenada.").arg(nome));
                     return;
                 }
+                if (!coordenadasAceitas(pontos, marcador.nome.isEmpty() ? nome : marcador.nome))
+                    return;
                 for (ponto& p : pontos)
                     p.raio = raio;
                 rotas.insert(nome, pontos);
@@ -229,12 +290,35 @@ void frmCadRota::importarVarias()
     for (auto it = rotas.cbegin(); it != rotas.cend(); ++it)
         if (!tamanhoAceito(it.key(), it->size()))
             return;
+    QStringList naoEnviadas;
     for (auto it = rotas.cbegin(); it != rotas.cend(); ++it) {
+        enviandoRota = true;
+        recusada = false;
         emit inserirRota(this, it.key(), raio, it.value(), true);
+        enviandoRota = false;
+        if (recusada) {
+            naoEnviadas << QStringLiteral("\"%1\": %2").arg(nomeCurto(it.key()), motivoNaoEnviada);
+            continue;
+        }
         qDebug() << "Inserindo rota: " << it.key();
         qDebug() << "Rota com " << it->size() << " coordenadas e raio " << raio;
     }
-    QMessageBox::information(this, windowTitle(), tr("Informações enviadas ao servidor!"), QMessageBox::Ok);
+    if (naoEnviadas.isEmpty()) {
+        QMessageBox::information(this, windowTitle(), tr("Informações enviadas ao servidor!"), QMessageBox::Ok);
+        return;
+    }
+    QString texto = tr("Rotas não enviadas ao servidor:") + QLatin1Char('\n') + naoEnviadas.join(QLatin1Char('\n'));
+    if (naoEnviadas.size() < rotas.size())
+        texto += QStringLiteral("\n\n") + tr("As demais rotas foram enviadas ao servidor.");
+    QMessageBox::warning(this, windowTitle(), texto, QMessageBox::Ok);
+}
+
+void frmCadRota::comandoNaoEnviado(QObject* solicitante, uint16_t, const QString& motivo)
+{
+    if (!enviandoRota || solicitante != this)
+        return;
+    recusada = true;
+    motivoNaoEnviada = motivo;
 }
 
 void frmCadRota::ajuda()

@@ -13,9 +13,10 @@ const char* const PADRAO_API[] = {"https://api.rotas.vorlak.example", "https://a
 const char* const PADRAO_PAGINA[] = {"https://mapa.rotas.vorlak.example", "http://mapa.rotas-hml.vorlak.example",
                                      "http://mapa.rotas-dev.vorlak.example"};
 
+// An unknown environment is production.
 int indice(int ambiente)
 {
-    return ambiente == EnderecosRotas::Producao ? 0 : ambiente == EnderecosRotas::Homologacao ? 1 : 2;
+    return ambiente == EnderecosRotas::Homologacao ? 1 : ambiente == EnderecosRotas::Desenvolvimento ? 2 : 0;
 }
 
 QUrl comCaminho(QUrl base, const QString& caminho)
@@ -72,7 +73,7 @@ int EnderecosRotas::ambienteConfigurado()
     QSettings s(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
     bool ok = false;
     const int a = s.value(QStringLiteral("rotaEmbarcada/ambiente"), 0).toInt(&ok);
-    return ok ? (a == Producao || a == Homologacao ? a : int(Desenvolvimento)) : int(Producao);
+    return ok && (a == Homologacao || a == Desenvolvimento) ? a : int(Producao);
 }
 
 bool EnderecosRotas::ler(int ambiente, EnderecosRotas* saida, QString* erro)

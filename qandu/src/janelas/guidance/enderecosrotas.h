@@ -19,11 +19,12 @@ struct EnderecosRotas
     QUrl rota() const;
     QUrl desenho(const QString& token, const QString& idioma) const;
 
-    // Environment of the setting "rotaEmbarcada/ambiente": 0 (the default) production,
-    // 1 homologation, anything else development.
+    // Environment of the setting "rotaEmbarcada/ambiente": 1 homologation, 2 development,
+    // anything else (0, the default, among them) production.
     static int ambienteConfigurado();
-    // The environment's addresses from the settings (defaults when absent). Production takes
-    // https only; the others take http or https. False with a message otherwise.
+    // The environment's addresses from the settings (defaults when absent). Production, also
+    // for an unknown environment, takes https only; the others take http or https. False
+    // with a message otherwise.
     static bool ler(int ambiente, EnderecosRotas* saida, QString* erro);
     // Settings keys of the two addresses of an environment.
     static QString chaveApi(int ambiente);

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -18,6 +19,7 @@
 #include "guidance/enderecosrotas.h"
 #include "guidance/frmcadrotaembarcadamapa.h"
 #include "guidance/frmembarquerota.h"
+#include "platform/codificacaolocal.h"
 #include "widgets/perguntasimnao.h"
 
 namespace {
@@ -206,7 +208,8 @@ void frmCadRotaEmbarcada::getRotasEmbarcadasOk(QList<DadosRotas>* ltDados)
     for (const DadosRotas& r : qAsConst(*ltDados)) {
         const int linha = t->rowCount();
         t->insertRow(linha);
-        const QString nome = QString::fromUtf8(r.rtenome, int(strnlen(r.rtenome, sizeof r.rtenome)));
+        const QByteArray bytes(r.rtenome, int(strnlen(r.rtenome, sizeof r.rtenome)));
+        const QString nome = deLocal8Bit(bytes);
         const QString valores[] = {QString::number(r.idRota), QString(), nome, QString::number(r.rtetolerancia),
                                    QString::number(r.rtereacao), QString(), QString::number(r.rtedisponivel),
                                    QString::number(r.idCliente), QString::number(r.idGerenciadora)};
@@ -215,7 +218,7 @@ void frmCadRotaEmbarcada::getRotasEmbarcadasOk(QList<DadosRotas>* ltDados)
             if (c == ColRota) {
                 item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
                 // The service's own bytes, sent back as they came.
-                item->setData(Qt::UserRole, QByteArray(r.rtenome, int(strnlen(r.rtenome, sizeof r.rtenome))));
+                item->setData(Qt::UserRole, bytes);
             }
             t->setItem(linha, c, item);
         }
@@ -314,7 +317,13 @@ bool frmCadRotaEmbarcada::ConsisteObjetos()
         edtCadNome->setFocus();
         return false;
     }
-    if (nomeSimplificado().toLocal8Bit().size() > TAMANHO_MAXIMO_NOME) {
+    const QString fora = foraDeLocal8Bit(nomeSimplificado());
+    if (!fora.isEmpty()) {
+        QMessageBox::information(this, titulo, tr("O nome da Rota contém caracteres não aceitos: %1").arg(fora));
+        edtCadNome->setFocus();
+        return false;
+    }
+    if (paraLocal8Bit(nomeSimplificado()).size() > TAMANHO_MAXIMO_NOME) {
         QMessageBox::information(this, titulo,
                                  tr("O nome da Rota deve ter no máximo %1 caracteres!").arg(TAMANHO_MAXIMO_NOME));
         edtCadNome->setFocus();
@@ -405,7 +414,7 @@ bool frmCadRotaEmbarcada::AtualizaBD(bool AssociaMapa)
             rtoid = celula(linha, ColId).toUInt();
             rtedisponivel = uint8_t(celula(linha, ColDisponivel).toUInt());
         }
-        bytes = nome.isEmpty() && linha >= 0 ? nomeListado(linha) : nome.toLocal8Bit();
+        bytes = nome.isEmpty() && linha >= 0 ? nomeListado(linha) : paraLocal8Bit(nome);
         tolerancia = lineEditTolerancia->text().toUInt();
         TratarReacao(reacao);
     }
@@ -461,6 +470,11 @@ void frmCadRotaEmbarcada::CarregaDadosMapa(DadosMapa& DadosMP)
 
 void frmCadRotaEmbarcada::ChamadaMapa()
 {
+    // One drawing at a time: a click while one waits or runs does nothing.
+    if (mapaEmUso)
+        return;
+    mapaEmUso = true;
+    const auto liberar = qScopeGuard([this] { mapaEmUso = false; });
     if (!umaLinhaSelecionada())
         return;
     DadosMapa dados;
@@ -473,11 +487,9 @@ void frmCadRotaEmbarcada::ChamadaMapa()
         mapa.exec();
         associado = mapa.RetAssociaMapa();
     }
-    if (associado) {
+    // The save reloads the list and leaves editing.
+    if (associado)
         AtualizaBD(true);
-        exibirRotasEmbarcadas();
-        desabilitaObjetos();
-    }
 }
 
 void frmCadRotaEmbarcada::on_btnEmbarcar_clicked()

@@ -89,6 +89,8 @@ private:
 
     cliConf* conf;
     bool inclusao = false;
+    // A drawing window is being opened or runs.
+    bool mapaEmUso = false;
     QList<int> linhasSelecionadas;
 
     QLineEdit* edtNome = nullptr;

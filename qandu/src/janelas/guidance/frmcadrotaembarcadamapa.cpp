@@ -11,7 +11,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -19,6 +21,7 @@
 #include <cstring>
 
 #include "core/regiaoidioma.h"
+#include "platform/codificacaolocal.h"
 
 namespace {
 
@@ -39,6 +42,12 @@ private:
     QWebEngineView* vista;
 };
 
+// The route name of the record, in the service's 8-bit text.
+QString nomeRota(const DadosMapa& dados)
+{
+    return deLocal8Bit(QByteArray(dados.rtenome, int(strnlen(dados.rtenome, sizeof dados.rtenome))));
+}
+
 // The page address as it may be logged or shown: the token masked.
 QString semToken(const EnderecosRotas& e, const QString& idioma)
 {
@@ -48,6 +57,12 @@ QString semToken(const EnderecosRotas& e, const QString& idioma)
 } // namespace
 
 frmCadRotaEmbarcadaMapa::FabricaVisor frmCadRotaEmbarcadaMapa::fabrica;
+int frmCadRotaEmbarcadaMapa::prazoResposta = frmCadRotaEmbarcadaMapa::PRAZO_RESPOSTA_PADRAO_MS;
+
+void frmCadRotaEmbarcadaMapa::setPrazoResposta(int ms)
+{
+    prazoResposta = ms;
+}
 
 void frmCadRotaEmbarcadaMapa::setFabricaVisor(FabricaVisor f)
 {
@@ -60,7 +75,7 @@ frmCadRotaEmbarcadaMapa::frmCadRotaEmbarcadaMapa(QWidget* parent, DadosMapa* dad
     setWindowFlags(windowFlags() | Qt::CustomizeWindowHint);
     montarForm();
     disponivel = dados->rtedisponivel;
-    setWindowTitle(QString::fromUtf8(dados->rtenome, int(strnlen(dados->rtenome, sizeof dados->rtenome))));
+    setWindowTitle(nomeRota(*dados));
     codigoIdioma = language();
     QString erro;
     if (!EnderecosRotas::ler(ambiente, &enderecos, &erro)) {
@@ -101,7 +116,7 @@ void frmCadRotaEmbarcadaMapa::pedirToken(const DadosMapa& dados)
     corpo.insert(QStringLiteral("identify"), double(dados.rtoid));
     corpo.insert(QStringLiteral("system"), QStringLiteral("qandu"));
     corpo.insert(QStringLiteral("idClient"), double(dados.clioid));
-    corpo.insert(QStringLiteral("name"), QString::fromUtf8(dados.rtenome, int(strnlen(dados.rtenome, sizeof dados.rtenome))));
+    corpo.insert(QStringLiteral("name"), nomeRota(dados));
     corpo.insert(QStringLiteral("idRiskManager"), double(dados.geroid));
     corpo.insert(QStringLiteral("tolerance"), double(dados.rtetolerancia));
     corpo.insert(QStringLiteral("language"), codigoIdioma);
@@ -110,12 +125,15 @@ void frmCadRotaEmbarcadaMapa::pedirToken(const DadosMapa& dados)
     pedido.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     auto* rede = new QNetworkAccessManager(this);
     connect(rede, &QNetworkAccessManager::finished, this, &frmCadRotaEmbarcadaMapa::ReplyFinished);
-    QEventLoop espera;
-    connect(rede, &QNetworkAccessManager::finished, &espera, &QEventLoop::quit);
     token.clear();
     QNetworkReply* resposta = rede->post(pedido, QJsonDocument(corpo).toJson(QJsonDocument::Indented));
-    espera.exec();
-
+    const Espera fim = aguardar(resposta);
+    if (fim == Espera::Cancelada)
+        return;
+    if (fim == Espera::Esgotada) {
+        QMessageBox::information(this, tr("Erro"), tr("O serviço de rotas não respondeu a tempo!"));
+        return;
+    }
     if (resposta->error() != QNetworkReply::NoError) {
         QMessageBox::information(this, tr("Erro"), tr("%1").arg(resposta->errorString()));
         return;
@@ -127,6 +145,42 @@ void frmCadRotaEmbarcadaMapa::pedirToken(const DadosMapa& dados)
     wvAreaMapa->carregar(pagina);
     lineEdit->setEnabled(false);
     connect(wvAreaMapa, &VisorPaginaRota::carregado, this, &frmCadRotaEmbarcadaMapa::loadFinished);
+}
+
+frmCadRotaEmbarcadaMapa::Espera frmCadRotaEmbarcadaMapa::aguardar(QNetworkReply* resposta)
+{
+    if (resposta->isFinished())
+        return Espera::Respondida;
+    // Over the register, which it keeps from a second click meanwhile.
+    QProgressDialog progresso(tr("Aguardando o serviço de rotas..."), tr("Cancelar"), 0, 0,
+                              parentWidget() ? parentWidget() : this);
+    progresso.setObjectName(QStringLiteral("progressoServicoRotas"));
+    progresso.setWindowTitle(windowTitle());
+    progresso.setWindowModality(Qt::WindowModal);
+    progresso.setMinimumDuration(0);
+    progresso.setAutoClose(false);
+    progresso.setAutoReset(false);
+    bool cancelada = false;
+    QEventLoop espera;
+    QTimer prazo;
+    prazo.setSingleShot(true);
+    connect(resposta, &QNetworkReply::finished, &espera, &QEventLoop::quit);
+    connect(&prazo, &QTimer::timeout, &espera, &QEventLoop::quit);
+    connect(&progresso, &QProgressDialog::canceled, &espera, [&] {
+        cancelada = true;
+        espera.quit();
+    });
+    connect(&progresso, &QDialog::rejected, &espera, [&] {
+        cancelada = true;
+        espera.quit();
+    });
+    prazo.start(prazoResposta);
+    progresso.show();
+    espera.exec();
+    if (resposta->isFinished())
+        return Espera::Respondida;
+    resposta->abort();
+    return cancelada ? Espera::Cancelada : Espera::Esgotada;
 }
 
 void frmCadRotaEmbarcadaMapa::ReplyFinished(QNetworkReply* reply)

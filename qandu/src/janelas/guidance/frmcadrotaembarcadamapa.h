@@ -48,6 +48,10 @@ public:
     // Null: the web engine.
     static void setFabricaVisor(FabricaVisor fabrica);
 
+    // Longest wait for an answer of the route-drawing service.
+    static constexpr int PRAZO_RESPOSTA_PADRAO_MS = 30000;
+    static void setPrazoResposta(int ms);
+
 public slots:
     bool RetAssociaMapa();
     void reject() override;
@@ -65,10 +69,15 @@ private slots:
 private:
     void montarForm();
     void pedirToken(const DadosMapa& dados);
+    enum class Espera { Respondida, Cancelada, Esgotada };
+    // Waits for the answer under a progress box that can cancel it, at most prazoResposta;
+    // an unanswered request is aborted.
+    Espera aguardar(QNetworkReply* resposta);
     // Route query, once per window.
     void consultarRota();
 
     static FabricaVisor fabrica;
+    static int prazoResposta;
 
     QString token;
     QString codigoIdioma;

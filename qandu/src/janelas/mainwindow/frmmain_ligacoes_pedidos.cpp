@@ -67,6 +67,9 @@
 #define PEDIDO(emissor, Classe, sinal) connect(emissor, &Classe::sinal, tcpPrincipal, &tcpClient::sinal)
 #define PEDIDO_COMO(emissor, Classe, sinal, operacao) \
     connect(emissor, &Classe::sinal, tcpPrincipal, &tcpClient::operacao)
+// A window that acts on its own requests refused before they were sent.
+#define NAO_ENVIADO(receptor, Classe) \
+    connect(tcpPrincipal, &tcpClient::comandoNaoEnviado, receptor, &Classe::comandoNaoEnviado)
 
 // Made as soon as the dialog exists.
 void frmMain::ligarPedidosRotaEmbarcada()
@@ -229,6 +232,7 @@ void frmMain::ligarPedidos()
     PEDIDO(rota, frmCadRota, getPontosRota);
     PEDIDO_COMO(rota, frmCadRota, inserirRota, inserirRota2);
     PEDIDO(rota, frmCadRota, excluirRota);
+    NAO_ENVIADO(rota, frmCadRota);
 
     // frmCadArea.
     PEDIDO(area, frmCadArea, getAreas);
@@ -595,6 +599,7 @@ void frmMain::ligarPedidos()
 
     // frmConfigurarIconeVeiculo.
     PEDIDO(configurarIconeVeiculo, frmConfigurarIconeVeiculo, configurarCorIconeVeiculos);
+    NAO_ENVIADO(configurarIconeVeiculo, frmConfigurarIconeVeiculo);
 
     // The main window itself.
     PEDIDO(this, frmMain, enviarFormularioZolb);

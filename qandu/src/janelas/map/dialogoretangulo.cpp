@@ -27,6 +27,13 @@ QLineEdit* campo(QWidget* dono, const QString& nome, int largura)
 void grausParaTextos(double valor, QString* graus, QString* minutos, QString* segundos)
 {
     const double v = std::fabs(valor);
+    // No degree is that large: a value off the globe shows empty fields.
+    if (!(v <= 180.0)) {
+        graus->clear();
+        minutos->clear();
+        segundos->clear();
+        return;
+    }
     const int g = static_cast<int>(v);
     const int m = static_cast<int>((v - g) * 60.0);
     const float s = static_cast<float>(((v - g) * 60.0 - m) * 60.0);

@@ -170,7 +170,19 @@ void frmConfigurarIconeVeiculo::comandoRecusado(uint16_t nrComando, uint16_t nrT
     const stComando pedido = conf->getComando(nrTicket);
     if (nrComando != CMD_COR_ICONE || pedido.solicitante != this)
         return;
-    const QHash<uint32_t, uint8_t> anteriores = tirarPendente(nrTicket);
+    desfazer(tirarPendente(nrTicket));
+}
+
+void frmConfigurarIconeVeiculo::comandoNaoEnviado(QObject* solicitante, uint16_t nrComando, const QString&)
+{
+    // Refused while being sent: the change is the last one made.
+    if (nrComando != CMD_COR_ICONE || solicitante != this || pendentes.isEmpty())
+        return;
+    desfazer(pendentes.takeLast().second);
+}
+
+void frmConfigurarIconeVeiculo::desfazer(const QHash<uint32_t, uint8_t>& anteriores)
+{
     for (auto it = anteriores.cbegin(); it != anteriores.cend(); ++it)
         conf->atuCorIconeVeiculo(it.value(), it.key());
     if (isVisible())

@@ -41,6 +41,8 @@ public slots:
     void configurarCorIconeVeiculosOk(uint16_t nrTicket);
     // A refused change gives the vehicles back the codes they had.
     void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString& erro);
+    // So does a change the connection did not send.
+    void comandoNaoEnviado(QObject* solicitante, uint16_t nrComando, const QString& motivo);
     void on_tbtnFiltrar_clicked();
     void on_tbtnFiltroLimpar_clicked();
     void on_btnAlterarIcone_clicked();
@@ -48,6 +50,8 @@ public slots:
 private:
     // The previous codes of a change awaiting its answer, found again by its ids.
     QHash<uint32_t, uint8_t> tirarPendente(uint16_t nrTicket);
+    // Gives the vehicles back the codes they had.
+    void desfazer(const QHash<uint32_t, uint8_t>& anteriores);
 
     cliConf* conf;
     QList<QPair<QList<uint32_t>, QHash<uint32_t, uint8_t>>> pendentes;

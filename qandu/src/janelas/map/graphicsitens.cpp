@@ -38,6 +38,12 @@ int pixelY(double latitude, double cy, uint64_t zoom)
     return deslocamento((cy - latitude) * 600.0 / vao) + 300;
 }
 
+bool coordenadaNoMapa(double latitude, double longitude)
+{
+    return std::isfinite(latitude) && std::isfinite(longitude) && std::fabs(latitude) <= 90.0
+           && std::fabs(longitude) <= 180.0;
+}
+
 graphicsLinha::graphicsLinha(QGraphicsScene* cena, graphicsViewMapa* view) : viewMapa(view)
 {
     if (cena)
@@ -64,14 +70,19 @@ graphicsLinhaDistancia::~graphicsLinhaDistancia() = default;
 
 namespace {
 
-// The rectangle from the pixel of corner 1, right and down by the size of both corners.
-QRectF retanguloCantos(double lat1, double lon1, double lat2, double lon2, double cx, double cy, uint64_t zoom)
+// The rectangle from the pixel of corner 1, right and down by the size of both corners;
+// false, and the rectangle untouched, when a corner is not on the map.
+bool retanguloCantos(double lat1, double lon1, double lat2, double lon2, double cx, double cy, uint64_t zoom,
+                     QRectF& retangulo)
 {
+    if (!coordenadaNoMapa(lat1, lon1) || !coordenadaNoMapa(lat2, lon2))
+        return false;
     const int x1 = pixelX(lon1, cx, zoom);
     const int y1 = pixelY(lat1, cy, zoom);
     const int x2 = pixelX(lon2, cx, zoom);
     const int y2 = pixelY(lat2, cy, zoom);
-    return QRectF(x1, y1, std::abs(x1 - x2), std::abs(y1 - y2));
+    retangulo = QRectF(x1, y1, std::abs(x1 - x2), std::abs(y1 - y2));
+    return true;
 }
 
 } // namespace
@@ -86,8 +97,10 @@ graphicsImagemPontoReferencia::~graphicsImagemPontoReferencia() = default;
 
 void graphicsImagemPontoReferencia::ajustarPosicao(double cx, double cy, uint64_t zoom)
 {
-    setRect(retanguloCantos(pore.getPorelatitude1(), pore.getPorelongitude1(), pore.getPorelatitude2(),
-                            pore.getPorelongitude2(), cx, cy, zoom));
+    QRectF r;
+    if (retanguloCantos(pore.getPorelatitude1(), pore.getPorelongitude1(), pore.getPorelatitude2(),
+                        pore.getPorelongitude2(), cx, cy, zoom, r))
+        setRect(r);
 }
 
 graphicsImagemArea::graphicsImagemArea(QGraphicsScene*, graphicsViewMapa* view) : viewMapa(view)
@@ -101,7 +114,8 @@ void graphicsImagemArea::ajustarPosicao(double cx, double cy, uint64_t zoom)
 {
     poligono.clear();
     for (const ponto& p : pontos)
-        poligono.append(QPointF(pixelX(p.x, cx, zoom), pixelY(p.y, cy, zoom)));
+        if (coordenadaNoMapa(p.y, p.x))
+            poligono.append(QPointF(pixelX(p.x, cx, zoom), pixelY(p.y, cy, zoom)));
     setPolygon(poligono);
     if (scene())
         scene()->advance();
@@ -122,6 +136,8 @@ graphicsImagemItem::~graphicsImagemItem() = default;
 
 void graphicsImagemItem::ajustarPosicao(double cx, double cy, uint64_t zoom)
 {
+    if (!coordenadaNoMapa(ponto::y, ponto::x))
+        return;
     setPos(pixelX(ponto::x, cx, zoom), pixelY(ponto::y, cy, zoom));
 }
 
@@ -148,6 +164,8 @@ graphicsPonto::~graphicsPonto() = default;
 
 void graphicsPonto::ajustarPosicao(double cx, double cy, uint64_t zoom)
 {
+    if (!coordenadaNoMapa(ponto::y, ponto::x))
+        return;
     setPos(pixelX(ponto::x, cx, zoom) - 4, pixelY(ponto::y, cy, zoom) - 4);
 }
 
@@ -188,8 +206,10 @@ graphicsImagemAreaYmr::~graphicsImagemAreaYmr() = default;
 
 void graphicsImagemAreaYmr::ajustarPosicao(double cx, double cy, uint64_t zoom)
 {
-    setRect(retanguloCantos(areaYmr.getAreymrlatitude1(), areaYmr.getAreymrlongitude1(),
-                            areaYmr.getAreymrlatitude2(), areaYmr.getAreymrlongitude2(), cx, cy, zoom));
+    QRectF r;
+    if (retanguloCantos(areaYmr.getAreymrlatitude1(), areaYmr.getAreymrlongitude1(), areaYmr.getAreymrlatitude2(),
+                        areaYmr.getAreymrlongitude2(), cx, cy, zoom, r))
+        setRect(r);
 }
 
 graphicsSceneMapa::graphicsSceneMapa(QObject* parent) : QGraphicsScene(parent)

@@ -26,6 +26,9 @@ class sMapa;
 // the offset from the centre is cut toward zero.
 int pixelX(double longitude, double cx, uint64_t zoom);
 int pixelY(double latitude, double cy, uint64_t zoom);
+// A position the map draws: both coordinates finite, the latitude within 90 degrees and
+// the longitude within 180 degrees of zero.
+bool coordenadaNoMapa(double latitude, double longitude);
 
 // Item kinds, as QGraphicsItem::UserType plus these numbers.
 enum TipoItemMapa {

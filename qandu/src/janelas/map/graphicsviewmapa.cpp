@@ -70,7 +70,8 @@ graphicsPontoLinhas* graphicsViewMapa::criarPontoRota(const QString& nome, uint3
 void graphicsViewMapa::ligarPontos(graphicsPontoLinhas* a, graphicsPontoLinhas* b, double cx, double cy,
                                    uint64_t zoom)
 {
-    if (!a || !b)
+    // A segment is laid only between two points on the map.
+    if (!a || !b || !coordenadaNoMapa(a->ponto::y, a->ponto::x) || !coordenadaNoMapa(b->ponto::y, b->ponto::x))
         return;
     if (!a->linhaSeguinte) {
         auto* linha = new graphicsLinhaPontos(cena, this, a, b);

@@ -167,7 +167,10 @@ void sMapa::getPontosAreaOk(uint16_t nrTicket, uint32_t areoid, const QList<doub
     }
     const sMapaServidor* s = servMapaAtual;
     const int n = qMin(latitudes.size(), longitudes.size());
+    // A vertex off the map is left out of the polygon.
     for (int i = 0; i < n; ++i) {
+        if (!coordenadaNoMapa(latitudes.at(i), longitudes.at(i)))
+            continue;
         int px = 0, py = 0;
         grauParaPixel(latitudes.at(i), longitudes.at(i), s->CX, s->CY, s->Z, px, py);
         a->poligono.append(QPointF(px, py));
@@ -181,9 +184,9 @@ void sMapa::getPontosAreaOk(uint16_t nrTicket, uint32_t areoid, const QList<doub
     } else {
         a->hide();
     }
-    if (areoid == ultimaAreaExibida && n > 0) {
-        servMapaAtual->CX = longitudes.at(0);
-        servMapaAtual->CY = latitudes.at(0);
+    if (areoid == ultimaAreaExibida && !a->pontos.isEmpty()) {
+        servMapaAtual->CX = a->pontos.first().x;
+        servMapaAtual->CY = a->pontos.first().y;
         servMapaAtual->Z = ZOOM_EXIBIR;
         getMapaImagem();
     }
@@ -347,9 +350,23 @@ void sMapa::exibirAreaYmr(const QList<uint32_t>& ids)
 {
     const sMapaServidor* s = servMapaAtual;
     dadosAreaYmr ultimo;
+    bool centro = false;
     for (uint32_t id : ids) {
         const dadosAreaYmr r = conf->getAreaYmr(id);
-        ultimo = r;
+        const bool canto1 = coordenadaNoMapa(r.getAreymrlatitude1(), r.getAreymrlongitude1());
+        if (canto1) {
+            ultimo = r;
+            centro = true;
+        }
+        // An area with a corner off the map is not drawn, nor kept from before.
+        if (!canto1 || !coordenadaNoMapa(r.getAreymrlatitude2(), r.getAreymrlongitude2())) {
+            for (int i = 0; i < lstAreasYmr.size(); ++i)
+                if (lstAreasYmr.at(i)->areaYmr.getAreymroid() == r.getAreymroid()) {
+                    delete lstAreasYmr.takeAt(i);
+                    break;
+                }
+            continue;
+        }
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         grauParaPixel(r.getAreymrlatitude1(), r.getAreymrlongitude1(), s->CX, s->CY, s->Z, x1, y1);
         grauParaPixel(r.getAreymrlatitude2(), r.getAreymrlongitude2(), s->CX, s->CY, s->Z, x2, y2);
@@ -373,7 +390,7 @@ void sMapa::exibirAreaYmr(const QList<uint32_t>& ids)
             item->hide();
         }
     }
-    if (!ids.isEmpty()) {
+    if (centro) {
         servMapaAtual->CX = ultimo.getAreymrlongitude1();
         servMapaAtual->CY = ultimo.getAreymrlatitude1();
         servMapaAtual->Z = ZOOM_EXIBIR;

@@ -213,6 +213,14 @@ void sMapa::exibirPontosReferencia(const QList<dadosPontoReferencia>& pontos)
             longitude = lon1;
             valido = true;
         }
+        // A point with a corner off the map is not drawn, nor kept from before.
+        if (!coordenadaNoMapa(lat1, lon1) || !coordenadaNoMapa(pore.getPorelatitude2(), pore.getPorelongitude2())) {
+            if (graphicsImagemPontoReferencia* antigo = existentes.take(pore.getPoreoid())) {
+                lstPontosReferencia.removeOne(antigo);
+                delete antigo;
+            }
+            continue;
+        }
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         grauParaPixel(lat1, lon1, s->CX, s->CY, s->Z, x1, y1);
         grauParaPixel(pore.getPorelatitude2(), pore.getPorelongitude2(), s->CX, s->CY, s->Z, x2, y2);

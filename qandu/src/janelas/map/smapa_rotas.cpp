@@ -66,6 +66,9 @@ void sMapa::marcarModo(QAction* desenho)
 void sMapa::inserirPontoRota(const QString& descricao, uint32_t raio, double latit, double longit, bool mostrarLinha,
                              bool mostrarJanela)
 {
+    // A position off the map adds no point and leaves the frame.
+    if (!coordenadaNoMapa(latit, longit))
+        return;
     sMapaServidor* s = servMapaAtual;
     graphicsPontoLinhas* p = view->criarPontoRota(descricao, raio, longit, latit, s->CX, s->CY, s->Z, mostrarLinha);
     if (ultimoPontoRota)
@@ -248,7 +251,15 @@ void sMapa::carregarRelatorioPosicoes()
     const QList<QStringList> linhas = conf->getRelatorioPosicoes();
     for (int i = 1; i < linhas.size(); ++i) {
         const QStringList& l = linhas.at(i);
-        inserirPontoRota(l.value(0), 0, l.value(5).toDouble(), l.value(6).toDouble(), true, false);
+        // A position without a number (the cache keeps one that is not a number as none)
+        // or off the map is not drawn.
+        bool latitudeOk = false;
+        bool longitudeOk = false;
+        const double latitude = l.value(5).toDouble(&latitudeOk);
+        const double longitude = l.value(6).toDouble(&longitudeOk);
+        if (!latitudeOk || !longitudeOk || !coordenadaNoMapa(latitude, longitude))
+            continue;
+        inserirPontoRota(l.value(0), 0, latitude, longitude, true, false);
         QColor cor = Qt::blue;
         if (l.value(12) >= QLatin1String("1"))
             cor = Qt::green;

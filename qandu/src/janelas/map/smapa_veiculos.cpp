@@ -80,8 +80,11 @@ QString sMapa::descricaoVeiculo(const graphicsImagemVeiculo* item) const
     return textoVeiculo(conf->getVeiculo(item->veioid), item->posicao);
 }
 
+// A position off the map neither makes an icon nor moves one.
 void sMapa::posicionarVeiculo(const dadosVeiculo_posicao& veip)
 {
+    if (!coordenadaNoMapa(veip.getVeiplatitude(), veip.getVeiplongitude()))
+        return;
     const uint32_t veioid = veip.getVeipveioid();
     const dadosVeiculo* v = conf->veiculoGuardado(veioid);
     int px = 0;
@@ -178,10 +181,13 @@ void sMapa::verMapa(double latitude, double longitude, bool mostrarJanela)
     verMapa(latitude, longitude, mostrarJanela, 1220);
 }
 
+// A position off the map keeps the centre.
 void sMapa::verMapa(double latitude, double longitude, bool mostrarJanela, uint64_t zoom)
 {
-    servMapaAtual->CX = longitude;
-    servMapaAtual->CY = latitude;
+    if (coordenadaNoMapa(latitude, longitude)) {
+        servMapaAtual->CX = longitude;
+        servMapaAtual->CY = latitude;
+    }
     if (zoom < servMapaAtual->Z)
         servMapaAtual->Z = zoom;
     getMapaImagem();

@@ -115,6 +115,8 @@ void frmVeiculo::mostrarVeiculo(uint32_t id, const QList<uint32_t>& lstatg, bool
     SDEBUG(1, "mostrarVeiculo() veioid=%d\n", static_cast<int>(id));
     if (id == 0)
         return;
+    // A refresh of the vehicle shown keeps what its security screens show.
+    const bool atualizacao = !abrirAba && id == veioid;
     veioid = id;
     const dadosVeiculo veiculo = conf->getVeiculo(veioid);
     setWindowTitle(veiculo.getPlaca());
@@ -159,13 +161,13 @@ void frmVeiculo::mostrarVeiculo(uint32_t id, const QList<uint32_t>& lstatg, bool
     carregarAcessorios(veiculo);
     carregarSensores(veiculo, lstatg);
     carregarAtuadores(veiculo);
-    verificarTeclado();
+    verificarTeclado(atualizacao);
     verificarClasse(veiculo);
 
-    if (abrirAba) {
+    if (abrirAba)
         tabWidget->setCurrentIndex(aba ? tabWidget->indexOf(aba) : tabWidget->indexOf(tabDados));
+    if (!atualizacao)
         limparTelaSeguranca();
-    }
 
     mostrarEventos(veioid);
 
@@ -222,7 +224,7 @@ void frmVeiculo::limparDados()
     SDEBUG(1, " %s\n", "limparDados()");
     for (QLineEdit* edit : {ledtPlaca, ledtCor, ledtModelo, ledtEqModelo, ledtCliente, ledtVelocidade, ledtHodometro,
                             ledtRpm, ledtBateria, ledtHorimetro, ledtMotorista, ledtData, ledtLatitude, ledtLongitude,
-                            ledtUf, ledtMunicipio, ledtRua, ledtReferencia, ledtSenha, ledtContraSenha})
+                            ledtUf, ledtMunicipio, ledtRua, ledtReferencia})
         edit->clear();
     lblCaracteres->setText(tr("Caracteres : 0"));
 }

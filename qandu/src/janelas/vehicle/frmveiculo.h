@@ -136,7 +136,8 @@ private:
     void carregarImagemStatus(const dadosVeiculo& veiculo);
     QString gerarPontoReferenciaProximo();
     QString buscarNomeMotorista(uint32_t motologin, uint32_t veioid);
-    void verificarTeclado();
+    // manterRespostas: a refresh of the vehicle shown keeps the groups its answers opened.
+    void verificarTeclado(bool manterRespostas);
     void verificarEquipamento(uint8_t flag);
     void verificarClasse(const dadosVeiculo& veiculo);
     void mostrarEventos(uint32_t veioid);
@@ -183,6 +184,10 @@ private:
     QLabel* lblVeiculoMapaVormdt = nullptr;
     double latitudeSenha = 0;
     double longitudeSenha = 0;
+    // Vehicle of the decoded spot on the security screens; 0 once they are cleared.
+    uint32_t veioidSenha = 0;
+    // Vehicle the last map of a decoded spot was asked for.
+    uint32_t veioidMapa = 0;
     uint32_t alarmeDecodificado = 0;
     sFrameEvento* frameAlertas = nullptr;
     sFrameEvento* frameTextoLivre = nullptr;

@@ -101,13 +101,8 @@ void frmVeiculo::carregarDados(const dadosVeiculo& veiculo)
     escreverCampo(ledtCliente, cliente.clinome);
 
     QLineEdit* const digitais[] = {ledtTd1Valor, ledtTd2Valor, ledtTd3Valor, ledtUm1Valor, ledtUm2Valor, ledtUm3Valor};
-    if (posicao.veipveioid == 0) {
-        // No position cached: no readings to show.
-        for (QLineEdit* e : {ledtAd1Valor, ledtAd2Valor, ledtAd3Valor})
-            e->clear();
-        for (QLineEdit* e : digitais)
-            e->clear();
-    } else if (posicao.veipsatelite == 2) {
+    // A vehicle without a cached position shows the readings of a record of zeros.
+    if (posicao.veipsatelite == 2) {
         for (QLineEdit* e : {ledtVelocidade, ledtHodometro, ledtRpm, ledtBateria, ledtHorimetro, ledtAd1Valor,
                              ledtAd2Valor, ledtAd3Valor})
             escreverCampo(e, semLeitura);
@@ -229,7 +224,7 @@ void frmVeiculo::getMotoristaOk(uint16_t nrTicket, QString motonome)
     ledtMotorista->setText(motonome);
 }
 
-void frmVeiculo::verificarTeclado()
+void frmVeiculo::verificarTeclado(bool manterRespostas)
 {
     const int atual = tabWidget->currentIndex();
     const QIcon icone(QStringLiteral(":/main/imagens/234.png"));
@@ -243,9 +238,11 @@ void frmVeiculo::verificarTeclado()
     const bool hy730 = tem(224) && equipModelo == 22;
     QWidget* const grupos[] = {grpSenha, grpSenha900, frame, grpDadosPosicao, grpOpSolicitada, btnGerarSenha900,
                                grpGeraContraSenhaQb900, grpMotoristaPadrao, OperacaoSolicitadaQ7P};
-    auto mostrar = [&grupos](std::initializer_list<QWidget*> visiveis) {
+    // Groups in mantidos keep their visibility.
+    auto mostrar = [&grupos](const QList<QWidget*>& visiveis, const QList<QWidget*>& mantidos = {}) {
         for (QWidget* g : grupos)
-            g->setVisible(std::find(visiveis.begin(), visiveis.end(), g) != visiveis.end());
+            if (!mantidos.contains(g))
+                g->setVisible(visiveis.contains(g));
     };
     const int seguranca = tabWidget->indexOf(tabSegurancaAtuacao);
     if (tem(235) || tem(236) || tem(238) || tem(239)) {
@@ -253,7 +250,10 @@ void frmVeiculo::verificarTeclado()
         mostrar({grpSenha});
     } else if (tem(224) && !hy730) {
         tabWidget->setTabEnabled(seguranca, true);
-        mostrar({grpSenha900, frame, grpDadosPosicao, grpOpSolicitada, btnGerarSenha900});
+        // The decode and counter-password answers open these two.
+        const QList<QWidget*> respostas{grpGeraContraSenhaQb900, grpMotoristaPadrao};
+        mostrar({grpSenha900, frame, grpDadosPosicao, grpOpSolicitada, btnGerarSenha900},
+                manterRespostas ? respostas : QList<QWidget*>());
     } else if (tem(203)) {
         tabWidget->setTabEnabled(seguranca, true);
         mostrar({grpSenha900, frame, grpDadosPosicao, btnGerarSenha900, OperacaoSolicitadaQ7P});

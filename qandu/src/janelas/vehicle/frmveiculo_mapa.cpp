@@ -27,7 +27,11 @@ void frmVeiculo::reportOk(uint16_t nrTicket, tcpClient* tcpcTemp)
     SDEBUG(1, " %s\n", "reportOk()");
     if (conf->getComando(nrTicket).solicitante != this || !tcpcTemp)
         return;
+    // The decoded spot must still be on the screens of the vehicle shown.
+    if (veioidSenha == 0 || veioidSenha != veioid)
+        return;
     SDEBUG(1, " %s\n", "continuando");
+    veioidMapa = veioidSenha;
     tcpcTemp->getMapaImagem(this, latitudeSenha, longitudeSenha, ZOOM_MAPA, LADO_MAPA, LADO_MAPA);
 }
 
@@ -36,6 +40,11 @@ void frmVeiculo::getMapaImagemOk(uint16_t nrTicket, QString cidade, QString uf, 
     SDEBUG(1, " %s\n", "getMapaImagemOk()");
     if (conf->getComando(nrTicket).solicitante != this)
         return;
+    // The request carries no vehicle: the map lands only on the one it was asked for.
+    if (veioidMapa == 0 || veioidMapa != veioid) {
+        SDEBUG(1, " mapa do veiculo %u descartado (mostrado %u)\n", unsigned(veioidMapa), unsigned(veioid));
+        return;
+    }
     const QPixmap marcador(QStringLiteral(":/main/imagens/veiculo250px.png"));
     escreverCampo(edtMunicipioPosicao, cidade);
     escreverCampo(edtUfPosicao, uf);

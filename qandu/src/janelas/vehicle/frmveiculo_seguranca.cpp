@@ -30,9 +30,12 @@ void frmVeiculo::informar(const QString& texto)
 void frmVeiculo::limparTelaSeguranca()
 {
     SDEBUG(1, " %s\n", "limparTelaSeguranca()");
-    for (QLineEdit* edit : {ledtSenha900, edtDataPosicao, edtMunicipioPosicao, edtUfPosicao, edtPtoRefPosicao,
-                            edtLatitudePosicao, edtLongitudePosicao})
+    for (QLineEdit* edit : {ledtSenha, ledtContraSenha, ledtSenha900, edtDataPosicao, edtMunicipioPosicao, edtUfPosicao,
+                            edtPtoRefPosicao, edtLatitudePosicao, edtLongitudePosicao})
         edit->clear();
+    // A map still on its way belongs to the screens cleared here.
+    veioidSenha = 0;
+    veioidMapa = 0;
     for (QLabel* rotulo : {lblTextOp01, lblPixOp01, lblImagemMapa, lblVeiculoMapa})
         rotulo->clear();
     for (QAbstractButton* b : {static_cast<QAbstractButton*>(chkSegEntrada), static_cast<QAbstractButton*>(chkSegSaida),
@@ -151,6 +154,7 @@ void frmVeiculo::mostrarPosicaoSenha(double latitude, double longitude)
     latitudeSenha = latitude;
     escreverCampo(edtLongitudePosicao, QString::number(longitude, 'f', 2));
     longitudeSenha = longitude;
+    veioidSenha = veioid;
 }
 
 void frmVeiculo::decodificaSenhaOk(uint16_t nrTicket, double latitude, double longitude, uint8_t dia, QString hora,

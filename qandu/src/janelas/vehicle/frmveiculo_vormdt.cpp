@@ -96,6 +96,7 @@ void frmVeiculo::decodificaSenhaOkShared(uint16_t nrTicket, uint8_t dia, QString
     escreverCampo(ledtLongitudeVORMDT, QString::number(longitude, 'g', 6));
     latitudeSenha = latitude;
     longitudeSenha = longitude;
+    veioidSenha = veioid;
     alarmeDecodificado = alarme;
     entradasDecodificadas = entrada;
     saidasDecodificadas = saida;

@@ -9,6 +9,16 @@
 #include <QValidator>
 
 #include "state/cliconf.h"
+#include "core/dadosatuador.h"
+
+namespace {
+
+// Operator and value of a loaded item that no entry of cboEvento offers.
+constexpr int PAPEL_GUARDADO = Qt::UserRole + 1;
+// Largest stored value of such an item offered as a state position; others are shown as typed.
+constexpr int ULTIMA_POSICAO = 9;
+
+} // namespace
 
 sFrameEventoItemAbstract::sFrameEventoItemAbstract(QWidget* parent, cliConf* conf, int tipo, uint8_t reservado)
     : QFrame(parent), conf(conf), tipo(tipo), reservado(reservado)
@@ -98,6 +108,100 @@ void sFrameEventoItemAbstract::montar(bool comFuso, bool comWrp8, QWidget* extra
     connect(btnRem, &QPushButton::clicked, this, &sFrameEventoItemAbstract::btnRemClicked);
 }
 
+bool sFrameEventoItemAbstract::itemGuardado() const
+{
+    return cboEvento && !guardadoEm(cboEvento->currentIndex()).isEmpty();
+}
+
+QStringList sFrameEventoItemAbstract::guardadoEm(int index) const
+{
+    if (index < 0 || index >= cboEvento->count())
+        return {};
+    const QStringList guardado = cboEvento->itemData(index, PAPEL_GUARDADO).toStringList();
+    return guardado.size() == 2 ? guardado : QStringList();
+}
+
+QString sFrameEventoItemAbstract::desconhecido(const QString& codigo) const
+{
+    return tr("Desconhecido (%1)").arg(codigo);
+}
+
+int sFrameEventoItemAbstract::adicionarItemGuardado(const QString& codigo, const QString& operador,
+                                                    const QString& valor)
+{
+    int i = 0;
+    while (i < cboEvento->count() && (cboEvento->itemData(i).toString() != codigo || guardadoEm(i).isEmpty()))
+        ++i;
+    if (i == cboEvento->count()) {
+        bool ok = false;
+        const uint16_t cod = codigo.toUShort(&ok);
+        const dadosAtuador a = ok ? conf->getAtuador(cod) : dadosAtuador();
+        const bool conhecido = ok && cod != 0 && a.atuoid == cod && !a.atudescricao.isEmpty();
+        cboEvento->addItem(conhecido ? a.atudescricao : desconhecido(codigo), codigo);
+    }
+    cboEvento->setItemData(i, QStringList{operador, valor}, PAPEL_GUARDADO);
+    return i;
+}
+
+void sFrameEventoItemAbstract::listarPosicoes(const QString& dado, int ultima, int deslocamento)
+{
+    for (int p = 0; p <= ultima; ++p)
+        cboOperador->addItem(QString::number(p + deslocamento), dado);
+    cboOperador->setCurrentIndex(ultima);
+}
+
+int sFrameEventoItemAbstract::posicaoGuardada(const QString& valor)
+{
+    bool ok = false;
+    const int n = valor.toInt(&ok);
+    return ok && n >= 0 && n <= ULTIMA_POSICAO && QString::number(n) == valor ? n : -1;
+}
+
+bool sFrameEventoItemAbstract::prepararItemGuardado(int index)
+{
+    const QStringList guardado = guardadoEm(index);
+    if (guardado.isEmpty())
+        return false;
+    letra = 0;
+    codigo = 0;
+    const QString& operador = guardado.at(0);
+    const QString& valor = guardado.at(1);
+    // A state letter with a small value: a position, as the owners that write positions expect.
+    const bool estado = operador.size() == 1 && operador.at(0).isLetter();
+    const int posicao = estado ? posicaoGuardada(valor) : -1;
+    if (posicao >= 0) {
+        listarPosicoes(operador, posicao, 0);
+        return true;
+    }
+    // What the value means is unknown here: shown and written back as stored.
+    cboOperador->addItem(operador, operador);
+    ledValor->setText(valor);
+    ledValor->setReadOnly(true);
+    ledValor->show();
+    return true;
+}
+
+int sFrameEventoItemAbstract::instancia(int i, int n)
+{
+    const QString dado = cboEvento->itemData(i).toString();
+    QString nome = cboEvento->itemText(i);
+    const int branco = nome.lastIndexOf(QLatin1Char(' '));
+    bool numerado = false;
+    if (branco >= 0)
+        nome.midRef(branco + 1).toInt(&numerado);
+    if (numerado)
+        nome.truncate(branco);
+    const QString texto = nome + QLatin1Char(' ') + QString::number(n);
+    int ultima = i;
+    for (int e = i; e < cboEvento->count() && cboEvento->itemData(e).toString() == dado; ++e) {
+        if (cboEvento->itemText(e) == texto)
+            return e;
+        ultima = e;
+    }
+    cboEvento->insertItem(ultima + 1, texto, dado);
+    return ultima + 1;
+}
+
 void sFrameEventoItemAbstract::listarMacrosWrp8(int index)
 {
     if (index < 0 || !cboMacroWrp8)
@@ -124,15 +228,22 @@ void sFrameEventoItemAbstract::prepararWrp8(const QString& valor)
         if (l.size() >= 2)
             cboLayoutWrp8->addItem(QString(l.at(1)).replace(QLatin1Char('^'), QLatin1Char(' ')), l.at(0));
     }
-    if (valor.isEmpty() || cboLayoutWrp8->count() == 0)
+    if (valor.isEmpty())
         return;
+    // A stored layout or macro that is not listed keeps an entry of its own.
     const QStringList partes = valor.split(QLatin1Char('&'));
     int i = cboLayoutWrp8->findData(partes.at(0));
-    if (i < 0)
-        i = 0;
+    if (i < 0) {
+        cboLayoutWrp8->addItem(desconhecido(partes.at(0)), partes.at(0));
+        i = cboLayoutWrp8->count() - 1;
+    }
     cboLayoutWrp8->setCurrentIndex(i);
     listarMacrosWrp8(i);
     const QString tecla = partes.value(1) + QLatin1Char('&') + partes.value(2);
-    const int m = cboMacroWrp8->findData(tecla);
-    cboMacroWrp8->setCurrentIndex(m < 0 ? 0 : m);
+    int m = cboMacroWrp8->findData(tecla);
+    if (m < 0) {
+        cboMacroWrp8->addItem(valor.section(QLatin1Char('&'), 3).replace(QLatin1Char('^'), QLatin1Char(' ')), tecla);
+        m = cboMacroWrp8->count() - 1;
+    }
+    cboMacroWrp8->setCurrentIndex(m);
 }

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class QComboBox;
@@ -47,6 +48,9 @@ public:
     char letraItem() const { return letra; }
     // Code of the item of the last preparation (0 also for the all-sensors entry).
     uint16_t codigoItem() const { return codigo; }
+    // The chosen entry is one the row added for a loaded item that the owner does not offer;
+    // the row shows that item as it was stored.
+    bool itemGuardado() const;
 
 public slots:
     virtual void cboEventoAtivado(int index, const QString& operador = QString(), const QString& valor = QString()) = 0;
@@ -72,11 +76,26 @@ protected:
     void prepararItem(Familia familia, int index, const QString& operador, const QString& valor, const QString& fuso);
     void carregarItem(Familia familia, const QString& streve);
     void listarMacrosWrp8(int index);
+    // Entry of the row's own in cboEvento for a loaded item that no entry offers, one per code,
+    // keeping the stored operator and value; added when missing. Returns its position.
+    int adicionarItemGuardado(const QString& codigo, const QString& operador, const QString& valor);
+    // Operator and value kept by entry index of cboEvento; empty for the owner's entries.
+    QStringList guardadoEm(int index) const;
+    // State positions 0 to ultima in cboOperador, all with datum dado; each shown as the value
+    // it stands for (the position plus deslocamento). The last one is chosen.
+    void listarPosicoes(const QString& dado, int ultima, int deslocamento);
+    // Position that a stored value names, or -1 when it is no small position.
+    static int posicaoGuardada(const QString& valor);
+    QString desconhecido(const QString& codigo) const;
 
     char letra = 0;
     uint16_t codigo = 0;
 
 private:
+    // The stored item of entry index as it was loaded; false for the owner's entries.
+    bool prepararItemGuardado(int index);
+    // Entry of another instance n of the multi-instance item of entry i.
+    int instancia(int i, int n);
     void prepararWrp8(const QString& valor);
     void prepararComparacao(Familia familia, const QString& operador, const QString& valor);
     QPointer<QValidator> validador;

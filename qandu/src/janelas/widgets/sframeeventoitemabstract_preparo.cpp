@@ -56,6 +56,7 @@ void sFrameEventoItemAbstract::prepararItem(Familia familia, int index, const QS
     cboOpcao->hide();
     ledValor->clear();
     ledValor->hide();
+    ledValor->setReadOnly(false);
     trocarValidador(nullptr);
     cboAuxiliar->clear();
     cboAuxiliar->hide();
@@ -67,6 +68,11 @@ void sFrameEventoItemAbstract::prepararItem(Familia familia, int index, const QS
     if (cboLayoutWrp8) {
         cboLayoutWrp8->hide();
         cboMacroWrp8->hide();
+    }
+    if (prepararItemGuardado(index)) {
+        if (ymr)
+            btnAdd->setVisible(tipo != 7);
+        return;
     }
 
     const QString datum = cboEvento->itemData(index).toString();
@@ -99,6 +105,14 @@ void sFrameEventoItemAbstract::prepararItem(Familia familia, int index, const QS
     auto selecionarIndice = [&](int deslocamento) {
         if (temValor)
             cboOperador->setCurrentIndex(valor.toInt() - deslocamento);
+    };
+    // A stored choice that the list does not offer is kept as an entry of its own.
+    auto selecionarOuGuardar = [this](int i, const QString& texto, const QString& dado) {
+        if (i < 0) {
+            cboOperador->addItem(texto, dado);
+            i = cboOperador->count() - 1;
+        }
+        cboOperador->setCurrentIndex(i);
     };
 
     switch (letra) {
@@ -182,8 +196,7 @@ void sFrameEventoItemAbstract::prepararItem(Familia familia, int index, const QS
         }
         if (temValor) {
             const int i = cboOperador->findText(comBrancos(valor), Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (i >= 0)
-                cboOperador->setCurrentIndex(i);
+            selecionarOuGuardar(i, comBrancos(valor), QStringLiteral("M"));
         }
         break;
     }
@@ -201,8 +214,8 @@ void sFrameEventoItemAbstract::prepararItem(Familia familia, int index, const QS
         if (temValor) {
             const int virgula = valor.lastIndexOf(QLatin1Char(','));
             const int i = cboOperador->findData(QStringLiteral("r") + valor.mid(virgula < 0 ? 0 : virgula));
-            if (i >= 0)
-                cboOperador->setCurrentIndex(i);
+            if (i >= 0 || virgula >= 0)
+                selecionarOuGuardar(i, comBrancos(valor.left(virgula)), QStringLiteral("r,") + valor.mid(virgula + 1));
         }
         break;
     }
@@ -228,9 +241,8 @@ void sFrameEventoItemAbstract::prepararItem(Familia familia, int index, const QS
         if (operador == QLatin1String("P"))
             cboOpcao->setCurrentIndex(1);
         if (temValor) {
-            const int i = cboOperador->findData(QStringLiteral("p,") + valor.section(QLatin1Char(','), 0, 0));
-            if (i >= 0)
-                cboOperador->setCurrentIndex(i);
+            const QString dado = QStringLiteral("p,") + valor.section(QLatin1Char(','), 0, 0);
+            selecionarOuGuardar(cboOperador->findData(dado), comBrancos(valor.section(QLatin1Char(','), 1)), dado);
         }
         break;
     }
@@ -245,11 +257,8 @@ void sFrameEventoItemAbstract::prepararItem(Familia familia, int index, const QS
             if (l.size() >= 2)
                 cboOperador->addItem(l.at(1), l.at(0));
         }
-        if (temValor) {
-            const int i = cboOperador->findData(valor);
-            if (i >= 0)
-                cboOperador->setCurrentIndex(i);
-        }
+        if (temValor)
+            selecionarOuGuardar(cboOperador->findData(valor), desconhecido(valor), valor);
         break;
     }
     case 'i':
@@ -287,13 +296,21 @@ void sFrameEventoItemAbstract::carregarItem(Familia familia, const QString& stre
     for (int e = 0; e < cboEvento->count(); ++e) {
         bool dadoOk = false;
         const int dado = cboEvento->itemData(e).toString().toInt(&dadoOk);
-        if (dadoOk && dado >= 0 && static_cast<uint16_t>(dado) == cod && dado <= 0xFFFF) {
+        if (dadoOk && dado >= 0 && static_cast<uint16_t>(dado) == cod && dado <= 0xFFFF && guardadoEm(e).isEmpty()) {
             i = e;
             break;
         }
     }
-    if (i < 0)
+    auto escolher = [this](int e, const QString& op, const QString& val) {
+        cboEvento->setCurrentIndex(e);
+        cboEventoAtivado(e, op, val);
+    };
+    if (i < 0) {
+        // -1 is the owners' "no item".
+        if (partes.at(0) != QLatin1String("-1"))
+            escolher(adicionarItemGuardado(partes.at(0), operador, valor), operador, valor);
         return;
+    }
 
     if (cod == 538) {
         const QString op = operador == QLatin1String("5") ? QStringLiteral("0") : operador;
@@ -301,6 +318,10 @@ void sFrameEventoItemAbstract::carregarItem(Familia familia, const QString& stre
         cboEvento->setCurrentIndex(i);
         cboEventoAtivado(i, op, val);
         cboOperador->setCurrentIndex(op.toInt());
+        if (cboOperador->currentIndex() < 0) {
+            cboOperador->addItem(op, op);
+            cboOperador->setCurrentIndex(cboOperador->count() - 1);
+        }
         cboOpcao->setCurrentIndex(val.toInt());
         return;
     }
@@ -308,12 +329,15 @@ void sFrameEventoItemAbstract::carregarItem(Familia familia, const QString& stre
         const QStringList v = valor.split(QLatin1Char('|'));
         const QString numero = v.value(0);
         const int n = v.value(1).toInt();
-        // The instance entries follow the first one; an instance beyond them loads nothing.
-        const int alvo = i + n - 1;
-        if (n < 1 || alvo >= cboEvento->count() || cboEvento->itemData(alvo).toString().toInt() != cod)
+        if (n < 1) {
+            escolher(adicionarItemGuardado(partes.at(0), operador, valor), operador, valor);
             return;
-        cboEvento->setCurrentIndex(alvo);
-        cboEventoAtivado(alvo, operador, numero);
+        }
+        // The instance entries follow the first one; another instance gets an entry of its own.
+        int alvo = i + n - 1;
+        if (alvo >= cboEvento->count() || cboEvento->itemData(alvo).toString().toInt() != cod)
+            alvo = instancia(i, n);
+        escolher(alvo, operador, numero);
         if (!cboAuxiliar->isHidden())
             cboAuxiliar->setCurrentIndex(qBound(0, n - 1, cboAuxiliar->count() - 1));
         // An unknown operator leaves the comparison empty.
@@ -325,6 +349,5 @@ void sFrameEventoItemAbstract::carregarItem(Familia familia, const QString& stre
         }
         return;
     }
-    cboEvento->setCurrentIndex(i);
-    cboEventoAtivado(i, operador, valor);
+    escolher(i, operador, valor);
 }

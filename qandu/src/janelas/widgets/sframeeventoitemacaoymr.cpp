@@ -47,6 +47,21 @@ void sFrameEventoItemAcaoYmr::cboEventoAtivado(int index, const QString& operado
     cboAuxiliar->hide();
     cboObrigatorio->hide();
 
+    const QStringList guardado = guardadoEm(index);
+    if (!guardado.isEmpty()) {
+        // A loaded item that the owner does not offer: its stored state as a position.
+        letra = 0;
+        codigo = 0;
+        if (tipo == 2 || tipo == 4 || tipo == 6)
+            cboObrigatorio->show();
+        const QString& dado = guardado.at(0);
+        const int valorGuardado = guardado.at(1).toInt();
+        const int deslocamento = valorGuardado > 0 && !dado.isEmpty() && letraDeslocada(dado.at(0)) ? 1 : 0;
+        listarPosicoes(dado, qMax(0, posicaoGuardada(QString::number(valorGuardado - deslocamento))),
+                       deslocamento);
+        return;
+    }
+
     const QString datum = cboEvento->itemData(index).toString();
     dadosAtuador reg = conf->getAtuador(datum.toUShort());
     QString desligado, ligado, terceiro;
@@ -116,7 +131,7 @@ void sFrameEventoItemAcaoYmr::carregar(QString streve)
     const int obrigatorio = partes.at(3).toInt();
     for (int i = 0; i < cboEvento->count(); ++i) {
         bool dadoOk = false;
-        if (cboEvento->itemData(i).toString().toInt(&dadoOk) != cod || !dadoOk)
+        if (cboEvento->itemData(i).toString().toInt(&dadoOk) != cod || !dadoOk || !guardadoEm(i).isEmpty())
             continue;
         cboEvento->setCurrentIndex(i);
         cboEventoAtivado(i, letraTexto, QString::number(valor));
@@ -126,4 +141,11 @@ void sFrameEventoItemAcaoYmr::carregar(QString streve)
         cboObrigatorio->setCurrentIndex(obrigatorio);
         return;
     }
+    // -1 is the owner's "no item".
+    if (partes.at(0) == QLatin1String("-1"))
+        return;
+    const int i = adicionarItemGuardado(partes.at(0), letraTexto, partes.at(2));
+    cboEvento->setCurrentIndex(i);
+    cboEventoAtivado(i, letraTexto, partes.at(2));
+    cboObrigatorio->setCurrentIndex(obrigatorio);
 }

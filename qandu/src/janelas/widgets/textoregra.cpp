@@ -46,6 +46,12 @@ QString item(const sFrameEventoItemAbstract* l, Lado lado, bool aparar)
         return QString();
     if (auto* acao = qobject_cast<const sFrameEventoItemAcaoYmr*>(l))
         return itemAcaoYmr(acao);
+    if (l->itemGuardado()) {
+        // A loaded item that the owner does not offer goes back as it was stored.
+        const QComboBox* op = l->cboOperador;
+        return codigo + QLatin1Char(' ') + op->currentData().toString() + QLatin1Char(' ')
+               + (l->ledValor->isHidden() ? QString::number(op->currentIndex()) : l->ledValor->text());
+    }
 
     const char letra = l->letraItem();
     const int cod = codigo.toInt();
