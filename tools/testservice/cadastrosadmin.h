@@ -114,6 +114,8 @@ struct CadastrosAdmin
     QVector<VeiculoGerenciadoraCadastro> veiculosGerenciadora;
     quint32 proximoId = 900001;                    // ids given to inserts
     QHash<quint32, DetalheMotoristaCadastro> detalhesMotoristas;   // by driver id
+    // Driving-time rule of each driver group (443 to 445); a group not here is on rule 0.
+    QHash<quint32, qint32> regrasGruposMotoristas;
 
     static CadastrosAdmin gerar(const Frota& frota);
 

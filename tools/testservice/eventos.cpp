@@ -52,6 +52,7 @@ void ServicoTeste::setEventosPorSegundo(double r)
         if (r > 0) {
             m_relogioTaxa.restart();
             m_eventosNaTaxa = 0;
+            recomecarPopups();
             m_timerEventos->setInterval(qBound(5, int(1000.0 / r), 100));
         } else {
             pararEventos();
@@ -75,8 +76,21 @@ bool ServicoTeste::iniciarEventos(double porSegundo)
     }
     m_relogioTaxa.start();
     m_eventosNaTaxa = 0;
+    recomecarPopups();
     m_timerEventos->start(qBound(5, int(1000.0 / r), 100));
     return true;
+}
+
+void ServicoTeste::setPopupsPorMinuto(double r)
+{
+    m_opcoes.popupsPorMinuto = std::isfinite(r) ? qMax(0.0, r) : 0.0;
+    recomecarPopups();
+}
+
+void ServicoTeste::recomecarPopups()
+{
+    m_relogioPopups.start();
+    m_popupsNaTaxa = 0;
 }
 
 void ServicoTeste::pararEventos()
@@ -98,6 +112,7 @@ void ServicoTeste::tickEventos()
         // The rate counts from the moment a client listens.
         m_relogioTaxa.restart();
         m_eventosNaTaxa = 0;
+        recomecarPopups();
         return;
     }
     const qint64 devidos = qint64(std::floor(m_opcoes.eventosPorSegundo * double(m_relogioTaxa.elapsed()) / 1000.0));
@@ -108,6 +123,12 @@ void ServicoTeste::tickEventos()
             break;
         ++m_eventosNaTaxa;
     }
+    // Popups at their own rate; after a stall one, not the backlog.
+    const qint64 popups = qint64(std::floor(m_opcoes.popupsPorMinuto * double(m_relogioPopups.elapsed()) / 60000.0));
+    if (popups - m_popupsNaTaxa > 1)
+        m_popupsNaTaxa = popups - 1;
+    if (m_popupsNaTaxa < popups && eventosAtivos() && enviarEventoFrota(TipoEventoVivo::Popup) >= 0)
+        ++m_popupsNaTaxa;
 }
 
 TipoEventoVivo ServicoTeste::sortearTipoEvento()
@@ -119,7 +140,7 @@ TipoEventoVivo ServicoTeste::sortearTipoEvento()
     } PADRAO[] = {
         {TipoEventoVivo::Posicao, 60},           {TipoEventoVivo::NovaOcorrencia, 10},
         {TipoEventoVivo::AtualizacaoOcorrencia, 10}, {TipoEventoVivo::AtualizacaoCliente, 3},
-        {TipoEventoVivo::AtualizacaoVeiculo, 5}, {TipoEventoVivo::Popup, 4},
+        {TipoEventoVivo::AtualizacaoVeiculo, 5}, {TipoEventoVivo::Popup, 0},
         {TipoEventoVivo::Notificacao, 8},        {TipoEventoVivo::RemocaoCliente, 0},
         {TipoEventoVivo::RemocaoVeiculo, 0},
     };

@@ -713,7 +713,8 @@ Frota Frota::gerar(const ParametrosFrota& parametros)
             p.veiphorimetro = quint32(sq.entre(100, 60000));
             p.veipmotoristalogin =
                 sq.chance(600) ? loginsDoCliente[ci][int(sq.ate(quint32(loginsDoCliente[ci].size())))] : 0;
-            p.veipBateria2 = sq.chance(300) ? QStringLiteral("%1.%2V").arg(sq.entre(11, 13)).arg(sq.ate(10))
+            // Volts, the number alone: the client adds the unit.
+            p.veipBateria2 = sq.chance(300) ? QStringLiteral("%1.%2").arg(sq.entre(11, 13)).arg(sq.ate(10))
                                             : QString();
             p.veipGps2 = sq.chance(200) ? QStringLiteral("3D") : QString();
             if (frio) {

@@ -112,7 +112,8 @@ int main(int argc, char* argv[])
     // The password is never printed.
     saida << "Escutando em 127.0.0.1:" << servico.porta() << "\n"
           << "login: " << opcoes.login << QStringLiteral("  veículos: ") << opcoes.veiculos
-          << "  semente: " << opcoes.semente << "  eventos/s: " << opcoes.eventosPorSegundo << "\n";
+          << "  semente: " << opcoes.semente << "  eventos/s: " << opcoes.eventosPorSegundo
+          << "  popups/min: " << opcoes.popupsPorMinuto << "\n";
     const Frota& frota = servico.frota();
     saida << "frota: " << frota.clientes.size() << " clientes, " << frota.veiculos.size() << QStringLiteral(" veículos, ")
           << frota.ocorrencias.size() << QStringLiteral(" ocorrências abertas, referência ")

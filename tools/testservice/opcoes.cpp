@@ -15,6 +15,7 @@ namespace {
 const int VEICULOS_MAXIMO = 30000;
 const double OCORRENCIAS_TOTAL_MAXIMO = 150000.0;
 const double EVENTOS_MAXIMO = 10000.0;
+const double POPUPS_MAXIMO = 6000.0;
 const double OCORRENCIAS_MAXIMO = 100.0;
 const double PROBABILIDADE_FALHA_PADRAO = 0.05;
 
@@ -33,6 +34,8 @@ void definir(QCommandLineParser& p)
                  QStringLiteral("s")});
     p.addOption({QStringLiteral("events-per-second"),
                  QStringLiteral("Eventos ao vivo por segundo (padrão: 0)."), QStringLiteral("r")});
+    p.addOption({QStringLiteral("popups-per-minute"),
+                 QStringLiteral("Popups por minuto entre os eventos ao vivo (padrão: 1)."), QStringLiteral("r")});
     p.addOption({QStringLiteral("occurrences-per-vehicle"),
                  QStringLiteral("Média de ocorrências abertas por veículo (padrão: 3)."), QStringLiteral("m")});
     p.addOption({QStringLiteral("reference-time"),
@@ -148,6 +151,14 @@ bool lerOpcoes(const QStringList& argumentos, OpcoesServico* opcoes, QString* er
                              .arg(p.value(QStringLiteral("events-per-second")))
                              .arg(EVENTOS_MAXIMO));
         o.eventosPorSegundo = r;
+    }
+    if (p.isSet(QStringLiteral("popups-per-minute"))) {
+        const double r = p.value(QStringLiteral("popups-per-minute")).toDouble(&ok);
+        if (!ok || !std::isfinite(r) || r < 0 || r > POPUPS_MAXIMO)
+            return falha(QStringLiteral("Taxa de popups inválida: %1 (use 0 a %2)")
+                             .arg(p.value(QStringLiteral("popups-per-minute")))
+                             .arg(POPUPS_MAXIMO));
+        o.popupsPorMinuto = r;
     }
     if (p.isSet(QStringLiteral("occurrences-per-vehicle"))) {
         const double m = p.value(QStringLiteral("occurrences-per-vehicle")).toDouble(&ok);

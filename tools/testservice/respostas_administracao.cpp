@@ -61,7 +61,17 @@ QList<Resposta> ServicoTeste::respostaAdministracao(const Quadro& q)
     case 442:
     case 465:
         return respostaRegrasTempoDirecao(q);
+    // Driver groups of a rule (-1: every group) and a group moved to a rule.
+    case 443:
+    case 444: {
+        const qint32 regra = qint32(q.bloco.lerU32(0));
+        for (const GrupoMotoristaCadastro& g : c.gruposMotoristas)
+            if (!g.mogrexcluido && (regra == -1 || c.regrasGruposMotoristas.value(g.mogroid) == regra))
+                e << Bloco().u32(g.mogroid).texto(g.mogrnome);
+        return arrays(e);
+    }
     case 445:
+        c.regrasGruposMotoristas.insert(q.bloco.lerU32(1), qint32(q.bloco.lerU32(0)));
         return {Resposta::ackSemBloco()};
     case 425:
         for (const ItemCadastro& j : c.justificativas)
@@ -69,7 +79,7 @@ QList<Resposta> ServicoTeste::respostaAdministracao(const Quadro& q)
         return arrays(e);
     case 426: {
         const quint32 id = q.bloco.lerU32(0);
-        const QString nome = QString::fromUtf8(q.bloco.valor(1));
+        const QString nome = q.bloco.lerTexto(1);
         bool achou = false;
         for (ItemCadastro& j : c.justificativas)
             if (j.id == id) {
@@ -158,10 +168,8 @@ QList<Resposta> ServicoTeste::respostaAdministracao(const Quadro& q)
                 e << Bloco().u32(v);
         return arrays(e);
     }
-    // ---- vehicle groups: names in UTF-8, also where the client reads Latin-1
+    // ---- vehicle groups: names in UTF-8
     case 388:
-    case 443:
-    case 444:
         for (const GrupoVeiculosCadastro& g : c.gruposVeiculos)
             e << Bloco().u32(g.id).textoUtf8(g.nome);
         return arrays(e);

@@ -174,8 +174,9 @@ Cadastros Cadastros::gerar(const Frota& f)
     gy.nome = QStringLiteral("Grupo Ymr");
     gy.itens = {5000, 5001, 5999};   // 5999: no such area
     c.gruposYmr.insert(5500, gy);
+    // Fifteen names: the fixed two, three blanks, then groups 6 to 15.
     c.configGruposYmr = QStringLiteral("ÁREA DE RISCO@|@CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)@|@@|@@|@@|@Entrada@|@"
-                                       "Saída@|@@|@@|@@|@@|@@|@@|@");
+                                       "Saída@|@@|@@|@@|@@|@@|@@|@@|@Pátio");
     Layout ly;
     ly.nome = QStringLiteral("Layout Ymr");
     ly.itens = {qMakePair(quint32(5000), quint16(1)), qMakePair(quint32(5001), quint16(2))};

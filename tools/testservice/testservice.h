@@ -304,6 +304,9 @@ struct OpcoesServico
     int veiculos = 10;
     quint32 semente = 1;
     double eventosPorSegundo = 0.0;
+    // Popups of the stream, apart from its drawn kinds: one a minute keeps a person
+    // watching the fleet, not answering boxes.
+    double popupsPorMinuto = 1.0;
     double ocorrenciasPorVeiculo = 3.0;
     QDateTime referencia;             // wall clock the fleet counts back from; invalid: referenciaPadrao()
     bool referenciaAgora = false;     // the fleet and the events take the current time instead
@@ -536,9 +539,12 @@ public:
     void pararEventos();
     bool eventosAtivos() const;
     // Share of a kind in the stream (defaults: positions 60, new occurrences
-    // 10, occurrence updates 10, customers 3, vehicles 5, popups 4, notices 8,
+    // 10, occurrence updates 10, customers 3, vehicles 5, popups 0, notices 8,
     // removals 0).
     void definirPesoEvento(TipoEventoVivo tipo, int peso);
+    // Popups sent at their own rate while the stream runs, counted like the
+    // stream's from when a client listens (0: none but the drawn ones).
+    void setPopupsPorMinuto(double r);
     // One event of the kind drawn from the fleet. Returns the ticket, or -1
     // when no event connection is open. A kind the fleet cannot give (an
     // update with no occurrence left) falls back to a new occurrence or a popup.
@@ -715,6 +721,7 @@ private:
     int enviarEventoVivo(TipoEventoVivo tipo, const Bloco& bloco);
     void registrarRespostaEvento(const Quadro& q);
     void tickEventos();
+    void recomecarPopups();
     QString horarioEvento();
     TipoEventoVivo sortearTipoEvento();
     bool escrever(Conexao* c, const QByteArray& bytes);
@@ -799,6 +806,8 @@ private:
     QTimer* m_timerEventos = nullptr;
     QElapsedTimer m_relogioTaxa;
     qint64 m_eventosNaTaxa = 0;
+    QElapsedTimer m_relogioPopups;
+    qint64 m_popupsNaTaxa = 0;
     QHash<quint16, int> m_pesosEventos;
     Sorteio m_sorteioEventos;
     QDateTime m_relogioEventos;

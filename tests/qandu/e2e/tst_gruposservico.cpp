@@ -1,6 +1,7 @@
 // The Ymr area groups, the point group names and the point layouts against the test
 // service: its seeded groups (one member the cache lacks), its fifteen names kept
-// across a save, and its stored layouts.
+// across a save, and its stored layouts. The two Ymr group dialogs of the main window
+// open on the service's fifteen names.
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 #include "geo/frmlayoutponto.h"
 #include "modalboxes.h"
 #include "onboardareas/frmcadgrupoareasymr.h"
+#include "onboardareas/frmconfiggrupoareasymr.h"
+#include "onboardareas/frmlayoutareasymr.h"
 #include "tempsettings.h"
 
 static TempSettings configuracoes;
@@ -138,6 +141,56 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(j.listaGrupo(1)->count() + j.listaGrupo(2)->count() + j.listaGrupo(3)->count(), 3,
                                   10000);
         QCOMPARE(caixas.quantidade(), 0);
+    }
+
+    // Ctrl+Alt+0 and Ctrl+Alt+1 of the main window, wired as it wires them: both open on the
+    // fifteen names, with no box.
+    void nomesELayoutsDeAreasYmr()
+    {
+        ModalBoxes caixas;
+        tcpClient* t = &e->principal;
+        comandos* c = &e->cmd;
+        frmConfigGrupoAreasYmr nomes(nullptr, &e->conf);
+        connect(&nomes, &frmConfigGrupoAreasYmr::getConfigGrupoAreasYmr, t, &tcpClient::getConfigGrupoAreasYmr);
+        connect(&nomes, &frmConfigGrupoAreasYmr::insConfigGrupoAreasYmr, t, &tcpClient::insConfigGrupoAreasYmr);
+        connect(c, &comandos::getConfigGrupoAreasYmrOk, &nomes, &frmConfigGrupoAreasYmr::getConfigGrupoAreasYmrOk);
+
+        frmLayoutAreasYmr j(nullptr, &e->conf);
+        connect(&j, &frmLayoutAreasYmr::getAreasYmr, t, &tcpClient::getAreasYmr);
+        connect(&j, &frmLayoutAreasYmr::getGrupoAreasYmr, t, &tcpClient::getGrupoAreasYmr);
+        connect(&j, &frmLayoutAreasYmr::getConfigGrupoAreasYmr, t, &tcpClient::getConfigGrupoAreasYmr);
+        connect(&j, &frmLayoutAreasYmr::getLayoutsGrupoAreasYmr, t, &tcpClient::getLayoutsGrupoAreasYmr);
+        connect(&j, &frmLayoutAreasYmr::getDetalheLayoutGrupoAreasYmr, t, &tcpClient::getDetalheLayoutGrupoAreasYmr);
+        connect(&j, &frmLayoutAreasYmr::getAreasYmrGrupo, t, &tcpClient::getAreasYmrGrupo);
+        connect(c, &comandos::getConfigGrupoAreasYmrOk, &j, &frmLayoutAreasYmr::getConfigGrupoAreasYmrOk);
+        connect(c, &comandos::getLayoutsGrupoAreasYmrOk, &j, &frmLayoutAreasYmr::getLayoutsGrupoAreasYmrOk);
+        connect(c, &comandos::getDetalheLayoutGrupoAreasYmrOk, &j, &frmLayoutAreasYmr::getDetalheLayoutGrupoAreasYmrOk);
+        connect(c, &comandos::getGrupoAreasYmrOk, &j, &frmLayoutAreasYmr::getGrupoAreasYmrOk);
+        connect(c, &comandos::getAreasYmrGrupoOk, &j, &frmLayoutAreasYmr::getAreasYmrGrupoOk);
+
+        QMetaObject::invokeMethod(&nomes, "show");
+        QTRY_VERIFY_WITH_TIMEOUT(nomes.isVisible(), 10000);
+        QCOMPARE(caixas.quantidade(), 0);
+        QCOMPARE(nomes.campo(1)->text(), QStringLiteral("ÁREA DE RISCO"));
+        QCOMPARE(nomes.campo(2)->text(), QStringLiteral("CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"));
+        QCOMPARE(nomes.campo(5)->text(), QString());
+        QCOMPARE(nomes.campo(6)->text(), QStringLiteral("Entrada"));
+        QCOMPARE(nomes.campo(7)->text(), QStringLiteral("Saída"));
+        QCOMPARE(nomes.campo(15)->text(), QStringLiteral("Pátio"));
+        nomes.close();
+
+        QMetaObject::invokeMethod(&j, "show");
+        QTRY_VERIFY_WITH_TIMEOUT(j.isVisible(), 10000);
+        QCOMPARE(caixas.quantidade(), 0);
+        QCOMPARE(filho<QToolBox>(&j, "tab1to5")->itemText(0), QStringLiteral("ÁREA DE RISCO"));
+        QCOMPARE(filho<QToolBox>(&j, "tab6to10")->itemText(1), QStringLiteral("Saída"));
+        QCOMPARE(filho<QToolBox>(&j, "tab11to15")->itemText(4), QStringLiteral("Pátio"));
+        QTRY_COMPARE_WITH_TIMEOUT(textos(filho<QListWidget>(&j, "lstwLayoutsAreasYmr")), QStringList{"Layout Ymr"},
+                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(textos(j.listaGrupo(1)) + textos(j.listaGrupo(2)), (QStringList{"Ymr 1", "Ymr 2"}),
+                                  10000);
+        QCOMPARE(caixas.quantidade(), 0);
+        j.close();
     }
 
 private:

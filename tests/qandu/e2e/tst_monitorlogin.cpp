@@ -4,6 +4,7 @@
 // stream on the sorted table under a text filter and a summary filter.
 #include <QHeaderView>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -189,6 +190,17 @@ private slots:
             comMotorista += nome.isEmpty() ? 0 : 1;
         }
         QVERIFY(comMotorista > 0);
+        // Battery readings come as volts alone: the cell adds the unit once.
+        const QRegularExpression volts(QStringLiteral("^\\d+\\.\\d V$"));
+        int baterias = 0;
+        for (const testservice::PosicaoFrota& p : f.posicoes) {
+            if (p.veipBateria2.isEmpty() || p.veipBateria2 == QLatin1String("n/d") || p.veipsatelite == 2)
+                continue;
+            const QString celula = tabela.item(tabela.linhaDoVeiculo(p.veipveioid), tabelaMonitor::COL_BATERIA)->text();
+            QVERIFY2(volts.match(celula).hasMatch(), qPrintable(celula));
+            ++baterias;
+        }
+        QVERIFY(baterias > 0);
 
         // Reference points the positions name but the list lacks: asked once each.
         QSet<uint32_t> conhecidos, ausentes;

@@ -229,16 +229,21 @@ QList<Caso> casos()
              QCOMPARE(arg<L>(a, 1).first(), QStringList({"1", "teste", "Operador Teste", "1"}));
          }},
 
-        // Vehicle groups: the same UTF-8 bytes read as UTF-8 and as Latin-1.
+        // Vehicle groups, names in UTF-8; the driver groups of a rule (-1: all of them), in Latin-1.
         {"388 grupos", 388, [](tcpClient& t, QObject* d, capturas::Sessao&) { t.carregarGrupoVeiculos(d, 1); },
          sinal(&comandos::carregarGrupoVeiculosOk), 0,
          [](const QVariantList& a, capturas::Sessao&) {
              QCOMPARE(arg<L>(a, 1).first(), QStringList({"1", QStringLiteral("Caminhões")}));
          }},
-        {"443 grupos da regra", 443, [](tcpClient& t, QObject* d, capturas::Sessao&) { t.carregarGrupoVeiculosRegra1(d, 2); },
+        {"443 grupos da regra", 443, [](tcpClient& t, QObject* d, capturas::Sessao&) { t.carregarGrupoVeiculosRegra1(d, -1); },
          sinal(&comandos::carregarGrupoVeiculosRegra1Ok), 0,
-         [](const QVariantList& a, capturas::Sessao&) {
-             QCOMPARE(arg<L>(a, 1).first(), QStringList({"1", QString::fromLatin1("Caminh\xC3\xB5" "es")}));
+         [](const QVariantList& a, capturas::Sessao& s) {
+             L vivos;
+             for (const testservice::GrupoMotoristaCadastro& g : s.servico.cadastrosAdmin().gruposMotoristas)
+                 if (!g.mogrexcluido)
+                     vivos << QStringList({QString::number(g.mogroid), g.mogrnome});
+             QVERIFY(!vivos.isEmpty());
+             QCOMPARE(arg<L>(a, 1), vivos);
          }},
         {"389 veiculos do grupo", 389,
          [](tcpClient& t, QObject* d, capturas::Sessao&) { t.carregarVeiculosGruposVeiculos(d, 1); },
@@ -352,7 +357,8 @@ private slots:
             QVERIFY(a.at(0).value<uint16_t>() != 8);
     }
 
-    // The detail's photo: none, not an image, a block without its length. The connection
+    // The detail's photo: none, not an image, a block without its length. Bytes that are no
+    // picture still give the detail, with them kept for the save and no box. The connection
     // stays in step: the next answer is read.
     void detalhe_data()
     {
@@ -364,8 +370,7 @@ private slots:
         QTest::addColumn<bool>("inesperada");
         QTest::newRow("sem foto") << 18 << QByteArray() << 1 << true << QString() << false;
         QTest::newRow("generico 2") << 18 << QByteArray() << 2 << true << QString() << false;
-        QTest::newRow("nao imagem") << 18 << QByteArray("nada de imagem") << 0 << false
-                                    << QStringLiteral("Imagem Motorista") << false;
+        QTest::newRow("nao imagem") << 18 << QByteArray("nada de imagem") << 0 << true << QString() << false;
         QTest::newRow("sem comprimento") << 14 << QByteArray() << 0 << false << QString() << true;
     }
 
@@ -403,6 +408,7 @@ private slots:
             QVERIFY(arg<QPixmap>(detalhe.args, 15).isNull());
             QCOMPARE(arg<bool>(detalhe.args, 16), generico == 1);
             QCOMPARE(arg<QString>(detalhe.args, 18), QStringLiteral("2025-01-01"));
+            QCOMPARE(arg<QByteArray>(detalhe.args, 19), foto);
         }
         QCOMPARE(caixas.quantidade(), caixa.isEmpty() ? 0 : 1);
         if (!caixa.isEmpty()) {

@@ -18,6 +18,7 @@
 #include "mainwindow/frmmain.h"
 #include "modalboxes.h"
 #include "tempsettings.h"
+#include "cadastrosadmin.h"
 #include "testservice.h"
 
 static TempSettings tempSettings;
@@ -40,11 +41,29 @@ class tst_regrasgrupos : public QObject
 
     int pedidos(int codigo) const { return servico.quadros('C', codigo).size(); }
 
+    static QStringList textos(const QListWidget* l)
+    {
+        QStringList t;
+        for (int i = 0; i < l->count(); ++i)
+            t << l->item(i)->text();
+        t.sort();
+        return t;
+    }
+
+    // An answer of that ticket reached the spy.
+    static bool respondido(const QSignalSpy& spy, quint16 ticket)
+    {
+        for (const QList<QVariant>& a : spy)
+            if (a.value(0).value<uint16_t>() == ticket)
+                return true;
+        return false;
+    }
+
 private slots:
     void initTestCase()
     {
         qRegisterMetaType<uint16_t>("uint16_t");
-        servico.setVeiculos(4);
+        servico.setVeiculos(40);   // several customers, each with its driver groups
         servico.setSemente(9);
         servico.setLogin(LOGIN);
         servico.setSenha(SENHA);
@@ -80,8 +99,9 @@ private slots:
         w.reset();
     }
 
-    // The rules lead to one 443 and one 444 for "Todos"; two linked groups send two 445 and
-    // each confirmation reloads both lists.
+    // The rules lead to one 443 and one 444 for "Todos", which list the live driver groups;
+    // two linked groups send two 445, each confirmation reloads both lists, and the target
+    // rule's list then holds the two groups.
     void vincularDoisGrupos()
     {
         servico.limparQuadros();
@@ -94,19 +114,31 @@ private slots:
         auto* esquerda = janela->findChild<QComboBox*>(QStringLiteral("cbRegras"));
         auto* direita = janela->findChild<QComboBox*>(QStringLiteral("cbRegrasTo"));
         auto* grupos = janela->findChild<QListWidget*>(QStringLiteral("tbwGruposRegra1"));
+        auto* daRegra = janela->findChild<QListWidget*>(QStringLiteral("tbwGruposRegra2"));
         auto* adicionar = janela->findChild<QPushButton*>(QStringLiteral("btnVincularAdicionando"));
         auto* substituir = janela->findChild<QPushButton*>(QStringLiteral("btnVincularSubstituindo"));
         QTRY_VERIFY_WITH_TIMEOUT(direita->count() > 2, 10000);
         QCOMPARE(esquerda->itemText(0), QStringLiteral("Todos"));
         QVERIFY(!adicionar->isEnabled());
         QVERIFY(!substituir->isEnabled());
+        QSignalSpy direitaOk(w->getComandos(), &comandos::carregarGrupoVeiculosRegra2Ok);
         direita->setCurrentIndex(2);
         QVERIFY(adicionar->isEnabled());
         QVERIFY(!substituir->isEnabled());
         const int32_t alvo = direita->currentData().toInt();
-        QTRY_VERIFY_WITH_TIMEOUT(grupos->count() >= 2, 10000);
-        // The right side's own reload has gone out before the count starts.
+        QStringList vivos;
+        for (const testservice::GrupoMotoristaCadastro& g : servico.cadastrosAdmin().gruposMotoristas)
+            if (!g.mogrexcluido)
+                vivos << g.mogrnome;
+        vivos.sort();
+        QVERIFY(vivos.size() >= 2);
+        QTRY_COMPARE_WITH_TIMEOUT(textos(grupos), vivos, 10000);
+        // The right side's own reload has gone out before the count starts; no group is on the
+        // target rule yet.
         QTRY_COMPARE_WITH_TIMEOUT(pedidos(444), 2, 10000);
+        const quint16 ultimo444 = servico.quadros('C', 444).last().ticket;
+        QTRY_VERIFY_WITH_TIMEOUT(respondido(direitaOk, ultimo444), 10000);
+        QCOMPARE(daRegra->count(), 0);
         grupos->item(0)->setSelected(true);
         grupos->item(1)->setSelected(true);
         const QSet<int> escolhidos{grupos->item(0)->data(Qt::UserRole).toInt(),
@@ -125,6 +157,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(pedidos(443), 2, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(pedidos(444), 2, 10000);
         QCOMPARE(servico.quadros('C', 444).last().bloco.lerU32(0), quint32(alvo));
+        QStringList vinculados{grupos->item(0)->text(), grupos->item(1)->text()};
+        vinculados.sort();
+        QTRY_COMPARE_WITH_TIMEOUT(textos(daRegra), vinculados, 10000);
         janela->close();
     }
 };

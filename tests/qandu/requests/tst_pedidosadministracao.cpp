@@ -172,6 +172,11 @@ QList<CasoPedido> casos()
                     [](tcpClient& t, QObject* s) { t.associarLoginVeiculos(s, 8, {5}); },
                     hex("43 43 00 00 00 02  00 04 00 08 00 00 00  01 0E 00 01 00 02 00 01 00  01 00 04 00 05 00 00 00"),
                     lista({id(8), id(5)})};
+    c << CasoPedido{"127 inserirGrupoComando de grupo novo sem ações",
+                    [](tcpClient& t, QObject* s) { t.inserirGrupoComando(s, 0, "*novo", "533 y 1 "); },
+                    hex("43 7F 00 00 00 03  00 04 00 00 00 00 00  01 05 00 2A 6E 6F 76 6F"
+                        "  02 08 00 35 33 33 20 79 20 31 20"),
+                    QVariant(int32_t(0))};
     c << CasoPedido{"125 getConfTempoExp", [](tcpClient& t, QObject* s) { t.getConfTempoExp(s); },
                     hex("43 7D 00 00 00 01 00 00 00"), QVariant(int32_t(0))};
     c << CasoPedido{"126 setConfTempoExp", [](tcpClient& t, QObject* s) { t.setConfTempoExp(s, 60, 120, 1); },

@@ -760,12 +760,13 @@ private slots:
         QTest::addColumn<QStringList>("argumentos");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("trecho");   // of the error, or of the values read
-        QTest::newRow("padrões") << QStringList{} << true << "0 teste teste 10 1 0";
+        QTest::newRow("padrões") << QStringList{} << true << "0 teste teste 10 1 0 1";
         QTest::newRow("todas") << QStringList{"--port", "8515", "--login", "op", "--password", "pw", "--vehicles",
-                                              "200", "--seed", "42", "--events-per-second", "2.5"}
-                               << true << "8515 op pw 200 42 2.5";
-        QTest::newRow("com igual") << QStringList{"--port=0", "--vehicles=0", "--login=é"} << true
-                                   << "0 é teste 0 1 0";
+                                              "200", "--seed", "42", "--events-per-second", "2.5",
+                                              "--popups-per-minute", "0.5"}
+                               << true << "8515 op pw 200 42 2.5 0.5";
+        QTest::newRow("com igual") << QStringList{"--port=0", "--vehicles=0", "--login=é", "--popups-per-minute=0"}
+                                   << true << "0 é teste 0 1 0 0";
         QTest::newRow("porta alta") << QStringList{"--port", "65536"} << false << "Porta inválida";
         QTest::newRow("porta texto") << QStringList{"--port", "x"} << false << "Porta inválida";
         QTest::newRow("veículos negativos") << QStringList{"--vehicles", "-1"} << false << "veículos inválida";
@@ -773,6 +774,8 @@ private slots:
         QTest::newRow("semente negativa") << QStringList{"--seed", "-3"} << false << "Semente inválida";
         QTest::newRow("taxa negativa") << QStringList{"--events-per-second", "-1"} << false << "Taxa de eventos";
         QTest::newRow("taxa nan") << QStringList{"--events-per-second", "nan"} << false << "Taxa de eventos";
+        QTest::newRow("popups negativos") << QStringList{"--popups-per-minute", "-1"} << false << "Taxa de popups";
+        QTest::newRow("popups nan") << QStringList{"--popups-per-minute", "nan"} << false << "Taxa de popups";
         QTest::newRow("senha fora do Latin-1") << QStringList{"--password", "a€"} << false << "fora do Latin-1";
         QTest::newRow("opção desconhecida") << QStringList{"--bogus"} << false << "bogus";
         QTest::newRow("sem valor") << QStringList{"--port"} << false << "port";
@@ -790,12 +793,13 @@ private slots:
         QCOMPARE(lerOpcoes(QStringList{"qandu-testservice"} + argumentos, &o, &erro, &ajuda), ok);
         QVERIFY(!ajuda);
         if (ok) {
-            const QString lido = QStringLiteral("%1 %2 %3 %4 %5 %6")
+            const QString lido = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
                                      .arg(o.porta)
                                      .arg(o.login, o.senha)
                                      .arg(o.veiculos)
                                      .arg(o.semente)
-                                     .arg(o.eventosPorSegundo);
+                                     .arg(o.eventosPorSegundo)
+                                     .arg(o.popupsPorMinuto);
             QCOMPARE(lido, trecho);
         } else {
             QVERIFY2(erro.contains(trecho), qPrintable(erro));
@@ -842,6 +846,7 @@ private slots:
         QVERIFY(lerOpcoes({"qandu-testservice", "--help"}, nullptr, nullptr, &ajuda));
         QVERIFY(ajuda);
         QVERIFY(textoAjuda().contains("--events-per-second"));
+        QVERIFY(textoAjuda().contains("--popups-per-minute"));
     }
 
     // --- the program ---

@@ -268,6 +268,21 @@ private slots:
             QVERIFY(pos.veipdata <= QStringLiteral("2025-01-02 03:04:05") && pos.veipdata > QStringLiteral("2024-12-29"));
     }
 
+    // Battery readings are volts as a number alone, or "n/d"; the client adds the unit.
+    void bateriaSemUnidade()
+    {
+        const Frota f = Frota::gerar(parametros(500, 31));
+        const QRegularExpression volts(QStringLiteral("^\\d+\\.\\d$"));
+        int lidas = 0;
+        for (const PosicaoFrota& p : f.posicoes) {
+            if (p.veipBateria2.isEmpty() || p.veipBateria2 == QLatin1String("n/d"))
+                continue;
+            QVERIFY2(volts.match(p.veipBateria2).hasMatch(), qPrintable(p.veipBateria2));
+            ++lidas;
+        }
+        QVERIFY(lidas > 0);
+    }
+
     void textosLatin1()
     {
         // Every text the fleet sends must survive Latin-1, the protocol's encoding.
@@ -358,7 +373,7 @@ private slots:
             p.sensor[size_t(i)] = quint16(0x1000 + i);
         for (int i = 0; i < 8; ++i)
             p.atuador[size_t(i)] = quint16(0x2000 + i);
-        p.veipBateria2 = QStringLiteral("12.6V");
+        p.veipBateria2 = QStringLiteral("12.6");
         p.veipGps2 = QStringLiteral("3D");
         p.umidDig3 = 1.0;
         const Bloco b = blocoPosicao(p);
@@ -372,7 +387,7 @@ private slots:
         QCOMPARE(b.valor(33), hex("04 10"));                     // sensor 5 after the reference point
         QCOMPARE(b.valor(40), hex("0B 10"));                     // sensor 12
         QCOMPARE(b.valor(41), hex("04 20"));                     // actuator 5
-        QCOMPARE(b.valor(48), QByteArray("12.6V"));              // battery before GPS
+        QCOMPARE(b.valor(48), QByteArray("12.6"));               // battery before GPS
         QCOMPARE(b.valor(49), QByteArray("3D"));
         QCOMPARE(b.valor(55), hex("00 00 00 00 00 00 F0 3F"));
         QVERIFY(mesmos(lerPosicao(b), p));
@@ -1126,6 +1141,54 @@ private slots:
         QVERIFY(!recebidos.isEmpty());
         for (const QuadroServico& e : recebidos)
             QCOMPARE(e.codigo, quint16(8));
+    }
+
+    // Popups come at a rate of their own, not in the drawn share: none among a few hundred
+    // events at the default rate (one a minute) or at none, and soon several when a test
+    // asks for twenty a second.
+    void popupsNaTaxa_data()
+    {
+        QTest::addColumn<double>("porMinuto");   // below 0: the default
+        QTest::addColumn<int>("popups");         // at least that many; 0: none
+        QTest::newRow("padrão") << -1.0 << 0;
+        QTest::newRow("nenhum") << 0.0 << 0;
+        QTest::newRow("vinte por segundo") << 1200.0 << 5;
+    }
+
+    void popupsNaTaxa()
+    {
+        QFETCH(double, porMinuto);
+        QFETCH(int, popups);
+        ServicoTeste s;
+        preparar(s, 20, 19);
+        if (porMinuto >= 0)
+            s.setPopupsPorMinuto(porMinuto);
+        ClienteBruto principal, eventos;
+        const quint16 pid = logar(principal, s.porta());
+        QVERIFY(pid != 0);
+        QVERIFY(eventos.conectar(s.porta()));
+        eventos.enviar(loginHex(pid));
+        QuadroServico q;
+        QVERIFY(eventos.ler(&q));
+        QVERIFY(s.iniciarEventos(200));
+        int total = 0;
+        int vistos = 0;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 30000 && (popups ? vistos < popups : total < 300)) {
+            for (const QuadroServico& e : eventos.lerDurante(100)) {
+                ++total;
+                vistos += e.codigo == 8 ? 1 : 0;
+                eventos.enviar("A" + le16(e.codigo) + le16(e.ticket));
+            }
+        }
+        s.pararEventos();
+        if (popups) {
+            QVERIFY2(vistos >= popups, qPrintable(QStringLiteral("%1 de %2").arg(vistos).arg(total)));
+        } else {
+            QVERIFY(total >= 300);
+            QCOMPARE(vistos, 0);
+        }
     }
 
     void eventosDeterministicos()
