@@ -21,6 +21,7 @@
 #include "modalboxes.h"
 #include "reports/frmrelatorioposicoes.h"
 #include "tempsettings.h"
+#include "frota.h"
 #include "testservice.h"
 
 static TempSettings configuracoes;
@@ -181,6 +182,41 @@ private slots:
             conf.insRelatorioPosicoes("10-03-2024 10:00:00", 50, 1, 0, 0, p.y(), p.x(), "PR", "Curitiba", "Rua",
                                       "Centro", 1, 0, 0, 1, 0, "", 0, "", "", "", "", "");
         ModalBoxes caixas;
+        janela.getBotaoMapa()->click();
+        QCOMPARE(caixas.quantidade(), 0);
+        trilhaBoa(mapa);
+    }
+
+    // The same through the connection: a position report answer (code 15) whose
+    // coordinates are read from the frame, stored by the decoder and drawn by "Mapa".
+    void relatorioPeloDecodificador_data() { linhasRuins(); }
+    void relatorioPeloDecodificador()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        ModalBoxes caixas;
+        Ligacao l;
+        QVERIFY(l.conf.iniciarBd().isEmpty());
+        QVERIFY(l.conectar());
+        sMapa mapa(nullptr, &l.conf);
+        mostrar(mapa);
+        quadro(mapa, -49.2, -25.5, 610);
+        frmRelatorioPosicoes janela(nullptr, &l.conf);
+        connect(janela.getBotaoMapa(), &QPushButton::clicked, &mapa, &sMapa::carregarRelatorioPosicoes);
+        auto linha = [](const QPointF& p) {
+            testservice::Bloco e;
+            e.texto("2024-03-10 10:00:00").u8(50).u8(1).u8(0).u8(90).real(p.y()).real(p.x()).texto("PR");
+            e.texto("Curitiba").texto("Rua").texto("Centro").u16(1).u8(9).u8(0).u8(1).u16(0).texto("").u32(0);
+            e.u32(0).u32(0).texto("12.5").texto("1").u32(0).texto("").texto("").texto("");
+            return e;
+        };
+        const QPointF ruim(longitude, latitude);
+        QList<testservice::Bloco> linhas{linha(BOA1), linha(ruim), linha(BOA2), linha(ruim)};
+        testservice::Bloco bloco;
+        QVERIFY(testservice::montarRespostaEmArrays(linhas, &bloco, nullptr, 0));
+        QSignalSpy aceitos(&l.cmd, &comandos::comandoAceito);
+        l.srv.escrever(testservice::quadroAck(15, 8, bloco));
+        QVERIFY(aceitos.wait(5000));
         janela.getBotaoMapa()->click();
         QCOMPARE(caixas.quantidade(), 0);
         trilhaBoa(mapa);
