@@ -14,10 +14,10 @@
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QXmlStreamReader>
-#include <cmath>
 #include <limits>
 
 #include "core/sdebug.h"
+#include "map/graphicsitens.h"
 #include "geo/frmcadrota.h"
 
 namespace {
@@ -105,7 +105,7 @@ bool frmCadRota::tamanhoAceito(const QString& nome, int pontos)
 bool frmCadRota::coordenadasAceitas(const QList<ponto>& pontos, const QString& marcador)
 {
     for (const ponto& p : pontos) {
-        if (std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= 180.0 && std::fabs(p.y) <= 90.0)
+        if (coordenadaNoMapa(p.y, p.x))
             continue;
         const QLocale c = QLocale::c();
         const QString x = c.toString(p.x, 'g', QLocale::FloatingPointShortest);

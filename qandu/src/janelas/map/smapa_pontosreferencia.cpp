@@ -23,10 +23,10 @@ const double LATITUDE_PADRAO = -14.235;
 const double LONGITUDE_PADRAO = -51.925;
 const uint64_t ZOOM_EXIBIR = 9765;
 
+// On the map and not the empty 0,0 of a point never placed.
 bool coordenadaValida(double latitude, double longitude)
 {
-    return latitude >= -90 && latitude <= 90 && longitude >= -180 && longitude <= 180
-           && !(latitude == 0.0 && longitude == 0.0);
+    return coordenadaNoMapa(latitude, longitude) && !(latitude == 0.0 && longitude == 0.0);
 }
 
 dadosPontoReferencia comCanto2(const dadosPontoReferencia& o, double lat2, double lon2)
