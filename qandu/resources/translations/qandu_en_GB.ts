@@ -2675,12 +2675,27 @@ Details: </translation>
         <source>As demais rotas foram enviadas ao servidor.</source>
         <translation>The other routes were sent to the server.</translation>
     </message>
+    <message>
+        <source>Informações enviadas ao servidor!</source>
+        <translation>Information sent to the server!</translation>
+    </message>
 </context>
 <context>
     <name>sFrameEventoItemAbstract</name>
     <message>
         <source>Desconhecido (%1)</source>
         <translation>Unknown (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadMotorista</name>
+    <message>
+        <source>O motorista </source>
+        <translation>The driver </translation>
+    </message>
+    <message>
+        <source> possui a senha </source>
+        <translation> has the password </translation>
     </message>
 </context>
 </TS>

@@ -2671,12 +2671,27 @@ Detalles: </translation>
         <source>As demais rotas foram enviadas ao servidor.</source>
         <translation>Las demás rutas fueron enviadas al servidor.</translation>
     </message>
+    <message>
+        <source>Informações enviadas ao servidor!</source>
+        <translation>¡Información enviada al servidor!</translation>
+    </message>
 </context>
 <context>
     <name>sFrameEventoItemAbstract</name>
     <message>
         <source>Desconhecido (%1)</source>
         <translation>Desconocido (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadMotorista</name>
+    <message>
+        <source>O motorista </source>
+        <translation>El conductor </translation>
+    </message>
+    <message>
+        <source> possui a senha </source>
+        <translation> tiene la contraseña </translation>
     </message>
 </context>
 </TS>

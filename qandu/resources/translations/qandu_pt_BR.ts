@@ -2675,12 +2675,27 @@ Detalhes: </translation>
         <source>As demais rotas foram enviadas ao servidor.</source>
         <translation>As demais rotas foram enviadas ao servidor.</translation>
     </message>
+    <message>
+        <source>Informações enviadas ao servidor!</source>
+        <translation>Informações enviadas ao servidor!</translation>
+    </message>
 </context>
 <context>
     <name>sFrameEventoItemAbstract</name>
     <message>
         <source>Desconhecido (%1)</source>
         <translation>Desconhecido (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadMotorista</name>
+    <message>
+        <source>O motorista </source>
+        <translation>O motorista </translation>
+    </message>
+    <message>
+        <source> possui a senha </source>
+        <translation> possui a senha </translation>
     </message>
 </context>
 </TS>
