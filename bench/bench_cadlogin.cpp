@@ -1,6 +1,7 @@
 // The login register with a login of 10,000 managing-company vehicles: the vehicle answer
 // (68) read from the cache into both lists, then 5,000 vehicles moved to the permitted
 // list, against filling two bare QListWidgets with the same texts. The figure is the ratio.
+// The two cache reads the register makes are also timed on their own and printed.
 //
 //   bench_cadlogin [vehicles] [repetitions]
 
@@ -55,6 +56,15 @@ qint64 medirJanela(cliConf& conf, int mover)
     return janela.lstwVeicPerm->count() >= mover ? us : -1;
 }
 
+// The register's two reads of the cache alone; microseconds.
+qint64 medirLeituras(cliConf& conf)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    const int linhas = conf.getLoginVeiculosFora(LOGIN).size() + conf.getLoginVeiculosDentro(LOGIN).size();
+    return linhas > 0 ? relogio.nsecsElapsed() / 1000 : -1;
+}
+
 // Two bare list widgets filled with the same texts; microseconds.
 qint64 medirPlano(const QStringList& fora, const QStringList& dentro)
 {
@@ -104,21 +114,24 @@ int main(int argc, char** argv)
     std::vector<double> razoes;
     qint64 melhorJanela = -1;
     qint64 melhorPlano = -1;
+    qint64 melhorLeituras = -1;
     for (int i = 0; i < repeticoes; ++i) {
         const qint64 janela = medirJanela(conf, mover);
         const qint64 plano = medirPlano(fora, dentro);
-        if (janela < 0 || plano < 0) {
+        const qint64 leituras = medirLeituras(conf);
+        if (janela < 0 || plano < 0 || leituras < 0) {
             std::fprintf(stderr, "bench_cadlogin: a medida %d falhou\n", i);
             return 1;
         }
         melhorJanela = melhorJanela < 0 ? janela : std::min(melhorJanela, janela);
         melhorPlano = melhorPlano < 0 ? plano : std::min(melhorPlano, plano);
+        melhorLeituras = melhorLeituras < 0 ? leituras : std::min(melhorLeituras, leituras);
         razoes.push_back(double(janela) / double(std::max<qint64>(1, plano)));
     }
-    std::printf("%d vehicles (68) into both lists plus %d moved (best of %d): %lld us; floor, two bare "
-                "QListWidgets: %lld us; ratio (median) %.2f\n",
+    std::printf("%d vehicles (68) into both lists plus %d moved (best of %d): %lld us (its two cache reads timed "
+                "alone: %lld us); floor, two bare QListWidgets: %lld us; ratio (median) %.2f\n",
                 quantidade, mover, repeticoes, static_cast<long long>(melhorJanela),
-                static_cast<long long>(melhorPlano), bench::mediana(razoes));
+                static_cast<long long>(melhorLeituras), static_cast<long long>(melhorPlano), bench::mediana(razoes));
     conf.finalizarBd();
     return 0;
 }

@@ -7,6 +7,9 @@
 // too.
 //
 //   bench_cargalogin [vehicles] [occurrences per vehicle] [repetitions]
+//
+// 10,000 vehicles by default; the test service serves at most 40,000, the largest fleet
+// whose last positions fit one answer (255 arrays of 65,535 bytes).
 
 #include <QApplication>
 #include <QElapsedTimer>

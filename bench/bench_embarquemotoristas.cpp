@@ -1,9 +1,12 @@
 // An adding driver embark over 500 vehicles from the bulk embark window: one 222 per
 // vehicle, then one 180 per answer with the merged list, through the principal connection
-// to the test service, from the click until the service has recorded the last 180. Floor:
-// the same 1,000 request frames written on a bare socket to a bare loopback server that
-// answers each with the service's answer bytes, the 180 of a vehicle written when its 222
-// answer is read. The figure is the ratio.
+// to the test service, from the click (the confirmation answered) until the client has the
+// acknowledgement of the last 180. Floor: the same 1,000 request frames written on a bare
+// socket to a bare loopback server that answers each with the service's answer bytes, the
+// 180 of a vehicle written when its 222 answer is read, until the last 180 answer is read.
+// The test service and the bare server run on threads of their own, so both sides are the
+// processor time of this thread (the client's own work); wall-clock times are printed
+// beside them. The figure is the median of the repetitions' ratios.
 //
 //   bench_embarquemotoristas [vehicles] [repetitions]
 
@@ -11,16 +14,21 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHash>
 #include <QMessageBox>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "bench_apoio.h"
@@ -32,6 +40,14 @@
 namespace {
 
 constexpr quint64 BIT_EMBARQUE = quint64(1) << 14;
+
+// Processor time of this thread in microseconds.
+qint64 cpuUs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
 
 // Size of the answer frame at the start of buffer ('A', code, ticket, then a parameter
 // block); 0 while it is incomplete.
@@ -60,11 +76,20 @@ struct Gravacao
 
 struct Medida
 {
-    qint64 us = -1;
+    qint64 us = -1;       // this thread's processor time; -1: failed
+    qint64 paredeUs = -1; // wall-clock
     Gravacao gravacao;
 };
 
-void responderCaixas()
+// The requests of the service's connections as they arrive, kept from its thread.
+struct Recebidos
+{
+    QMutex trava;
+    QList<testservice::Quadro> quadros;
+};
+
+// Answers the confirmation box once it is open: "Sim".
+void responderCaixa()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* caixa = qobject_cast<QMessageBox*>(w);
@@ -76,13 +101,15 @@ void responderCaixas()
                 return;
             }
         caixa->reject();
+        return;
     }
+    QTimer::singleShot(1, &responderCaixa);
 }
 
-// The adding embark of driver row `linha` over every vehicle; microseconds until the
-// service has recorded the last 180, the frames of the run kept.
-Medida medirJanela(testservice::ServicoTeste& servico, frmEmbarqueMultiplosMotoristas& janela, int linha,
-                   int veiculos)
+// The adding embark of driver row `linha` over every vehicle; this thread's processor time
+// until the client has the last 180 acknowledgement, the frames of the run kept.
+Medida medirJanela(testservice::ServicoTeste* servico, Recebidos& recebidos, bench::Cliente& cliente,
+                   frmEmbarqueMultiplosMotoristas& janela, int linha, int veiculos)
 {
     Medida m;
     auto* motoristas = janela.findChild<QTableWidget*>(QStringLiteral("tbwMotoristas"));
@@ -91,76 +118,110 @@ Medida medirJanela(testservice::ServicoTeste& servico, frmEmbarqueMultiplosMotor
     motoristas->selectionModel()->select(motoristas->model()->index(linha, 1),
                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
     placas->selectAll();
-    int gravados = 0;
-    QList<testservice::Quadro> quadros;
+    {
+        QMutexLocker trava(&recebidos.trava);
+        recebidos.quadros.clear();
+    }
+    int confirmados = 0;
+    QEventLoop laco;
     QObject contexto;
-    QObject::connect(&servico, &testservice::ServicoTeste::quadroRecebido, &contexto,
-                     [&](const testservice::Quadro& q) {
-                         if (q.tipo != 'C' || (q.codigo != 222 && q.codigo != 180))
-                             return;
-                         quadros << q;
-                         if (q.codigo == 180)
-                             ++gravados;
+    QObject::connect(&cliente.cmd, &comandos::comandoAceitoEmbarqueMotoristaMultiplo, &contexto,
+                     [&](uint16_t codigo, uint16_t, uint32_t) {
+                         if (codigo == 180 && ++confirmados == veiculos)
+                             laco.quit();
                      });
-    QTimer caixas;
-    QObject::connect(&caixas, &QTimer::timeout, &responderCaixas);
-    caixas.start(0);
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, &laco, &QEventLoop::quit);
+    limite.start(120000);
+    const qint64 cpuAntes = cpuUs();
     QElapsedTimer relogio;
     relogio.start();
     QTimer::singleShot(0, janela.findChild<QPushButton*>(QStringLiteral("btnEmbarcarAdicionando")),
                        &QPushButton::click);
-    while (gravados < veiculos && relogio.elapsed() < 120000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (gravados == veiculos)
-        m.us = relogio.nsecsElapsed() / 1000;
-    caixas.stop();
-    // The answers the service gives to these requests, from the state before the run.
-    for (const testservice::Quadro& q : quadros) {
-        if (q.codigo == 222) {
-            m.gravacao.pedidos222 << q.bruto;
-            const testservice::Resposta r = servico.respostaEmbarque(q).value(0);
-            m.gravacao.respostas.insert(q.bruto, testservice::quadroAck(222, q.ticket, r.bloco));
-        } else {
-            m.gravacao.pedidos180 << q.bruto;
-            m.gravacao.respostas.insert(q.bruto, testservice::quadroAck(180, q.ticket, testservice::Bloco().u32(0)));
-        }
+    QTimer::singleShot(0, &responderCaixa);
+    laco.exec();
+    if (confirmados == veiculos) {
+        m.us = cpuUs() - cpuAntes;
+        m.paredeUs = relogio.nsecsElapsed() / 1000;
     }
+    // The answers the service gives to these requests, asked on its thread.
+    QList<testservice::Quadro> quadros;
+    {
+        QMutexLocker trava(&recebidos.trava);
+        quadros = recebidos.quadros;
+    }
+    QMetaObject::invokeMethod(
+        servico,
+        [&] {
+            for (const testservice::Quadro& q : quadros) {
+                if (q.codigo == 222) {
+                    m.gravacao.pedidos222 << q.bruto;
+                    const testservice::Resposta r = servico->respostaEmbarque(q).value(0);
+                    m.gravacao.respostas.insert(q.bruto, testservice::quadroAck(222, q.ticket, r.bloco));
+                } else {
+                    m.gravacao.pedidos180 << q.bruto;
+                    m.gravacao.respostas.insert(q.bruto,
+                                                testservice::quadroAck(180, q.ticket, testservice::Bloco().u32(0)));
+                }
+            }
+        },
+        Qt::BlockingQueuedConnection);
     return m;
 }
 
-// The recorded frames on bare sockets; microseconds until the last 180 answer is read.
-qint64 medirPiso(const Gravacao& g)
+// The recorded frames on a bare socket to a bare server on another thread; this thread's
+// processor time until the last 180 answer is read.
+Medida medirPiso(const Gravacao& g, QThread* fio)
 {
-    QTcpServer servidor;
-    if (!servidor.listen(QHostAddress::LocalHost))
-        return -1;
-    QTcpSocket* lado = nullptr;
-    QByteArray recebidoServidor;
-    testservice::LeitorQuadros leitor;
-    QObject::connect(&servidor, &QTcpServer::newConnection, [&] {
-        lado = servidor.nextPendingConnection();
-        QObject::connect(lado, &QTcpSocket::readyRead, [&] {
-            recebidoServidor += lado->readAll();
-            testservice::Quadro q;
-            qint64 usado = 0;
-            while (leitor.ler(recebidoServidor, &q, &usado) == testservice::LeitorQuadros::Completo) {
-                lado->write(g.respostas.value(recebidoServidor.left(int(usado))));
-                recebidoServidor.remove(0, int(usado));
-            }
-        });
-    });
+    Medida m;
+    // The server: built, listening and answering on its thread.
+    QObject lugar;
+    lugar.moveToThread(fio);
+    quint16 porta = 0;
+    QMetaObject::invokeMethod(
+        &lugar,
+        [&] {
+            auto* servidor = new QTcpServer(&lugar);
+            if (!servidor->listen(QHostAddress::LocalHost))
+                return;
+            porta = servidor->serverPort();
+            QObject::connect(servidor, &QTcpServer::newConnection, servidor, [servidor, &g] {
+                QTcpSocket* lado = servidor->nextPendingConnection();
+                auto* recebido = new QByteArray;
+                auto* leitor = new testservice::LeitorQuadros;
+                QObject::connect(lado, &QObject::destroyed, [recebido, leitor] {
+                    delete recebido;
+                    delete leitor;
+                });
+                QObject::connect(lado, &QTcpSocket::readyRead, lado, [lado, recebido, leitor, &g] {
+                    *recebido += lado->readAll();
+                    testservice::Quadro q;
+                    qint64 usado = 0;
+                    while (leitor->ler(*recebido, &q, &usado) == testservice::LeitorQuadros::Completo) {
+                        lado->write(g.respostas.value(recebido->left(int(usado))));
+                        recebido->remove(0, int(usado));
+                    }
+                });
+            });
+        },
+        Qt::BlockingQueuedConnection);
+    const auto encerrar = [&] {
+        QMetaObject::invokeMethod(&lugar, [&] { qDeleteAll(lugar.children()); }, Qt::BlockingQueuedConnection);
+    };
+    if (porta == 0)
+        return m;
     QTcpSocket cliente;
-    cliente.connectToHost(QHostAddress::LocalHost, servidor.serverPort());
-    if (!cliente.waitForConnected(5000))
-        return -1;
-    QElapsedTimer espera;
-    espera.start();
-    while (!lado && espera.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    cliente.connectToHost(QHostAddress::LocalHost, porta);
+    if (!cliente.waitForConnected(5000)) {
+        encerrar();
+        return m;
+    }
+    QEventLoop laco;
     QByteArray recebido;
     int respostas222 = 0;
     int respostas180 = 0;
-    QObject::connect(&cliente, &QTcpSocket::readyRead, [&] {
+    QObject::connect(&cliente, &QTcpSocket::readyRead, &laco, [&] {
         recebido += cliente.readAll();
         while (const int n = tamanhoResposta(recebido)) {
             if (quint8(recebido.at(1)) == 222 && quint8(recebido.at(2)) == 0) {
@@ -172,16 +233,26 @@ qint64 medirPiso(const Gravacao& g)
             }
             recebido.remove(0, n);
         }
+        if (respostas180 == g.pedidos180.size())
+            laco.quit();
     });
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, &laco, &QEventLoop::quit);
+    limite.start(120000);
+    const qint64 cpuAntes = cpuUs();
     QElapsedTimer relogio;
     relogio.start();
     for (const QByteArray& p : g.pedidos222)
         cliente.write(p);
-    while (respostas180 < g.pedidos180.size() && relogio.elapsed() < 120000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const qint64 us = relogio.nsecsElapsed() / 1000;
-    delete lado;
-    return respostas180 == g.pedidos180.size() ? us : -1;
+    laco.exec();
+    if (respostas180 == g.pedidos180.size()) {
+        m.us = cpuUs() - cpuAntes;
+        m.paredeUs = relogio.nsecsElapsed() / 1000;
+    }
+    cliente.abort();
+    encerrar();
+    return m;
 }
 
 } // namespace
@@ -197,12 +268,15 @@ int main(int argc, char** argv)
     const int veiculos = bench::argumento(args, 1, 500);
     const int repeticoes = bench::argumento(args, 2, 3);
 
-    testservice::ServicoTeste servico;
-    servico.setLogin(bench::LOGIN);
-    servico.setSenha(bench::SENHA);
-    servico.setPermissoes(BIT_EMBARQUE, 0, 0);
-    servico.setVeiculos(veiculos);
-    testservice::Frota f = servico.frota();
+    // The service answers on a thread of its own: its work is not the client's.
+    QThread fioServico;
+    fioServico.start();
+    auto* servico = new testservice::ServicoTeste;
+    servico->setLogin(bench::LOGIN);
+    servico->setSenha(bench::SENHA);
+    servico->setPermissoes(BIT_EMBARQUE, 0, 0);
+    servico->setVeiculos(veiculos);
+    testservice::Frota f = servico->frota();
     const quint32 cliente = f.veiculos.first().veiclioid;
     for (testservice::VeiculoFrota& v : f.veiculos) {
         v.veiclioid = cliente;
@@ -212,62 +286,107 @@ int main(int argc, char** argv)
         m.motoclioid = cliente;
         m.motodt_invalidacao.clear();
     }
-    servico.setFrota(f);
-    if (!servico.iniciar()) {
+    servico->setFrota(f);
+    Recebidos recebidos;
+    QObject::connect(
+        servico, &testservice::ServicoTeste::quadroRecebido, servico,
+        [&recebidos](const testservice::Quadro& q) {
+            if (q.tipo != 'C' || (q.codigo != 222 && q.codigo != 180))
+                return;
+            QMutexLocker trava(&recebidos.trava);
+            recebidos.quadros << q;
+        },
+        Qt::DirectConnection);
+    servico->moveToThread(&fioServico);
+    bool iniciado = false;
+    quint16 porta = 0;
+    QMetaObject::invokeMethod(
+        servico,
+        [&] {
+            iniciado = servico->iniciar();
+            porta = servico->porta();
+        },
+        Qt::BlockingQueuedConnection);
+    // The bare server of the floor has a thread of its own as well.
+    QThread fioPiso;
+    fioPiso.start();
+    auto encerrar = [&] {
+        QMetaObject::invokeMethod(servico, [servico] { delete servico; }, Qt::BlockingQueuedConnection);
+        for (QThread* fio : {&fioServico, &fioPiso}) {
+            fio->quit();
+            fio->wait();
+        }
+    };
+    if (!iniciado) {
         std::fprintf(stderr, "bench_embarquemotoristas: o serviço de teste não iniciou\n");
+        encerrar();
         return 1;
     }
-    bench::Cliente c;
-    if (!c.logar(servico.porta(), 120000)) {
-        std::fprintf(stderr, "bench_embarquemotoristas: o login falhou\n");
-        return 1;
-    }
-    frmEmbarqueMultiplosMotoristas janela(nullptr, &c.conf);
-    QObject::connect(&janela, &frmEmbarqueMultiplosMotoristas::getMotoristas, &c.principal, &tcpClient::getMotoristas);
-    QObject::connect(&janela, &frmEmbarqueMultiplosMotoristas::getMotoristasEmbarcados, &c.principal,
-                     &tcpClient::getMotoristasEmbarcados);
-    QObject::connect(&janela, &frmEmbarqueMultiplosMotoristas::associarMotoristasVeiculo, &c.principal,
-                     &tcpClient::associarMotoristasVeiculo);
-    QObject::connect(&c.cmd, &comandos::getMotoristasOk, &janela, &frmEmbarqueMultiplosMotoristas::getMotoristasOk);
-    QObject::connect(&c.cmd, &comandos::getMotoristasEmbarcadosOk, &janela,
-                     &frmEmbarqueMultiplosMotoristas::getMotoristasEmbarcadosOk);
-    QObject::connect(&c.cmd, &comandos::comandoAceitoEmbarqueMotoristaMultiplo, &janela,
-                     &frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo);
-    janela.show();
-    QElapsedTimer espera;
-    espera.start();
-    while (!janela.isVisible() && espera.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    auto* clientes = janela.findChild<QComboBox*>(QStringLiteral("cbCliente"));
-    const int indice = clientes->findData(cliente);
-    clientes->setCurrentIndex(indice);
-    emit clientes->activated(indice);
-    auto* motoristas = janela.findChild<QTableWidget*>(QStringLiteral("tbwMotoristas"));
-    if (!janela.isVisible() || indice <= 0 || motoristas->rowCount() < repeticoes
-        || janela.findChild<QTableWidget*>(QStringLiteral("tbwPlaca"))->rowCount() != veiculos) {
-        std::fprintf(stderr, "bench_embarquemotoristas: a janela não abriu com os %d veículos\n", veiculos);
-        return 1;
-    }
-
-    std::vector<double> razoes;
-    qint64 melhor = -1;
-    qint64 melhorPiso = -1;
-    for (int i = 0; i < repeticoes; ++i) {
-        // Another driver each round: the same batch twice would be refused.
-        const Medida m = medirJanela(servico, janela, i, veiculos);
-        const qint64 piso = m.us < 0 ? -1 : medirPiso(m.gravacao);
-        if (m.us < 0 || piso < 0 || m.gravacao.pedidos180.size() != veiculos) {
-            std::fprintf(stderr, "bench_embarquemotoristas: a medida %d falhou\n", i + 1);
+    int resultado = 0;
+    {
+        bench::Cliente c;
+        if (!c.logar(porta, 120000)) {
+            std::fprintf(stderr, "bench_embarquemotoristas: o login falhou\n");
+            encerrar();
             return 1;
         }
-        melhor = melhor < 0 ? m.us : std::min(melhor, m.us);
-        melhorPiso = melhorPiso < 0 ? piso : std::min(melhorPiso, piso);
-        razoes.push_back(double(m.us) / double(std::max<qint64>(1, piso)));
+        frmEmbarqueMultiplosMotoristas janela(nullptr, &c.conf);
+        QObject::connect(&janela, &frmEmbarqueMultiplosMotoristas::getMotoristas, &c.principal,
+                         &tcpClient::getMotoristas);
+        QObject::connect(&janela, &frmEmbarqueMultiplosMotoristas::getMotoristasEmbarcados, &c.principal,
+                         &tcpClient::getMotoristasEmbarcados);
+        QObject::connect(&janela, &frmEmbarqueMultiplosMotoristas::associarMotoristasVeiculo, &c.principal,
+                         &tcpClient::associarMotoristasVeiculo);
+        QObject::connect(&c.cmd, &comandos::getMotoristasOk, &janela,
+                         &frmEmbarqueMultiplosMotoristas::getMotoristasOk);
+        QObject::connect(&c.cmd, &comandos::getMotoristasEmbarcadosOk, &janela,
+                         &frmEmbarqueMultiplosMotoristas::getMotoristasEmbarcadosOk);
+        QObject::connect(&c.cmd, &comandos::comandoAceitoEmbarqueMotoristaMultiplo, &janela,
+                         &frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo);
+        janela.show();
+        QElapsedTimer espera;
+        espera.start();
+        while (!janela.isVisible() && espera.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        auto* clientes = janela.findChild<QComboBox*>(QStringLiteral("cbCliente"));
+        const int indice = clientes->findData(cliente);
+        clientes->setCurrentIndex(indice);
+        emit clientes->activated(indice);
+        auto* motoristas = janela.findChild<QTableWidget*>(QStringLiteral("tbwMotoristas"));
+        if (!janela.isVisible() || indice <= 0 || motoristas->rowCount() < repeticoes
+            || janela.findChild<QTableWidget*>(QStringLiteral("tbwPlaca"))->rowCount() != veiculos) {
+            std::fprintf(stderr, "bench_embarquemotoristas: a janela não abriu com os %d veículos\n", veiculos);
+            encerrar();
+            return 1;
+        }
+
+        std::vector<double> razoes;
+        std::vector<qint64> tempos, pisos, temposParede, pisosParede;
+        for (int i = 0; i < repeticoes; ++i) {
+            // Another driver each round: the same batch twice would be refused.
+            const Medida m = medirJanela(servico, recebidos, c, janela, i, veiculos);
+            const Medida piso = m.us < 0 ? Medida() : medirPiso(m.gravacao, &fioPiso);
+            if (m.us < 0 || piso.us < 0 || m.gravacao.pedidos180.size() != veiculos) {
+                std::fprintf(stderr, "bench_embarquemotoristas: a medida %d falhou\n", i + 1);
+                resultado = 1;
+                break;
+            }
+            tempos.push_back(m.us);
+            temposParede.push_back(m.paredeUs);
+            pisos.push_back(piso.us);
+            pisosParede.push_back(piso.paredeUs);
+            razoes.push_back(double(m.us) / double(std::max<qint64>(1, piso.us)));
+        }
+        c.fechar();
+        if (resultado == 0)
+            std::printf("adding embark over %d vehicles (%d frames) through the test service (median of %d): %lld us "
+                        "of processor (%lld us of wall clock); floor, the same frames on a bare socket: %lld us of "
+                        "processor (%lld us of wall clock); ratio (median) %.2f\n",
+                        veiculos, veiculos * 2, repeticoes, static_cast<long long>(bench::mediana(tempos)),
+                        static_cast<long long>(bench::mediana(temposParede)),
+                        static_cast<long long>(bench::mediana(pisos)),
+                        static_cast<long long>(bench::mediana(pisosParede)), bench::mediana(razoes));
     }
-    c.fechar();
-    std::printf("adding embark over %d vehicles (%d frames) through the test service (best of %d): %lld us; "
-                "floor, the same frames on a bare socket: %lld us; ratio (median) %.2f\n",
-                veiculos, veiculos * 2, repeticoes, static_cast<long long>(melhor),
-                static_cast<long long>(melhorPiso), bench::mediana(razoes));
-    return 0;
+    encerrar();
+    return resultado;
 }

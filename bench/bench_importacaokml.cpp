@@ -1,7 +1,10 @@
 // The multiple KML import of the route register: a file of 200,000 points in 20 folders
 // read, checked, parsed and sent as 268 requests until the test service has recorded
-// every point, against one bare QXmlStreamReader pass over the same file. The figure is
-// the ratio.
+// every point, against one bare QXmlStreamReader pass over the same file. The test
+// service runs on a thread of its own, so both sides are the processor time of this
+// thread (the import's own work, the radius dialog and the closing box included);
+// wall-clock times are printed beside them. The figure is the median of the
+// repetitions' ratios.
 //
 //   bench_importacaokml [points] [repetitions]
 
@@ -12,9 +15,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <atomic>
 #include <cstdio>
 
 #include "bench_apoio.h"
@@ -29,6 +34,7 @@
 namespace {
 
 const int PASTAS = 20;
+const int TAM_REGISTRO = 532;
 
 bool escreverKml(const QString& caminho, int pontos)
 {
@@ -60,34 +66,39 @@ void responderJanelas()
             ok->click();
 }
 
-// The whole multiple import until the service holds every point; microseconds.
-qint64 medirImportacao(testservice::ServicoTeste& servico, bench::Cliente& cliente, int pontos)
+// Points of the 268 requests the service has received, counted on its thread.
+std::atomic<qint64> pontosRecebidos{0};
+
+// The whole multiple import until the service holds every point: this thread's
+// processor time in microseconds (-1: not every point arrived); *parede gets the
+// wall-clock time.
+qint64 medirImportacao(testservice::ServicoTeste* servico, bench::Cliente& cliente, int pontos, qint64* parede)
 {
     frmCadRota rota(nullptr, &cliente.conf);
     QObject::connect(&rota, &frmCadRota::inserirRota, &cliente.principal, &tcpClient::inserirRota2);
-    servico.limparQuadros();
+    QMetaObject::invokeMethod(servico, [servico] { servico->limparQuadros(); }, Qt::BlockingQueuedConnection);
+    pontosRecebidos = 0;
     QTimer respostas;
     QObject::connect(&respostas, &QTimer::timeout, &responderJanelas);
     respostas.start(1);
+    const qint64 cpuAntes = bench::tempoCpuUs();
     QElapsedTimer relogio;
     relogio.start();
     QMetaObject::invokeMethod(&rota, "importarVarias", Qt::DirectConnection);
-    auto recebidos = [&servico] {
-        qint64 n = 0;
-        for (const testservice::Quadro& q : servico.quadros('C'))
-            if (q.codigo == 268)
-                n += q.anexo.size() / 532;
-        return n;
-    };
-    while (recebidos() < pontos && relogio.elapsed() < 300000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const qint64 us = relogio.nsecsElapsed() / 1000;
-    return recebidos() == pontos ? us : -1;
+    // Both boxes are closed by now.
+    respostas.stop();
+    while (pontosRecebidos < pontos && relogio.elapsed() < 300000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const qint64 cpu = bench::tempoCpuUs() - cpuAntes;
+    *parede = relogio.nsecsElapsed() / 1000;
+    return pontosRecebidos == pontos ? cpu : -1;
 }
 
-// The floor: one bare stream-reader pass over the file's bytes; microseconds.
-qint64 medirLeitura(const QString& caminho)
+// The floor: one bare stream-reader pass over the file's bytes: processor time in
+// microseconds (-1: failed); *parede gets the wall-clock time.
+qint64 medirLeitura(const QString& caminho, qint64* parede)
 {
+    const qint64 cpuAntes = bench::tempoCpuUs();
     QElapsedTimer relogio;
     relogio.start();
     QFile f(caminho);
@@ -98,8 +109,9 @@ qint64 medirLeitura(const QString& caminho)
     while (!xml.atEnd())
         if (xml.readNext() == QXmlStreamReader::StartElement)
             ++elementos;
-    const qint64 us = relogio.nsecsElapsed() / 1000;
-    return xml.hasError() || elementos == 0 ? -1 : us;
+    const qint64 cpu = bench::tempoCpuUs() - cpuAntes;
+    *parede = relogio.nsecsElapsed() / 1000;
+    return xml.hasError() || elementos == 0 ? -1 : cpu;
 }
 
 } // namespace
@@ -125,26 +137,73 @@ int main(int argc, char** argv)
     frmCadRota::escolherArquivo = [caminho](QWidget*, const QString&, const QString&, const QString&) {
         return caminho;
     };
-    testservice::ServicoTeste servico;
-    servico.setLogin(bench::LOGIN);
-    servico.setSenha(bench::SENHA);
-    servico.setVeiculos(5);
+    // The service answers on a thread of its own: its work is not the client's.
+    QThread fioServico;
+    fioServico.start();
+    auto* servico = new testservice::ServicoTeste;
+    servico->setLogin(bench::LOGIN);
+    servico->setSenha(bench::SENHA);
+    servico->setVeiculos(5);
+    servico->moveToThread(&fioServico);
+    QObject::connect(
+        servico, &testservice::ServicoTeste::quadroRecebido, servico,
+        [pontos](const testservice::Quadro& q) {
+            if (q.tipo != 'C' || q.codigo != 268)
+                return;
+            pontosRecebidos += q.anexo.size() / TAM_REGISTRO;
+            // Wakes the measuring thread.
+            if (pontosRecebidos >= pontos)
+                QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    bool iniciado = false;
+    quint16 porta = 0;
+    QMetaObject::invokeMethod(
+        servico,
+        [&] {
+            iniciado = servico->iniciar();
+            porta = servico->porta();
+        },
+        Qt::BlockingQueuedConnection);
+    auto encerrar = [&] {
+        QMetaObject::invokeMethod(servico, [servico] { delete servico; }, Qt::BlockingQueuedConnection);
+        fioServico.quit();
+        fioServico.wait();
+    };
     bench::Cliente cliente;
-    if (!servico.iniciar() || !cliente.logar(servico.porta(), 120000)) {
+    if (!iniciado || !cliente.logar(porta, 120000)) {
         std::fprintf(stderr, "bench_importacaokml: o login falhou\n");
+        encerrar();
         return 1;
     }
+    std::vector<qint64> paredeImportacao, paredeLeitura;
     bench::Par par;
-    if (!bench::medirPar(
-            repeticoes, [&] { return medirImportacao(servico, cliente, pontos); },
-            [&] { return medirLeitura(caminho); }, &par)) {
+    const bool ok = bench::medirPar(
+        repeticoes,
+        [&] {
+            qint64 parede = 0;
+            const qint64 cpu = medirImportacao(servico, cliente, pontos, &parede);
+            paredeImportacao.push_back(parede);
+            return cpu;
+        },
+        [&] {
+            qint64 parede = 0;
+            const qint64 cpu = medirLeitura(caminho, &parede);
+            paredeLeitura.push_back(parede);
+            return cpu;
+        },
+        &par);
+    cliente.fechar();
+    encerrar();
+    if (!ok) {
         std::fprintf(stderr, "bench_importacaokml: uma medida falhou\n");
         return 1;
     }
-    cliente.fechar();
-    std::printf("multiple KML import of %d points in %d routes to the test service (best of %d): %lld us; floor, "
-                "one bare QXmlStreamReader pass: %lld us; ratio (median) %.2f\n",
+    std::printf("multiple KML import of %d points in %d routes to the test service (best of %d): %lld us of "
+                "processor (%lld us wall-clock, median); floor, one bare QXmlStreamReader pass: %lld us of processor "
+                "(%lld us wall-clock, median); ratio (median) %.2f\n",
                 pontos, PASTAS, repeticoes, static_cast<long long>(par.melhor),
-                static_cast<long long>(par.melhorPiso), bench::mediana(par.razoes));
+                static_cast<long long>(bench::mediana(paredeImportacao)), static_cast<long long>(par.melhorPiso),
+                static_cast<long long>(bench::mediana(paredeLeitura)), bench::mediana(par.razoes));
     return 0;
 }

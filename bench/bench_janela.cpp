@@ -3,10 +3,17 @@
 // processor time from the login dialog's OK to the end of the login chain, over the
 // time of the bare link and cache from the principal connection's connect to the same
 // end. The test service runs as a process of its own with its answers built before the
-// clock. Then the feed's answer time for the whole fleet: one GET of its path, from the
-// connect to the last byte.
+// clock. Then the globe-viewer feed at two fleet sizes, each logged in on a bare link with
+// the feed server made before the login as the window makes it: the first GET of its path
+// after the login (every vehicle read from the cache), then the median of the GETs that
+// follow, each after 1% of the fleet moved; each from the connect to the last byte, on the
+// processor time of the whole process (the feed builds on a thread of its own). The time
+// per vehicle of the larger fleet over that of the smaller is printed for both.
+// The resident memory of the process with a window logged in (the largest of the runs)
+// is printed beside them.
 //
-//   bench_janela [vehicles] [occurrences per vehicle] [repetitions]
+//   bench_janela [vehicles] [occurrences per vehicle] [repetitions] [feed vehicles, smaller]
+//                [feed vehicles, larger]   (feed: 10000 and 100000 by default)
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -29,6 +37,7 @@
 #include "bench_apoio.h"
 #include "state/cliconf.h"
 #include "state/inicializacao.h"
+#include "core/dadosveiculo_posicao.h"
 #include "core/sdebug.h"
 #include "mainwindow/frmlogin.h"
 #include "link/comandos.h"
@@ -143,28 +152,152 @@ Tempo logarCache(quint16 porta, qint64 limiteMs)
     return t;
 }
 
-// One GET of the feed's path on loopback, from the connect to the closed connection.
-Tempo pedirFeed(const miniServidor& feed, qint64* bytes)
+// Processor time of the whole process (every thread: the feed builds on one of its own)
+// in microseconds.
+qint64 tempoCpuProcessoUs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+// One answer of the feed, from the connect to the closed connection.
+struct RespostaFeed
+{
+    qint64 us = -1;   // -1: did not finish
+    qint64 cpuUs = -1;
+    qint64 bytes = 0;
+};
+
+// The client keeps the status line and counts the rest, read into one buffer.
+RespostaFeed pedirFeed(const miniServidor& feed)
 {
     QTcpSocket cliente;
-    QByteArray resposta;
+    QByteArray inicio;
+    qint64 lidos = 0;
+    std::vector<char> buffer(1 << 16);
+    auto ler = [&] {
+        qint64 n = 0;
+        while ((n = cliente.read(buffer.data(), qint64(buffer.size()))) > 0) {
+            if (inicio.size() < 16)
+                inicio += QByteArray(buffer.data(), int(qMin<qint64>(n, 16)));
+            lidos += n;
+        }
+    };
     bool fechado = false;
-    QObject::connect(&cliente, &QTcpSocket::readyRead, [&] { resposta += cliente.readAll(); });
+    QObject::connect(&cliente, &QTcpSocket::readyRead, ler);
     QObject::connect(&cliente, &QTcpSocket::disconnected, [&] { fechado = true; });
     const QByteArray pedido = "GET " + feed.getCaminho().toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1:"
                               + QByteArray::number(feed.getPorta()) + "\r\n\r\n";
-    Relogio relogio;
-    relogio.iniciar();
+    QElapsedTimer parede;
+    const qint64 cpuAntes = tempoCpuProcessoUs();
+    parede.start();
     QObject::connect(&cliente, &QTcpSocket::connected, [&] { cliente.write(pedido); });
     cliente.connectToHost(QHostAddress::LocalHost, feed.getPorta());
-    while (!fechado && relogio.decorrido() < 120000)
+    while (!fechado && parede.elapsed() < 120000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    Tempo t;
-    resposta += cliente.readAll();
-    if (fechado && resposta.startsWith("HTTP/1.1 200 OK"))
-        t = relogio.parar();
-    *bytes = resposta.size();
-    return t;
+    RespostaFeed r;
+    ler();
+    if (fechado && inicio.startsWith("HTTP/1.1 200 OK")) {
+        r.us = parede.nsecsElapsed() / 1000;
+        r.cpuUs = tempoCpuProcessoUs() - cpuAntes;
+    }
+    r.bytes = lidos;
+    return r;
+}
+
+// The feed of a fleet logged in on a bare link (no window): its first answer, which
+// reads every vehicle from the cache, then the median of the answers that follow, each
+// after 1% of the fleet moved (stored as the event decoder stores a live position,
+// outside the clock).
+struct Feed
+{
+    int veiculos = 0;
+    RespostaFeed primeira;
+    RespostaFeed seguinte;
+};
+
+bool medirFeed(int veiculos, int ocorrenciasPorVeiculo, int repeticoes, qint64 limiteMs, Feed* f)
+{
+    f->veiculos = veiculos;
+    bench::ServicoExterno servico;
+    QString erro;
+    if (!servico.iniciar({QStringLiteral("--login"), bench::LOGIN, QStringLiteral("--password"), bench::SENHA,
+                          QStringLiteral("--vehicles"), QString::number(veiculos), QStringLiteral("--seed"),
+                          QStringLiteral("7"), QStringLiteral("--occurrences-per-vehicle"),
+                          QString::number(ocorrenciasPorVeiculo)},
+                         &erro)) {
+        std::fprintf(stderr, "bench_janela: test service of the feed: %s\n", qPrintable(erro));
+        return false;
+    }
+    bench::Cliente cliente;
+    // Made at the login's acceptance in the window: it hears the whole login chain.
+    miniServidor feed(nullptr, &cliente.conf);
+    if (!feed.iniciar() || !cliente.logar(servico.porta(), limiteMs)) {
+        std::fprintf(stderr, "bench_janela: feed login of %d vehicles failed\n", veiculos);
+        return false;
+    }
+    cliente.conf.criarIndices();
+    f->primeira = pedirFeed(feed);
+    const QList<uint32_t> ids = cliente.conf.getVeioidsTodos();
+    std::vector<qint64> us;
+    std::vector<qint64> cpuUs;
+    for (int i = 0; i < repeticoes && f->primeira.us >= 0; ++i) {
+        for (int k = i; k < ids.size(); k += 100) {
+            dadosVeiculo_posicao p = cliente.conf.getVeiculo_posicao(ids.at(k));
+            p.veipdata = QStringLiteral("2031-01-01 00:%1:00").arg(i % 60, 2, 10, QLatin1Char('0'));
+            p.veiplatitude += 0.001;
+            cliente.conf.insVeiculo_posicao(p);
+        }
+        const RespostaFeed r = pedirFeed(feed);
+        if (r.us < 0) {
+            f->seguinte = r;
+            break;
+        }
+        us.push_back(r.us);
+        cpuUs.push_back(r.cpuUs);
+        f->seguinte.bytes = r.bytes;
+    }
+    cliente.fechar();
+    if (f->primeira.us < 0 || us.size() != size_t(repeticoes)) {
+        std::fprintf(stderr, "bench_janela: feed answer of %d vehicles failed\n", veiculos);
+        return false;
+    }
+    f->seguinte.us = bench::mediana(us);
+    f->seguinte.cpuUs = bench::mediana(cpuUs);
+    return true;
+}
+
+double porVeiculo(qint64 us, int veiculos)
+{
+    return double(us) / double(std::max(1, veiculos));
+}
+
+// Both sizes, and the time per vehicle of the larger against the smaller.
+QString textoFeed(const Feed& menor, const Feed& maior)
+{
+    auto texto = [](const Feed& f) {
+        return QStringLiteral("%1 vehicles (%2 KB): first answer %3 ms CPU (%4 ms wall, %5 us per vehicle), next "
+                              "answers %6 ms CPU (%7 ms wall, %8 us per vehicle)")
+            .arg(f.veiculos)
+            .arg(f.primeira.bytes / 1024)
+            .arg(f.primeira.cpuUs / 1000)
+            .arg(f.primeira.us / 1000)
+            .arg(porVeiculo(f.primeira.cpuUs, f.veiculos), 0, 'f', 2)
+            .arg(f.seguinte.cpuUs / 1000)
+            .arg(f.seguinte.us / 1000)
+            .arg(porVeiculo(f.seguinte.cpuUs, f.veiculos), 0, 'f', 2);
+    };
+    auto razao = [&](const RespostaFeed Feed::*r) {
+        return porVeiculo((maior.*r).cpuUs, maior.veiculos) / std::max(1e-9, porVeiculo((menor.*r).cpuUs, menor.veiculos));
+    };
+    return QStringLiteral("globe feed on a bare link, %1; %2; time per vehicle %3/%4 (goal <= 1.5): first answer "
+                          "%5, next answers %6")
+        .arg(texto(menor), texto(maior))
+        .arg(maior.veiculos)
+        .arg(menor.veiculos)
+        .arg(razao(&Feed::primeira), 0, 'f', 2)
+        .arg(razao(&Feed::seguinte), 0, 'f', 2);
 }
 
 } // namespace
@@ -190,6 +323,8 @@ int main(int argc, char** argv)
     const int veiculos = bench::argumento(args, 1, 10000);
     const int ocorrenciasPorVeiculo = bench::argumento(args, 2, 3);
     const int repeticoes = bench::argumento(args, 3, 3);
+    const int feedMenorVeiculos = bench::argumento(args, 4, 10000);
+    const int feedMaiorVeiculos = bench::argumento(args, 5, 100000);
     const qint64 limiteMs = 600000;
 
     bench::ServicoExterno servico;
@@ -215,6 +350,7 @@ int main(int argc, char** argv)
     Tempo cache = janela;
     std::vector<double> razoes;
     int linhas = 0;
+    qint64 memoriaKb = -1;   // largest resident memory with a window logged in
     // One client state at a time: the cache database is one connection of the process.
     for (int i = 0; i < repeticoes; ++i) {
         Tempo w;
@@ -224,6 +360,7 @@ int main(int argc, char** argv)
             logarJanela(j, limiteMs);
             w = j.t;
             caixas = j.caixas;
+            memoriaKb = std::max(memoriaKb, bench::memoriaResidenteKb());
             linhas = j.w->getTabelaMonitor()->rowCount();
         }
         const Tempo c = logarCache(servico.porta(), limiteMs);
@@ -239,33 +376,19 @@ int main(int argc, char** argv)
         razoes.push_back(double(w.cpuMs) / double(std::max<qint64>(1, c.cpuMs)));
     }
 
-    // The feed of a window logged in once more, the whole fleet in its cache.
-    Janela ultima;
-    logarJanela(ultima, limiteMs);
-    const miniServidor* feed = ultima.w->getServidorKml();
-    if (!feed || feed->getPorta() == 0) {
-        std::fprintf(stderr, "bench_janela: no feed server\n");
+    // The feed at two fleet sizes, each on a test service of its own.
+    Feed feedMenor;
+    Feed feedMaior;
+    if (!medirFeed(feedMenorVeiculos, ocorrenciasPorVeiculo, repeticoes, limiteMs, &feedMenor)
+        || !medirFeed(feedMaiorVeiculos, ocorrenciasPorVeiculo, repeticoes, limiteMs, &feedMaior))
         return 1;
-    }
-    Tempo resposta{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
-    qint64 bytes = 0;
-    for (int i = 0; i < repeticoes; ++i) {
-        const Tempo f = pedirFeed(*feed, &bytes);
-        if (f.ms < 0) {
-            std::fprintf(stderr, "bench_janela: feed answer %d failed (%lld bytes)\n", i + 1,
-                         static_cast<long long>(bytes));
-            return 1;
-        }
-        resposta.ms = std::min(resposta.ms, f.ms);
-        resposta.cpuMs = std::min(resposta.cpuMs, f.cpuMs);
-    }
 
     std::printf("login of %d vehicles through the main window (%d grid rows, map, feed; best of %d): %lld ms CPU "
-                "(%lld ms wall); same login into the cache alone: %lld ms CPU (%lld ms wall); feed answer for the "
-                "fleet: %lld ms (%lld ms CPU, %lld KB); ratio window/cache (median of the runs, goal <= 2) %.2f\n",
+                "(%lld ms wall); same login into the cache alone: %lld ms CPU (%lld ms wall); %s; resident memory with the window logged in: %lld MB (goal "
+                "<= 1024); ratio window/cache (median of the runs, goal <= 1.5) %.2f\n",
                 veiculos, linhas, repeticoes, static_cast<long long>(janela.cpuMs), static_cast<long long>(janela.ms),
                 static_cast<long long>(cache.cpuMs), static_cast<long long>(cache.ms),
-                static_cast<long long>(resposta.ms), static_cast<long long>(resposta.cpuMs),
-                static_cast<long long>(bytes / 1024), bench::mediana(razoes));
+                qPrintable(textoFeed(feedMenor, feedMaior)), static_cast<long long>(memoriaKb / 1024),
+                bench::mediana(razoes));
     return 0;
 }

@@ -1,13 +1,13 @@
 // The map of the dock.
 //  1. Live positions through the monitor table and the map wired as the main window wires
-//     them, a text filter on: the time per position at 10,000 vehicles against 100.
+//     them, a text filter on: the time per position at 100,000 vehicles against 100.
 //     Floor: 2x (per-position work must not grow with the fleet).
 //  2. A new image re-lays out 10,000 vehicle icons, against a bare setPos loop over
 //     10,000 pixmap items in a scene of their own. Floor: 3x.
 //  3. A tooltip over a rectangle with 10,000 vehicles, against reading the same list from
 //     the cache and computing each distance once. Floor: 2x.
 //
-//   bench_mapa [vehicles] [positions]
+//   bench_mapa [vehicles of 2 and 3] [positions] [small fleet] [large fleet]
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -125,11 +125,13 @@ int main(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments();
     const int n = bench::argumento(args, 1, 10000);
     const int eventos = bench::argumento(args, 2, 2000);
+    const int nPequeno = bench::argumento(args, 3, 100);
+    const int nGrande = bench::argumento(args, 4, 100000);
 
     // 1. Live positions.
-    const double usPequeno = porPosicao(100, eventos);
-    const double usGrande = porPosicao(n, eventos);
-    std::fprintf(stderr, "position: %.1f us at 100 vehicles, %.1f us at %d\n", usPequeno, usGrande, n);
+    const double usPequeno = porPosicao(nPequeno, eventos);
+    const double usGrande = porPosicao(nGrande, eventos);
+    std::fprintf(stderr, "position: %.1f us at %d vehicles, %.1f us at %d\n", usPequeno, nPequeno, usGrande, nGrande);
 
     // 2. Re-layout on a new image against a bare setPos loop.
     Doca d(n);
@@ -201,10 +203,10 @@ int main(int argc, char** argv)
     const double msLeitura = qMax(bench::mediana(leitura), 0.001);
     std::fprintf(stderr, "tooltip lines: %d\n", achados);
 
-    std::printf("live position %.1f us at 100 vehicles, %.1f us at %d; ratio %.2f (floor 2); "
+    std::printf("live position %.1f us at %d vehicles, %.1f us at %d; ratio %.2f (floor 2); "
                 "re-layout of %d icons %.2f ms, bare setPos %.2f ms; ratio %.2f (floor 3); "
                 "tooltip %.2f ms, list and distances %.2f ms; ratio %.2f (floor 2)\n",
-                usPequeno, usGrande, n, usGrande / usPequeno, int(mapa.getVeiculos().size()), msLayout, msBase,
+                usPequeno, nPequeno, usGrande, nGrande, usGrande / usPequeno, int(mapa.getVeiculos().size()), msLayout, msBase,
                 msLayout / msBase, msDica, msLeitura, msDica / msLeitura);
     return 0;
 }

@@ -3,10 +3,10 @@
 //     the table's slots (suspended as the login suspends it), against a bare QTableWidget
 //     filled with the same 10,000 x 46 texts, sorting and updates off. Floor: 3x.
 //  2. Live events (positions, new occurrences, vehicle updates) on a table sorted by speed
-//     and filtered by text: the time per event at 10,000 rows against the same stream at
+//     and filtered by text: the time per event at 100,000 rows against the same stream at
 //     100 rows. Floor: 2x (per-event work must not grow with the fleet).
 //
-//   bench_monitor [vehicles] [events]
+//   bench_monitor [vehicles of the fill] [events] [small table] [large table]
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,7 +16,9 @@
 
 #include <cstdio>
 #include <ctime>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
@@ -110,6 +112,12 @@ int64_t nsProcessador()
     return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : (v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
+}
+
 struct Medida
 {
     double us = 0;
@@ -169,40 +177,62 @@ int main(int argc, char** argv)
     sdebug.iniciaDebug(0, QString());
     const int n = argc > 1 ? atoi(argv[1]) : 10000;
     const int eventos = argc > 2 ? atoi(argv[2]) : 3000;
+    const int nPequeno = argc > 3 ? atoi(argv[3]) : 100;
+    const int nGrande = argc > 4 ? atoi(argv[4]) : 100000;
 
-    Monitor m(n);
-    QElapsedTimer t;
-    t.start();
-    int64_t cpu = nsProcessador();
-    m.carregar();
-    const qint64 msCarga = t.elapsed();
-    const double msCargaCpu = double(nsProcessador() - cpu) / 1e6;
+    qint64 msCarga = 0;
+    qint64 msNua = 0;
+    double msCargaCpu = 0;
+    double msNuaCpu = 0;
+    int ocorrencias = 0;
+    {
+        Monitor m(n);
+        QElapsedTimer t;
+        t.start();
+        int64_t cpu = nsProcessador();
+        m.carregar();
+        msCarga = t.elapsed();
+        msCargaCpu = double(nsProcessador() - cpu) / 1e6;
+        ocorrencias = m.ocorrencias.size();
 
-    QVector<QStringList> textos(m.tabela->rowCount());
-    for (int r = 0; r < m.tabela->rowCount(); ++r)
-        for (int c = 0; c < m.tabela->columnCount(); ++c)
-            textos[r].append(m.tabela->item(r, c) ? m.tabela->item(r, c)->text() : QString());
-    QTableWidget nua(0, tabelaMonitor::TOTAL_COLUNAS);
-    t.restart();
-    cpu = nsProcessador();
-    nua.setSortingEnabled(false);
-    nua.setUpdatesEnabled(false);
-    nua.setRowCount(textos.size());
-    for (int r = 0; r < textos.size(); ++r)
-        for (int c = 0; c < textos[r].size(); ++c)
-            nua.setItem(r, c, new QTableWidgetItem(textos[r].at(c)));
-    const qint64 msNua = qMax<qint64>(t.elapsed(), 1);
-    const double msNuaCpu = qMax(double(nsProcessador() - cpu) / 1e6, 1.0);
-    const Medida pequeno = porEvento(100, eventos);
-    const Medida grande = porEvento(n, eventos);
+        QVector<QStringList> textos(m.tabela->rowCount());
+        for (int r = 0; r < m.tabela->rowCount(); ++r)
+            for (int c = 0; c < m.tabela->columnCount(); ++c)
+                textos[r].append(m.tabela->item(r, c) ? m.tabela->item(r, c)->text() : QString());
+        QTableWidget nua(0, tabelaMonitor::TOTAL_COLUNAS);
+        t.restart();
+        cpu = nsProcessador();
+        nua.setSortingEnabled(false);
+        nua.setUpdatesEnabled(false);
+        nua.setRowCount(textos.size());
+        for (int r = 0; r < textos.size(); ++r)
+            for (int c = 0; c < textos[r].size(); ++c)
+                nua.setItem(r, c, new QTableWidgetItem(textos[r].at(c)));
+        msNua = qMax<qint64>(t.elapsed(), 1);
+        msNuaCpu = qMax(double(nsProcessador() - cpu) / 1e6, 1.0);
+    }
+    // The live figures once the fill and its bare table are gone, the small and the large
+    // table in turns: the median of three rounds each.
+    std::vector<double> usPequeno, usGrande, cpuPequeno, cpuGrande;
+    for (int rodada = 0; rodada < 3; ++rodada) {
+        const Medida p = porEvento(nPequeno, eventos);
+        const Medida g = porEvento(nGrande, eventos);
+        usPequeno.push_back(p.us);
+        cpuPequeno.push_back(p.usProcessador);
+        usGrande.push_back(g.us);
+        cpuGrande.push_back(g.usProcessador);
+    }
+    const Medida pequeno{mediana(usPequeno), mediana(cpuPequeno)};
+    const Medida grande{mediana(usGrande), mediana(cpuGrande)};
     // Processor-time figures go to the log: the wall clock is what the user meets.
     std::fprintf(stderr, "login fill, processor time: %.0f ms; bare table: %.0f ms; ratio %.2f\n", msCargaCpu,
                  msNuaCpu, msCargaCpu / msNuaCpu);
-    std::fprintf(stderr, "live event, processor time: %.1f us at 100 rows, %.1f us at %d rows; ratio %.2f\n",
-                 pequeno.usProcessador, grande.usProcessador, n, grande.usProcessador / pequeno.usProcessador);
+    std::fprintf(stderr, "live event, processor time: %.1f us at %d rows, %.1f us at %d rows; ratio %.2f\n",
+                 pequeno.usProcessador, nPequeno, grande.usProcessador, nGrande,
+                 grande.usProcessador / pequeno.usProcessador);
     std::printf("login fill of %d vehicles, %d occurrences: %lld ms, bare table %lld ms, ratio %.2f (floor 3); "
-                "live event %.1f us at 100 rows, %.1f us at %d rows; ratio %.2f (floor 2)\n",
-                n, int(m.ocorrencias.size()), static_cast<long long>(msCarga), static_cast<long long>(msNua),
-                double(msCarga) / double(msNua), pequeno.us, grande.us, n, grande.us / pequeno.us);
+                "live event %.1f us at %d rows, %.1f us at %d rows (median of 3 rounds); ratio %.2f (floor 2)\n",
+                n, ocorrencias, static_cast<long long>(msCarga), static_cast<long long>(msNua),
+                double(msCarga) / double(msNua), pequeno.us, nPequeno, grande.us, nGrande, grande.us / pequeno.us);
     return 0;
 }

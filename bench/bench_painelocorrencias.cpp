@@ -1,6 +1,7 @@
 // 2,000 occurrences of one vehicle loaded into an alert panel (rule groups, totals,
-// ordering and column sizes after each insertion) against the same rows added to a
-// bare QTreeWidget. The figure is the ratio of the two times.
+// ordering after each insertion) against the same rows added to a bare QTreeWidget,
+// neither shown: a hidden panel sizes its columns to their contents when it is shown.
+// The figure is the ratio of the two times.
 //
 //   bench_painelocorrencias [occurrences] [repetitions]
 

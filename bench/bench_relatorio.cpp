@@ -1,11 +1,15 @@
 // A position report (code 15) of 20,000 rows answered by the test service and stored
 // by the decoder, from the request to the acknowledgement, against a plain prepared
-// insert of the same rows into SQLite in one transaction. The figure is the ratio.
+// insert of the same rows into SQLite in one transaction. The test service runs on a
+// thread of its own, so both sides are the processor time of this thread (the client's
+// own work: receiving, decoding, storing); wall-clock times are printed beside them.
+// The figure is the median of the repetitions' ratios.
 //
 //   bench_relatorio [rows] [repetitions]
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -25,9 +29,15 @@ namespace {
 const QString LOGIN = QStringLiteral("bench");
 const QString SENHA = QStringLiteral("bench");
 
+struct Tempo
+{
+    qint64 cpuUs = -1;    // this thread's processor time; -1: failed
+    qint64 paredeUs = -1; // wall-clock
+};
+
 // Logs in (chain included), asks for the report and waits for its acknowledgement.
-// Microseconds of the report alone, or -1.
-qint64 medirRelatorio(quint16 porta, quint32 veioid, int linhas)
+// Times of the report alone.
+Tempo medirRelatorio(quint16 porta, quint32 veioid, int linhas)
 {
     cliConf conf;
     conf.iniciarBd();
@@ -47,27 +57,30 @@ qint64 medirRelatorio(quint16 porta, quint32 veioid, int linhas)
     });
     principal.setServPorta(QStringLiteral("127.0.0.1"), porta);
     if (!principal.conectar())
-        return -1;
+        return Tempo();
     principal.login(conf.getUsuario(), conf.getLogin(), conf.getSenha(), conf.getTimeZone());
     QElapsedTimer limite;
     limite.start();
     while (!logado && limite.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (!logado)
-        return -1;
+        return Tempo();
+    const qint64 cpuAntes = bench::tempoCpuUs();
     QElapsedTimer relogio;
     relogio.start();
     principal.relatorioPosicoes(nullptr, veioid, QStringLiteral("2024-01-15 00:00:00"), QStringLiteral("2024-01-16 00:00:00"),
                                 uint16_t(std::min(linhas, 65535)));
     while (!aceito && relogio.elapsed() < 120000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const qint64 us = relogio.nsecsElapsed() / 1000;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    Tempo t;
+    t.cpuUs = bench::tempoCpuUs() - cpuAntes;
+    t.paredeUs = relogio.nsecsElapsed() / 1000;
     principal.abort();
-    return aceito ? us : -1;
+    return aceito ? t : Tempo();
 }
 
-// The same number of rows of the same columns in plain SQLite; microseconds.
-qint64 medirPlano(int linhas)
+// The same number of rows of the same columns in plain SQLite.
+Tempo medirPlano(int linhas)
 {
     sqlite3* db = nullptr;
     sqlite3_open(":memory:", &db);
@@ -77,6 +90,7 @@ qint64 medirPlano(int linhas)
                  "numero INTEGER, satelite INTEGER, memoria INTEGER, gps INTEGER, rpm INTEGER, ponto_referencia TEXT, "
                  "hodometro INTEGER, temperatura1 TEXT, temperatura2 TEXT, bateria2 TEXT, gps2 TEXT, temperatura3 TEXT)",
                  nullptr, nullptr, nullptr);
+    const qint64 cpuAntes = bench::tempoCpuUs();
     QElapsedTimer relogio;
     relogio.start();
     sqlite3_stmt* s = nullptr;
@@ -104,10 +118,12 @@ qint64 medirPlano(int linhas)
         sqlite3_reset(s);
     }
     sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
-    const qint64 us = relogio.nsecsElapsed() / 1000;
+    Tempo t;
+    t.cpuUs = bench::tempoCpuUs() - cpuAntes;
+    t.paredeUs = relogio.nsecsElapsed() / 1000;
     sqlite3_finalize(s);
     sqlite3_close(db);
-    return us;
+    return t;
 }
 
 } // namespace
@@ -121,29 +137,56 @@ int main(int argc, char** argv)
     const int linhas = args.size() > 1 ? args.at(1).toInt() : 20000;
     const int repeticoes = args.size() > 2 ? args.at(2).toInt() : 3;
 
-    testservice::ServicoTeste servico;
-    servico.setLogin(LOGIN);
-    servico.setSenha(SENHA);
-    servico.setVeiculos(4);
-    servico.setPosicoesRelatorio(linhas);
-    if (!servico.iniciar()) {
+    // The service answers on a thread of its own: its work is not the client's.
+    QThread fioServico;
+    fioServico.start();
+    auto* servico = new testservice::ServicoTeste;
+    servico->setLogin(LOGIN);
+    servico->setSenha(SENHA);
+    servico->setVeiculos(4);
+    servico->setPosicoesRelatorio(linhas);
+    const quint32 veioid = servico->frota().veiculos.first().veioid;
+    servico->moveToThread(&fioServico);
+    bool iniciado = false;
+    quint16 porta = 0;
+    QMetaObject::invokeMethod(
+        servico,
+        [&] {
+            iniciado = servico->iniciar();
+            porta = servico->porta();
+        },
+        Qt::BlockingQueuedConnection);
+    auto encerrar = [&] {
+        QMetaObject::invokeMethod(servico, [servico] { delete servico; }, Qt::BlockingQueuedConnection);
+        fioServico.quit();
+        fioServico.wait();
+    };
+    if (!iniciado) {
         std::fprintf(stderr, "bench_relatorio: o serviço de teste não iniciou\n");
+        encerrar();
         return 1;
     }
-    std::vector<qint64> relatorio;
-    std::vector<qint64> plano;
+    std::vector<double> razoes;
+    std::vector<qint64> relatorio, plano, relatorioParede, planoParede;
     for (int i = 0; i < repeticoes; ++i) {
-        const qint64 r = medirRelatorio(servico.porta(), servico.frota().veiculos.first().veioid, linhas);
-        if (r < 0) {
+        const Tempo r = medirRelatorio(porta, veioid, linhas);
+        if (r.cpuUs < 0) {
             std::fprintf(stderr, "bench_relatorio: o relatório não chegou\n");
+            encerrar();
             return 1;
         }
-        relatorio.push_back(r);
-        plano.push_back(medirPlano(linhas));
+        const Tempo p = medirPlano(linhas);
+        relatorio.push_back(r.cpuUs);
+        relatorioParede.push_back(r.paredeUs);
+        plano.push_back(p.cpuUs);
+        planoParede.push_back(p.paredeUs);
+        razoes.push_back(double(r.cpuUs) / double(std::max<qint64>(1, p.cpuUs)));
     }
-    const qint64 mr = bench::mediana(relatorio);
-    const qint64 mp = std::max<qint64>(1, bench::mediana(plano));
-    std::printf("bench_relatorio: %d linhas; relatório %lld us; inserção simples %lld us; razão %.2f\n", linhas,
-                static_cast<long long>(mr), static_cast<long long>(mp), double(mr) / double(mp));
+    encerrar();
+    std::printf("bench_relatorio: %d linhas (mediana de %d); relatório %lld us de processador (%lld us de relógio); "
+                "inserção simples %lld us de processador (%lld us de relógio); razão %.2f\n",
+                linhas, repeticoes, static_cast<long long>(bench::mediana(relatorio)),
+                static_cast<long long>(bench::mediana(relatorioParede)), static_cast<long long>(bench::mediana(plano)),
+                static_cast<long long>(bench::mediana(planoParede)), bench::mediana(razoes));
     return 0;
 }

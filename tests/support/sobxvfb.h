@@ -7,14 +7,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
 namespace sobxvfb {
 
 // Under xvfb-run already: returns at once with true. Otherwise runs the program again
-// under it and returns false only when that could not start.
-inline bool garantir(int argc, char** argv)
+// under it (with the screen given as "WxHxD", else xvfb-run's own) and returns false only
+// when that could not start.
+inline bool garantir(int argc, char** argv, const char* tela = nullptr)
 {
     if (qEnvironmentVariableIsSet("QANDU_SOB_XVFB"))
         return true;
@@ -23,9 +25,21 @@ inline bool garantir(int argc, char** argv)
     // The web engine, D-Bus and fontconfig keep allocations of their own past exit under X.
     qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
     std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a")};
+    std::vector<char> servidor;
+    if (tela) {
+        const char prefixo[] = "-screen 0 ";
+        servidor.assign(prefixo, prefixo + sizeof(prefixo) - 1);
+        servidor.insert(servidor.end(), tela, tela + std::strlen(tela) + 1);
+        args.push_back(const_cast<char*>("-s"));
+        args.push_back(servidor.data());
+    }
     for (int i = 0; i < argc; ++i)
         args.push_back(argv[i]);
     args.push_back(nullptr);
+    // The X server outlives the test by a moment: it keeps none of the runner's files (locks).
+    for (int fd = 3; fd < 1024; ++fd)
+        if (const int marcas = fcntl(fd, F_GETFD); marcas >= 0)
+            fcntl(fd, F_SETFD, marcas | FD_CLOEXEC);
     execvp("xvfb-run", args.data());
     std::fprintf(stderr, "xvfb-run: %s\n", std::strerror(errno));
     return false;

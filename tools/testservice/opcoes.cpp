@@ -11,8 +11,9 @@ namespace testservice {
 
 namespace {
 
-// Bulk answers hold at most 255 arrays of 65535 bytes: about 40,000 positions.
-const int VEICULOS_MAXIMO = 30000;
+// Bulk answers hold at most 255 arrays of 65535 bytes: the last positions of
+// 40,000 vehicles take 238 of them, those of 43,000 do not fit.
+const int VEICULOS_MAXIMO = 40000;
 const double OCORRENCIAS_TOTAL_MAXIMO = 150000.0;
 const double EVENTOS_MAXIMO = 10000.0;
 const double POPUPS_MAXIMO = 6000.0;
@@ -28,7 +29,7 @@ void definir(QCommandLineParser& p)
                  QStringLiteral("login")});
     p.addOption({QStringLiteral("password"), QStringLiteral("Senha aceita (padrão: teste)."),
                  QStringLiteral("senha")});
-    p.addOption({QStringLiteral("vehicles"), QStringLiteral("Veículos da frota gerada (padrão: 10, até 30000)."),
+    p.addOption({QStringLiteral("vehicles"), QStringLiteral("Veículos da frota gerada (padrão: 10, até 40000)."),
                  QStringLiteral("n")});
     p.addOption({QStringLiteral("seed"), QStringLiteral("Semente da frota gerada (padrão: 1)."),
                  QStringLiteral("s")});

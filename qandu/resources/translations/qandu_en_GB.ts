@@ -2698,4 +2698,84 @@ Details: </translation>
         <translation> has the password </translation>
     </message>
 </context>
+<context>
+    <name>frmCadFrase</name>
+    <message>
+        <source>Frases Personalizadas</source>
+        <translation>Custom Phrases</translation>
+    </message>
+    <message>
+        <source>Lista de Frases:</source>
+        <translation>Phrase list:</translation>
+    </message>
+    <message>
+        <source>Ativas</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativas</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotogramaFalado</name>
+    <message>
+        <source>Cadastro de Rotograma Falado</source>
+        <translation>Spoken Route Guide Register</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts:</source>
+        <translation>Layout list:</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>FrmCadAreaOnline</name>
+    <message>
+        <source>Cadastro de Áreas Online</source>
+        <translation>Online Areas Register</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>Area list:</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>AvisoAbertura</name>
+    <message>
+        <source>Não foi possível abrir o vídeo da ocorrência.</source>
+        <translation>The occurrence video could not be opened.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o Chat-Online.</source>
+        <translation>Chat-Online could not be opened.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o relatório.</source>
+        <translation>The report could not be opened.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir as posições dos veículos no Google Earth.</source>
+        <translation>The vehicle positions could not be opened in Google Earth.</translation>
+    </message>
+    <message>
+        <source>Instale um navegador web (Chromium ou Firefox).</source>
+        <translation>Install a web browser (Chromium or Firefox).</translation>
+    </message>
+    <message>
+        <source>Instale um programa que abra arquivos .kml (como o Google Earth).</source>
+        <translation>Install a program that opens .kml files (such as Google Earth).</translation>
+    </message>
+</context>
 </TS>

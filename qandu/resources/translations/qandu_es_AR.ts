@@ -2694,4 +2694,84 @@ Detalles: </translation>
         <translation> tiene la contraseña </translation>
     </message>
 </context>
+<context>
+    <name>frmCadFrase</name>
+    <message>
+        <source>Frases Personalizadas</source>
+        <translation>Frases personalizadas</translation>
+    </message>
+    <message>
+        <source>Lista de Frases:</source>
+        <translation>Lista de frases:</translation>
+    </message>
+    <message>
+        <source>Ativas</source>
+        <translation>Activas</translation>
+    </message>
+    <message>
+        <source>Inativas</source>
+        <translation>Inactivas</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotogramaFalado</name>
+    <message>
+        <source>Cadastro de Rotograma Falado</source>
+        <translation>Registro de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts:</source>
+        <translation>Lista de layouts:</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>FrmCadAreaOnline</name>
+    <message>
+        <source>Cadastro de Áreas Online</source>
+        <translation>Registro de áreas en línea</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>Lista de áreas:</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>AvisoAbertura</name>
+    <message>
+        <source>Não foi possível abrir o vídeo da ocorrência.</source>
+        <translation>No se pudo abrir el video de la ocurrencia.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o Chat-Online.</source>
+        <translation>No se pudo abrir el Chat-Online.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o relatório.</source>
+        <translation>No se pudo abrir el informe.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir as posições dos veículos no Google Earth.</source>
+        <translation>No se pudieron abrir las posiciones de los vehículos en Google Earth.</translation>
+    </message>
+    <message>
+        <source>Instale um navegador web (Chromium ou Firefox).</source>
+        <translation>Instalá un navegador web (Chromium o Firefox).</translation>
+    </message>
+    <message>
+        <source>Instale um programa que abra arquivos .kml (como o Google Earth).</source>
+        <translation>Instalá un programa que abra archivos .kml (como Google Earth).</translation>
+    </message>
+</context>
 </TS>

@@ -2698,4 +2698,84 @@ Detalhes: </translation>
         <translation> possui a senha </translation>
     </message>
 </context>
+<context>
+    <name>frmCadFrase</name>
+    <message>
+        <source>Frases Personalizadas</source>
+        <translation>Frases Personalizadas</translation>
+    </message>
+    <message>
+        <source>Lista de Frases:</source>
+        <translation>Lista de Frases:</translation>
+    </message>
+    <message>
+        <source>Ativas</source>
+        <translation>Ativas</translation>
+    </message>
+    <message>
+        <source>Inativas</source>
+        <translation>Inativas</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotogramaFalado</name>
+    <message>
+        <source>Cadastro de Rotograma Falado</source>
+        <translation>Cadastro de Rotograma Falado</translation>
+    </message>
+    <message>
+        <source>Lista de Layouts:</source>
+        <translation>Lista de Layouts:</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>FrmCadAreaOnline</name>
+    <message>
+        <source>Cadastro de Áreas Online</source>
+        <translation>Cadastro de Áreas Online</translation>
+    </message>
+    <message>
+        <source>Lista de Áreas:</source>
+        <translation>Lista de Áreas:</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>AvisoAbertura</name>
+    <message>
+        <source>Não foi possível abrir o vídeo da ocorrência.</source>
+        <translation>Não foi possível abrir o vídeo da ocorrência.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o Chat-Online.</source>
+        <translation>Não foi possível abrir o Chat-Online.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o relatório.</source>
+        <translation>Não foi possível abrir o relatório.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir as posições dos veículos no Google Earth.</source>
+        <translation>Não foi possível abrir as posições dos veículos no Google Earth.</translation>
+    </message>
+    <message>
+        <source>Instale um navegador web (Chromium ou Firefox).</source>
+        <translation>Instale um navegador web (Chromium ou Firefox).</translation>
+    </message>
+    <message>
+        <source>Instale um programa que abra arquivos .kml (como o Google Earth).</source>
+        <translation>Instale um programa que abra arquivos .kml (como o Google Earth).</translation>
+    </message>
+</context>
 </TS>

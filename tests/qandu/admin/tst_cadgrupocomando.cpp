@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -18,6 +19,7 @@
 #include "cache/dados.h"
 #include "state/cliconf.h"
 #include "core/dadosatuador.h"
+#include "larguracampo.h"
 #include "modalboxes.h"
 #include "tempsettings.h"
 #include "widgets/sframeeventoitem.h"
@@ -489,6 +491,53 @@ private slots:
         j.listar({});
         QVERIFY(j.janela->isEnabled());
         QCOMPARE(j.janela->lstwGrupoComando->count(), 0);
+    }
+    // Opened at the stored default size: the name field holds 20 characters, every action
+    // row reads whole across and the first three are in sight, with or without the vehicle
+    // column.
+    void abreLegivel_data()
+    {
+        QTest::addColumn<bool>("administrador");
+        QTest::newRow("operador") << false;
+        QTest::newRow("administrador") << true;
+    }
+    void abreLegivel()
+    {
+        QFETCH(bool, administrador);
+        Janela j;
+        j.conf.permissaoVisualizacao = uint64_t(0x800);
+        j.conf.setLoginAdministrador(administrador);
+        j.janela->resize(300, 200);
+        j.janela->show();
+        j.escolher(cfg::novoGrupo());
+        QVERIFY(QTest::qWaitForWindowExposed(j.janela.get()));
+        QCoreApplication::sendPostedEvents();
+        QLineEdit* nome = j.janela->ledNome;
+        const int vinte = nome->fontMetrics().horizontalAdvance(QString(20, QLatin1Char('x')));
+        QVERIFY2(larguraDoTexto(nome) >= vinte,
+                 qPrintable(QStringLiteral("%1 < %2").arg(larguraDoTexto(nome)).arg(vinte)));
+        QVERIFY(j.linhas().size() >= 3);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(j.linhas().at(i)->geometry().bottom() < j.janela->scrAcoes->viewport()->height(),
+                     qPrintable(QStringLiteral("row %1 ends at %2 of %3")
+                                    .arg(i)
+                                    .arg(j.linhas().at(i)->geometry().bottom())
+                                    .arg(j.janela->scrAcoes->viewport()->height())));
+        // Every action the first row offers, in turn.
+        sFrameEventoItem* primeira = j.linhas().first();
+        for (int i = -1; i < primeira->cboEvento->count(); ++i) {
+            if (i >= 0) {
+                primeira->cboEvento->setCurrentIndex(i);
+                emit primeira->cboEvento->activated(i);
+                QCoreApplication::sendPostedEvents();
+            }
+            for (sFrameEventoItem* linha : j.linhas())
+                QVERIFY2(linha->width() >= linha->sizeHint().width(),
+                         qPrintable(QStringLiteral("item %1: %2 < %3")
+                                        .arg(i)
+                                        .arg(linha->width())
+                                        .arg(linha->sizeHint().width())));
+        }
     }
 };
 

@@ -38,6 +38,7 @@ private slots:
     void linhasLidas();
     void erros();
     void textosComAspas();
+    void textosNulosEVazios();
 
 private:
     dados& d() { return f->cache(); }
@@ -167,6 +168,28 @@ void tst_dados_relatorio::textosComAspas()
              QList<QStringList>({{t, t, t, t, t, t, t, t, t, t, t}}));
     QCOMPARE(f->linhas("select rua from relatorio_posicoes where rowid = 1"), QList<QStringList>({{"Rua A"}}));
     QCOMPARE(d().getRelatorioPosicoes().size(), 3);
+}
+
+// A null text is stored as NULL, an empty one as an empty text; a reading of -125 is an
+// empty text.
+void tst_dados_relatorio::textosNulosEVazios()
+{
+    const QString nulo;
+    const QString vazio = QStringLiteral("");
+    d().insRelatorioPosicoes(dadosRelatorioPosicoes(nulo, 1, 0, 0, 0, 1.5, -2.5, nulo, nulo, nulo, nulo, 0, 0, 0, 0,
+                                                    0, nulo, 7, nulo, "-125", nulo, nulo, nulo));
+    d().insRelatorioPosicoes(dadosRelatorioPosicoes(vazio, 1, 0, 0, 0, 1.5, -2.5, vazio, vazio, vazio, vazio, 0, 0, 0,
+                                                    0, 0, vazio, 7, vazio, "-125", vazio, vazio, vazio));
+    QCOMPARE(d().getErro(), QString());
+    const QString tipos = QStringLiteral(
+        "select typeof(data), typeof(estado), typeof(municipio), typeof(rua), typeof(bairro), "
+        "typeof(ponto_referencia), typeof(temperatura1), typeof(temperatura2), typeof(bateria2), typeof(gps2), "
+        "typeof(temperatura3), typeof(latitude), typeof(hodometro) from relatorio_posicoes order by rowid");
+    QCOMPARE(f->linhas(tipos),
+             QList<QStringList>({{"null", "null", "null", "null", "null", "null", "null", "text", "null", "null", "null",
+                                  "real", "integer"},
+                                 {"text", "text", "text", "text", "text", "text", "text", "text", "text", "text", "text",
+                                  "real", "integer"}}));
 }
 
 QTEST_GUILESS_MAIN(tst_dados_relatorio)

@@ -7,12 +7,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "state/cliconf.h"
 #include "drivers/frmcadmotorista.h"
@@ -410,6 +414,143 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(senhasMostradas(), QStringList{QStringLiteral("O motorista Maria Souza possui a senha 8765")});
+    }
+
+    // The register's list: the state's rows in the order of the list widget's own sort, each
+    // with its id and the generic driver's tooltip; the name filter then hides every other row,
+    // folding case as QString does (final sigma, letters outside the basic plane).
+    void listaEFiltro_data()
+    {
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QStringList>("visiveis");
+        const QStringList todos = {"*MOTORISTA GENÉRICO", "Ana Jose", "JOSÉ BRAGA", "Jose da Silva", "Sofia Σ",
+                                   "josé almeida", "zeca", "\U00010400 Teste"};
+        QTest::newRow("vazio") << QString() << todos;
+        QTest::newRow("começo, outra caixa") << "JOS" << QStringList{"JOSÉ BRAGA", "Jose da Silva", "josé almeida"};
+        QTest::newRow("fim") << "jose" << QStringList{"Ana Jose", "Jose da Silva"};
+        QTest::newRow("acento") << "josé" << QStringList{"JOSÉ BRAGA", "josé almeida"};
+        QTest::newRow("meio não") << "BRA" << QStringList();
+        QTest::newRow("sigma final") << "ς" << QStringList{"Sofia Σ"};
+        QTest::newRow("fora do plano básico") << "\U00010428" << QStringList{"\U00010400 Teste"};
+        QTest::newRow("texto inteiro") << "*motorista genérico" << QStringList{"*MOTORISTA GENÉRICO"};
+        QTest::newRow("maior que os textos") << "zeca zeca zeca" << QStringList();
+    }
+
+    void listaEFiltro()
+    {
+        QFETCH(QString, filtro);
+        QFETCH(QStringList, visiveis);
+        frmCadMotorista cad(nullptr, &conf);
+        auto* lista = campo<QListWidget>(&cad, "lstwMotoristas");
+        auto* nome = campo<QLineEdit>(&cad, "ledFiltroNome");
+        campo<QRadioButton>(&cad, "rbAtivo")->setChecked(true);
+        const QList<QStringList> linhas = {{"1", "josé almeida", "", "0"},     {"2", "JOSÉ BRAGA", "", "0"},
+                                           {"3", "Ana Jose", "", "0"},         {"4", "MOTORISTA GENÉRICO", "", "1"},
+                                           {"5", "Zeca Antigo", "2024-01-01", "0"}, {"6", "Sofia Σ", "", "0"},
+                                           {"7", "\U00010400 Teste", "", "0"}, {"8", "  Jose   da  Silva ", "", "0"},
+                                           {"9", "zeca", "", "0"}};
+        // The order the list widget's sort gives the same texts.
+        QListWidget ordenada;
+        for (const QStringList& l : linhas)
+            if (l.at(2).isEmpty())
+                ordenada.addItem(frmCadMotorista::textoItem(l));
+        ordenada.sortItems(Qt::AscendingOrder);
+        QStringList textos;
+        for (int i = 0; i < ordenada.count(); ++i)
+            textos << ordenada.item(i)->text();
+        QCOMPARE(textos.size(), 8);
+
+        const auto receber = [&](const QList<QStringList>& l) {
+            cad.getListaMotoristasOk(l, conf.novoComando(316, QVariant(), &cad));
+        };
+        // The sorted texts that are among v.
+        const auto naOrdem = [&](const QStringList& v) {
+            QStringList r;
+            for (const QString& t : textos)
+                if (v.contains(t))
+                    r << t;
+            return r;
+        };
+        QCOMPARE(naOrdem(visiveis).size(), visiveis.size());
+        const auto mostrados = [&] {
+            QStringList r;
+            for (int i = 0; i < lista->count(); ++i)
+                if (!lista->isRowHidden(i))
+                    r << lista->item(i)->text();
+            return r;
+        };
+        receber(linhas);
+        QStringList lidos;
+        for (int i = 0; i < lista->count(); ++i) {
+            const QListWidgetItem* item = lista->item(i);
+            lidos << item->text();
+            const QStringList& origem =
+                *std::find_if(linhas.begin(), linhas.end(), [item](const QStringList& l) {
+                    return l.at(2).isEmpty() && frmCadMotorista::textoItem(l) == item->text();
+                });
+            QCOMPARE(item->data(Qt::UserRole), QVariant(origem.at(0)));
+            QCOMPARE(item->toolTip(), origem.at(3) == "1" ? QStringLiteral("Motorista Genérico") : QString());
+        }
+        QCOMPARE(lidos, textos);
+
+        // Typed key by key, then erased.
+        for (int i = 1; i <= filtro.size(); ++i)
+            nome->setText(filtro.left(i));
+        QCOMPARE(mostrados(), naOrdem(visiveis));
+        nome->clear();
+        QCOMPARE(mostrados(), textos);
+        nome->setText(filtro);
+        QCOMPARE(mostrados(), naOrdem(visiveis));
+
+        // A new list shows every row until the text changes; then the filter holds for the new rows.
+        receber(linhas.mid(0, 4) + linhas.mid(5));
+        QCOMPARE(mostrados(), textos);
+        nome->setText(filtro + QStringLiteral("x"));
+        nome->setText(filtro);
+        QCOMPARE(mostrados(), naOrdem(visiveis));
+        // As many rows as before, other texts.
+        QList<QStringList> novas = {{"10", "Jose Novo", "", "0"}};
+        for (int i = 1; i < textos.size(); ++i)
+            novas.append({QString::number(10 + i), QStringLiteral("Outro %1").arg(i), "", "0"});
+        receber(novas);
+        QCOMPARE(lista->count(), textos.size());
+        nome->clear();
+        nome->setText(QStringLiteral("jose"));
+        QCOMPARE(mostrados(), QStringList{"Jose Novo"});
+    }
+
+    // Outside the C locale the list is in the order of the user's language, the order
+    // QString::localeAwareCompare gives (taken on a thread of its own, whose collation is that
+    // of the language set here).
+    void ordemNoIdioma()
+    {
+        const QLocale antes;
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        const QStringList nomes = {"Zeca", "ana", "Éder", "beto", "Álvaro", "Ana", "élan", "", "Beto"};
+        QStringList esperados = nomes;
+        std::unique_ptr<QThread> fio(QThread::create([&esperados] {
+            std::stable_sort(esperados.begin(), esperados.end(),
+                             [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+        }));
+        fio->start();
+        QVERIFY(fio->wait(10000));
+        QVERIFY(esperados != QStringList({"", "Ana", "Beto", "Zeca", "ana", "beto", "Álvaro", "Éder", "élan"}));
+
+        frmCadMotorista cad(nullptr, &conf);
+        campo<QRadioButton>(&cad, "rbAtivo")->setChecked(true);
+        QList<QStringList> linhas;
+        for (int i = 0; i < nomes.size(); ++i)
+            linhas.append({QString::number(i + 1), nomes.at(i), "", "0"});
+        cad.getListaMotoristasOk(linhas, conf.novoComando(316, QVariant(), &cad));
+        QLocale::setDefault(antes);
+        auto* lista = campo<QListWidget>(&cad, "lstwMotoristas");
+        QStringList lidos;
+        for (int i = 0; i < lista->count(); ++i) {
+            lidos << lista->item(i)->text();
+            QCOMPARE(lista->item(i)->data(Qt::UserRole).toString(),
+                     QString::number(nomes.indexOf(lista->item(i)->text()) + 1));
+        }
+        QCOMPARE(lidos, esperados);
     }
 
     void textoDoItem()

@@ -54,7 +54,7 @@ private slots:
         s.setValue(QStringLiteral("janConfig/porta"), servico.porta());
         s.setValue(QStringLiteral("janLogin/login"), LOGIN);
         s.setValue(QStringLiteral("janLogin/usuario"), QStringLiteral("Operador"));
-        s.setValue(QStringLiteral("janCadAcaoEmbarcada/size"), QSize(520, 610));
+        s.setValue(QStringLiteral("janCadAcaoEmbarcada/size"), QSize(520, 590));
         caixas.aoAbrir([](QDialog* d) {
             auto* login = qobject_cast<frmLogin*>(d);
             if (!login) {
@@ -85,7 +85,7 @@ private slots:
     {
         auto* cadastro = w->findChild<frmCadAcaoEmbarcada*>();
         QVERIFY(cadastro);
-        QCOMPARE(cadastro->size(), QSize(520, 610));
+        QCOMPARE(cadastro->size(), QSize(520, 590));
         QAction* acao = nullptr;
         for (QAction* a : w->findChildren<QAction*>())
             if (a->text() == QStringLiteral("&Ação Embarcada"))

@@ -309,6 +309,53 @@ private slots:
         QCOMPARE(plotadas.first().at(2).y, -90.0);
     }
 
+    // Numbers read as Qt reads them in the C locale, to the last bit: plain decimals,
+    // long ones, halfway cases, signs, exponents, tabs and leading zeros.
+    void numeros_data()
+    {
+        QTest::addColumn<QString>("longitude");
+        QTest::addColumn<QString>("latitude");
+        QTest::newRow("curtos") << "-46.633308" << "-23.55052";
+        QTest::newRow("inteiros e zero negativo") << "-0" << "17";
+        QTest::newRow("zeros a esquerda") << "-046.50" << "007";
+        QTest::newRow("um decimo") << "0.1" << "-0.3";
+        QTest::newRow("metade exata entre dois doubles")
+            << "1.00000000000000011102230246251565404236316680908203125" << "-0.30000000000000004";
+        QTest::newRow("muitos digitos") << "-46.63330899999999999999999999999999999999999999999999999999999"
+                                        << "89.999999999999999999999";
+        QTest::newRow("mais de sessenta caracteres")
+            << "-46.6333089999999999999999999999999999999999999999999999999999999999999999" << "-23.5";
+        QTest::newRow("sinal de mais e expoente") << "+46.5" << "-2.35E1";
+        QTest::newRow("tabulacoes") << "\t-46.5" << "-23.5\t";
+        QTest::newRow("ponto no fim") << "46." << "-23.5";
+    }
+    void numeros()
+    {
+        QFETCH(QString, longitude);
+        QFETCH(QString, latitude);
+        bool okX = false, okY = false;
+        const double x = longitude.toDouble(&okX);
+        const double y = latitude.toDouble(&okY);
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        usarArquivo(arquivoComTupla(pasta, longitude + QLatin1Char(',') + latitude + QStringLiteral(",0")));
+        ModalBoxes caixas;
+        rota->findChild<QPushButton*>(QStringLiteral("btnImportar"))->click();
+        if (!okX || !okY) {
+            QCOMPARE(caixaTexto(mensagens(caixas).first()),
+                     QStringLiteral("Erro na importação|Falha ao converter a coordenada: %1, %2").arg(longitude, latitude));
+            QVERIFY(plotadas.isEmpty());
+            return;
+        }
+        QCOMPARE(plotadas.size(), 1);
+        QCOMPARE(plotadas.first().size(), 2);
+        const ponto& p = plotadas.first().at(1);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&p.x), 8).toHex(),
+                 QByteArray(reinterpret_cast<const char*>(&x), 8).toHex());
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&p.y), 8).toHex(),
+                 QByteArray(reinterpret_cast<const char*>(&y), 8).toHex());
+    }
+
     // The single import reads only what it needs: an error after the first route is unseen.
     // Tuples all on one line make no route: the multiple import sends nothing and says so.
     void leiturasParciais()

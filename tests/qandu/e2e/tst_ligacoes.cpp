@@ -31,6 +31,7 @@
 #include "mainwindow/frmmain.h"
 #include "map/frmlocalizarendereco.h"
 #include "core/ponto.h"
+#include "core/rotograma.h"
 #include "map/smapa.h"
 #include "modalboxes.h"
 #include "monitor/tabelamonitor.h"
@@ -145,6 +146,7 @@ const QList<Emissor> EMISSORES = {
       "desembarcarLayoutAvl"}},
     {"frmCadMacroKx71", {"insMacroKx71", "getMacroKx71", "delMacroKx71", "getDetalheMacroKx71"}},
     {"FrmCadJustificativaTempoDirecao", {"apagaJustificativas", "atualizaJustificativas"}},
+    {"frmCadFrase", {"apagaFrases", "atualizaFrases"}},
     {"frmRegrasXMotGrupo",
      {"getRegrasTD", "carregarGrupoVeiculosRegra1", "carregarGrupoVeiculosRegra2", "insertGrupoRegra"}},
     {"frmCadGrupoFeriado", {"getGruposFeriados", "getFeriados", "insereAtualizaGrupoFeriado"}},
@@ -239,7 +241,7 @@ const QList<Emissor> EMISSORES = {
       "salvarEditarGrupoMotorista", "getMotoristaGrupo", "getLogins", "carregarGrupoVeiculos",
       "carregarJustificativas", "getTiposTempoDirecao", "buscaMacroAjusteTempoDirecao", "insereMacroAjuste",
       "atualizaMacroAjuste", "excluirMacroAjuste", "getAusencias", "getJustificativasAusencia",
-      "salvarEditarExcluirAusencia"}},
+      "salvarEditarExcluirAusencia", "carregaFrases"}},
     {"comandos", {"getNotificacaoVorlakNaoConcluidas"}},
 };
 
@@ -379,6 +381,8 @@ private:
             return guardar<QList<stAusencia>>(QList<stAusencia>());
         if (tipo == "QList<stJustificativa>")
             return guardar<QList<stJustificativa>>(QList<stJustificativa>());
+        if (tipo == "QList<stFrase>")
+            return guardar<QList<stFrase>>(QList<stFrase>());
         if (tipo == "QByteArray")
             return guardar<QByteArray>("x");
         if (tipo == "char*") {
@@ -614,6 +618,7 @@ private slots:
         qRegisterMetaType<QList<stMacroAjustes>>("QList<stMacroAjustes>");
         qRegisterMetaType<QList<stAusencia>>("QList<stAusencia>");
         qRegisterMetaType<QList<stJustificativa>>("QList<stJustificativa>");
+        qRegisterMetaType<QList<stFrase>>("QList<stFrase>");
         qRegisterMetaType<QList<DadosRotas>*>("QList<DadosRotas>*");
         qRegisterMetaType<tcpClient*>("tcpClient*");
         qRegisterMetaType<QList<stRotinaAgendada>*>("QList<stRotinaAgendada>*");

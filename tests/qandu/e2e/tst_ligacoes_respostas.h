@@ -71,6 +71,7 @@
     {"getDetalheMacroKx71Ok", "frmCadMacroKx71"},
     {"getRegrasTempoDirecaoOk", "frmCadGrupoTDParametros"},
     {"getJustificativaTempoDirecaoOk", "cliConf"},
+    {"getFraseOk", "frmCadFrase"},
     {"getMacrosAjusteOk", "cliConf"},
     {"getAusenciaOk", "cliConf"},
     {"getJustificativasAusenciaOk", "cliConf"},

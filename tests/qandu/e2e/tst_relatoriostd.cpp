@@ -159,6 +159,22 @@ private slots:
         QCOMPARE(desktop.abertos, QList<QUrl>({QUrl(QStringLiteral("https://127.0.0.1:1/relatorios/57.pdf"))}));
     }
 
+    // No handler for web links on the machine: a click says what to install.
+    void linkSemNavegador()
+    {
+        auto* rotulo = qobject_cast<QLabel*>(tabela->cellWidget(0, 6));
+        QVERIFY(rotulo);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        emit rotulo->linkActivated(QStringLiteral("https://127.0.0.1:1/relatorios/57.pdf"));
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &desktop, "abrir");
+        QVERIFY(caixas.esperar(1));
+        QCOMPARE(caixas.quantidade(), 1);
+        QCOMPARE(caixas.ultima().icone, QMessageBox::Warning);
+        QCOMPARE(caixas.ultima().texto, QStringLiteral("Não foi possível abrir o relatório.\n"
+                                                        "Instale um navegador web (Chromium ou Firefox)."));
+        QVERIFY(desktop.abertos.isEmpty());
+    }
+
     // The link cell becoming current logs the download, again after leaving and coming back.
     void logDownload()
     {

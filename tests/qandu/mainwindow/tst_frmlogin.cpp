@@ -9,6 +9,7 @@
 
 #include "state/cliconf.h"
 #include "mainwindow/frmlogin.h"
+#include "larguracampo.h"
 #include "modalboxes.h"
 
 class tst_frmlogin : public QObject
@@ -125,6 +126,34 @@ private slots:
         QVERIFY(conf.getSenha().isEmpty());
         QVERIFY(!conf.isLoginAdministrador());
         QVERIFY(conf.getCarregarOcorrencias());
+    }
+
+    // At the stored default size, or a smaller one, each field shows 20 characters: 20 'x'
+    // (the character the line edit sizes itself by) and a 20-letter name.
+    void camposLegiveis_data()
+    {
+        QTest::addColumn<QSize>("guardado");
+        QTest::newRow("padrao") << QSize(300, 200);
+        QTest::newRow("minimo") << QSize(1, 1);
+    }
+    void camposLegiveis()
+    {
+        QFETCH(QSize, guardado);
+        cliConf conf;
+        QWidget principal;
+        frmLogin dlg(&principal, &conf);
+        dlg.resize(guardado);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        for (QLineEdit* campo : {dlg.getCampoUsuario(), dlg.getCampoLogin(), dlg.getCampoSenha()}) {
+            const QFontMetrics fm = campo->fontMetrics();
+            const int vinte = qMax(fm.horizontalAdvance(QString(20, QLatin1Char('x'))),
+                                   fm.horizontalAdvance(QStringLiteral("Operador de Monitora")));
+            QVERIFY2(larguraDoTexto(campo) >= vinte, qPrintable(QStringLiteral("%1: %2 < %3")
+                                                                    .arg(campo->objectName())
+                                                                    .arg(larguraDoTexto(campo))
+                                                                    .arg(vinte)));
+        }
     }
 };
 

@@ -156,7 +156,8 @@ private slots:
         }
         {
             Janela j;
-            QCOMPARE(j.w->getJanelaLogin()->size(), QSize(420, 230));
+            // As stored, as far as the dialog's fields let it shrink.
+            QCOMPARE(j.w->getJanelaLogin()->size(), QSize(420, 230).expandedTo(j.w->getJanelaLogin()->minimumSizeHint()));
             QCOMPARE(j.w->getJanelaLogin()->getCampoLogin()->text(), QStringLiteral("operadora"));
             QCOMPARE(j.conf.getLogin(), QStringLiteral("operadora"));
             QCOMPARE(j.w->getJanelaLogin()->getCampoUsuario()->text(), QStringLiteral("Cliente"));

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -93,6 +94,25 @@ private slots:
         auto* login = j.w->statusBar()->findChild<QLabel*>(QStringLiteral("lblLogin"));
         QVERIFY(login);
         QCOMPARE(login->text(), QStringLiteral("Login:"));
+    }
+
+    // On this 800-pixel screen the toolbars do not fit one line: on a first start the
+    // filter box takes a line of its own, the other four share the first within the screen.
+    void barraFiltroEmLinhaPropria()
+    {
+        Janela j;
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        auto* filtro = j.w->findChild<QToolBar*>(QStringLiteral("toolBarFiltro"));
+        QVERIFY(j.w->toolBarBreak(filtro));
+        int largura = 0;
+        for (const char* nome : {"toolBarArquivo", "toolBarExibir", "toolBarResumos", "toolBarFerramentas"}) {
+            auto* barra = j.w->findChild<QToolBar*>(QLatin1String(nome));
+            QVERIFY(!j.w->toolBarBreak(barra));
+            QCOMPARE(barra->y(), j.w->findChild<QToolBar*>(QStringLiteral("toolBarArquivo"))->y());
+            largura += barra->minimumSizeHint().width();
+        }
+        QVERIFY(filtro->y() > j.w->findChild<QToolBar*>(QStringLiteral("toolBarArquivo"))->y());
+        QVERIFY(largura <= area.width());
     }
 
     void caixasDeColunas()

@@ -51,13 +51,13 @@ private slots:
             QSettings s(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
             s.setValue(QStringLiteral("janRelatorio/size"), QSize(700, 500));
             s.setValue(QStringLiteral("janRelatorio/maximizado"), true);
-            s.setValue(QStringLiteral("janRelatorioPosicoes/size"), QSize(810, 610));
+            s.setValue(QStringLiteral("janRelatorioPosicoes/size"), QSize(790, 590));
         }
         Janela j;
         QCOMPARE(j.conf.getTamJanRelatorio(), QSize(700, 500));
         QCOMPARE(j.conf.getJanRelatorioMaximizada(), true);
         auto* posicoes = j.w->findChild<frmRelatorioPosicoes*>();
-        QCOMPARE(posicoes->size(), QSize(810, 610));
+        QCOMPARE(posicoes->size(), QSize(790, 590));
         j.conf.setTamJanRelatorio(QSize(720, 520));
         j.conf.setJanRelatorioMaximizada(false);
         posicoes->resize(830, 630);

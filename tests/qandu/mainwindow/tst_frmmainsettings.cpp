@@ -1,15 +1,19 @@
 // The main window's saved settings, its proxy and its language choice, offscreen and
 // logged off: what an empty store gives, what a save writes and the next start reads,
 // the reset over two runs, the proxy applied at a login start and the credentials given
-// only to the configured proxy, the restart question of a new language or zone, and
-// the exit question.
+// only to the configured proxy, the restart question of a new language or zone, the
+// exit question, the window sizes kept within the screen and the column filter row at
+// each start.
 #include <QtTest>
+#include <QAction>
 #include <QAuthenticator>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QNetworkProxy>
+#include <QScreen>
 #include <QSettings>
 
 #include "portafechada.h"
@@ -21,6 +25,7 @@
 #include "mainwindow/frmmain.h"
 #include "monitor/tabelamonitor.h"
 #include "janela_apoio.h"
+#include "janelas_guardadas.h"
 #include "modalboxes.h"
 #include "saida.h"
 #include "tempsettings.h"
@@ -38,6 +43,12 @@ void limparStore()
 {
     std::unique_ptr<QSettings> s(store());
     s->clear();
+}
+
+// The column filter row: the container of its edits.
+QWidget* linhaFiltro(const frmMain& w)
+{
+    return w.getCamposFiltro().first()->parentWidget();
 }
 
 } // namespace
@@ -160,6 +171,170 @@ private slots:
         QVERIFY(!s->value(QStringLiteral("config/resetar")).toBool());
         Janela j;
         QCOMPARE(j.conf.getLogin(), QStringLiteral("beltrana"));
+    }
+
+    // A store with every window larger than the screen and placed far outside it: each
+    // size comes back within the available screen (a window whose own least size is larger
+    // stays at that), and a position that is read comes back inside it.
+    void tamanhosMaioresQueATela()
+    {
+        {
+            std::unique_ptr<QSettings> s(store());
+            for (const Guardada& g : GUARDADAS) {
+                s->setValue(QLatin1String(g.grupo) + QStringLiteral("/size"), QSize(100000, 100000));
+                s->setValue(QLatin1String(g.grupo) + QStringLiteral("/pos"), QPoint(90000, -90000));
+            }
+        }
+        Janela j;
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QStringList fora;
+        for (const Guardada& g : GUARDADAS) {
+            const QWidget* janela = g.classe ? janelaDaClasse(*j.w, g.classe) : nullptr;
+            QVERIFY2(!g.classe || janela, g.classe);
+            const QSize limite = area.size().expandedTo(janela ? janela->minimumSize() : QSize());
+            const QSize t = tamanhoRestaurado(*j.w, j.conf, g);
+            if (!t.isValid() || t.width() > limite.width() || t.height() > limite.height())
+                fora << QLatin1String(g.grupo) + QLatin1Char(' ') + textoTamanho(t);
+        }
+        for (const char* classe : {"frmCadMotorista", "frmassociarmotoristasgrupos"}) {
+            const QWidget* janela = janelaDaClasse(*j.w, classe);
+            if (!area.contains(QRect(janela->pos(), janela->size())))
+                fora << QLatin1String(classe) + QStringLiteral(" em %1,%2").arg(janela->x()).arg(janela->y());
+        }
+        QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QStringLiteral(", "))));
+    }
+
+    // A floating dock saved larger than the screen and outside it comes back within it.
+    void docaSoltaDentroDaTela()
+    {
+        {
+            Janela j;
+            auto* doca = j.w->findChild<QDockWidget*>(QStringLiteral("dockMensagensSistema"));
+            doca->setFloating(true);
+            doca->setGeometry(QRect(90000, 70000, 5000, 4000));
+            j.w->writeSettings();
+        }
+        Janela j;
+        const auto* doca = j.w->findChild<QDockWidget*>(QStringLiteral("dockMensagensSistema"));
+        QVERIFY(doca->isFloating());
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect moldura = doca->frameGeometry();
+        QVERIFY2(area.contains(moldura), qPrintable(QStringLiteral("%1x%2+%3+%4")
+                                                        .arg(moldura.width())
+                                                        .arg(moldura.height())
+                                                        .arg(moldura.x())
+                                                        .arg(moldura.y())));
+    }
+
+    // Sizes that fit the screen come back exactly as stored (a window whose own least size
+    // is larger stays at that).
+    void tamanhosQueCabem()
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        {
+            std::unique_ptr<QSettings> s(store());
+            int k = 0;
+            for (const Guardada& g : GUARDADAS) {
+                ++k;
+                s->setValue(QLatin1String(g.grupo) + QStringLiteral("/size"), QSize(360 + k, 250 + 2 * k));
+            }
+        }
+        Janela j;
+        QStringList diferentes;
+        int k = 0;
+        for (const Guardada& g : GUARDADAS) {
+            ++k;
+            const QWidget* janela = g.classe ? janelaDaClasse(*j.w, g.classe) : nullptr;
+            QVERIFY2(!g.classe || janela, g.classe);
+            const QSize guardado(360 + k, 250 + 2 * k);
+            QVERIFY(guardado.width() <= area.width() && guardado.height() <= area.height());
+            const QSize esperado = guardado.expandedTo(janela ? janela->minimumSize() : QSize());
+            const QSize t = tamanhoRestaurado(*j.w, j.conf, g);
+            if (t != esperado)
+                diferentes << QLatin1String(g.grupo) + QLatin1Char(' ') + textoTamanho(t) + QStringLiteral(" != ")
+                                  + textoTamanho(esperado);
+        }
+        QVERIFY2(diferentes.isEmpty(), qPrintable(diferentes.join(QStringLiteral(", "))));
+    }
+
+    // The windows of the alert, route, area, point, Kx71 and icon registers: a save writes
+    // their size and position, the next start reads the size back.
+    void janelasCadastroIdaEVolta_data()
+    {
+        QTest::addColumn<QString>("grupo");
+        QTest::addColumn<QString>("classe");
+        QTest::newRow("janCadEvento") << "janCadEvento" << "frmCadEvento";
+        QTest::newRow("janCadEventoDlv") << "janCadEventoDlv" << "frmCadEventoDlv";
+        QTest::newRow("janCadRota") << "janCadRota" << "frmCadRota";
+        QTest::newRow("janCadArea") << "janCadArea" << "frmCadArea";
+        QTest::newRow("janCadPontoReferencia") << "janCadPontoReferencia" << "frmCadPontoReferencia";
+        QTest::newRow("janCadLayoutMacroKx71") << "janCadLayoutMacroKx71" << "frmCadLayoutMacroKx71";
+        QTest::newRow("janCadSequenciaMacroKx71") << "janCadSequenciaMacroKx71" << "frmCadSequenciaMacroKx71";
+        QTest::newRow("janCadTipoMacroKx71") << "janCadTipoMacroKx71" << "frmCadTipoMacroKx71";
+        QTest::newRow("janConfigurarIconeVeiculo") << "janConfigurarIconeVeiculo" << "frmConfigurarIconeVeiculo";
+    }
+
+    void janelasCadastroIdaEVolta()
+    {
+        QFETCH(QString, grupo);
+        QFETCH(QString, classe);
+        const QByteArray nome = classe.toLatin1();
+        QSize tamanho;
+        QPoint posicao;
+        {
+            Janela j;
+            QWidget* janela = janelaDaClasse(*j.w, nome.constData());
+            QVERIFY(janela);
+            tamanho = QSize(411, 297).expandedTo(janela->minimumSize());
+            janela->resize(tamanho);
+            janela->move(23, 41);
+            posicao = janela->pos();
+            j.w->writeSettings();
+        }
+        {
+            std::unique_ptr<QSettings> s(store());
+            QCOMPARE(s->value(grupo + QStringLiteral("/size")).toSize(), tamanho);
+            QCOMPARE(s->value(grupo + QStringLiteral("/pos")).toPoint(), posicao);
+        }
+        Janela j;
+        QCOMPARE(janelaDaClasse(*j.w, nome.constData())->size(), tamanho);
+    }
+
+    // The column filter row follows "Filtro de Colunas" on every start: an empty store, a
+    // stored choice (whatever the row's own key says), and the start after the reset.
+    void linhaFiltroNoInicio_data()
+    {
+        QTest::addColumn<QVariant>("menuFiltroColunas");
+        QTest::addColumn<QVariant>("filtroColunas");
+        QTest::addColumn<bool>("resetar");
+        QTest::addColumn<bool>("visivel");
+        QTest::newRow("store vazio") << QVariant() << QVariant() << false << false;
+        QTest::newRow("guardado ligado") << QVariant(true) << QVariant(false) << false << true;
+        QTest::newRow("guardado desligado") << QVariant(false) << QVariant(true) << false << false;
+        QTest::newRow("apos restaurar") << QVariant(true) << QVariant(true) << true << false;
+    }
+
+    void linhaFiltroNoInicio()
+    {
+        QFETCH(QVariant, menuFiltroColunas);
+        QFETCH(QVariant, filtroColunas);
+        QFETCH(bool, resetar);
+        QFETCH(bool, visivel);
+        {
+            std::unique_ptr<QSettings> s(store());
+            if (menuFiltroColunas.isValid())
+                s->setValue(QStringLiteral("dockColunas/menuFiltroColunas"), menuFiltroColunas);
+            if (filtroColunas.isValid())
+                s->setValue(QStringLiteral("dockColunas/filtroColunas"), filtroColunas);
+            s->setValue(QStringLiteral("config/resetar"), resetar);
+        }
+        Janela j;
+        auto* colunas = j.w->findChild<QAction*>(QStringLiteral("acaoFiltroColunas"));
+        QCOMPARE(colunas->isChecked(), visivel);
+        QCOMPARE(linhaFiltro(*j.w)->isVisible(), visivel);
+        // The toggle shows and hides the row from then on.
+        colunas->trigger();
+        QCOMPARE(linhaFiltro(*j.w)->isVisible(), !visivel);
     }
 
     // The layout part is read again; the connection, login and proxy values stay.

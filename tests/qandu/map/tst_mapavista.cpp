@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(mapa->getStatusBar()->currentMessage(), QStringLiteral("Iniciando..."));
         QCOMPARE(marcadas(mapa), QStringList{"centralizar"});
         QCOMPARE(mapa->getLblCidadeUf()->text(), QStringLiteral(" UF-Cidade "));
-        QVERIFY(!mapa->actCadRota->isEnabled());
+        QVERIFY(mapa->actCadRota->isEnabled());
         QVERIFY(!mapa->actVisAreas->isEnabled());
         QCOMPARE(mapa->getBarraFerramentas()->actions().size(), 29);
     }

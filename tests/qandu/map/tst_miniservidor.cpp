@@ -1,6 +1,7 @@
 // The globe-viewer feed on loopback: which request heads get the document, its header
-// lines and bytes against a fixture written by hand, the files it leaves, and a busy
-// fixed port.
+// lines and bytes against a fixture written by hand, the files it leaves, a document kept
+// from one request to the next that follows every change of the cache, requests sent
+// together, and a busy fixed port.
 #include <QtTest>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "state/cliconf.h"
 #include "core/dadosocorrencia.h"
@@ -133,6 +135,41 @@ struct Resposta
     QByteArray corpo;
     int status = 0;
 };
+
+// Changes of the cache after a first document, made as the service's events, the login
+// and the windows make them.
+enum Mudanca {
+    PosicaoNova,
+    CargaDePosicoes,
+    VeiculoAlterado,
+    PlacaNova,
+    VeiculoNovo,
+    PlacaRepetida,
+    VeiculoRemovido,
+    ClienteRenomeado,
+    ClienteRemovido,
+    NomeDePonto,
+    NomesDePontoLimpos,
+    OcorrenciaNova,
+    OcorrenciasRemovidas,
+    CargaDeOcorrencias,
+    CorDoIcone,
+    TodosRemovidos,
+    FrotaTrocada,
+    IdiomaTrocado,
+};
+
+// Plates and descriptions of the placemarks in document order.
+QStringList placasDoDocumento(const QString& doc)
+{
+    QStringList placas;
+    const QRegularExpression re(QStringLiteral("Equipamento: ([^<]*)</b>.*?<br/>Descrição: ([^<]*)<br/>"));
+    for (auto it = re.globalMatch(doc); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        placas << m.captured(1) + QLatin1Char('|') + m.captured(2);
+    }
+    return placas;
+}
 
 Resposta separar(const QByteArray& bruto)
 {
@@ -331,6 +368,197 @@ private slots:
         const QImage icone(QStringLiteral("caminhao_laranja_24px.png"));
         QCOMPARE(icone.size(), QSize(24, 18));
         QVERIFY(icone.hasAlphaChannel());
+    }
+
+    void documentoAcompanhaCache_data()
+    {
+        QTest::addColumn<int>("mudanca");
+        QTest::addColumn<bool>("muda");   // whether the document changes
+        QTest::newRow("posição nova") << int(PosicaoNova) << true;
+        QTest::newRow("carga de posições") << int(CargaDePosicoes) << true;
+        QTest::newRow("veículo alterado") << int(VeiculoAlterado) << true;
+        QTest::newRow("placa nova") << int(PlacaNova) << true;
+        QTest::newRow("veículo novo") << int(VeiculoNovo) << true;
+        QTest::newRow("placa repetida") << int(PlacaRepetida) << true;
+        QTest::newRow("veículo removido") << int(VeiculoRemovido) << true;
+        QTest::newRow("cliente renomeado") << int(ClienteRenomeado) << true;
+        QTest::newRow("cliente removido") << int(ClienteRemovido) << true;
+        QTest::newRow("nome de ponto") << int(NomeDePonto) << true;
+        QTest::newRow("nomes de ponto limpos") << int(NomesDePontoLimpos) << true;
+        QTest::newRow("ocorrência nova") << int(OcorrenciaNova) << true;
+        QTest::newRow("ocorrências removidas") << int(OcorrenciasRemovidas) << true;
+        QTest::newRow("carga de ocorrências") << int(CargaDeOcorrencias) << true;
+        QTest::newRow("cor do ícone") << int(CorDoIcone) << false;
+        QTest::newRow("todos removidos") << int(TodosRemovidos) << true;
+        QTest::newRow("frota trocada") << int(FrotaTrocada) << true;
+        QTest::newRow("idioma") << int(IdiomaTrocado) << true;
+    }
+
+    // After a first document, a change of the cache: the server's next document is the
+    // one a new server builds from the cache, in the cache's order of plates.
+    void documentoAcompanhaCache()
+    {
+        QFETCH(int, mudanca);
+        QFETCH(bool, muda);
+        carregarFrota(*conf);
+        const QString antes = servidor->montarKml();
+        QTranslator ingles;
+        switch (Mudanca(mudanca)) {
+        case PosicaoNova: {
+            dadosVeiculo_posicao p = conf->getVeiculo_posicao(12);
+            p.veipdata = QStringLiteral("2024-04-01 10:00:00");
+            p.veiplatitude = -1.5;
+            p.veipsatelite = 2;
+            conf->insVeiculo_posicao(p);
+            break;
+        }
+        case CargaDePosicoes: {
+            QList<dadosVeiculo_posicao> lista{posicao(11, QStringLiteral("2024-04-02 10:00:00"), 1, 2),
+                                              posicao(13, QStringLiteral("2024-04-02 11:00:00"), 3, 4)};
+            lista[0].veiptemperatura1 = QStringLiteral("-125");
+            conf->insVeiculo_posicoesCargaInicial(lista);
+            break;
+        }
+        case VeiculoAlterado: {
+            dadosVeiculo v = conf->getVeiculo(11);
+            v.veinota1 = QStringLiteral("nota <nova>");
+            v.veiclioid = 2;
+            conf->insVeiculo(v);
+            break;
+        }
+        case PlacaNova: {
+            dadosVeiculo v = conf->getVeiculo(11);
+            v.veiplaca = QStringLiteral("ZZZ-0009");
+            conf->insVeiculo(v);
+            break;
+        }
+        case VeiculoNovo: {
+            dadosVeiculo v = veiculo(14, 1, QStringLiteral("ABC-0004"));
+            conf->insVeiculo(v);
+            conf->insVeiculo_posicao(posicao(14, QStringLiteral("2024-04-03 10:00:00"), 5, 6));
+            break;
+        }
+        case PlacaRepetida: {
+            // Equal plates keep the ids' order, whichever came first.
+            for (uint32_t id : {16u, 15u}) {
+                dadosVeiculo v = veiculo(id, 1, QStringLiteral("BBB-0002"));
+                v.veidescricao = QString::number(id);
+                conf->insVeiculo(v);
+            }
+            break;
+        }
+        case VeiculoRemovido:
+            conf->remVeiculo(12);
+            break;
+        case ClienteRenomeado:
+            conf->insCliente(1, QStringLiteral("Frota Norte & Leste"), QString(), QString());
+            break;
+        case ClienteRemovido:
+            conf->remCliente(2);
+            break;
+        case NomeDePonto:
+            conf->nomesPontosReferencia.insert(99, QStringLiteral("Posto <99>"));
+            conf->nomesPontosReferencia.insert(7, QStringLiteral("Sete novo"));
+            break;
+        case NomesDePontoLimpos:
+            conf->nomesPontosReferencia.clear();
+            break;
+        case OcorrenciaNova:
+            conf->insOcorrencia(dadosOcorrencia(503, 11, QStringLiteral("1"), QStringLiteral("Pânico"), QString(),
+                                                QStringLiteral("2024-03-11 09:00:00"), QString(), QString(), 0,
+                                                QString(), QString(), 0));
+            break;
+        case OcorrenciasRemovidas:
+            conf->remOcorrencia(502, QStringLiteral("1"), 'C');
+            break;
+        case CargaDeOcorrencias:
+            conf->insOcorrenciasCargaInicial({dadosOcorrencia(504, 13, QStringLiteral("2"), QStringLiteral("Macro"),
+                                                              QString(), QStringLiteral("2024-03-12 09:00:00"),
+                                                              QString(), QString(), 0, QString(), QString(), 0)});
+            break;
+        case CorDoIcone:
+            conf->atuCorIconeVeiculo(3, 13);
+            break;
+        case TodosRemovidos:
+            conf->remTodosVeiculos();
+            break;
+        case FrotaTrocada: {
+            // A new login's fleet: the table emptied without a word, then filled.
+            conf->apagarTabela(QStringLiteral("veiculo"));
+            dadosVeiculo v = veiculo(21, 1, QStringLiteral("NOV-0021"));
+            conf->insVeiculo(v);
+            break;
+        }
+        case IdiomaTrocado:
+            QVERIFY(ingles.load(QStringLiteral(":/translations/qandu_en_GB.qm")));
+            QCoreApplication::installTranslator(&ingles);
+            break;
+        }
+        const QString depois = servidor->montarKml();
+        const QString novo = miniServidor(nullptr, conf.get()).montarKml();
+        QCoreApplication::removeTranslator(&ingles);
+        QCOMPARE(depois != antes, muda);
+        QCOMPARE(depois, novo);
+
+        QStringList ordemDoCache;
+        for (const dadosVeiculo& v : conf->getVeiculos())
+            ordemDoCache << v.getVeiplaca() + QLatin1Char('|') + v.getVeidescricao();
+        QCOMPARE(placasDoDocumento(depois), ordemDoCache);
+        QCOMPARE(caixas.quantidade(), 0);
+    }
+
+    // Requests sent together share builds: each gets the whole document, the HEADs
+    // their header alone, and the copy beside them holds the last one.
+    void pedidosJuntos()
+    {
+        carregarFrota(*conf);
+        const QByteArray esperado = servidor->montarKml().toUtf8();
+        std::vector<std::unique_ptr<QTcpSocket>> clientes;
+        QList<QByteArray> recebidos;
+        int fechados = 0;
+        for (int i = 0; i < 12; ++i) {
+            clientes.push_back(std::make_unique<QTcpSocket>());
+            QTcpSocket* c = clientes.back().get();
+            recebidos << QByteArray();
+            connect(c, &QTcpSocket::readyRead, this, [c, i, &recebidos] { recebidos[i] += c->readAll(); });
+            connect(c, &QTcpSocket::disconnected, this, [c, i, &recebidos, &fechados] {
+                recebidos[i] += c->readAll();
+                ++fechados;
+            });
+            c->connectToHost(QHostAddress::LocalHost, servidor->getPorta());
+        }
+        for (int i = 0; i < 12; ++i) {
+            QVERIFY(clientes[size_t(i)]->waitForConnected(5000));
+            clientes[size_t(i)]->write((i % 4 == 3 ? "HEAD " : "GET ") + caminho() + " HTTP/1.1\r\nHost: " + host()
+                                       + "\r\n\r\n");
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(fechados, 12, 20000);
+        for (int i = 0; i < 12; ++i) {
+            const Resposta r = separar(recebidos.at(i));
+            QCOMPARE(r.status, 200);
+            QVERIFY(r.cabecalho.contains("\r\nContent-Length: " + QByteArray::number(esperado.size()) + "\r\n"));
+            QCOMPARE(r.corpo, i % 4 == 3 ? QByteArray() : esperado);
+        }
+        QFile copia(QStringLiteral("veiculos.kml"));
+        QVERIFY(copia.open(QIODevice::ReadOnly));
+        QCOMPARE(copia.readAll(), esperado);
+        QCOMPARE(caixas.quantidade(), 0);
+    }
+
+    // A client gone before its answer is left alone, the others answered.
+    void clienteQueSaiu()
+    {
+        carregarFrota(*conf);
+        QTcpSocket sai;
+        sai.connectToHost(QHostAddress::LocalHost, servidor->getPorta());
+        QVERIFY(sai.waitForConnected(5000));
+        sai.write("GET " + caminho() + " HTTP/1.1\r\nHost: " + host() + "\r\n\r\n");
+        QVERIFY(sai.waitForBytesWritten(5000));
+        sai.abort();
+        const Resposta r = separar(pedir({"GET " + caminho() + " HTTP/1.1\r\nHost: " + host() + "\r\n\r\n"}));
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.corpo, servidor->montarKml().toUtf8());
+        QCOMPARE(caixas.quantidade(), 0);
     }
 
     // A copy left readable by an earlier run is made owner-only again.

@@ -1,7 +1,11 @@
 // The monitor model's cells: held in their rows, lent again when rows go, row colours.
+#include <QAbstractItemModelTester>
 #include <QDate>
+#include <QRandomGenerator>
+#include <QTableView>
 #include <QtTest>
 
+#include "monitor/cabecalholinhas.h"
 #include "monitor/modelomonitor.h"
 
 class tst_modelomonitor : public QObject
@@ -277,6 +281,120 @@ private slots:
         m.ordenar(1, Qt::DescendingOrder);
         QCOMPARE(m.item(0, 1)->data(Qt::DisplayRole).toInt(), 10);
         QVERIFY(!m.item(3, 1));
+    }
+
+    // Rows inserted, removed, hidden, shown and moved to their sorted places one by one and
+    // in batches, over many stretches of the order, in a view whose rows are all alike or
+    // one of them resized: indexes, shown rows, the view's rows and header and a kept index
+    // on a row always agree with the order.
+    void ordemEmTrechos_data()
+    {
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<bool>("redimensionada");
+        QTest::addColumn<quint32>("semente");
+        QTest::newRow("poucas") << 40 << false << 1u;
+        QTest::newRow("muitos trechos") << 500 << false << 2u;
+        QTest::newRow("muitos trechos, linha redimensionada") << 500 << true << 3u;
+    }
+
+    void ordemEmTrechos()
+    {
+        QFETCH(int, linhas);
+        QFETCH(bool, redimensionada);
+        QFETCH(quint32, semente);
+        modeloMonitor m;
+        m.setTitulos(titulos(2));
+        QAbstractItemModelTester verificador(&m, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QTableView vista;
+        auto* cabecalho = new cabecalhoLinhas;
+        vista.setVerticalHeader(cabecalho);
+        vista.setModel(&m);
+        m.setLinhasIguaisNaVista([cabecalho] { return cabecalho->secoesIguais(); });
+        QRandomGenerator rnd(semente);
+        int proximo = 0;
+        const auto escrever = [&m, &rnd](int r, int id) {
+            m.celula(r, 1)->setText(QString::number(id));
+            m.celula(r, 0)->setData(Qt::DisplayRole, int(rnd.bounded(50)));
+        };
+        m.iniciarLote();
+        for (; proximo < linhas; ++proximo) {
+            m.inserirLinha(proximo);
+            escrever(proximo, proximo);
+        }
+        m.terminarLote();
+        m.ordenar(0, Qt::AscendingOrder);
+        if (redimensionada)
+            cabecalho->resizeSection(3, cabecalho->defaultSectionSize() + 9);
+        QCOMPARE(cabecalho->secoesIguais(), !redimensionada);
+
+        QString idGuardado;
+        QPersistentModelIndex guardado;
+        const auto conferir = [&]() -> bool {
+            int visiveis = 0;
+            for (int r = 0; r < m.total(); ++r) {
+                LinhaMonitor* l = m.linhaEm(r);
+                if (!l || m.posicao(l) != r)
+                    return false;
+                if (r > 0 && m.item(r - 1, 0)->data(Qt::DisplayRole).toInt() > m.item(r, 0)->data(Qt::DisplayRole).toInt())
+                    return false;
+                const int v = m.linhaVisivel(r);
+                if (m.oculta(r) ? v != -1 : v != visiveis++)
+                    return false;
+                if (v >= 0 && (m.linhaDaVisivel(v) != r || m.index(v, 1).data().toString() != m.item(r, 1)->text()))
+                    return false;
+            }
+            if (m.rowCount() != visiveis || vista.verticalHeader()->count() != visiveis)
+                return false;
+            // The kept index stands on its row while the row is shown.
+            if (guardado.isValid() && guardado.data().toString() != idGuardado)
+                return false;
+            return true;
+        };
+        const auto passo = [&](int tipo) {
+            const int r = int(rnd.bounded(qMax(m.total(), 1)));
+            if (tipo < 5 && m.total() > 0) {
+                m.celula(r, 0)->setData(Qt::DisplayRole, int(rnd.bounded(50)));
+                const int para = m.reposicionar(r, 0, Qt::AscendingOrder);
+                QVERIFY(para >= 0 && para < m.total());
+            } else if (tipo < 7 && m.total() > 0) {
+                m.setOculta(r, !m.oculta(r));
+            } else if (tipo < 8) {
+                m.inserirLinha(r);
+                escrever(r, proximo++);
+                m.reposicionar(r, 0, Qt::AscendingOrder);
+            } else if (m.total() > 1) {
+                m.removerLinha(r);
+            }
+        };
+        for (int k = 0; k < 800; ++k) {
+            if (!guardado.isValid() && m.rowCount() > 0) {
+                guardado = m.index(int(rnd.bounded(m.rowCount())), 1);
+                idGuardado = guardado.data().toString();
+            }
+            if (k % 100 == 99) {
+                m.iniciarLote();
+                for (int j = 0; j < 30; ++j)
+                    passo(int(rnd.bounded(9)));
+                m.terminarLote();
+            } else {
+                passo(int(rnd.bounded(9)));
+            }
+            if (k % 10 == 9)
+                QVERIFY2(conferir(), qPrintable(QStringLiteral("step %1").arg(k)));
+        }
+        // Many rows at one place, then most rows gone: stretches split and laid out anew.
+        for (int k = 0; k < 400; ++k) {
+            m.inserirLinha(0);
+            escrever(0, proximo++);
+            m.reposicionar(0, 0, Qt::AscendingOrder);
+        }
+        QVERIFY(conferir());
+        while (m.total() > 20)
+            m.removerLinha(int(rnd.bounded(m.total())));
+        QVERIFY(conferir());
+        QCOMPARE(cabecalho->secoesIguais(), !redimensionada);
+        QCOMPARE(cabecalho->length(), redimensionada ? cabecalho->length()
+                                                     : cabecalho->count() * cabecalho->defaultSectionSize());
     }
 };
 

@@ -411,6 +411,9 @@ private slots:
                 ++v;
             }
             QCOMPARE(m->rowCount(), v);
+            // The row header has a section per shown row, each of the default height.
+            QCOMPARE(f.tabela->verticalHeader()->count(), v);
+            QCOMPARE(f.tabela->verticalHeader()->length(), v * f.tabela->verticalHeader()->defaultSectionSize());
         };
         conferir();
         // Select a vehicle in the view.

@@ -1,12 +1,16 @@
 // Event videos of the monitor table against a loopback HTTPS server trusted through the
 // test CA: the token wait, the page request, the private page file and profile, the
-// browser command line, the retry after 401 and the errors.
+// browser command line, the retry after 401 and the errors; with stand-in programs on the
+// search path, the box when nothing can show the page and the profile of a browser that ends.
 #include <QtTest>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <signal.h>
+
+#include "caminhoprogramas.h"
 #include "modalboxes.h"
 #include "platform/navegador.h"
 #include "platform/winhttphelper.h"
@@ -39,15 +43,7 @@ private slots:
         QFile crt(QStringLiteral(FIXTURES_HTTP_DIR "servidor.crt"));
         QVERIFY(crt.open(QIODevice::ReadOnly));
         WinHttpHelper::setCertificadosCaExtras({QSslCertificate(crt.readAll())});
-        Navegador::setLancador([this](const QString& p, const QStringList& a) {
-            lancamentos << qMakePair(p, a);
-            return lancadorInicia;
-        });
         Navegador::setConsultaPadrao([] { return QStringLiteral("chromium.desktop"); });
-        Navegador::setAbridorUrl([this](const QUrl& u) {
-            abertas << u;
-            return true;
-        });
     }
 
     void cleanupTestCase()
@@ -60,6 +56,14 @@ private slots:
 
     void init()
     {
+        Navegador::setLancador([this](const QString& p, const QStringList& a) {
+            lancamentos << qMakePair(p, a);
+            return lancadorInicia;
+        });
+        Navegador::setAbridorUrl([this](const QUrl& u) {
+            abertas << u;
+            return true;
+        });
         lancamentos.clear();
         abertas.clear();
         lancadorInicia = true;
@@ -189,6 +193,85 @@ private slots:
         QVERIFY(abertas.first().toLocalFile().startsWith(f.tabela->pastaVideos() + "/qandu_video_"));
         QCOMPARE(f.tabela->getDiretoriosPerfil().size(), 0);
         QCOMPARE(QDir(f.tabela->pastaVideos()).entryList({"tm_browser_*"}, QDir::Dirs).size(), 0);
+    }
+
+    // No browser and no desktop handler: a box says what to install, at once or when
+    // xdg-open ends without a program for the page; no profile is kept.
+    void semProgramas_data()
+    {
+        QTest::addColumn<QByteArray>("xdgOpen");  // the stand-in's script; empty: none
+        QTest::newRow("sem xdg-open") << QByteArray();
+        QTest::newRow("xdg-open falha") << QByteArray("exit 3");
+    }
+
+    void semProgramas()
+    {
+        QFETCH(QByteArray, xdgOpen);
+        CaminhoProgramas caminho(xdgOpen.isEmpty() ? QMap<QString, QByteArray>()
+                                                   : QMap<QString, QByteArray>{{"xdg-open", xdgOpen}});
+        Navegador::setLancador(nullptr);
+        Navegador::setAbridorUrl(nullptr);
+        Fixture f;
+        ModalBoxes caixas;
+        comToken(f, servidor->base());
+        f.tabela->abrirVideoPorRef(QStringLiteral("v9"));
+        QVERIFY(caixas.esperar(1));
+        QCOMPARE(caixas.quantidade(), 1);
+        QCOMPARE(caixas.ultima().icone, QMessageBox::Warning);
+        QCOMPARE(caixas.ultima().texto, QStringLiteral("Não foi possível abrir o vídeo da ocorrência.\n"
+                                                        "Instale um navegador web (Chromium ou Firefox)."));
+        QVERIFY(f.tabela->getDiretoriosPerfil().isEmpty());
+        QCOMPARE(QDir(f.tabela->pastaVideos()).entryList({"tm_browser_*"}, QDir::Dirs).size(), 0);
+    }
+
+    // A browser that ends takes its profile with it; one still open when the table goes
+    // is ended and its profile removed.
+    void perfilDoNavegador_data()
+    {
+        QTest::addColumn<QByteArray>("navegador");
+        QTest::addColumn<bool>("termina");
+        QTest::newRow("fecha") << QByteArray("exit 0") << true;
+        QTest::newRow("aberto na saida") << QByteArray("echo $$ > \"$0.pid\"\nexec /bin/sleep 60") << false;
+    }
+
+    void perfilDoNavegador()
+    {
+        QFETCH(QByteArray, navegador);
+        QFETCH(bool, termina);
+        CaminhoProgramas caminho({{"chromium", navegador}});
+        Navegador::setLancador(nullptr);
+        QString perfil;
+        QString pasta;
+        {
+            Fixture f;
+            ModalBoxes caixas;
+            comToken(f, servidor->base());
+            f.tabela->abrirVideoPorRef(QStringLiteral("v9"));
+            QCOMPARE(f.tabela->getDiretoriosPerfil().size(), 1);
+            perfil = f.tabela->getDiretoriosPerfil().first();
+            pasta = f.tabela->pastaVideos();
+            QVERIFY(QFileInfo(perfil).isDir());
+            if (termina) {
+                QTRY_VERIFY(!QFileInfo::exists(perfil));
+                QVERIFY(f.tabela->getDiretoriosPerfil().isEmpty());
+                QCOMPARE(QDir(pasta).entryList({"qandu_video_*.html"}, QDir::Files).size(), 1);
+            } else {
+                QTRY_VERIFY(QFileInfo(caminho.arquivo("chromium.pid")).size() > 0);
+            }
+            QVERIFY(abertas.isEmpty());
+            QCOMPARE(caixas.quantidade(), 0);
+        }
+        QVERIFY(!QFileInfo::exists(pasta));
+        if (!termina) {
+            QFile arquivoPid(caminho.arquivo("chromium.pid"));
+            QVERIFY(arquivoPid.open(QIODevice::ReadOnly));
+            const pid_t pid = arquivoPid.readAll().trimmed().toInt();
+            QVERIFY(pid > 0);
+            const bool vivo = ::kill(pid, 0) == 0;
+            if (vivo)
+                ::kill(pid, SIGKILL);
+            QVERIFY(!vivo);
+        }
     }
 
     // A refused token request lets the next opening ask again.

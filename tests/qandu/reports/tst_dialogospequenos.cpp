@@ -1,6 +1,7 @@
 // The small shared dialogs: password change, Kx71 free text, list selection, login progress.
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -205,6 +206,68 @@ private slots:
         QCOMPARE(edit->textCursor().position(), cursor);
         QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblContador"))->text(),
                  QStringLiteral("Caracteres: %1").arg(esperado.size()));
+    }
+
+    // A character outside the basic plane typed near the end of a line moves whole to the
+    // next one: no line ends or starts with half of it, and none is longer than 40.
+    void kx71QuebraSemPartir_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::addColumn<QString>("enviado");   // line breaks as U+0001
+        QTest::addColumn<bool>("colado");       // inserted at once instead of typed
+        const QString e1 = QString::fromUcs4(U"\U0001F69A");
+        const QString e2 = QString::fromUcs4(U"\U0001F600");
+        const QString a37(37, 'a'), a38(38, 'a'), a39(39, 'a'), a40(40, 'a');
+        const QString x = QString(QChar(1));
+        auto repetido = [](const QString& s, int n) {
+            QString r;
+            for (int i = 0; i < n; ++i)
+                r += s;
+            return r;
+        };
+        // A line of 40 ends without a break of its own: the terminal wraps it.
+        QTest::newRow("coluna 39") << a38 << (e1 + "b") << QStringList{a38 + e1, "b"} << (a38 + e1 + "b") << false;
+        QTest::newRow("coluna 40") << a39 << (e1 + "b") << QStringList{a39, e1 + "b"} << (a39 + x + e1 + "b") << false;
+        QTest::newRow("coluna 41") << a40 << (e1 + "b") << QStringList{a40, e1 + "b"} << (a40 + e1 + "b") << false;
+        QTest::newRow("dois seguidos") << a37 << (e1 + e2) << QStringList{a37 + e1, e2} << (a37 + e1 + x + e2) << false;
+        QTest::newRow("so emojis") << "a" << repetido(e1, 30)
+                                   << QStringList{"a" + repetido(e1, 19), repetido(e1, 11)}
+                                   << ("a" + repetido(e1, 19) + x + repetido(e1, 11)) << false;
+        QTest::newRow("so emojis colados") << "a" << repetido(e1, 30)
+                                           << QStringList{"a" + repetido(e1, 19), repetido(e1, 11)}
+                                           << ("a" + repetido(e1, 19) + x + repetido(e1, 11)) << true;
+    }
+    void kx71QuebraSemPartir()
+    {
+        QFETCH(QString, antes);
+        QFETCH(QString, digitado);
+        QFETCH(QStringList, esperado);
+        QFETCH(QString, enviado);
+        QFETCH(bool, colado);
+        frmTextoLivreKx71 d(nullptr, 900);
+        auto* edit = d.findChild<QTextEdit*>(QStringLiteral("tedtTextoLivre"));
+        edit->setPlainText(antes);
+        edit->moveCursor(QTextCursor::End);
+        if (colado) {
+            edit->insertPlainText(digitado);
+        } else {
+            // One character a key, as the keyboard sends them.
+            for (uint ponto : digitado.toUcs4()) {
+                QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&ponto, 1));
+                QApplication::sendEvent(edit, &tecla);
+            }
+        }
+        const QStringList linhasFeitas = edit->toPlainText().split(QLatin1Char('\n'));
+        for (const QString& l : linhasFeitas) {
+            QVERIFY2(l.isEmpty() || (!l.front().isLowSurrogate() && !l.back().isHighSurrogate()), qPrintable(l));
+            QVERIFY2(l.size() <= frmTextoLivreKx71::MAX_COLUNAS, qPrintable(l));
+        }
+        QCOMPARE(linhasFeitas, esperado);
+        QCOMPARE(edit->textCursor().position(), edit->toPlainText().size());
+        d.accept();
+        QCOMPARE(d.getTexto(), enviado);
     }
 
     void kx71Limites_data()

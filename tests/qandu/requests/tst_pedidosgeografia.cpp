@@ -413,6 +413,47 @@ private slots:
         QCOMPARE(paraHex(ultimo.mid(512, 4)), paraHex(hex("1F 4E 00 00")));
     }
 
+    // Records of 130 points each whole and in order, across the writes that carry them:
+    // a text cut at 512 bytes never runs into the next record.
+    void registrosSeguidos_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QByteArray>("registro");
+        auto registro = [](const QByteArray& texto, const char* resto) {
+            return texto + QByteArray(512 - texto.size(), '\0') + hex(resto);
+        };
+        QTest::newRow("primeiro") << 0 << registro("p0", "00 00 00 00  00 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00");
+        QTest::newRow("59") << 59
+                            << registro("p59", "3B 00 00 00  00 00 00 00 00 80 3D 40  00 00 00 00 00 80 2D C0");
+        QTest::newRow("60, texto longo") << 60
+                                         << registro(QByteArray(512, 'x'),
+                                                     "3C 00 00 00  00 00 00 00 00 00 3E 40  00 00 00 00 00 00 2E C0");
+        QTest::newRow("61") << 61
+                            << registro("p61", "3D 00 00 00  00 00 00 00 00 80 3E 40  00 00 00 00 00 80 2E C0");
+        QTest::newRow("120") << 120
+                             << registro("p120", "78 00 00 00  00 00 00 00 00 00 4E 40  00 00 00 00 00 00 3E C0");
+        QTest::newRow("ultimo") << 129
+                                << registro("p129", "81 00 00 00  00 00 00 00 00 20 50 40  00 00 00 00 00 20 40 C0");
+    }
+    void registrosSeguidos()
+    {
+        QFETCH(int, indice);
+        QFETCH(QByteArray, registro);
+        Ligacao l;
+        QVERIFY(l.conectar());
+        QList<ponto> lista;
+        for (int i = 0; i < 130; ++i)
+            lista << pt(i * 0.5, -i * 0.25, i == 60 ? QString(600, QLatin1Char('x')) : QStringLiteral("p%1").arg(i),
+                        uint32_t(i));
+        l.cliente->inserirRota2(nullptr, "R", 10, lista, false);
+        const int quadro = 5 + 1 + 4 + 7 + 4 + 7;
+        QVERIFY(l.srv.esperarBytes(quadro + 130 * 532, 30000));
+        const QByteArray r = l.srv.colher(50);
+        QCOMPARE(r.size(), quadro + 130 * 532);
+        QCOMPARE(paraHex(r.mid(quadro - 4, 4)), paraHex(hex("28 0E 01 00")));   // 69,160
+        QCOMPARE(paraHex(r.mid(quadro + indice * 532, 532)), paraHex(registro));
+    }
+
     // A connection cut while route records are going out: reported, nothing more written.
     void rotaInterrompida()
     {

@@ -508,6 +508,28 @@ private slots:
         QVERIFY(!montarRespostaEmArrays(QVector<QByteArray>{QByteArray(65530, 'x')}, &b, &erro));
     }
 
+    void frotaMaximaCabeNumaResposta()
+    {
+        // The largest fleet the options accept: 40,000 vehicles, 150,000 occurrences.
+        OpcoesServico o;
+        QString erro;
+        QVERIFY2(lerOpcoes({"qandu-testservice", "--vehicles", "40000", "--occurrences-per-vehicle", "3.75",
+                            "--command-fleet"},
+                           &o, &erro),
+                 qPrintable(erro));
+        ServicoTeste s;
+        s.setOpcoes(o);
+        for (quint16 codigo : {quint16(5), quint16(6), quint16(42)}) {
+            Quadro q;
+            q.tipo = 'C';
+            q.codigo = codigo;
+            const QList<Resposta> r = s.respostaFrota(q);
+            QCOMPARE(r.size(), 1);
+            QVERIFY2(r.first().tipo == Resposta::Ack,
+                     qPrintable(QStringLiteral("%1: %2").arg(codigo).arg(r.first().texto)));
+        }
+    }
+
     // --- the login chain over a raw socket ---
 
     void cadeiaEmOrdem()
@@ -1227,9 +1249,10 @@ private slots:
         QTest::newRow("agora") << QStringList{"--reference-time", "now"} << true << "3 1 -";
         QTest::newRow("horário ruim") << QStringList{"--reference-time", "ontem"} << false << "Horário de referência";
         QTest::newRow("média negativa") << QStringList{"--occurrences-per-vehicle", "-1"} << false << "ocorrências";
-        QTest::newRow("veículos acima do limite") << QStringList{"--vehicles", "30001"} << false << "veículos inválida";
+        QTest::newRow("veículos no limite") << QStringList{"--vehicles", "40000"} << true << "3 0 -";
+        QTest::newRow("veículos acima do limite") << QStringList{"--vehicles", "40001"} << false << "veículos inválida";
         QTest::newRow("ocorrências demais")
-            << QStringList{"--vehicles", "30000", "--occurrences-per-vehicle", "6"} << false << "Ocorrências demais";
+            << QStringList{"--vehicles", "40000", "--occurrences-per-vehicle", "6"} << false << "Ocorrências demais";
     }
 
     void opcoesDaFrota()

@@ -100,6 +100,14 @@ private slots:
             nove << QStringLiteral("%1;7;Nove;E;2026-01-01 10:00:0%2").arg(100 + i).arg(i);
         for (int i = 0; i < 10; ++i)
             dez << QStringLiteral("%1;7;Dez;E;2026-01-02 10:00:0%2").arg(200 + i).arg(i);
+        QTest::newRow("macros: grupos criados depois das linhas diretas") << 3
+            << QStringList{"1;3;Macro3;x;2026-01-01 10:00:00", "2;8;Macro8;z;2026-01-03 10:00:00",
+                           "3;1;MacroA;a;2026-01-02 10:00:00", "4;1;MacroB;b;2026-01-02 11:00:00",
+                           "5;5;Macro5;w;2026-01-02 12:00:00", "6;1;MacroB;c;2026-01-02 09:00:00"}
+            << QStringList{"Macro | Total=6", "  MacroB | Total=2", "    b | 2026-01-02 11:00:00",
+                           "    c | 2026-01-02 09:00:00", "  MacroA | Total=1", "    a | 2026-01-02 10:00:00",
+                           "  Macro8 | 2026-01-03 10:00:00", "  Macro5 | 2026-01-02 12:00:00",
+                           "  Macro3 | 2026-01-01 10:00:00"};
         QTest::newRow("grupos pela contagem como numero") << 2 << (nove + dez)
             << QStringList{"Alerta | Total=19", "  Dez | Total=10", "  Nove | Total=9"};
     }
@@ -125,6 +133,40 @@ private slots:
         QCOMPARE(obtido, esperado);
         QTRY_COMPARE(f.painel->arvore()->columnWidth(0), 200);
         QCOMPARE(f.painel->getTotalOcorrencias(), entradas.size());
+    }
+
+    // Every column but the first sized to its contents after a burst of insertions,
+    // the first at 200 pixels; a hidden panel sizes them when it is shown, before
+    // anything is drawn.
+    void colunas_data()
+    {
+        QTest::addColumn<bool>("visivel");
+        QTest::newRow("painel visível") << true;
+        QTest::newRow("painel oculto, depois mostrado") << false;
+    }
+    void colunas()
+    {
+        QFETCH(bool, visivel);
+        f.iniciar(2);
+        QTreeWidget* t = f.painel->arvore();
+        if (visivel)
+            f.painel->show();
+        f.inserir(F::ocorrencia(1, 7, "RegraA", "Ev1", "2026-01-01 10:00:00"));
+        f.inserir(dadosOcorrencia(2, 7, "RegraA", "Um evento de texto bem mais comprido", QString(),
+                                  "2026-01-01 11:00:00 (horário de um fuso com nome longo)",
+                                  "operador.com.um.login.bem.comprido", "2026-01-02 08:00:00 visto", 7, QString(),
+                                  "55", 4));
+        QTRY_COMPARE(t->columnWidth(0), 200);
+        if (!visivel)
+            f.painel->show();
+        QVERIFY(t->columnWidth(1) > t->header()->sectionSizeHint(1));
+        // Sizing them again changes nothing.
+        for (int i = 1; i < t->columnCount(); ++i) {
+            const int largura = t->columnWidth(i);
+            t->resizeColumnToContents(i);
+            QCOMPARE(t->columnWidth(i), largura);
+        }
+        QCOMPARE(t->columnWidth(0), 200);
     }
 
     void grupoGuardaCriadorEEvento()

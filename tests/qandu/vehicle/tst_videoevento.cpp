@@ -1,12 +1,16 @@
 // Event videos of the alert panel against a loopback HTTPS server trusted through a
 // test-only CA: the token wait, the request, the page file, the browser start and the
-// errors; the browser launcher, default-browser query and desktop handler are recorders.
+// errors; the browser launcher, default-browser query and desktop handler are recorders,
+// or stand-in programs on the search path.
 #include <QtTest>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <signal.h>
+
+#include "caminhoprogramas.h"
 #include "core/sdebug.h"
 #include "modalboxes.h"
 #include "painel_apoio.h"
@@ -42,15 +46,7 @@ private slots:
         QFile crt(QStringLiteral(FIXTURES_HTTP_DIR "servidor.crt"));
         QVERIFY(crt.open(QIODevice::ReadOnly));
         WinHttpHelper::setCertificadosCaExtras({QSslCertificate(crt.readAll())});
-        Navegador::setLancador([this](const QString& p, const QStringList& a) {
-            lancamentos << qMakePair(p, a);
-            return lancadorInicia;
-        });
         Navegador::setConsultaPadrao([this] { return navegadorPadrao; });
-        Navegador::setAbridorUrl([this](const QUrl& u) {
-            abertas << u;
-            return true;
-        });
     }
     void cleanupTestCase()
     {
@@ -61,6 +57,14 @@ private slots:
     }
     void init()
     {
+        Navegador::setLancador([this](const QString& p, const QStringList& a) {
+            lancamentos << qMakePair(p, a);
+            return lancadorInicia;
+        });
+        Navegador::setAbridorUrl([this](const QUrl& u) {
+            abertas << u;
+            return true;
+        });
         lancamentos.clear();
         abertas.clear();
         lancadorInicia = true;
@@ -173,6 +177,76 @@ private slots:
         QVERIFY(f.painel->getDiretoriosTemporarios().isEmpty());
         QCOMPARE(abertas.size(), 1);
         QCOMPARE(abertas[0].toString(), lancamentos[0].second[1].mid(6));
+    }
+
+    // No browser and no desktop handler: a box says what to install, at once or when
+    // xdg-open ends without a program for the page; no profile is kept.
+    void semProgramas_data()
+    {
+        QTest::addColumn<QByteArray>("xdgOpen");  // the stand-in's script; empty: none
+        QTest::newRow("sem xdg-open") << QByteArray();
+        QTest::newRow("xdg-open falha") << QByteArray("exit 4");
+    }
+    void semProgramas()
+    {
+        QFETCH(QByteArray, xdgOpen);
+        CaminhoProgramas caminho(xdgOpen.isEmpty() ? QMap<QString, QByteArray>()
+                                                   : QMap<QString, QByteArray>{{"xdg-open", xdgOpen}});
+        Navegador::setLancador(nullptr);
+        Navegador::setAbridorUrl(nullptr);
+        comToken();
+        ModalBoxes caixas;
+        QVERIFY(f.painel->abrirVideoEvento(QStringLiteral("v1")));
+        QVERIFY(caixas.esperar(1));
+        QCOMPARE(caixas.quantidade(), 1);
+        QCOMPARE(caixas.ultima().icone, QMessageBox::Warning);
+        QCOMPARE(caixas.ultima().texto, QStringLiteral("Não foi possível abrir o vídeo da ocorrência.\n"
+                                                        "Instale um navegador web (Chromium ou Firefox)."));
+        QVERIFY(f.painel->getDiretoriosTemporarios().isEmpty());
+    }
+
+    // A browser that ends takes its profile with it; one still open when the panel goes
+    // is ended and its profile removed.
+    void perfilDoNavegador_data()
+    {
+        QTest::addColumn<QByteArray>("navegador");
+        QTest::addColumn<bool>("termina");
+        QTest::newRow("fecha") << QByteArray("exit 0") << true;
+        QTest::newRow("aberto na saida") << QByteArray("echo $$ > \"$0.pid\"\nexec /bin/sleep 60") << false;
+    }
+    void perfilDoNavegador()
+    {
+        QFETCH(QByteArray, navegador);
+        QFETCH(bool, termina);
+        CaminhoProgramas caminho({{"microsoft-edge", navegador}});
+        Navegador::setLancador(nullptr);
+        comToken();
+        ModalBoxes caixas;
+        QVERIFY(f.painel->abrirVideoEvento(QStringLiteral("v1")));
+        QCOMPARE(f.painel->getDiretoriosTemporarios().size(), 1);
+        const QString perfil = f.painel->getDiretoriosTemporarios().first();
+        QVERIFY(QFileInfo(perfil).isDir());
+        if (termina) {
+            QTRY_VERIFY(!QFileInfo::exists(perfil));
+            QVERIFY(f.painel->getDiretoriosTemporarios().isEmpty());
+            QCOMPARE(f.painel->getPaginasVideo().size(), 1);
+        } else {
+            QTRY_VERIFY(QFileInfo(caminho.arquivo("microsoft-edge.pid")).size() > 0);
+        }
+        QVERIFY(abertas.isEmpty());
+        QCOMPARE(caixas.quantidade(), 0);
+        f.painel.reset();
+        QVERIFY(!QFileInfo::exists(perfil));
+        if (!termina) {
+            QFile arquivoPid(caminho.arquivo("microsoft-edge.pid"));
+            QVERIFY(arquivoPid.open(QIODevice::ReadOnly));
+            const pid_t pid = arquivoPid.readAll().trimmed().toInt();
+            QVERIFY(pid > 0);
+            const bool vivo = ::kill(pid, 0) == 0;
+            if (vivo)
+                ::kill(pid, SIGKILL);
+            QVERIFY(!vivo);
+        }
     }
 
     void mimeapps()

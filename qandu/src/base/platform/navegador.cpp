@@ -1,7 +1,9 @@
 #include "platform/navegador.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -12,6 +14,34 @@
 #include <unistd.h>
 
 namespace {
+
+// A watched program: when its owner goes, it is asked to end, then killed; the owner,
+// half destroyed by then, hears nothing of it.
+class ProcessoVigiado : public QProcess
+{
+public:
+    using QProcess::QProcess;
+    ~ProcessoVigiado() override
+    {
+        blockSignals(true);
+        if (state() == QProcess::NotRunning)
+            return;
+        terminate();
+        if (!waitForFinished(2000)) {
+            kill();
+            waitForFinished(1000);
+        }
+    }
+};
+
+// Started without a shell, its output where ours goes and nothing on its input.
+bool iniciarProcesso(QProcess* processo, const QString& programa, const QStringList& argumentos)
+{
+    processo->setProcessChannelMode(QProcess::ForwardedChannels);
+    processo->setStandardInputFile(QProcess::nullDevice());
+    processo->start(programa, argumentos);
+    return processo->waitForStarted();
+}
 
 Navegador::Lancador& lancador()
 {
@@ -49,18 +79,47 @@ QStringList Navegador::programasPara(const QString& idPadrao)
             QStringLiteral("microsoft-edge-stable"), QStringLiteral("chromium")};
 }
 
-bool Navegador::iniciar(const QString& programa, const QStringList& argumentos)
+bool Navegador::iniciar(const QString& programa, const QStringList& argumentos, QObject* dono, QProcess** processo)
 {
+    if (processo)
+        *processo = nullptr;
     if (lancador())
         return lancador()(programa, argumentos);
-    return QProcess::startDetached(programa, argumentos);
+    if (!dono)
+        return QProcess::startDetached(programa, argumentos);
+    auto* vigiado = new ProcessoVigiado(dono);
+    if (!iniciarProcesso(vigiado, programa, argumentos)) {
+        delete vigiado;
+        return false;
+    }
+    if (processo)
+        *processo = vigiado;
+    return true;
 }
 
-bool Navegador::abrirUrl(const QUrl& url)
+bool Navegador::abrirUrl(const QUrl& url, QObject* contexto, std::function<void()> falhou)
 {
     if (abridor())
         return abridor()(url);
-    return QDesktopServices::openUrl(url);
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty())
+        return QDesktopServices::openUrl(url);
+    // Its exit code tells whether a program took the link; it may run as long as that program.
+    auto* processo = new ProcessoVigiado(QCoreApplication::instance());
+    if (!iniciarProcesso(processo, xdgOpen,
+                         {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)})) {
+        delete processo;
+        return false;
+    }
+    const bool comContexto = contexto != nullptr;
+    const QPointer<QObject> alvo(contexto);
+    QObject::connect(processo, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), processo,
+                     [processo, comContexto, alvo, falhou](int codigo, QProcess::ExitStatus estado) {
+                         processo->deleteLater();
+                         if ((estado != QProcess::NormalExit || codigo != 0) && falhou && (!comContexto || alvo))
+                             falhou();
+                     });
+    return true;
 }
 
 void Navegador::setLancador(Lancador l)

@@ -7,9 +7,13 @@
 
 #include <functional>
 
+class QObject;
+class QProcess;
+
 // Starting a browser window: the desktop's default browser, the programs to try for
-// it, a detached start without a shell, and the desktop's handler as the last resort.
-// The three system calls can be replaced (tests record them instead).
+// it, a start without a shell (detached, or watched by its owner), and the desktop's
+// handler as the last resort. The three system calls can be replaced (tests record
+// them instead).
 class Navegador
 {
 public:
@@ -21,10 +25,16 @@ public:
     static QString padrao();
     // Programs to try, in order, for a default-browser id.
     static QStringList programasPara(const QString& idPadrao);
-    // Starts the program detached with the arguments as given; true when it started.
-    static bool iniciar(const QString& programa, const QStringList& argumentos);
-    // Hands the link to the desktop's handler.
-    static bool abrirUrl(const QUrl& url);
+    // Starts the program with the arguments as given; true when it started. Without dono
+    // it starts detached; with dono it starts as dono's child *processo, which ends the
+    // program when it goes (asked first, then killed). A replacement launcher answers for
+    // the start and leaves *processo null: nothing to watch.
+    static bool iniciar(const QString& programa, const QStringList& argumentos, QObject* dono = nullptr,
+                        QProcess** processo = nullptr);
+    // Hands the link to the desktop's handler: xdg-open when it is on the search path, else
+    // the toolkit's. False when none could be started; falhou runs later (not after
+    // contexto is gone) when xdg-open ends without having opened it.
+    static bool abrirUrl(const QUrl& url, QObject* contexto = nullptr, std::function<void()> falhou = {});
 
     // Arguments of an application window showing the page: "--app=<page>" and the
     // switches of a bare, throw-away window.

@@ -431,7 +431,7 @@ private:
     mutable bool clientesConhecidos = false;
     QSet<uint32_t> clientesGravados;
     // Position-report insert, prepared once per load.
-    std::unique_ptr<QSqlQuery> insRelatorioPosicoesPreparada;
+    dadosPreparada insRelatorioPosicoesPreparada;
 };
 
 #endif // DADOS_H

@@ -40,47 +40,41 @@ QString dataDiaPrimeiro(const QString& data)
 // One prepared insert for every row, so a bulk answer reuses it.
 void dados::insRelatorioPosicoes(const dadosRelatorioPosicoes& r)
 {
-    if (!insRelatorioPosicoesPreparada) {
-        auto preparada = std::make_unique<QSqlQuery>(db);
-        if (!preparada->prepare(
-                QStringLiteral("insert into relatorio_posicoes (data, velocidade, ignicao, bloqueio, bateria, "
-                               "latitude, longitude, estado, municipio, rua, bairro, numero, satelite, memoria, gps, "
-                               "rpm, ponto_referencia, hodometro, temperatura1, temperatura2, bateria2, gps2, "
-                               "temperatura3) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                               "?, ?)"))) {
-            anexarErro(tr("Erro ao inserir dados na tabela relatorio_posicoes\nDetalhes: "), preparada->lastError());
-            return;
-        }
-        insRelatorioPosicoesPreparada = std::move(preparada);
-    }
-    QSqlQuery& q = *insRelatorioPosicoesPreparada;
-    const QVariant valores[] = {r.data,
-                                int(r.velocidade),
-                                int(r.ignicao),
-                                int(r.bloqueio),
-                                int(r.bateria),
-                                r.latitude,
-                                r.longitude,
-                                r.estado,
-                                r.municipio,
-                                r.rua,
-                                r.bairro,
-                                int(r.numero),
-                                int(r.satelite),
-                                int(r.memoria),
-                                int(r.gps),
-                                int(r.rpm),
-                                r.ponto_referencia,
-                                u32(r.hodometro),
-                                temperatura(r.temperatura1),
-                                temperatura(r.temperatura2),
-                                r.bateria2,
-                                r.gps2,
-                                temperatura(r.temperatura3)};
-    for (int i = 0; i < 23; ++i)
-        q.bindValue(i, valores[i]);
-    if (!q.exec())
-        anexarErro(tr("Erro ao inserir dados na tabela relatorio_posicoes\nDetalhes: "), q.lastError());
+    const QString mensagem = tr("Erro ao inserir dados na tabela relatorio_posicoes\nDetalhes: ");
+    if (!preparar(insRelatorioPosicoesPreparada,
+                  QStringLiteral("insert into relatorio_posicoes (data, velocidade, ignicao, bloqueio, bateria, "
+                                 "latitude, longitude, estado, municipio, rua, bairro, numero, satelite, memoria, "
+                                 "gps, rpm, ponto_referencia, hodometro, temperatura1, temperatura2, bateria2, gps2, "
+                                 "temperatura3) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                 "?, ?, ?)"),
+                  mensagem))
+        return;
+    dadosPreparada& q = insRelatorioPosicoesPreparada;
+    q.texto(1, r.data);
+    q.inteiro(2, r.velocidade);
+    q.inteiro(3, r.ignicao);
+    q.inteiro(4, r.bloqueio);
+    q.inteiro(5, r.bateria);
+    q.real(6, r.latitude);
+    q.real(7, r.longitude);
+    q.texto(8, r.estado);
+    q.texto(9, r.municipio);
+    q.texto(10, r.rua);
+    q.texto(11, r.bairro);
+    q.inteiro(12, r.numero);
+    q.inteiro(13, r.satelite);
+    q.inteiro(14, r.memoria);
+    q.inteiro(15, r.gps);
+    q.inteiro(16, r.rpm);
+    q.texto(17, r.ponto_referencia);
+    q.inteiro(18, r.hodometro);
+    q.texto(19, temperatura(r.temperatura1));
+    q.texto(20, temperatura(r.temperatura2));
+    q.texto(21, r.bateria2);
+    q.texto(22, r.gps2);
+    q.texto(23, temperatura(r.temperatura3));
+    if (!q.executar())
+        anexarErro(mensagem, q.erro());
 }
 
 void dados::limparRelatorioPosicoes()

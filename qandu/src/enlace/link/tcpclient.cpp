@@ -210,10 +210,13 @@ void tcpClient::puxarEntrada()
     const qint64 n = QTcpSocket::bytesAvailable();
     if (n <= 0)
         return;
-    if (entrada.isEmpty())
-        entrada = read(n);
-    else
-        entrada.append(read(n));
+    // Read in place, into room kept from frame to frame while connected: the next bulk
+    // answer is neither copied twice nor laid on freshly mapped pages.
+    const int antes = entrada.size();
+    entrada.resize(antes + int(n));
+    entrada.reserve(entrada.capacity());
+    const qint64 lidos = read(entrada.data() + antes, n);
+    entrada.resize(antes + int(qMax<qint64>(0, lidos)));
 }
 
 void tcpClient::limparEntrada()

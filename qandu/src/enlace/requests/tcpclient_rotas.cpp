@@ -34,20 +34,28 @@ bool tcpClient::quadroInteiro(uint16_t codigo, int ticket, qint64 escritos, qint
     return ticket >= 0 && escritaCompleta(codigo, escritos, tamanho);
 }
 
+// The records go out in blocks of whole records (about 32 kB), one write each, built in
+// one buffer.
 void tcpClient::escreverRegistrosRota(uint16_t codigo, const QList<ponto>& lstPontos)
 {
-    uint8_t texto[TAM_TEXTO_REGISTRO];
-    for (const ponto& p : lstPontos) {
-        std::memset(texto, 0, sizeof(texto));
-        const QByteArray t = p.descricao.toLatin1();
-        std::memcpy(texto, t.constData(), static_cast<size_t>(std::min(t.size(), TAM_TEXTO_REGISTRO)));
-        const uint32_t raio = p.raio;
-        const double x = p.x;
-        const double y = p.y;
-        if (!escritaCompleta(codigo, enviar(texto, sizeof(texto)), sizeof(texto))
-            || !escritaCompleta(codigo, enviar(&raio, sizeof(raio)), sizeof(raio))
-            || !escritaCompleta(codigo, enviar(&x, sizeof(x)), sizeof(x))
-            || !escritaCompleta(codigo, enviar(&y, sizeof(y)), sizeof(y)))
+    const int registrosPorBloco = 60;
+    QByteArray bloco;
+    for (int inicio = 0; inicio < lstPontos.size(); inicio += registrosPorBloco) {
+        const int n = std::min(registrosPorBloco, lstPontos.size() - inicio);
+        bloco.fill('\0', n * int(TAM_REGISTRO_ROTA));
+        char* r = bloco.data();
+        for (int i = inicio; i < inicio + n; ++i, r += TAM_REGISTRO_ROTA) {
+            const ponto& p = lstPontos.at(i);
+            if (!p.descricao.isEmpty()) {
+                const QByteArray t = p.descricao.toLatin1();
+                std::memcpy(r, t.constData(), static_cast<size_t>(std::min(t.size(), TAM_TEXTO_REGISTRO)));
+            }
+            const uint32_t raio = p.raio;
+            std::memcpy(r + TAM_TEXTO_REGISTRO, &raio, sizeof(raio));
+            std::memcpy(r + TAM_TEXTO_REGISTRO + 4, &p.x, sizeof(double));
+            std::memcpy(r + TAM_TEXTO_REGISTRO + 12, &p.y, sizeof(double));
+        }
+        if (!escritaCompleta(codigo, enviar(bloco.constData(), bloco.size()), bloco.size()))
             return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegExpValidator>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -17,6 +19,7 @@
 #include "admin/permissoes.h"
 #include "state/cliconf.h"
 #include "core/sdebug.h"
+#include "widgets/medidas.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/sframeeventoitem.h"
 
@@ -24,6 +27,10 @@ namespace {
 
 constexpr int VIS_GRUPO_COMANDO = 11;
 constexpr int TIPO_ACAO_GRUPO = 8;
+// Characters the name field shows without scrolling.
+constexpr int CARACTERES_NOME = 20;
+// Action rows in sight however small the window is made.
+constexpr int LINHAS_VISIVEIS = 3;
 
 QIcon icone(const char* nome)
 {
@@ -85,6 +92,7 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
     auto* quadro = new QVBoxLayout(fraGrupoComando);
     auto* primeira = new QHBoxLayout;
     ledNome = new QLineEdit(fraGrupoComando);
+    ledNome->setMinimumWidth(larguraParaCaracteres(ledNome, CARACTERES_NOME));
     ledNome->setValidator(new QRegExpValidator(
         QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)"), Qt::CaseSensitive), ledNome));
     chkInicioOperacao = new QCheckBox(tr("Executar o in\u00ed\u00adcio de operação"), fraGrupoComando);
@@ -98,6 +106,7 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
     fraAcoes = new QFrame;
     layoutAcoes = new QVBoxLayout(fraAcoes);
     scrAcoes->setWidget(fraAcoes);
+    fraAcoes->installEventFilter(this);
     quadro->addWidget(scrAcoes);
 
     principal->addLayout(linha);
@@ -114,6 +123,27 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
 frmCadGrupoComando::~frmCadGrupoComando()
 {
     SDEBUG(1, " %s\n", "> Destruindo objeto");
+}
+
+bool frmCadGrupoComando::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if (alvo == fraAcoes && evento->type() == QEvent::LayoutRequest)
+        ajustarAreaAcoes();
+    return QDialog::eventFilter(alvo, evento);
+}
+
+void frmCadGrupoComando::ajustarAreaAcoes()
+{
+    // The rows read whole across, the first ones in sight; the area scrolls only downwards.
+    const QList<sFrameEventoItem*> linhas = itensAcao();
+    const QMargins margens = layoutAcoes->contentsMargins();
+    const int moldura = 2 * scrAcoes->frameWidth();
+    int altura = 0;
+    for (int i = 0; i < qMin(int(linhas.size()), LINHAS_VISIVEIS); ++i)
+        altura += linhas.at(i)->sizeHint().height() + (i > 0 ? layoutAcoes->spacing() : 0);
+    scrAcoes->setMinimumSize(
+        fraAcoes->sizeHint().width() + moldura + scrAcoes->verticalScrollBar()->sizeHint().width(),
+        altura > 0 ? altura + margens.top() + margens.bottom() + moldura : 0);
 }
 
 QList<sFrameEventoItem*> frmCadGrupoComando::itensAcao() const

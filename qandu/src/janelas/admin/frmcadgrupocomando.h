@@ -72,7 +72,12 @@ public slots:
     void btnExcluir_clicked();
     void btnAplicar_clicked();
 
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
 private:
+    // The action area as wide as its widest row and as high as its first rows.
+    void ajustarAreaAcoes();
     // Rows being built from the new-group model.
     bool carregandoModelo = false;
     bool meu(uint16_t nrTicket);

@@ -156,14 +156,10 @@ void frmCadLogin::getAssociacaoLoginVeiculoOk(uint16_t nrTicket, uint32_t logoid
     listaVeicNaoPerm.clear();
     const auto encher = [](QListWidget* lista, listapares::Pares& pares, const QList<QStringList>& linhas) {
         pares.reserve(linhas.size());
-        for (const QStringList& l : linhas) {
-            if (l.size() < 3)
-                continue;
-            const QString texto = l.at(2) + QStringLiteral(" - ") + l.at(1);
-            const uint32_t id = l.at(0).toUInt();
-            listapares::adicionar(lista, id, texto, true);
-            pares << Par(id, texto);
-        }
+        for (const QStringList& l : linhas)
+            if (l.size() >= 3)
+                pares << Par(l.at(0).toUInt(), l.at(2) + QStringLiteral(" - ") + l.at(1));
+        listapares::adicionarTodos(lista, pares, true);
     };
     encher(lstwVeicNaoPerm, listaVeicNaoPerm, conf->getLoginVeiculosFora(logoid));
     listaVeicPerm.clear();

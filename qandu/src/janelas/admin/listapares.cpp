@@ -4,7 +4,9 @@
 #include <QHash>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QSet>
+#include <QVector>
+
+#include <algorithm>
 
 namespace listapares {
 
@@ -20,12 +22,50 @@ void adicionar(QListWidget* lista, uint32_t id, const QString& texto, bool comoT
     lista->addItem(item);
 }
 
+namespace {
+
+// Appends entries with these texts and dado(i) as user-role data: in one step, the data
+// given to the new rows without telling anyone row by row (as when items get it before
+// joining a list).
+template <typename Dado>
+void acrescentar(QListWidget* lista, const QStringList& textos, Dado dado)
+{
+    if (lista->isSortingEnabled()) {
+        for (int i = 0; i < textos.size(); ++i) {
+            auto* item = new QListWidgetItem(textos.at(i));
+            item->setData(Qt::UserRole, dado(i));
+            lista->addItem(item);
+        }
+        return;
+    }
+    const int inicio = lista->count();
+    lista->addItems(textos);
+    QAbstractItemModel* modelo = lista->model();
+    const bool bloqueado = modelo->blockSignals(true);
+    for (int i = 0; i < textos.size(); ++i)
+        lista->item(inicio + i)->setData(Qt::UserRole, dado(i));
+    modelo->blockSignals(bloqueado);
+}
+
+} // namespace
+
+void adicionarTodos(QListWidget* lista, const Pares& pares, bool comoTexto)
+{
+    QStringList textos;
+    textos.reserve(pares.size());
+    for (const Par& p : pares)
+        textos << p.second;
+    acrescentar(lista, textos, [&pares, comoTexto](int i) {
+        const uint32_t id = pares.at(i).first;
+        return comoTexto ? QVariant(QString::number(id)) : QVariant(id);
+    });
+}
+
 void reconstruir(QListWidget* lista, const Pares& pares)
 {
     lista->setUpdatesEnabled(false);
     lista->clear();
-    for (const Par& p : pares)
-        adicionar(lista, p.first, p.second, false);
+    adicionarTodos(lista, pares, false);
     lista->setUpdatesEnabled(true);
 }
 
@@ -79,23 +119,38 @@ void removerPrimeiros(Pares& pares, const Pares& removidos)
 
 int mover(QListWidget* de, QListWidget* para, Pares& paresDe, Pares& paresPara)
 {
-    const QList<QListWidgetItem*> selecionados = de->selectedItems();
+    // The selection in the order selectedItems() gives it.
+    const QModelIndexList selecionados = de->selectionModel()->selectedIndexes();
     if (selecionados.isEmpty())
         return 0;
     de->setUpdatesEnabled(false);
     para->setUpdatesEnabled(false);
     Pares movidos;
+    QStringList textos;
+    QVector<QVariant> dados;
+    QVector<int> linhas;
     movidos.reserve(selecionados.size());
-    for (QListWidgetItem* item : selecionados)
+    textos.reserve(selecionados.size());
+    dados.reserve(selecionados.size());
+    linhas.reserve(selecionados.size());
+    for (const QModelIndex& i : selecionados) {
+        const QListWidgetItem* item = de->item(i.row());
         movidos << Par(idDe(item), item->text());
-    // Taken out in one pass from the end, so each removal stays cheap.
-    QSet<QListWidgetItem*> sair(selecionados.begin(), selecionados.end());
+        textos << item->text();
+        dados << item->data(Qt::UserRole);
+        linhas << i.row();
+    }
     de->clearSelection();
-    for (int i = de->count() - 1; i >= 0; --i)
-        if (sair.contains(de->item(i)))
-            de->takeItem(i);
-    for (QListWidgetItem* item : selecionados)
-        para->addItem(item);
+    // Taken out one run of neighbouring rows at a time, from the end.
+    std::sort(linhas.begin(), linhas.end());
+    for (int fim = linhas.size() - 1; fim >= 0;) {
+        int inicio = fim;
+        while (inicio > 0 && linhas.at(inicio - 1) == linhas.at(inicio) - 1)
+            --inicio;
+        de->model()->removeRows(linhas.at(inicio), fim - inicio + 1);
+        fim = inicio - 1;
+    }
+    acrescentar(para, textos, [&dados](int i) { return dados.at(i); });
     paresPara += movidos;
     removerPrimeiros(paresDe, movidos);
     de->setUpdatesEnabled(true);

@@ -23,6 +23,8 @@ uint32_t idDe(const QListWidgetItem* item);
 // Appends one entry with the text and the id as user-role data (decimal text when
 // comoTexto, else a number).
 void adicionar(QListWidget* lista, uint32_t id, const QString& texto, bool comoTexto);
+// Appends one entry per pair, in order and in one step, ids as adicionar sets them.
+void adicionarTodos(QListWidget* lista, const Pares& pares, bool comoTexto);
 // Empties the widget and shows every pair, in order.
 void reconstruir(QListWidget* lista, const Pares& pares);
 // The ids of the pairs, in order.

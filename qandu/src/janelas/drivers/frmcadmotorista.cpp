@@ -1,8 +1,13 @@
 #include "drivers/frmcadmotorista.h"
 
 #include <QBuffer>
+#include <QCollator>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
@@ -19,7 +24,90 @@ uint8_t codigoDe(const QString& texto)
     return texto.isEmpty() ? 0 : static_cast<uint8_t>(texto.at(0).toLatin1());
 }
 
+// A code unit folded as QString's case-insensitive comparisons fold it: a low surrogate
+// after a high one stands for their code point.
+inline uint dobrada(ushort u, ushort anterior)
+{
+    if (u < 0x80)
+        return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u;
+    if (QChar::isLowSurrogate(u) && QChar::isHighSurrogate(anterior))
+        return QChar::toCaseFolded(QChar::surrogateToUcs4(anterior, u));
+    return QChar::toCaseFolded(uint(u));
+}
+
+// The filter's units folded, each against the one before it.
+QVector<uint> dobrar(const QString& filtro)
+{
+    QVector<uint> r(filtro.size());
+    ushort anterior = 0;
+    for (int i = 0; i < filtro.size(); ++i) {
+        r[i] = dobrada(filtro.at(i).unicode(), anterior);
+        anterior = filtro.at(i).unicode();
+    }
+    return r;
+}
+
+// Whether the n units at t equal the folded filter, case aside (folding starts at t).
+bool mesmaParte(const QChar* t, const uint* filtro, int n)
+{
+    ushort anterior = 0;
+    for (int i = 0; i < n; ++i) {
+        const ushort u = t[i].unicode();
+        if (dobrada(u, anterior) != filtro[i])
+            return false;
+        anterior = u;
+    }
+    return true;
+}
+
+// 0 to n - 1 in the order the ascending sort of a list widget gives their texts (the
+// collation of QString::localeAwareCompare): plain comparison in the C locale, sort keys in
+// any other, empty texts first. Equal texts keep their order.
+template <typename Texto>
+QVector<int> ordemDaLista(int n, Texto texto)
+{
+    QVector<int> ordem(n);
+    std::iota(ordem.begin(), ordem.end(), 0);
+    const QCollator collator;
+    if (collator.locale().language() == QLocale::C) {
+        std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) { return texto(a).compare(texto(b)) < 0; });
+        return ordem;
+    }
+    std::vector<QCollatorSortKey> chaves;
+    chaves.reserve(size_t(n));
+    for (int i = 0; i < n; ++i)
+        chaves.push_back(collator.sortKey(texto(i)));
+    const auto cheios = std::stable_partition(ordem.begin(), ordem.end(), [&](int i) { return texto(i).isEmpty(); });
+    std::stable_sort(cheios, ordem.end(), [&](int a, int b) { return chaves[size_t(a)].compare(chaves[size_t(b)]) < 0; });
+    return ordem;
+}
+
+// passaFiltro with the filter folded beforehand.
+bool passaDobrado(const QString& texto, const QVector<uint>& filtro)
+{
+    const int n = filtro.size();
+    const int m = texto.size();
+    if (n == 0)
+        return true;
+    if (m < n)
+        return false;
+    const QChar* t = texto.constData();
+    return mesmaParte(t, filtro.constData(), n) || mesmaParte(t + m - n, filtro.constData(), n);
+}
+
 } // namespace
+
+frmCadMotorista::LinhaFiltro::LinhaFiltro(const QString& texto, bool oculta) : texto(texto), oculta(oculta)
+{
+    const int m = texto.size();
+    if (m == 0)
+        return;
+    // Both ends folded as the filter's comparisons fold them; a last unit that may be half of
+    // a pair depends on the filter's length, so such a text is always read.
+    primeira = dobrada(texto.at(0).unicode(), 0);
+    ultima = dobrada(texto.at(m - 1).unicode(), 0);
+    conferir = texto.at(m - 1).isLowSurrogate();
+}
 
 frmCadMotorista::frmCadMotorista(QWidget* parent, cliConf* conf)
     : QDialog(parent), nomeClasse(QStringLiteral("frmCadMotorista")), conf(conf)
@@ -62,8 +150,20 @@ void frmCadMotorista::hideEvent(QHideEvent* evento)
 
 QString frmCadMotorista::textoItem(const QStringList& linha)
 {
-    const QString nome = linha.value(1).simplified();
-    return linha.value(3).toUInt() != 0 ? QStringLiteral("*") + nome : nome;
+    // Most names are already simple: they are kept, not copied.
+    QString nome = linha.value(1);
+    const bool generico = linha.size() > 3 && linha.at(3).toUInt() != 0;
+    const ushort* c = nome.utf16();
+    const int n = nome.size();
+    for (int i = 0; i < n; ++i) {
+        if (c[i] > ' ' && c[i] < 0x7f)
+            continue;
+        if (QChar::isSpace(c[i]) && (c[i] != ' ' || i == 0 || i == n - 1 || QChar::isSpace(c[i + 1]))) {
+            nome = nome.simplified();
+            break;
+        }
+    }
+    return generico ? QStringLiteral("*") + nome : nome;
 }
 
 bool frmCadMotorista::passaFiltro(const QString& texto, const QString& filtro)
@@ -105,19 +205,45 @@ void frmCadMotorista::getListaMotoristasOk(QList<QStringList> lstRetorno, uint16
     SDEBUG(1, " > getListaMotoristasOk() %d\n", lstRetorno.size());
     lstwMotoristas->setUpdatesEnabled(false);
     lstwMotoristas->clear();
+    linhasFiltro.clear();
     const bool inativos = rbInativo->isChecked();
     const bool ativos = rbAtivo->isChecked();
-    for (const QStringList& linha : lstRetorno) {
-        const bool inativo = !linha.value(2).isEmpty();
+    struct Entrada
+    {
+        QString texto;
+        const QStringList* linha;
+    };
+    QVector<Entrada> entradas;
+    entradas.reserve(lstRetorno.size());
+    for (const QStringList& linha : qAsConst(lstRetorno)) {
+        const bool inativo = linha.size() > 2 && !linha.at(2).isEmpty();
         if (!(inativos && inativo) && !(ativos && !inativo))
             continue;
-        auto* item = new QListWidgetItem(textoItem(linha));
-        item->setData(Qt::UserRole, linha.value(0));
-        if (linha.value(3).toUInt() != 0)
-            item->setToolTip(tr("Motorista Genérico"));
-        lstwMotoristas->addItem(item);
+        entradas.append({textoItem(linha), &linha});
     }
-    lstwMotoristas->sortItems(Qt::AscendingOrder);
+    // Ordered as the list's own ascending sort orders its texts, then added in one step.
+    const QVector<int> ordem =
+        ordemDaLista(entradas.size(), [&](int i) -> const QString& { return entradas.at(i).texto; });
+    QStringList textos;
+    textos.reserve(entradas.size());
+    linhasFiltro.resize(entradas.size());
+    for (int i = 0; i < ordem.size(); ++i) {
+        textos << entradas.at(ordem.at(i)).texto;
+        linhasFiltro[i] = LinhaFiltro(textos.last(), false);
+    }
+    lstwMotoristas->addItems(textos);
+    // Ids and tooltips of rows just added, told to nobody one by one (as when items got them
+    // before joining the list).
+    QAbstractItemModel* modelo = lstwMotoristas->model();
+    const bool bloqueado = modelo->blockSignals(true);
+    for (int i = 0; i < ordem.size(); ++i) {
+        const QStringList& linha = *entradas.at(ordem.at(i)).linha;
+        QListWidgetItem* item = lstwMotoristas->item(i);
+        item->setData(Qt::UserRole, linha.value(0));
+        if (linha.size() > 3 && linha.at(3).toUInt() != 0)
+            item->setToolTip(tr("Motorista Genérico"));
+    }
+    modelo->blockSignals(bloqueado);
     lstwMotoristas->setUpdatesEnabled(true);
     QDialog::show();
     emit getMotoristas(this);
@@ -125,13 +251,26 @@ void frmCadMotorista::getListaMotoristasOk(QList<QStringList> lstRetorno, uint16
 
 void frmCadMotorista::on_ledFiltroNome_textChanged(const QString& arg1)
 {
-    // Only the items whose state changes are touched, with one repaint at the end.
+    const int n = lstwMotoristas->count();
+    if (linhasFiltro.size() != n) {
+        linhasFiltro.resize(n);
+        for (int i = 0; i < n; ++i)
+            linhasFiltro[i] = LinhaFiltro(lstwMotoristas->item(i)->text(), lstwMotoristas->isRowHidden(i));
+    }
+    const QVector<uint> filtro = dobrar(arg1);
+    const uint primeira = filtro.isEmpty() ? 0 : filtro.first();
+    const uint ultima = filtro.isEmpty() ? 0 : filtro.last();
+    // Only the rows whose state changes are touched, with one repaint at the end.
     lstwMotoristas->setUpdatesEnabled(false);
-    for (int i = 0; i < lstwMotoristas->count(); ++i) {
-        QListWidgetItem* item = lstwMotoristas->item(i);
-        const bool oculto = !passaFiltro(item->text(), arg1);
-        if (item->isHidden() != oculto)
-            item->setHidden(oculto);
+    for (int i = 0; i < n; ++i) {
+        LinhaFiltro& l = linhasFiltro[i];
+        // A text that neither starts nor ends with the filter's ends is not read.
+        const bool passa = (filtro.isEmpty() || l.conferir || l.primeira == primeira || l.ultima == ultima)
+                           && passaDobrado(l.texto, filtro);
+        if (l.oculta == passa) {
+            l.oculta = !passa;
+            lstwMotoristas->setRowHidden(i, l.oculta);
+        }
     }
     lstwMotoristas->setUpdatesEnabled(true);
 }

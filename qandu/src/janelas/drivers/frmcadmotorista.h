@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <cstdint>
 
 #include "ui_dlgCadMotorista.h"
@@ -86,8 +87,22 @@ private:
     void salvar(const stMotorista& motorista);
     void esquecerSenha();
 
+    // Per row of the list, for the name filter: its text, its first and last units folded,
+    // and whether the row is hidden; taken again from the list when its rows change.
+    struct LinhaFiltro
+    {
+        LinhaFiltro() = default;
+        LinhaFiltro(const QString& texto, bool oculta);
+        QString texto;
+        uint primeira = ~0u;
+        uint ultima = ~0u;
+        bool conferir = false;
+        bool oculta = false;
+    };
+
     QString nomeClasse;
     cliConf* conf;
+    QVector<LinhaFiltro> linhasFiltro;
     uint32_t motooidSelecionado = 0;
     uint32_t ultimaSenha = 0;
     QString ultimoNome;

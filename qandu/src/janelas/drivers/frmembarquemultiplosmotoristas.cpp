@@ -5,12 +5,14 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
 #include <QSplashScreen>
 #include <QToolButton>
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "drivers/filtromotoristas.h"
+#include "widgets/medidas.h"
 #include "ui_frmEmbarqueMultiplosMotoristas.h"
 
 namespace {
@@ -83,6 +85,29 @@ void frmEmbarqueMultiplosMotoristas::prepararTabelas()
     p->setColumnHidden(V_ID, true);
     preencherMotoristas({});
     preencherVeiculos({});
+    // Headers read whole, and each table asks the window for room for all its columns;
+    // the narrow vehicle table always gets it, the drivers table scrolls when space is short.
+    for (QTableWidget* t : {m, p}) {
+        alargarColunasAosTitulos(t);
+        t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    }
+    p->setSizePolicy(QSizePolicy::Minimum, p->sizePolicy().verticalPolicy());
+}
+
+void frmEmbarqueMultiplosMotoristas::tamanhoDeAbertura()
+{
+    // Once, before the first showing: later ones keep the size the operator left.
+    if (tamanhoAjustado)
+        return;
+    tamanhoAjustado = true;
+    // The tables measure their headers before the window asks them for room.
+    for (QTableWidget* t : {ui->tbwMotoristas, ui->tbwPlaca})
+        t->doItemsLayout();
+    layout()->invalidate();
+    QSize tamanho = size().expandedTo(sizeHint());
+    if (const QScreen* tela = screen())
+        tamanho = tamanho.boundedTo(tela->availableGeometry().size());
+    resize(tamanho);
 }
 
 QDate frmEmbarqueMultiplosMotoristas::hoje() const
@@ -158,6 +183,7 @@ void frmEmbarqueMultiplosMotoristas::getMotoristasOk(uint16_t nrTicket, QList<QS
             listaMotoristas << linha;
     preencherMotoristas(listaMotoristas);
     closeLoadScreen();
+    tamanhoDeAbertura();
     QDialog::show();
 }
 

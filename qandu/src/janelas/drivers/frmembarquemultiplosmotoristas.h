@@ -79,6 +79,8 @@ private:
     void on_btn_relatorio_clicked();
 
     void prepararTabelas();
+    // The first showing grows the window to its tables' columns, within the screen.
+    void tamanhoDeAbertura();
     void preencherMotoristas(const QList<QStringList>& motoristas);
     void preencherVeiculos(const QList<dadosVeiculo>& veiculos);
     void preencherPlacas(const QList<dadosVeiculo>& veiculos);
@@ -109,6 +111,7 @@ private:
     QSplashScreen* telaCarregando = nullptr;
     QStringList resultados;
     QDate dataReferencia;
+    bool tamanhoAjustado = false;
 
     static constexpr int NENHUM = 999;
 };

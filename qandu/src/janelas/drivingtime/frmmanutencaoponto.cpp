@@ -1,6 +1,7 @@
 #include "drivingtime/frmmanutencaoponto.h"
 
 #include <QLocale>
+#include <QHash>
 #include <QMessageBox>
 #include <QSplashScreen>
 
@@ -32,6 +33,42 @@ QTableWidgetItem* celula(QTableWidgetItem* item, int32_t linha)
     return item;
 }
 
+void doisAlgarismos(QChar*& p, int v)
+{
+    *p++ = QLatin1Char(char('0' + v / 10));
+    *p++ = QLatin1Char(char('0' + v % 10));
+}
+
+// The date-time as QDateTime::toString writes it in FORMATO_DATA_HORA, composed at once when
+// the system locale writes plain digits and the year has four.
+QString textoDataHora(const QDateTime& dataHora)
+{
+    const QDate data = dataHora.date();
+    if (!dataHora.isValid() || data.year() < 1000 || data.year() > 9999
+        || QLocale::system().zeroDigit() != QLatin1Char('0'))
+        return dataHora.toString(FORMATO_DATA_HORA);
+    int ano = 0;
+    int mes = 0;
+    int dia = 0;
+    data.getDate(&ano, &mes, &dia);
+    const QTime hora = dataHora.time();
+    QString texto(19, Qt::Uninitialized);
+    QChar* p = texto.data();
+    doisAlgarismos(p, dia);
+    *p++ = QLatin1Char('/');
+    doisAlgarismos(p, mes);
+    *p++ = QLatin1Char('/');
+    doisAlgarismos(p, ano / 100);
+    doisAlgarismos(p, ano % 100);
+    *p++ = QLatin1Char(' ');
+    doisAlgarismos(p, hora.hour());
+    *p++ = QLatin1Char(':');
+    doisAlgarismos(p, hora.minute());
+    *p++ = QLatin1Char(':');
+    doisAlgarismos(p, hora.second());
+    return texto;
+}
+
 // The first selected row of a table, -1 without selection.
 int primeiraLinha(const QTableWidget* t)
 {
@@ -51,7 +88,7 @@ QString periodo(const QDateTime& inicio, const QDateTime& fim, const QString& at
 } // namespace
 
 frmManutencaoPonto::ItemDataHora::ItemDataHora(const QDateTime& dataHora, int32_t linha)
-    : QTableWidgetItem(dataHora.toString(FORMATO_DATA_HORA))
+    : QTableWidgetItem(textoDataHora(dataHora))
 {
     setData(Qt::UserRole, linha);
 }
@@ -120,12 +157,11 @@ void frmManutencaoPonto::closeLoadScreen()
 
 void frmManutencaoPonto::inserirSeparador(int linha)
 {
-    ui->lstMascros->insertRow(linha);
-    for (int c = 0; c < 4; ++c) {
-        QTableWidgetItem* item = celula(new QTableWidgetItem(QString()), LINHA_SEPARADOR);
-        item->setBackground(QBrush(Qt::gray));
-        ui->lstMascros->setItem(linha, c, item);
-    }
+    // Four copies of one grey cell.
+    QTableWidgetItem modelo(QString{});
+    celula(&modelo, LINHA_SEPARADOR)->setBackground(QBrush(Qt::gray));
+    for (int c = 0; c < 4; ++c)
+        ui->lstMascros->setItem(linha, c, new QTableWidgetItem(modelo));
 }
 
 void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes> lista)
@@ -150,32 +186,63 @@ void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes
         ui->btnAdicionar->setEnabled(true);
         return;
     }
+    // Where each event goes: a separator before it, when a stop leaves a long gap; one after
+    // every end. The table gets all its rows at once.
+    QVector<bool> separadorAntes(macros.size());
+    int linhas = 0;
+    {
+        QDateTime anterior;
+        int32_t tipoAnterior = 0;
+        for (int i = 0; i < macros.size(); ++i) {
+            const stMacroAjustes& e = macros.at(i);
+            separadorAntes[i] = tipoAnterior == TIPO_PARADA && anterior.secsTo(e.dataHora) > SEGUNDOS_NOVA_JORNADA;
+            linhas += 1 + int(separadorAntes.at(i)) + int(int32_t(e.tipo) == TIPO_FIM);
+            anterior = e.dataHora;
+            tipoAnterior = int32_t(e.tipo);
+        }
+    }
     t->setUpdatesEnabled(false);
+    t->setRowCount(linhas);
+    datasMacros.reserve(macros.size());
+    // The plates of the vehicles missing from the cache, each vehicle looked up once.
+    QHash<uint32_t, bool> noCache;
+    // Plain cells are copies of one, given their text and row.
+    QTableWidgetItem modelo(QString{});
+    celula(&modelo, 0);
+    const auto celulaDe = [&modelo](const QString& texto, int32_t linha) {
+        auto* item = new QTableWidgetItem(modelo);
+        item->setText(texto);
+        item->setData(Qt::UserRole, linha);
+        return item;
+    };
     int linha = 0;
-    QDateTime anterior;
     int32_t tipoAnterior = 0;
-    for (const stMacroAjustes& e : qAsConst(macros)) {
+    for (int i = 0; i < macros.size(); ++i) {
+        const stMacroAjustes& e = macros.at(i);
         datasMacros.append(e.dataHora);
         const int32_t tipo = int32_t(e.tipo);
-        if (tipoAnterior == TIPO_PARADA && anterior.secsTo(e.dataHora) > SEGUNDOS_NOVA_JORNADA) {
+        if (separadorAntes.at(i)) {
             inserirSeparador(linha++);
             tipoAnterior = 0;
         }
-        t->insertRow(linha);
         const bool inicio =
             e.justificativa == 0 && (tipoAnterior == 0 || tipoAnterior == TIPO_FIM) && tipo == TIPO_INICIO;
-        t->setItem(linha, 0, celula(new ItemDataHora(e.dataHora, linha), linha));
-        t->setItem(linha, 1, celula(new QTableWidgetItem(inicio ? tr("Inicio de Viagem") : e.macro), linha));
-        if (conf->getVeiculo(int32_t(e.veioid)).getVeioid() == 0)
+        auto* dataHora = new ItemDataHora(e.dataHora, linha);
+        dataHora->setFlags(dataHora->flags() & ~Qt::ItemIsEditable);
+        t->setItem(linha, 0, dataHora);
+        t->setItem(linha, 1, celulaDe(inicio ? tr("Inicio de Viagem") : e.macro, linha));
+        auto naCache = noCache.find(e.veioid);
+        if (naCache == noCache.end())
+            naCache = noCache.insert(e.veioid, conf->getVeiculo(int32_t(e.veioid)).getVeioid() != 0);
+        if (!naCache.value())
             placas.insert(QString::number(e.veioid), e.texto);
-        t->setItem(linha, 2, celula(new QTableWidgetItem(e.texto), linha));
+        t->setItem(linha, 2, celulaDe(e.texto, linha));
         const auto j = justificativas.constFind(int32_t(e.justificativa));
         const QString nomeJustificativa =
             e.justificativa != 0 && j != justificativas.constEnd() ? j->descricao : QString();
-        t->setItem(linha, 3, celula(new QTableWidgetItem(nomeJustificativa), linha));
-        anterior = e.dataHora;
+        t->setItem(linha, 3, celulaDe(nomeJustificativa, linha));
         tipoAnterior = tipo;
-        macrosPorLinha.insert(linha, e);
+        macrosPorLinha.insert(macrosPorLinha.cend(), linha, e);
         ++linha;
         if (tipo == TIPO_FIM)
             inserirSeparador(linha++);

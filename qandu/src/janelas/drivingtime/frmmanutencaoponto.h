@@ -67,6 +67,7 @@ private slots:
 
 private:
     void atualizarListas();
+    // The grey cells of a separator, into a row the table already has.
     void inserirSeparador(int linha);
     void seguirLinhaAtual();
     void editarMacro(int modo);

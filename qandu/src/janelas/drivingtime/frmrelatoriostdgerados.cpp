@@ -6,6 +6,7 @@
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
+#include "widgets/avisoabertura.h"
 #include "ui_frmRelatoriosTDgerados.h"
 
 namespace {
@@ -91,9 +92,9 @@ void frmRelatoriosTDgerados::carregarTabela(const QList<stRelatoriosGerados>& li
             rotulo->setTextFormat(Qt::RichText);
             rotulo->setOpenExternalLinks(false);
             rotulo->setToolTip(html);
-            connect(rotulo, &QLabel::linkActivated, rotulo, [url] {
-                if (linkAceito(url))
-                    QDesktopServices::openUrl(url);
+            connect(rotulo, &QLabel::linkActivated, rotulo, [this, url] {
+                if (linkAceito(url) && !QDesktopServices::openUrl(url))
+                    AvisoAbertura::mostrar(this, AvisoAbertura::RelatorioGerado);
             });
             t->setCellWidget(i, COL_NOME, rotulo);
         } else {

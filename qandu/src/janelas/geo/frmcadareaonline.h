@@ -11,9 +11,11 @@
 #include "core/rotograma.h"
 #include "core/ponto.h"
 
+class QLineEdit;
+class QListWidget;
 class cliConf;
 
-// Online area register on a web map page.
+// Online area register: the areas the service keeps, listed by kind.
 class FrmCadAreaOnline : public QDialog
 {
     Q_OBJECT
@@ -52,6 +54,9 @@ signals:
     void autenticacaoAreaOnline(QObject* solicitante);
 
 public slots:
+    // Shows the window and asks for the Ymr areas; no right is tested.
+    void exibir();
+
     // answers
     void getPontosAreaOk(uint16_t nrTicket, uint32_t areoid, QList<double> lstlatitudes, QList<double> lstlongitudes);
     void getRotogramaEmbarqueOk(QMap<uint32_t, rotogramaEmbarque>& rotogramasEmbarque);
@@ -61,7 +66,12 @@ public slots:
     void autenticacaoAreaOnlineOk(uint16_t nrTicket, uint32_t login, QString chave, QString url);
 
 private:
+    // The rows of one kind of area replaced by these (id, text) pairs.
+    void mostrarAreas(int tipo, const QList<QPair<uint32_t, QString>>& areas);
+
     cliConf* conf;
+    QLineEdit* edtFiltro = nullptr;
+    QListWidget* lstAreas = nullptr;
     int progresso = 0;
 };
 

@@ -14,6 +14,7 @@
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QXmlStreamReader>
+#include <charconv>
 #include <limits>
 
 #include "core/sdebug.h"
@@ -24,11 +25,45 @@ namespace {
 
 const int TAM_REGISTRO_PONTO = 532;
 
-// The lines of a coordinates text: blanks removed, trimmed, split at line feeds.
-QStringList linhasCoordenadas(QString texto)
+// A coordinates text as its lines are cut: blanks removed, trimmed. One line (no line
+// feed left) carries no route.
+QString textoCoordenadas(QString texto)
 {
     texto.remove(QLatin1Char(' '));
-    return texto.trimmed().split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+    return texto.trimmed();
+}
+
+// A coordinate field as QStringRef::toDouble reads it. A plain decimal ("-46.5",
+// "23") is read here, correctly rounded as Qt rounds it; anything else (blanks,
+// a plus sign, an exponent, other letters) goes to Qt.
+double numero(const QStringRef& campo, bool* ok)
+{
+    char texto[64];
+    const int n = campo.size();
+    bool simples = n > 0 && n < int(sizeof(texto));
+    int digitos = 0;
+    bool ponto = false;
+    for (int i = 0; simples && i < n; ++i) {
+        const ushort c = campo.at(i).unicode();
+        if (c >= '0' && c <= '9')
+            ++digitos;
+        else if (c == '-' && i == 0)
+            ;
+        else if (c == '.' && !ponto && digitos > 0 && i + 1 < n)
+            ponto = true;
+        else
+            simples = false;
+        texto[i] = char(c);
+    }
+    if (simples && digitos > 0) {
+        double valor = 0;
+        const std::from_chars_result r = std::from_chars(texto, texto + n, valor);
+        if (r.ec == std::errc() && r.ptr == texto + n) {
+            *ok = true;
+            return valor;
+        }
+    }
+    return campo.toDouble(ok);
 }
 
 // The placemark being read, for the messages about its coordinates: its first name.
@@ -136,25 +171,54 @@ bool frmCadRota::isValidKMLFile(QXmlStreamReader& xml, bool multipleRoutes)
     return kml && coordenadas && (!multipleRoutes || (pasta && nome));
 }
 
+// One tuple (longitude, latitude, further fields ignored) appended to pontos; false
+// (after its box) when one of the two is not a number. A line without a comma adds
+// nothing.
+bool frmCadRota::converterTupla(const QStringRef& linha, QList<ponto>* pontos)
+{
+    const int virgula = linha.indexOf(QLatin1Char(','));
+    if (virgula < 0)
+        return true;
+    const int outra = linha.indexOf(QLatin1Char(','), virgula + 1);
+    const QStringRef campoX = linha.left(virgula);
+    const QStringRef campoY = outra < 0 ? linha.mid(virgula + 1) : linha.mid(virgula + 1, outra - virgula - 1);
+    bool okX = false, okY = false;
+    const double x = numero(campoX, &okX);
+    const double y = numero(campoY, &okY);
+    if (!okX || !okY) {
+        qDebug() << "Falha ao converter a coordenada: " << campoX << campoY;
+        erroImportacao(tr("Falha ao converter a coordenada: %1, %2").arg(campoX).arg(campoY));
+        return false;
+    }
+    pontos->append(ponto(x, y));
+    return true;
+}
+
 QList<ponto> frmCadRota::processCoordinates(const QStringList& coordinateList)
 {
     QList<ponto> pontos;
     pontos.reserve(coordinateList.size());
-    for (const QString& linha : coordinateList) {
-        const QVector<QStringRef> campos = linha.splitRef(QLatin1Char(','), Qt::KeepEmptyParts);
-        if (campos.size() < 2)
-            continue;
-        bool okX = false, okY = false;
-        const double x = campos.at(0).toDouble(&okX);
-        const double y = campos.at(1).toDouble(&okY);
-        if (!okX || !okY) {
-            qDebug() << "Falha ao converter a coordenada: " << campos.at(0) << campos.at(1);
-            erroImportacao(tr("Falha ao converter a coordenada: %1, %2").arg(campos.at(0)).arg(campos.at(1)));
+    for (const QString& linha : coordinateList)
+        if (!converterTupla(QStringRef(&linha), &pontos))
             return {};
-        }
-        pontos.append(ponto(x, y));
-    }
     return pontos;
+}
+
+// processCoordinates over the lines of a text, walked in place.
+QList<ponto> frmCadRota::converterLinhas(const QString& texto)
+{
+    QList<ponto> pontos;
+    pontos.reserve(texto.count(QLatin1Char('\n')) + 1);
+    int inicio = 0;
+    for (;;) {
+        const int fim = texto.indexOf(QLatin1Char('\n'), inicio);
+        const QStringRef linha = texto.midRef(inicio, fim < 0 ? -1 : fim - inicio);
+        if (!converterTupla(linha, &pontos))
+            return {};
+        if (fim < 0)
+            return pontos;
+        inicio = fim + 1;
+    }
 }
 
 void frmCadRota::importar()
@@ -181,10 +245,10 @@ void frmCadRota::importar()
         }
         if (xml.name() != QLatin1String("coordinates"))
             continue;
-        const QStringList linhas = linhasCoordenadas(xml.readElementText());
-        if (linhas.size() < 2)
+        const QString texto = textoCoordenadas(xml.readElementText());
+        if (!texto.contains(QLatin1Char('\n')))
             continue;
-        pontos = processCoordinates(linhas);
+        pontos = converterLinhas(texto);
         if (pontos.isEmpty()) {
             erroImportacao(tr("Rota sem nenhuma coordenada."));
             return;
@@ -269,10 +333,10 @@ void frmCadRota::importarVarias()
                     marcador.nome = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 }
             } else if (xml.name() == QLatin1String("coordinates")) {
-                const QStringList linhas = linhasCoordenadas(xml.readElementText());
-                if (linhas.size() < 2)
+                const QString texto = textoCoordenadas(xml.readElementText());
+                if (!texto.contains(QLatin1Char('\n')))
                     continue;
-                QList<ponto> pontos = processCoordinates(linhas);
+                QList<ponto> pontos = converterLinhas(texto);
                 if (pontos.isEmpty()) {
                     erroImportacao(tr("Rota %1 sem nenhuma coordenada.").arg(nome));
                     return;

@@ -1,16 +1,39 @@
 #include "guidance/frmrotogramafalado.h"
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "state/cliconf.h"
+#include "core/permissao.h"
 #include "core/sdebug.h"
+#include "geo/listacadastro.h"
 #include "guidance/frmmsgpopup.h"
 #include "widgets/frmselecionarveiculos.h"
+
+namespace {
+
+const int VIS_CAD_ROTOGRAMA_FALADO = 30;
+// Layouts of the customer.
+const uint16_t PEDIDO_LAYOUTS = 394;
+
+} // namespace
 
 frmRotogramaFalado::frmRotogramaFalado(QWidget* parent, cliConf* conf)
     : QDialog(parent), conf(conf)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
+    setWindowTitle(tr("Cadastro de Rotograma Falado"));
+    setWindowIcon(QIcon(QStringLiteral(":/main/imagens/232.png")));
+    QPushButton* btnFechar = listacadastro::botao(this, "btnFechar", tr("&Fechar"), "fechar");
+    const listacadastro::Widgets w = listacadastro::montar(this, tr("Lista de Layouts:"), {btnFechar});
+    edtFiltro = w.filtro;
+    lstLayouts = w.lista;
+    resize(520, 380);
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(edtFiltro, &QLineEdit::textChanged, this,
+            [this](const QString& texto) { listacadastro::filtrar(lstLayouts, texto); });
 }
 
 frmRotogramaFalado::~frmRotogramaFalado()
@@ -21,10 +44,21 @@ frmRotogramaFalado::~frmRotogramaFalado()
 void frmRotogramaFalado::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
+    lstLayouts->clear();
+}
+
+void frmRotogramaFalado::exibir()
+{
+    SDEBUG(1, " %s\n", " > exibir()");
+    if (!permissoes::permitir(conf->permissaoVisualizacao, VIS_CAD_ROTOGRAMA_FALADO, permissoes::Recusa::Acesso))
+        return;
+    show();
+    emit getInfoSemParametro(this, PEDIDO_LAYOUTS);
 }
 
 void frmRotogramaFalado::updateDadosDeRotograma()
 {
+    emit getInfoSemParametro(this, PEDIDO_LAYOUTS);
 }
 
 // answers
@@ -36,7 +70,15 @@ void frmRotogramaFalado::getAreaSetasOK(QList<areaSeta>&) {}
 void frmRotogramaFalado::getAreasOk(uint16_t) {}
 void frmRotogramaFalado::getAreaCircularOk(uint16_t) {}
 void frmRotogramaFalado::autenticacaoAreaSetasOk(uint16_t, uint32_t, QString, QString) {}
-void frmRotogramaFalado::ackGetRotogramas(MapIntStr&) {}
+void frmRotogramaFalado::ackGetRotogramas(MapIntStr& layouts)
+{
+    lstLayouts->clear();
+    for (auto it = layouts.cbegin(); it != layouts.cend(); ++it) {
+        auto* item = new QListWidgetItem(it.value(), lstLayouts);
+        item->setData(Qt::UserRole, it.key());
+    }
+    listacadastro::filtrar(lstLayouts, edtFiltro->text());
+}
 void frmRotogramaFalado::ackGetMensagensRotogramas(MapIntStr&, MapIntStr&) {}
 void frmRotogramaFalado::ackGetGruposRotograma(GruposRotograma& g)
 {

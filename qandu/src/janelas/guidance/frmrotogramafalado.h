@@ -11,10 +11,12 @@
 #include "core/areaseta.h"
 #include "core/rotograma.h"
 
+class QLineEdit;
+class QListWidget;
 class cliConf;
 class frmSelecionarVeiculos;
 
-// Spoken route guidance.
+// Spoken route guidance: the layouts the service keeps.
 class frmRotogramaFalado : public QDialog
 {
     Q_OBJECT
@@ -37,6 +39,9 @@ public:
     QStringList veiculosSemEquipamento;
 
 public slots:
+    // Without view bit 30 the refusal box; otherwise the window shows and asks for the layouts.
+    void exibir();
+    // The layouts asked again.
     void updateDadosDeRotograma();
 
     // answers
@@ -77,6 +82,8 @@ private:
     QList<grupoRotograma> gruposDoLayout() const;
 
     cliConf* conf;
+    QLineEdit* edtFiltro = nullptr;
+    QListWidget* lstLayouts = nullptr;
     GruposRotograma grupos;
     uint32_t layoutAtual = 0;
     frmSelecionarVeiculos* selecionarVeiculos = nullptr;

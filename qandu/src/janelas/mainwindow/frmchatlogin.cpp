@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "core/sdebug.h"
+#include "widgets/avisoabertura.h"
 
 frmChatLogin::frmChatLogin(QWidget* parent, const QString& endereco, cliConf* c)
     : QDialog(parent), urlChat(endereco), conf(c)
@@ -28,5 +29,6 @@ void frmChatLogin::mostraTelaLogin(const QString& veiplaca)
 {
     Q_UNUSED(veiplaca);
     SDEBUG(1, " %s\n", " > mostraTelaLogin()");
-    QDesktopServices::openUrl(QUrl(urlChat, QUrl::TolerantMode));
+    if (!QDesktopServices::openUrl(QUrl(urlChat, QUrl::TolerantMode)))
+        AvisoAbertura::mostrar(parentWidget(), AvisoAbertura::ChatOnline);
 }

@@ -13,6 +13,14 @@
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
+#include "widgets/medidas.h"
+
+namespace {
+
+// Characters each field shows without scrolling.
+constexpr int CARACTERES_VISIVEIS = 20;
+
+} // namespace
 
 frmLogin::frmLogin(QWidget* parent, cliConf* c) : QDialog(parent), conf(c)
 {
@@ -66,8 +74,11 @@ frmLogin::frmLogin(QWidget* parent, cliConf* c) : QDialog(parent), conf(c)
     btnConfigurar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/configurar.png")), tr("Co&nfigurar"), this);
     btnConfigurar->setMinimumWidth(90);
 
-    for (QLineEdit* campo : {txtUsuario, txtLogin, txtSenha})
+    // Each field shows a whole name however small the stored size is.
+    for (QLineEdit* campo : {txtUsuario, txtLogin, txtSenha}) {
         connect(campo, &QLineEdit::returnPressed, btnOk, &QPushButton::click);
+        campo->setMinimumWidth(larguraParaCaracteres(campo, CARACTERES_VISIVEIS));
+    }
 
     auto* linha = new QFrame(this);
     linha->setFrameShape(QFrame::HLine);

@@ -101,8 +101,10 @@ frmMain::frmMain(cliConf* c, QApplication* a, QWidget* parent, Qt::WindowFlags f
     // 20. What waits for a login.
     desabilitarAteLogin();
 
-    // 21 and 22. Shown maximised, then the login dialog runs.
+    // 21 and 22. Shown maximised within the screen, then the login dialog runs.
+    ajustarATela();
     showMaximized();
+    acomodarMonitor();
     logar();
 
     // 23. Local address of the principal connection.

@@ -43,8 +43,11 @@
 #include "onboard/frmcadacaoembarcadaqb900.h"
 #include "onboard/frmcadlayoutacaoembarcadaqb900.h"
 #include "onboardareas/frmcadsequenciapontos.h"
+#include "geo/frmcadareaonline.h"
 #include "geo/frmcadgrupo.h"
+#include "guidance/frmcadfrase.h"
 #include "guidance/frmcadrotaembarcada.h"
+#include "guidance/frmrotogramafalado.h"
 #include "geo/frmconfiggrupoponto.h"
 #include "geo/frmlayoutponto.h"
 #include "onboardareas/frmcadgrupoareasymr.h"
@@ -362,6 +365,15 @@ void frmMain::criarAcoesCadastro()
             &frmLayoutPonto::show);
     connect(acoesRegistro.value(QStringLiteral("&Rota Embarcável")), &QAction::triggered, cadRotaEmbarcada,
             &frmCadRotaEmbarcada::exibir);
+    connect(acoesRegistro.value(QStringLiteral("&Rotograma Falado")), &QAction::triggered, rotogramaFalado,
+            &frmRotogramaFalado::exibir);
+    // The phrase window tests the right and asks for its list; it shows only when allowed.
+    connect(acoesRegistro.value(QStringLiteral("&Frases Personalizadas")), &QAction::triggered, cadFrase, [this] {
+        if (cadFrase->mostra_janela())
+            cadFrase->show();
+    });
+    connect(acoesRegistro.value(QString::fromUtf8("&Desenhar Área Online")), &QAction::triggered, cadAreaOnline,
+            &FrmCadAreaOnline::exibir);
     // The password dialog prepares itself in its own show.
     connect(acaoAlterarSenha, &QAction::triggered, senha, &frmSenha::show);
     connect(acoesRegistro.value(QStringLiteral("&Macros KX71")), &QAction::triggered, cadMacroKx71,

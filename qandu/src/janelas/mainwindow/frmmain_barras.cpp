@@ -4,12 +4,15 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -26,6 +29,13 @@
 #include "widgets/sdockwidget.h"
 #include "widgets/stoolbar.h"
 
+namespace {
+
+// Rows the monitor shows on a first start, the docks below permitting.
+const int LINHAS_MONITOR = 11;
+
+} // namespace
+
 void frmMain::criarMonitor()
 {
     tbMonitor = new tabelaMonitor(fraMonitor, conf, &camposFiltro);
@@ -33,6 +43,8 @@ void frmMain::criarMonitor()
     layoutMonitor->setContentsMargins(0, 0, 0, 0);
     layoutMonitor->setSpacing(0);
     containerFiltro = new QWidget(this);
+    // The edits follow the columns: their sum never sets the window's least width.
+    containerFiltro->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     filtroColunas = new FilteredTableWidget(this, tbMonitor, containerFiltro, &camposFiltro);
     ligarFiltro();
     layoutMonitor->addWidget(filtroColunas);
@@ -168,6 +180,8 @@ void frmMain::criarToolBars()
         connect(acao, &QAction::triggered, this, &frmMain::processarFiltros);
     connect(atalhoFiltro, &QShortcut::activated, txtFiltro, &QLineEdit::selectAll);
     connect(atalhoFiltro, &QShortcut::activated, txtFiltro, qOverload<>(&QWidget::setFocus));
+    // The filter box and the column filter row follow the two toggles from the start.
+    processarFiltros();
 }
 
 void frmMain::criarStatusBar()
@@ -193,4 +207,28 @@ void frmMain::desabilitarAteLogin()
     mapaMonitor->setEnabled(false);
     for (QAction* acao : {acaoNovaJanelaMapa, acaoGoogleEarth, acaoVinculoMotoristasGrupo, acaoLogins, acaoAlterarSenha})
         acao->setEnabled(false);
+}
+
+void frmMain::ajustarATela()
+{
+    QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!tela)
+        return;
+    const QRect disponivel = tela->availableGeometry();
+    // On a narrow screen the filter box takes a toolbar line of its own.
+    if (!layoutRestaurado && minimumSizeHint().width() > disponivel.width())
+        insertToolBarBreak(barraFiltro);
+    // Without a window manager the maximised state is not applied: the window takes the
+    // available area itself.
+    setGeometry(disponivel);
+}
+
+void frmMain::acomodarMonitor()
+{
+    if (layoutRestaurado)
+        return;
+    const int linha = tbMonitor->verticalHeader()->defaultSectionSize();
+    const int falta = LINHAS_MONITOR * linha - tbMonitor->viewport()->height();
+    if (falta > 0)
+        resizeDocks({dockMapa}, {dockMapa->height() - falta}, Qt::Vertical);
 }

@@ -3,7 +3,6 @@
 #include "mainwindow/frmmain.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -16,12 +15,15 @@
 #include "core/sdebug.h"
 #include "link/tcpclient.h"
 #include "map/miniservidor.h"
+#include "platform/navegador.h"
+#include "widgets/avisoabertura.h"
 
 namespace {
 
+// Empty: the desktop's handler.
 frmMain::AbridorUrl& abridorUrl()
 {
-    static frmMain::AbridorUrl abridor = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    static frmMain::AbridorUrl abridor;
     return abridor;
 }
 
@@ -53,7 +55,7 @@ QByteArray linkKml(uint16_t porta, const QString& caminho, int segundos)
 
 void frmMain::setAbridorUrl(AbridorUrl abridor)
 {
-    abridorUrl() = abridor ? std::move(abridor) : [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    abridorUrl() = std::move(abridor);
 }
 
 QString frmMain::caminhoLinkKml()
@@ -121,5 +123,8 @@ void frmMain::chamarGoogleEarth()
         return;
     }
     SDEBUG(8, " %s\n", "arquivo gravado");
-    abridorUrl()(QUrl::fromLocalFile(QFileInfo(caminho).absoluteFilePath()));
+    const QUrl link = QUrl::fromLocalFile(QFileInfo(caminho).absoluteFilePath());
+    const auto semVisualizador = [this] { AvisoAbertura::mostrar(this, AvisoAbertura::PosicoesGoogleEarth); };
+    if (!(abridorUrl() ? abridorUrl()(link) : Navegador::abrirUrl(link, this, semVisualizador)))
+        semVisualizador();
 }

@@ -35,6 +35,7 @@
 #include "geo/frmcadrota.h"
 #include "geo/frmconfiggrupoponto.h"
 #include "geo/frmlayoutponto.h"
+#include "guidance/frmcadfrase.h"
 #include "guidance/frmcadrotaembarcada.h"
 #include "guidance/frmrotogramafalado.h"
 #include "keypad/frmcadlayoutavl.h"
@@ -375,6 +376,10 @@ void frmMain::ligarPedidos()
     PEDIDO(cadJustificativaTempoDirecao, FrmCadJustificativaTempoDirecao, apagaJustificativas);
     PEDIDO(cadJustificativaTempoDirecao, FrmCadJustificativaTempoDirecao, atualizaJustificativas);
 
+    // frmCadFrase; its list request goes through the client state.
+    PEDIDO(cadFrase, frmCadFrase, apagaFrases);
+    PEDIDO(cadFrase, frmCadFrase, atualizaFrases);
+
     // frmCadGrupoFeriado.
     PEDIDO(cadGrupoFeriado, frmCadGrupoFeriado, getGruposFeriados);
     PEDIDO(cadGrupoFeriado, frmCadGrupoFeriado, getFeriados);
@@ -617,6 +622,7 @@ void frmMain::ligarPedidos()
     connect(conf, qOverload<QObject*>(&cliConf::getLogins), tcpPrincipal, &tcpClient::getLogins);
     PEDIDO(conf, cliConf, carregarGrupoVeiculos);
     PEDIDO(conf, cliConf, carregarJustificativas);
+    PEDIDO(conf, cliConf, carregaFrases);
     connect(conf, qOverload<QObject*>(&cliConf::getTiposTempoDirecao), tcpPrincipal,
             &tcpClient::getTiposTempoDirecao);
     // Time clock and absences.

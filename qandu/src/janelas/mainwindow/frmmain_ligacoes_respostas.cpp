@@ -35,6 +35,7 @@
 #include "geo/frmcadrota.h"
 #include "geo/frmconfiggrupoponto.h"
 #include "geo/frmlayoutponto.h"
+#include "guidance/frmcadfrase.h"
 #include "guidance/frmcadrotaembarcada.h"
 #include "guidance/frmrotogramafalado.h"
 #include "keypad/frmcadlayoutavl.h"
@@ -238,6 +239,9 @@ void frmMain::ligarRespostas()
                   atualizaRegraTempoDirecaoOK);
     RESPOSTA_COMO(cadGrupoTDParametros, frmCadGrupoTDParametros, alterarRegraTempoDirecaoAtivaOK,
                   alteraRegraTempoDirecaoAtivaOK);
+
+    // frmCadFrase: one window for the whole run, so the phrases reach it directly.
+    RESPOSTA(cadFrase, frmCadFrase, getFraseOk);
 
     // frmCadGrupoFeriado; the holiday tables' own answer reaches it through the cache.
     RESPOSTA_COMO(cadGrupoFeriado, frmCadGrupoFeriado, getFeriadosOk, getFeriadosOK);

@@ -32,16 +32,6 @@ void frmMain::abrirJanelaAssociarMotoristas()
 
 namespace {
 
-void lerJanela(QSettings& settings, const QString& grupo, QWidget* janela)
-{
-    settings.beginGroup(grupo);
-    if (settings.contains(QStringLiteral("size")))
-        janela->resize(settings.value(QStringLiteral("size")).toSize());
-    if (settings.contains(QStringLiteral("pos")))
-        janela->move(settings.value(QStringLiteral("pos")).toPoint());
-    settings.endGroup();
-}
-
 void gravarJanela(QSettings& settings, const QString& grupo, const QWidget* janela)
 {
     settings.beginGroup(grupo);
@@ -54,8 +44,23 @@ void gravarJanela(QSettings& settings, const QString& grupo, const QWidget* jane
 
 void frmMain::lerJanelasMotoristas(QSettings& settings)
 {
-    lerJanela(settings, QStringLiteral("janCadMotorista"), cadMotorista);
-    lerJanela(settings, QStringLiteral("janAssociarMotGrupos"), associarMotoristasGrupos);
+    const auto lerJanela = [this, &settings](const QString& grupo, QWidget* janela) {
+        settings.beginGroup(grupo);
+        const bool comTamanho = settings.contains(QStringLiteral("size"));
+        const QSize tamanho = comTamanho ? settings.value(QStringLiteral("size")).toSize() : QSize(0, 0);
+        if (settings.contains(QStringLiteral("pos"))) {
+            const QPoint posicao = settings.value(QStringLiteral("pos")).toPoint();
+            const QRect g = geometriaNaTela(tamanho, &posicao);
+            if (comTamanho)
+                janela->resize(g.size());
+            janela->move(g.topLeft());
+        } else if (comTamanho) {
+            janela->resize(geometriaNaTela(tamanho).size());
+        }
+        settings.endGroup();
+    };
+    lerJanela(QStringLiteral("janCadMotorista"), cadMotorista);
+    lerJanela(QStringLiteral("janAssociarMotGrupos"), associarMotoristasGrupos);
 }
 
 void frmMain::gravarJanelasMotoristas(QSettings& settings)

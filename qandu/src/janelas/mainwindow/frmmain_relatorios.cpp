@@ -81,14 +81,14 @@ void frmMain::checkIfRelatoriosGerados(QAction* acao)
 void frmMain::lerJanelasRelatorio(QSettings& settings)
 {
     settings.beginGroup(QStringLiteral("janRelatorio"));
-    conf->setTamJanRelatorio(settings.value(QStringLiteral("size"), QSize(640, 480)).toSize());
+    conf->setTamJanRelatorio(tamanhoGuardado(settings, QSize(640, 480)));
     conf->setJanRelatorioMaximizada(settings.value(QStringLiteral("maximizado"), false).toBool());
     settings.endGroup();
     settings.beginGroup(QStringLiteral("janRelatorioPosicoes"));
-    relatorioPosicoes->resize(settings.value(QStringLiteral("size"), QSize(640, 480)).toSize());
+    relatorioPosicoes->resize(tamanhoGuardado(settings, QSize(640, 480)));
     settings.endGroup();
     settings.beginGroup(QStringLiteral("janSenha"));
-    senha->resize(settings.value(QStringLiteral("size"), QSize(300, 200)).toSize());
+    senha->resize(tamanhoGuardado(settings, QSize(300, 200)));
     settings.endGroup();
 }
 

@@ -4,10 +4,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDockWidget>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QTime>
 #include <QTimeZone>
+#include <QToolBar>
 
 #include <memory>
 
@@ -15,19 +19,27 @@
 #include "admin/frmcadlogin.h"
 #include "admin/frmcancelarcomando.h"
 #include "admin/frmconfig.h"
+#include "alerts/frmcadevento.h"
+#include "alerts/frmcadeventodlv.h"
 #include "alerts/frmcadeventoqb900.h"
 #include "state/cliconf.h"
 #include "core/implantacao.h"
 #include "core/regiaoidioma.h"
 #include "core/sdebug.h"
 #include "drivingtime/frmcadgrupoferiado.h"
+#include "drivingtime/frmcadtipomacrokx71.h"
 #include "drivingtime/frmrelatoriostdgerados.h"
 #include "drivingtime/frmrotinasagendadas.h"
+#include "geo/frmcadarea.h"
 #include "geo/frmcadgrupo.h"
+#include "geo/frmcadpontoreferencia.h"
+#include "geo/frmcadrota.h"
 #include "keypad/frmcadlayoutavl.h"
 #include "keypad/frmcadlayoutmacro.h"
+#include "keypad/frmcadlayoutmacrokx71.h"
 #include "keypad/frmcadlayoutteclado.h"
 #include "keypad/frmcadmacrokx71.h"
+#include "keypad/frmcadsequenciamacrokx71.h"
 #include "link/comandos.h"
 #include "link/proxycrypto.h"
 #include "mainwindow/frmlogin.h"
@@ -36,6 +48,7 @@
 #include "onboard/frmcadlayoutacaoembarcadaqb900.h"
 #include "onboardareas/frmcadsequenciapontos.h"
 #include "onboardareas/frmcadgrupoareasymr.h"
+#include "map/frmconfigurariconeveiculo.h"
 #include "map/smapa.h"
 #include "monitor/tabelamonitor.h"
 #include "vehicle/frmveiculo.h"
@@ -60,7 +73,12 @@ bool semFuso(const QTimeZone& fuso)
 QList<frmMain::GeometriaJanela> frmMain::janelasGeometria() const
 {
     // In the order of the store; report windows have their own reader.
-    return {{QStringLiteral("janCadLogin"), cadLogin, TAMANHO_PADRAO},
+    return {{QStringLiteral("janCadEvento"), cadEvento, TAMANHO_PADRAO},
+            {QStringLiteral("janCadEventoDlv"), cadEventoDlv, TAMANHO_PADRAO},
+            {QStringLiteral("janCadRota"), mapaMonitor->getCadRota(), TAMANHO_PADRAO},
+            {QStringLiteral("janCadArea"), mapaMonitor->getCadArea(), TAMANHO_PADRAO},
+            {QStringLiteral("janCadPontoReferencia"), mapaMonitor->getCadPontoReferencia(), TAMANHO_PADRAO},
+            {QStringLiteral("janCadLogin"), cadLogin, TAMANHO_PADRAO},
             {QStringLiteral("janCancelarComando"), cancelarComando, TAMANHO_PADRAO},
             {QStringLiteral("janCadGrupoComando"), cadGrupoComando, TAMANHO_PADRAO},
             {QStringLiteral("janVeiculo"), veiculo, TAMANHO_PADRAO},
@@ -68,6 +86,9 @@ QList<frmMain::GeometriaJanela> frmMain::janelasGeometria() const
             {QStringLiteral("janCadLayoutTeclado"), cadLayoutTeclado, TAMANHO_PADRAO},
             {QStringLiteral("janCadLayoutAvl"), cadLayoutAvl, TAMANHO_PADRAO},
             {QStringLiteral("janCadMacroKx71"), cadMacroKx71, TAMANHO_PADRAO},
+            {QStringLiteral("janCadTipoMacroKx71"), cadTipoMacroKx71, TAMANHO_PADRAO},
+            {QStringLiteral("janCadLayoutMacroKx71"), cadLayoutMacroKx71, TAMANHO_PADRAO},
+            {QStringLiteral("janCadSequenciaMacroKx71"), cadSequenciaMacroKx71, TAMANHO_PADRAO},
             {QStringLiteral("janCadAcaoEmbarcada"), cadAcaoEmbarcada, TAMANHO_PADRAO},
             {QStringLiteral("janCadGrupoAreasYmr"), cadGrupoAreasYMR, TAMANHO_PADRAO},
             {QStringLiteral("janCadGrupo"), cadGrupo, TAMANHO_PADRAO},
@@ -75,9 +96,34 @@ QList<frmMain::GeometriaJanela> frmMain::janelasGeometria() const
             {QStringLiteral("janCadAcaoEmbarcadaQb900"), cadAcaoEmbarcadaQb900, TAMANHO_PADRAO},
             {QStringLiteral("janCadLayoutAcaoEmbarcadaQb900"), cadLayoutAcaoEmbarcadaQb900, TAMANHO_PADRAO},
             {QStringLiteral("janCadSequenciaPontos"), cadSequenciaPontos, TAMANHO_PADRAO},
+            {QStringLiteral("janConfigurarIconeVeiculo"), configurarIconeVeiculo, TAMANHO_PADRAO},
             {QStringLiteral("janRotinasAgendadas"), rotinasAgendadas, QSize(640, 480)},
             {QStringLiteral("janRelatoriosTDgerados"), relatoriosTDgerados, QSize(897, 352)},
             {QStringLiteral("janCadGrupoFeriado"), cadGrupoFeriado, QSize(640, 480)}};
+}
+
+QRect frmMain::geometriaNaTela(const QSize& tamanho, const QPoint* posicao) const
+{
+    QScreen* tela = posicao ? QGuiApplication::screenAt(*posicao) : nullptr;
+    if (!tela)
+        tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!tela)
+        return QRect(posicao ? *posicao : QPoint(), tamanho);
+    const QRect area = tela->availableGeometry();
+    // An invalid size stays: the window takes the least its layout allows.
+    const QSize cabe = tamanho.boundedTo(area.size());
+    if (!posicao)
+        return QRect(QPoint(), cabe);
+    const int x = qBound(area.left(), posicao->x(), area.left() + area.width() - qMax(cabe.width(), 0));
+    const int y = qBound(area.top(), posicao->y(), area.top() + area.height() - qMax(cabe.height(), 0));
+    return QRect(QPoint(x, y), cabe);
+}
+
+QSize frmMain::tamanhoGuardado(QSettings& settings, const QSize& padrao) const
+{
+    if (!settings.contains(QStringLiteral("size")))
+        return padrao;
+    return geometriaNaTela(settings.value(QStringLiteral("size")).toSize()).size();
 }
 
 void frmMain::lerFeatureToggles()
@@ -120,7 +166,19 @@ void frmMain::readSettings(bool completa)
     if (settings.value(QStringLiteral("config/resetar"), false).toBool())
         return;
 
-    restoreState(settings.value(QStringLiteral("janMain/state")).toByteArray(), 0);
+    layoutRestaurado = restoreState(settings.value(QStringLiteral("janMain/state")).toByteArray(), 0);
+    // Floating docks and toolbars come back within the screen.
+    for (QWidget* solta : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const auto* doca = qobject_cast<QDockWidget*>(solta);
+        const auto* barra = qobject_cast<QToolBar*>(solta);
+        if ((doca && doca->isFloating()) || (barra && barra->isFloating())) {
+            const QRect moldura = solta->frameGeometry();
+            const QPoint posicao = moldura.topLeft();
+            const QRect cabe = geometriaNaTela(moldura.size(), &posicao);
+            solta->resize(cabe.size() - (moldura.size() - solta->size()));
+            solta->move(cabe.topLeft());
+        }
+    }
     lerColunas(settings);
 
     settings.beginGroup(QStringLiteral("dockMapa"));
@@ -130,7 +188,7 @@ void frmMain::readSettings(bool completa)
 
     if (completa) {
         settings.beginGroup(QStringLiteral("janLogin"));
-        janLogin->resize(settings.value(QStringLiteral("size"), TAMANHO_PADRAO).toSize());
+        janLogin->resize(tamanhoGuardado(settings, TAMANHO_PADRAO));
         janLogin->getCampoLogin()->setText(settings.value(QStringLiteral("login"), tr("login")).toString());
         conf->setLogin(settings.value(QStringLiteral("login"), tr("login")).toString());
         janLogin->getCampoUsuario()->setText(settings.value(QStringLiteral("usuario"), tr("usuario")).toString());
@@ -144,7 +202,7 @@ void frmMain::readSettings(bool completa)
     lerJanelasMotoristas(settings);
     for (const GeometriaJanela& j : janelasGeometria()) {
         settings.beginGroup(j.grupo);
-        j.janela->resize(settings.value(QStringLiteral("size"), j.padrao).toSize());
+        j.janela->resize(tamanhoGuardado(settings, j.padrao));
         settings.endGroup();
     }
     settings.beginGroup(QStringLiteral("execComando"));
@@ -153,10 +211,10 @@ void frmMain::readSettings(bool completa)
     cmd->setFileNameKml(settings.value(QStringLiteral("fileNameKml"), QString()).toString());
     settings.endGroup();
     settings.beginGroup(QStringLiteral("janRelUltimosComandos"));
-    conf->setTamJanRelUltimosComandos(settings.value(QStringLiteral("size"), TAMANHO_PADRAO).toSize());
+    conf->setTamJanRelUltimosComandos(tamanhoGuardado(settings, TAMANHO_PADRAO));
     settings.endGroup();
     settings.beginGroup(QStringLiteral("janRelLoginOnline"));
-    conf->setTamJanRelLoginOnline(settings.value(QStringLiteral("size"), TAMANHO_PADRAO).toSize());
+    conf->setTamJanRelLoginOnline(tamanhoGuardado(settings, TAMANHO_PADRAO));
     settings.endGroup();
 
     lerFeatureToggles();
@@ -189,7 +247,7 @@ void frmMain::lerConfiguracao(QSettings& settings)
     };
     // Both reads of the no-signal colour share one default.
     const QString corSemSinal = QStringLiteral("11184895");
-    janConfig->resize(valor("size", QSize()).toSize());
+    janConfig->resize(tamanhoGuardado(settings, QSize()));
     conf->setServidor(valor("servidor", cliConf::SERVIDOR_PADRAO).toString());
     conf->setPorta(valor("porta", QStringLiteral("8515")).toString());
     conf->setVlrPortaPadraoGoogle(static_cast<uint16_t>(valor("vlrPortaPadraoGoogle", QStringLiteral("0")).toUInt()));

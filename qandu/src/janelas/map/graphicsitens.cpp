@@ -215,6 +215,9 @@ void graphicsImagemAreaYmr::ajustarPosicao(double cx, double cy, uint64_t zoom)
 graphicsSceneMapa::graphicsSceneMapa(QObject* parent) : QGraphicsScene(parent)
 {
     setSceneRect(0, 0, 600, 600);
+    // Every vehicle icon moves on each new image and many stand on the same few pixels:
+    // a tree index would be rebuilt, crowded bucket by crowded bucket, at every move.
+    setItemIndexMethod(QGraphicsScene::NoIndex);
 }
 
 graphicsSceneMapa::~graphicsSceneMapa() = default;

@@ -2,22 +2,27 @@
 #define MINISERVIDOR_H
 
 #include <QByteArray>
-#include <QFile>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QTcpServer>
+#include <QThreadPool>
 #include <cstdint>
+#include <memory>
 
 class cliConf;
-class dadosCliente;
-class dadosVeiculo;
-class dadosVeiculo_posicao;
 class QTcpSocket;
+class QTimer;
 class QWidget;
 
 // The loopback feed of vehicle positions for the external globe viewer. Each server
 // has a random path of its own, the only one the feed is given under: a GET or HEAD of
 // that path with the Host of the listening address gets the KML document of every
 // cached vehicle, anything else a 404.
+// From the first request on, the feed follows the cache's changes and keeps each
+// vehicle's placemark: a build reads on the GUI thread only what changed, a slice at a
+// time, and writes the document on a thread of its own; the requests that arrive
+// meanwhile share the next build.
 class miniServidor : public QTcpServer
 {
     Q_OBJECT
@@ -33,10 +38,10 @@ public:
     // "/" + 32 random hexadecimal digits + "/".
     QString getCaminho() const { return caminho; }
 
-    // The KML document of every cached vehicle; also writes the icon and "veiculos.kml"
-    // into the working directory.
+    // The KML document of every cached vehicle, built at once; also writes the icon and
+    // "veiculos.kml" into the working directory.
     QString montarKml();
-    bool gravarIcone(const QString& diretorio);
+    static bool gravarIcone(const QString& diretorio);
 
     // The answer to one request head (request line and header lines, up to the empty
     // line): the feed for the secret path, else a 404.
@@ -51,18 +56,55 @@ private slots:
     void tratarConexao();
 
 private:
+    struct Palavras;
+    struct Nome;
+    struct VeiculoLido;
+    struct Lote;
+    struct Corpo;
+    class Documento;
+    class Frota;
+
+    // A request waiting for the document.
+    struct Pedido
+    {
+        QPointer<QTcpSocket> socket;
+        bool somenteCabecalho = false;
+    };
+    enum class Fase { Parada, Lendo, Montando };
+
     void setPorta(uint16_t p) { porta = p; }
-    void lerPedido(QTcpSocket* socket);
-    void enviar(QTcpSocket* socket, const QByteArray& resposta);
+    void lerPedido(QTcpSocket* socket, QTimer* prazo);
+    void enviar(QTcpSocket* socket, const QByteArray& cabecalho, const std::shared_ptr<const Corpo>& corpo);
+    void terminarEnvio(QTcpSocket* socket, bool falhou);
     bool pedidoValido(const QByteArray& cabecalho, bool* somenteCabecalho) const;
-    QString descricao(const dadosVeiculo& v, const dadosCliente& c, const dadosVeiculo_posicao& p, int alertas) const;
     QWidget* janelaPai() const;
+    Palavras palavras() const;
+
+    // Builds: one at a time, its requests answered together.
+    void agendarMontagem();
+    void iniciarMontagem();
+    void lerFatia(bool deUmaVez);
+    void montada(uint64_t numero);
+    void concluirMontagem();
+    std::shared_ptr<const Corpo> montarAgora();
+    void responderPedidos(const QList<Pedido>& pedidos, const std::shared_ptr<const Corpo>& corpo);
 
     uint16_t porta = 0;
     cliConf* conf;
     QString caminho;
-    QFile arquivoKml;
     int prazoCabecalhoMs = 10000;
+
+    std::unique_ptr<Frota> frota;
+    std::unique_ptr<Documento> documento;
+    std::unique_ptr<Lote> lote;
+    Fase fase = Fase::Parada;
+    uint64_t montagens = 0;
+    std::shared_ptr<const Corpo> corpoMontado;
+    QList<Pedido> aguardando;
+    QList<Pedido> emMontagem;
+    bool montagemAgendada = false;
+    QByteArray trechoEnvio;
+    QThreadPool montador;
 };
 
 #endif

@@ -67,9 +67,6 @@ void sMapa::criarAcoes()
     for (QAction* a : {actDesenharPontoReferencia, actDesenharArea, actDesenharRota, actCriarRotaPontos,
                        actInserirPontoRota, actSalvar, actEditar, actDistancia, actDesenharAreaYmr})
         a->setToolTip(a->text());
-    // The register dialogs of the map come with their own features.
-    for (QAction* a : {actCadPontoReferencia, actCadArea, actCadRota, actCadAreaYmr})
-        a->setEnabled(false);
 }
 
 void sMapa::criarToolBars()

@@ -78,9 +78,70 @@ bool CelulaMonitor::operator<(const CelulaMonitor& outra) const
 
 namespace {
 constexpr int LINHAS_POR_BLOCO = 64;
+// Rows of a stretch of the order when it is laid out anew; a stretch of twice as many is
+// split.
+constexpr int LINHAS_POR_TRECHO = 128;
 // States of a cell's place: nothing written, built, present and empty (not built).
 enum : uint8_t { AUSENTE = 0, FEITA = 1, VAZIA = 2 };
+
+// Running counts over the stretches (a Fenwick tree, one-based): add d to entry i.
+void somar(QVector<int>& soma, int i, int d)
+{
+    for (++i; i < soma.size(); i += i & -i)
+        soma[i] += d;
+}
+
+// Sum of the first i entries.
+int prefixo(const QVector<int>& soma, int i)
+{
+    int s = 0;
+    for (; i > 0; i -= i & -i)
+        s += soma.at(i);
+    return s;
+}
+
+// The entry holding the k-th counted thing (from 0); *antes the count before the entry.
+int procurar(const QVector<int>& soma, int k, int* antes)
+{
+    int passo = 1;
+    while (passo * 2 < soma.size())
+        passo *= 2;
+    int pos = 0;
+    int acumulado = 0;
+    for (; passo > 0; passo >>= 1) {
+        const int proximo = pos + passo;
+        if (proximo < soma.size() && acumulado + soma.at(proximo) <= k) {
+            pos = proximo;
+            acumulado += soma.at(proximo);
+        }
+    }
+    *antes = acumulado;
+    return pos;
+}
 } // namespace
+
+// What a sort compares of a row: the kind of its sort cell, the text's first eight
+// characters (four in each, the first the most significant) and length, and the row's
+// creation number. Most comparisons end here without reading the row or its text. Beside
+// them, whether the row is hidden, so that shown rows are counted without the rows.
+struct ChaveLinha
+{
+    uint64_t prefixo[2] = {0, 0};
+    uint64_t serie = 0;
+    int tamanho = 0;
+    LinhaMonitor::TipoChave tipo = LinhaMonitor::SEM_CELULA;
+    bool oculta = false;
+};
+
+// A stretch of the order: its rows in order with their sort keys, how many of them are
+// shown, its place.
+struct TrechoLinhas
+{
+    QVector<LinhaMonitor*> linhas;
+    QVector<ChaveLinha> chaves;
+    int visiveis = 0;
+    int indice = 0;
+};
 
 // Raw places for the cells of LINHAS_POR_BLOCO rows, a column's places side by side. A
 // cell is built in its place when first written, so that the many cells a row never
@@ -88,7 +149,8 @@ enum : uint8_t { AUSENTE = 0, FEITA = 1, VAZIA = 2 };
 struct BlocoCelulas
 {
     explicit BlocoCelulas(int colunas)
-        : total(size_t(colunas) * LINHAS_POR_BLOCO),
+        : colunas(size_t(colunas)),
+          total(size_t(colunas) * LINHAS_POR_BLOCO),
           memoria(static_cast<CelulaMonitor*>(::operator new(sizeof(CelulaMonitor) * total))),
           estados(new uint8_t[total]())
     {
@@ -103,8 +165,9 @@ struct BlocoCelulas
     BlocoCelulas(const BlocoCelulas&) = delete;
     BlocoCelulas& operator=(const BlocoCelulas&) = delete;
 
-    static size_t indice(int coluna, int lugar) { return size_t(coluna) * LINHAS_POR_BLOCO + size_t(lugar); }
+    size_t indice(int coluna, int lugar) const { return size_t(coluna) * LINHAS_POR_BLOCO + size_t(lugar); }
 
+    const size_t colunas;
     const size_t total;
     CelulaMonitor* const memoria;
     const std::unique_ptr<uint8_t[]> estados;
@@ -138,13 +201,13 @@ LinhaMonitor* modeloMonitor::novaLinha()
 
 CelulaMonitor* modeloMonitor::feita(const LinhaMonitor* l, int coluna)
 {
-    const size_t i = BlocoCelulas::indice(coluna, l->lugar);
+    const size_t i = l->bloco->indice(coluna, l->lugar);
     return l->bloco->estados[i] == FEITA ? l->bloco->memoria + i : nullptr;
 }
 
 CelulaMonitor* modeloMonitor::fazerCelula(LinhaMonitor* l, int coluna)
 {
-    const size_t i = BlocoCelulas::indice(coluna, l->lugar);
+    const size_t i = l->bloco->indice(coluna, l->lugar);
     CelulaMonitor* c = l->bloco->memoria + i;
     if (l->bloco->estados[i] != FEITA) {
         new (c) CelulaMonitor;
@@ -160,7 +223,7 @@ void modeloMonitor::desfazerCelulas(LinhaMonitor* l)
     BlocoCelulas* b = l->bloco;
     const int n = int(b->total / LINHAS_POR_BLOCO);
     for (int k = 0; k < n; ++k) {
-        const size_t i = BlocoCelulas::indice(k, l->lugar);
+        const size_t i = b->indice(k, l->lugar);
         if (b->estados[i] == FEITA)
             b->memoria[i].~CelulaMonitor();
         b->estados[i] = AUSENTE;
@@ -178,10 +241,232 @@ void modeloMonitor::apagarLinha(LinhaMonitor* l)
 
 void modeloMonitor::apagarLinhas()
 {
-    qDeleteAll(linhas);
-    linhas.clear();
+    for (const auto& t : trechos)
+        qDeleteAll(t->linhas);
+    trechos.clear();
+    somaLinhas.clear();
+    somaVisiveis.clear();
+    totalLinhas = 0;
+    totalVisiveis = 0;
+    ++geracao;
     lugaresLivres.clear();
     blocosCelulas.clear();
+}
+
+int modeloMonitor::posicao(const LinhaMonitor* l) const
+{
+    // Its index in the stretch is looked for there: a row keeps none, so that rows placed
+    // or taken out before it are not visited.
+    return prefixo(somaLinhas, l->trecho->indice) + l->trecho->linhas.indexOf(const_cast<LinhaMonitor*>(l));
+}
+
+int modeloMonitor::trechoDaLinha(int pos, int* inicio) const
+{
+    return procurar(somaLinhas, pos, inicio);
+}
+
+LinhaMonitor* modeloMonitor::linhaEChave(int pos, ChaveLinha** chave) const
+{
+    int inicio = 0;
+    TrechoLinhas* t = trechos[size_t(trechoDaLinha(pos, &inicio))].get();
+    *chave = &t->chaves[pos - inicio];
+    return t->linhas.at(pos - inicio);
+}
+
+LinhaMonitor* modeloMonitor::linhaEm(int linha) const
+{
+    if (linha < 0 || linha >= totalLinhas)
+        return nullptr;
+    int inicio = 0;
+    const int t = trechoDaLinha(linha, &inicio);
+    return trechos[size_t(t)]->linhas.at(linha - inicio);
+}
+
+QVector<LinhaMonitor*> modeloMonitor::emOrdem() const
+{
+    QVector<LinhaMonitor*> ordem;
+    ordem.reserve(totalLinhas);
+    for (const auto& t : trechos)
+        ordem += t->linhas;
+    return ordem;
+}
+
+void modeloMonitor::refazerContagens()
+{
+    const int n = int(trechos.size());
+    somaLinhas.fill(0, n + 1);
+    somaVisiveis.fill(0, n + 1);
+    for (int i = 0; i < n; ++i) {
+        trechos[size_t(i)]->indice = i;
+        somaLinhas[i + 1] = trechos[size_t(i)]->linhas.size();
+        somaVisiveis[i + 1] = trechos[size_t(i)]->visiveis;
+    }
+    for (int i = 1; i <= n; ++i) {
+        const int pai = i + (i & -i);
+        if (pai <= n) {
+            somaLinhas[pai] += somaLinhas.at(i);
+            somaVisiveis[pai] += somaVisiveis.at(i);
+        }
+    }
+    ++geracao;
+}
+
+void modeloMonitor::refazerTrechos(const QVector<LinhaMonitor*>& ordem, const QVector<ChaveLinha>& chaves)
+{
+    trechos.clear();
+    totalLinhas = ordem.size();
+    totalVisiveis = 0;
+    for (int i = 0; i < ordem.size(); i += LINHAS_POR_TRECHO) {
+        trechos.emplace_back(new TrechoLinhas);
+        TrechoLinhas* t = trechos.back().get();
+        t->linhas = ordem.mid(i, LINHAS_POR_TRECHO);
+        t->chaves = chaves.mid(i, LINHAS_POR_TRECHO);
+        for (LinhaMonitor* l : qAsConst(t->linhas)) {
+            l->trecho = t;
+            if (!l->oculta)
+                ++t->visiveis;
+        }
+        totalVisiveis += t->visiveis;
+    }
+    refazerContagens();
+}
+
+void modeloMonitor::dividirTrecho(TrechoLinhas* t)
+{
+    const int metade = t->linhas.size() / 2;
+    auto* novo = new TrechoLinhas;
+    novo->linhas = t->linhas.mid(metade);
+    novo->chaves = t->chaves.mid(metade);
+    t->linhas.resize(metade);
+    t->chaves.resize(metade);
+    for (LinhaMonitor* l : qAsConst(novo->linhas)) {
+        l->trecho = novo;
+        if (!l->oculta) {
+            ++novo->visiveis;
+            --t->visiveis;
+        }
+    }
+    trechos.emplace(trechos.begin() + t->indice + 1, novo);
+    refazerContagens();
+}
+
+void modeloMonitor::colocar(LinhaMonitor* l, int pos, const ChaveLinha& chave)
+{
+    if (trechos.empty()) {
+        trechos.emplace_back(new TrechoLinhas);
+        refazerContagens();
+    }
+    TrechoLinhas* t = nullptr;
+    int noTrecho = 0;
+    if (pos >= totalLinhas) {
+        t = trechos.back().get();
+        noTrecho = t->linhas.size();
+    } else {
+        int inicio = 0;
+        t = trechos[size_t(trechoDaLinha(qMax(pos, 0), &inicio))].get();
+        noTrecho = qMax(pos, 0) - inicio;
+    }
+    t->linhas.insert(noTrecho, l);
+    t->chaves.insert(noTrecho, chave);
+    t->chaves[noTrecho].oculta = l->oculta;
+    l->trecho = t;
+    ++totalLinhas;
+    somar(somaLinhas, t->indice, 1);
+    if (!l->oculta) {
+        ++t->visiveis;
+        ++totalVisiveis;
+        somar(somaVisiveis, t->indice, 1);
+    }
+    ++geracao;
+    if (t->linhas.size() > 2 * LINHAS_POR_TRECHO)
+        dividirTrecho(t);
+}
+
+ChaveLinha modeloMonitor::retirar(LinhaMonitor* l)
+{
+    TrechoLinhas* t = l->trecho;
+    const int noTrecho = t->linhas.indexOf(l);
+    const ChaveLinha chave = t->chaves.at(noTrecho);
+    t->linhas.remove(noTrecho);
+    t->chaves.remove(noTrecho);
+    l->trecho = nullptr;
+    --totalLinhas;
+    somar(somaLinhas, t->indice, -1);
+    if (!l->oculta) {
+        --t->visiveis;
+        --totalVisiveis;
+        somar(somaVisiveis, t->indice, -1);
+    }
+    ++geracao;
+    // Many thin stretches are laid out anew.
+    if (int(trechos.size()) > totalLinhas / (LINHAS_POR_TRECHO / 4) + 4)
+        refazerTrechos(emOrdem(), chavesEmOrdem());
+    return chave;
+}
+
+QVector<ChaveLinha> modeloMonitor::chavesEmOrdem() const
+{
+    QVector<ChaveLinha> chaves;
+    chaves.reserve(totalLinhas);
+    for (const auto& t : trechos)
+        chaves += t->chaves;
+    return chaves;
+}
+
+void modeloMonitor::trocarOculta(LinhaMonitor* l, bool ocultar)
+{
+    if (l->oculta == ocultar)
+        return;
+    l->oculta = ocultar;
+    l->trecho->chaves[l->trecho->linhas.indexOf(l)].oculta = ocultar;
+    const int d = ocultar ? -1 : 1;
+    l->trecho->visiveis += d;
+    totalVisiveis += d;
+    somar(somaVisiveis, l->trecho->indice, d);
+    ++geracao;
+}
+
+int modeloMonitor::visiveisAntes(const TrechoLinhas* t) const
+{
+    return prefixo(somaVisiveis, t->indice);
+}
+
+LinhaMonitor* modeloMonitor::visivelNumero(int visivel) const
+{
+    if (visivel < 0 || visivel >= totalVisiveis)
+        return nullptr;
+    int antes = 0;
+    const TrechoLinhas* t = trechos[size_t(procurar(somaVisiveis, visivel, &antes))].get();
+    int k = visivel - antes;
+    for (int i = 0; i < t->chaves.size(); ++i)
+        if (!t->chaves.at(i).oculta && k-- == 0)
+            return t->linhas.at(i);
+    return nullptr;
+}
+
+LinhaMonitor* modeloMonitor::linhaDaVista(int visivel) const
+{
+    if (visiveisSujos)
+        return visivel >= 0 && visivel < vista.size() ? vista.at(visivel) : nullptr;
+    if (geracaoLida != geracao || ultimaVista != visivel) {
+        ultimaLinhaVista = visivelNumero(visivel);
+        ultimaVista = visivel;
+        geracaoLida = geracao;
+    }
+    return ultimaLinhaVista;
+}
+
+void modeloMonitor::congelarVista()
+{
+    if (visiveisSujos)
+        return;
+    vista.clear();
+    vista.reserve(totalVisiveis);
+    for (const auto& t : trechos)
+        for (LinhaMonitor* l : t->linhas)
+            if (!l->oculta)
+                vista.append(l);
+    visiveisSujos = true;
 }
 
 QIcon modeloMonitor::icone(const QString& caminho)
@@ -196,10 +481,7 @@ void modeloMonitor::setTitulos(const QStringList& t)
 {
     beginResetModel();
     apagarLinhas();
-    idsEmOrdem.clear();
-    posicoes.clear();
-    idsLivres.clear();
-    visiveis.clear();
+    vista.clear();
     qDeleteAll(titulos);
     titulos.clear();
     for (const QString& texto : t)
@@ -246,11 +528,11 @@ void modeloMonitor::prepararLinha(LinhaMonitor* l, int coluna) const
 
 CelulaMonitor* modeloMonitor::item(int linha, int coluna) const
 {
-    if (linha < 0 || linha >= linhas.size() || coluna < 0 || coluna >= titulos.size())
+    if (linha < 0 || linha >= totalLinhas || coluna < 0 || coluna >= titulos.size())
         return nullptr;
-    LinhaMonitor* l = linhas.at(linha);
+    LinhaMonitor* l = linhaEm(linha);
     prepararLinha(l, coluna);
-    const uint8_t estado = l->bloco->estados[BlocoCelulas::indice(coluna, l->lugar)];
+    const uint8_t estado = l->bloco->estados[l->bloco->indice(coluna, l->lugar)];
     return estado == AUSENTE ? nullptr : fazerCelula(l, coluna);
 }
 
@@ -272,29 +554,67 @@ void modeloMonitor::setItem(int linha, int coluna, const CelulaMonitor& celula)
 
 CelulaMonitor* modeloMonitor::celula(int linha, int coluna)
 {
-    if (linha < 0 || linha >= linhas.size() || coluna < 0 || coluna >= titulos.size())
+    if (linha < 0 || linha >= totalLinhas || coluna < 0 || coluna >= titulos.size())
         return nullptr;
-    LinhaMonitor* l = linhas.at(linha);
+    LinhaMonitor* l = linhaEm(linha);
     prepararLinha(l, coluna);
     return fazerCelula(l, coluna);
 }
 
+void modeloMonitor::celulas(int linha, const int* cols, int n, CelulaMonitor** saida)
+{
+    LinhaMonitor* l = linhaEm(linha);
+    for (int k = 0; k < n; ++k) {
+        saida[k] = nullptr;
+        if (!l || cols[k] < 0 || cols[k] >= titulos.size())
+            continue;
+        prepararLinha(l, cols[k]);
+        saida[k] = fazerCelula(l, cols[k]);
+    }
+}
+
+bool modeloMonitor::linhaContem(int linha, const QString& texto) const
+{
+    LinhaMonitor* l = linhaEm(linha);
+    if (!l)
+        return false;
+    for (int c = 0; c < titulos.size(); ++c) {
+        prepararLinha(l, c);
+        const uint8_t estado = l->bloco->estados[l->bloco->indice(c, l->lugar)];
+        if (estado == AUSENTE)
+            continue;
+        if (estado == VAZIA) {
+            if (texto.isEmpty())
+                return true;
+            continue;
+        }
+        const QVariant& v = feita(l, c)->exibicao;
+        if (v.userType() == QMetaType::QString) {
+            if (static_cast<const QString*>(v.constData())->contains(texto, Qt::CaseInsensitive))
+                return true;
+        } else if (v.toString().contains(texto, Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 CelulaMonitor* modeloMonitor::celulaEscrita(int linha, int coluna) const
 {
-    if (linha < 0 || linha >= linhas.size() || coluna < 0 || coluna >= titulos.size())
+    if (linha < 0 || linha >= totalLinhas || coluna < 0 || coluna >= titulos.size())
         return nullptr;
-    LinhaMonitor* l = linhas.at(linha);
+    LinhaMonitor* l = linhaEm(linha);
     prepararLinha(l, coluna);
     return feita(l, coluna);
 }
 
 void modeloMonitor::celulaVazia(int linha, int coluna)
 {
-    if (linha < 0 || linha >= linhas.size() || coluna < 0 || coluna >= titulos.size())
+    if (linha < 0 || linha >= totalLinhas || coluna < 0 || coluna >= titulos.size())
         return;
-    LinhaMonitor* l = linhas.at(linha);
+    LinhaMonitor* l = linhaEm(linha);
     prepararLinha(l, coluna);
-    uint8_t& estado = l->bloco->estados[BlocoCelulas::indice(coluna, l->lugar)];
+    uint8_t& estado = l->bloco->estados[l->bloco->indice(coluna, l->lugar)];
     if (estado == AUSENTE)
         estado = VAZIA;
 }
@@ -321,58 +641,51 @@ void modeloMonitor::setFundoLinha(int linha, const QBrush& fundo)
     l->fundo = fundo;
 }
 
-void modeloMonitor::renumerar(int de, int ate)
-{
-    const int* ids = idsEmOrdem.constData();
-    int* pos = posicoes.data();
-    for (int i = qMax(de, 0); i <= ate && i < idsEmOrdem.size(); ++i)
-        pos[ids[i]] = i;
-}
-
+// Shown rows placed before the index pos of the order.
 int modeloMonitor::primeiraVisivelDesde(int pos) const
 {
-    const auto antes = [this](const LinhaMonitor* l, int p) { return posicao(l) < p; };
-    return int(std::lower_bound(visiveis.begin(), visiveis.end(), pos, antes) - visiveis.begin());
+    if (pos <= 0)
+        return 0;
+    if (pos >= totalLinhas)
+        return totalVisiveis;
+    int inicio = 0;
+    const TrechoLinhas* t = trechos[size_t(trechoDaLinha(pos, &inicio))].get();
+    int v = visiveisAntes(t);
+    for (int k = 0; k < pos - inicio; ++k)
+        if (!t->chaves.at(k).oculta)
+            ++v;
+    return v;
 }
 
 void modeloMonitor::inserirLinha(int linha)
 {
-    linha = qBound(0, linha, int(linhas.size()));
+    linha = qBound(0, linha, totalLinhas);
     LinhaMonitor* nova = novaLinha();
     nova->serie = proximaSerie++;
-    if (idsLivres.isEmpty()) {
-        nova->id = posicoes.size();
-        posicoes.append(linha);
-    } else {
-        nova->id = idsLivres.takeLast();
-    }
-    linhas.insert(linha, nova);
-    idsEmOrdem.insert(linha, nova->id);
-    renumerar(linha, linhas.size() - 1);
-    if (lote > 0) {
-        visiveisSujos = true;
+    ChaveLinha chave;
+    chave.serie = nova->serie;
+    if (lote > 0 || visiveisSujos) {
+        congelarVista();
+        colocar(nova, linha, chave);
         return;
     }
     const int v = primeiraVisivelDesde(linha);
     beginInsertRows(QModelIndex(), v, v);
-    visiveis.insert(v, nova);
+    colocar(nova, linha, chave);
     endInsertRows();
 }
 
 void modeloMonitor::removerLinha(int linha)
 {
-    if (linha < 0 || linha >= linhas.size())
+    LinhaMonitor* l = linhaEm(linha);
+    if (!l)
         return;
-    LinhaMonitor* l = linhas.at(linha);
     const int v = linhaVisivel(linha);
     if (v >= 0)
         beginRemoveRows(QModelIndex(), v, v);
-    if (v >= 0)
-        visiveis.remove(v);
-    linhas.remove(linha);
-    idsEmOrdem.remove(linha);
-    idsLivres.append(l->id);
-    renumerar(linha, linhas.size() - 1);
+    if (v >= 0 && visiveisSujos)
+        vista.remove(v);
+    retirar(l);
     if (v >= 0)
         endRemoveRows();
     apagarLinha(l);
@@ -385,21 +698,18 @@ void modeloMonitor::setTotal(int n)
         return;
     }
     iniciarLote();
-    while (linhas.size() < n)
-        inserirLinha(linhas.size());
+    while (totalLinhas < n)
+        inserirLinha(totalLinhas);
     terminarLote();
-    while (linhas.size() > n)
-        removerLinha(linhas.size() - 1);
+    while (totalLinhas > n)
+        removerLinha(totalLinhas - 1);
 }
 
 void modeloMonitor::limpar()
 {
     beginResetModel();
     apagarLinhas();
-    idsEmOrdem.clear();
-    posicoes.clear();
-    idsLivres.clear();
-    visiveis.clear();
+    vista.clear();
     visiveisSujos = false;
     lote = 0;
     endResetModel();
@@ -407,69 +717,75 @@ void modeloMonitor::limpar()
 
 bool modeloMonitor::oculta(int linha) const
 {
-    return linha >= 0 && linha < linhas.size() && linhas.at(linha)->oculta;
+    const LinhaMonitor* l = linhaEm(linha);
+    return l && l->oculta;
 }
 
 void modeloMonitor::setOculta(int linha, bool ocultar)
 {
-    if (linha < 0 || linha >= linhas.size())
-        return;
-    LinhaMonitor* l = linhas.at(linha);
-    if (l->oculta == ocultar)
+    LinhaMonitor* l = linhaEm(linha);
+    if (!l || l->oculta == ocultar)
         return;
     if (lote > 0 || visiveisSujos) {
-        l->oculta = ocultar;
-        visiveisSujos = true;
+        congelarVista();
+        trocarOculta(l, ocultar);
         return;
     }
     const int v = primeiraVisivelDesde(linha);
     if (ocultar) {
         beginRemoveRows(QModelIndex(), v, v);
-        visiveis.remove(v);
-        l->oculta = true;
+        trocarOculta(l, true);
         endRemoveRows();
     } else {
         beginInsertRows(QModelIndex(), v, v);
-        visiveis.insert(v, l);
-        l->oculta = false;
+        trocarOculta(l, false);
         endInsertRows();
     }
 }
 
-void modeloMonitor::lerChave(LinhaMonitor* l) const
+void modeloMonitor::lerChave(LinhaMonitor* l, ChaveLinha& k) const
 {
     prepararLinha(l, colunaOrdem);
-    const uint8_t estado = l->bloco->estados[BlocoCelulas::indice(colunaOrdem, l->lugar)];
+    const uint8_t estado = l->bloco->estados[l->bloco->indice(colunaOrdem, l->lugar)];
     const CelulaMonitor* c = estado == FEITA ? feita(l, colunaOrdem) : nullptr;
     const QVariant v = c ? c->exibicao : QVariant();
     l->chave.clear();
     if (estado == AUSENTE) {
-        l->tipoChave = LinhaMonitor::SEM_CELULA;
+        k.tipo = LinhaMonitor::SEM_CELULA;
     } else if (!v.isValid()) {
-        l->tipoChave = LinhaMonitor::SEM_TEXTO;
+        k.tipo = LinhaMonitor::SEM_TEXTO;
     } else if (v.userType() == QMetaType::QString) {
-        l->tipoChave = LinhaMonitor::TEXTO;
+        k.tipo = LinhaMonitor::TEXTO;
         l->chave = v.toString();
     } else {
-        l->tipoChave = LinhaMonitor::OUTRO;
+        k.tipo = LinhaMonitor::OUTRO;
     }
+    k.serie = l->serie;
+    k.prefixo[0] = k.prefixo[1] = 0;
+    k.tamanho = l->chave.size();
+    const ushort* u = l->chave.utf16();
+    for (int i = 0; i < 8 && i < k.tamanho; ++i)
+        k.prefixo[i / 4] |= uint64_t(u[i]) << (16 * (3 - i % 4));
 }
 
 // The order of the cells' own comparison (a cell without text after any text), rows
 // without the cell last in either order, then the order the rows were created in.
-bool modeloMonitor::menor(const LinhaMonitor* a, const LinhaMonitor* b) const
+bool modeloMonitor::menor(const ChaveLinha& ka, const LinhaMonitor* a, const ChaveLinha& kb,
+                          const LinhaMonitor* b) const
 {
     using L = LinhaMonitor;
-    if (a->tipoChave == L::SEM_CELULA || b->tipoChave == L::SEM_CELULA) {
-        if (a->tipoChave != b->tipoChave)
-            return b->tipoChave == L::SEM_CELULA;
-        return a->serie < b->serie;
+    if (ka.tipo == L::SEM_CELULA || kb.tipo == L::SEM_CELULA) {
+        if (ka.tipo != kb.tipo)
+            return kb.tipo == L::SEM_CELULA;
+        return ka.serie < kb.serie;
     }
     const bool asc = ordemAtual == Qt::AscendingOrder;
+    const ChaveLinha& kp = asc ? ka : kb;
+    const ChaveLinha& kq = asc ? kb : ka;
     const L* p = asc ? a : b;
     const L* q = asc ? b : a;
     int r = 0;
-    if (p->tipoChave == L::OUTRO || q->tipoChave == L::OUTRO) {
+    if (kp.tipo == L::OUTRO || kq.tipo == L::OUTRO) {
         // Only a built cell holds other data; the other key reads as an empty cell.
         const CelulaMonitor vazia;
         const CelulaMonitor* x = feita(p, colunaOrdem);
@@ -477,33 +793,55 @@ bool modeloMonitor::menor(const LinhaMonitor* a, const LinhaMonitor* b) const
         const CelulaMonitor& cx = x ? *x : vazia;
         const CelulaMonitor& cy = y ? *y : vazia;
         r = cx < cy ? -1 : (cy < cx ? 1 : 0);
-    } else if (p->tipoChave == L::SEM_TEXTO || q->tipoChave == L::SEM_TEXTO) {
-        r = int(p->tipoChave == L::SEM_TEXTO) - int(q->tipoChave == L::SEM_TEXTO);
-    } else {
+    } else if (kp.tipo == L::SEM_TEXTO || kq.tipo == L::SEM_TEXTO) {
+        r = int(kp.tipo == L::SEM_TEXTO) - int(kq.tipo == L::SEM_TEXTO);
+    } else if (kp.prefixo[0] != kq.prefixo[0]) {
+        r = kp.prefixo[0] < kq.prefixo[0] ? -1 : 1;
+    } else if (kp.prefixo[1] != kq.prefixo[1]) {
+        r = kp.prefixo[1] < kq.prefixo[1] ? -1 : 1;
+    } else if (kp.tamanho != kq.tamanho || kp.tamanho > 8) {
         r = p->chave.compare(q->chave);
     }
     if (r != 0)
         return r < 0;
-    return a->serie < b->serie;
+    return ka.serie < kb.serie;
 }
 
 int modeloMonitor::reposicionar(int linha, int coluna, Qt::SortOrder ordem)
 {
-    if (linha < 0 || linha >= linhas.size() || coluna < 0 || coluna >= titulos.size())
+    if (linha < 0 || linha >= totalLinhas || coluna < 0 || coluna >= titulos.size())
         return linha;
+    ChaveLinha* lida = nullptr;
+    LinhaMonitor* l = linhaEChave(linha, &lida);
     if (coluna != colunaOrdem || ordem != ordemAtual) {
-        LinhaMonitor* l = linhas.at(linha);
         ordenar(coluna, ordem);
         return posicao(l);
     }
-    LinhaMonitor* l = linhas.at(linha);
-    lerChave(l);
-    const auto cmp = [this](const LinhaMonitor* a, const LinhaMonitor* b) { return menor(a, b); };
+    lerChave(l, *lida);
+    const ChaveLinha chave = *lida;
+    // The first index of [de, ate) whose row is not before l; the keys read beside the rows.
+    const auto primeiraNaoMenor = [this, l, &chave](int de, int ate) {
+        while (de < ate) {
+            const int meio = de + (ate - de) / 2;
+            int inicio = 0;
+            const TrechoLinhas* t = trechos[size_t(trechoDaLinha(meio, &inicio))].get();
+            if (menor(t->chaves.at(meio - inicio), t->linhas.at(meio - inicio), chave, l))
+                de = meio + 1;
+            else
+                ate = meio;
+        }
+        return de;
+    };
     int para = linha;
-    if (linha > 0 && menor(l, linhas.at(linha - 1)))
-        para = int(std::lower_bound(linhas.begin(), linhas.begin() + linha, l, cmp) - linhas.begin());
-    else if (linha + 1 < linhas.size() && menor(linhas.at(linha + 1), l))
-        para = int(std::lower_bound(linhas.begin() + linha + 1, linhas.end(), l, cmp) - linhas.begin()) - 1;
+    ChaveLinha* vizinha = nullptr;
+    LinhaMonitor* anterior = linha > 0 ? linhaEChave(linha - 1, &vizinha) : nullptr;
+    if (anterior && menor(chave, l, *vizinha, anterior)) {
+        para = primeiraNaoMenor(0, linha);
+    } else if (linha + 1 < totalLinhas) {
+        LinhaMonitor* seguinte = linhaEChave(linha + 1, &vizinha);
+        if (menor(*vizinha, seguinte, chave, l))
+            para = primeiraNaoMenor(linha + 1, totalLinhas) - 1;
+    }
     if (para != linha)
         moverLinha(linha, para);
     return para;
@@ -511,35 +849,42 @@ int modeloMonitor::reposicionar(int linha, int coluna, Qt::SortOrder ordem)
 
 void modeloMonitor::moverLinha(int de, int para)
 {
-    LinhaMonitor* l = linhas.at(de);
-    int visDe = -1, visPara = -1;
-    if (lote == 0 && !visiveisSujos && !l->oculta) {
-        visDe = primeiraVisivelDesde(de);
-        if (para > de)
-            visPara = primeiraVisivelDesde(para + 1) - 1;
-        else
-            visPara = primeiraVisivelDesde(para);
+    LinhaMonitor* l = linhaEm(de);
+    if (lote > 0 || visiveisSujos || l->oculta) {
+        if (lote > 0 && !l->oculta)
+            congelarVista();
+        colocar(l, para, retirar(l));
+        return;
     }
-    const bool moveNaVista = visDe >= 0 && visPara != visDe;
-    if (moveNaVista)
+    const int visDe = primeiraVisivelDesde(de);
+    const int visPara = para > de ? primeiraVisivelDesde(para + 1) - 1 : primeiraVisivelDesde(para);
+    if (visPara == visDe) {
+        colocar(l, para, retirar(l));
+        return;
+    }
+    if (!linhasIguais || !linhasIguais()) {
         beginMoveRows(QModelIndex(), visDe, visDe, QModelIndex(), visPara > visDe ? visPara + 1 : visPara);
-    if (para > de) {
-        std::rotate(linhas.begin() + de, linhas.begin() + de + 1, linhas.begin() + para + 1);
-        std::rotate(idsEmOrdem.begin() + de, idsEmOrdem.begin() + de + 1, idsEmOrdem.begin() + para + 1);
-    } else {
-        std::rotate(linhas.begin() + para, linhas.begin() + de, linhas.begin() + de + 1);
-        std::rotate(idsEmOrdem.begin() + para, idsEmOrdem.begin() + de, idsEmOrdem.begin() + de + 1);
-    }
-    renumerar(qMin(de, para), qMax(de, para));
-    if (moveNaVista) {
-        if (visPara > visDe)
-            std::rotate(visiveis.begin() + visDe, visiveis.begin() + visDe + 1, visiveis.begin() + visPara + 1);
-        else
-            std::rotate(visiveis.begin() + visPara, visiveis.begin() + visDe, visiveis.begin() + visDe + 1);
+        colocar(l, para, retirar(l));
         endMoveRows();
+        return;
     }
-    if (lote > 0 && !l->oculta)
-        visiveisSujos = true;
+    colocar(l, para, retirar(l));
+    // The view's rows stay where they are: the rows passed show their new contents, and
+    // the indexes the view keeps (current row, selection) go with their rows.
+    const int primeira = qMin(visDe, visPara);
+    const int ultima = qMax(visDe, visPara);
+    QModelIndexList antes;
+    QModelIndexList depois;
+    for (const QModelIndex& i : persistentIndexList()) {
+        const int r = i.row();
+        if (r < primeira || r > ultima)
+            continue;
+        antes.append(i);
+        depois.append(index(r == visDe ? visPara : (visPara > visDe ? r - 1 : r + 1), i.column()));
+    }
+    if (!antes.isEmpty())
+        changePersistentIndexList(antes, depois);
+    emit dataChanged(index(primeira, 0), index(ultima, titulos.size() - 1));
 }
 
 void modeloMonitor::ordenar(int coluna, Qt::SortOrder ordem)
@@ -549,16 +894,29 @@ void modeloMonitor::ordenar(int coluna, Qt::SortOrder ordem)
     colunaOrdem = coluna;
     ordemAtual = ordem;
     iniciarLote();
-    for (LinhaMonitor* l : qAsConst(linhas))
-        lerChave(l);
-    const auto cmp = [this](const LinhaMonitor* a, const LinhaMonitor* b) { return menor(a, b); };
+    QVector<QPair<ChaveLinha, LinhaMonitor*>> linhas;
+    linhas.reserve(totalLinhas);
+    for (const auto& t : trechos)
+        for (int k = 0; k < t->linhas.size(); ++k)
+            linhas.append(qMakePair(t->chaves.at(k), t->linhas.at(k)));
+    for (auto& par : linhas)
+        lerChave(par.second, par.first);
+    const auto cmp = [this](const QPair<ChaveLinha, LinhaMonitor*>& a, const QPair<ChaveLinha, LinhaMonitor*>& b) {
+        return menor(a.first, a.second, b.first, b.second);
+    };
     // Rows already in order (a fleet loaded in the order of its sort key) need one pass.
     if (!std::is_sorted(linhas.begin(), linhas.end(), cmp))
         std::sort(linhas.begin(), linhas.end(), cmp);
-    for (int i = 0; i < linhas.size(); ++i)
-        idsEmOrdem[i] = linhas.at(i)->id;
-    renumerar(0, linhas.size() - 1);
-    visiveisSujos = true;
+    QVector<LinhaMonitor*> ordemNova;
+    QVector<ChaveLinha> chaves;
+    ordemNova.reserve(linhas.size());
+    chaves.reserve(linhas.size());
+    for (const auto& par : qAsConst(linhas)) {
+        chaves.append(par.first);
+        ordemNova.append(par.second);
+    }
+    congelarVista();
+    refazerTrechos(ordemNova, chaves);
     terminarLote();
 }
 
@@ -578,20 +936,20 @@ void modeloMonitor::linhaAlterada(int linha)
 
 int modeloMonitor::linhaVisivel(int linha) const
 {
-    if (linha < 0 || linha >= linhas.size())
+    const LinhaMonitor* l = linhaEm(linha);
+    if (!l)
         return -1;
-    LinhaMonitor* l = linhas.at(linha);
     if (visiveisSujos)
-        return visiveis.indexOf(l);
+        return vista.indexOf(const_cast<LinhaMonitor*>(l));
     if (l->oculta)
         return -1;
-    const int v = primeiraVisivelDesde(linha);
-    return v < visiveis.size() && visiveis.at(v) == l ? v : -1;
+    return primeiraVisivelDesde(linha);
 }
 
 int modeloMonitor::linhaDaVisivel(int visivel) const
 {
-    return visivel >= 0 && visivel < visiveis.size() ? posicao(visiveis.at(visivel)) : -1;
+    const LinhaMonitor* l = linhaDaVista(visivel);
+    return l ? posicao(l) : -1;
 }
 
 void modeloMonitor::iniciarLote()
@@ -612,13 +970,11 @@ void modeloMonitor::reconstruirVisiveis()
     QVector<LinhaMonitor*> donos;
     donos.reserve(antigos.size());
     for (const QModelIndex& i : antigos)
-        donos.append(i.row() >= 0 && i.row() < visiveis.size() ? visiveis.at(i.row()) : nullptr);
-    visiveis.clear();
-    visiveis.reserve(linhas.size());
-    for (LinhaMonitor* l : qAsConst(linhas))
-        if (!l->oculta)
-            visiveis.append(l);
+        donos.append(i.row() >= 0 && i.row() < vista.size() ? vista.at(i.row()) : nullptr);
+    vista.clear();
+    vista.squeeze();
     visiveisSujos = false;
+    ++geracao;
     QModelIndexList novos;
     novos.reserve(antigos.size());
     for (int k = 0; k < antigos.size(); ++k) {
@@ -631,7 +987,9 @@ void modeloMonitor::reconstruirVisiveis()
 
 int modeloMonitor::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : visiveis.size();
+    if (parent.isValid())
+        return 0;
+    return visiveisSujos ? vista.size() : totalVisiveis;
 }
 
 int modeloMonitor::columnCount(const QModelIndex& parent) const
@@ -641,11 +999,13 @@ int modeloMonitor::columnCount(const QModelIndex& parent) const
 
 QVariant modeloMonitor::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= visiveis.size() || index.column() >= titulos.size())
+    if (!index.isValid() || index.column() >= titulos.size())
         return QVariant();
-    LinhaMonitor* l = visiveis.at(index.row());
+    LinhaMonitor* l = linhaDaVista(index.row());
+    if (!l)
+        return QVariant();
     prepararLinha(l, index.column());
-    const uint8_t estado = l->bloco->estados[BlocoCelulas::indice(index.column(), l->lugar)];
+    const uint8_t estado = l->bloco->estados[l->bloco->indice(index.column(), l->lugar)];
     if (estado == FEITA)
         return feita(l, index.column())->data(role);
     // An empty cell shows only the row's background.

@@ -18,6 +18,8 @@
 
 struct LinhaMonitor;
 struct BlocoCelulas;
+struct TrechoLinhas;
+struct ChaveLinha;
 
 // One cell of the monitor table, held inline in its row: the display text and the user
 // data in place, the few other roles in a short list. The background is the row's unless
@@ -70,7 +72,7 @@ private:
 };
 
 // One row of the monitor table: its place in one of the model's blocks of cells, its
-// background, its number in the model's table of places and whether a filter hides it.
+// background, its stretch of the order, and whether a filter hides it.
 struct LinhaMonitor
 {
     LinhaMonitor() = default;
@@ -81,22 +83,25 @@ struct LinhaMonitor
     int lugar = 0;   // the row's place in its block
     QBrush fundo;
     int fundosProprios = 0;   // cells with a background of their own
-    int id = 0;           // index in the table of places
+    TrechoLinhas* trecho = nullptr;
     uint64_t serie = 0;   // creation number: the order of rows whose keys are equal
     bool oculta = false;
-    // The sort cell's text, read when the row is placed: no cell, no text, a text, other data.
+    // The sort cell's text, read when the row is placed: no cell, no text, a text, other
+    // data. Its kind and its first characters stand beside the row in its stretch.
     enum TipoChave : uint8_t { SEM_CELULA, SEM_TEXTO, TEXTO, OUTRO };
-    TipoChave tipoChave = SEM_CELULA;
     QString chave;
     // Writes the cells whose writing waits for their first read; given the row's index.
     std::function<void(int)> adiada;
 };
 
 // Holds every row of the monitor table in order, hidden ones included, and shows the
-// view only the rows no filter hides. A row moves to its sorted place alone, and a row
-// hidden or shown is one removal or insertion for the view, so a live event costs the
-// same whatever the size of the fleet. Between iniciarLote() and terminarLote() the view
-// is told once, at the end, of new rows, hidings and orders.
+// view only the rows no filter hides. The order is kept in short stretches of rows with
+// running counts of rows and of shown rows over them, so that finding a row's index,
+// moving a row to its sorted place, hiding or showing it costs the same whatever the size
+// of the fleet. A row hidden or shown is one removal or insertion for the view; a row that
+// moves is, when the view's rows are all alike (setLinhasIguaisNaVista), a repaint of the
+// rows it passes with the view's kept indexes carried along. Between iniciarLote() and
+// terminarLote() the view is told once, at the end, of new rows, hidings and orders.
 class modeloMonitor : public QAbstractTableModel
 {
     Q_OBJECT
@@ -106,7 +111,7 @@ public:
     ~modeloMonitor() override;
 
     // Every row, hidden ones included.
-    int total() const { return linhas.size(); }
+    int total() const { return totalLinhas; }
     int colunas() const { return titulos.size(); }
     void setTitulos(const QStringList& t);
     // One loaded icon per resource path, shared by the cells that show it.
@@ -114,14 +119,19 @@ public:
     QTableWidgetItem* titulo(int coluna) const;
 
     // Index of a row in the order.
-    int posicao(const LinhaMonitor* l) const { return posicoes.at(l->id); }
-    LinhaMonitor* linhaEm(int linha) const { return linha >= 0 && linha < linhas.size() ? linhas.at(linha) : nullptr; }
+    int posicao(const LinhaMonitor* l) const;
+    LinhaMonitor* linhaEm(int linha) const;
     // The cell, null while nothing was written to it.
     CelulaMonitor* item(int linha, int coluna) const;
     // Replaces the cell's contents.
     void setItem(int linha, int coluna, const CelulaMonitor& celula);
     // The cell, made present when missing.
     CelulaMonitor* celula(int linha, int coluna);
+    // The cells of n columns of one row, made present when missing.
+    void celulas(int linha, const int* colunas, int n, CelulaMonitor** saida);
+    // Whether the text of a present cell of the row holds texto (case aside); an empty
+    // cell stays unbuilt.
+    bool linhaContem(int linha, const QString& texto) const;
     // Makes a missing cell present and empty, without building it until it is read.
     void celulaVazia(int linha, int coluna);
     // The cell when something was written to it; null when it is missing or present and
@@ -152,6 +162,10 @@ public:
     void iniciarLote();
     void terminarLote();
 
+    // Whether every row of the view has the same height and its own place (no view row
+    // resized, hidden or moved by hand): a moved row is then a repaint for the view.
+    void setLinhasIguaisNaVista(std::function<bool()> iguais) { linhasIguais = std::move(iguais); }
+
     // The cells of the columns in `colunas` (a bit per column, the same for every row) of
     // a row are written by `escrever` when one of them is first read or written.
     void adiar(int linha, uint64_t colunas, std::function<void(int)> escrever);
@@ -172,23 +186,45 @@ private:
     static CelulaMonitor* feita(const LinhaMonitor* l, int coluna);
     static CelulaMonitor* fazerCelula(LinhaMonitor* l, int coluna);
     static void desfazerCelulas(LinhaMonitor* l);
-    void lerChave(LinhaMonitor* l) const;
-    bool menor(const LinhaMonitor* a, const LinhaMonitor* b) const;
+    void lerChave(LinhaMonitor* l, ChaveLinha& k) const;
+    bool menor(const ChaveLinha& ka, const LinhaMonitor* a, const ChaveLinha& kb, const LinhaMonitor* b) const;
     void moverLinha(int de, int para);
-    void renumerar(int de, int ate);
     int primeiraVisivelDesde(int pos) const;
     void reconstruirVisiveis();
     LinhaMonitor* novaLinha();
     void apagarLinha(LinhaMonitor* l);
     void apagarLinhas();
 
-    QVector<LinhaMonitor*> linhas;
-    // The rows' places, kept in small contiguous tables so that moving a row renumbers
-    // the rows it passes without visiting them: ids in order, and place by id.
-    QVector<int> idsEmOrdem;
-    QVector<int> posicoes;
-    QVector<int> idsLivres;
-    QVector<LinhaMonitor*> visiveis;
+    // The order: stretches of rows, with running counts of rows and shown rows over them.
+    void colocar(LinhaMonitor* l, int pos, const ChaveLinha& chave);
+    ChaveLinha retirar(LinhaMonitor* l);
+    void trocarOculta(LinhaMonitor* l, bool ocultar);
+    int trechoDaLinha(int pos, int* inicio) const;
+    // The row at an index of the order and its sort key.
+    LinhaMonitor* linhaEChave(int pos, ChaveLinha** chave) const;
+    int visiveisAntes(const TrechoLinhas* t) const;
+    LinhaMonitor* visivelNumero(int visivel) const;
+    LinhaMonitor* linhaDaVista(int visivel) const;
+    QVector<LinhaMonitor*> emOrdem() const;
+    QVector<ChaveLinha> chavesEmOrdem() const;
+    void refazerTrechos(const QVector<LinhaMonitor*>& ordem, const QVector<ChaveLinha>& chaves);
+    void refazerContagens();
+    void dividirTrecho(TrechoLinhas* t);
+    // The rows the view knows while a batch changes the order: kept from its first change.
+    void congelarVista();
+
+    std::vector<std::unique_ptr<TrechoLinhas>> trechos;
+    QVector<int> somaLinhas;     // running counts by stretch, one-based
+    QVector<int> somaVisiveis;
+    int totalLinhas = 0;
+    int totalVisiveis = 0;
+    QVector<LinhaMonitor*> vista;
+    // The last view row read and the order it was read in.
+    mutable int ultimaVista = -1;
+    mutable LinhaMonitor* ultimaLinhaVista = nullptr;
+    mutable uint64_t geracaoLida = 0;
+    uint64_t geracao = 1;
+    std::function<bool()> linhasIguais;
     QVector<QTableWidgetItem*> titulos;
     // Cells of many rows per allocation, built when first written; the places of removed
     // rows are lent again.

@@ -13,6 +13,7 @@
 #include "state/cliconf.h"
 #include "core/loginprofiler.h"
 #include "core/sdebug.h"
+#include "monitor/cabecalholinhas.h"
 #include "monitor/modelomonitor.h"
 
 void IconCenterDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -29,7 +30,11 @@ tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* c, QList<QLineEdit*>* f)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     setObjectName(QStringLiteral("tbMonitor"));
+    auto* cabecalho = new cabecalhoLinhas(this);
+    setVerticalHeader(cabecalho);
     setModel(modelo);
+    const QPointer<cabecalhoLinhas> linhasIguais(cabecalho);
+    modelo->setLinhasIguaisNaVista([linhasIguais] { return linhasIguais && linhasIguais->secoesIguais(); });
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -75,6 +80,13 @@ void tabelaMonitor::criarColunas()
     setItemDelegateForColumn(colunas[COL_VIDEO], new IconCenterDelegate(this));
     sortItems(colunas[COL_PLACA], Qt::AscendingOrder);
     reconstruirIndiceLinhas();
+    // Each column at least as wide as its header text with the sort arrow beside it.
+    QHeaderView* titulos = horizontalHeader();
+    const bool seta = titulos->isSortIndicatorShown();
+    titulos->setSortIndicatorShown(true);
+    for (int i = 0; i < cabecalhos.size(); ++i)
+        titulos->resizeSection(i, qMax(titulos->defaultSectionSize(), titulos->sectionSizeHint(i)));
+    titulos->setSortIndicatorShown(seta);
 }
 
 int tabelaMonitor::rowCount() const
@@ -228,8 +240,7 @@ CelulaMonitor* tabelaMonitor::celula(int linha, int col)
 
 void tabelaMonitor::garantirCelulas(int linha, const int* cols, int n, CelulaMonitor** itens)
 {
-    for (int k = 0; k < n; ++k)
-        itens[k] = celula(linha, cols[k]);
+    modelo->celulas(linha, cols, n, itens);
 }
 
 void tabelaMonitor::ajustarAoConteudo()
@@ -341,11 +352,7 @@ void tabelaMonitor::enableUpdateGrid()
 
 bool tabelaMonitor::linhaContemTexto(int linha, const QString& texto) const
 {
-    for (int c = 0; c < columnCount(); ++c)
-        if (const CelulaMonitor* i = item(linha, c))
-            if (i->text().contains(texto, Qt::CaseInsensitive))
-                return true;
-    return false;
+    return modelo->linhaContem(linha, texto);
 }
 
 bool tabelaMonitor::linhaPassaColunas(int linha) const

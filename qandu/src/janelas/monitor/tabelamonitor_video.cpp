@@ -16,6 +16,7 @@
 #include "core/sdebug.h"
 #include "platform/navegador.h"
 #include "platform/winhttphelper.h"
+#include "widgets/avisoabertura.h"
 
 namespace {
 
@@ -144,7 +145,9 @@ void tabelaMonitor::abrirVideoPorRef(QString ref)
     for (const QString& programa : Navegador::programasPara(Navegador::padrao()))
         if (iniciarNavegadorApp(programa, argumentos))
             return;
-    Navegador::abrirUrl(QUrl::fromLocalFile(pagina));
+    const auto semNavegador = [this] { AvisoAbertura::mostrar(this, AvisoAbertura::VideoOcorrencia); };
+    if (!Navegador::abrirUrl(QUrl::fromLocalFile(pagina), this, semNavegador))
+        semNavegador();
 }
 
 bool tabelaMonitor::iniciarNavegadorApp(const QString& programa, const QStringList& argumentos)
@@ -155,11 +158,19 @@ bool tabelaMonitor::iniciarNavegadorApp(const QString& programa, const QStringLi
         return false;
     const QString perfil = QDir(pasta).absoluteFilePath(QStringLiteral("tm_browser_%1").arg(uuid()));
     ::mkdir(QFile::encodeName(perfil).constData(), S_IRWXU);
-    if (!Navegador::iniciar(programa, QStringList{QStringLiteral("--user-data-dir=%1").arg(perfil)} + argumentos)) {
+    QProcess* processo = nullptr;
+    if (!Navegador::iniciar(programa, QStringList{QStringLiteral("--user-data-dir=%1").arg(perfil)} + argumentos, this,
+                            &processo)) {
         QDir(perfil).removeRecursively();
         return false;
     }
     diretoriosPerfil << perfil;
+    // The profile goes as soon as its browser ends.
+    if (processo) {
+        processosNavegador << processo;
+        connect(processo, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+                &tabelaMonitor::cleanupFinishedBrowsers);
+    }
     return true;
 }
 

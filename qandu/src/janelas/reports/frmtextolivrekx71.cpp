@@ -40,7 +40,9 @@ void frmTextoLivreKx71::on_tedtTextoLivre_textChanged()
     bool quebrou = false;
     for (QString& parte : partes) {
         if (parte.size() > MAX_COLUNAS) {
-            parte.insert(MAX_COLUNAS, QLatin1Char('\n'));
+            // A character outside the basic plane is never split: it starts the next line.
+            const bool par = parte.at(MAX_COLUNAS - 1).isHighSurrogate() && parte.at(MAX_COLUNAS).isLowSurrogate();
+            parte.insert(par ? MAX_COLUNAS - 1 : MAX_COLUNAS, QLatin1Char('\n'));
             quebrou = true;
         }
     }

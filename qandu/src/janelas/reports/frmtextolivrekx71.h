@@ -9,6 +9,7 @@
 
 // Editor of a free-text message for a Kx71 keypad terminal: at most 23 lines of 40
 // characters (longer lines break as they are typed) and a character limit of the caller.
+// Lines count UTF-16 units, one byte each on the terminal's Latin-1 wire.
 class frmTextoLivreKx71 : public QDialog, private Ui::dlgTextoLivreKx71
 {
     Q_OBJECT

@@ -20,28 +20,9 @@
 
 namespace {
 
-// Column 0 of a group row: its rule's event id and its number of rows.
+// Column 0 of a group row: its rule's event id.
 constexpr int PAPEL_EVEOID = Qt::UserRole + 1;
-constexpr int PAPEL_QUANTIDADE = Qt::UserRole + 2;
 constexpr int COLUNA_VIDEO = 2;
-
-bool ehGrupo(const QTreeWidgetItem* item)
-{
-    return item->data(0, PAPEL_EVEOID).isValid();
-}
-
-// True when a stands above b: group rows above occurrence rows, groups by their
-// count descending, occurrences by their date descending.
-bool vemAntes(const QTreeWidgetItem* a, const QTreeWidgetItem* b)
-{
-    const bool grupoA = ehGrupo(a);
-    const bool grupoB = ehGrupo(b);
-    if (grupoA != grupoB)
-        return grupoA;
-    if (grupoA)
-        return a->data(0, PAPEL_QUANTIDADE).toInt() > b->data(0, PAPEL_QUANTIDADE).toInt();
-    return a->text(1) > b->text(1);
-}
 
 uint64_t idDoItem(const QTreeWidgetItem* item)
 {
@@ -142,19 +123,50 @@ bool sFrameEvento::operadorAdministrador() const
     return conf && conf->isOperadorAdministrador();
 }
 
-// Puts filho among pai's children where the panel's order wants it.
-void sFrameEvento::posicionar(QTreeWidgetItem* pai, QTreeWidgetItem* filho)
+// Puts filho among pai's children where the panel's order wants it: the group rows
+// first (the root's first quantidadeGrupos children), by their number of rows
+// descending, then the occurrence rows by their date descending; a row goes below
+// its equals.
+void sFrameEvento::posicionar(QTreeWidgetItem* pai, QTreeWidgetItem* filho, bool grupo)
 {
     int baixo = 0;
     int alto = pai->childCount();
-    while (baixo < alto) {
-        const int meio = (baixo + alto) / 2;
-        if (vemAntes(filho, pai->child(meio)))
-            alto = meio;
+    if (pai == itemRaiz) {
+        if (grupo)
+            alto = quantidadeGrupos;
         else
-            baixo = meio + 1;
+            baixo = quantidadeGrupos;
+    }
+    if (grupo) {
+        const int linhas = filho->childCount();
+        while (baixo < alto) {
+            const int meio = (baixo + alto) / 2;
+            if (linhas > pai->child(meio)->childCount())
+                alto = meio;
+            else
+                baixo = meio + 1;
+        }
+    } else {
+        const QString data = filho->text(1);
+        while (baixo < alto) {
+            const int meio = (baixo + alto) / 2;
+            if (data > pai->child(meio)->text(1))
+                alto = meio;
+            else
+                baixo = meio + 1;
+        }
     }
     pai->insertChild(baixo, filho);
+}
+
+// Every column sized to its contents, then column 0 set to 200 pixels (so its own
+// contents need no measuring).
+void sFrameEvento::ajustarColunas()
+{
+    colunasPorAjustar = false;
+    for (int i = 1; i < treeEvento->columnCount(); ++i)
+        treeEvento->resizeColumnToContents(i);
+    treeEvento->setColumnWidth(0, 200);
 }
 
 void sFrameEvento::inserirOcorrencia(const dadosOcorrencia& oco)
@@ -167,7 +179,8 @@ void sFrameEvento::inserirOcorrencia(const dadosOcorrencia& oco)
     if (direto) {
         pai = itemRaiz;
     } else {
-        for (int i = 0; i < itemRaiz->childCount(); ++i) {
+        // Only group rows hold an event id: they stand first.
+        for (int i = 0; i < quantidadeGrupos; ++i) {
             QTreeWidgetItem* filho = itemRaiz->child(i);
             const QVariant v = filho->data(0, PAPEL_EVEOID);
             if (!v.isValid() || v.toUInt() != eveoid)
@@ -183,8 +196,8 @@ void sFrameEvento::inserirOcorrencia(const dadosOcorrencia& oco)
         pai->setText(0, regra);
         pai->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(oco.ocooid));
         pai->setData(0, PAPEL_EVEOID, QVariant::fromValue<uint>(eveoid));
-        pai->setData(0, PAPEL_QUANTIDADE, 0);
-        posicionar(itemRaiz, pai);
+        posicionar(itemRaiz, pai, true);
+        ++quantidadeGrupos;
     }
 
     QString texto;
@@ -230,19 +243,20 @@ void sFrameEvento::inserirOcorrencia(const dadosOcorrencia& oco)
             break;
         }
     }
-    posicionar(pai, linha);
+    posicionar(pai, linha, false);
 
     ++totalOcorrencias;
     if (pai != itemRaiz) {
         pai->setText(1, textoTotal(pai->childCount()));
-        pai->setData(0, PAPEL_QUANTIDADE, pai->childCount());
         // A group that grew may climb above groups with fewer rows.
         const int indice = itemRaiz->indexOfChild(pai);
-        if (indice > 0 && vemAntes(pai, itemRaiz->child(indice - 1))) {
+        if (indice > 0 && pai->childCount() > itemRaiz->child(indice - 1)->childCount()) {
             const bool selecionado = pai->isSelected();
             QTreeWidgetItem* atual = treeEvento->currentItem();
             itemRaiz->takeChild(indice);
-            posicionar(itemRaiz, pai);
+            --quantidadeGrupos;
+            posicionar(itemRaiz, pai, true);
+            ++quantidadeGrupos;
             if (atual)
                 treeEvento->setCurrentItem(atual);
             pai->setSelected(selecionado);
@@ -252,14 +266,18 @@ void sFrameEvento::inserirOcorrencia(const dadosOcorrencia& oco)
 
     itemRaiz->setExpanded(true);
     pai->setExpanded(true);
-    // Sizing the columns walks the rows: once for a burst of insertions.
+    // Sizing the columns walks the rows: once for a burst of insertions, and for a
+    // hidden panel once it is shown.
     if (!ajusteColunasPendente) {
         ajusteColunasPendente = true;
         QTimer::singleShot(0, this, [this] {
             ajusteColunasPendente = false;
-            for (int i = 0; i < treeEvento->columnCount(); ++i)
-                treeEvento->resizeColumnToContents(i);
-            treeEvento->setColumnWidth(0, 200);
+            if (isVisible()) {
+                ajustarColunas();
+            } else {
+                colunasPorAjustar = true;
+                treeEvento->setColumnWidth(0, 200);
+            }
         });
     }
 }
@@ -381,6 +399,8 @@ void sFrameEvento::showEvent(QShowEvent* event)
 {
     if (btnConcluirTodosAutenticado)
         btnConcluirTodosAutenticado->setVisible(operadorAdministrador());
+    if (colunasPorAjustar)
+        ajustarColunas();
     QWidget::showEvent(event);
 }
 
@@ -388,11 +408,13 @@ void sFrameEvento::limpar()
 {
     videoClicado = nullptr;
     qDeleteAll(itemRaiz->takeChildren());
+    quantidadeGrupos = 0;
     totalOcorrencias = 0;
     itemRaiz->setText(1, textoTotal(0));
     itemRaiz->setExpanded(true);
     for (int i = 0; i < treeEvento->columnCount(); ++i)
         treeEvento->resizeColumnToContents(i);
+    colunasPorAjustar = false;
 }
 
 void sFrameEvento::removerDiretoriosTemporarios()

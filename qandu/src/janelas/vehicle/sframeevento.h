@@ -81,7 +81,8 @@ private:
     bool operadorAdministrador() const;
     QString descricao(const QString& texto, bool acao = false, bool inibicao = false) const;
     QString textoTotal(int total) const;
-    void posicionar(QTreeWidgetItem* pai, QTreeWidgetItem* filho);
+    void posicionar(QTreeWidgetItem* pai, QTreeWidgetItem* filho, bool grupo);
+    void ajustarColunas();
     void avisoVideo(const QString& detalhe);
     void videoCelulaClicada(QTreeWidgetItem* item, int coluna);
 
@@ -109,6 +110,10 @@ private:
     QTreeWidgetItem* videoClicado = nullptr;
     int64_t videoClicadoEm = 0;
     bool ajusteColunasPendente = false;
+    // Columns of a hidden panel to size to their contents when it is shown.
+    bool colunasPorAjustar = false;
+    // Group rows stand first among the root's children: how many there are.
+    int quantidadeGrupos = 0;
 };
 
 #endif

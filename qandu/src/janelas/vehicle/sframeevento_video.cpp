@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QUuid>
@@ -17,6 +18,7 @@
 #include "core/sdebug.h"
 #include "platform/navegador.h"
 #include "platform/winhttphelper.h"
+#include "widgets/avisoabertura.h"
 
 namespace {
 
@@ -144,8 +146,11 @@ bool sFrameEvento::abrirVideoEvento(const QString& link)
             break;
         }
     }
-    if (!iniciado)
-        Navegador::abrirUrl(QUrl::fromLocalFile(pagina));
+    if (!iniciado) {
+        const auto semNavegador = [this] { AvisoAbertura::mostrar(this, AvisoAbertura::VideoOcorrencia); };
+        if (!Navegador::abrirUrl(QUrl::fromLocalFile(pagina), this, semNavegador))
+            semNavegador();
+    }
     return true;
 }
 
@@ -153,11 +158,20 @@ bool sFrameEvento::iniciarNavegador(const QString& programa, const QStringList& 
 {
     const QString perfil = QDir::temp().absoluteFilePath(novoNome("sfe_browser_%1"));
     ::mkdir(QFile::encodeName(perfil).constData(), S_IRWXU);
-    if (!Navegador::iniciar(programa, QStringList{QStringLiteral("--user-data-dir=%1").arg(perfil)} + argumentos)) {
+    QProcess* processo = nullptr;
+    if (!Navegador::iniciar(programa, QStringList{QStringLiteral("--user-data-dir=%1").arg(perfil)} + argumentos, this,
+                            &processo)) {
         QDir(perfil).removeRecursively();
         return false;
     }
     diretoriosTemporarios << perfil;
+    // The profile goes as soon as its browser ends.
+    if (processo)
+        connect(processo, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, [this, processo, perfil] {
+            QDir(perfil).removeRecursively();
+            diretoriosTemporarios.removeOne(perfil);
+            processo->deleteLater();
+        });
     return true;
 }
 
