@@ -13,7 +13,8 @@
 // is printed beside them.
 //
 //   bench_janela [vehicles] [occurrences per vehicle] [repetitions] [feed vehicles, smaller]
-//                [feed vehicles, larger]   (feed: 10000 and 100000 by default)
+//                [feed vehicles, larger]   (feed: 10000 and 40000 by default,
+//                the largest fleet the test service serves)
 
 #include <QApplication>
 #include <QDir>
@@ -324,7 +325,7 @@ int main(int argc, char** argv)
     const int ocorrenciasPorVeiculo = bench::argumento(args, 2, 3);
     const int repeticoes = bench::argumento(args, 3, 3);
     const int feedMenorVeiculos = bench::argumento(args, 4, 10000);
-    const int feedMaiorVeiculos = bench::argumento(args, 5, 100000);
+    const int feedMaiorVeiculos = bench::argumento(args, 5, 40000);
     const qint64 limiteMs = 600000;
 
     bench::ServicoExterno servico;
