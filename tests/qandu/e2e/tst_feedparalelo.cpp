@@ -4,7 +4,6 @@
 // new position.
 #include <QtTest>
 #include <QDir>
-#include <QSettings>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -17,6 +16,7 @@
 #include "mainwindow/frmlogin.h"
 #include "mainwindow/frmmain.h"
 #include "modalboxes.h"
+#include "operadorlogin.h"
 #include "monitor/tabelamonitor.h"
 #include "tempsettings.h"
 #include "testservice.h"
@@ -29,31 +29,6 @@ const QString LOGIN = QStringLiteral("operador");
 const QString SENHA = QStringLiteral("s3gr3d0-feed");
 constexpr int VEICULOS = 10000;
 constexpr int PEDIDOS = 30;
-
-void configurar(quint16 porta)
-{
-    QSettings s(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
-    s.clear();
-    s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
-    s.setValue(QStringLiteral("janConfig/porta"), porta);
-    s.setValue(QStringLiteral("janLogin/login"), LOGIN);
-    s.setValue(QStringLiteral("janLogin/usuario"), QStringLiteral("Operador"));
-}
-
-// The operator types the password and presses Enter in the login dialog.
-struct Operador
-{
-    Operador()
-    {
-        caixas.aoAbrir([](QDialog* d) {
-            auto* login = qobject_cast<frmLogin*>(d);
-            QVERIFY(login);
-            QTest::keyClicks(login->getCampoSenha(), SENHA);
-            QTimer::singleShot(0, login, [login] { QTest::keyClick(login->getCampoSenha(), Qt::Key_Return); });
-        });
-    }
-    ModalBoxes caixas;
-};
 
 int linhaDe(const tabelaMonitor* t, quint32 veioid)
 {
@@ -120,9 +95,10 @@ private slots:
         servico.setLogin(LOGIN);
         servico.setSenha(SENHA);
         QVERIFY(servico.iniciar());
-        configurar(servico.porta());
+        operadorlogin::configurar(servico.porta(), QStringLiteral("Operador"), LOGIN);
 
-        Operador operador;
+        ModalBoxes caixas;
+        operadorlogin::preencher(caixas, SENHA);
         cliConf conf;
         auto w = std::make_unique<frmMain>(&conf, qApp, nullptr, Qt::WindowFlags());
         QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 240000);
@@ -206,7 +182,7 @@ private slots:
         QCOMPARE(r.corpo.count("<Placemark>"), VEICULOS);
         QCOMPARE(r.corpo.count("<br/>Data Posição: 2031-02-03 04:05:06<br/>"), 1);
 
-        QCOMPARE(operador.caixas.quantidade(), 1);   // the login dialog, nothing else
+        QCOMPARE(caixas.quantidade(), 1);   // the login dialog, nothing else
     }
 };
 
