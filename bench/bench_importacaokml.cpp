@@ -23,6 +23,7 @@
 #include <cstdio>
 
 #include "bench_apoio.h"
+#include "servicoemfio.h"
 #include "state/cliconf.h"
 #include "state/inicializacao.h"
 #include "core/sdebug.h"
@@ -138,13 +139,10 @@ int main(int argc, char** argv)
         return caminho;
     };
     // The service answers on a thread of its own: its work is not the client's.
-    QThread fioServico;
-    fioServico.start();
     auto* servico = new testservice::ServicoTeste;
     servico->setLogin(bench::LOGIN);
     servico->setSenha(bench::SENHA);
     servico->setVeiculos(5);
-    servico->moveToThread(&fioServico);
     QObject::connect(
         servico, &testservice::ServicoTeste::quadroRecebido, servico,
         [pontos](const testservice::Quadro& q) {
@@ -156,22 +154,11 @@ int main(int argc, char** argv)
                 QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection);
         },
         Qt::DirectConnection);
-    bool iniciado = false;
-    quint16 porta = 0;
-    QMetaObject::invokeMethod(
-        servico,
-        [&] {
-            iniciado = servico->iniciar();
-            porta = servico->porta();
-        },
-        Qt::BlockingQueuedConnection);
-    auto encerrar = [&] {
-        QMetaObject::invokeMethod(servico, [servico] { delete servico; }, Qt::BlockingQueuedConnection);
-        fioServico.quit();
-        fioServico.wait();
-    };
+    bench::ServicoEmFio emFio(servico);
+    const quint16 porta = emFio.porta();
+    auto encerrar = [&] { emFio.encerrar(); };
     bench::Cliente cliente;
-    if (!iniciado || !cliente.logar(porta, 120000)) {
+    if (!emFio.ok() || !cliente.logar(porta, 120000)) {
         std::fprintf(stderr, "bench_importacaokml: o login falhou\n");
         encerrar();
         return 1;

@@ -19,6 +19,7 @@
 
 #include "core/sdebug.h"
 #include "bench_apoio.h"
+#include "servicoemfio.h"
 #include "state/cliconf.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
@@ -137,31 +138,16 @@ int main(int argc, char** argv)
     const int linhas = args.size() > 1 ? args.at(1).toInt() : 20000;
     const int repeticoes = args.size() > 2 ? args.at(2).toInt() : 3;
 
-    // The service answers on a thread of its own: its work is not the client's.
-    QThread fioServico;
-    fioServico.start();
     auto* servico = new testservice::ServicoTeste;
     servico->setLogin(LOGIN);
     servico->setSenha(SENHA);
     servico->setVeiculos(4);
     servico->setPosicoesRelatorio(linhas);
     const quint32 veioid = servico->frota().veiculos.first().veioid;
-    servico->moveToThread(&fioServico);
-    bool iniciado = false;
-    quint16 porta = 0;
-    QMetaObject::invokeMethod(
-        servico,
-        [&] {
-            iniciado = servico->iniciar();
-            porta = servico->porta();
-        },
-        Qt::BlockingQueuedConnection);
-    auto encerrar = [&] {
-        QMetaObject::invokeMethod(servico, [servico] { delete servico; }, Qt::BlockingQueuedConnection);
-        fioServico.quit();
-        fioServico.wait();
-    };
-    if (!iniciado) {
+    bench::ServicoEmFio emFio(servico);
+    const quint16 porta = emFio.porta();
+    auto encerrar = [&] { emFio.encerrar(); };
+    if (!emFio.ok()) {
         std::fprintf(stderr, "bench_relatorio: o serviço de teste não iniciou\n");
         encerrar();
         return 1;
