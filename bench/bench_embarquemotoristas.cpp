@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "bench_apoio.h"
+#include "servicoemfio.h"
 #include "state/inicializacao.h"
 #include "core/sdebug.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
@@ -269,8 +270,6 @@ int main(int argc, char** argv)
     const int repeticoes = bench::argumento(args, 2, 3);
 
     // The service answers on a thread of its own: its work is not the client's.
-    QThread fioServico;
-    fioServico.start();
     auto* servico = new testservice::ServicoTeste;
     servico->setLogin(bench::LOGIN);
     servico->setSenha(bench::SENHA);
@@ -297,27 +296,17 @@ int main(int argc, char** argv)
             recebidos.quadros << q;
         },
         Qt::DirectConnection);
-    servico->moveToThread(&fioServico);
-    bool iniciado = false;
-    quint16 porta = 0;
-    QMetaObject::invokeMethod(
-        servico,
-        [&] {
-            iniciado = servico->iniciar();
-            porta = servico->porta();
-        },
-        Qt::BlockingQueuedConnection);
+    bench::ServicoEmFio emFio(servico);
+    const quint16 porta = emFio.porta();
     // The bare server of the floor has a thread of its own as well.
     QThread fioPiso;
     fioPiso.start();
     auto encerrar = [&] {
-        QMetaObject::invokeMethod(servico, [servico] { delete servico; }, Qt::BlockingQueuedConnection);
-        for (QThread* fio : {&fioServico, &fioPiso}) {
-            fio->quit();
-            fio->wait();
-        }
+        emFio.encerrar();
+        fioPiso.quit();
+        fioPiso.wait();
     };
-    if (!iniciado) {
+    if (!emFio.ok()) {
         std::fprintf(stderr, "bench_embarquemotoristas: o serviço de teste não iniciou\n");
         encerrar();
         return 1;

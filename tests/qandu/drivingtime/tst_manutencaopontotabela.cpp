@@ -70,7 +70,8 @@ class tst_manutencaopontotabela : public QObject
             const stMacroAjustes* m = janela.macroDaLinha(i);
             if (separador != !m)
                 return {QStringLiteral("linha %1 com outro evento").arg(i)};
-            r << (separador ? QStringLiteral("---") : celulas.join(QLatin1Char('|')) + QStringLiteral("|#%1").arg(m->idMacro));
+            r << (separador ? QStringLiteral("---")
+                            : celulas.join(QLatin1Char('|')) + QStringLiteral("|#%1").arg(m->idMacro));
         }
         return r;
     }

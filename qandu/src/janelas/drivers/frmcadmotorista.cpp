@@ -78,7 +78,8 @@ QVector<int> ordemDaLista(int n, Texto texto)
     for (int i = 0; i < n; ++i)
         chaves.push_back(collator.sortKey(texto(i)));
     const auto cheios = std::stable_partition(ordem.begin(), ordem.end(), [&](int i) { return texto(i).isEmpty(); });
-    std::stable_sort(cheios, ordem.end(), [&](int a, int b) { return chaves[size_t(a)].compare(chaves[size_t(b)]) < 0; });
+    std::stable_sort(cheios, ordem.end(),
+                     [&](int a, int b) { return chaves[size_t(a)].compare(chaves[size_t(b)]) < 0; });
     return ordem;
 }
 

@@ -1,7 +1,7 @@
 #include "drivingtime/frmmanutencaoponto.h"
 
-#include <QLocale>
 #include <QHash>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSplashScreen>
 
