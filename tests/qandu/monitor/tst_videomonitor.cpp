@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
-#include <signal.h>
 
 #include "caminhoprogramas.h"
 #include "modalboxes.h"
@@ -199,16 +198,13 @@ private slots:
     // xdg-open ends without a program for the page; no profile is kept.
     void semProgramas_data()
     {
-        QTest::addColumn<QByteArray>("xdgOpen");  // the stand-in's script; empty: none
-        QTest::newRow("sem xdg-open") << QByteArray();
-        QTest::newRow("xdg-open falha") << QByteArray("exit 3");
+        CaminhoProgramas::linhasSemProgramas();
     }
 
     void semProgramas()
     {
         QFETCH(QByteArray, xdgOpen);
-        CaminhoProgramas caminho(xdgOpen.isEmpty() ? QMap<QString, QByteArray>()
-                                                   : QMap<QString, QByteArray>{{"xdg-open", xdgOpen}});
+        CaminhoProgramas caminho(CaminhoProgramas::semProgramas(xdgOpen));
         Navegador::setLancador(nullptr);
         Navegador::setAbridorUrl(nullptr);
         Fixture f;
@@ -228,10 +224,7 @@ private slots:
     // is ended and its profile removed.
     void perfilDoNavegador_data()
     {
-        QTest::addColumn<QByteArray>("navegador");
-        QTest::addColumn<bool>("termina");
-        QTest::newRow("fecha") << QByteArray("exit 0") << true;
-        QTest::newRow("aberto na saida") << QByteArray("echo $$ > \"$0.pid\"\nexec /bin/sleep 60") << false;
+        CaminhoProgramas::linhasNavegador();
     }
 
     void perfilDoNavegador()
@@ -263,14 +256,9 @@ private slots:
         }
         QVERIFY(!QFileInfo::exists(pasta));
         if (!termina) {
-            QFile arquivoPid(caminho.arquivo("chromium.pid"));
-            QVERIFY(arquivoPid.open(QIODevice::ReadOnly));
-            const pid_t pid = arquivoPid.readAll().trimmed().toInt();
+            const pid_t pid = caminho.pidGravado(QStringLiteral("chromium"));
             QVERIFY(pid > 0);
-            const bool vivo = ::kill(pid, 0) == 0;
-            if (vivo)
-                ::kill(pid, SIGKILL);
-            QVERIFY(!vivo);
+            QVERIFY(!CaminhoProgramas::vivoEncerrado(pid));
         }
     }
 

@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <signal.h>
 
 #include "caminhoprogramas.h"
 #include "core/sdebug.h"
@@ -183,15 +182,12 @@ private slots:
     // xdg-open ends without a program for the page; no profile is kept.
     void semProgramas_data()
     {
-        QTest::addColumn<QByteArray>("xdgOpen");  // the stand-in's script; empty: none
-        QTest::newRow("sem xdg-open") << QByteArray();
-        QTest::newRow("xdg-open falha") << QByteArray("exit 4");
+        CaminhoProgramas::linhasSemProgramas();
     }
     void semProgramas()
     {
         QFETCH(QByteArray, xdgOpen);
-        CaminhoProgramas caminho(xdgOpen.isEmpty() ? QMap<QString, QByteArray>()
-                                                   : QMap<QString, QByteArray>{{"xdg-open", xdgOpen}});
+        CaminhoProgramas caminho(CaminhoProgramas::semProgramas(xdgOpen));
         Navegador::setLancador(nullptr);
         Navegador::setAbridorUrl(nullptr);
         comToken();
@@ -209,10 +205,7 @@ private slots:
     // is ended and its profile removed.
     void perfilDoNavegador_data()
     {
-        QTest::addColumn<QByteArray>("navegador");
-        QTest::addColumn<bool>("termina");
-        QTest::newRow("fecha") << QByteArray("exit 0") << true;
-        QTest::newRow("aberto na saida") << QByteArray("echo $$ > \"$0.pid\"\nexec /bin/sleep 60") << false;
+        CaminhoProgramas::linhasNavegador();
     }
     void perfilDoNavegador()
     {
@@ -238,14 +231,9 @@ private slots:
         f.painel.reset();
         QVERIFY(!QFileInfo::exists(perfil));
         if (!termina) {
-            QFile arquivoPid(caminho.arquivo("microsoft-edge.pid"));
-            QVERIFY(arquivoPid.open(QIODevice::ReadOnly));
-            const pid_t pid = arquivoPid.readAll().trimmed().toInt();
+            const pid_t pid = caminho.pidGravado(QStringLiteral("microsoft-edge"));
             QVERIFY(pid > 0);
-            const bool vivo = ::kill(pid, 0) == 0;
-            if (vivo)
-                ::kill(pid, SIGKILL);
-            QVERIFY(!vivo);
+            QVERIFY(!CaminhoProgramas::vivoEncerrado(pid));
         }
     }
 
