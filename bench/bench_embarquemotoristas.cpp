@@ -1,12 +1,14 @@
 // An adding driver embark over 500 vehicles from the bulk embark window: one 222 per
 // vehicle, then one 180 per answer with the merged list, through the principal connection
-// to the test service, from the click (the confirmation answered) until the client has the
-// acknowledgement of the last 180. Floor: the same 1,000 request frames written on a bare
-// socket to a bare loopback server that answers each with the service's answer bytes, the
-// 180 of a vehicle written when its 222 answer is read, until the last 180 answer is read.
+// to the test service, from the click on a settled window (the confirmation answered, the
+// box found as the active modal widget) until the client has the acknowledgement of the
+// last 180. Floor: the same 1,000 request frames written on a bare socket to a bare
+// loopback server that answers each with the service's answer bytes, the 180 of a vehicle
+// written when its 222 answer is read, until the last 180 answer is read.
 // The test service and the bare server run on threads of their own, so both sides are the
 // processor time of this thread (the client's own work); wall-clock times are printed
-// beside them. The figure is the median of the repetitions' ratios.
+// beside them. A first round of both sides, not counted, makes the process's first
+// confirmation box and sockets. The figure is the median of the repetitions' ratios.
 //
 //   bench_embarquemotoristas [vehicles] [repetitions]
 
@@ -89,13 +91,11 @@ struct Recebidos
     QList<testservice::Quadro> quadros;
 };
 
-// Answers the confirmation box once it is open: "Sim".
+// Answers the confirmation box once it is open: "Sim". The box is looked up as the active
+// modal widget: a scan of every widget (two per vehicle row) is not the window's work.
 void responderCaixa()
 {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* caixa = qobject_cast<QMessageBox*>(w);
-        if (!caixa || !caixa->isVisible())
-            continue;
+    if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); caixa && caixa->isVisible()) {
         for (QAbstractButton* b : caixa->buttons())
             if (caixa->buttonRole(b) == QMessageBox::YesRole) {
                 b->click();
@@ -119,6 +119,9 @@ Medida medirJanela(testservice::ServicoTeste* servico, Recebidos& recebidos, ben
     motoristas->selectionModel()->select(motoristas->model()->index(linha, 1),
                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
     placas->selectAll();
+    // The window settles first (layout and paint of the selection): a click comes later.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     {
         QMutexLocker trava(&recebidos.trava);
         recebidos.quadros.clear();
@@ -342,7 +345,7 @@ int main(int argc, char** argv)
         clientes->setCurrentIndex(indice);
         emit clientes->activated(indice);
         auto* motoristas = janela.findChild<QTableWidget*>(QStringLiteral("tbwMotoristas"));
-        if (!janela.isVisible() || indice <= 0 || motoristas->rowCount() < repeticoes
+        if (!janela.isVisible() || indice <= 0 || motoristas->rowCount() < repeticoes + 1
             || janela.findChild<QTableWidget*>(QStringLiteral("tbwPlaca"))->rowCount() != veiculos) {
             std::fprintf(stderr, "bench_embarquemotoristas: a janela não abriu com os %d veículos\n", veiculos);
             encerrar();
@@ -351,15 +354,19 @@ int main(int argc, char** argv)
 
         std::vector<double> razoes;
         std::vector<qint64> tempos, pisos, temposParede, pisosParede;
-        for (int i = 0; i < repeticoes; ++i) {
-            // Another driver each round: the same batch twice would be refused.
-            const Medida m = medirJanela(servico, recebidos, c, janela, i, veiculos);
+        // A first round, not counted, makes the process's first confirmation box and first
+        // sockets before the clock. Another driver each round: the same batch twice would be
+        // refused.
+        for (int i = -1; i < repeticoes; ++i) {
+            const Medida m = medirJanela(servico, recebidos, c, janela, i + 1, veiculos);
             const Medida piso = m.us < 0 ? Medida() : medirPiso(m.gravacao, &fioPiso);
             if (m.us < 0 || piso.us < 0 || m.gravacao.pedidos180.size() != veiculos) {
                 std::fprintf(stderr, "bench_embarquemotoristas: a medida %d falhou\n", i + 1);
                 resultado = 1;
                 break;
             }
+            if (i < 0)
+                continue;
             tempos.push_back(m.us);
             temposParede.push_back(m.paredeUs);
             pisos.push_back(piso.us);

@@ -1,10 +1,13 @@
 // The multiple KML import of the route register: a file of 200,000 points in 20 folders
 // read, checked, parsed and sent as 268 requests until the test service has recorded
-// every point, against one bare QXmlStreamReader pass over the same file. The test
-// service runs on a thread of its own, so both sides are the processor time of this
-// thread (the import's own work, the radius dialog and the closing box included);
-// wall-clock times are printed beside them. The figure is the median of the
-// repetitions' ratios.
+// every point, against two floors: one bare QXmlStreamReader pass over the same file,
+// and that pass plus the bytes the import wrote (frames and records, about 106 MB)
+// written on a plain blocking socket to a reader on a thread of its own. The test service
+// runs on a thread of its own too, so every side is the processor time of this thread
+// (the import's own work, the radius dialog and the closing box included); wall-clock
+// times are printed beside them. A first round, not counted, lets the first dialog and
+// box and the first growth of the heap happen before the clock. The figures are the
+// medians of the repetitions' ratios.
 //
 //   bench_importacaokml [points] [repetitions]
 
@@ -19,8 +22,17 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <future>
+#include <thread>
+#include <vector>
 
 #include "bench_apoio.h"
 #include "servicoemfio.h"
@@ -95,6 +107,16 @@ qint64 medirImportacao(testservice::ServicoTeste* servico, bench::Cliente& clien
     return pontosRecebidos == pontos ? cpu : -1;
 }
 
+// Bytes of the import's 268 requests: per folder a frame of 27 bytes and its name ('C',
+// code, ticket; the block "sUuU"), then 532 bytes per point.
+qint64 bytesImportacao(int pontos)
+{
+    qint64 n = qint64(pontos) * TAM_REGISTRO;
+    for (int p = 0; p < PASTAS; ++p)
+        n += 27 + QByteArray("Rota " + QByteArray::number(p)).size();
+    return n;
+}
+
 // The floor: one bare stream-reader pass over the file's bytes: processor time in
 // microseconds (-1: failed); *parede gets the wall-clock time.
 qint64 medirLeitura(const QString& caminho, qint64* parede)
@@ -113,6 +135,91 @@ qint64 medirLeitura(const QString& caminho, qint64* parede)
     const qint64 cpu = bench::tempoCpuUs() - cpuAntes;
     *parede = relogio.nsecsElapsed() / 1000;
     return xml.hasError() || elementos == 0 ? -1 : cpu;
+}
+
+// A plain loopback listener; each round one reader thread takes one connection and
+// reads until it has every byte.
+class LeitorNu
+{
+public:
+    LeitorNu()
+    {
+        escuta = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in e{};
+        e.sin_family = AF_INET;
+        e.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof(e);
+        if (escuta < 0 || ::bind(escuta, reinterpret_cast<sockaddr*>(&e), n) != 0 || ::listen(escuta, 1) != 0
+            || ::getsockname(escuta, reinterpret_cast<sockaddr*>(&endereco), &n) != 0) {
+            fechar(escuta);
+        }
+    }
+    ~LeitorNu() { fechar(escuta); }
+    bool ok() const { return escuta >= 0; }
+
+    // Connects a blocking socket to a reader that waits for `total` bytes; -1 on failure.
+    int conectar(qint64 total, std::future<qint64>* lidos)
+    {
+        int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (s < 0 || ::connect(s, reinterpret_cast<const sockaddr*>(&endereco), sizeof(endereco)) != 0) {
+            fechar(s);
+            return -1;
+        }
+        const int aceito = ::accept(escuta, nullptr, nullptr);
+        if (aceito < 0) {
+            ::close(s);
+            return -1;
+        }
+        *lidos = std::async(std::launch::async, [aceito, total] {
+            std::vector<char> b(1 << 20);
+            qint64 n = 0;
+            while (n < total) {
+                const ssize_t r = ::read(aceito, b.data(), b.size());
+                if (r <= 0)
+                    break;
+                n += r;
+            }
+            ::close(aceito);
+            return n;
+        });
+        return s;
+    }
+
+private:
+    static void fechar(int& fd)
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+    int escuta = -1;
+    sockaddr_in endereco{};
+};
+
+// The write floor: `bytes` written on a plain blocking socket until the reader thread
+// has them all: processor time in microseconds (-1: failed); *parede gets the wall-clock
+// time.
+qint64 medirEscrita(LeitorNu& leitor, const QByteArray& bytes, qint64* parede)
+{
+    std::future<qint64> lidos;
+    const int s = leitor.conectar(bytes.size(), &lidos);
+    if (s < 0)
+        return -1;
+    const qint64 cpuAntes = bench::tempoCpuUs();
+    QElapsedTimer relogio;
+    relogio.start();
+    qint64 escritos = 0;
+    while (escritos < bytes.size()) {
+        const ssize_t w = ::write(s, bytes.constData() + escritos, size_t(bytes.size() - escritos));
+        if (w <= 0)
+            break;
+        escritos += w;
+    }
+    const bool inteiro = lidos.get() == bytes.size();
+    const qint64 cpu = bench::tempoCpuUs() - cpuAntes;
+    *parede = relogio.nsecsElapsed() / 1000;
+    ::close(s);
+    return inteiro && escritos == bytes.size() ? cpu : -1;
 }
 
 } // namespace
@@ -163,34 +270,53 @@ int main(int argc, char** argv)
         encerrar();
         return 1;
     }
-    std::vector<qint64> paredeImportacao, paredeLeitura;
-    bench::Par par;
-    const bool ok = bench::medirPar(
-        repeticoes,
-        [&] {
-            qint64 parede = 0;
-            const qint64 cpu = medirImportacao(servico, cliente, pontos, &parede);
-            paredeImportacao.push_back(parede);
-            return cpu;
-        },
-        [&] {
-            qint64 parede = 0;
-            const qint64 cpu = medirLeitura(caminho, &parede);
-            paredeLeitura.push_back(parede);
-            return cpu;
-        },
-        &par);
+    LeitorNu leitor;
+    if (!leitor.ok()) {
+        std::fprintf(stderr, "bench_importacaokml: o leitor do piso não abriu\n");
+        encerrar();
+        return 1;
+    }
+    // Written once before the rounds, so the kernel has seen its pages before the clock.
+    const qint64 bytes = bytesImportacao(pontos);
+    const QByteArray zeros(int(bytes), '\0');
+    std::vector<qint64> paredeImportacao, paredeLeitura, paredeEscrita;
+    std::vector<double> razoes, razoesEscrita;
+    qint64 melhor = -1, melhorLeitura = -1, melhorEscrita = -1;
+    auto menor = [](qint64 a, qint64 b) { return a < 0 ? b : std::min(a, b); };
+    bool ok = true;
+    // Round 0 is the warm-up.
+    for (int i = 0; ok && i <= repeticoes; ++i) {
+        qint64 parede = 0, pLeitura = 0, pEscrita = 0;
+        const qint64 imp = medirImportacao(servico, cliente, pontos, &parede);
+        const qint64 leitura = medirLeitura(caminho, &pLeitura);
+        const qint64 escrita = medirEscrita(leitor, zeros, &pEscrita);
+        ok = imp >= 0 && leitura >= 0 && escrita >= 0;
+        if (!ok || i == 0)
+            continue;
+        melhor = menor(melhor, imp);
+        melhorLeitura = menor(melhorLeitura, leitura);
+        melhorEscrita = menor(melhorEscrita, escrita);
+        paredeImportacao.push_back(parede);
+        paredeLeitura.push_back(pLeitura);
+        paredeEscrita.push_back(pEscrita);
+        razoes.push_back(double(imp) / double(std::max<qint64>(1, leitura)));
+        razoesEscrita.push_back(double(imp) / double(std::max<qint64>(1, leitura + escrita)));
+    }
     cliente.fechar();
     encerrar();
     if (!ok) {
         std::fprintf(stderr, "bench_importacaokml: uma medida falhou\n");
         return 1;
     }
-    std::printf("multiple KML import of %d points in %d routes to the test service (best of %d): %lld us of "
-                "processor (%lld us wall-clock, median); floor, one bare QXmlStreamReader pass: %lld us of processor "
-                "(%lld us wall-clock, median); ratio (median) %.2f\n",
-                pontos, PASTAS, repeticoes, static_cast<long long>(par.melhor),
-                static_cast<long long>(bench::mediana(paredeImportacao)), static_cast<long long>(par.melhorPiso),
-                static_cast<long long>(bench::mediana(paredeLeitura)), bench::mediana(par.razoes));
+    std::printf("multiple KML import of %d points in %d routes, %lld bytes, to the test service (best of %d): %lld us "
+                "of processor (%lld us wall-clock, median); floor, one bare QXmlStreamReader pass: %lld us of "
+                "processor (%lld us wall-clock, median); the same bytes on a plain socket: %lld us of processor "
+                "(%lld us wall-clock, median); ratio against the pass alone (median) %.2f; ratio against the pass "
+                "plus the write (median) %.2f\n",
+                pontos, PASTAS, static_cast<long long>(bytes), repeticoes, static_cast<long long>(melhor),
+                static_cast<long long>(bench::mediana(paredeImportacao)), static_cast<long long>(melhorLeitura),
+                static_cast<long long>(bench::mediana(paredeLeitura)), static_cast<long long>(melhorEscrita),
+                static_cast<long long>(bench::mediana(paredeEscrita)), bench::mediana(razoes),
+                bench::mediana(razoesEscrita));
     return 0;
 }

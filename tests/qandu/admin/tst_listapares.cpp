@@ -128,6 +128,38 @@ private slots:
         QCOMPARE(textos(&de), ficam);
     }
 
+    // The first pair equal to each removed one goes; equal means same id and same text.
+    void removerPrimeiros_data()
+    {
+        QTest::addColumn<Pares>("pares");
+        QTest::addColumn<Pares>("removidos");
+        QTest::addColumn<Pares>("ficam");
+        const Par a(1, "a");
+        const Par b(2, "b");
+        const Par c(3, "c");
+        QTest::newRow("o primeiro de cada") << Pares{a, c, a, b} << Pares{a} << Pares{c, a, b};
+        QTest::newRow("repetidos") << Pares{a, a, a} << Pares{a, a} << Pares{a};
+        QTest::newRow("ausente") << Pares{a, b} << Pares{c} << Pares{a, b};
+        QTest::newRow("mesmo id, outro texto") << Pares{Par(1, "x"), a} << Pares{a} << Pares{Par(1, "x")};
+        QTest::newRow("removidos em outra ordem") << Pares{a, b, c, a, b} << Pares{b, a, c, a} << Pares{b};
+        QTest::newRow("nada") << Pares{a} << Pares{} << Pares{a};
+    }
+
+    void removerPrimeiros()
+    {
+        QFETCH(Pares, pares);
+        QFETCH(Pares, removidos);
+        QFETCH(Pares, ficam);
+        const Pares original = pares;
+        Pares copia = pares;
+        listapares::removerPrimeiros(copia, removidos);
+        QCOMPARE(copia, ficam);
+        QCOMPARE(pares, original);
+        // The list itself as what to remove.
+        listapares::removerPrimeiros(pares, pares);
+        QCOMPARE(pares, Pares());
+    }
+
     void reconstruir()
     {
         QListWidget l;

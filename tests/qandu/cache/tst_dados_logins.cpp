@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include "dadosfixture.h"
 
 namespace {
@@ -32,6 +34,10 @@ private slots:
     void textosVaziosNaoNulos();
     void veiculosDoLogin_data();
     void veiculosDoLogin();
+    void veiculosDoLoginComoOBanco_data();
+    void veiculosDoLoginComoOBanco();
+    void veiculosSemCadastro_data();
+    void veiculosSemCadastro();
     void relatorios();
     void gruposEAcoes();
     void grupoComandoUltimo();
@@ -206,6 +212,137 @@ void tst_dados_logins::veiculosDoLogin()
 
     d().limparVeiculoGerenciadora();
     QVERIFY(d().getLoginVeiculosFora(7).isEmpty());
+}
+
+namespace {
+
+using Veiculos = QList<QVariantList>;   // veigoid, veigplaca, veigclinome
+using Ids = QVariantList;               // logvveioid of login 7
+
+// Rows as the fixture shows them (NULL as "<null>").
+QList<QStringList> comoFixture(const QList<QStringList>& linhas)
+{
+    QList<QStringList> r;
+    for (QStringList l : linhas) {
+        for (QString& t : l)
+            if (t.isNull())
+                t = QStringLiteral("<null>");
+        r << l;
+    }
+    return r;
+}
+
+} // namespace
+
+void tst_dados_logins::veiculosDoLoginComoOBanco_data()
+{
+    QTest::addColumn<Veiculos>("veiculos");
+    QTest::addColumn<Ids>("associados");
+
+    const QVariant nulo{QVariant::LongLong};
+    const QVariant textoNulo{QVariant::String};
+    QTest::newRow("acentos, caixa e vazios")
+        << Veiculos{{1, "abc", "Zeca"}, {2, "ABC", "zeca"}, {3, "XYZ", "Ana"}, {4, "b", QString::fromUtf8("ána")},
+                    {5, "a", QString::fromUtf8("Ána")}, {6, "a", "ANA"}, {7, "", "ana"}, {8, "Z", ""},
+                    {9, "z", QString::fromUtf8("é")}, {10, "y", QString::fromUtf8("É")}, {11, "x", "_x"},
+                    {12, "x", "[x"}, {13, "x", "~"}, {14, "1", "0"}, {15, "b", "a b"}, {16, "B", "A"}}
+        << Ids{2, 4, 6, 8, 10, 12, 16};
+    QTest::newRow("fora do plano básico")
+        << Veiculos{{1, QStringLiteral("\U0001D538"), QStringLiteral("\U0001D538x")},
+                    {2, QStringLiteral("\uFFFD"), QStringLiteral("\uFFFDx")},
+                    {3, QStringLiteral("\uE000"), QStringLiteral("\uE000x")},
+                    {4, QStringLiteral("\uD7FB"), QStringLiteral("\uD7FBx")},
+                    {5, QStringLiteral("\U0001D538"), QStringLiteral("\uFFFDx")},
+                    {6, QStringLiteral("\uFFFD"), QStringLiteral("\U0001D538x")}, {7, "z", "z"}}
+        << Ids{5, 6, 7};
+    // Rows that tie keep the order the table (or the login's rows) gives them.
+    QTest::newRow("empates")
+        << Veiculos{{30, "P", "ana"}, {10, "P", "ANA"}, {20, "P", "Ana"}, {40, "P", "ana"}, {50, "p", "ana"},
+                    {60, "P", "anA"}, {70, "Q", "ana"}}
+        << Ids{40, 10, 30, 20, 10};
+    QTest::newRow("repetidos e sem cadastro")
+        << Veiculos{{5, "B", "x"}, {5, "A", "x"}, {6, "C", "x"}, {5, "A", "x"}} << Ids{5, 99, 5, 6};
+    QTest::newRow("nulos")
+        << Veiculos{{nulo, "n", "nulo"}, {1, textoNulo, "a"}, {2, "p", textoNulo}, {3, textoNulo, textoNulo},
+                    {4, "", ""}}
+        << Ids{1, 2, 4, 99};
+    QTest::newRow("id nulo no login") << Veiculos{{1, "a", "a"}, {2, "b", "b"}, {nulo, "c", "c"}}
+                                      << Ids{1, nulo};
+    QTest::newRow("login sem veículos") << Veiculos{{1, "a", "a"}, {nulo, "c", "c"}} << Ids{};
+    QTest::newRow("ids nos extremos")
+        << Veiculos{{0, "a", "a"}, {4294967295u, "b", "a"}, {qlonglong(-5), "c", "a"},
+                    {std::numeric_limits<qlonglong>::max(), "d", "a"}, {std::numeric_limits<qlonglong>::min(), "e", "a"}}
+        << Ids{0, std::numeric_limits<qlonglong>::min()};
+
+    // Many customers and plates drawn with a fixed seed: repeated names in several cases,
+    // repeated plates, repeated ids and repeated associations.
+    const QStringList nomes = {"Ana", "ana", "ANA", QString::fromUtf8("Ávila"), QString::fromUtf8("ávila"), "Bruno",
+                               "bruno s.a.", "Bruno S.A.", "Zeca", "zeca", "", QStringLiteral("\U0001D538"),
+                               QStringLiteral("\uFFFD"), "Cliente 1", "Cliente 10", "cliente 2"};
+    quint32 semente = 12345;
+    const auto sortear = [&semente](int n) {
+        semente = semente * 1103515245u + 12345u;
+        return int((semente >> 16) % quint32(n));
+    };
+    Veiculos muitos;
+    Ids associados;
+    for (int i = 0; i < 400; ++i)
+        muitos << QVariantList{1000 + sortear(350), QStringLiteral("P%1").arg(sortear(40)),
+                               nomes.at(sortear(nomes.size()))};
+    for (int i = 0; i < 250; ++i)
+        associados << 1000 + sortear(380);
+    QTest::newRow("sorteados") << muitos << associados;
+}
+
+void tst_dados_logins::veiculosDoLoginComoOBanco()
+{
+    QFETCH(Veiculos, veiculos);
+    QFETCH(Ids, associados);
+
+    for (const QVariantList& v : veiculos)
+        f->exec("insert into veiculo_gerenciadora (veigoid, veigplaca, veigclinome) values (?, ?, ?)",
+                {v.at(0), v.at(1), v.at(2)});
+    for (const QVariant& id : associados)
+        f->exec("insert into login_veiculo (logvlogoid, logvveioid) values (7, ?)", {id});
+    // Another login's rows change nothing.
+    f->exec("insert into login_veiculo (logvlogoid, logvveioid) values (8, ?)", {veiculos.first().at(0)});
+
+    const QList<QStringList> fora = f->linhas(
+        "select veigoid, veigclinome, veigplaca from veiculo_gerenciadora where veigoid not in "
+        "(select logvveioid from login_veiculo where logvlogoid = 7 ) order by upper(veigclinome), veigplaca");
+    const QList<QStringList> dentro =
+        f->linhas("select veigoid, veigclinome, veigplaca from login_veiculo, veiculo_gerenciadora "
+                  "where logvveioid = veigoid and logvlogoid = 7 order by upper(veigclinome), veigplaca");
+    QCOMPARE(comoFixture(d().getLoginVeiculosFora(7)), fora);
+    QCOMPARE(comoFixture(d().getLoginVeiculosDentro(7)), dentro);
+    QCOMPARE(d().getErro(), QString());
+}
+
+void tst_dados_logins::veiculosSemCadastro_data()
+{
+    QTest::addColumn<Ids>("associados");
+
+    QTest::newRow("sem linhas do login") << Ids{};
+    QTest::newRow("com linhas") << Ids{1, 2};
+    QTest::newRow("com id nulo") << Ids{1, QVariant(QVariant::LongLong)};
+}
+
+// Without the vehicle table both readers fail, whatever the login's rows.
+void tst_dados_logins::veiculosSemCadastro()
+{
+    QFETCH(Ids, associados);
+
+    for (const QVariant& id : associados)
+        f->exec("insert into login_veiculo (logvlogoid, logvveioid) values (7, ?)", {id});
+    f->dropTable("veiculo_gerenciadora");
+    QVERIFY(d().getLoginVeiculosFora(7).isEmpty());
+    QString erro = d().getErro();
+    QVERIFY2(erro.startsWith("Erro ao obter dados na consulta login_veiculo.\nDetalhes: "), qPrintable(erro));
+    QVERIFY(erro.contains("no such table"));
+    QVERIFY(d().getLoginVeiculosDentro(7).isEmpty());
+    erro = d().getErro();
+    QVERIFY2(erro.startsWith("Erro ao obter dados na consulta login_veiculos.\nDetalhes: "), qPrintable(erro));
+    QVERIFY(erro.contains("no such table"));
 }
 
 void tst_dados_logins::relatorios()

@@ -519,6 +519,86 @@ private slots:
         QCOMPARE(mostrados(), QStringList{"Jose Novo"});
     }
 
+    // Emptying the filter shows every row again and keeps the current and selected driver,
+    // hidden meanwhile or not; a filter typed again hides as before.
+    void filtroEsvaziadoGuardaEscolha_data()
+    {
+        QTest::addColumn<QString>("escolhido");
+        QTest::newRow("visível") << QStringLiteral("Ana Jose");
+        QTest::newRow("oculto") << QStringLiteral("Beto");
+    }
+    void filtroEsvaziadoGuardaEscolha()
+    {
+        QFETCH(QString, escolhido);
+        frmCadMotorista cad(nullptr, &conf);
+        auto* lista = campo<QListWidget>(&cad, "lstwMotoristas");
+        auto* nome = campo<QLineEdit>(&cad, "ledFiltroNome");
+        campo<QRadioButton>(&cad, "rbAtivo")->setChecked(true);
+        cad.getListaMotoristasOk({{"1", "josé almeida", "", "0"}, {"2", "Ana Jose", "", "0"}, {"3", "zeca", "", "0"},
+                                  {"4", "Beto", "", "0"}},
+                                 conf.novoComando(316, QVariant(), &cad));
+        const QList<QListWidgetItem*> achados = lista->findItems(escolhido, Qt::MatchExactly);
+        QCOMPARE(achados.size(), 1);
+        lista->setCurrentItem(achados.first());
+        const auto visiveis = [lista] {
+            QStringList r;
+            for (int i = 0; i < lista->count(); ++i)
+                if (!lista->isRowHidden(i))
+                    r << lista->item(i)->text();
+            return r;
+        };
+        nome->setText(QStringLiteral("ana"));
+        QCOMPARE(visiveis(), QStringList{"Ana Jose"});
+        nome->clear();
+        QCOMPARE(visiveis().size(), 4);
+        QCOMPARE(lista->currentItem(), achados.first());
+        QCOMPARE(lista->selectedItems(), achados);
+        nome->setText(QStringLiteral("z"));
+        QCOMPARE(visiveis(), QStringList{"zeca"});
+        nome->setText(QString());
+        QCOMPARE(visiveis().size(), 4);
+    }
+
+    // In the C locale the order is that of the list widget's own sort, texts sharing their start
+    // or being the start of others included; equal texts keep the answer's order, and each item
+    // keeps its id and, a generic driver's, its tooltip.
+    void ordemIdsEDicas_data()
+    {
+        QTest::addColumn<QStringList>("nomes");
+        QTest::newRow("mesmo início") << QStringList{"Ana Paula 20", "Ana Paula 3", "Ana Paula 100", "Ana Beatriz",
+                                                     "Ana", "Ana Paula 20"};
+        QTest::newRow("curtos") << QStringList{"Bo", "B", "Bob", "", "Bobo", "Bo b", "A"};
+        QTest::newRow("prefixos") << QStringList{"Zeca Zeca", "Zeca", "Zec", "Zeca Z", "zeca"};
+        QTest::newRow("fora do plano básico") << QStringList{"\U00010400 B", "\U00010400 A", "\uFFFD", "\uD7FF x",
+                                                             "\U00010400"};
+        QTest::newRow("genéricos e espaços") << QStringList{"  Ana", "Ana", "Ana  ", "Beto"};
+    }
+    void ordemIdsEDicas()
+    {
+        QFETCH(QStringList, nomes);
+        QCOMPARE(QLocale().language(), QLocale::C);
+        QList<QStringList> linhas;
+        QListWidget ordenada;
+        for (int i = 0; i < nomes.size(); ++i) {
+            linhas.append({QString::number(i + 1), nomes.at(i), "", i == 1 ? "1" : "0"});
+            auto* item = new QListWidgetItem(frmCadMotorista::textoItem(linhas.last()));
+            item->setData(Qt::UserRole, linhas.last().at(0));
+            ordenada.addItem(item);
+        }
+        ordenada.sortItems(Qt::AscendingOrder);
+
+        frmCadMotorista cad(nullptr, &conf);
+        campo<QRadioButton>(&cad, "rbAtivo")->setChecked(true);
+        cad.getListaMotoristasOk(linhas, conf.novoComando(316, QVariant(), &cad));
+        auto* lista = campo<QListWidget>(&cad, "lstwMotoristas");
+        QCOMPARE(lista->count(), ordenada.count());
+        for (int i = 0; i < lista->count(); ++i) {
+            QCOMPARE(lista->item(i)->text(), ordenada.item(i)->text());
+            QCOMPARE(lista->item(i)->data(Qt::UserRole).toString(), ordenada.item(i)->data(Qt::UserRole).toString());
+            QCOMPARE(lista->item(i)->toolTip().isEmpty(), lista->item(i)->data(Qt::UserRole).toString() != "2");
+        }
+    }
+
     // Outside the C locale the list is in the order of the user's language, the order
     // QString::localeAwareCompare gives (taken on a thread of its own, whose collation is that
     // of the language set here).

@@ -1,7 +1,10 @@
 // The bulk driver embark window as it opens from the menu: every visible column shows its
 // header whole, the vehicle table shows all its columns, the natural size holds every column
-// of both tables, and the window opens at that size as far as the screen allows.
+// of both tables, and the window opens at that size as far as the screen allows. A one-line
+// result coming and going leaves the tables where they are.
 #include <QHeaderView>
+#include <QLabel>
+#include <QAbstractButton>
 #include <QScreen>
 #include <QTableWidget>
 #include <QtTest>
@@ -138,6 +141,38 @@ private slots:
         janela.show();
         janela.getMotoristasOk(conf.novoComando(317, QVariant(), &janela), {motorista(1, QStringLiteral("Ana"))});
         QCOMPARE(janela.size(), escolhido);
+    }
+
+    // Each batch empties the result line and its first acknowledgement fills it: neither may
+    // move the tables (a relayout of the vehicle table places every row's report button again).
+    void linhaDeResultadoNaoMoveTabelas()
+    {
+        cliConf conf;
+        conf.iniciarBd();
+        conf.permissaoVisualizacao = BIT_EMBARQUE;
+        frmEmbarqueMultiplosMotoristas janela(nullptr, &conf);
+        janela.show();
+        janela.getMotoristasOk(conf.novoComando(317, QVariant(), &janela), {motorista(1, QStringLiteral("Ana"))});
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QCoreApplication::sendPostedEvents();
+        const auto geometrias = [&janela] {
+            QList<QRect> g;
+            for (QTableWidget* t : tabelas(&janela))
+                g << t->geometry();
+            return g;
+        };
+        const QList<QRect> antes = geometrias();
+        auto* rotulo = janela.findChild<QLabel*>(QStringLiteral("label_alert"));
+
+        janela.comandoAceitoEmbarqueMotoristaMultiplo(180, 0, 0);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!rotulo->text().isEmpty());
+        QCOMPARE(geometrias(), antes);
+
+        janela.findChild<QAbstractButton*>(QStringLiteral("btnLimpar"))->click();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(rotulo->text().isEmpty());
+        QCOMPARE(geometrias(), antes);
     }
 };
 

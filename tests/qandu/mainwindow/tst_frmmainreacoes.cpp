@@ -647,6 +647,10 @@ private slots:
         dadosVeiculo v = veiculo(40, 0, 0);
         j.conf.insVeiculo(v);
         t->insVeiculo(v);
+        // A vehicle without occurrences beside it.
+        dadosVeiculo outro = veiculo(41, 0, 0);
+        j.conf.insVeiculo(outro);
+        t->insVeiculo(outro);
         t->setSortingEnabled(true);
         const bool zero = video == QLatin1String("0");
         if (!zero) {
@@ -665,6 +669,12 @@ private slots:
         QCOMPARE(c->data(Qt::UserRole + 1).toInt(), zero ? 0 : status);
         QCOMPARE(!c->icon().isNull(), icone);
         QVERIFY(t->isSortingEnabled());
+        // Its cell stays empty.
+        const CelulaMonitor* semVideo = t->item(t->linhaDoVeiculo(41), t->coluna(tabelaMonitor::COL_VIDEO));
+        QVERIFY(semVideo);
+        QVERIFY(semVideo->text().isEmpty() && semVideo->toolTip().isEmpty() && semVideo->icon().isNull());
+        QVERIFY(semVideo->data(Qt::UserRole).toString().isEmpty());
+        QCOMPARE(semVideo->data(Qt::UserRole + 1).toInt(), 0);
     }
 };
 

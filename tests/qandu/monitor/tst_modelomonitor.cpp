@@ -109,6 +109,35 @@ private slots:
         QVERIFY(!m.item(0, 0));
     }
 
+    // Every cell of rows over several blocks keeps its own contents, also after rows of
+    // the middle of the order are removed and their places lent to new rows.
+    void celulasDeCadaLinhaEColuna()
+    {
+        modeloMonitor m;
+        m.setTitulos(titulos(5));
+        m.setTotal(140);
+        auto texto = [](int r, int c) { return QStringLiteral("%1/%2").arg(r).arg(c); };
+        for (int r = 0; r < 140; ++r)
+            for (int c = 0; c < 5; ++c)
+                if ((r + c) % 3 != 0)
+                    m.celula(r, c)->setText(texto(r, c));
+        for (int r = 100; r >= 40; r -= 2)
+            m.removerLinha(r);
+        m.setTotal(m.total() + 31);
+        QStringList erros;
+        for (int r = 0; r < m.total(); ++r) {
+            // Row r stands for the original row o; the last 31 rows are new.
+            const int o = r >= 109 ? -1 : (r < 40 ? r : (r < 70 ? 41 + 2 * (r - 40) : r + 31));
+            for (int c = 0; c < 5; ++c) {
+                const CelulaMonitor* i = m.item(r, c);
+                const bool esperada = o >= 0 && (o + c) % 3 != 0;
+                if (esperada != (i != nullptr) || (i && i->text() != texto(o, c)))
+                    erros << QStringLiteral("%1,%2").arg(r).arg(c);
+            }
+        }
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.mid(0, 10).join(QLatin1Char(' '))));
+    }
+
     // A deferred row's writer runs once, at the first read or write of one of its columns
     // (cells, view data, a sort by it), with the row's index at that moment; other
     // columns, a dropped writer and a removed row never run it; a later deferral replaces
@@ -168,10 +197,10 @@ private slots:
         QCOMPARE(escritas, (QStringList{"a@0", "c@0", "b@1", "d@3"}));
     }
 
-    // A cell made present and empty reads as an empty built cell: an item, no text, the
-    // row's background, after texts (before them in descending order) and before rows
-    // without it. Marking a cell that holds a text leaves it; a removed row's place comes
-    // back without it.
+    // A cell made present and empty (alone or with others of its row) reads as an empty
+    // built cell: an item, no text, the row's background, after texts (before them in
+    // descending order) and before rows without it. Marking a cell that holds a text
+    // leaves it; a removed row's place comes back without it.
     void celulaVazia_data()
     {
         QTest::addColumn<int>("estado");
@@ -182,6 +211,7 @@ private slots:
         QTest::newRow("vazia") << 1 << true << 2 << 0;
         QTest::newRow("feita sem texto") << 2 << true << 2 << 0;
         QTest::newRow("texto marcado vazio") << 3 << true << 1 << 1;
+        QTest::newRow("vazias de uma linha") << 4 << true << 2 << 0;
     }
 
     void celulaVazia()
@@ -204,13 +234,19 @@ private slots:
             m.celula(3, 1)->setText(QStringLiteral("b"));
             m.celulaVazia(3, 1);
         }
+        if (estado == 4) {
+            // Columns outside the table are passed over.
+            const int colunas[3] = {-1, 1, 3};
+            m.celulasVazias(3, colunas, 3);
+        }
+        const bool escrita = estado == 2 || estado == 3;
         // Only a cell something was written to counts as written; reading the view's data
         // builds nothing.
-        QCOMPARE(m.celulaEscrita(3, 1) != nullptr, estado >= 2);
+        QCOMPARE(m.celulaEscrita(3, 1) != nullptr, escrita);
         const QBrush vermelho(Qt::red, Qt::SolidPattern);
         m.setFundoLinha(3, vermelho);
         QCOMPARE(m.index(3, 1).data(Qt::BackgroundRole).isValid(), presente);
-        QCOMPARE(m.celulaEscrita(3, 1) != nullptr, estado >= 2);
+        QCOMPARE(m.celulaEscrita(3, 1) != nullptr, escrita);
         if (presente)
             QCOMPARE(qvariant_cast<QBrush>(m.index(3, 1).data(Qt::BackgroundRole)), vermelho);
         QCOMPARE(m.index(3, 1).data().toString(), estado == 3 ? QStringLiteral("b") : QString());

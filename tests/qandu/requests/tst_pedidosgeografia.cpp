@@ -413,6 +413,34 @@ private slots:
         QCOMPARE(paraHex(ultimo.mid(512, 4)), paraHex(hex("1F 4E 00 00")));
     }
 
+    // A long route is never held whole by the socket: its records are made as the
+    // connection takes the bytes before them, and a request sent meanwhile goes out
+    // after the last of them.
+    void rotaGrandeFeitaAosPoucos()
+    {
+        Ligacao l;
+        QVERIFY(l.conectar());
+        QList<ponto> lista;
+        for (int i = 0; i < 20000; ++i)
+            lista << pt(i * 0.001, -i * 0.001, QString(), uint32_t(i));
+        l.cliente->inserirRota2(nullptr, "Grande", 10, lista, false);
+        const qint64 noSocket = l.cliente->QTcpSocket::bytesToWrite();
+        QVERIFY2(noSocket <= 2 * 1024 * 1024, QByteArray::number(noSocket).constData());
+        l.cliente->excluirRota(nullptr, 9);
+        const int quadro = 5 + 1 + 9 + 7 + 4 + 7;
+        const int total = quadro + 20000 * 532 + 13;
+        QVERIFY(l.cliente->bytesToWrite() > 0);
+        QVERIFY(l.srv.esperarBytes(total, 30000));
+        const QByteArray r = l.srv.colher(50);
+        QCOMPARE(r.size(), total);
+        QCOMPARE(l.cliente->bytesToWrite(), qint64(0));
+        QCOMPARE(paraHex(r.mid(quadro - 4, 4)), paraHex(hex("80 5A A2 00")));   // 10,640,000
+        const QByteArray ultimo = r.mid(total - 13 - 532, 532);
+        QCOMPARE(ultimo.left(512), QByteArray(512, '\0'));
+        QCOMPARE(paraHex(ultimo.mid(512, 4)), paraHex(hex("1F 4E 00 00")));   // 19,999
+        QCOMPARE(paraHex(r.right(13)), paraHex(hex("43 19 00 01 00 01 00 04 00 09 00 00 00")));
+    }
+
     // Records of 130 points each whole and in order, across the writes that carry them:
     // a text cut at 512 bytes never runs into the next record.
     void registrosSeguidos_data()

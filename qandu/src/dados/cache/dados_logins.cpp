@@ -5,6 +5,7 @@
 #include "cache/dados.h"
 
 #include "cache/dados_parametros.h"
+#include "cache/dados_preparada.h"
 #include "core/sdebug.h"
 
 #include <QSqlError>
@@ -201,28 +202,59 @@ QList<QStringList> dados::getLogins()
     return linhas;
 }
 
+namespace {
+
+// The rows of a statement with the login id bound, its columns as texts, stepped on the
+// connection's own handle (the driver keeps no copy of the rows); false with the error.
+bool linhasDoLogin(const QSqlDatabase& db, const QString& sql, uint32_t logoid, QList<QStringList>& linhas,
+                   QSqlError& erro)
+{
+    dadosPreparada q;
+    if (!q.preparar(db, sql)) {
+        erro = q.erro();
+        return false;
+    }
+    q.inteiro(1, logoid);
+    while (q.proximaLinha())
+        linhas.append(QStringList{q.valor(0).toString(), q.valor(1).toString(), q.valor(2).toString()});
+    if (q.erro().isValid()) {
+        erro = q.erro();
+        linhas.clear();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QList<QStringList> dados::getLoginVeiculosFora(uint32_t logoid)
 {
-    QSqlQuery q(db);
-    if (!executar(q,
-                  QStringLiteral("select veigoid, veigclinome, veigplaca from veiculo_gerenciadora "
-                                 "where veigoid not in (select logvveioid from login_veiculo where logvlogoid = :logvlogoid ) "
-                                 "order by upper(veigclinome), veigplaca"),
-                  {{":logvlogoid", u32(logoid)}}))
-        DADOS_ERRO_LEITURA(tr("Erro ao obter dados na consulta login_veiculo.\nDetalhes: "), q);
-    return linhasDeTexto(q, {"veigoid", "veigclinome", "veigplaca"});
+    QList<QStringList> linhas;
+    QSqlError falha;
+    if (!linhasDoLogin(db,
+                       QStringLiteral("select veigoid, veigclinome, veigplaca from veiculo_gerenciadora "
+                                      "where veigoid not in (select logvveioid from login_veiculo where logvlogoid = :logvlogoid ) "
+                                      "order by upper(veigclinome), veigplaca"),
+                       logoid, linhas, falha)) {
+        anexarErro(tr("Erro ao obter dados na consulta login_veiculo.\nDetalhes: "), falha);
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+    return linhas;
 }
 
 QList<QStringList> dados::getLoginVeiculosDentro(uint32_t logoid)
 {
-    QSqlQuery q(db);
-    if (!executar(q,
-                  QStringLiteral("select veigoid, veigclinome, veigplaca from login_veiculo, veiculo_gerenciadora "
-                                 "where logvveioid = veigoid and logvlogoid = :logvlogoid "
-                                 "order by upper(veigclinome), veigplaca"),
-                  {{":logvlogoid", u32(logoid)}}))
-        DADOS_ERRO_LEITURA(tr("Erro ao obter dados na consulta login_veiculos.\nDetalhes: "), q);
-    return linhasDeTexto(q, {"veigoid", "veigclinome", "veigplaca"});
+    QList<QStringList> linhas;
+    QSqlError falha;
+    if (!linhasDoLogin(db,
+                       QStringLiteral("select veigoid, veigclinome, veigplaca from login_veiculo, veiculo_gerenciadora "
+                                      "where logvveioid = veigoid and logvlogoid = :logvlogoid "
+                                      "order by upper(veigclinome), veigplaca"),
+                       logoid, linhas, falha)) {
+        anexarErro(tr("Erro ao obter dados na consulta login_veiculos.\nDetalhes: "), falha);
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+    return linhas;
 }
 
 QList<QStringList> dados::getRelatorios()

@@ -52,6 +52,7 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmd, int32_t tipo
     connect(timerPrazo, &QTimer::timeout, this, &tcpClient::prazoEsgotado);
 
     connect(this, &QIODevice::readyRead, this, &tcpClient::receberPacote);
+    connect(this, &QIODevice::bytesWritten, this, &tcpClient::continuarEscritas);
     connect(this, &QAbstractSocket::errorOccurred, this, &tcpClient::displayError);
     connect(this, &QAbstractSocket::disconnected, this, &tcpClient::conexaoEncerrada);
     connect(this, &QAbstractSocket::stateChanged, this, &tcpClient::status);
@@ -179,7 +180,31 @@ qint64 tcpClient::enviar(const void* dados, qint64 tamanho)
         return 0;
     if (!isOpen())
         return -1;
+    if (!escritasPendentes.isEmpty()) {
+        EscritaPendente e;
+        e.bytes = QByteArray(static_cast<const char*>(dados), int(tamanho));
+        escritasPendentes.append(e);
+        bytesPendentes += tamanho;
+        return tamanho;
+    }
     return write(static_cast<const char*>(dados), tamanho);
+}
+
+qint64 tcpClient::bytesToWrite() const
+{
+    return QTcpSocket::bytesToWrite() + bytesPendentes;
+}
+
+void tcpClient::close()
+{
+    descartarEscritas();
+    QTcpSocket::close();
+}
+
+void tcpClient::descartarEscritas()
+{
+    escritasPendentes.clear();
+    bytesPendentes = 0;
 }
 
 void tcpClient::keepAlive(QObject* solicitante)
@@ -370,6 +395,7 @@ void tcpClient::decodificarResto()
 
 void tcpClient::conexaoEncerrada()
 {
+    descartarEscritas();
     // Whole frames still held are decoded, then what is left of the last one.
     if (!recebendo && posEntrada < entrada.size() + QTcpSocket::bytesAvailable())
         QMetaObject::invokeMethod(this, &tcpClient::receberPacote, Qt::QueuedConnection);

@@ -91,7 +91,12 @@ public:
     // being read (never from inside that read).
     void encerrarEExcluir();
     void login(QString usuario, QString login, QString senha, QTimeZone fuso);
+    // Writes, or keeps the bytes behind route records not yet made (see
+    // escreverRegistrosRota); the number of bytes taken, or -1 when closed.
     qint64 enviar(const void* dados, qint64 tamanho);
+    // Bytes not yet on the wire, the route records still to be made included.
+    qint64 bytesToWrite() const override;
+    void close() override;
     void erroComando(uint16_t codigo);
 
     // Wait for the rest of a frame (PRAZO_QUADRO; the setting "janConfig/prazoQuadro" in
@@ -545,7 +550,11 @@ private:
     // Records after a frame: they go out only when the whole frame did (ticket >= 0 and
     // every byte written); any failed or short write drops the connection.
     bool quadroInteiro(uint16_t codigo, int ticket, qint64 escritos, qint64 tamanho);
+    // Route records are made as the socket takes the bytes before them, so a long route
+    // never sits whole in memory; what is written meanwhile waits behind them.
     void escreverRegistrosRota(uint16_t codigo, const QList<ponto>& lstPontos);
+    void continuarEscritas();
+    void descartarEscritas();
     void escreverIds(uint16_t codigo, const QList<uint32_t>& ids);
     // The bytes of an array buffer as the packer's 'x' value.
     static const uint8_t* bytesDe(const QByteArray& b) { return reinterpret_cast<const uint8_t*>(b.constData()); }
@@ -801,6 +810,18 @@ private:
     int prazoQuadro = PRAZO_QUADRO;
     // Requests sent on this connection and not yet answered: ticket -> code.
     QHash<uint16_t, uint16_t> pendentes;
+    // Writes waiting behind route records: records from `proximo` on, or plain bytes.
+    struct EscritaPendente
+    {
+        uint16_t codigo = 0;
+        QList<ponto> pontos;
+        int proximo = 0;
+        QByteArray bytes;
+    };
+    QList<EscritaPendente> escritasPendentes;
+    qint64 bytesPendentes = 0;
+    QByteArray blocoRegistros;
+    bool escrevendoPendentes = false;
     quint64 quadrosDescartados = 0;
     quint64 eventosDescartados = 0;
     std::function<QDateTime()> relogio;

@@ -34,30 +34,68 @@ bool tcpClient::quadroInteiro(uint16_t codigo, int ticket, qint64 escritos, qint
     return ticket >= 0 && escritaCompleta(codigo, escritos, tamanho);
 }
 
-// The records go out in blocks of whole records (about 32 kB), one write each, built in
-// one buffer.
 void tcpClient::escreverRegistrosRota(uint16_t codigo, const QList<ponto>& lstPontos)
 {
-    const int registrosPorBloco = 60;
-    QByteArray bloco;
-    for (int inicio = 0; inicio < lstPontos.size(); inicio += registrosPorBloco) {
-        const int n = std::min(registrosPorBloco, lstPontos.size() - inicio);
-        bloco.fill('\0', n * int(TAM_REGISTRO_ROTA));
-        char* r = bloco.data();
-        for (int i = inicio; i < inicio + n; ++i, r += TAM_REGISTRO_ROTA) {
-            const ponto& p = lstPontos.at(i);
-            if (!p.descricao.isEmpty()) {
-                const QByteArray t = p.descricao.toLatin1();
-                std::memcpy(r, t.constData(), static_cast<size_t>(std::min(t.size(), TAM_TEXTO_REGISTRO)));
+    if (lstPontos.isEmpty())
+        return;
+    EscritaPendente e;
+    e.codigo = codigo;
+    e.pontos = lstPontos;
+    escritasPendentes.append(e);
+    bytesPendentes += qint64(lstPontos.size()) * TAM_REGISTRO_ROTA;
+    continuarEscritas();
+}
+
+// The records go out in blocks of whole records (under 128 kB), one write each, made in
+// one buffer while the socket holds less than LIMITE bytes, and are handed to the system
+// at once; the rest when the socket has taken them.
+void tcpClient::continuarEscritas()
+{
+    const qint64 LIMITE = 1 << 20;
+    const int registrosPorBloco = 240;
+    if (escrevendoPendentes)
+        return;
+    escrevendoPendentes = true;
+    while (!escritasPendentes.isEmpty()) {
+        while (!escritasPendentes.isEmpty() && QTcpSocket::bytesToWrite() < LIMITE) {
+            EscritaPendente& e = escritasPendentes.first();
+            if (e.pontos.isEmpty()) {
+                const QByteArray bytes = e.bytes;
+                escritasPendentes.removeFirst();
+                bytesPendentes -= bytes.size();
+                if (write(bytes) != bytes.size()) {
+                    abort();
+                    descartarEscritas();
+                }
+                continue;
             }
-            const uint32_t raio = p.raio;
-            std::memcpy(r + TAM_TEXTO_REGISTRO, &raio, sizeof(raio));
-            std::memcpy(r + TAM_TEXTO_REGISTRO + 4, &p.x, sizeof(double));
-            std::memcpy(r + TAM_TEXTO_REGISTRO + 12, &p.y, sizeof(double));
+            const int n = std::min(registrosPorBloco, e.pontos.size() - e.proximo);
+            blocoRegistros.fill('\0', n * int(TAM_REGISTRO_ROTA));
+            char* r = blocoRegistros.data();
+            for (int i = e.proximo; i < e.proximo + n; ++i, r += TAM_REGISTRO_ROTA) {
+                const ponto& p = e.pontos.at(i);
+                if (!p.descricao.isEmpty()) {
+                    const QByteArray t = p.descricao.toLatin1();
+                    std::memcpy(r, t.constData(), static_cast<size_t>(std::min(t.size(), TAM_TEXTO_REGISTRO)));
+                }
+                const uint32_t raio = p.raio;
+                std::memcpy(r + TAM_TEXTO_REGISTRO, &raio, sizeof(raio));
+                std::memcpy(r + TAM_TEXTO_REGISTRO + 4, &p.x, sizeof(double));
+                std::memcpy(r + TAM_TEXTO_REGISTRO + 12, &p.y, sizeof(double));
+            }
+            const uint16_t codigo = e.codigo;
+            e.proximo += n;
+            bytesPendentes -= blocoRegistros.size();
+            if (e.proximo >= e.pontos.size())
+                escritasPendentes.removeFirst();
+            if (!escritaCompleta(codigo, write(blocoRegistros), blocoRegistros.size()))
+                descartarEscritas();
         }
-        if (!escritaCompleta(codigo, enviar(bloco.constData(), bloco.size()), bloco.size()))
-            return;
+        // Until the system takes no more.
+        if (!flush())
+            break;
     }
+    escrevendoPendentes = false;
 }
 
 void tcpClient::inserirRota(QObject* solicitante, QString rotnome, uint32_t rotraio, QList<ponto> lstPontos)

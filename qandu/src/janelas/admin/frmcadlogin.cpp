@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringBuilder>
 #include <QTimer>
 
 #include "admin/frmcadlogindetalhe.h"
@@ -154,11 +155,13 @@ void frmCadLogin::getAssociacaoLoginVeiculoOk(uint16_t nrTicket, uint32_t logoid
     lstwVeicNaoPerm->clear();
     lstwVeicPerm->clear();
     listaVeicNaoPerm.clear();
-    const auto encher = [](QListWidget* lista, listapares::Pares& pares, const QList<QStringList>& linhas) {
+    const auto encher = [](QListWidget* lista, listapares::Pares& pares, QList<QStringList> linhas) {
         pares.reserve(linhas.size());
-        for (const QStringList& l : linhas)
+        for (const QStringList& l : qAsConst(linhas))
             if (l.size() >= 3)
-                pares << Par(l.at(0).toUInt(), l.at(2) + QStringLiteral(" - ") + l.at(1));
+                pares << Par(l.at(0).toUInt(), l.at(2) % QLatin1String(" - ") % l.at(1));
+        // The rows go before the entries are made.
+        linhas = QList<QStringList>();
         listapares::adicionarTodos(lista, pares, true);
     };
     encher(lstwVeicNaoPerm, listaVeicNaoPerm, conf->getLoginVeiculosFora(logoid));

@@ -1,7 +1,6 @@
 #include "admin/listapares.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QVector>
@@ -97,24 +96,40 @@ void filtrar(QListWidget* lista, const QString& texto)
     lista->setUpdatesEnabled(true);
 }
 
+namespace {
+
+// Removes from pares, in place, the first pair equal to each pair of [inicio, fim). The
+// removed pairs are looked up in a sorted copy of their addresses, each used once.
+template <typename Iterador>
+void removerPrimeirosDe(Pares& pares, Iterador inicio, Iterador fim)
+{
+    if (inicio == fim)
+        return;
+    QVector<const Par*> removidos;
+    for (Iterador i = inicio; i != fim; ++i)
+        removidos << &*i;
+    const auto menor = [](const Par* a, const Par* b) { return *a < *b; };
+    std::sort(removidos.begin(), removidos.end(), menor);
+    QVector<bool> usado(removidos.size(), false);
+    const auto resto = std::remove_if(pares.begin(), pares.end(), [&](const Par& p) {
+        auto it = std::lower_bound(removidos.cbegin(), removidos.cend(), &p, menor);
+        for (; it != removidos.cend() && **it == p; ++it) {
+            bool& u = usado[int(it - removidos.cbegin())];
+            if (!u) {
+                u = true;
+                return true;
+            }
+        }
+        return false;
+    });
+    pares.erase(resto, pares.end());
+}
+
+} // namespace
+
 void removerPrimeiros(Pares& pares, const Pares& removidos)
 {
-    if (removidos.isEmpty())
-        return;
-    QHash<Par, int> faltam;
-    for (const Par& p : removidos)
-        ++faltam[p];
-    Pares restantes;
-    restantes.reserve(pares.size());
-    for (const Par& p : qAsConst(pares)) {
-        auto it = faltam.find(p);
-        if (it != faltam.end() && it.value() > 0) {
-            --it.value();
-            continue;
-        }
-        restantes << p;
-    }
-    pares = restantes;
+    removerPrimeirosDe(pares, removidos.cbegin(), removidos.cend());
 }
 
 int mover(QListWidget* de, QListWidget* para, Pares& paresDe, Pares& paresPara)
@@ -125,19 +140,22 @@ int mover(QListWidget* de, QListWidget* para, Pares& paresDe, Pares& paresPara)
         return 0;
     de->setUpdatesEnabled(false);
     para->setUpdatesEnabled(false);
-    Pares movidos;
+    // The moved pairs go straight to the end of paresPara.
+    const int antes = paresPara.size();
     QStringList textos;
     QVector<QVariant> dados;
     QVector<int> linhas;
-    movidos.reserve(selecionados.size());
+    paresPara.reserve(antes + selecionados.size());
     textos.reserve(selecionados.size());
     dados.reserve(selecionados.size());
     linhas.reserve(selecionados.size());
     for (const QModelIndex& i : selecionados) {
         const QListWidgetItem* item = de->item(i.row());
-        movidos << Par(idDe(item), item->text());
-        textos << item->text();
-        dados << item->data(Qt::UserRole);
+        const QString texto = item->text();
+        const QVariant dado = item->data(Qt::UserRole);
+        paresPara << Par(dado.toUInt(), texto);
+        textos << texto;
+        dados << dado;
         linhas << i.row();
     }
     de->clearSelection();
@@ -151,11 +169,10 @@ int mover(QListWidget* de, QListWidget* para, Pares& paresDe, Pares& paresPara)
         fim = inicio - 1;
     }
     acrescentar(para, textos, [&dados](int i) { return dados.at(i); });
-    paresPara += movidos;
-    removerPrimeiros(paresDe, movidos);
+    removerPrimeirosDe(paresDe, paresPara.cbegin() + antes, paresPara.cend());
     de->setUpdatesEnabled(true);
     para->setUpdatesEnabled(true);
-    return movidos.size();
+    return paresPara.size() - antes;
 }
 
 } // namespace listapares

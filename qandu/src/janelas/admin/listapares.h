@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVector>
 #include <cstdint>
 
 class QListWidget;
@@ -16,7 +17,8 @@ class QListWidgetItem;
 namespace listapares {
 
 using Par = QPair<uint32_t, QString>;
-using Pares = QList<Par>;
+// Kept in place, one block for the whole list.
+using Pares = QVector<Par>;
 
 // The id an entry carries as its user-role data (0 without one).
 uint32_t idDe(const QListWidgetItem* item);

@@ -4,6 +4,7 @@
 #include <QCollator>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringView>
 
 #include <algorithm>
 #include <numeric>
@@ -22,6 +23,35 @@ constexpr int BIT_CADASTRO_MOTORISTA = 21;
 uint8_t codigoDe(const QString& texto)
 {
     return texto.isEmpty() ? 0 : static_cast<uint8_t>(texto.at(0).toLatin1());
+}
+
+// Whether a row of the list answer is a generic driver's: its index 3 is a number other
+// than 0 ("0" and "1" read without the number parser).
+bool ehGenerico(const QStringList& linha)
+{
+    if (linha.size() <= 3)
+        return false;
+    const QString& g = linha.at(3);
+    if (g.size() == 1 && g.at(0) >= QLatin1Char('0') && g.at(0) <= QLatin1Char('9'))
+        return g.at(0) != QLatin1Char('0');
+    return g.toUInt() != 0;
+}
+
+// The item text of a name: simplified only when it needs it, "*" before a generic driver's.
+QString textoDoNome(QString nome, bool generico)
+{
+    // Most names are already simple: they are kept, not copied.
+    const ushort* c = nome.utf16();
+    const int n = nome.size();
+    for (int i = 0; i < n; ++i) {
+        if (c[i] > ' ' && c[i] < 0x7f)
+            continue;
+        if (QChar::isSpace(c[i]) && (c[i] != ' ' || i == 0 || i == n - 1 || QChar::isSpace(c[i + 1]))) {
+            nome = nome.simplified();
+            break;
+        }
+    }
+    return generico ? QStringLiteral("*") + nome : nome;
 }
 
 // A code unit folded as QString's case-insensitive comparisons fold it: a low surrogate
@@ -70,7 +100,17 @@ QVector<int> ordemDaLista(int n, Texto texto)
     std::iota(ordem.begin(), ordem.end(), 0);
     const QCollator collator;
     if (collator.locale().language() == QLocale::C) {
-        std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) { return texto(a).compare(texto(b)) < 0; });
+        // The texts side by side in one buffer: the comparisons read near each other.
+        std::vector<int> inicio(size_t(n) + 1, 0);
+        for (int i = 0; i < n; ++i)
+            inicio[size_t(i) + 1] = inicio[size_t(i)] + texto(i).size();
+        std::vector<QChar> unidades(static_cast<size_t>(inicio.back()));
+        for (int i = 0; i < n; ++i)
+            std::copy_n(texto(i).constData(), texto(i).size(), unidades.begin() + inicio[size_t(i)]);
+        const auto vista = [&](int i) {
+            return QStringView(unidades.data() + inicio[size_t(i)], inicio[size_t(i) + 1] - inicio[size_t(i)]);
+        };
+        std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) { return vista(a).compare(vista(b)) < 0; });
         return ordem;
     }
     std::vector<QCollatorSortKey> chaves;
@@ -151,20 +191,7 @@ void frmCadMotorista::hideEvent(QHideEvent* evento)
 
 QString frmCadMotorista::textoItem(const QStringList& linha)
 {
-    // Most names are already simple: they are kept, not copied.
-    QString nome = linha.value(1);
-    const bool generico = linha.size() > 3 && linha.at(3).toUInt() != 0;
-    const ushort* c = nome.utf16();
-    const int n = nome.size();
-    for (int i = 0; i < n; ++i) {
-        if (c[i] > ' ' && c[i] < 0x7f)
-            continue;
-        if (QChar::isSpace(c[i]) && (c[i] != ' ' || i == 0 || i == n - 1 || QChar::isSpace(c[i + 1]))) {
-            nome = nome.simplified();
-            break;
-        }
-    }
-    return generico ? QStringLiteral("*") + nome : nome;
+    return textoDoNome(linha.value(1), ehGenerico(linha));
 }
 
 bool frmCadMotorista::passaFiltro(const QString& texto, const QString& filtro)
@@ -209,10 +236,12 @@ void frmCadMotorista::getListaMotoristasOk(QList<QStringList> lstRetorno, uint16
     linhasFiltro.clear();
     const bool inativos = rbInativo->isChecked();
     const bool ativos = rbAtivo->isChecked();
+    // What the items need of each row, taken in the answer's order.
     struct Entrada
     {
         QString texto;
-        const QStringList* linha;
+        QString id;
+        bool generico;
     };
     QVector<Entrada> entradas;
     entradas.reserve(lstRetorno.size());
@@ -220,7 +249,8 @@ void frmCadMotorista::getListaMotoristasOk(QList<QStringList> lstRetorno, uint16
         const bool inativo = linha.size() > 2 && !linha.at(2).isEmpty();
         if (!(inativos && inativo) && !(ativos && !inativo))
             continue;
-        entradas.append({textoItem(linha), &linha});
+        const bool generico = ehGenerico(linha);
+        entradas.append({textoDoNome(linha.value(1), generico), linha.value(0), generico});
     }
     // Ordered as the list's own ascending sort orders its texts, then added in one step.
     const QVector<int> ordem =
@@ -237,12 +267,13 @@ void frmCadMotorista::getListaMotoristasOk(QList<QStringList> lstRetorno, uint16
     // before joining the list).
     QAbstractItemModel* modelo = lstwMotoristas->model();
     const bool bloqueado = modelo->blockSignals(true);
+    const QString dica = tr("Motorista Genérico");
     for (int i = 0; i < ordem.size(); ++i) {
-        const QStringList& linha = *entradas.at(ordem.at(i)).linha;
+        const Entrada& e = entradas.at(ordem.at(i));
         QListWidgetItem* item = lstwMotoristas->item(i);
-        item->setData(Qt::UserRole, linha.value(0));
-        if (linha.size() > 3 && linha.at(3).toUInt() != 0)
-            item->setToolTip(tr("Motorista Genérico"));
+        item->setData(Qt::UserRole, e.id);
+        if (e.generico)
+            item->setToolTip(dica);
     }
     modelo->blockSignals(bloqueado);
     lstwMotoristas->setUpdatesEnabled(true);
@@ -259,15 +290,27 @@ void frmCadMotorista::on_ledFiltroNome_textChanged(const QString& arg1)
             linhasFiltro[i] = LinhaFiltro(lstwMotoristas->item(i)->text(), lstwMotoristas->isRowHidden(i));
     }
     const QVector<uint> filtro = dobrar(arg1);
-    const uint primeira = filtro.isEmpty() ? 0 : filtro.first();
-    const uint ultima = filtro.isEmpty() ? 0 : filtro.last();
+    if (filtro.isEmpty()) {
+        // Every row shows again: the view drops all its hidden marks at once (setting its root
+        // again keeps the current and selected items), not row by row.
+        bool algumaOculta = false;
+        for (LinhaFiltro& l : linhasFiltro) {
+            algumaOculta = algumaOculta || l.oculta;
+            l.oculta = false;
+        }
+        if (algumaOculta)
+            lstwMotoristas->setRootIndex(lstwMotoristas->rootIndex());
+        return;
+    }
+    const uint primeira = filtro.first();
+    const uint ultima = filtro.last();
     // Only the rows whose state changes are touched, with one repaint at the end.
     lstwMotoristas->setUpdatesEnabled(false);
     for (int i = 0; i < n; ++i) {
         LinhaFiltro& l = linhasFiltro[i];
         // A text that neither starts nor ends with the filter's ends is not read.
-        const bool passa = (filtro.isEmpty() || l.conferir || l.primeira == primeira || l.ultima == ultima)
-                           && passaDobrado(l.texto, filtro);
+        const bool passa =
+            (l.conferir || l.primeira == primeira || l.ultima == ultima) && passaDobrado(l.texto, filtro);
         if (l.oculta == passa) {
             l.oculta = !passa;
             lstwMotoristas->setRowHidden(i, l.oculta);

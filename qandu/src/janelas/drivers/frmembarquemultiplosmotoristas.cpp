@@ -40,6 +40,8 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, 
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     connect(conf, &cliConf::closeLoadScreen, this, &frmEmbarqueMultiplosMotoristas::closeLoadScreen);
     prepararTabelas();
+    // Emptied and refilled at every batch: a line kept for it spares the window a relayout.
+    ui->label_alert->setMinimumHeight(ui->label_alert->sizeHint().height());
     ui->label_alert->setText(QString());
     telaCarregando = new QSplashScreen(QPixmap(QStringLiteral(":main/imagens/loading.png")));
 }

@@ -110,6 +110,8 @@ private:
     int ultimoTipo = NENHUM;
     QSplashScreen* telaCarregando = nullptr;
     QStringList resultados;
+    // Success, not-removed and failure lines of the result, translated at the first answer.
+    QStringList linhasDoResultado;
     QDate dataReferencia;
     bool tamanhoAjustado = false;
 

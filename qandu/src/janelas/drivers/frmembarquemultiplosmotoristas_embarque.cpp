@@ -1,4 +1,5 @@
 // Embark and disembark batches of the bulk driver embark window, and their answers.
+#include <QItemSelectionModel>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -20,35 +21,39 @@ enum { ENVIADO = 0, ENVIADO_SEM_REMOVER = 1, FALHA_LOGIN = 2 };
 const QColor PRETO(0, 0, 0);
 const QColor FALHA(250, 128, 114);
 
-QString linhaSucesso()
+QStringList linhasResultado()
 {
-    return frmEmbarqueMultiplosMotoristas::tr("- Comando enviado com sucesso.");
-}
-QString linhaNaoRemovidos()
-{
-    return frmEmbarqueMultiplosMotoristas::tr("- Existem motoristas que não puderam ser removidos pois foram "
-                                              "embarcados por outro usuário (Consulte o relatório).");
-}
-QString linhaFalha()
-{
-    return QStringLiteral("<font color=\"red\">")
-           + frmEmbarqueMultiplosMotoristas::tr("- Falha no embarque para o(s) veí\u00ADculo(s) marcado(s) em vermelho "
-                                                "- Existe o mesmo login já embarcado por outro usuário (Consulte o "
-                                                "relatório).")
-           + QStringLiteral("</font>");
+    return {frmEmbarqueMultiplosMotoristas::tr("- Comando enviado com sucesso."),
+            frmEmbarqueMultiplosMotoristas::tr("- Existem motoristas que não puderam ser removidos pois foram "
+                                               "embarcados por outro usuário (Consulte o relatório)."),
+            QStringLiteral("<font color=\"red\">")
+                + frmEmbarqueMultiplosMotoristas::tr("- Falha no embarque para o(s) veí\u00ADculo(s) marcado(s) em "
+                                                     "vermelho - Existe o mesmo login já embarcado por outro usuário "
+                                                     "(Consulte o relatório).")
+                + QStringLiteral("</font>")};
 }
 
 } // namespace
 
 QList<uint32_t> frmEmbarqueMultiplosMotoristas::idsSelecionados(const QTableWidget* tabela, int coluna)
 {
+    // The rows whose name cell is selected, in selection order, read from the ranges: a
+    // thousand selected rows are not listed cell by cell.
     QList<uint32_t> ids;
-    for (const QTableWidgetItem* item : tabela->selectedItems()) {
-        if (item->column() != 1)
+    if (tabela->isColumnHidden(1))
+        return ids;
+    const QAbstractItemModel* modelo = tabela->model();
+    for (const QItemSelectionRange& faixa : tabela->selectionModel()->selection()) {
+        if (faixa.left() > 1 || faixa.right() < 1)
             continue;
-        const QTableWidgetItem* celula = tabela->item(item->row(), coluna);
-        if (celula)
-            ids << celula->text().toUInt();
+        for (int linha = faixa.top(); linha <= faixa.bottom(); ++linha) {
+            const Qt::ItemFlags marcas = modelo->index(linha, 1).flags();
+            if (tabela->isRowHidden(linha) || !(marcas & Qt::ItemIsSelectable) || !(marcas & Qt::ItemIsEnabled)
+                || !tabela->item(linha, 1))
+                continue;
+            if (const QTableWidgetItem* celula = tabela->item(linha, coluna))
+                ids << celula->text().toUInt();
+        }
     }
     return ids;
 }
@@ -202,10 +207,16 @@ void frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo(uint
         if (c.solicitante != this)
             return;
     }
+    // Translated once: a batch brings an acknowledgement per vehicle.
+    if (linhasDoResultado.isEmpty())
+        linhasDoResultado = linhasResultado();
+    const QString& linhaSucesso = linhasDoResultado.at(0);
+    const QString& linhaNaoRemovidos = linhasDoResultado.at(1);
+    const QString& linhaFalha = linhasDoResultado.at(2);
     const QString atual = ui->label_alert->text();
-    bool sucesso = atual.contains(linhaSucesso());
-    bool naoRemovidos = atual.contains(linhaNaoRemovidos());
-    bool falha = atual.contains(linhaFalha());
+    bool sucesso = atual.contains(linhaSucesso);
+    bool naoRemovidos = atual.contains(linhaNaoRemovidos);
+    bool falha = atual.contains(linhaFalha);
     sucesso = sucesso || naoRemovidos;
     switch (tipo) {
     case ENVIADO:
@@ -237,11 +248,11 @@ void frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo(uint
     }
     QString texto;
     if (sucesso)
-        texto += linhaSucesso() + QStringLiteral("<br/>");
+        texto += linhaSucesso + QStringLiteral("<br/>");
     if (naoRemovidos)
-        texto += linhaNaoRemovidos() + QStringLiteral("<br/>");
+        texto += linhaNaoRemovidos + QStringLiteral("<br/>");
     if (falha)
-        texto += linhaFalha() + QStringLiteral("<br/>");
+        texto += linhaFalha + QStringLiteral("<br/>");
     // Most acknowledgements of a batch leave the summary as it is.
     if (texto != atual)
         ui->label_alert->setText(texto);

@@ -178,8 +178,20 @@ void frmMain::aplicarIconesVideo()
     vazia.setToolTip(QString());
     vazia.setData(Qt::UserRole, QString());
     vazia.setData(Qt::UserRole + 1, 0);
+    // Rows of the vehicles that have a video: a row with neither a video nor a written
+    // cell keeps its empty cell.
+    QVector<bool> comVideo(tbMonitor->rowCount(), false);
+    for (auto it = videos.constBegin(); it != videos.constEnd(); ++it) {
+        if (it.value().first.isEmpty() || it.value().first == QLatin1String("0"))
+            continue;
+        const int linha = tbMonitor->linhaDoVeiculo(it.key());
+        if (linha >= 0 && linha < comVideo.size())
+            comVideo[linha] = true;
+    }
     tbMonitor->iniciarLote();
     for (int linha = 0; linha < tbMonitor->rowCount(); ++linha) {
+        if (!comVideo.value(linha) && !tbMonitor->celulaEscrita(linha, colVideo))
+            continue;
         // A row without a position yet has no id in its date cell: the plate's holds it.
         uint32_t veioid = 0;
         for (int coluna : {colData, colPlaca}) {

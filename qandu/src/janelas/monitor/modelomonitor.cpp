@@ -143,7 +143,7 @@ struct TrechoLinhas
     int indice = 0;
 };
 
-// Raw places for the cells of LINHAS_POR_BLOCO rows, a column's places side by side. A
+// Raw places for the cells of LINHAS_POR_BLOCO rows, a row's places side by side. A
 // cell is built in its place when first written, so that the many cells a row never
 // fills cost one byte each.
 struct BlocoCelulas
@@ -165,7 +165,7 @@ struct BlocoCelulas
     BlocoCelulas(const BlocoCelulas&) = delete;
     BlocoCelulas& operator=(const BlocoCelulas&) = delete;
 
-    size_t indice(int coluna, int lugar) const { return size_t(coluna) * LINHAS_POR_BLOCO + size_t(lugar); }
+    size_t indice(int coluna, int lugar) const { return size_t(lugar) * colunas + size_t(coluna); }
 
     const size_t colunas;
     const size_t total;
@@ -617,6 +617,21 @@ void modeloMonitor::celulaVazia(int linha, int coluna)
     uint8_t& estado = l->bloco->estados[l->bloco->indice(coluna, l->lugar)];
     if (estado == AUSENTE)
         estado = VAZIA;
+}
+
+void modeloMonitor::celulasVazias(int linha, const int* colunas, int n)
+{
+    if (linha < 0 || linha >= totalLinhas)
+        return;
+    LinhaMonitor* l = linhaEm(linha);
+    for (int k = 0; k < n; ++k) {
+        if (colunas[k] < 0 || colunas[k] >= titulos.size())
+            continue;
+        prepararLinha(l, colunas[k]);
+        uint8_t& estado = l->bloco->estados[l->bloco->indice(colunas[k], l->lugar)];
+        if (estado == AUSENTE)
+            estado = VAZIA;
+    }
 }
 
 void modeloMonitor::setFundoLinha(int linha, const QBrush& fundo)

@@ -38,6 +38,9 @@ public:
     {
         if (exibicao.userType() == QMetaType::QString)
             return *static_cast<const QString*>(exibicao.constData()) == texto;
+        // Nothing written reads as the empty text.
+        if (!exibicao.isValid())
+            return texto.isEmpty();
         return text() == texto;
     }
     void setText(const QString& texto) { setData(Qt::DisplayRole, texto); }
@@ -134,6 +137,8 @@ public:
     bool linhaContem(int linha, const QString& texto) const;
     // Makes a missing cell present and empty, without building it until it is read.
     void celulaVazia(int linha, int coluna);
+    // The same for n columns of one row.
+    void celulasVazias(int linha, const int* colunas, int n);
     // The cell when something was written to it; null when it is missing or present and
     // still empty.
     CelulaMonitor* celulaEscrita(int linha, int coluna) const;

@@ -111,10 +111,13 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
     // Cells that stay empty until a position, a macro or a video fills them.
     modelo->celulaVazia(linha, colunas[COL_VIDEO]);
     if (!admin) {
+        int vazias[19];
+        int m = 0;
         for (int c : std::initializer_list<int>{COL_IGNICAO, COL_BLOQUEIO, COL_SATELITE, COL_MEMORIA,
                                                 COL_PONTO_EMBARCADO, COL_GPS, 26, 27, 28, 29, 30, 31, 32, 33, 34,
                                                 35, 36, 37, COL_MACRO})
-            modelo->celulaVazia(linha, colunas[c]);
+            vazias[m++] = colunas[c];
+        modelo->celulasVazias(linha, vazias, m);
         escrever(celula(linha, colunas[COL_OPERACAO]), vei.getVeioperacao() != 0 ? textos().sim : textos().nao);
         escrever(celula(linha, colunas[COL_ROTA]), vei.getVeirota());
         if (!pontoProximoAntes)
@@ -269,9 +272,11 @@ void tabelaMonitor::adiarPosicao(const dadosVeiculo_posicao& p, int linha)
             adiadas |= uint64_t(1) << colunas[COLUNAS_POSICAO[k]];
     if (colunas[COL_MOTORISTA] < 64)
         adiadas |= uint64_t(1) << colunas[COL_MOTORISTA];
-    modelo->adiar(linha, adiadas, [this, p](int l) {
-        escreverPosicao(p, l, true, nullptr, nullptr);
-        escreverMotoristaPosicao(p, l);
+    // One copy of the position, shared by the writer wherever it is moved.
+    auto posicao = std::make_shared<const dadosVeiculo_posicao>(p);
+    modelo->adiar(linha, adiadas, [this, posicao](int l) {
+        escreverPosicao(*posicao, l, true, nullptr, nullptr);
+        escreverMotoristaPosicao(*posicao, l);
     });
 }
 
