@@ -50,6 +50,29 @@ int larguraDasColunas(const QTableWidget* tabela)
     return soma;
 }
 
+// The window with its own client state, allowed to embark.
+struct Janela
+{
+    struct Conf
+    {
+        Conf()
+        {
+            c.iniciarBd();
+            c.permissaoVisualizacao = BIT_EMBARQUE;
+        }
+        cliConf c;
+    } base;   // ready before the window is made
+    cliConf& conf = base.c;
+    frmEmbarqueMultiplosMotoristas janela{nullptr, &base.c};
+
+    // Shown with its driver list answered.
+    void mostrar(const QList<QStringList>& motoristas)
+    {
+        janela.show();
+        janela.getMotoristasOk(conf.novoComando(317, QVariant(), &janela), motoristas);
+    }
+};
+
 } // namespace
 
 class tst_janelaembarque : public QObject
@@ -72,16 +95,12 @@ private slots:
     void abertura()
     {
         QFETCH(QSize, anterior);
-        cliConf conf;
-        conf.iniciarBd();
-        conf.permissaoVisualizacao = BIT_EMBARQUE;
-        frmEmbarqueMultiplosMotoristas janela(nullptr, &conf);
+        Janela j;
+        frmEmbarqueMultiplosMotoristas& janela = j.janela;
         if (anterior.isValid())
             janela.resize(anterior);
-        janela.show();
-        janela.getMotoristasOk(conf.novoComando(317, QVariant(), &janela),
-                               {motorista(1, QStringLiteral("MOTORISTA GENÉRICO")),
-                                motorista(2, QStringLiteral("Ana Beatriz Figueiredo"))});
+        j.mostrar({motorista(1, QStringLiteral("MOTORISTA GENÉRICO")),
+                   motorista(2, QStringLiteral("Ana Beatriz Figueiredo"))});
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         QCoreApplication::sendPostedEvents();
 
@@ -128,18 +147,14 @@ private slots:
     // A later showing keeps the size the operator left.
     void segundaAberturaGuardaTamanho()
     {
-        cliConf conf;
-        conf.iniciarBd();
-        conf.permissaoVisualizacao = BIT_EMBARQUE;
-        frmEmbarqueMultiplosMotoristas janela(nullptr, &conf);
-        janela.show();
-        janela.getMotoristasOk(conf.novoComando(317, QVariant(), &janela), {motorista(1, QStringLiteral("Ana"))});
+        Janela j;
+        frmEmbarqueMultiplosMotoristas& janela = j.janela;
+        j.mostrar({motorista(1, QStringLiteral("Ana"))});
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         const QSize escolhido = janela.minimumSizeHint() + QSize(10, 10);
         janela.resize(escolhido);
         janela.hide();
-        janela.show();
-        janela.getMotoristasOk(conf.novoComando(317, QVariant(), &janela), {motorista(1, QStringLiteral("Ana"))});
+        j.mostrar({motorista(1, QStringLiteral("Ana"))});
         QCOMPARE(janela.size(), escolhido);
     }
 
@@ -147,12 +162,9 @@ private slots:
     // move the tables (a relayout of the vehicle table places every row's report button again).
     void linhaDeResultadoNaoMoveTabelas()
     {
-        cliConf conf;
-        conf.iniciarBd();
-        conf.permissaoVisualizacao = BIT_EMBARQUE;
-        frmEmbarqueMultiplosMotoristas janela(nullptr, &conf);
-        janela.show();
-        janela.getMotoristasOk(conf.novoComando(317, QVariant(), &janela), {motorista(1, QStringLiteral("Ana"))});
+        Janela j;
+        frmEmbarqueMultiplosMotoristas& janela = j.janela;
+        j.mostrar({motorista(1, QStringLiteral("Ana"))});
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         QCoreApplication::sendPostedEvents();
         const auto geometrias = [&janela] {

@@ -393,6 +393,9 @@ private:
     void anexarErro(const QString& mensagem, const QSqlError& erroSql);
     // Prepares st on first use; false (message appended) when it cannot be.
     bool preparar(dadosPreparada& st, const QString& sql, const QString& mensagem);
+    // The three columns of every row of a statement with the login id bound (message
+    // appended on failure).
+    QList<QStringList> linhasDoLogin(const QString& sql, uint32_t logoid, const QString& mensagem);
     // True when the connection lists the table (any kind), compared case-sensitively.
     bool tabelaExiste(const QString& tabela) const;
     // Column check of veiculo: adds veivideovigilancia to an older table.

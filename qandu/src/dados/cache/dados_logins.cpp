@@ -202,59 +202,40 @@ QList<QStringList> dados::getLogins()
     return linhas;
 }
 
-namespace {
-
-// The rows of a statement with the login id bound, its columns as texts, stepped on the
-// connection's own handle (the driver keeps no copy of the rows); false with the error.
-bool linhasDoLogin(const QSqlDatabase& db, const QString& sql, uint32_t logoid, QList<QStringList>& linhas,
-                   QSqlError& erro)
-{
-    dadosPreparada q;
-    if (!q.preparar(db, sql)) {
-        erro = q.erro();
-        return false;
-    }
-    q.inteiro(1, logoid);
-    while (q.proximaLinha())
-        linhas.append(QStringList{q.valor(0).toString(), q.valor(1).toString(), q.valor(2).toString()});
-    if (q.erro().isValid()) {
-        erro = q.erro();
-        linhas.clear();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
-QList<QStringList> dados::getLoginVeiculosFora(uint32_t logoid)
+// The rows of a statement with the login id bound, its three columns as texts, stepped on
+// the connection's own handle (the driver keeps no copy of the rows).
+QList<QStringList> dados::linhasDoLogin(const QString& sql, uint32_t logoid, const QString& mensagem)
 {
     QList<QStringList> linhas;
-    QSqlError falha;
-    if (!linhasDoLogin(db,
-                       QStringLiteral("select veigoid, veigclinome, veigplaca from veiculo_gerenciadora "
-                                      "where veigoid not in (select logvveioid from login_veiculo where logvlogoid = :logvlogoid ) "
-                                      "order by upper(veigclinome), veigplaca"),
-                       logoid, linhas, falha)) {
-        anexarErro(tr("Erro ao obter dados na consulta login_veiculo.\nDetalhes: "), falha);
+    dadosPreparada q;
+    if (q.preparar(db, sql)) {
+        q.inteiro(1, logoid);
+        while (q.proximaLinha())
+            linhas.append(QStringList{q.valor(0).toString(), q.valor(1).toString(), q.valor(2).toString()});
+    }
+    if (q.erro().isValid()) {
+        linhas.clear();
+        anexarErro(mensagem, q.erro());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
     }
     return linhas;
+}
+
+QList<QStringList> dados::getLoginVeiculosFora(uint32_t logoid)
+{
+    return linhasDoLogin(
+        QStringLiteral("select veigoid, veigclinome, veigplaca from veiculo_gerenciadora "
+                       "where veigoid not in (select logvveioid from login_veiculo where logvlogoid = :logvlogoid ) "
+                       "order by upper(veigclinome), veigplaca"),
+        logoid, tr("Erro ao obter dados na consulta login_veiculo.\nDetalhes: "));
 }
 
 QList<QStringList> dados::getLoginVeiculosDentro(uint32_t logoid)
 {
-    QList<QStringList> linhas;
-    QSqlError falha;
-    if (!linhasDoLogin(db,
-                       QStringLiteral("select veigoid, veigclinome, veigplaca from login_veiculo, veiculo_gerenciadora "
-                                      "where logvveioid = veigoid and logvlogoid = :logvlogoid "
-                                      "order by upper(veigclinome), veigplaca"),
-                       logoid, linhas, falha)) {
-        anexarErro(tr("Erro ao obter dados na consulta login_veiculos.\nDetalhes: "), falha);
-        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
-    }
-    return linhas;
+    return linhasDoLogin(QStringLiteral("select veigoid, veigclinome, veigplaca from login_veiculo, veiculo_gerenciadora "
+                                        "where logvveioid = veigoid and logvlogoid = :logvlogoid "
+                                        "order by upper(veigclinome), veigplaca"),
+                         logoid, tr("Erro ao obter dados na consulta login_veiculos.\nDetalhes: "));
 }
 
 QList<QStringList> dados::getRelatorios()
