@@ -11,8 +11,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 #include "mainwindow/frmlogin.h"
+#include "mainwindow/frmmain.h"
 #include "modalboxes.h"
+#include "state/cliconf.h"
+#include "testservice.h"
 
 namespace operadorlogin {
 
@@ -40,6 +45,21 @@ inline void preencher(ModalBoxes& caixas, const QString& senha, bool modoConfigu
         login->getCaixaModoConfiguracao()->setChecked(modoConfiguracao);
         QTimer::singleShot(0, login, [login] { QTest::keyClick(login->getCampoSenha(), Qt::Key_Return); });
     });
+}
+
+// The service started with the operator's login, the store pointing at it and the answer
+// to the login dialog queued, then the main window made (it opens the dialog); null when
+// the service could not start. The caller waits for the login it needs.
+inline std::unique_ptr<frmMain> abrirJanela(testservice::ServicoTeste& servico, ModalBoxes& caixas, cliConf& conf,
+                                            const QString& login, const QString& senha)
+{
+    servico.setLogin(login);
+    servico.setSenha(senha);
+    if (!servico.iniciar())
+        return nullptr;
+    configurar(servico.porta(), QStringLiteral("Operador"), login);
+    preencher(caixas, senha);
+    return std::make_unique<frmMain>(&conf, qApp, nullptr, Qt::WindowFlags());
 }
 
 } // namespace operadorlogin

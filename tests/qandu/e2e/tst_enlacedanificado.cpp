@@ -116,15 +116,10 @@ private slots:
         testservice::ServicoTeste servico;
         servico.setVeiculos(6);
         servico.setSemente(3);
-        servico.setLogin(LOGIN);
-        servico.setSenha(SENHA);
-        QVERIFY(servico.iniciar());
-        operadorlogin::configurar(servico.porta(), QStringLiteral("Operador"), LOGIN);
-
         ModalBoxes caixas;
-        operadorlogin::preencher(caixas, SENHA);
         cliConf conf;
-        auto w = std::make_unique<frmMain>(&conf, qApp, nullptr, Qt::WindowFlags());
+        auto w = operadorlogin::abrirJanela(servico, caixas, conf, LOGIN, SENHA);
+        QVERIFY(w);
         QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 60000);
         w->getTcpPrincipal()->setPrazoQuadro(6000);
 

@@ -92,15 +92,10 @@ private slots:
         servico.setVeiculos(VEICULOS);
         servico.setSemente(9);
         servico.setOcorrenciasPorVeiculo(1);
-        servico.setLogin(LOGIN);
-        servico.setSenha(SENHA);
-        QVERIFY(servico.iniciar());
-        operadorlogin::configurar(servico.porta(), QStringLiteral("Operador"), LOGIN);
-
         ModalBoxes caixas;
-        operadorlogin::preencher(caixas, SENHA);
         cliConf conf;
-        auto w = std::make_unique<frmMain>(&conf, qApp, nullptr, Qt::WindowFlags());
+        auto w = operadorlogin::abrirJanela(servico, caixas, conf, LOGIN, SENHA);
+        QVERIFY(w);
         QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 240000);
         QTRY_VERIFY_WITH_TIMEOUT(servico.conexao(testservice::TipoConexao::Eventos) >= 0, 20000);
         const tabelaMonitor* tabela = w->getTabelaMonitor();

@@ -47,12 +47,8 @@ private slots:
     {
         qRegisterMetaType<uint16_t>("uint16_t");
         servico.setVeiculos(3);
-        servico.setLogin(QStringLiteral("op"));
-        servico.setSenha(SENHA);
-        QVERIFY(servico.iniciar());
-        operadorlogin::configurar(servico.porta(), QStringLiteral("Operador"), QStringLiteral("op"));
-        operadorlogin::preencher(caixas, SENHA);
-        w.reset(new frmMain(&conf, qApp, nullptr, Qt::WindowFlags()));
+        w = operadorlogin::abrirJanela(servico, caixas, conf, QStringLiteral("op"), SENHA);
+        QVERIFY(w);
         QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 60000);
     }
 
