@@ -1,7 +1,9 @@
 // The login register with a login of 10,000 managing-company vehicles: the vehicle answer
 // (68) read from the cache into both lists, then 5,000 vehicles moved to the permitted
 // list, against filling two bare QListWidgets with the same texts. The figure is the ratio.
-// The two cache reads the register makes are also timed on their own and printed.
+// The two cache reads the register makes are also timed on their own and printed, and a
+// second line gives, for reference only, the same two statements stepped bare on the
+// cache's SQLite handle (no Qt strings) and that plus the bare lists.
 //
 //   bench_cadlogin [vehicles] [repetitions]
 
@@ -14,6 +16,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
 
 #include "admin/frmcadlogin.h"
 #include "bench_apoio.h"
@@ -63,6 +70,40 @@ qint64 medirLeituras(cliConf& conf)
     relogio.start();
     const int linhas = conf.getLoginVeiculosFora(LOGIN).size() + conf.getLoginVeiculosDentro(LOGIN).size();
     return linhas > 0 ? relogio.nsecsElapsed() / 1000 : -1;
+}
+
+// The register's two statements stepped bare on the cache's handle, each column read
+// where SQLite keeps it; microseconds (-1 without the handle).
+qint64 medirComandosNus()
+{
+    const QVariant handle = QSqlDatabase::database(QStringLiteral(":memory:"), false).driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return -1;
+    sqlite3* bd = *static_cast<sqlite3* const*>(handle.constData());
+    const char* const comandos[] = {
+        "select veigoid, veigclinome, veigplaca from veiculo_gerenciadora "
+        "where veigoid not in (select logvveioid from login_veiculo where logvlogoid = :logvlogoid ) "
+        "order by upper(veigclinome), veigplaca",
+        "select veigoid, veigclinome, veigplaca from login_veiculo, veiculo_gerenciadora "
+        "where logvveioid = veigoid and logvlogoid = :logvlogoid "
+        "order by upper(veigclinome), veigplaca"};
+    QElapsedTimer relogio;
+    relogio.start();
+    qint64 bytes = 0;
+    for (const char* sql : comandos) {
+        sqlite3_stmt* st = nullptr;
+        if (!bd || sqlite3_prepare_v2(bd, sql, -1, &st, nullptr) != SQLITE_OK)
+            return -1;
+        sqlite3_bind_int64(st, 1, LOGIN);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            bytes += sqlite3_column_int64(st, 0);
+            for (int c = 1; c < 3; ++c)
+                if (sqlite3_column_text(st, c))
+                    bytes += sqlite3_column_bytes(st, c);
+        }
+        sqlite3_finalize(st);
+    }
+    return bytes > 0 ? relogio.nsecsElapsed() / 1000 : -1;
 }
 
 // Two bare list widgets filled with the same texts; microseconds.
@@ -115,23 +156,30 @@ int main(int argc, char** argv)
     qint64 melhorJanela = -1;
     qint64 melhorPlano = -1;
     qint64 melhorLeituras = -1;
+    qint64 melhorNus = -1;
     for (int i = 0; i < repeticoes; ++i) {
         const qint64 janela = medirJanela(conf, mover);
         const qint64 plano = medirPlano(fora, dentro);
         const qint64 leituras = medirLeituras(conf);
-        if (janela < 0 || plano < 0 || leituras < 0) {
+        const qint64 nus = medirComandosNus();
+        if (janela < 0 || plano < 0 || leituras < 0 || nus < 0) {
             std::fprintf(stderr, "bench_cadlogin: a medida %d falhou\n", i);
             return 1;
         }
         melhorJanela = melhorJanela < 0 ? janela : std::min(melhorJanela, janela);
         melhorPlano = melhorPlano < 0 ? plano : std::min(melhorPlano, plano);
         melhorLeituras = melhorLeituras < 0 ? leituras : std::min(melhorLeituras, leituras);
+        melhorNus = melhorNus < 0 ? nus : std::min(melhorNus, nus);
         razoes.push_back(double(janela) / double(std::max<qint64>(1, plano)));
     }
     std::printf("%d vehicles (68) into both lists plus %d moved (best of %d): %lld us (its two cache reads timed "
                 "alone: %lld us); floor, two bare QListWidgets: %lld us; ratio (median) %.2f\n",
                 quantidade, mover, repeticoes, static_cast<long long>(melhorJanela),
                 static_cast<long long>(melhorLeituras), static_cast<long long>(melhorPlano), bench::mediana(razoes));
+    std::printf("  for reference: the two statements stepped bare (no Qt strings): %lld us; with the bare lists: "
+                "%lld us; the register beyond both: %lld us\n",
+                static_cast<long long>(melhorNus), static_cast<long long>(melhorNus + melhorPlano),
+                static_cast<long long>(melhorJanela - melhorNus - melhorPlano));
     conf.finalizarBd();
     return 0;
 }

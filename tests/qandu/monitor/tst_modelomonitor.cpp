@@ -138,6 +138,50 @@ private slots:
         QVERIFY2(erros.isEmpty(), qPrintable(erros.mid(0, 10).join(QLatin1Char(' '))));
     }
 
+    // Texts written to a row's columns: an empty text leaves a cell nothing was written to
+    // present and unbuilt, one that held a text is emptied; other texts are written.
+    void escreverTextos()
+    {
+        modeloMonitor m;
+        m.setTitulos(titulos(4));
+        m.setTotal(2);
+        m.celula(1, 1)->setText(QStringLiteral("antes"));
+        const int colunas[4] = {0, 1, 2, 7};
+        const QString textos[4] = {QString(), QString(), QStringLiteral("novo"), QStringLiteral("fora")};
+        m.escreverTextos(1, colunas, textos, 4);
+        m.escreverTextos(5, colunas, textos, 4);
+        QVERIFY(!m.celulaEscrita(1, 0));
+        QVERIFY(m.item(1, 0) && m.item(1, 0)->text().isEmpty());
+        QVERIFY(m.celulaEscrita(1, 1) && m.celulaEscrita(1, 1)->text().isEmpty());
+        QCOMPARE(m.item(1, 2)->text(), QStringLiteral("novo"));
+        QVERIFY(!m.item(1, 3) && !m.item(0, 0));
+        const QBrush azul(Qt::blue, Qt::SolidPattern);
+        m.setFundoLinha(1, azul);
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(qvariant_cast<QBrush>(m.index(1, c).data(Qt::BackgroundRole)), azul);
+    }
+
+    // A table of many columns keeps every cell of rows over several blocks apart.
+    void celulasDeMuitasColunas()
+    {
+        modeloMonitor m;
+        const int colunas = 1100;
+        m.setTitulos(titulos(colunas));
+        m.setTotal(80);
+        for (int r = 0; r < 80; ++r)
+            for (int c = 0; c < colunas; ++c)
+                if (c != r)
+                    m.celula(r, c)->setData(Qt::DisplayRole, r * colunas + c);
+        QStringList erros;
+        for (int r = 0; r < 80; ++r)
+            for (int c = 0; c < colunas; ++c) {
+                const CelulaMonitor* i = m.celulaEscrita(r, c);
+                if ((c != r) != (i != nullptr) || (i && i->data(Qt::DisplayRole).toInt() != r * colunas + c))
+                    erros << QStringLiteral("%1,%2").arg(r).arg(c);
+            }
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.mid(0, 10).join(QLatin1Char(' '))));
+    }
+
     // A deferred row's writer runs once, at the first read or write of one of its columns
     // (cells, view data, a sort by it), with the row's index at that moment; other
     // columns, a dropped writer and a removed row never run it; a later deferral replaces

@@ -22,6 +22,26 @@ public:
 
 using T = tabelaMonitor;
 
+// A vehicle whose optional texts are present or empty at random.
+dadosVeiculo veiculoVariado(uint32_t id, QRandomGenerator& rnd)
+{
+    const auto talvez = [&rnd](const QString& t) { return rnd.bounded(3) == 0 ? QString() : t; };
+    return dadosVeiculo(id, 12, QStringLiteral("P%1").arg(id, 3, 10, QLatin1Char('0')), talvez(QStringLiteral("Modelo X")),
+                        talvez(QStringLiteral("Branco")), QString(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                        0, 0, 0, 0, 0, 0, 0, 0, 0, uint8_t(rnd.bounded(2)), talvez(QStringLiteral("Rota 1")),
+                        talvez(QStringLiteral("n1")), talvez(QStringLiteral("Nota Santos")), talvez(QStringLiteral("d1")),
+                        talvez(QStringLiteral("d2")), talvez(QStringLiteral("Frota A")), QStringLiteral("Grupo B"), 0,
+                        0, 0, 0, 0, QStringLiteral("2024-01-01 00:00:00"), 0, 0);
+}
+
+// A role's value in a form that compares (icons by their key).
+QVariant comparavel(const QVariant& v)
+{
+    if (v.userType() == QMetaType::QIcon)
+        return qvariant_cast<QIcon>(v).cacheKey();
+    return v;
+}
+
 } // namespace
 
 class tst_tabelamonitor : public QObject
@@ -443,6 +463,215 @@ private slots:
         conferir();
         QCOMPARE(f.tabela->model()->rowCount(), f.tabela->rowCount());
         QCOMPARE(f.tabela->getVeioidAtual(), selecionado);
+    }
+
+    // A fleet loaded as the login loads it (rows, positions written when first read,
+    // occurrences), then sorted, filtered and fed live: what the view shows, for every
+    // role the table uses, equals the cells read one by one, the vehicles' and positions'
+    // own texts, the filter run anew over the whole table and the sort order.
+    void cargaComoCelulas_data()
+    {
+        QTest::addColumn<int>("filtro");
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<int>("ordem");
+        QTest::newRow("sem filtro, placa") << 0 << int(T::COL_PLACA) << int(Qt::AscendingOrder);
+        QTest::newRow("texto, velocidade") << 1 << int(T::COL_VELOCIDADE) << int(Qt::DescendingOrder);
+        QTest::newRow("texto e coluna, nota vazia ou nao") << 2 << int(T::COL_NOTA2) << int(Qt::AscendingOrder);
+        QTest::newRow("resumo, municipio") << 3 << int(T::COL_MUNICIPIO) << int(Qt::DescendingOrder);
+    }
+
+    void cargaComoCelulas()
+    {
+        QFETCH(int, filtro);
+        QFETCH(int, coluna);
+        QFETCH(int, ordem);
+        Fixture f;
+        f.conf.setTempoAnaliseSemSinal(30);
+        // Rows over several blocks of cells.
+        const uint32_t N = 150;
+        QRandomGenerator rnd(uint32_t(4321 + filtro));
+        QHash<uint32_t, dadosVeiculo> veiculos;
+        QList<dadosVeiculo_posicao> posicoes;
+        QList<dadosOcorrencia> ocorrencias;
+        uint64_t proxima = 1;
+        auto novaPosicao = [&](uint32_t id) {
+            Pos p;
+            p.veioid = id;
+            p.data = servicoHaMinutos(int(rnd.bounded(90)));
+            p.velocidade = uint8_t(rnd.bounded(120));
+            p.ignicao = uint8_t(rnd.bounded(2));
+            p.satelite = rnd.bounded(8) == 0 ? 2 : 1;
+            p.motorista = rnd.bounded(4) == 0 ? 55 : 0;
+            p.municipio = rnd.bounded(3) == 0 ? QStringLiteral("Santos") : QStringLiteral("Campinas");
+            f.conf.insVeiculo_posicao(p.registro());
+            return f.conf.getVeiculo_posicao(id);
+        };
+        auto novaOcorrencia = [&](uint32_t id) {
+            const uint32_t tipo = rnd.bounded(6);
+            const dadosOcorrencia o = ocorrencia(proxima++, id, tipo, servicoHaMinutos(int(rnd.bounded(30))),
+                                                 tipo == 1 ? QStringLiteral("7") : QString());
+            f.conf.insOcorrencia(o);
+            return o;
+        };
+        for (uint32_t id = 1; id <= N; ++id) {
+            veiculos.insert(id, veiculoVariado(id, rnd));
+            f.conf.insVeiculo(veiculos[id]);
+            if (id % 7 != 0)
+                posicoes.append(novaPosicao(id));
+        }
+        for (int k = 0; k < 200; ++k)
+            ocorrencias.append(novaOcorrencia(1 + rnd.bounded(N)));
+
+        f.tabela->disableUpdateGrid();
+        for (uint32_t id = 1; id <= N; ++id)
+            f.tabela->insVeiculo(veiculos[id]);
+        f.tabela->insVeiculo_posicao_carga_inicial(posicoes);
+        f.tabela->insOcorrenciasCargaInicial(ocorrencias);
+        f.tabela->enableUpdateGrid();
+        f.tabela->setPronta(true);
+
+        const QString procurado = QStringLiteral("santos");
+        QList<uint32_t> resumo;
+        for (uint32_t id = 1; id <= N; id += 4)
+            resumo.append(id);
+        int filtroAtual = 0;
+        bool ordenada = false;
+        auto filtrar = [&] {
+            if (filtroAtual == 1)
+                f.tabela->filtrar(procurado);
+            if (filtroAtual == 2) {
+                f.tabela->filtrar(procurado);
+                f.edits.at(T::COL_NOTA2)->setText(QStringLiteral("nota"));
+                f.tabela->filtrarColunas();
+            }
+            if (filtroAtual == 3)
+                f.tabela->filtroResumoEventos(resumo);
+        };
+        const int papeis[] = {Qt::DisplayRole,  Qt::DecorationRole, Qt::ToolTipRole,     Qt::BackgroundRole,
+                              Qt::ForegroundRole, Qt::FontRole,     Qt::TextAlignmentRole, Qt::UserRole,
+                              Qt::UserRole + 1};
+        const int colunasVeiculo[] = {T::COL_MODELO, T::COL_COR, T::COL_ROTA, T::COL_NOTA1, T::COL_NOTA2,
+                                      T::COL_DESCR1, T::COL_DESCR2, T::COL_FROTA, T::COL_GRUPO};
+        auto textoVeiculo = [](const dadosVeiculo& v, int c) {
+            switch (c) {
+            case T::COL_MODELO: return v.getVeimodelo_marca();
+            case T::COL_COR: return v.getVeicor();
+            case T::COL_ROTA: return v.getVeirota();
+            case T::COL_NOTA1: return v.getVeinota1();
+            case T::COL_NOTA2: return v.getVeinota2();
+            case T::COL_DESCR1: return v.getVeidescr1();
+            case T::COL_DESCR2: return v.getVeidescr2();
+            case T::COL_FROTA: return v.getVeifrota();
+            default: return v.getVeigrupo();
+            }
+        };
+        auto conferir = [&](const QString& etapa) {
+            QAbstractItemModel* m = f.tabela->model();
+            const int colunas = f.tabela->columnCount();
+            // What the view shows, read before any cell is asked for.
+            QVector<QVector<QVariant>> vista(m->rowCount());
+            for (int v = 0; v < m->rowCount(); ++v)
+                for (int c = 0; c < colunas; ++c)
+                    for (int papel : papeis)
+                        vista[v].append(comparavel(m->index(v, c).data(papel)));
+            QStringList erros;
+            int v = 0;
+            for (int r = 0; r < f.tabela->rowCount(); ++r) {
+                const uint32_t id = f.tabela->item(r, T::COL_PLACA)->data(Qt::UserRole).toUInt();
+                if (f.tabela->isRowHidden(r))
+                    continue;
+                if (v >= vista.size()) {
+                    erros << QStringLiteral("more shown rows than the view's");
+                    break;
+                }
+                for (int c = 0; c < colunas; ++c) {
+                    const CelulaMonitor* i = f.tabela->item(r, c);
+                    for (int k = 0; k < int(sizeof papeis / sizeof papeis[0]); ++k)
+                        if (vista[v][c * int(sizeof papeis / sizeof papeis[0]) + k]
+                            != comparavel(i ? i->data(papeis[k]) : QVariant()))
+                            erros << QStringLiteral("vehicle %1 column %2 role %3").arg(id).arg(c).arg(papeis[k]);
+                }
+                const QVector<QVariant>& linha = vista[v];
+                auto exibido = [&](int c) { return linha[c * int(sizeof papeis / sizeof papeis[0])].toString(); };
+                // Every vehicle cell is present, empty or not, in the row's colour.
+                const QVariant fundo = linha[T::COL_PLACA * int(sizeof papeis / sizeof papeis[0]) + 3];
+                for (int c : colunasVeiculo) {
+                    if (exibido(c) != textoVeiculo(veiculos[id], c))
+                        erros << QStringLiteral("vehicle %1 column %2: %3").arg(id).arg(c).arg(exibido(c));
+                    if (!f.tabela->item(r, c) || linha[c * int(sizeof papeis / sizeof papeis[0]) + 3] != fundo)
+                        erros << QStringLiteral("vehicle %1 column %2 missing or off colour").arg(id).arg(c);
+                }
+                const dadosVeiculo_posicao p = f.conf.getVeiculo_posicao(id);
+                if (p.getVeipveioid() == id) {
+                    const QString velocidade = p.getVeipsatelite() == 2 ? QStringLiteral("- -")
+                                                                        : QStringLiteral("%1 km/h").arg(p.getVeipvelocidade());
+                    if (exibido(T::COL_VELOCIDADE) != velocidade || exibido(T::COL_MUNICIPIO) != p.getVeipmunicipio())
+                        erros << QStringLiteral("vehicle %1 position").arg(id);
+                }
+                ++v;
+            }
+            if (v != m->rowCount() || f.tabela->verticalHeader()->count() != v)
+                erros << QStringLiteral("%1 shown rows, %2 in the view").arg(v).arg(m->rowCount());
+            // The filter run anew over the whole table hides the same rows.
+            QVector<bool> oculta(f.tabela->rowCount());
+            for (int r = 0; r < f.tabela->rowCount(); ++r) {
+                oculta[r] = f.tabela->isRowHidden(r);
+                if (filtroAtual == 1 || filtroAtual == 2) {
+                    bool contem = false;
+                    for (int c = 0; c < colunas; ++c)
+                        if (f.tabela->item(r, c) && f.tabela->item(r, c)->text().contains(procurado, Qt::CaseInsensitive))
+                            contem = true;
+                    if (contem ? (filtroAtual == 1 && oculta[r]) : !oculta[r])
+                        erros << QStringLiteral("row %1 filter").arg(r);
+                }
+            }
+            filtrar();
+            for (int r = 0; r < f.tabela->rowCount(); ++r)
+                if (oculta[r] != f.tabela->isRowHidden(r))
+                    erros << QStringLiteral("row %1 hidden %2").arg(r).arg(oculta[r]);
+            // Rows in the order of the sort column.
+            for (int r = 1; r < f.tabela->rowCount() && ordenada; ++r) {
+                const CelulaMonitor* a = f.tabela->item(r - 1, coluna);
+                const CelulaMonitor* b = f.tabela->item(r, coluna);
+                if (a && b && (ordem == Qt::AscendingOrder ? *b < *a : *a < *b))
+                    erros << QStringLiteral("rows %1 and %2 out of order").arg(r - 1).arg(r);
+            }
+            QVERIFY2(erros.isEmpty(), qPrintable(etapa + QStringLiteral(": ") + erros.mid(0, 6).join(QStringLiteral("; "))));
+        };
+
+        conferir(QStringLiteral("load"));
+        f.tabela->horizontalHeader()->setSortIndicator(coluna, Qt::SortOrder(ordem));
+        f.tabela->horizontalHeader_sectionClicked(coluna);
+        ordenada = true;
+        filtroAtual = filtro;
+        filtrar();
+        conferir(QStringLiteral("sorted and filtered"));
+        for (int k = 0; k < 240; ++k) {
+            const uint32_t id = 1 + rnd.bounded(N);
+            switch (rnd.bounded(5)) {
+            case 0:
+            case 1:
+                f.tabela->insVeiculo_posicao(novaPosicao(id));
+                break;
+            case 2:
+                f.tabela->insOcorrencia(novaOcorrencia(id));
+                break;
+            case 3:
+                veiculos[id] = veiculoVariado(id, rnd);
+                f.conf.insVeiculo(veiculos[id]);
+                f.tabela->insVeiculo(veiculos[id]);
+                break;
+            default:
+                // A vehicle goes and comes back: its row's places are lent again.
+                f.tabela->removerVeiculo(id);
+                f.tabela->insVeiculo(veiculos[id]);
+            }
+            if (k % 60 == 59)
+                conferir(QStringLiteral("step %1").arg(k));
+        }
+        f.tabela->removerFiltro();
+        filtroAtual = 0;
+        conferir(QStringLiteral("filter removed"));
     }
 
     // A live stream with the table sorted and filtered: what shows equals a full pass.

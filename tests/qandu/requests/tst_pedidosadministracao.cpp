@@ -210,6 +210,21 @@ QList<CasoPedido> casos()
                         "  01 16 00 01 00 02 00 02 00  01 00 04 00 07 00 00 00  01 00 04 00 08 00 00 00"
                         "  02 01 00 00  03 04 00 00 00 00 00"),
                     id(5)};
+    {
+        // The longest driver list whose frame fits: 8,187 ids of 8 bytes in an array of
+        // 65,502 bytes, a frame of 65,529 bytes.
+        QList<uint32_t> muitos;
+        QByteArray array = hex("01 00 02 00") + byte(8187 & 0xFF) + byte(8187 >> 8);
+        for (uint32_t i = 1; i <= 8187; ++i) {
+            muitos << i;
+            array += hex("01 00 04 00") + le32(i);
+        }
+        c << CasoPedido{"180 associarMotoristasVeiculo com 8.187 motoristas",
+                        [muitos](tcpClient& t, QObject* s) { t.associarMotoristasVeiculo(s, 5, muitos); },
+                        hex("43 B4 00 00 00 04  00 04 00 05 00 00 00") + el(1, array)
+                            + hex("02 01 00 00  03 04 00 00 00 00 00"),
+                        id(5)};
+    }
     c << CasoPedido{"181 desassociarMotoristasVeiculo",
                     [](tcpClient& t, QObject* s) { t.desassociarMotoristasVeiculo(s, 5); },
                     hex("43 B5 00 00 00 01") + u5, id(5)};

@@ -58,6 +58,13 @@ QList<Recusa> recusas()
                 TAMANHO, comandos::descricaoComando(463)};
     r << Recusa{"464 com 8.190 veículos", [](tcpClient& t, QObject* s) { t.desembarcarRota(s, 3, ids(8190)); }, 464,
                 TAMANHO, comandos::descricaoComando(464)};
+    // 180: one id more than fits the frame; an array past 65,535 bytes.
+    r << Recusa{"180 com 8.188 motoristas",
+                [](tcpClient& t, QObject* s) { t.associarMotoristasVeiculo(s, 5, ids(8188)); }, 180, TAMANHO,
+                comandos::descricaoComando(180)};
+    r << Recusa{"180 com 8.192 motoristas",
+                [](tcpClient& t, QObject* s) { t.associarMotoristasVeiculo(s, 5, ids(8192)); }, 180, TAMANHO,
+                comandos::descricaoComando(180)};
     r << Recusa{"220 com 9.000 veículos",
                 [](tcpClient& t, QObject* s) { t.uploadSequenciaMacroKx71(s, ids(9000), "abc"); }, 220, TAMANHO,
                 "Comando de upload de sequência de macro Kx71"};

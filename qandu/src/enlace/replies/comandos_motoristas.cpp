@@ -230,7 +230,11 @@ int comandos::ack_getMotoristasEmbarcados(tcpClient* cliente, uint16_t nrComando
             SDEBUG(16, "%s\n", "Erro ao obter dados do array.");
             return 1;
         }
-        cliente->get_first(cliente->getBufferRecepcao());
+        const int elementos = cliente->get_first(cliente->getBufferRecepcao());
+        for (QList<uint32_t>* l : {&ids, &logins})
+            l->reserve(l->size() + elementos);
+        for (QStringList* l : {&nomes, &clientes, &gerenciadoras})
+            l->reserve(l->size() + elementos);
         if (i == 0) {
             std::memset(dataStatus, 0, sizeof(dataStatus));
             cliente->get_next_element({Destino(status), Destino(dataStatus)});

@@ -7,7 +7,10 @@
 
 int tcpClient::montarArrayIds(QByteArray& buffer, const QList<uint32_t>& ids)
 {
-    buffer = QByteArray(TAM_BUFFER, '\0');
+    // Twice the room of the ids (8 bytes each) and the head, at most a whole buffer: the
+    // same ids fit or are refused as in a whole buffer, without clearing 64 KB per request.
+    const qint64 espaco = 6 + 16 * qint64(ids.size());
+    buffer = QByteArray(int(qMin<qint64>(TAM_BUFFER, espaco)), '\0');
     array_begin(reinterpret_cast<uint8_t*>(buffer.data()), static_cast<size_t>(buffer.size()));
     for (uint32_t id : ids)
         if (array_add("U", {id, 0}) < 0)

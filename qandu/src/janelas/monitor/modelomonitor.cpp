@@ -81,8 +81,10 @@ constexpr int LINHAS_POR_BLOCO = 64;
 // Rows of a stretch of the order when it is laid out anew; a stretch of twice as many is
 // split.
 constexpr int LINHAS_POR_TRECHO = 128;
-// States of a cell's place: nothing written, built, present and empty (not built).
+// States of a cell: nothing written, built, present and empty (not built).
 enum : uint8_t { AUSENTE = 0, FEITA = 1, VAZIA = 2 };
+// The place of a cell present and empty.
+constexpr uint16_t VAZIO = 1;
 
 // Running counts over the stretches (a Fenwick tree, one-based): add d to entry i.
 void somar(QVector<int>& soma, int i, int d)
@@ -143,34 +145,59 @@ struct TrechoLinhas
     int indice = 0;
 };
 
-// Raw places for the cells of LINHAS_POR_BLOCO rows, a row's places side by side. A
-// cell is built in its place when first written, so that the many cells a row never
-// fills cost one byte each.
+// The cells of up to LINHAS_POR_BLOCO rows: a place per row and column, holding whether
+// the cell is missing, present and empty, or built and which; the built cells packed in
+// slices in the order they were made, so that the many cells a row never fills cost two
+// bytes each and a fleet's rows touch only the memory of their written cells.
 struct BlocoCelulas
 {
-    explicit BlocoCelulas(int colunas)
-        : colunas(size_t(colunas)),
-          total(size_t(colunas) * LINHAS_POR_BLOCO),
-          memoria(static_cast<CelulaMonitor*>(::operator new(sizeof(CelulaMonitor) * total))),
-          estados(new uint8_t[total]())
+    // A place: 0 nothing written, 1 present and empty, n >= 2 the built cell n - 2.
+    static constexpr uint16_t PRIMEIRA = 2;
+    static constexpr int POR_FATIA = 128;
+
+    BlocoCelulas(int colunas, int linhas)
+        : colunas(size_t(colunas)), linhas(linhas), total(size_t(colunas) * size_t(linhas)),
+          lugares(new uint16_t[total]())
     {
     }
     ~BlocoCelulas()
     {
         for (size_t i = 0; i < total; ++i)
-            if (estados[i] == FEITA)
-                memoria[i].~CelulaMonitor();
-        ::operator delete(memoria);
+            if (lugares[i] >= PRIMEIRA)
+                em(lugares[i])->~CelulaMonitor();
+        for (CelulaMonitor* f : fatias)
+            ::operator delete(f);
     }
     BlocoCelulas(const BlocoCelulas&) = delete;
     BlocoCelulas& operator=(const BlocoCelulas&) = delete;
 
     size_t indice(int coluna, int lugar) const { return size_t(lugar) * colunas + size_t(coluna); }
+    uint8_t estado(size_t i) const { return lugares[i] >= PRIMEIRA ? FEITA : (lugares[i] ? VAZIA : AUSENTE); }
+    CelulaMonitor* em(uint16_t lugar) const
+    {
+        const size_t n = size_t(lugar - PRIMEIRA);
+        return fatias[n / POR_FATIA] + n % POR_FATIA;
+    }
+    // Raw memory for one more cell; the place that names it.
+    uint16_t reservar()
+    {
+        if (!livres.empty()) {
+            const uint16_t lugar = livres.back();
+            livres.pop_back();
+            return lugar;
+        }
+        if (usadas % POR_FATIA == 0)
+            fatias.push_back(static_cast<CelulaMonitor*>(::operator new(sizeof(CelulaMonitor) * POR_FATIA)));
+        return uint16_t(PRIMEIRA + usadas++);
+    }
 
     const size_t colunas;
+    const int linhas;
     const size_t total;
-    CelulaMonitor* const memoria;
-    const std::unique_ptr<uint8_t[]> estados;
+    const std::unique_ptr<uint16_t[]> lugares;
+    std::vector<CelulaMonitor*> fatias;
+    std::vector<uint16_t> livres;   // places of destroyed cells, lent again
+    size_t usadas = 0;
 };
 
 modeloMonitor::modeloMonitor(QObject* parent) : QAbstractTableModel(parent) {}
@@ -188,9 +215,11 @@ LinhaMonitor* modeloMonitor::novaLinha()
     if (n == 0)
         return l;
     if (lugaresLivres.empty()) {
-        blocosCelulas.emplace_back(new BlocoCelulas(n));
+        // Every place of a block must be nameable in two bytes.
+        const int linhas = qBound(1, (0xFFFF - BlocoCelulas::PRIMEIRA + 1) / n, LINHAS_POR_BLOCO);
+        blocosCelulas.emplace_back(new BlocoCelulas(n, linhas));
         BlocoCelulas* bloco = blocosCelulas.back().get();
-        for (int k = LINHAS_POR_BLOCO - 1; k >= 0; --k)
+        for (int k = linhas - 1; k >= 0; --k)
             lugaresLivres.emplace_back(bloco, k);
     }
     l->bloco = lugaresLivres.back().first;
@@ -201,32 +230,34 @@ LinhaMonitor* modeloMonitor::novaLinha()
 
 CelulaMonitor* modeloMonitor::feita(const LinhaMonitor* l, int coluna)
 {
-    const size_t i = l->bloco->indice(coluna, l->lugar);
-    return l->bloco->estados[i] == FEITA ? l->bloco->memoria + i : nullptr;
+    const uint16_t lugar = l->bloco->lugares[l->bloco->indice(coluna, l->lugar)];
+    return lugar >= BlocoCelulas::PRIMEIRA ? l->bloco->em(lugar) : nullptr;
 }
 
 CelulaMonitor* modeloMonitor::fazerCelula(LinhaMonitor* l, int coluna)
 {
-    const size_t i = l->bloco->indice(coluna, l->lugar);
-    CelulaMonitor* c = l->bloco->memoria + i;
-    if (l->bloco->estados[i] != FEITA) {
-        new (c) CelulaMonitor;
-        c->dona = l;
-        c->col = int16_t(coluna);
-        l->bloco->estados[i] = FEITA;
-    }
+    BlocoCelulas* b = l->bloco;
+    uint16_t& lugar = b->lugares[b->indice(coluna, l->lugar)];
+    if (lugar >= BlocoCelulas::PRIMEIRA)
+        return b->em(lugar);
+    const uint16_t novo = b->reservar();
+    CelulaMonitor* c = new (b->em(novo)) CelulaMonitor;
+    c->dona = l;
+    c->col = int16_t(coluna);
+    lugar = novo;
     return c;
 }
 
 void modeloMonitor::desfazerCelulas(LinhaMonitor* l)
 {
     BlocoCelulas* b = l->bloco;
-    const int n = int(b->total / LINHAS_POR_BLOCO);
-    for (int k = 0; k < n; ++k) {
-        const size_t i = b->indice(k, l->lugar);
-        if (b->estados[i] == FEITA)
-            b->memoria[i].~CelulaMonitor();
-        b->estados[i] = AUSENTE;
+    for (size_t k = 0; k < b->colunas; ++k) {
+        uint16_t& lugar = b->lugares[b->indice(int(k), l->lugar)];
+        if (lugar >= BlocoCelulas::PRIMEIRA) {
+            b->em(lugar)->~CelulaMonitor();
+            b->livres.push_back(lugar);
+        }
+        lugar = 0;
     }
 }
 
@@ -532,7 +563,7 @@ CelulaMonitor* modeloMonitor::item(int linha, int coluna) const
         return nullptr;
     LinhaMonitor* l = linhaEm(linha);
     prepararLinha(l, coluna);
-    const uint8_t estado = l->bloco->estados[l->bloco->indice(coluna, l->lugar)];
+    const uint8_t estado = l->bloco->estado(l->bloco->indice(coluna, l->lugar));
     return estado == AUSENTE ? nullptr : fazerCelula(l, coluna);
 }
 
@@ -573,6 +604,27 @@ void modeloMonitor::celulas(int linha, const int* cols, int n, CelulaMonitor** s
     }
 }
 
+void modeloMonitor::escreverTextos(int linha, const int* cols, const QString* textos, int n)
+{
+    LinhaMonitor* l = linhaEm(linha);
+    if (!l)
+        return;
+    for (int k = 0; k < n; ++k) {
+        if (cols[k] < 0 || cols[k] >= titulos.size())
+            continue;
+        prepararLinha(l, cols[k]);
+        uint16_t& lugar = l->bloco->lugares[l->bloco->indice(cols[k], l->lugar)];
+        // An unbuilt cell reads as the empty text already.
+        if (lugar < BlocoCelulas::PRIMEIRA && textos[k].isEmpty()) {
+            lugar = VAZIO;
+            continue;
+        }
+        CelulaMonitor* c = fazerCelula(l, cols[k]);
+        if (!c->textoIgual(textos[k]))
+            c->setText(textos[k]);
+    }
+}
+
 bool modeloMonitor::linhaContem(int linha, const QString& texto) const
 {
     LinhaMonitor* l = linhaEm(linha);
@@ -580,7 +632,7 @@ bool modeloMonitor::linhaContem(int linha, const QString& texto) const
         return false;
     for (int c = 0; c < titulos.size(); ++c) {
         prepararLinha(l, c);
-        const uint8_t estado = l->bloco->estados[l->bloco->indice(c, l->lugar)];
+        const uint8_t estado = l->bloco->estado(l->bloco->indice(c, l->lugar));
         if (estado == AUSENTE)
             continue;
         if (estado == VAZIA) {
@@ -614,9 +666,9 @@ void modeloMonitor::celulaVazia(int linha, int coluna)
         return;
     LinhaMonitor* l = linhaEm(linha);
     prepararLinha(l, coluna);
-    uint8_t& estado = l->bloco->estados[l->bloco->indice(coluna, l->lugar)];
-    if (estado == AUSENTE)
-        estado = VAZIA;
+    uint16_t& lugar = l->bloco->lugares[l->bloco->indice(coluna, l->lugar)];
+    if (lugar == AUSENTE)
+        lugar = VAZIO;
 }
 
 void modeloMonitor::celulasVazias(int linha, const int* colunas, int n)
@@ -628,9 +680,9 @@ void modeloMonitor::celulasVazias(int linha, const int* colunas, int n)
         if (colunas[k] < 0 || colunas[k] >= titulos.size())
             continue;
         prepararLinha(l, colunas[k]);
-        uint8_t& estado = l->bloco->estados[l->bloco->indice(colunas[k], l->lugar)];
-        if (estado == AUSENTE)
-            estado = VAZIA;
+        uint16_t& lugar = l->bloco->lugares[l->bloco->indice(colunas[k], l->lugar)];
+        if (lugar == AUSENTE)
+            lugar = VAZIO;
     }
 }
 
@@ -761,7 +813,7 @@ void modeloMonitor::setOculta(int linha, bool ocultar)
 void modeloMonitor::lerChave(LinhaMonitor* l, ChaveLinha& k) const
 {
     prepararLinha(l, colunaOrdem);
-    const uint8_t estado = l->bloco->estados[l->bloco->indice(colunaOrdem, l->lugar)];
+    const uint8_t estado = l->bloco->estado(l->bloco->indice(colunaOrdem, l->lugar));
     const CelulaMonitor* c = estado == FEITA ? feita(l, colunaOrdem) : nullptr;
     const QVariant v = c ? c->exibicao : QVariant();
     l->chave.clear();
@@ -1020,11 +1072,11 @@ QVariant modeloMonitor::data(const QModelIndex& index, int role) const
     if (!l)
         return QVariant();
     prepararLinha(l, index.column());
-    const uint8_t estado = l->bloco->estados[l->bloco->indice(index.column(), l->lugar)];
-    if (estado == FEITA)
-        return feita(l, index.column())->data(role);
+    const uint16_t lugar = l->bloco->lugares[l->bloco->indice(index.column(), l->lugar)];
+    if (lugar >= BlocoCelulas::PRIMEIRA)
+        return l->bloco->em(lugar)->data(role);
     // An empty cell shows only the row's background.
-    if (estado == VAZIA && role == Qt::BackgroundRole && l->fundo.style() != Qt::NoBrush)
+    if (lugar == VAZIO && role == Qt::BackgroundRole && l->fundo.style() != Qt::NoBrush)
         return l->fundo;
     return QVariant();
 }

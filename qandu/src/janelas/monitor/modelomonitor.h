@@ -135,6 +135,9 @@ public:
     // Whether the text of a present cell of the row holds texto (case aside); an empty
     // cell stays unbuilt.
     bool linhaContem(int linha, const QString& texto) const;
+    // Writes the texts of n columns of one row where they differ; an empty text leaves a
+    // cell nothing was written to present and empty, unbuilt.
+    void escreverTextos(int linha, const int* colunas, const QString* textos, int n);
     // Makes a missing cell present and empty, without building it until it is read.
     void celulaVazia(int linha, int coluna);
     // The same for n columns of one row.

@@ -272,6 +272,7 @@ void tabelaMonitor::limpar()
     repinturaPendente = false;
     gridAtivo = true;
     setRowCount(0);
+    cargasPosicoes.clear();
     if (pronta)
         ajustarAoConteudo();
     pronta = false;

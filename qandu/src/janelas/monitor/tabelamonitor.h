@@ -399,6 +399,10 @@ private:
     int contadorSuspensao = 0;
     bool repinturaPendente = false;
     bool cargaPosicoesAtiva = false;
+    // The positions of the login's loads, read by the rows' waiting writers; the place in
+    // the current load of the position being written.
+    QVector<QList<dadosVeiculo_posicao>> cargasPosicoes;
+    int posicaoNaCarga = -1;
     QHash<uint32_t, LinhaMonitor*> indiceLinhas;
     QHash<uint32_t, QString> memoClientes;
     QHash<uint32_t, QString> cacheMotoristaGenerico;

@@ -95,19 +95,12 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
         cols[n++] = colunas[c];
     const bool alertasNovo = !admin && !item(linha, colunas[COL_ALERTAS]);
     CelulaMonitor* pontoProximoAntes = admin ? nullptr : item(linha, colunas[COL_PONTO_PROXIMO]);
-    CelulaMonitor* itens[10];
-    garantirCelulas(linha, cols, n, itens);
-    escrever(itens[0], nomeCliente);
-    itens[1]->setData(Qt::UserRole, vei.getVeioid());
-    escrever(itens[1], vei.getVeiplaca());
-    escrever(itens[2], vei.getVeimodelo_marca());
-    escrever(itens[3], vei.getVeicor());
-    escrever(itens[4], vei.getVeinota1());
-    escrever(itens[5], vei.getVeinota2());
-    escrever(itens[6], vei.getVeidescr1());
-    escrever(itens[7], vei.getVeidescr2());
-    escrever(itens[8], vei.getVeifrota());
-    escrever(itens[9], vei.getVeigrupo());
+    celula(linha, colunas[COL_PLACA])->setData(Qt::UserRole, vei.getVeioid());
+    const QString textosVeiculo[10] = {nomeCliente,       vei.getVeiplaca(),  vei.getVeimodelo_marca(),
+                                       vei.getVeicor(),   vei.getVeinota1(),  vei.getVeinota2(),
+                                       vei.getVeidescr1(), vei.getVeidescr2(), vei.getVeifrota(),
+                                       vei.getVeigrupo()};
+    modelo->escreverTextos(linha, cols, textosVeiculo, n);
     // Cells that stay empty until a position, a macro or a video fills them.
     modelo->celulaVazia(linha, colunas[COL_VIDEO]);
     if (!admin) {
@@ -119,7 +112,8 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
             vazias[m++] = colunas[c];
         modelo->celulasVazias(linha, vazias, m);
         escrever(celula(linha, colunas[COL_OPERACAO]), vei.getVeioperacao() != 0 ? textos().sim : textos().nao);
-        escrever(celula(linha, colunas[COL_ROTA]), vei.getVeirota());
+        const QString rota = vei.getVeirota();
+        modelo->escreverTextos(linha, &colunas[COL_ROTA], &rota, 1);
         if (!pontoProximoAntes)
             celula(linha, colunas[COL_PONTO_PROXIMO])->setData(Qt::UserRole, 0);
         CelulaMonitor* alertas = celula(linha, colunas[COL_ALERTAS]);
@@ -272,6 +266,17 @@ void tabelaMonitor::adiarPosicao(const dadosVeiculo_posicao& p, int linha)
             adiadas |= uint64_t(1) << colunas[COLUNAS_POSICAO[k]];
     if (colunas[COL_MOTORISTA] < 64)
         adiadas |= uint64_t(1) << colunas[COL_MOTORISTA];
+    const int carga = cargasPosicoes.size() - 1;
+    const int k = posicaoNaCarga;
+    if (carga >= 0 && k >= 0 && k < cargasPosicoes.at(carga).size() && &cargasPosicoes.at(carga).at(k) == &p) {
+        // The writer reads the position in the load's list, kept whole: no copy per row.
+        modelo->adiar(linha, adiadas, [this, carga, k](int l) {
+            const dadosVeiculo_posicao& posicao = cargasPosicoes.at(carga).at(k);
+            escreverPosicao(posicao, l, true, nullptr, nullptr);
+            escreverMotoristaPosicao(posicao, l);
+        });
+        return;
+    }
     // One copy of the position, shared by the writer wherever it is moved.
     auto posicao = std::make_shared<const dadosVeiculo_posicao>(p);
     modelo->adiar(linha, adiadas, [this, posicao](int l) {
@@ -427,8 +432,14 @@ void tabelaMonitor::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>
         setSortingEnabled(false);
         setUpdatesEnabled(false);
         modelo->iniciarLote();
-        for (const dadosVeiculo_posicao& p : posicoes)
-            insVeiculo_posicao(p);
+        cargasPosicoes.append(posicoes);
+        // Shares the kept list: its positions stand at the same places.
+        const QList<dadosVeiculo_posicao> lista = cargasPosicoes.constLast();
+        for (int k = 0; k < lista.size(); ++k) {
+            posicaoNaCarga = k;
+            insVeiculo_posicao(lista.at(k));
+        }
+        posicaoNaCarga = -1;
     }
     setSortingEnabled(ordenando);
     modelo->terminarLote();
