@@ -550,6 +550,7 @@ private slots:
         const int papeis[] = {Qt::DisplayRole,  Qt::DecorationRole, Qt::ToolTipRole,     Qt::BackgroundRole,
                               Qt::ForegroundRole, Qt::FontRole,     Qt::TextAlignmentRole, Qt::UserRole,
                               Qt::UserRole + 1};
+        const int nPapeis = int(sizeof papeis / sizeof papeis[0]);
         const int colunasVeiculo[] = {T::COL_MODELO, T::COL_COR, T::COL_ROTA, T::COL_NOTA1, T::COL_NOTA2,
                                       T::COL_DESCR1, T::COL_DESCR2, T::COL_FROTA, T::COL_GRUPO};
         auto textoVeiculo = [](const dadosVeiculo& v, int c) {
@@ -586,19 +587,19 @@ private slots:
                 }
                 for (int c = 0; c < colunas; ++c) {
                     const CelulaMonitor* i = f.tabela->item(r, c);
-                    for (int k = 0; k < int(sizeof papeis / sizeof papeis[0]); ++k)
-                        if (vista[v][c * int(sizeof papeis / sizeof papeis[0]) + k]
+                    for (int k = 0; k < nPapeis; ++k)
+                        if (vista[v][c * nPapeis + k]
                             != comparavel(i ? i->data(papeis[k]) : QVariant()))
                             erros << QStringLiteral("vehicle %1 column %2 role %3").arg(id).arg(c).arg(papeis[k]);
                 }
                 const QVector<QVariant>& linha = vista[v];
-                auto exibido = [&](int c) { return linha[c * int(sizeof papeis / sizeof papeis[0])].toString(); };
+                auto exibido = [&](int c) { return linha[c * nPapeis].toString(); };
                 // Every vehicle cell is present, empty or not, in the row's colour.
-                const QVariant fundo = linha[T::COL_PLACA * int(sizeof papeis / sizeof papeis[0]) + 3];
+                const QVariant fundo = linha[T::COL_PLACA * nPapeis + 3];
                 for (int c : colunasVeiculo) {
                     if (exibido(c) != textoVeiculo(veiculos[id], c))
                         erros << QStringLiteral("vehicle %1 column %2: %3").arg(id).arg(c).arg(exibido(c));
-                    if (!f.tabela->item(r, c) || linha[c * int(sizeof papeis / sizeof papeis[0]) + 3] != fundo)
+                    if (!f.tabela->item(r, c) || linha[c * nPapeis + 3] != fundo)
                         erros << QStringLiteral("vehicle %1 column %2 missing or off colour").arg(id).arg(c);
                 }
                 const dadosVeiculo_posicao p = f.conf.getVeiculo_posicao(id);
