@@ -1,9 +1,10 @@
 // The login register with a login of 10,000 managing-company vehicles: the vehicle answer
 // (68) read from the cache into both lists, then 5,000 vehicles moved to the permitted
-// list, against filling two bare QListWidgets with the same texts. The figure is the ratio.
-// The two cache reads the register makes are also timed on their own and printed, and a
-// second line gives, for reference only, the same two statements stepped bare on the
-// cache's SQLite handle (no Qt strings) and that plus the bare lists.
+// list. Floor: the register's two statements (their texts are fixed) stepped bare on the
+// cache's SQLite handle, each column read where SQLite keeps it, plus two bare
+// QListWidgets filled with the same texts. The figure is the ratio. The register's two
+// cache reads through the driver are also timed alone, and a second line gives, for
+// reference, the ratio against the bare lists alone (a floor that reads nothing).
 //
 //   bench_cadlogin [vehicles] [repetitions]
 
@@ -153,6 +154,7 @@ int main(int argc, char** argv)
     const QStringList dentro = textos(conf.getLoginVeiculosDentro(LOGIN));
 
     std::vector<double> razoes;
+    std::vector<double> razoesListas;
     qint64 melhorJanela = -1;
     qint64 melhorPlano = -1;
     qint64 melhorLeituras = -1;
@@ -170,16 +172,19 @@ int main(int argc, char** argv)
         melhorPlano = melhorPlano < 0 ? plano : std::min(melhorPlano, plano);
         melhorLeituras = melhorLeituras < 0 ? leituras : std::min(melhorLeituras, leituras);
         melhorNus = melhorNus < 0 ? nus : std::min(melhorNus, nus);
-        razoes.push_back(double(janela) / double(std::max<qint64>(1, plano)));
+        razoes.push_back(double(janela) / double(std::max<qint64>(1, nus + plano)));
+        razoesListas.push_back(double(janela) / double(std::max<qint64>(1, plano)));
     }
     std::printf("%d vehicles (68) into both lists plus %d moved (best of %d): %lld us (its two cache reads timed "
-                "alone: %lld us); floor, two bare QListWidgets: %lld us; ratio (median) %.2f\n",
+                "alone: %lld us); floor, the two statements stepped bare (%lld us) and two bare QListWidgets (%lld "
+                "us): %lld us; ratio (median) %.2f\n",
                 quantidade, mover, repeticoes, static_cast<long long>(melhorJanela),
-                static_cast<long long>(melhorLeituras), static_cast<long long>(melhorPlano), bench::mediana(razoes));
-    std::printf("  for reference: the two statements stepped bare (no Qt strings): %lld us; with the bare lists: "
-                "%lld us; the register beyond both: %lld us\n",
-                static_cast<long long>(melhorNus), static_cast<long long>(melhorNus + melhorPlano),
-                static_cast<long long>(melhorJanela - melhorNus - melhorPlano));
+                static_cast<long long>(melhorLeituras), static_cast<long long>(melhorNus),
+                static_cast<long long>(melhorPlano), static_cast<long long>(melhorNus + melhorPlano),
+                bench::mediana(razoes));
+    std::printf("  for reference: against the bare lists alone (no reads): ratio (median) %.2f; the register "
+                "beyond the floor: %lld us\n",
+                bench::mediana(razoesListas), static_cast<long long>(melhorJanela - melhorNus - melhorPlano));
     conf.finalizarBd();
     return 0;
 }

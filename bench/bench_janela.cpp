@@ -2,7 +2,7 @@
 // globe-viewer feed all up) against the same login into the cache alone: the client's
 // processor time from the login dialog's OK to the end of the login chain, over the
 // time of the bare link and cache from the principal connection's connect to the same
-// end. The test service runs as a process of its own with its answers built before the
+// end, the cache's indexes made (the window's end of the chain makes them). The test service runs as a process of its own with its answers built before the
 // clock. Then the globe-viewer feed at two fleet sizes, each logged in on a bare link with
 // the feed server made before the login as the window makes it: the first GET of its path
 // after the login (every vehicle read from the cache), then the median of the GETs that
@@ -132,7 +132,8 @@ void logarJanela(Janela& j, qint64 limiteMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-// Timed like the window: the clock stops as the login chain ends.
+// Timed like the window: the clock stops as the login chain ends and the cache has made
+// its indexes, as the window's end of the chain makes them.
 Tempo logarCache(quint16 porta, qint64 limiteMs)
 {
     bench::Cliente cliente;
@@ -142,8 +143,10 @@ Tempo logarCache(quint16 porta, qint64 limiteMs)
     Tempo fim;
     QObject contexto;
     QObject::connect(&cliente.cmd, &comandos::loginFinalizado, &contexto, [&](bool erro) {
-        if (!erro && fim.ms < 0)
+        if (!erro && fim.ms < 0) {
+            cliente.conf.criarIndices();
             fim = relogio.parar();
+        }
     });
     relogio.iniciar();
     Tempo t;

@@ -201,6 +201,10 @@ void ServicoTeste::lerConexao(Conexao* c)
         registrar(c, q);
         tratar(c, q);
     }
+    // The answers to one read go out together, as the frames came. Still reading: a close
+    // that the write meets is finished below.
+    if (c->socket && c->aberta && !c->fechando && c->socket->state() == QAbstractSocket::ConnectedState)
+        c->socket->flush();
     c->lendo = false;
     if (c->finalizar) {
         c->finalizar = false;
@@ -262,7 +266,8 @@ bool ServicoTeste::escrever(Conexao* c, const QByteArray& bytes)
     const QByteArray saida =
         m_falhas.ligadas() && falhasValem(c->id, c->pid) ? danificar(c->id, c->tipo, bytes) : bytes;
     const qint64 n = c->socket->write(saida);
-    c->socket->flush();
+    if (!c->lendo)
+        c->socket->flush();
     return n == saida.size();
 }
 

@@ -359,6 +359,17 @@ private slots:
         }
         QVERIFY(!placas->item(falhou, 1)->isSelected());
         QVERIFY(placas->item(certo, 1)->isSelected());
+
+        // The next batch on the same rows, the table not filled again: the painted row is
+        // black once more and the line holds this batch's result alone.
+        servico.setTipoEmbarque(veiculo2, 0);
+        selecionar("tbwMotoristas", {D3});
+        selecionar("tbwPlaca", {veiculo, veiculo2});
+        clicar("btnEmbarcarSubistituindo");
+        for (int linha : {falhou, certo})
+            for (int coluna : {1, 2})
+                QCOMPARE(placas->item(linha, coluna)->foreground().color(), QColor(0, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(rotulo->text(), QStringLiteral("- Comando enviado com sucesso.<br/>"), 10000);
     }
 
     // The filters against a fixed day: Mariana hired exactly three months before it, ANA PAULA

@@ -1,6 +1,7 @@
 #include "link/comandos.h"
 
 #include "core/sdebug.h"
+#include "replies/leituraarrays.h"
 
 comandos::comandos(QObject* parent, cliConf* conf)
     : QObject(parent), conf(conf)

@@ -12,6 +12,7 @@
 #include <QVector>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/dadosmacrokx71.h"
 #include "core/areaseta.h"
@@ -38,6 +39,10 @@ class tcpClient;
 // registration function (declared below in its section) that sets its table entries
 // with registrarAck, registrarNack and registrarEvento, and adds one call to
 // registrarDecodificadores() in link/comandos_tabelas.cpp.
+namespace leituraArrays {
+class Campos;
+}
+
 class comandos : public QObject
 {
     Q_OBJECT
@@ -740,6 +745,10 @@ private:
 
     cliConf* conf;
     int32_t passoLogin = 0;
+    // Targets of the embark answers, laid out at the first one: a batch brings one
+    // answer per vehicle.
+    std::unique_ptr<leituraArrays::Campos> camposEmbarcados;
+    std::unique_ptr<leituraArrays::Campos> camposEmbarqueMultiplo;
     QString fileNameKml;
     QString fileNamePdf;
     QString fileNameCsv;

@@ -16,6 +16,9 @@ namespace {
 
 int prazoQuadroPadrao = tcpClient::PRAZO_QUADRO;
 
+// No request waits for the ticket.
+constexpr uint16_t SEM_PEDIDO = 0xFFFF;
+
 // The receive buffer drops its consumed head once it is this large.
 constexpr qint64 COMPACTAR_ENTRADA = 1 << 20;
 
@@ -447,7 +450,7 @@ bool tcpClient::candidatoQuadro(qint64 pos, bool* incompleto, qint64* tamanho)
     if (!cmd || !cmd->temTratador(p[0], codigo))
         return false;
     // An answer names a request of its own code that this connection is waiting for.
-    if ((p[0] == 'A' || p[0] == 'N') && pendentes.value(ticket, 0xFFFF) != codigo)
+    if ((p[0] == 'A' || p[0] == 'N') && pendentes.value(ticket, SEM_PEDIDO) != codigo)
         return false;
     const formaQuadro::Medida m = formaQuadro::medir(p, n, cmd->forma(p[0], codigo));
     if (m.estado == formaQuadro::Estado::Incompleto) {
@@ -535,13 +538,13 @@ bool tcpClient::despachar(uint8_t tipoQuadro, uint16_t codigo, uint16_t ticket)
 
     if (tipoQuadro == 'A' || tipoQuadro == 'N') {
         // An answer is taken only for a request of its own code; the request stays waiting.
-        const auto pedido = pendentes.constFind(ticket);
-        if (pedido != pendentes.constEnd() && pedido.value() != codigo) {
-            SDEBUG_TCP(16, " resposta %u com o ticket %u do comando %u recusada\n", codigo, ticket, pedido.value());
+        const uint16_t pedido = pendentes.value(ticket, SEM_PEDIDO);
+        if (pedido != SEM_PEDIDO && pedido != codigo) {
+            SDEBUG_TCP(16, " resposta %u com o ticket %u do comando %u recusada\n", codigo, ticket, pedido);
             erroComando(codigo);
             return false;
         }
-        if (pedido != pendentes.constEnd())
+        if (pedido != SEM_PEDIDO)
             pendentes.remove(ticket);
     }
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "core/sdebug.h"
 #include "link/codec.h"
@@ -808,8 +809,34 @@ private:
     qint64 precisaEntrada = 0;
     QTimer* timerPrazo = nullptr;
     int prazoQuadro = PRAZO_QUADRO;
-    // Requests sent on this connection and not yet answered: ticket -> code.
-    QHash<uint16_t, uint16_t> pendentes;
+    // Requests sent on this connection and not yet answered: the code of each ticket.
+    // Tickets are 16 bits: one slot each, looked up at every answer without hashing.
+    class TicketsPendentes
+    {
+    public:
+        void insert(uint16_t ticket, uint16_t codigo)
+        {
+            if (codigos.empty())
+                codigos.assign(1 << 16, NENHUM);
+            codigos[ticket] = codigo;
+        }
+        uint16_t value(uint16_t ticket, uint16_t padrao) const
+        {
+            const uint16_t c = codigos.empty() ? NENHUM : codigos[ticket];
+            return c == NENHUM ? padrao : c;
+        }
+        void remove(uint16_t ticket)
+        {
+            if (!codigos.empty())
+                codigos[ticket] = NENHUM;
+        }
+        void clear() { codigos.clear(); }
+
+    private:
+        static constexpr uint16_t NENHUM = 0xFFFF;
+        std::vector<uint16_t> codigos;
+    };
+    TicketsPendentes pendentes;
     // Writes waiting behind route records: records from `proximo` on, or plain bytes.
     struct EscritaPendente
     {

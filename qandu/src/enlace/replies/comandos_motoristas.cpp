@@ -215,8 +215,11 @@ int comandos::ack_getMotoristasEmbarcados(tcpClient* cliente, uint16_t nrComando
     SDEBUG(16, " %s\n", "> ack_getMotoristasEmbarcados()");
     char status = 'N';
     char dataStatus[32] = {};
-    Campos m;
-    m.u32().u32().texto().texto().texto();
+    if (!camposEmbarcados) {
+        camposEmbarcados = std::make_unique<Campos>();
+        camposEmbarcados->u32().u32().texto().texto().texto();
+    }
+    Campos& m = *camposEmbarcados;
     QList<uint32_t> ids, logins;
     QStringList nomes, clientes, gerenciadoras;
 
@@ -272,8 +275,11 @@ int comandos::ack_getSenhaMotoristaPadrao(tcpClient* cliente, uint16_t nrComando
 int comandos::ack_embarquemot_multiplo(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
 {
     SDEBUG(16, " %s > ack_embarquemot_multiplo()\n", SDEBUG_TXT(descricaoComando(nrComando)));
-    Campos c;
-    c.u32();
+    if (!camposEmbarqueMultiplo) {
+        camposEmbarqueMultiplo = std::make_unique<Campos>();
+        camposEmbarqueMultiplo->u32();
+    }
+    Campos& c = *camposEmbarqueMultiplo;
     const int lidos = lerBloco(cliente, c);
     if (lidos < 1) {
         SDEBUG(16, " erro ret = %d\n", lidos);

@@ -94,6 +94,17 @@ void frmEmbarqueMultiplosMotoristas::prepararTabelas()
         t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     }
     p->setSizePolicy(QSizePolicy::Minimum, p->sizePolicy().verticalPolicy());
+    p->viewport()->installEventFilter(this);
+}
+
+bool frmEmbarqueMultiplosMotoristas::eventFilter(QObject* alvo, QEvent* evento)
+{
+    // A modal box blocks the window: the report buttons of the vehicle rows (two widgets a
+    // row) do nothing with the notice, so it stops at their viewport.
+    if ((evento->type() == QEvent::WindowBlocked || evento->type() == QEvent::WindowUnblocked)
+        && alvo == ui->tbwPlaca->viewport())
+        return true;
+    return QDialog::eventFilter(alvo, evento);
 }
 
 void frmEmbarqueMultiplosMotoristas::tamanhoDeAbertura()
@@ -226,6 +237,8 @@ void frmEmbarqueMultiplosMotoristas::preencherVeiculos(const QList<dadosVeiculo>
     t->clear();
     t->setHorizontalHeaderLabels({tr("idVeiculo"), tr("Placa"), tr("Modelo"), tr("Relatorio")});
     t->setRowCount(veiculos.size());
+    placasPretas = false;
+    linhasFalha.clear();
     const QIcon icone(QPixmap(QStringLiteral(":/main/imagens/relatorio_motorista.png"), "PNG"));
     for (int i = 0; i < veiculos.size(); ++i) {
         const dadosVeiculo& v = veiculos.at(i);

@@ -63,6 +63,9 @@ public slots:
                                    QString embDtStatus);
     void comandoAceitoEmbarqueMotoristaMultiplo(uint16_t nrComando, uint16_t nrTicket, uint32_t tipo);
 
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
 private slots:
     void on_cbCliente_activated(int index);
     void on_btnPesquisar_clicked();
@@ -114,6 +117,10 @@ private:
     QStringList linhasDoResultado;
     QDate dataReferencia;
     bool tamanhoAjustado = false;
+    // Vehicle rows whose texts are all black since the last result reset; else only the
+    // rows marked as failed since then differ.
+    bool placasPretas = false;
+    QList<int> linhasFalha;
 
     static constexpr int NENHUM = 999;
 };

@@ -61,11 +61,23 @@ QList<uint32_t> frmEmbarqueMultiplosMotoristas::idsSelecionados(const QTableWidg
 void frmEmbarqueMultiplosMotoristas::limparResultado()
 {
     QTableWidget* t = ui->tbwPlaca;
-    for (int i = 0; i < t->rowCount(); ++i)
+    const auto pintar = [t](int linha) {
         for (int c : {int(V_PLACA), int(V_MODELO)})
-            if (QTableWidgetItem* item = t->item(i, c))
+            if (QTableWidgetItem* item = t->item(linha, c))
                 item->setForeground(PRETO);
-    ui->label_alert->clear();
+    };
+    // Once after a fill every row; then only the rows painted as failed since.
+    if (!placasPretas) {
+        for (int i = 0; i < t->rowCount(); ++i)
+            pintar(i);
+        placasPretas = true;
+    } else {
+        for (int linha : qAsConst(linhasFalha))
+            pintar(linha);
+    }
+    linhasFalha.clear();
+    // Emptied, not cleared: the rich-text label keeps its document for the next result.
+    ui->label_alert->setText(QString());
 }
 
 bool frmEmbarqueMultiplosMotoristas::embarqueJaEnviado(QList<uint32_t> veiculos, QList<uint32_t> motoristas,
@@ -236,6 +248,7 @@ void frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo(uint
             for (int col : {int(V_PLACA), int(V_MODELO)})
                 if (QTableWidgetItem* item = t->item(i, col))
                     item->setForeground(FALHA);
+            linhasFalha << i;
             for (int col = 0; col < t->columnCount(); ++col)
                 if (QTableWidgetItem* item = t->item(i, col))
                     item->setSelected(false);

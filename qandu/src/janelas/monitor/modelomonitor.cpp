@@ -284,11 +284,19 @@ void modeloMonitor::apagarLinhas()
     blocosCelulas.clear();
 }
 
+// The last index is only a guess: rows placed or taken out before it are not visited, so
+// the stretch is searched when it no longer holds the row there.
+int modeloMonitor::lugarNoTrecho(const LinhaMonitor* l)
+{
+    const QVector<LinhaMonitor*>& linhas = l->trecho->linhas;
+    if (l->noTrecho < 0 || l->noTrecho >= linhas.size() || linhas.at(l->noTrecho) != l)
+        l->noTrecho = linhas.indexOf(const_cast<LinhaMonitor*>(l));
+    return l->noTrecho;
+}
+
 int modeloMonitor::posicao(const LinhaMonitor* l) const
 {
-    // Its index in the stretch is looked for there: a row keeps none, so that rows placed
-    // or taken out before it are not visited.
-    return prefixo(somaLinhas, l->trecho->indice) + l->trecho->linhas.indexOf(const_cast<LinhaMonitor*>(l));
+    return prefixo(somaLinhas, l->trecho->indice) + lugarNoTrecho(l);
 }
 
 int modeloMonitor::trechoDaLinha(int pos, int* inicio) const
@@ -352,8 +360,10 @@ void modeloMonitor::refazerTrechos(const QVector<LinhaMonitor*>& ordem, const QV
         TrechoLinhas* t = trechos.back().get();
         t->linhas = ordem.mid(i, LINHAS_POR_TRECHO);
         t->chaves = chaves.mid(i, LINHAS_POR_TRECHO);
-        for (LinhaMonitor* l : qAsConst(t->linhas)) {
+        for (int k = 0; k < t->linhas.size(); ++k) {
+            LinhaMonitor* l = t->linhas.at(k);
             l->trecho = t;
+            l->noTrecho = k;
             if (!l->oculta)
                 ++t->visiveis;
         }
@@ -370,8 +380,10 @@ void modeloMonitor::dividirTrecho(TrechoLinhas* t)
     novo->chaves = t->chaves.mid(metade);
     t->linhas.resize(metade);
     t->chaves.resize(metade);
-    for (LinhaMonitor* l : qAsConst(novo->linhas)) {
+    for (int k = 0; k < novo->linhas.size(); ++k) {
+        LinhaMonitor* l = novo->linhas.at(k);
         l->trecho = novo;
+        l->noTrecho = k;
         if (!l->oculta) {
             ++novo->visiveis;
             --t->visiveis;
@@ -401,6 +413,7 @@ void modeloMonitor::colocar(LinhaMonitor* l, int pos, const ChaveLinha& chave)
     t->chaves.insert(noTrecho, chave);
     t->chaves[noTrecho].oculta = l->oculta;
     l->trecho = t;
+    l->noTrecho = noTrecho;
     ++totalLinhas;
     somar(somaLinhas, t->indice, 1);
     if (!l->oculta) {
@@ -416,7 +429,7 @@ void modeloMonitor::colocar(LinhaMonitor* l, int pos, const ChaveLinha& chave)
 ChaveLinha modeloMonitor::retirar(LinhaMonitor* l)
 {
     TrechoLinhas* t = l->trecho;
-    const int noTrecho = t->linhas.indexOf(l);
+    const int noTrecho = lugarNoTrecho(l);
     const ChaveLinha chave = t->chaves.at(noTrecho);
     t->linhas.remove(noTrecho);
     t->chaves.remove(noTrecho);
@@ -449,7 +462,7 @@ void modeloMonitor::trocarOculta(LinhaMonitor* l, bool ocultar)
     if (l->oculta == ocultar)
         return;
     l->oculta = ocultar;
-    l->trecho->chaves[l->trecho->linhas.indexOf(l)].oculta = ocultar;
+    l->trecho->chaves[lugarNoTrecho(l)].oculta = ocultar;
     const int d = ocultar ? -1 : 1;
     l->trecho->visiveis += d;
     totalVisiveis += d;
@@ -622,6 +635,31 @@ void modeloMonitor::escreverTextos(int linha, const int* cols, const QString* te
         CelulaMonitor* c = fazerCelula(l, cols[k]);
         if (!c->textoIgual(textos[k]))
             c->setText(textos[k]);
+    }
+}
+
+void modeloMonitor::anteciparLinha(const LinhaMonitor* l) const
+{
+    if (!l || !l->bloco || !l->trecho)
+        return;
+    const TrechoLinhas* t = l->trecho;
+    const BlocoCelulas* b = l->bloco;
+    const uint16_t* lugares = &b->lugares[b->indice(0, l->lugar)];
+    __builtin_prefetch(lugares);
+    if (l->noTrecho >= 0 && l->noTrecho < t->linhas.size()) {
+        __builtin_prefetch(t->linhas.constData() + l->noTrecho);
+        __builtin_prefetch(t->chaves.constData() + l->noTrecho);
+    }
+    const int n = titulos.size();
+    for (int c = 0; c < n; ++c)
+        if (lugares[c] >= BlocoCelulas::PRIMEIRA)
+            __builtin_prefetch(b->em(lugares[c]));
+    for (int c = 0; c < n; ++c) {
+        if (lugares[c] < BlocoCelulas::PRIMEIRA)
+            continue;
+        const QVariant& v = b->em(lugares[c])->exibicao;
+        if (v.userType() == QMetaType::QString)
+            __builtin_prefetch(const_cast<QString*>(static_cast<const QString*>(v.constData()))->data_ptr());
     }
 }
 

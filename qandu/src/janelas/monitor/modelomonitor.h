@@ -87,6 +87,8 @@ struct LinhaMonitor
     QBrush fundo;
     int fundosProprios = 0;   // cells with a background of their own
     TrechoLinhas* trecho = nullptr;
+    // Where the row last stood in its stretch: checked before the stretch is searched.
+    mutable int noTrecho = 0;
     uint64_t serie = 0;   // creation number: the order of rows whose keys are equal
     bool oculta = false;
     // The sort cell's text, read when the row is placed: no cell, no text, a text, other
@@ -132,6 +134,9 @@ public:
     CelulaMonitor* celula(int linha, int coluna);
     // The cells of n columns of one row, made present when missing.
     void celulas(int linha, const int* colunas, int n, CelulaMonitor** saida);
+    // Asks the processor for the memory of the row's built cells and of their texts at
+    // once, ahead of a write that reads them one after the other.
+    void anteciparLinha(const LinhaMonitor* l) const;
     // Whether the text of a present cell of the row holds texto (case aside); an empty
     // cell stays unbuilt.
     bool linhaContem(int linha, const QString& texto) const;
@@ -208,6 +213,8 @@ private:
     ChaveLinha retirar(LinhaMonitor* l);
     void trocarOculta(LinhaMonitor* l, bool ocultar);
     int trechoDaLinha(int pos, int* inicio) const;
+    // The row's index in its stretch.
+    static int lugarNoTrecho(const LinhaMonitor* l);
     // The row at an index of the order and its sort key.
     LinhaMonitor* linhaEChave(int pos, ChaveLinha** chave) const;
     int visiveisAntes(const TrechoLinhas* t) const;

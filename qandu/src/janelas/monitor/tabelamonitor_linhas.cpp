@@ -385,6 +385,9 @@ void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& posicao)
         relogio.start();
     }
     const uint32_t veioid = posicao.getVeipveioid();
+    // The row's memory is asked for at once, before its place is looked for.
+    if (!cargaPosicoesAtiva && veioid != 0)
+        modelo->anteciparLinha(indiceLinhas.value(veioid));
     int linha = linhaDoVeiculo(veioid);
     if (medir)
         k.findMs += relogio.elapsed();
