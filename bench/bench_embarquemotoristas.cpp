@@ -2,7 +2,8 @@
 // vehicle, then one 180 per answer with the merged list, through the principal connection
 // to the test service, from the click on a settled window (the confirmation answered, the
 // box found as the active modal widget) until the client has the acknowledgement of the
-// last 180. Floor: the same 1,000 request frames written on a bare socket to a bare
+// last 180. Floor: the confirmation the click asks for, as a question box on a bare window
+// shown and answered, then the same 1,000 request frames written on a bare socket to a bare
 // loopback server that answers each with the service's answer bytes, the 180 of a vehicle
 // written when its 222 answer is read, until the last 180 answer is read.
 // The test service and the bare server run on threads of their own, so both sides are the
@@ -81,6 +82,7 @@ struct Medida
 {
     qint64 us = -1;       // this thread's processor time; -1: failed
     qint64 paredeUs = -1; // wall-clock
+    qint64 caixaUs = 0;   // the floor's confirmation alone
     Gravacao gravacao;
 };
 
@@ -174,9 +176,21 @@ Medida medirJanela(testservice::ServicoTeste* servico, Recebidos& recebidos, ben
     return m;
 }
 
-// The recorded frames on a bare socket to a bare server on another thread; this thread's
-// processor time until the last 180 answer is read.
-Medida medirPiso(const Gravacao& g, QThread* fio)
+// The confirmation a click asks for, on a bare window: a question box with two text
+// buttons, shown and answered.
+void confirmarNu(QWidget* nua, const QString& titulo, const QString& texto)
+{
+    QMessageBox caixa(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, nua);
+    QPushButton* sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+    caixa.addButton(QStringLiteral("&N\u00e3o"), QMessageBox::NoRole);
+    caixa.setDefaultButton(sim);
+    QTimer::singleShot(0, &responderCaixa);
+    caixa.exec();
+}
+
+// The confirmation on a bare window, then the recorded frames on a bare socket to a bare
+// server on another thread; this thread's processor time until the last 180 answer is read.
+Medida medirPiso(const Gravacao& g, QThread* fio, QWidget* nua, const QString& titulo, const QString& texto)
 {
     Medida m;
     // The server: built, listening and answering on its thread.
@@ -247,6 +261,8 @@ Medida medirPiso(const Gravacao& g, QThread* fio)
     const qint64 cpuAntes = cpuUs();
     QElapsedTimer relogio;
     relogio.start();
+    confirmarNu(nua, titulo, texto);
+    m.caixaUs = cpuUs() - cpuAntes;
     for (const QByteArray& p : g.pedidos222)
         cliente.write(p);
     laco.exec();
@@ -352,14 +368,22 @@ int main(int argc, char** argv)
             return 1;
         }
 
+        // The floor's confirmation: the window's question on a bare window of its own.
+        QWidget nua;
+        nua.resize(200, 100);
+        nua.show();
+        const QString titulo = janela.windowTitle();
+        const QString pergunta =
+            QStringLiteral("Tem certeza que deseja embarcar o(s) motorista(s) no(s) veí\u00ADculo(s) selecionado(s) ?");
         std::vector<double> razoes;
-        std::vector<qint64> tempos, pisos, temposParede, pisosParede;
+        std::vector<qint64> tempos, pisos, temposParede, pisosParede, caixas;
+        std::vector<double> razoesQuadros;
         // A first round, not counted, makes the process's first confirmation box and first
         // sockets before the clock. Another driver each round: the same batch twice would be
         // refused.
         for (int i = -1; i < repeticoes; ++i) {
             const Medida m = medirJanela(servico, recebidos, c, janela, i + 1, veiculos);
-            const Medida piso = m.us < 0 ? Medida() : medirPiso(m.gravacao, &fioPiso);
+            const Medida piso = m.us < 0 ? Medida() : medirPiso(m.gravacao, &fioPiso, &nua, titulo, pergunta);
             if (m.us < 0 || piso.us < 0 || m.gravacao.pedidos180.size() != veiculos) {
                 std::fprintf(stderr, "bench_embarquemotoristas: a medida %d falhou\n", i + 1);
                 resultado = 1;
@@ -372,16 +396,22 @@ int main(int argc, char** argv)
             pisos.push_back(piso.us);
             pisosParede.push_back(piso.paredeUs);
             razoes.push_back(double(m.us) / double(std::max<qint64>(1, piso.us)));
+            caixas.push_back(piso.caixaUs);
+            razoesQuadros.push_back(double(m.us) / double(std::max<qint64>(1, piso.us - piso.caixaUs)));
         }
         c.fechar();
         if (resultado == 0)
             std::printf("adding embark over %d vehicles (%d frames) through the test service (median of %d): %lld us "
-                        "of processor (%lld us of wall clock); floor, the same frames on a bare socket: %lld us of "
-                        "processor (%lld us of wall clock); ratio (median) %.2f\n",
+                        "of processor (%lld us of wall clock); floor, the confirmation on a bare window and the same "
+                        "frames on a bare socket: %lld us of processor (%lld us of wall clock); ratio (median) %.2f\n",
                         veiculos, veiculos * 2, repeticoes, static_cast<long long>(bench::mediana(tempos)),
                         static_cast<long long>(bench::mediana(temposParede)),
                         static_cast<long long>(bench::mediana(pisos)),
                         static_cast<long long>(bench::mediana(pisosParede)), bench::mediana(razoes));
+        if (resultado == 0)
+            std::printf("  for reference: the floor's confirmation alone %lld us of processor; ratio against the "
+                        "frames alone (median) %.2f\n",
+                        static_cast<long long>(bench::mediana(caixas)), bench::mediana(razoesQuadros));
     }
     encerrar();
     return resultado;
