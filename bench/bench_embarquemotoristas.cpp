@@ -40,6 +40,7 @@
 #include "core/sdebug.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
 #include "testservice.h"
+#include "widgets/perguntasimnao.h"
 
 namespace {
 
@@ -176,16 +177,12 @@ Medida medirJanela(testservice::ServicoTeste* servico, Recebidos& recebidos, ben
     return m;
 }
 
-// The confirmation a click asks for, on a bare window: a question box with two text
-// buttons, shown and answered.
+// The confirmation a click asks for, on a bare window: the windows' question box, shown and
+// answered.
 void confirmarNu(QWidget* nua, const QString& titulo, const QString& texto)
 {
-    QMessageBox caixa(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, nua);
-    QPushButton* sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
-    caixa.addButton(QStringLiteral("&N\u00e3o"), QMessageBox::NoRole);
-    caixa.setDefaultButton(sim);
     QTimer::singleShot(0, &responderCaixa);
-    caixa.exec();
+    perguntarSimNao(nua, titulo, texto, QStringLiteral("&Sim"), QStringLiteral("&N\u00e3o"));
 }
 
 // The confirmation on a bare window, then the recorded frames on a bare socket to a bare

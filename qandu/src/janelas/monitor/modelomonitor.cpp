@@ -659,6 +659,7 @@ void modeloMonitor::anteciparLinha(const LinhaMonitor* l) const
             continue;
         const QVariant& v = b->em(lugares[c])->exibicao;
         if (v.userType() == QMetaType::QString)
+            // The text's header, not constData(): that would read the header to find the text.
             __builtin_prefetch(const_cast<QString*>(static_cast<const QString*>(v.constData()))->data_ptr());
     }
 }
