@@ -200,6 +200,15 @@ struct Troca {
         erro = resposta->error();
         textoQt = resposta->errorString();
         corpo = resposta->isOpen() ? resposta->readAll() : QByteArray();
+        // A body shorter than the length its headers announced was cut off, whatever the
+        // reply says; a compressed body is measured after decoding, so it is not compared.
+        const QVariant tamanho = resposta->header(QNetworkRequest::ContentLengthHeader);
+        if (temStatus && !esgotado && !falhaDeTransporte(erro) && tamanho.isValid()
+            && !resposta->hasRawHeader("Content-Encoding") && corpo.size() < tamanho.toLongLong()) {
+            erro = QNetworkReply::RemoteHostClosedError;
+            if (fase < Corpo)
+                fase = Corpo;
+        }
         resposta->disconnect(&laco);
         delete resposta;
     }
