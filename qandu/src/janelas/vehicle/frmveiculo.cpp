@@ -213,8 +213,10 @@ void frmVeiculo::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& v
 {
     QElapsedTimer relogio;
     relogio.start();
-    for (const dadosVeiculo_posicao& veip : veipl)
-        insVeiculo_posicao(veip);
+    // The list is shared with the other receivers: read it without copying it.
+    if (isVisible())
+        for (const dadosVeiculo_posicao& veip : qAsConst(veipl))
+            insVeiculo_posicao(veip);
     LoginProfiler::instance().event(QStringLiteral("frmveiculo.insVeiculo_posicao_carga_inicial.done"),
                                     QStringLiteral("duration_ms=%1").arg(relogio.elapsed()), veipl.size(), -1);
 }
