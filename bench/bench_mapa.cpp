@@ -1,13 +1,17 @@
 // The map of the dock.
-//  1. Live positions through the monitor table and the map wired as the main window wires
-//     them, a text filter on: the time per position at 100,000 vehicles against 100.
-//     Floor: 2x (per-position work must not grow with the fleet).
+//  1. Live positions through the cache, the monitor table and the map wired as the main
+//     window wires them, a text filter on: the time per position at 100,000 vehicles against
+//     100. Both fleets are kept alive and measured in turns, 25 rounds of a batch each, on
+//     the processor time of this thread; each batch follows as many untimed positions of its
+//     fleet, so that the turns leave neither fleet colder than a run of its own would. The
+//     ratio is the median of the rounds' ratios. Floor: 2x (per-position work must not grow
+//     with the fleet).
 //  2. A new image re-lays out 10,000 vehicle icons, against a bare setPos loop over
 //     10,000 pixmap items in a scene of their own. Floor: 3x.
 //  3. A tooltip over a rectangle with 10,000 vehicles, against reading the same list from
 //     the cache and computing each distance once. Floor: 2x.
 //
-//   bench_mapa [vehicles of 2 and 3] [positions] [small fleet] [large fleet]
+//   bench_mapa [vehicles of 2 and 3] [timed positions per fleet] [small fleet] [large fleet]
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +22,7 @@
 #include <QToolTip>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "bench_apoio.h"
@@ -99,22 +104,37 @@ struct Doca
     std::unique_ptr<sMapa> mapa;
 };
 
-// Microseconds per live position with the text filter on.
-double porPosicao(int n, int eventos)
+// Nanoseconds of processor time of this thread.
+int64_t nsCpu()
 {
-    Doca d(n);
-    d.tabela->filtrar(QStringLiteral("santos"));
-    QRandomGenerator rnd(99);
-    std::vector<double> amostras;
-    QElapsedTimer t;
-    for (int k = 0; k < eventos; ++k) {
-        const dadosVeiculo_posicao p = posicao(1 + rnd.bounded(n), rnd);
-        t.start();
-        d.conf.insVeiculo_posicao(p);
-        amostras.push_back(double(t.nsecsElapsed()) / 1000.0);
-    }
-    return bench::mediana(amostras);
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
+
+// One fleet with the text filter on, fed live positions in batches.
+struct Frota
+{
+    explicit Frota(int n) : doca(n), n(n), rnd(99) { doca.tabela->filtrar(QStringLiteral("santos")); }
+    // Microseconds per position of a batch, after as many untimed ones.
+    double lote(int eventos)
+    {
+        std::vector<dadosVeiculo_posicao> ps;
+        ps.reserve(size_t(2 * eventos));
+        for (int k = 0; k < 2 * eventos; ++k)
+            ps.push_back(posicao(1 + rnd.bounded(n), rnd));
+        for (int k = 0; k < eventos; ++k)
+            doca.conf.insVeiculo_posicao(ps[size_t(k)]);
+        const int64_t inicio = nsCpu();
+        for (int k = eventos; k < 2 * eventos; ++k)
+            doca.conf.insVeiculo_posicao(ps[size_t(k)]);
+        return double(nsCpu() - inicio) / 1000.0 / eventos;
+    }
+
+    Doca doca;
+    const int n;
+    QRandomGenerator rnd;
+};
 
 } // namespace
 
@@ -124,14 +144,31 @@ int main(int argc, char** argv)
     sdebug.iniciaDebug(0, QString());
     const QStringList args = QCoreApplication::arguments();
     const int n = bench::argumento(args, 1, 10000);
-    const int eventos = bench::argumento(args, 2, 2000);
+    const int eventos = bench::argumento(args, 2, 5000);
     const int nPequeno = bench::argumento(args, 3, 100);
     const int nGrande = bench::argumento(args, 4, 100000);
 
-    // 1. Live positions.
-    const double usPequeno = porPosicao(nPequeno, eventos);
-    const double usGrande = porPosicao(nGrande, eventos);
-    std::fprintf(stderr, "position: %.1f us at %d vehicles, %.1f us at %d\n", usPequeno, nPequeno, usGrande, nGrande);
+    // 1. Live positions: both fleets in turns.
+    constexpr int RODADAS = 25;
+    const int porLote = qMax(1, eventos / RODADAS);
+    std::vector<double> pequeno, grande, razoes;
+    {
+        Frota fp(nPequeno);
+        Frota fg(nGrande);
+        for (int r = 0; r < RODADAS; ++r) {
+            pequeno.push_back(fp.lote(porLote));
+            grande.push_back(fg.lote(porLote));
+            razoes.push_back(grande.back() / pequeno.back());
+        }
+    }
+    const double usPequeno = bench::mediana(pequeno);
+    const double usGrande = bench::mediana(grande);
+    const double razaoPosicao = bench::mediana(razoes);
+    std::fprintf(stderr, "position: %.1f us at %d vehicles, %.1f us at %d; rounds:", usPequeno, nPequeno, usGrande,
+                 nGrande);
+    for (size_t r = 0; r < razoes.size(); ++r)
+        std::fprintf(stderr, " %.1f/%.1f", grande[r], pequeno[r]);
+    std::fprintf(stderr, "\n");
 
     // 2. Re-layout on a new image against a bare setPos loop.
     Doca d(n);
@@ -203,10 +240,10 @@ int main(int argc, char** argv)
     const double msLeitura = qMax(bench::mediana(leitura), 0.001);
     std::fprintf(stderr, "tooltip lines: %d\n", achados);
 
-    std::printf("live position %.1f us at %d vehicles, %.1f us at %d; ratio %.2f (floor 2); "
+    std::printf("live position %.1f us at %d vehicles, %.1f us at %d (median of %d rounds); ratio %.2f (floor 2); "
                 "re-layout of %d icons %.2f ms, bare setPos %.2f ms; ratio %.2f (floor 3); "
                 "tooltip %.2f ms, list and distances %.2f ms; ratio %.2f (floor 2)\n",
-                usPequeno, nPequeno, usGrande, nGrande, usGrande / usPequeno, int(mapa.getVeiculos().size()), msLayout, msBase,
+                usPequeno, nPequeno, usGrande, nGrande, RODADAS, razaoPosicao, int(mapa.getVeiculos().size()), msLayout, msBase,
                 msLayout / msBase, msDica, msLeitura, msDica / msLeitura);
     return 0;
 }

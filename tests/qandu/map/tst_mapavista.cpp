@@ -371,6 +371,51 @@ private slots:
         QCOMPARE(v->viewportUpdateMode(), QGraphicsView::SmartViewportUpdate);
         QVERIFY(mapa->updatesEnabled());
     }
+
+    // Hiding or showing an icon redraws the scene; asking for the state the icon is
+    // already in changes nothing and redraws nothing.
+    void ocultarVeiculo_data()
+    {
+        QTest::addColumn<bool>("antes");
+        QTest::addColumn<bool>("oculto");
+        QTest::addColumn<bool>("redesenha");
+        QTest::newRow("mostrado, mostrar") << false << false << false;
+        QTest::newRow("mostrado, ocultar") << false << true << true;
+        QTest::newRow("oculto, ocultar") << true << true << false;
+        QTest::newRow("oculto, mostrar") << true << false << true;
+    }
+    void ocultarVeiculo()
+    {
+        QFETCH(bool, antes);
+        QFETCH(bool, oculto);
+        QFETCH(bool, redesenha);
+        quadro(-49.2, -25.5, 610);
+        dadosVeiculo_posicao p;
+        p.veipveioid = 7;
+        p.veipdata = QStringLiteral("2024-03-10 10:00:00");
+        p.veiplatitude = -25.5;
+        p.veiplongitude = -49.2;
+        mapa->insVeiculo_posicao(p);
+        p.veipveioid = 8;
+        mapa->insVeiculo_posicao(p);
+        graphicsImagemVeiculo* v = mapa->getVeiculo(7);
+        QVERIFY(v && mapa->getVeiculo(8));
+        mapa->setVeiculoHidden(7, antes);
+        QSignalSpy mudou(mapa->getCena(), &QGraphicsScene::changed);
+        QTRY_VERIFY(!mudou.isEmpty());
+        mudou.clear();
+        mapa->setVeiculoHidden(7, oculto);
+        QCOMPARE(v->isVisible(), !oculto);
+        QCOMPARE(v->isOculto(), oculto);
+        QVERIFY(mapa->getVeiculo(8)->isVisible());
+        if (redesenha) {
+            QTRY_VERIFY(!mudou.isEmpty());
+        } else {
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(mudou.count(), 0);
+        }
+    }
 };
 
 QTEST_MAIN(tst_mapavista)

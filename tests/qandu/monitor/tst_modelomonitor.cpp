@@ -20,6 +20,9 @@ class tst_modelomonitor : public QObject
         return t;
     }
 
+    // What a search of a row sees happen to it before the next one.
+    enum AcaoBusca { ESCREVER, ESCREVER_NUMERO, SUBSTITUIR, ADIAR, REFAZER_LINHA, OUTRO_TEXTO };
+
 private slots:
     void celulasComoItens()
     {
@@ -239,6 +242,138 @@ private slots:
         m.setTotal(6);
         QVERIFY(!m.item(4, 2));
         QCOMPARE(escritas, (QStringList{"a@0", "c@0", "b@1", "d@3"}));
+    }
+
+    // A row read by its index, then the order changed: the same index reads the row now
+    // standing there.
+    void linhaPorIndiceAposMudanca_data()
+    {
+        QTest::addColumn<int>("mudanca");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("linha inserida antes") << 0 << QString();
+        QTest::newRow("linha removida") << 1 << QStringLiteral("b");
+        QTest::newRow("linha reposicionada") << 2 << QStringLiteral("b");
+        QTest::newRow("tabela ordenada") << 3 << QStringLiteral("c");
+        QTest::newRow("tabela refeita") << 4 << QString();
+    }
+    void linhaPorIndiceAposMudanca()
+    {
+        QFETCH(int, mudanca);
+        QFETCH(QString, esperado);
+        modeloMonitor m;
+        m.setTitulos(titulos(2));
+        m.setTotal(3);
+        const QStringList textos{"a", "b", "c"};
+        for (int r = 0; r < 3; ++r)
+            m.celula(r, 0)->setText(textos.at(r));
+        QCOMPARE(m.item(0, 0)->text(), QStringLiteral("a"));
+        switch (mudanca) {
+        case 0:
+            m.inserirLinha(0);
+            break;
+        case 1:
+            m.removerLinha(0);
+            break;
+        case 2:
+            m.celula(0, 0)->setText(QStringLiteral("z"));
+            QCOMPARE(m.item(0, 0)->text(), QStringLiteral("z"));
+            QCOMPARE(m.reposicionar(0, 0, Qt::AscendingOrder), 2);
+            break;
+        case 3:
+            m.ordenar(0, Qt::DescendingOrder);
+            break;
+        case 4:
+            m.setTitulos(titulos(2));
+            m.setTotal(3);
+            break;
+        }
+        const CelulaMonitor* c = m.item(0, 0);
+        QCOMPARE(c ? c->text() : QString(), esperado);
+    }
+
+    // A search after the row's cells were searched once and then changed: whether the row
+    // holds the text (case aside) as a read of its cells finds it.
+    void linhaContemAposEscrita_data()
+    {
+        QTest::addColumn<QStringList>("antes");
+        QTest::addColumn<int>("acao");
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("procurado");
+        QTest::addColumn<bool>("contem");
+        const QStringList curitiba{"PLC1", "", "Curitiba", "Rua A"};
+        const QStringList santos{"PLC1", "", "Santos", "Rua A"};
+        const QStringList duas{"PLC1", "Praia de Santos", "Santos", "Rua A"};
+        QTest::newRow("escrita passa a conter") << curitiba << int(ESCREVER) << 2 << "SANTOS" << "santos" << true;
+        QTest::newRow("escrita deixa de conter") << santos << int(ESCREVER) << 2 << "Curitiba" << "santos" << false;
+        QTest::newRow("escrita igual") << santos << int(ESCREVER) << 2 << "Santos" << "santos" << true;
+        QTest::newRow("celula nao escrita ainda contem") << duas << int(ESCREVER) << 2 << "Curitiba" << "santos"
+                                                         << true;
+        QTest::newRow("celula nova contem") << curitiba << int(ESCREVER) << 1 << "santos" << "santos" << true;
+        QTest::newRow("outra coluna escrita") << santos << int(ESCREVER) << 3 << "Rua B" << "santos" << true;
+        QTest::newRow("numero passa a conter") << curitiba << int(ESCREVER_NUMERO) << 3 << "120" << "12" << true;
+        QTest::newRow("numero deixa de conter") << QStringList{"PLC1", "", "", "12"} << int(ESCREVER_NUMERO) << 3
+                                                << "99" << "12" << false;
+        QTest::newRow("celula substituida contem") << curitiba << int(SUBSTITUIR) << 2 << "Santos" << "santos"
+                                                   << true;
+        QTest::newRow("celula substituida nao contem") << santos << int(SUBSTITUIR) << 2 << "Curitiba" << "santos"
+                                                       << false;
+        QTest::newRow("escrita adiada contem") << curitiba << int(ADIAR) << 2 << "Santos" << "santos" << true;
+        QTest::newRow("escrita adiada nao contem") << santos << int(ADIAR) << 2 << "Curitiba" << "santos" << false;
+        QTest::newRow("linha refeita") << santos << int(REFAZER_LINHA) << 0 << "" << "santos" << false;
+        QTest::newRow("outro texto contido") << santos << int(OUTRO_TEXTO) << 0 << "" << "rua" << true;
+        QTest::newRow("outro texto nao contido") << santos << int(OUTRO_TEXTO) << 0 << "" << "curitiba" << false;
+    }
+
+    void linhaContemAposEscrita()
+    {
+        QFETCH(QStringList, antes);
+        QFETCH(int, acao);
+        QFETCH(int, coluna);
+        QFETCH(QString, valor);
+        QFETCH(QString, procurado);
+        QFETCH(bool, contem);
+        modeloMonitor m;
+        m.setTitulos(titulos(antes.size()));
+        m.setTotal(2);
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < antes.size(); ++c)
+                if (!antes.at(c).isEmpty())
+                    m.celula(r, c)->setText(antes.at(c));
+        const auto porItens = [&m](int r, const QString& texto) {
+            for (int c = 0; c < m.colunas(); ++c)
+                if (m.item(r, c) && m.item(r, c)->text().contains(texto, Qt::CaseInsensitive))
+                    return true;
+            return false;
+        };
+        // Both rows searched, the second one untouched after.
+        const bool antesContem = porItens(0, QStringLiteral("santos"));
+        QCOMPARE(m.linhaContem(0, QStringLiteral("santos")), antesContem);
+        QCOMPARE(m.linhaContem(1, QStringLiteral("santos")), antesContem);
+        switch (acao) {
+        case ESCREVER:
+            m.celula(0, coluna)->setText(valor);
+            break;
+        case ESCREVER_NUMERO:
+            m.celula(0, coluna)->setData(Qt::DisplayRole, valor.toInt());
+            break;
+        case SUBSTITUIR:
+            m.setItem(0, coluna, CelulaMonitor(valor));
+            break;
+        case ADIAR:
+            m.adiar(0, uint64_t(1) << coluna, [&m, coluna, valor](int linha) { m.celula(linha, coluna)->setText(valor); });
+            break;
+        case REFAZER_LINHA:
+            m.removerLinha(0);
+            m.inserirLinha(0);
+            break;
+        }
+        QCOMPARE(m.linhaContem(0, procurado), contem);
+        QVERIFY(!m.adiada(0));
+        QCOMPARE(porItens(0, procurado), contem);
+        QCOMPARE(m.linhaContem(1, QStringLiteral("santos")), antesContem);
+        QCOMPARE(m.linhaContem(1, procurado), porItens(1, procurado));
+        QCOMPARE(m.linhaContem(0, procurado), contem);
     }
 
     // A cell made present and empty (alone or with others of its row) reads as an empty

@@ -170,8 +170,12 @@ void sMapa::setVeiculoHidden(uint32_t veioid, bool oculto)
         for (graphicsImagemVeiculo* item : qAsConst(lstVeiculos))
             aplicar(item);
     } else if (graphicsImagemVeiculo* item = hashVeiculos.value(veioid)) {
-        if (item->veioid == veioid)
-            aplicar(item);
+        if (item->veioid != veioid)
+            return;
+        // Called on every live position while a filter is on: a state kept draws nothing.
+        if (item->isOculto() == oculto && item->isVisible() == !oculto)
+            return;
+        aplicar(item);
     }
     cena->update();
 }

@@ -312,13 +312,19 @@ LinhaMonitor* modeloMonitor::linhaEChave(int pos, ChaveLinha** chave) const
     return t->linhas.at(pos - inicio);
 }
 
+// The writes of an event ask for the same row many times: found once per order.
 LinhaMonitor* modeloMonitor::linhaEm(int linha) const
 {
     if (linha < 0 || linha >= totalLinhas)
         return nullptr;
+    if (linha == ultimaLinha && geracaoAchada == geracao)
+        return ultimaLinhaAchada;
     int inicio = 0;
     const int t = trechoDaLinha(linha, &inicio);
-    return trechos[size_t(t)]->linhas.at(linha - inicio);
+    ultimaLinha = linha;
+    ultimaLinhaAchada = trechos[size_t(t)]->linhas.at(linha - inicio);
+    geracaoAchada = geracao;
+    return ultimaLinhaAchada;
 }
 
 QVector<LinhaMonitor*> modeloMonitor::emOrdem() const

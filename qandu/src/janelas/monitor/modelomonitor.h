@@ -239,6 +239,10 @@ private:
     mutable LinhaMonitor* ultimaLinhaVista = nullptr;
     mutable uint64_t geracaoLida = 0;
     uint64_t geracao = 1;
+    // The last row found by its index and the order it was found in.
+    mutable int ultimaLinha = -1;
+    mutable LinhaMonitor* ultimaLinhaAchada = nullptr;
+    mutable uint64_t geracaoAchada = 0;
     std::function<bool()> linhasIguais;
     QVector<QTableWidgetItem*> titulos;
     // Cells of many rows per allocation, built when first written; the places of removed
