@@ -74,6 +74,7 @@ private slots:
     void pontosReferenciaOrdemEFiltro();
     void pontosReferenciaLimite();
     void pontosReferenciaEmbarcados();
+    void nomesPontosReferencia();
     void layoutGrupoPonto();
     void layoutGrupoPontoFalhaNoMeio();
     void audioEPontosEmbarcadosYmr();
@@ -336,6 +337,21 @@ void tst_dados_geografia::pontosReferenciaLimite()
     QCOMPARE(bd->getErro(), QString());
 }
 
+void tst_dados_geografia::nomesPontosReferencia()
+{
+    apoio::cache bd;
+    QCOMPARE(bd->getNomesPontosReferencia(), (QMap<uint32_t, QString>{}));
+    const QString h = apoio::textoHostil();
+    bd->insPontoReferencia(ponto(7, "zeta", 1));
+    bd->insPontoReferencia(ponto(4000000000u, h));
+    bd->insPontoReferencia(ponto(3, "alpha"));
+    bd->insPontoReferencia(ponto(7, "eta"));
+    QCOMPARE(bd->getErro(), QString());
+    const QMap<uint32_t, QString> esperado{{3, "alpha"}, {7, "eta"}, {4000000000u, h}};
+    QCOMPARE(bd->getNomesPontosReferencia(), esperado);
+    QCOMPARE(bd->getErro(), QString());
+}
+
 void tst_dados_geografia::pontosReferenciaEmbarcados()
 {
     apoio::cache bd;
@@ -471,6 +487,7 @@ void tst_dados_geografia::falhas_data()
     QTest::newRow("getPontosReferenciaEmb") << 26 << "ponto_referencia" << obt.arg("ponto_referencia");
     QTest::newRow("getLayoutGrupoPonto") << 27 << "layout_grupo_ponto" << obt.arg("layout_grupo_ponto");
     QTest::newRow("getPontosReferencia") << 28 << "ponto_referencia" << obt.arg("ponto_referencia");
+    QTest::newRow("getNomesPontosReferencia") << 29 << "ponto_referencia" << obt.arg("ponto_referencia");
 }
 
 void tst_dados_geografia::falhas()
@@ -511,6 +528,7 @@ void tst_dados_geografia::falhas()
     case 26: linhasResultado = bd->getPontosReferenciaEmb().size() - 1; break;
     case 27: linhasResultado = bd->getLayoutGrupoPonto().size(); break;
     case 28: linhasResultado = bd->getPontosReferencia(true, true).size(); break;
+    case 29: linhasResultado = bd->getNomesPontosReferencia().size(); break;
     }
     QCOMPARE(linhasResultado, 0);
     const QString erro = bd->getErro();

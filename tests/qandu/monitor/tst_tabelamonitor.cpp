@@ -169,6 +169,56 @@ private slots:
         QCOMPARE(pedidos.count(), 2);
     }
 
+    // The dates of a suspended grid's load in the operator's zone, equal dates alike; a zone
+    // chosen after the load applies to the next positions, live or of the next load.
+    void dataDaCargaNoFuso_data()
+    {
+        QTest::addColumn<QByteArray>("fusoDepois");
+        QTest::addColumn<QString>("esperadoDepois");
+        QTest::newRow("Tokyo") << QByteArray("Asia/Tokyo") << "2024-01-15 22:00:00";
+        QTest::newRow("UTC") << QByteArray("UTC") << "2024-01-15 13:00:00";
+        QTest::newRow("Sao Paulo") << QByteArray("America/Sao_Paulo") << "2024-01-15 10:00:00";
+    }
+
+    void dataDaCargaNoFuso()
+    {
+        QFETCH(QByteArray, fusoDepois);
+        QFETCH(QString, esperadoDepois);
+        Fixture f;
+        f.conf.setTimeZone(QTimeZone("UTC"));
+        const QStringList datas{QStringLiteral("2024-01-15 10:00:00"), QStringLiteral("2024-01-15 10:00:00"),
+                                QStringLiteral("2024-07-01 23:30:15"), QStringLiteral("2024-01-15 10:00"),
+                                QStringLiteral("2024-01-15 10:00:0x")};
+        const QStringList esperadas{QStringLiteral("2024-01-15 13:00:00"), QStringLiteral("2024-01-15 13:00:00"),
+                                    QStringLiteral("2024-07-02 02:30:15"), QString(), QString()};
+        QList<dadosVeiculo_posicao> posicoes;
+        f.tabela->disableUpdateGrid();
+        for (uint32_t id = 1; id <= uint32_t(datas.size()); ++id) {
+            f.novo(id, QStringLiteral("AAA000%1").arg(id));
+            Pos p;
+            p.veioid = id;
+            p.data = datas.at(int(id) - 1);
+            posicoes.append(p.registro());
+        }
+        f.tabela->insVeiculo_posicao_carga_inicial(posicoes);
+        f.tabela->enableUpdateGrid();
+        for (uint32_t id = 1; id <= uint32_t(datas.size()); ++id)
+            QCOMPARE(f.texto(id, T::COL_DATA_POSICAO), esperadas.at(int(id) - 1));
+        f.conf.setTimeZone(QTimeZone(fusoDepois));
+        Pos p;
+        p.veioid = 1;
+        p.data = datas.at(0);
+        f.posicao(p);
+        QCOMPARE(f.texto(1, T::COL_DATA_POSICAO), esperadoDepois);
+        QCOMPARE(f.texto(2, T::COL_DATA_POSICAO), QStringLiteral("2024-01-15 13:00:00"));
+        p.veioid = 2;
+        QList<dadosVeiculo_posicao> segunda{p.registro()};
+        f.tabela->disableUpdateGrid();
+        f.tabela->insVeiculo_posicao_carga_inicial(segunda);
+        f.tabela->enableUpdateGrid();
+        QCOMPARE(f.texto(2, T::COL_DATA_POSICAO), esperadoDepois);
+    }
+
     void celulaDeVideo_data()
     {
         QTest::addColumn<QString>("video");

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QTimeZone>
 #include <cstdint>
@@ -209,6 +210,8 @@ public:
     QList<QStringList> getPontosReferenciaEmb();
     QList<QStringList> getLayoutGrupoPonto();
     QList<dadosPontoReferencia> getPontosReferencia(bool somenteEmbarcados, bool limitar);
+    // Id and name of every point.
+    QMap<uint32_t, QString> getNomesPontosReferencia();
 
     // Keypad macros and layouts
     void insMacroKx71(uint32_t mtkxoid, const QString& nome, const QString& conteudo, const QString& macro,

@@ -441,3 +441,20 @@ QList<dadosPontoReferencia> dados::getPontosReferencia(bool somenteEmbarcados, b
                                           static_cast<uint32_t>(l.i32("porejafoiembarcado"))));
     return lista;
 }
+
+QMap<uint32_t, QString> dados::getNomesPontosReferencia()
+{
+    QMap<uint32_t, QString> nomes;
+    dadosSql::consulta q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT poreoid, porenome FROM ponto_referencia"));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela ponto_referencia.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return nomes;
+    }
+    const dadosSql::linha l(q);
+    while (q.next())
+        nomes.insert(l.u32("poreoid"), l.txt("porenome"));
+    return nomes;
+}

@@ -491,6 +491,7 @@ public:
     QStringList getArea(uint32_t areoid);
     QList<QStringList> getPontosArea();
     QList<dadosPontoReferencia> getPontosReferencia(bool apenasEmbarcados, bool limitar);
+    QMap<uint32_t, QString> getNomesPontosReferencia();
     dadosPontoReferencia getPontoReferencia(uint32_t poreoid);
     QList<QStringList> getPontosReferenciaEmb();
     bool existePontosReferenciaEmb();

@@ -77,6 +77,11 @@ QList<dadosPontoReferencia> cliConf::getPontosReferencia(bool apenasEmbarcados, 
     return lerBd([&](dados& d) { return d.getPontosReferencia(apenasEmbarcados, limitar); });
 }
 
+QMap<uint32_t, QString> cliConf::getNomesPontosReferencia()
+{
+    return lerBd([](dados& d) { return d.getNomesPontosReferencia(); });
+}
+
 dadosPontoReferencia cliConf::getPontoReferencia(uint32_t poreoid)
 {
     return lerBd([&](dados& d) { return d.getPontoReferencia(poreoid); });

@@ -261,6 +261,7 @@ void tabelaMonitor::limpar()
     }
     memoMotoristas.clear();
     memoClientes.clear();
+    memoDatas.clear();
     gruposIds.clear();
     gruposNomes.clear();
     gruposAlvos.clear();
@@ -326,6 +327,7 @@ void tabelaMonitor::enableUpdateGrid()
     contadorSuspensao = 0;
     gridAtivo = true;
     memoClientes.clear();
+    memoDatas.clear();
     QElapsedTimer etapa;
     etapa.start();
     reconstruirIndiceLinhas();

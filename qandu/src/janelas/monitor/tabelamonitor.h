@@ -366,6 +366,7 @@ private:
     void escreverMotoristaPosicao(const dadosVeiculo_posicao& p, int linha);
     void escreverVideo(const dadosVeiculo_posicao& p, int linha);
     QString nomeDoCliente(uint32_t clioid);
+    QString dataLocal(const QString& dataServidor);
     QString textoPontoProximo(const dadosVeiculo_posicao& p, bool* conhecido);
     bool nomePontoProximo(const dadosVeiculo_posicao& p, QString* nome);
     void aplicarFiltrosAtivosLinha(int linha);
@@ -405,6 +406,9 @@ private:
     int posicaoNaCarga = -1;
     QHash<uint32_t, LinhaMonitor*> indiceLinhas;
     QHash<uint32_t, QString> memoClientes;
+    // Position dates in the operator's zone, by the service's date read as a number, while
+    // the grid is suspended.
+    QHash<quint64, QString> memoDatas;
     QHash<uint32_t, QString> cacheMotoristaGenerico;
     QHash<uint64_t, QString> cacheMotoristaCliente;
     bool cachesMotoristaProntos = false;

@@ -58,6 +58,27 @@ QString textoTemperatura(const QString& t)
     return (limpo.isEmpty() || limpo == QLatin1String("-125")) ? QString() : limpo;
 }
 
+// A "yyyy-MM-dd HH:mm:ss" text as the number of its digits plus one; 0 for any other text.
+quint64 numeroDaData(const QString& texto)
+{
+    if (texto.size() != 19)
+        return 0;
+    static const char molde[] = "0000-00-00 00:00:00";
+    quint64 n = 0;
+    for (int i = 0; i < 19; ++i) {
+        const ushort c = texto.at(i).unicode();
+        if (molde[i] != '0') {
+            if (c != ushort(molde[i]))
+                return 0;
+        } else if (c < '0' || c > '9') {
+            return 0;
+        } else {
+            n = n * 10 + (c - '0');
+        }
+    }
+    return n + 1;
+}
+
 // Sets a text only when it changes, so that a sorted table moves nothing needlessly.
 inline void escrever(CelulaMonitor* i, const QString& texto)
 {
@@ -162,6 +183,21 @@ QString tabelaMonitor::nomeDoCliente(uint32_t clioid)
     return it.value();
 }
 
+QString tabelaMonitor::dataLocal(const QString& dataServidor)
+{
+    // While the grid is suspended (a login's load) the zone stands still: one conversion per date.
+    const quint64 chave = gridAtivo ? 0 : numeroDaData(dataServidor);
+    if (chave != 0) {
+        auto it = memoDatas.constFind(chave);
+        if (it != memoDatas.constEnd())
+            return it.value();
+    }
+    const QString local = conf->converterHorarioServidorLocal(dataServidor, QString::fromLatin1(FORMATO_DATA));
+    if (chave != 0 && !local.isEmpty())
+        memoDatas.insert(chave, local);
+    return local;
+}
+
 // The name of the position's nearest point; one the cache does not know is asked of the
 // service once.
 bool tabelaMonitor::nomePontoProximo(const dadosVeiculo_posicao& p, QString* nome)
@@ -169,8 +205,7 @@ bool tabelaMonitor::nomePontoProximo(const dadosVeiculo_posicao& p, QString* nom
     if (!conf)
         return false;
     if (conf->nomesPontosReferencia.isEmpty())
-        for (const dadosPontoReferencia& ponto : conf->getPontosReferencia(false, false))
-            conf->nomesPontosReferencia.insert(ponto.getPoreoid(), ponto.getPorenome());
+        conf->nomesPontosReferencia = conf->getNomesPontosReferencia();
     const uint32_t chave = static_cast<uint32_t>(std::abs(static_cast<int64_t>(p.getVeippontoreferencia_cod())));
     auto it = conf->nomesPontosReferencia.constFind(chave);
     if (it != conf->nomesPontosReferencia.constEnd()) {
@@ -240,8 +275,7 @@ void tabelaMonitor::escreverDataPosicao(const dadosVeiculo_posicao& p, CelulaMon
 {
     if (nova)
         data->setData(Qt::UserRole, p.getVeipveioid());
-    escrever(data, conf ? conf->converterHorarioServidorLocal(p.getVeipdata(), QString::fromLatin1(FORMATO_DATA))
-                        : p.getVeipdata());
+    escrever(data, conf ? dataLocal(p.getVeipdata()) : p.getVeipdata());
     if (p.getVeipsatelite() == 2)
         data->setIcon(modelo->icone(QStringLiteral(":/main/imagens/TxtLivre.png")));
     else if (!data->icon().isNull())
@@ -432,7 +466,9 @@ void tabelaMonitor::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>
         QScopedValueRollback<bool> carga(cargaPosicoesAtiva, true);
         QScopedValueRollback<bool> perfil(perfilDetalhado, detalhe);
         contadoresCarga = ContadoresCarga();
-        setSortingEnabled(false);
+        // Sorting already off (a suspended grid): the header is left alone.
+        if (ordenando)
+            setSortingEnabled(false);
         setUpdatesEnabled(false);
         modelo->iniciarLote();
         cargasPosicoes.append(posicoes);
@@ -444,7 +480,8 @@ void tabelaMonitor::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>
         }
         posicaoNaCarga = -1;
     }
-    setSortingEnabled(ordenando);
+    if (ordenando)
+        setSortingEnabled(true);
     modelo->terminarLote();
     setUpdatesEnabled(atualizando);
     viewport()->update();
