@@ -263,6 +263,37 @@ private slots:
         LanguageHelper faltando(QStringLiteral(":/translations/"), QStringLiteral("inexistente"));
         QVERIFY(!faltando.installTranslators(QLocale(QStringLiteral("en_GB"))));
     }
+
+    // A restart into another language replaces the program's and the toolkit's translators:
+    // nothing of the language used before is left.
+    void trocaDeIdioma()
+    {
+        LanguageHelper h(QStringLiteral(":/translations/"), QStringLiteral("qandu"));
+        const struct
+        {
+            const char* locale;
+            const char* programa;
+            const char* toolkit;
+        } passos[] = {
+            {"es_AR", "Error de sintaxis.", "Cancelar"},
+            {"en_GB", "Syntax error.", "Cancel"},
+            {"pt_BR", "Erro de sintaxe.", "Cancelar"},
+            {"en_GB", "Syntax error.", "Cancel"},
+            {"es_AR", "Error de sintaxis.", "Cancelar"},
+            {"pt_BR", "Erro de sintaxe.", "Cancelar"},
+        };
+        for (const auto& p : passos) {
+            QVERIFY2(h.installTranslators(QLocale(QLatin1String(p.locale))), p.locale);
+            QCOMPARE(QCoreApplication::translate("QApplication", "Erro de sintaxe."), QString::fromUtf8(p.programa));
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(p.toolkit));
+        }
+
+        // A language whose program file is missing shows the source texts, not the last language.
+        LanguageHelper faltando(QStringLiteral(":/translations/"), QStringLiteral("inexistente"));
+        QVERIFY(h.installTranslators(QLocale(QStringLiteral("es_AR"))));
+        QVERIFY(!faltando.installTranslators(QLocale(QStringLiteral("es_AR"))));
+        QCOMPARE(QCoreApplication::translate("QApplication", "Erro de sintaxe."), QStringLiteral("Erro de sintaxe."));
+    }
     // The system zone named in TZ gives the same local times and the same operator-zone
     // conversions as TZ unset; a TZ already given is kept.
     void fusoDoSistema()

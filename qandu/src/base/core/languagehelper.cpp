@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 
 LanguageHelper::LanguageHelper(const QString& diretorio, const QString& prefixo)
@@ -19,25 +20,43 @@ QLocale LanguageHelper::supportedLocale(const QLocale& locale)
     return QLocale(QStringLiteral("pt_BR"));
 }
 
+namespace {
+
+// The translators of the language in use; a restart into another language replaces them.
+QPointer<QTranslator> tradutorPrograma;
+QPointer<QTranslator> tradutorToolkit;
+
+void substituir(QPointer<QTranslator>& atual, QTranslator* novo)
+{
+    if (atual) {
+        QCoreApplication::removeTranslator(atual);
+        delete atual;
+    }
+    atual = novo;
+    if (novo)
+        QCoreApplication::installTranslator(novo);
+}
+
+} // namespace
+
 bool LanguageHelper::installTranslators(const QLocale& locale)
 {
     bool ok = true;
 
-    // Owned by the application; translators are never removed.
     auto* programa = new QTranslator(QCoreApplication::instance());
-    if (programa->load(prefixoArquivo + QLatin1Char('_') + locale.name(), diretorioTraducoes))
-        QCoreApplication::installTranslator(programa);
-    else {
+    if (!programa->load(prefixoArquivo + QLatin1Char('_') + locale.name(), diretorioTraducoes)) {
         delete programa;
+        programa = nullptr;
         ok = false;
     }
+    substituir(tradutorPrograma, programa);
 
     auto* toolkit = new QTranslator(QCoreApplication::instance());
-    if (toolkit->load(QStringLiteral("qt_") + locale.name(), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(toolkit);
-    else {
+    if (!toolkit->load(QStringLiteral("qt_") + locale.name(), QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
         delete toolkit;
+        toolkit = nullptr;
         ok = false;
     }
+    substituir(tradutorToolkit, toolkit);
     return ok;
 }

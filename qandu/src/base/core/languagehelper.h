@@ -4,7 +4,8 @@
 #include <QLocale>
 #include <QString>
 
-// Maps a locale onto one of the interface languages and installs its translators.
+// Maps a locale onto one of the interface languages and installs its translators in place of
+// those of the language used before.
 class LanguageHelper
 {
 public:

@@ -7,9 +7,11 @@ namespace permissoes {
 
 void recusar(Recusa tipo)
 {
-    const char* titulo = tipo == Recusa::Acesso ? "Restrição de acesso" : "Restrição";
-    const char* texto =
-        tipo == Recusa::Odometro ? "Permissão negada para determinar valor de Odômetro!" : "Permissão negada!";
+    const char* titulo = tipo == Recusa::Acesso ? QT_TRANSLATE_NOOP("permissoes", "Restrição de acesso")
+                                                  : QT_TRANSLATE_NOOP("permissoes", "Restrição");
+    const char* texto = tipo == Recusa::Odometro
+                            ? QT_TRANSLATE_NOOP("permissoes", "Permissão negada para determinar valor de Odômetro!")
+                            : QT_TRANSLATE_NOOP("permissoes", "Permissão negada!");
     QMessageBox::critical(nullptr, QCoreApplication::translate("permissoes", titulo),
                           QCoreApplication::translate("permissoes", texto), QMessageBox::Ok);
 }

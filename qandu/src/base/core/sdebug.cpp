@@ -16,7 +16,7 @@ char arquivoAnterior[512] = "";
 
 const uint8_t bits[] = {1, 2, 4, 8, 16, 32, 64};
 const char* const descricaoBits[] = {
-    "Debug bit  0(1)  ativo: Entrada e sa\u00ed\u00adda dos m\u00e9todos e fun\u00e7\u00f5es",
+    "Debug bit  0(1)  ativo: Entrada e sa\u00ed\u00ad" "da dos m\u00e9todos e fun\u00e7\u00f5es",
     "Debug bit  1(2)  ativo: Erros encontrados",
     "Debug bit  2(4)  ativo: Manipula\u00e7\u00e3o de Bancos de Dados",
     "Debug bit  3(8)  ativo: Testes",
@@ -114,7 +114,7 @@ void SDebug::iniciaDebug(uint8_t m, const QString& arquivo)
         QFile f(nomeArquivo);
         if (f.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
             f.close();
-            escreveArquivo(Metodos, QString::fromUtf8("In\u00ed\u00adcio do debug.\n"));
+            escreveArquivo(Metodos, QString::fromUtf8("In\u00ed\u00ad" "cio do debug.\n"));
         } else {
             nomeArquivo.clear();
         }

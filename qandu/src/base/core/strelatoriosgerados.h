@@ -24,16 +24,18 @@ struct stRelatoriosGerados
     // The status as the list of generated reports shows it; empty for an unknown letter.
     QString textoStatus() const
     {
+        // The context is named again in each text for the extraction.
         const char* contexto = "frmRelatoriosTDgerados";
         switch (letraStatus()) {
         case 'G':
-            return QCoreApplication::translate(contexto, "Gerado");
+            return QCoreApplication::translate(contexto, QT_TRANSLATE_NOOP("frmRelatoriosTDgerados", "Gerado"));
         case 'A':
-            return QCoreApplication::translate(contexto, "Agendado");
+            return QCoreApplication::translate(contexto, QT_TRANSLATE_NOOP("frmRelatoriosTDgerados", "Agendado"));
         case 'E':
-            return QCoreApplication::translate(contexto, "Erro");
+            return QCoreApplication::translate(contexto, QT_TRANSLATE_NOOP("frmRelatoriosTDgerados", "Erro"));
         case 'S':
-            return QCoreApplication::translate(contexto, "Sem dados no período");
+            return QCoreApplication::translate(contexto,
+                                               QT_TRANSLATE_NOOP("frmRelatoriosTDgerados", "Sem dados no período"));
         default:
             return QString();
         }

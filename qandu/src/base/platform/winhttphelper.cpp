@@ -30,17 +30,23 @@ struct TextoErro {
 };
 
 const TextoErro textosErro[] = {
-    {WinHttpHelper::ERRO_TEMPO_ESGOTADO, "A operação excedeu o tempo limite"},
-    {WinHttpHelper::ERRO_INTERNO, "Ocorreu um erro interno"},
-    {WinHttpHelper::ERRO_URL_INVALIDA, "A URL é inválida"},
-    {WinHttpHelper::ERRO_ESQUEMA_DESCONHECIDO, "O esquema da URL não foi reconhecido ou não é suportado"},
-    {WinHttpHelper::ERRO_NOME_NAO_RESOLVIDO, "Não foi possível resolver o nome do servidor"},
-    {WinHttpHelper::ERRO_CANCELADO, "A operação foi cancelada"},
-    {WinHttpHelper::ERRO_SEM_CONEXAO, "Não foi possível estabelecer conexão com o servidor"},
-    {WinHttpHelper::ERRO_CONEXAO_ENCERRADA, "A conexão com o servidor foi encerrada de forma anormal"},
-    {WinHttpHelper::ERRO_RESPOSTA_INVALIDA, "O servidor retornou uma resposta inválida ou não reconhecida"},
-    {WinHttpHelper::ERRO_REDIRECIONAMENTO, "O redirecionamento falhou"},
-    {WinHttpHelper::ERRO_SEGURANCA, "Ocorreu uma falha de segurança no canal seguro"},
+    {WinHttpHelper::ERRO_TEMPO_ESGOTADO, QT_TRANSLATE_NOOP("WinHttpHelper", "A operação excedeu o tempo limite")},
+    {WinHttpHelper::ERRO_INTERNO, QT_TRANSLATE_NOOP("WinHttpHelper", "Ocorreu um erro interno")},
+    {WinHttpHelper::ERRO_URL_INVALIDA, QT_TRANSLATE_NOOP("WinHttpHelper", "A URL é inválida")},
+    {WinHttpHelper::ERRO_ESQUEMA_DESCONHECIDO,
+     QT_TRANSLATE_NOOP("WinHttpHelper", "O esquema da URL não foi reconhecido ou não é suportado")},
+    {WinHttpHelper::ERRO_NOME_NAO_RESOLVIDO,
+     QT_TRANSLATE_NOOP("WinHttpHelper", "Não foi possível resolver o nome do servidor")},
+    {WinHttpHelper::ERRO_CANCELADO, QT_TRANSLATE_NOOP("WinHttpHelper", "A operação foi cancelada")},
+    {WinHttpHelper::ERRO_SEM_CONEXAO,
+     QT_TRANSLATE_NOOP("WinHttpHelper", "Não foi possível estabelecer conexão com o servidor")},
+    {WinHttpHelper::ERRO_CONEXAO_ENCERRADA,
+     QT_TRANSLATE_NOOP("WinHttpHelper", "A conexão com o servidor foi encerrada de forma anormal")},
+    {WinHttpHelper::ERRO_RESPOSTA_INVALIDA,
+     QT_TRANSLATE_NOOP("WinHttpHelper", "O servidor retornou uma resposta inválida ou não reconhecida")},
+    {WinHttpHelper::ERRO_REDIRECIONAMENTO, QT_TRANSLATE_NOOP("WinHttpHelper", "O redirecionamento falhou")},
+    {WinHttpHelper::ERRO_SEGURANCA,
+     QT_TRANSLATE_NOOP("WinHttpHelper", "Ocorreu uma falha de segurança no canal seguro")},
 };
 
 uint32_t codigoDe(QNetworkReply::NetworkError erro)
@@ -369,7 +375,7 @@ QString WinHttpHelper::errorText(uint32_t code)
 {
     for (const TextoErro& t : textosErro) {
         if (t.codigo == code)
-            return QStringLiteral("%1 (WinHTTP %2)").arg(QString::fromUtf8(t.texto).trimmed()).arg(code);
+            return QStringLiteral("%1 (WinHTTP %2)").arg(tr(t.texto).trimmed()).arg(code);
     }
     return QStringLiteral("WinHTTP error %1").arg(code);
 }

@@ -255,7 +255,7 @@ void dados::criarIndices()
 
 void dados::limparTabela(QString tabela)
 {
-    const QString mensagem = QStringLiteral("Erro ao limpar a tabela %1.\nDetalhes: ").arg(tabela);
+    const QString mensagem = tr("Erro ao limpar a tabela %1.\nDetalhes: ").arg(tabela);
     if (!tabelasCache().contains(tabela)) {
         erro += mensagem + tr("a tabela não pertence à base local.");
         SDEBUG(4, "erro = %s", SDEBUG_TXT(erro));
@@ -272,7 +272,7 @@ void dados::limparTabela(QString tabela)
 
 void dados::apagarTabela(QString tabela)
 {
-    const QString mensagem = QStringLiteral("Erro ao limpar a tabela %1.\nDetalhes: ").arg(tabela);
+    const QString mensagem = tr("Erro ao limpar a tabela %1.\nDetalhes: ").arg(tabela);
     if (!tabelasCache().contains(tabela)) {
         erro += mensagem + tr("a tabela não pertence à base local.");
         return;

@@ -18,7 +18,7 @@ using namespace dadosParametros;
         SDEBUG(4, " %s\n", nomeVerificacao);                                                  \
         QSqlQuery q(db);                                                                      \
         if (!executar(q, (sql))) {                                                            \
-            DADOS_ERRO_LEITURA(tr("Erro ao obter dados da tabela veiculo.\nDetalhes: "), q);  \
+            DADOS_ERRO_LEITURA(dados::tr("Erro ao obter dados da tabela veiculo.\nDetalhes: "), q); \
             return false;                                                                     \
         }                                                                                     \
         return q.first();                                                                     \

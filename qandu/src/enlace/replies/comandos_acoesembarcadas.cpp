@@ -107,7 +107,7 @@ int comandos::ack_getAcaoEmbarcadaAtual(tcpClient* cliente, uint16_t nrComando, 
     if (lerBloco(cliente, c) >= 2)
         emit novoEvento(8, QVariantList{titulo, c.latin1(1)});
     else
-        emit novoEvento(8, QVariantList{titulo, QStringLiteral("Nenhuma Ação Embarcada.")});
+        emit novoEvento(8, QVariantList{titulo, tr("Nenhuma Ação Embarcada.")});
     return 0;
 }
 

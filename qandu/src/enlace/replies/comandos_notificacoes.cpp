@@ -128,6 +128,6 @@ int comandos::ack_getLayoutAtual(tcpClient* cliente, uint16_t nrComando, uint16_
     if (cliente->parser(destinos, 2) >= 2)
         emit novoEvento(8, QVariantList{titulo, latin1(nome)});
     else
-        emit novoEvento(8, QVariantList{titulo, QStringLiteral("Nenhum layout de teclado embarcado.")});
+        emit novoEvento(8, QVariantList{titulo, tr("Nenhum layout de teclado embarcado.")});
     return 0;
 }

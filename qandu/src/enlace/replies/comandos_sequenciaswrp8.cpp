@@ -239,7 +239,7 @@ int comandos::ack_getLayoutAtualWrp8(tcpClient* cliente, uint16_t nrComando, uin
     c.texto(TAM_TECLAS_ATUAL);
     const QStringList linhas = lerBloco(cliente, c) >= 1 ? dividirLinhas(c.latin1(0)) : QStringList();
     if (linhas.size() < 2) {
-        emit novoEvento(8, QVariantList{tr("Layout Atual"), QStringLiteral("Nenhum layout de teclado embarcado.")});
+        emit novoEvento(8, QVariantList{tr("Layout Atual"), tr("Nenhum layout de teclado embarcado.")});
         return 0;
     }
     QList<uint32_t> teclas, macros;

@@ -149,7 +149,7 @@ QString cliConf::montarDescricaoValor(char letra, const QString& valor, int modo
         break;
     case 'T': {
         const uint32_t acemoid = valor.toUInt();
-        texto = espaco + (acemoid != 0 ? getAcaoEmbarcada(acemoid).value(1) : QStringLiteral("Desembarcar"));
+        texto = espaco + (acemoid != 0 ? getAcaoEmbarcada(acemoid).value(1) : tr("Desembarcar"));
         break;
     }
     case 'G':
@@ -186,15 +186,15 @@ QString cliConf::montarDescricaoCamera(const QString& valor)
 {
     const QStringList campos = valor.split(QLatin1Char(','), Qt::KeepEmptyParts);
     const QString camera = campos.value(2);
-    QString texto = QStringLiteral(" de ");
+    QString texto = tr(" de ");
     if (camera == QLatin1String("5"))
-        texto += QStringLiteral("todas as cameras, ");
+        texto += tr("todas as cameras, ");
     else
-        texto += QStringLiteral("camera ") + camera + QStringLiteral(", ");
+        texto += tr("camera ") + camera + QStringLiteral(", ");
     if (campos.value(5) == QLatin1String("1"))
-        texto += QStringLiteral(" enviar imediatamente");
+        texto += tr(" enviar imediatamente");
     else
-        texto += QStringLiteral(" nao enviar imediatamente");
+        texto += tr(" nao enviar imediatamente");
     return texto;
 }
 

@@ -95,7 +95,7 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
     ledNome->setMinimumWidth(larguraParaCaracteres(ledNome, CARACTERES_NOME));
     ledNome->setValidator(new QRegExpValidator(
         QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)"), Qt::CaseSensitive), ledNome));
-    chkInicioOperacao = new QCheckBox(tr("Executar o in\u00ed\u00adcio de operação"), fraGrupoComando);
+    chkInicioOperacao = new QCheckBox(tr("Executar o in\u00ed\u00ad" "cio de operação"), fraGrupoComando);
     primeira->addWidget(new QLabel(tr("Nome:"), fraGrupoComando));
     primeira->addWidget(ledNome);
     primeira->addWidget(chkInicioOperacao);
@@ -391,7 +391,7 @@ void frmCadGrupoComando::btnAplicar_clicked()
         return;
     }
     if (cboVeiculos->currentIndex() <= 0) {
-        QMessageBox::information(this, windowTitle(), tr("Ve\u00ed\u00adculo deve ser selecionado!"),
+        QMessageBox::information(this, windowTitle(), tr("Ve\u00ed\u00ad" "culo deve ser selecionado!"),
                                  QMessageBox::Ok);
         return;
     }

@@ -232,7 +232,7 @@ void frmCadGrupoVeiculos::checkloginsOk(uint32_t tipo_msg)
 void frmCadGrupoVeiculos::on_btnAddVeiculoGrupo_clicked()
 {
     const int n = tab_lista_veiculos->selectedItems().size();
-    if (n == 0 || !perguntar(tr("Tem certeza que deseja adicionar %1 veículos?").arg(n)))
+    if (n == 0 || !perguntar(tr("Tem certeza que deseja adicionar %1 veículos?", nullptr, n).arg(n)))
         return;
     listapares::mover(tab_lista_veiculos, tab_lista_veiculos_grupo, veiculosDisponiveis, veiculosVinculados);
     if (tab_lista_veiculos->count() == 0)
@@ -247,7 +247,7 @@ void frmCadGrupoVeiculos::on_btnAddVeiculoGrupo_clicked()
 void frmCadGrupoVeiculos::on_btnRemoveVeiculoGrupo_clicked()
 {
     const int n = tab_lista_veiculos_grupo->selectedItems().size();
-    if (n == 0 || !perguntar(tr("Tem certeza que deseja remover %1 veículos?").arg(n)))
+    if (n == 0 || !perguntar(tr("Tem certeza que deseja remover %1 veículos?", nullptr, n).arg(n)))
         return;
     listapares::mover(tab_lista_veiculos_grupo, tab_lista_veiculos, veiculosVinculados, veiculosDisponiveis);
     if (tab_lista_veiculos_grupo->count() == 0)

@@ -199,7 +199,10 @@ private:
     bool isAdministradorIp() const;
 
     // IP-restriction profiles.
+    // What a profile button does, kept apart from its caption.
+    enum class AcaoPerfil { Novo, Salvar, Excluir, Editar, Cancelar };
     void criarPainelIp();
+    void definirAcao(QPushButton* botao, AcaoPerfil acao);
     void setModoPerfil(uint32_t modo);
     bool validarIps();
     void limparIps();
@@ -242,6 +245,9 @@ private:
     uint32_t corSemSinal = 0;
     uint32_t modoPerfil = 0;
     uint32_t modoPerfilAnterior = 0;
+    // As the form captions them.
+    AcaoPerfil acaoA = AcaoPerfil::Novo;
+    AcaoPerfil acaoB = AcaoPerfil::Editar;
     QVBoxLayout* layoutIps = nullptr;
     QDTable* tblLogins = nullptr;
     QFrame* paiIps = nullptr;

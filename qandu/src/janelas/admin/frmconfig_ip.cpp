@@ -20,11 +20,10 @@ namespace {
 const QString PARTE_A = QStringLiteral("([1-9]|([1-9][0-9])|(1[0-9][0-9])|2([0-4][0-9]|5[0-5]))");
 const QString PARTE_B = QStringLiteral("([0-9]|([1-9][0-9])|(1[0-9][0-9])|2([0-4][0-9]|5[0-5]))");
 
-const QString NOVO = QStringLiteral("Novo");
-const QString SALVAR = QStringLiteral("Salvar");
-const QString EXCLUIR = QStringLiteral("Excluir");
-const QString EDITAR = QStringLiteral("Editar");
-const QString CANCELAR = QStringLiteral("Cancelar");
+// Captions of the profile buttons, in the order of frmConfig::AcaoPerfil.
+const char* const TEXTOS_ACAO[] = {QT_TRANSLATE_NOOP("frmConfig", "Novo"), QT_TRANSLATE_NOOP("frmConfig", "Salvar"),
+                                   QT_TRANSLATE_NOOP("frmConfig", "Excluir"), QT_TRANSLATE_NOOP("frmConfig", "Editar"),
+                                   QT_TRANSLATE_NOOP("frmConfig", "Cancelar")};
 
 } // namespace
 
@@ -98,7 +97,13 @@ void frmConfig::limparTabelaLogins()
 {
     tblLogins->clear();
     tblLogins->setRowCount(0);
-    tblLogins->setHorizontalHeaderLabels({tr("logoid"), tr("Login"), tr("Nome"), tr("peroid")});
+    tblLogins->setHorizontalHeaderLabels({QStringLiteral("logoid"), tr("Login"), tr("Nome"), QStringLiteral("peroid")});
+}
+
+void frmConfig::definirAcao(QPushButton* botao, AcaoPerfil acao)
+{
+    (botao == pushButtonA ? acaoA : acaoB) = acao;
+    botao->setText(tr(TEXTOS_ACAO[int(acao)]));
 }
 
 void frmConfig::setModoPerfil(uint32_t modo)
@@ -108,7 +113,7 @@ void frmConfig::setModoPerfil(uint32_t modo)
     switch (modo) {
     case 0:
         emit getPerfilRestricao(this);
-        pushButtonA->setText(NOVO);
+        definirAcao(pushButtonA, AcaoPerfil::Novo);
         pushButtonB->hide();
         limparTabelaLogins();
         cbPerfil->setCurrentIndex(0);
@@ -125,8 +130,8 @@ void frmConfig::setModoPerfil(uint32_t modo)
         lineEditNomePerfil->setText(cbPerfil->currentText());
         Q_FALLTHROUGH();
     case 1:
-        pushButtonA->setText(SALVAR);
-        pushButtonB->setText(CANCELAR);
+        definirAcao(pushButtonA, AcaoPerfil::Salvar);
+        definirAcao(pushButtonB, AcaoPerfil::Cancelar);
         for (QWidget* w : {static_cast<QWidget*>(labelNomePerfil), static_cast<QWidget*>(ips_permitidos),
                            static_cast<QWidget*>(lineEditNomePerfil), static_cast<QWidget*>(scrollArea),
                            static_cast<QWidget*>(cbPerfil), static_cast<QWidget*>(pushButtonB)})
@@ -151,8 +156,8 @@ void frmConfig::setModoPerfil(uint32_t modo)
             setModoPerfil(0);
         break;
     case 4:
-        pushButtonA->setText(EXCLUIR);
-        pushButtonB->setText(EDITAR);
+        definirAcao(pushButtonA, AcaoPerfil::Excluir);
+        definirAcao(pushButtonB, AcaoPerfil::Editar);
         pushButtonB->show();
         ips_permitidos->hide();
         labelNomePerfil->hide();
@@ -208,7 +213,7 @@ void frmConfig::getLoginsRestricaoOk(int16_t, QList<QStringList> lstLoginsRestri
             tblLogins->selectionModel()->select(tblLogins->model()->index(r, 0),
                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    tblLogins->setHorizontalHeaderLabels({tr("logoid"), tr("Login"), tr("Nome"), tr("peroid")});
+    tblLogins->setHorizontalHeaderLabels({QStringLiteral("logoid"), tr("Login"), tr("Nome"), QStringLiteral("peroid")});
 }
 
 FrameIpRestricao* frmConfig::adicionarIpRestricao()
@@ -273,12 +278,11 @@ bool frmConfig::validarIps()
 
 void frmConfig::novoPerfil()
 {
-    const QString acao = pushButtonA->text();
-    if (acao == NOVO) {
+    if (acaoA == AcaoPerfil::Novo) {
         limparIps();
         adicionarIpRestricao();
         setModoPerfil(1);
-    } else if (acao == SALVAR) {
+    } else if (acaoA == AcaoPerfil::Salvar) {
         const QString nome = lineEditNomePerfil->text();
         if (modoPerfil == 1) {
             for (int i = 0; i < cbPerfil->count(); ++i) {
@@ -301,7 +305,7 @@ void frmConfig::novoPerfil()
         const uint32_t id = cbPerfil->currentData().toUInt();
         emit insertUpdatePerfilRestracaoIP(this, id, nome, listarIps());
         setModoPerfil(3);
-    } else if (acao == EXCLUIR) {
+    } else if (acaoA == AcaoPerfil::Excluir) {
         const int r = QMessageBox::question(this, windowTitle(),
                                             tr("Tem certeza que deseja excluir este Perfil? \nTodos os poss\u00ed\u00adveis "
                                                "logins vinculados serão removidos deste Perfil."),
@@ -315,9 +319,9 @@ void frmConfig::novoPerfil()
 
 void frmConfig::editarPerfil()
 {
-    if (pushButtonB->text() == EDITAR)
+    if (acaoB == AcaoPerfil::Editar)
         setModoPerfil(2);
-    else if (pushButtonB->text() == CANCELAR)
+    else if (acaoB == AcaoPerfil::Cancelar)
         setModoPerfil(5);
 }
 

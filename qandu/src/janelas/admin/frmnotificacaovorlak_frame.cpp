@@ -81,7 +81,7 @@ FrameNotificacaoVorlak::FrameNotificacaoVorlak(QWidget* pagina, cliConf* conf, i
     } else {
         auto* coluna = new QVBoxLayout(this);
         auto* filtro = new QHBoxLayout;
-        filtro->addWidget(new QLabel(tr("Data iní\u00ADcio"), this));
+        filtro->addWidget(new QLabel(tr("Data iní\u00AD" "cio"), this));
         dtInicio = new QDateTimeEdit(this);
         dtInicio->setObjectName(QStringLiteral("dtInicio"));
         dtInicio->setCalendarPopup(true);
@@ -104,7 +104,7 @@ FrameNotificacaoVorlak::FrameNotificacaoVorlak(QWidget* pagina, cliConf* conf, i
         arvore->addWidget(treeNotificacao);
         coluna->addLayout(arvore, 1);
         treeNotificacao->setHeaderLabels(
-            {tr("Tipo"), tr("Placa"), tr("Data"), tr("Concluído por"), tr("Concluí\u00ADdo em")});
+            {tr("Tipo"), tr("Placa"), tr("Data"), tr("Concluído por"), tr("Concluí\u00AD" "do em")});
         show();
         connect(btnPesquisar, &QPushButton::clicked, this,
                 static_cast<void (FrameNotificacaoVorlak::*)()>(&FrameNotificacaoVorlak::getNotificacaoVorlak));

@@ -9,7 +9,7 @@ FrmRelGruposVeiculos::FrmRelGruposVeiculos(QWidget* parent, cliConf* conf, int m
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     ui->setupUi(this);
-    ui->labelMaxItensSell->setText(tr("Seleção máxima de %1 itens").arg(maxItens));
+    ui->labelMaxItensSell->setText(tr("Seleção máxima de %1 itens", nullptr, maxItens).arg(maxItens));
     lstVeiculos = conf->getVeiculos();
     lstLogins = conf->getLogins();
     ui->cbTodos->setChecked(true);

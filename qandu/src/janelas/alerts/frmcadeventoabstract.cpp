@@ -114,8 +114,8 @@ void frmCadEventoAbstract::montarJanela()
     lstVeiculosFora->setSelectionMode(QAbstractItemView::MultiSelection);
     lstVeiculosDentro->setSelectionMode(QAbstractItemView::MultiSelection);
     lblListaEventos = new QLabel(traduzir("Lista de alertas:"), this);
-    lblVeiculosFora = new QLabel(traduzir("Veí\u00adculos sem o alerta:"), frameAssociacao);
-    lblVeiculosDentro = new QLabel(traduzir("Veí\u00adculos com o alerta:"), frameAssociacao);
+    lblVeiculosFora = new QLabel(traduzir("Veí\u00ad" "culos sem o alerta:"), frameAssociacao);
+    lblVeiculosDentro = new QLabel(traduzir("Veí\u00ad" "culos com o alerta:"), frameAssociacao);
     lblEventos = new QLabel(traduzir("Alertas:"), this);
     lblAcoes = new QLabel(traduzir("Ações:"), this);
     frameEventos = new QFrame;

@@ -286,7 +286,7 @@ void frmCadEventoAbstract::veiFora2dentro()
     SDEBUG(1, " %s\n", " > veiFora2dentro()");
     const QList<QListWidgetItem*> selecionados = lstVeiculosFora->selectedItems();
     if (selecionados.isEmpty()) {
-        QMessageBox::critical(this, traduzir("Erro"), traduzir("Selecione ao menos um veí\u00adculo."),
+        QMessageBox::critical(this, traduzir("Erro"), traduzir("Selecione ao menos um veí\u00ad" "culo."),
                               QMessageBox::Ok);
         return;
     }
@@ -308,8 +308,9 @@ void frmCadEventoAbstract::veiFora2dentro()
         }
     }
     if (!relatorio.isEmpty())
-        QMessageBox::information(this, traduzir("Adicionar veí\u00adculo a alerta"),
-                                 traduzir("Veí\u00adculo não tem a configuração mí\u00adnima") + QStringLiteral(":\n")
+        QMessageBox::information(this, traduzir("Adicionar veí\u00ad" "culo a alerta"),
+                                 traduzir("Veí\u00ad"
+                                          "culo não tem a configuração mí\u00adnima") + QStringLiteral(":\n")
                                      + relatorio,
                                  QMessageBox::Ok);
 }

@@ -31,9 +31,6 @@ struct EntradaDispositivo
 
 } // namespace
 
-// "í" followed by a soft hyphen, as the texts carry it.
-#define I_SH "\xC3\xAD\xC2\xAD"
-
 void sMenuDeFuncoes::criarAcoesComandos()
 {
     static const EntradaFixa TABELA[] = {
@@ -52,7 +49,7 @@ void sMenuDeFuncoes::criarAcoesComandos()
         FIXA(actTempoEnvioPosicoesPanico, QT_TR_NOOP("Tempo de envio de posições em pânico"),
              "tempo_envio_posicoes.png"),
         FIXA(actMascaramentoEntradas, QT_TR_NOOP("Mascaramento de entradas"), "mascaramento_entradas.png"),
-        FIXA(actMascaramentoSaidas, QT_TR_NOOP("Mascaramento de sa" I_SH "das"), "mascaramento_saidas.png"),
+        FIXA(actMascaramentoSaidas, QT_TR_NOOP("Mascaramento de saí\u00AD" "das"), "mascaramento_saidas.png"),
         FIXA(actVerMapa, QT_TR_NOOP("Ver posição no mapa"), "mapa.png"),
         FIXA(actIniOperacao, QT_TR_NOOP("Início de operação"), "operacao_on.png"),
         FIXA(actFimOperacao, QT_TR_NOOP("Fim de operação"), "operacao_off.png"),
@@ -65,8 +62,8 @@ void sMenuDeFuncoes::criarAcoesComandos()
         FIXA(actVelMax, QT_TR_NOOP("Velocidade máxima"), "velocidade_maxima.png"),
         FIXA(actVelMaxYmr, QT_TR_NOOP("Velocidade máxima"), "velocidade_maxima.png"),
         FIXA(actTempoVelMaxYmr, QT_TR_NOOP("Tempo de análise de velocidade máxima"), "tempo_envio_posicoes.png"),
-        FIXA(actVelMinYmr, QT_TR_NOOP("Velocidade m" I_SH "nima"), "velocidade_maxima.png"),
-        FIXA(actTempoVelMinYmr, QT_TR_NOOP("Tempo de análise de velocidade m" I_SH "nima"),
+        FIXA(actVelMinYmr, QT_TR_NOOP("Velocidade mí\u00AD" "nima"), "velocidade_maxima.png"),
+        FIXA(actTempoVelMinYmr, QT_TR_NOOP("Tempo de análise de velocidade mí\u00AD" "nima"),
              "tempo_envio_posicoes.png"),
         FIXA(actAtiAnaliseRef, QT_TR_NOOP("Ativar análise de referência"), "ativar_analise_referencia.png"),
         FIXA(actDesAnaliseRef, QT_TR_NOOP("Desativar análise de referência"), "desativar_analise_referencia.png"),
@@ -94,7 +91,7 @@ void sMenuDeFuncoes::criarAcoesComandos()
         FIXA(actGravarImagem, QT_TR_NOOP("Gravar Imagem"), "requisitar_imagem.png"),
         FIXA(actGetUltimaImagem, QT_TR_NOOP("Ver última imagem"), "ultima_imagem.png"),
         FIXA(actCriarPontoReferencia, QT_TR_NOOP("Criar ponto de referência"), "cadastro_ponto_referencia.png"),
-        FIXA(actTrocarRotaVeiculoOperacao, QT_TR_NOOP("Trocar rota de ve" I_SH "culo em operação"),
+        FIXA(actTrocarRotaVeiculoOperacao, QT_TR_NOOP("Trocar rota de veí\u00AD" "culo em operação"),
              "criar_rota_pontos_atuais.png"),
         FIXA(actInserirNota1, QT_TR_NOOP("Inserir nota 1"), "inserir_nota.png"),
         FIXA(actInserirNota2, QT_TR_NOOP("Inserir nota 2"), "inserir_nota.png"),
@@ -186,8 +183,8 @@ void sMenuDeFuncoes::criarAcoesInibicao()
         DISP(actSensorBauTraseiroDesinib, QT_TR_NOOP("Desinibir sensor baú traseiro"), -251),
         DISP(actSensorJanelasInib, QT_TR_NOOP("Inibir sensor janelas"), 207),
         DISP(actSensorJanelasDesinib, QT_TR_NOOP("Desinibir sensor janelas"), -207),
-        DISP(actSensorTampaCombustivelInib, QT_TR_NOOP("Inibir sensor tampa combust" I_SH "vel"), 206),
-        DISP(actSensorTampaCombustivelDesinib, QT_TR_NOOP("Desinibir sensor tampa combust" I_SH "vel"), -206),
+        DISP(actSensorTampaCombustivelInib, QT_TR_NOOP("Inibir sensor tampa combustí\u00AD" "vel"), 206),
+        DISP(actSensorTampaCombustivelDesinib, QT_TR_NOOP("Desinibir sensor tampa combustí\u00AD" "vel"), -206),
     };
     criarDispositivos(this, TABELA);
 }
@@ -213,8 +210,8 @@ void sMenuDeFuncoes::criarAcoesModoSeguro()
         DISP(actBuzzerModoSeguroOff, QT_TR_NOOP("Desativar buzzer"), -232),
         DISP(actPiscaModoSeguroOn, QT_TR_NOOP("Ativar pisca"), 233),
         DISP(actPiscaModoSeguroOff, QT_TR_NOOP("Desativar pisca"), -233),
-        DISP(actTodasSaidasModoSeguroOn, QT_TR_NOOP("Ativar todas as sa" I_SH "das"), 0),
-        DISP(actTodasSaidasModoSeguroOff, QT_TR_NOOP("Desativar todas as sa" I_SH "das"), 0),
+        DISP(actTodasSaidasModoSeguroOn, QT_TR_NOOP("Ativar todas as saí\u00AD" "das"), 0),
+        DISP(actTodasSaidasModoSeguroOff, QT_TR_NOOP("Desativar todas as saí\u00AD" "das"), 0),
         DISP(actViolacaoPainelModoSeguroOn, QT_TR_NOOP("Ativar violação de painel"), 231),
         DISP(actViolacaoPainelModoSeguroOff, QT_TR_NOOP("Desativar violação de painel"), -231),
         DISP(actSensorCapoModoSeguroOn, QT_TR_NOOP("Ativar sensor de capô"), 243),
@@ -243,8 +240,8 @@ void sMenuDeFuncoes::criarAcoesModoSeguro()
         DISP(actSensorBauTraseiroModoSeguroOff, QT_TR_NOOP("Desativar sensor baú traseiro"), -251),
         DISP(actSensorJanelasModoSeguroOn, QT_TR_NOOP("Ativar sensor janelas"), 207),
         DISP(actSensorJanelasModoSeguroOff, QT_TR_NOOP("Desativar sensor janelas"), -207),
-        DISP(actSensorTampaCombustivelModoSeguroOn, QT_TR_NOOP("Ativar sensor tampa de combust" I_SH "vel"), 206),
-        DISP(actSensorTampaCombustivelModoSeguroOff, QT_TR_NOOP("Desativar sensor tampa de combust" I_SH "vel"),
+        DISP(actSensorTampaCombustivelModoSeguroOn, QT_TR_NOOP("Ativar sensor tampa de combustí\u00AD" "vel"), 206),
+        DISP(actSensorTampaCombustivelModoSeguroOff, QT_TR_NOOP("Desativar sensor tampa de combustí\u00AD" "vel"),
              -206),
         DISP(actTodasEntradasModoSeguroOn, QT_TR_NOOP("Ativar todas as entradas"), 0),
         DISP(actTodasEntradasModoSeguroOff, QT_TR_NOOP("Desativar todas as entradas"), 0),

@@ -71,11 +71,11 @@ void tabelaMonitor::cmdBloqueioGradualOn()
         return;
     const dadosVeiculo veiculo = conf->getVeiculo(veioid);
     const dadosVeiculo_posicao posicao = conf->getVeiculo_posicao(veioid);
-    const QString pergunta = tr("Tem certeza que deseja bloquear este veí\u00adculo?\n\n") + tr("Velocidade: ")
+    const QString pergunta = tr("Tem certeza que deseja bloquear este veí\u00ad" "culo?\n\n") + tr("Velocidade: ")
                              + QString::number(posicao.getVeipvelocidade()) + QStringLiteral("km/h\n")
                              + tr("Ignição: ") + (posicao.getVeipignicao() != 0 ? tr("Ligada") : tr("Desligada"))
                              + QStringLiteral("\n") + tr("Data da última posição: ") + posicao.getVeipdata();
-    const QString titulo = veiculo.getVeiplaca() + QStringLiteral(" - Envio de comando");
+    const QString titulo = veiculo.getVeiplaca() + tr(" - Envio de comando");
     if (perguntarSimNao(this, titulo, pergunta, tr("&Sim"), tr("&Não")))
         emit bloquearGradual(this, veioid);
 }
@@ -215,7 +215,7 @@ void tabelaMonitor::cmdSetarSenhaCoacao()
     if (!ok || numero == 0)
         return;
     if (numero > SENHA_COACAO_MAXIMA) {
-        QMessageBox::information(this, QStringLiteral("Atenção!"),
+        QMessageBox::information(this, tr("Atenção!"),
                                  tr("O valor máximo para a senha de coação é 65535."), QMessageBox::Ok);
         return;
     }
@@ -238,7 +238,7 @@ void tabelaMonitor::cmdResetEstadoAlarme()
 {
     if (const uint32_t veioid = confirmarResetAlarme(
             COM_RESET_ALARME,
-            tr("Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí\u00adculo ")))
+            tr("Deseja mesmo resetar o alarme limpando o perfil de segurança para o veí\u00ad" "culo ")))
         emit resetarEstadoAlarme(this, veioid);
 }
 
@@ -246,6 +246,6 @@ void tabelaMonitor::cmdUndoEstadoAlarme()
 {
     if (const uint32_t veioid = confirmarResetAlarme(
             COM_UNDO_ALARME,
-            tr("Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí\u00adculo ")))
+            tr("Deseja mesmo resetar o alarme mantendo o perfil de segurança para o veí\u00ad" "culo ")))
         emit undoEstadoAlarme(this, veioid);
 }

@@ -103,7 +103,7 @@ void tabelaMonitor::cmdPiscaOff() { comandoAtuador(tr("Tem certeza que deseja de
 void tabelaMonitor::cmdBloqueioOff()
 {
     if (const uint32_t veioid =
-            iniciarComando(COM_BLOQUEIO, tr("Tem certeza que deseja desbloquear este veí\u00adculo?")))
+            iniciarComando(COM_BLOQUEIO, tr("Tem certeza que deseja desbloquear este veí\u00ad" "culo?")))
         emit desbloquear(this, veioid);
 }
 
@@ -132,14 +132,15 @@ void tabelaMonitor::cmdBloqueioOn()
     QString pergunta;
     if (movimento && !antiga && !progressivo) {
         QMessageBox::warning(this, tr("Envio de Comando"),
-                             tr("Não é possí\u00advel enviar um comando de bloqueio para um veí\u00adculo em movimento "
+                             tr("Não é possí\u00advel enviar um comando de bloqueio para um veí\u00ad"
+                                "culo em movimento "
                                 "com bloqueio do tipo seco (dravitune)!"),
                              QMessageBox::Ok);
         return;
     }
     if (movimento && !antiga) {
-        pergunta = QString::fromUtf8("O veículo encontra-se em movimento. Deseja realmente enviar o comando de "
-                                     "bloqueio progressivo para o equipamento?");
+        pergunta = tr("O veículo encontra-se em movimento. Deseja realmente enviar o comando de "
+                      "bloqueio progressivo para o equipamento?");
     } else if (!movimento && antiga) {
         pergunta = tr("Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio "
                       "para o equipamento?");

@@ -123,7 +123,7 @@ void tabelaMonitor::relatorioDesde2000(const QString& titulo, const QString& rot
 
 void tabelaMonitor::cmdRelatorioMensagens()
 {
-    relatorioDesde2000(tr("Relatório de mensagens"), tr("Iní\u00adcio"), &tabelaMonitor::relatorioMensagens);
+    relatorioDesde2000(tr("Relatório de mensagens"), tr("Iní\u00ad" "cio"), &tabelaMonitor::relatorioMensagens);
 }
 
 void tabelaMonitor::cmdRelatorioOperacao()

@@ -10,9 +10,6 @@ constexpr int COM_INIBICAO = 11;
 
 } // namespace
 
-// "í" followed by a soft hyphen, as the texts carry it.
-#define I_SH "\xC3\xAD\xC2\xAD"
-
 void tabelaMonitor::comandoInibicao(const QString& pergunta, uint16_t sensor, uint8_t inibir)
 {
     if (const uint32_t veioid = iniciarComando(COM_INIBICAO, pergunta))
@@ -171,10 +168,10 @@ void tabelaMonitor::cmdSensorJanelasDesinib()
 
 void tabelaMonitor::cmdSensorTampaCombustivelInib()
 {
-    comandoInibicao(tr("Tem certeza que deseja inibir sensor tampa combust" I_SH "vel?"), 206, 1);
+    comandoInibicao(tr("Tem certeza que deseja inibir sensor tampa combustí\u00AD" "vel?"), 206, 1);
 }
 
 void tabelaMonitor::cmdSensorTampaCombustivelDesinib()
 {
-    comandoInibicao(tr("Tem certeza que deseja desinibir tampa combust" I_SH "vel?"), 206, 0);
+    comandoInibicao(tr("Tem certeza que deseja desinibir tampa combustí\u00AD" "vel?"), 206, 0);
 }

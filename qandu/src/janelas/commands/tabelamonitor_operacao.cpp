@@ -109,8 +109,8 @@ void tabelaMonitor::getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t>
 void tabelaMonitor::continuarInicioOperacao(uint32_t veioid, const QList<uint32_t>& motoristas)
 {
     if (motoristas.isEmpty() && conf->isPortaPanicoBloqueio(veioid, SERIAL_MOTORISTA)) {
-        QMessageBox::information(this, QStringLiteral("Atenção!"),
-                                 tr("Para Iní\u00adcio de Operação é necessário embarcar motorista."),
+        QMessageBox::information(this, tr("Atenção!"),
+                                 tr("Para Iní\u00ad" "cio de Operação é necessário embarcar motorista."),
                                  QMessageBox::Ok);
         return;
     }
@@ -162,7 +162,7 @@ void tabelaMonitor::executarInicioOperacao(uint32_t veioid)
 
     QDialog janela(this);
     janela.setObjectName(QStringLiteral("dlgInicioOperacao"));
-    janela.setWindowTitle(tr("Iní\u00adcio de operação") + QStringLiteral(" - ") + veiculo.getVeiplaca());
+    janela.setWindowTitle(tr("Iní\u00ad" "cio de operação") + QStringLiteral(" - ") + veiculo.getVeiplaca());
     auto* grade = new QGridLayout(&janela);
     const auto linhaCombo = [&](int linha, const QString& texto, const char* nomeRotulo, const char* nomeCombo,
                                 QLabel** rotulo) {

@@ -57,7 +57,8 @@ void tabelaMonitor::cmdPanicoTeste()
     if (veioid == 0 || !conf)
         return;
     const QString placa = conf->getVeiculo(veioid).getVeiplaca();
-    const QString pergunta = tr("Tem certeza que deseja atribuir pânico teste para este veí\u00adculo(Placa: ") + placa
+    const QString pergunta = tr("Tem certeza que deseja atribuir pânico teste para este veí\u00ad"
+                                "culo(Placa: ") + placa
                              + tr(") ?");
     if (perguntarSimNao(this, tr("Pânico teste"), pergunta, tr("&Sim"), tr("&Não")))
         emit insPanicoTeste(this, veioid, placa);

@@ -111,7 +111,7 @@ void tabelaMonitor::cmdTextoLivreTeclado()
         QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), texto));
     linha->addWidget(texto);
     coluna->addLayout(linha);
-    auto* contador = new QLabel(QStringLiteral("Caracteres: 0"), &janela);
+    auto* contador = new QLabel(tr("Caracteres: 0"), &janela);
     contador->setObjectName(QStringLiteral("lblContadorTextoLivre"));
     coluna->addWidget(contador);
     QPushButton* ok = adicionarLinhaOk(&janela, coluna);
@@ -191,8 +191,8 @@ void tabelaMonitor::comandoImagem(const QString& titulo, uint8_t envioImediato)
     linha->addWidget(new QLabel(tr("Câmeras:"), &janela));
     auto* cameras = new QComboBox(&janela);
     cameras->setObjectName(QStringLiteral("cboCameras"));
-    cameras->addItems({QStringLiteral("Todas as câmeras"), QStringLiteral("Câmera 1"), QStringLiteral("Câmera 2"),
-                       QStringLiteral("Câmera 3"), QStringLiteral("Câmera 4")});
+    cameras->addItems(
+        {tr("Todas as câmeras"), tr("Câmera 1"), tr("Câmera 2"), tr("Câmera 3"), tr("Câmera 4")});
     cameras->setCurrentIndex(0);
     linha->addWidget(cameras);
     adicionarOkCancelar(&janela, linha);

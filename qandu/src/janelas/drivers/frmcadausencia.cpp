@@ -34,11 +34,11 @@ frmCadAusencia::frmCadAusencia(QWidget* parent, cliConf* conf, int32_t idAusenci
     if (modo == ADICIONAR) {
         ui->dtInicial->setDate(hoje().addDays(-7));
         ui->dtFinal->setDate(hoje());
-        ui->btnOK->setText(QStringLiteral("Adicionar"));
+        ui->btnOK->setText(tr("Adicionar"));
     } else {
         ui->dtInicial->setDate(primeira);
         ui->dtFinal->setDate(ultima);
-        ui->btnOK->setText(modo == ALTERAR ? QStringLiteral("Alterar") : QStringLiteral("Excluir"));
+        ui->btnOK->setText(modo == ALTERAR ? tr("Alterar") : tr("Excluir"));
         if (modo == EXCLUIR) {
             ui->dtInicial->setEnabled(false);
             ui->dtFinal->setEnabled(false);

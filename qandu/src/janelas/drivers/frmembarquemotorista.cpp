@@ -197,11 +197,11 @@ void frmEmbarqueMotorista::on_btnEmbarcar_clicked()
 {
     if (lswMotoristas->count() == 0 || cbVeiculos->currentIndex() <= 0) {
         QMessageBox::warning(this, windowTitle(),
-                             tr("Selecione pelo menos um motorista e um veí\u00ADculo para embarcar!"));
+                             tr("Selecione pelo menos um motorista e um veí\u00AD" "culo para embarcar!"));
         return;
     }
     if (!perguntarSimNao(this, windowTitle(),
-                         tr("Tem certeza que deseja embarcar o(s) motorista(s) no veí\u00ADculo placa %1?")
+                         tr("Tem certeza que deseja embarcar o(s) motorista(s) no veí\u00AD" "culo placa %1?")
                              .arg(cbVeiculos->currentText()),
                          tr("&Sim"), tr("&Não")))
         return;
@@ -212,11 +212,11 @@ void frmEmbarqueMotorista::on_btnDesembarcar_clicked()
 {
     // Without a vehicle nothing is sent; the removal of every driver is confirmed.
     if (cbVeiculos->currentIndex() <= 0) {
-        QMessageBox::warning(this, windowTitle(), tr("Selecione pelo menos um veí\u00ADculo para desembarcar!"));
+        QMessageBox::warning(this, windowTitle(), tr("Selecione pelo menos um veí\u00AD" "culo para desembarcar!"));
         return;
     }
     if (!perguntarSimNao(this, windowTitle(),
-                         tr("Tem certeza que deseja desembarcar todos o(s) motorista(s) do veí\u00ADculo placa %1?")
+                         tr("Tem certeza que deseja desembarcar todos o(s) motorista(s) do veí\u00AD" "culo placa %1?")
                              .arg(cbVeiculos->currentText()),
                          tr("&Sim"), tr("&Não")))
         return;

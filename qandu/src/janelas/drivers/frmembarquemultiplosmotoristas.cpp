@@ -207,9 +207,9 @@ void frmEmbarqueMultiplosMotoristas::preencherMotoristas(const QList<QStringList
     QTableWidget* t = ui->tbwMotoristas;
     t->setUpdatesEnabled(false);
     t->clear();
-    t->setHorizontalHeaderLabels({tr("idMotorista"), tr("Nome"), tr("Login"), tr("Tipo de carteira"),
+    t->setHorizontalHeaderLabels({QStringLiteral("idMotorista"), tr("Nome"), tr("Login"), tr("Tipo de carteira"),
                                   tr("Data de admissão"), tr("Tipo de motorista"), tr("Filial"), tr("Cliente"),
-                                  tr("idCliente")});
+                                  QStringLiteral("idCliente")});
     t->setRowCount(motoristas.size());
     QHash<uint32_t, QString> nomes;
     for (const dadosCliente& c : listaClientes)
@@ -235,7 +235,7 @@ void frmEmbarqueMultiplosMotoristas::preencherVeiculos(const QList<dadosVeiculo>
     QTableWidget* t = ui->tbwPlaca;
     t->setUpdatesEnabled(false);
     t->clear();
-    t->setHorizontalHeaderLabels({tr("idVeiculo"), tr("Placa"), tr("Modelo"), tr("Relatorio")});
+    t->setHorizontalHeaderLabels({QStringLiteral("idVeiculo"), tr("Placa"), tr("Modelo"), tr("Relatorio")});
     t->setRowCount(veiculos.size());
     placasPretas = false;
     linhasFalha.clear();

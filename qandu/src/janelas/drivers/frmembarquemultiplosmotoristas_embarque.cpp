@@ -27,7 +27,7 @@ QStringList linhasResultado()
             frmEmbarqueMultiplosMotoristas::tr("- Existem motoristas que não puderam ser removidos pois foram "
                                                "embarcados por outro usuário (Consulte o relatório)."),
             QStringLiteral("<font color=\"red\">")
-                + frmEmbarqueMultiplosMotoristas::tr("- Falha no embarque para o(s) veí\u00ADculo(s) marcado(s) em "
+                + frmEmbarqueMultiplosMotoristas::tr("- Falha no embarque para o(s) veí\u00AD" "culo(s) marcado(s) em "
                                                      "vermelho - Existe o mesmo login já embarcado por outro usuário "
                                                      "(Consulte o relatório).")
                 + QStringLiteral("</font>")};
@@ -103,10 +103,10 @@ void frmEmbarqueMultiplosMotoristas::on_btnEmbarcarAdicionando_clicked()
     motoristasAdicionar = idsSelecionados(ui->tbwMotoristas, 0);
     if (veiculosAdicionar.isEmpty() || motoristasAdicionar.isEmpty()) {
         QMessageBox::warning(this, windowTitle(),
-                             tr("Selecione pelo menos um motorista e um veí\u00ADculo para embarcar!"));
+                             tr("Selecione pelo menos um motorista e um veí\u00AD" "culo para embarcar!"));
         return;
     }
-    if (!confirmar(tr("Tem certeza que deseja embarcar o(s) motorista(s) no(s) veí\u00ADculo(s) selecionado(s) ?")))
+    if (!confirmar(tr("Tem certeza que deseja embarcar o(s) motorista(s) no(s) veí\u00AD" "culo(s) selecionado(s) ?")))
         return;
     if (embarqueJaEnviado(veiculosAdicionar, motoristasAdicionar, ADICIONANDO)) {
         QMessageBox::critical(this, windowTitle(),
@@ -129,10 +129,10 @@ void frmEmbarqueMultiplosMotoristas::on_btnEmbarcarSubistituindo_clicked()
     const QList<uint32_t> motoristas = idsSelecionados(ui->tbwMotoristas, 0);
     if (veiculos.isEmpty() || motoristas.isEmpty()) {
         QMessageBox::warning(this, windowTitle(),
-                             tr("Selecione pelo menos um motorista e um veí\u00ADculo para embarcar!"));
+                             tr("Selecione pelo menos um motorista e um veí\u00AD" "culo para embarcar!"));
         return;
     }
-    if (!confirmar(tr("Tem certeza que deseja embarcar o(s) motorista(s) no(s) veí\u00ADculo(s) selecionado(s) ?")))
+    if (!confirmar(tr("Tem certeza que deseja embarcar o(s) motorista(s) no(s) veí\u00AD" "culo(s) selecionado(s) ?")))
         return;
     if (embarqueJaEnviado(veiculos, motoristas, SUBSTITUINDO)) {
         QMessageBox::critical(this, windowTitle(),
@@ -153,11 +153,11 @@ void frmEmbarqueMultiplosMotoristas::on_btnDesembarcarMotoristaSel_clicked()
     motoristasRemover = idsSelecionados(ui->tbwMotoristas, 0);
     if (veiculosRemover.isEmpty() || motoristasRemover.isEmpty()) {
         QMessageBox::warning(this, windowTitle(),
-                             tr("Selecione pelo menos um motorista e um veí\u00ADculo para desembarcar!"));
+                             tr("Selecione pelo menos um motorista e um veí\u00AD" "culo para desembarcar!"));
         return;
     }
     if (!confirmar(
-            tr("Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veí\u00ADculo(s) selecionado(s) ?")))
+            tr("Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veí\u00AD" "culo(s) selecionado(s) ?")))
         return;
     limparResultado();
     const QList<uint32_t> veiculos = veiculosRemover;
@@ -169,10 +169,10 @@ void frmEmbarqueMultiplosMotoristas::on_btnDesembarcarTodos_clicked()
 {
     const QList<uint32_t> veiculos = idsSelecionados(ui->tbwPlaca, V_ID);
     if (veiculos.isEmpty()) {
-        QMessageBox::warning(this, windowTitle(), tr("Selecione pelo menos um veí\u00ADculo para desembarcar!"));
+        QMessageBox::warning(this, windowTitle(), tr("Selecione pelo menos um veí\u00AD" "culo para desembarcar!"));
         return;
     }
-    if (!confirmar(tr("Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí\u00ADculo(s) "
+    if (!confirmar(tr("Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) veí\u00AD" "culo(s) "
                       "selecionado(s) ?")))
         return;
     limparResultado();

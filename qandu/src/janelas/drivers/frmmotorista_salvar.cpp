@@ -148,7 +148,7 @@ void frmMotorista::on_btnSalvar_clicked()
                 digitos << c.digitValue();
             }
             if (!numerico || !validarCpf(digitos)) {
-                QMessageBox::critical(nullptr, tr("Falha ao validar motorista"), QStringLiteral("CPF Inválido"),
+                QMessageBox::critical(nullptr, tr("Falha ao validar motorista"), tr("CPF Inválido"),
                                       QMessageBox::Ok);
                 return;
             }
@@ -162,10 +162,10 @@ void frmMotorista::on_btnSalvar_clicked()
             const QStringList uso = conf->validaMotorista(m.motochave, QString(QLatin1Char(char(m.mototp_chave))),
                                                           m.motologin, m.motooid, m.motofilioid);
             if (uso.size() >= 2) {
-                QString texto = QStringLiteral("O ") + uso.at(1);
-                texto += uso.size() >= 3 ? QStringLiteral(" e o ") + uso.at(2) + QStringLiteral(" já estão ")
-                                         : QStringLiteral(" já está ");
-                texto += QStringLiteral("em uso pelo motorista ") + uso.at(0);
+                QString texto = tr("O ") + uso.at(1);
+                texto += uso.size() >= 3 ? tr(" e o ") + uso.at(2) + tr(" já estão ")
+                                         : tr(" já está ");
+                texto += tr("em uso pelo motorista ") + uso.at(0);
                 QMessageBox::critical(nullptr, tr("Falha ao validar motorista"), texto, QMessageBox::Ok);
                 return;
             }

@@ -133,28 +133,28 @@ QString frmEditarRotinaTD::relatorioRepetido(const stRotinaAgendada& a, const st
 {
     const bool porMotorista = a.eventoPorMotorista == b.eventoPorMotorista;
     const QList<QPair<bool, const char*>> relatorios{
-        {a.analiticoCsv && b.analiticoCsv, "Analítico CSV"},
-        {a.analiticoPdf && b.analiticoPdf, "Analítico PDF"},
-        {a.consolidadoCsv && b.consolidadoCsv, "Consolidado CSV"},
-        {a.consolidadoPdf && b.consolidadoPdf, "Consolidado PDF"},
-        {a.eventoCsv && b.eventoCsv && porMotorista, "Relatório por evento CSV"},
-        {a.eventoPdf && b.eventoPdf && porMotorista, "Relatório por evento PDF"},
-        {a.detalhadoCsv && b.detalhadoCsv, "Detalhado CSV"},
-        {a.detalhadoPdf && b.detalhadoPdf, "Detalhado PDF"}};
+        {a.analiticoCsv && b.analiticoCsv, QT_TR_NOOP("Analítico CSV")},
+        {a.analiticoPdf && b.analiticoPdf, QT_TR_NOOP("Analítico PDF")},
+        {a.consolidadoCsv && b.consolidadoCsv, QT_TR_NOOP("Consolidado CSV")},
+        {a.consolidadoPdf && b.consolidadoPdf, QT_TR_NOOP("Consolidado PDF")},
+        {a.eventoCsv && b.eventoCsv && porMotorista, QT_TR_NOOP("Relatório por evento CSV")},
+        {a.eventoPdf && b.eventoPdf && porMotorista, QT_TR_NOOP("Relatório por evento PDF")},
+        {a.detalhadoCsv && b.detalhadoCsv, QT_TR_NOOP("Detalhado CSV")},
+        {a.detalhadoPdf && b.detalhadoPdf, QT_TR_NOOP("Detalhado PDF")}};
     for (const auto& r : relatorios)
         if (r.first)
-            return QString::fromUtf8(r.second);
+            return tr(r.second);
     for (int p : COLUNAS_COMPARADAS)
         if (colunaJornada(a, p) != colunaJornada(b, p))
             return QString();
     const QList<QPair<bool, const char*>> jornada{
-        {a.analiticoColCsv && b.analiticoColCsv, "Analítico de jornada CSV"},
-        {a.analiticoColPdf && b.analiticoColPdf, "Analítico de jornada PDF"},
-        {a.consolidadoColCsv && b.consolidadoColCsv, "Consolidado de jornada CSV"},
-        {a.consolidadoColPdf && b.consolidadoColPdf, "Consolidado de jornada PDF"}};
+        {a.analiticoColCsv && b.analiticoColCsv, QT_TR_NOOP("Analítico de jornada CSV")},
+        {a.analiticoColPdf && b.analiticoColPdf, QT_TR_NOOP("Analítico de jornada PDF")},
+        {a.consolidadoColCsv && b.consolidadoColCsv, QT_TR_NOOP("Consolidado de jornada CSV")},
+        {a.consolidadoColPdf && b.consolidadoColPdf, QT_TR_NOOP("Consolidado de jornada PDF")}};
     for (const auto& r : jornada)
         if (r.first)
-            return QString::fromUtf8(r.second);
+            return tr(r.second);
     return QString();
 }
 
@@ -165,8 +165,8 @@ bool frmEditarRotinaTD::duplicado()
         if (outra.id == nova.id)
             continue;
         if (outra.nome.compare(nova.nome, Qt::CaseInsensitive) == 0) {
-            QMessageBox::critical(this, QString::fromUtf8("Nome do Agendamento duplicado"),
-                                  QString::fromUtf8("O Nome do Agendamento já existe!"), QMessageBox::Ok);
+            QMessageBox::critical(this, tr("Nome do Agendamento duplicado"), tr("O Nome do Agendamento já existe!"),
+                                  QMessageBox::Ok);
             return true;
         }
         if (outra.diaInicial != nova.diaInicial || outra.diaFinal != nova.diaFinal
@@ -177,11 +177,11 @@ bool frmEditarRotinaTD::duplicado()
         if (relatorio.isEmpty())
             continue;
         QMessageBox::critical(
-            this, QString::fromUtf8("Relatório duplicado"),
-            QString::fromUtf8("Os parametros cadastrados para o agendamento %1 são iguais ao existente no agendamento "
-                              "%2 para o relatório %3.\nFavor alterar os parametros do agendamento %4 para evitar "
-                              "duplicidade de informações, se não houver necessidade de alteração, aguardar a "
-                              "geração dos dados no agendamento %5.")
+            this, tr("Relatório duplicado"),
+            tr("Os parametros cadastrados para o agendamento %1 são iguais ao existente no agendamento "
+               "%2 para o relatório %3.\nFavor alterar os parametros do agendamento %4 para evitar "
+               "duplicidade de informações, se não houver necessidade de alteração, aguardar a "
+               "geração dos dados no agendamento %5.")
                 .arg(nova.nome, outra.nome, relatorio, nova.nome, outra.nome),
             QMessageBox::Ok);
         return true;

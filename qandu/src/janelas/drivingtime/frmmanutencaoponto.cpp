@@ -294,7 +294,8 @@ void frmManutencaoPonto::on_lstAusencia_itemClicked(QTableWidgetItem* item)
 
 void frmManutencaoPonto::abrirEditor(int modo, const stMacroAjustes& macro, const QDateTime& dataHora)
 {
-    static const char* const titulos[] = {"Adicionar Ponto", "Editar Ponto", "Excluir Ponto"};
+    static const char* const titulos[] = {QT_TR_NOOP("Adicionar Ponto"), QT_TR_NOOP("Editar Ponto"),
+                                          QT_TR_NOOP("Excluir Ponto")};
     frmUpdatesPonto editor(this, modo, idMotorista, conf, dataHora, int32_t(macro.idMacro), int32_t(macro.origem),
                            macro.macro, int32_t(macro.veioid), dataInicial, dataFinal, &placas, datasMacros,
                            macros);

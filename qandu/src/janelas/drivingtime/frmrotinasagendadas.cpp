@@ -76,7 +76,7 @@ void frmRotinasAgendadas::carregarTabela()
         itemGrupo->setToolTip(grupo);
         t->setItem(i, COL_GRUPO, itemGrupo);
         t->setItem(i, COL_PERIODO,
-                   new QTableWidgetItem(QStringLiteral("De %1 até %2")
+                   new QTableWidgetItem(tr("De %1 até %2")
                                             .arg(r.diaInicial, 2, 10, QLatin1Char('0'))
                                             .arg(r.diaFinal, 2, 10, QLatin1Char('0'))));
         auto* itemNome = new QTableWidgetItem(r.nome);

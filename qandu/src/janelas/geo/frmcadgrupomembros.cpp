@@ -15,6 +15,36 @@
 #include "core/sdebug.h"
 #include "widgets/perguntasimnao.h"
 
+namespace {
+
+// The base's own texts under the contexts of each concrete window, for lupdate.
+[[maybe_unused]] const char* const TEXTOS_JANELAS[] = {
+    QT_TRANSLATE_NOOP("frmCadGrupo", "&Adicionar"),
+    QT_TRANSLATE_NOOP("frmCadGrupo", "&Fechar"),
+    QT_TRANSLATE_NOOP("frmCadGrupo", "Nome:"),
+    QT_TRANSLATE_NOOP("frmCadGrupo", "&>>"),
+    QT_TRANSLATE_NOOP("frmCadGrupo", "&<<"),
+    QT_TRANSLATE_NOOP("frmCadGrupo", "&Salvar"),
+    QT_TRANSLATE_NOOP("frmCadGrupo", "Erro"),
+    QT_TRANSLATE_NOOP("frmCadGrupo", "&Sim"),
+    QT_TRANSLATE_NOOP("frmCadGrupo", "&Não"),
+    QT_TRANSLATE_NOOP("frmCadGrupo", "%1 membro(s) do grupo não constam da lista e serão retirados do grupo ao "
+                                     "salvar. Deseja salvar assim mesmo?"),
+    QT_TRANSLATE_NOOP("dlgCadGrupoAreasYMR", "&Adicionar"),
+    QT_TRANSLATE_NOOP("dlgCadGrupoAreasYMR", "&Fechar"),
+    QT_TRANSLATE_NOOP("dlgCadGrupoAreasYMR", "Nome:"),
+    QT_TRANSLATE_NOOP("dlgCadGrupoAreasYMR", "&>>"),
+    QT_TRANSLATE_NOOP("dlgCadGrupoAreasYMR", "&<<"),
+    QT_TRANSLATE_NOOP("dlgCadGrupoAreasYMR", "&Salvar"),
+    QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "Erro"),
+    QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "&Sim"),
+    QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "&Não"),
+    QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "%1 membro(s) do grupo não constam da lista e serão retirados do grupo "
+                                             "ao salvar. Deseja salvar assim mesmo?"),
+};
+
+} // namespace
+
 QValidator* validadorNomeGrupo(QObject* pai)
 {
     return new QRegExpValidator(

@@ -23,6 +23,14 @@ QString doisDigitos(const char* texto, int n)
     return QString::fromUtf8(texto) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+// The base's own texts under the contexts of each concrete window, for lupdate.
+[[maybe_unused]] const char* const TEXTOS_JANELAS[] = {
+    QT_TRANSLATE_NOOP("dlgConfigGrupoPonto", "Salvar"),
+    QT_TRANSLATE_NOOP("dlgConfigGrupoPonto", "Cancelar"),
+    QT_TRANSLATE_NOOP("dlgConfigGrupoAreasYmr", "Salvar"),
+    QT_TRANSLATE_NOOP("dlgConfigGrupoAreasYmr", "Cancelar"),
+};
+
 } // namespace
 
 frmConfigGrupoNomes::frmConfigGrupoNomes(QWidget* parent, cliConf* conf, const DefConfigGrupo& def)
@@ -95,7 +103,7 @@ void frmConfigGrupoNomes::receber(uint16_t ticket, const QStringList& nomes)
         btnSalvar->setEnabled(true);
     } else {
         btnSalvar->setEnabled(false);
-        QMessageBox::information(this, windowTitle(), QString::fromUtf8(def.erroRecepcao), QMessageBox::Ok);
+        QMessageBox::information(this, windowTitle(), tt(def.erroRecepcao), QMessageBox::Ok);
     }
     QWidget::show();
 }

@@ -30,7 +30,7 @@ struct DefConfigGrupo
     const char* textoInicial;   // text of field n before any load: the text and n in two digits
     const char* fixo1;
     const char* fixo2;
-    const char* erroRecepcao;   // not translated
+    const char* erroRecepcao;   // when the answer lacks names
     bool preencherVazios;       // an empty field of group 3..15 is sent with its first text
 };
 

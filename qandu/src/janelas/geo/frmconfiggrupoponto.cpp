@@ -15,7 +15,7 @@ const DefConfigGrupo DEF = {
     "Grupo",
     QT_TRANSLATE_NOOP("frmConfigGrupoPonto", "PONTO PARADA NO CLIENTE"),
     QT_TRANSLATE_NOOP("frmConfigGrupoPonto", "PONTO DE CHECAGEM"),
-    "Erro na recepção dos nomes dos grupos!",
+    QT_TRANSLATE_NOOP("frmConfigGrupoPonto", "Erro na recepção dos nomes dos grupos!"),
     false,
 };
 

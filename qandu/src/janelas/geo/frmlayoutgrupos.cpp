@@ -27,6 +27,52 @@ const char* const TITULOS_ABAS[3] = {QT_TRANSLATE_NOOP("dlgLayout", "Grupos 1 a 
                                      QT_TRANSLATE_NOOP("dlgLayout", "Grupos 11 a 15")};
 const char* const OBJ_ABAS[3] = {"tab15", "tab610", "tab115"};
 
+// The base's own texts under the contexts of each concrete window, for lupdate.
+[[maybe_unused]] const char* const TEXTOS_JANELAS[] = {
+    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Adicionar"),
+    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Editar"),
+    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Excluir"),
+    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Salvar"),
+    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Fechar"),
+    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Nome:"),
+    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Grupo "),
+    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Selecione..."),
+    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Embarcar"),
+    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Desembarcar"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "Selecione..."),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "E&xcluir"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "&Cancelar"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "*novo"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "Tem certeza que deseja excluir o seguinte layout? \n"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "&Sim"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "&Não"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "Manter"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "Mover"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "Você deve selecionar um veí\u00AD" "culo para embarcar!"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "Você deve selecionar um veí\u00AD" "culo para desembarcar!"),
+    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Adicionar"),
+    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Editar"),
+    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Excluir"),
+    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Salvar"),
+    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Fechar"),
+    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Nome:"),
+    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Grupo "),
+    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Selecione..."),
+    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Embarcar"),
+    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Desembarcar"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "Selecione..."),
+    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "E&xcluir"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "&Cancelar"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "*novo"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "Tem certeza que deseja excluir o seguinte layout? \n"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "&Sim"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "&Não"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "Manter"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "Mover"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "Você deve selecionar um veí\u00AD" "culo para embarcar!"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "Você deve selecionar um veí\u00AD" "culo para desembarcar!"),
+};
+
 QString doisDigitos(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -465,7 +511,7 @@ void frmLayoutGrupos::embarcarLayout()
     if (!atual)
         return;
     if (cmbVeiculos->currentIndex() <= 0) {
-        QMessageBox::information(this, windowTitle(), tt("Você deve selecionar um veí\u00ADculo para embarcar!"),
+        QMessageBox::information(this, windowTitle(), tt("Você deve selecionar um veí\u00AD" "culo para embarcar!"),
                                  QMessageBox::Ok);
         return;
     }
@@ -481,7 +527,7 @@ void frmLayoutGrupos::embarcarLayout()
 void frmLayoutGrupos::desembarcarLayout()
 {
     if (cmbVeiculos->currentIndex() <= 0) {
-        QMessageBox::information(this, windowTitle(), tt("Você deve selecionar um veí\u00ADculo para desembarcar!"),
+        QMessageBox::information(this, windowTitle(), tt("Você deve selecionar um veí\u00AD" "culo para desembarcar!"),
                                  QMessageBox::Ok);
         return;
     }

@@ -33,12 +33,12 @@ const DefLayoutGrupos DEF = {
     QT_TRANSLATE_NOOP("frmLayoutPonto", "O ponto %1 já foi encontrado na lista %2!\nVocê deseja manter o ponto no "
                                         "grupo ou mover para o novo grupo?"),
     QT_TRANSLATE_NOOP("frmLayoutPonto",
-                      "Tem certeza que deseja embarcar o layout de grupos de pontos \"%1\" no veí\u00ADculo %2?"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "\n\nObs. Para este veí\u00ADculo serão embarcados apenas os grupos "
+                      "Tem certeza que deseja embarcar o layout de grupos de pontos \"%1\" no veí\u00AD" "culo %2?"),
+    QT_TRANSLATE_NOOP("frmLayoutPonto", "\n\nObs. Para este veí\u00AD" "culo serão embarcados apenas os grupos "
                                         "\"PONTO PARADA NO CLIENTE\" e \"PONTO DE CHECAGEM\" \nNão serão embarcados "
                                         "os demais pontos."),
     QT_TRANSLATE_NOOP("frmLayoutPonto",
-                      "Tem certeza que deseja desembarcar o layout de grupos de pontos do veí\u00ADculo %1?"),
+                      "Tem certeza que deseja desembarcar o layout de grupos de pontos do veí\u00AD" "culo %1?"),
 };
 
 } // namespace

@@ -178,8 +178,9 @@ void frmCadRotaEmbarcada::montaGridRotasEmbarcadas()
     t->clear();
     t->setRowCount(0);
     t->setColumnCount(9);
-    t->setHorizontalHeaderLabels({tr("id"), tr("MAPA"), tr("ROTA"), tr("Tolerancia"), tr("Reacao"), tr("Embarque"),
-                                  tr("Valor(rtedisponivel) Orig."), tr("clioid"), tr("geroid")});
+    t->setHorizontalHeaderLabels({QStringLiteral("id"), tr("MAPA"), tr("ROTA"), tr("Tolerancia"), tr("Reacao"),
+                                  tr("Embarque"), QStringLiteral("Valor(rtedisponivel) Orig."),
+                                  QStringLiteral("clioid"), QStringLiteral("geroid")});
     t->horizontalHeader()->setStretchLastSection(true);
     t->verticalHeader()->hide();
     t->setSelectionBehavior(QAbstractItemView::SelectRows);

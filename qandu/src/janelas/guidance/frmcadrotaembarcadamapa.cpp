@@ -135,7 +135,7 @@ void frmCadRotaEmbarcadaMapa::pedirToken(const DadosMapa& dados)
         return;
     }
     if (resposta->error() != QNetworkReply::NoError) {
-        QMessageBox::information(this, tr("Erro"), tr("%1").arg(resposta->errorString()));
+        QMessageBox::information(this, tr("Erro"), resposta->errorString());
         return;
     }
     obtido = true;

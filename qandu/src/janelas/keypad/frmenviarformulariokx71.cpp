@@ -23,7 +23,7 @@ namespace {
 // Equipment model whose forms can be filled but not sent.
 constexpr int MODELO_SEM_ENVIO = 22;
 
-enum : uint8_t { DECIMAL = 0, NUMERICO = 1, TEXTO = 2, SELECAO = 3, CHECAGEM = 4, DATA = 5, HORA = 6 };
+enum TipoCampo { DECIMAL = 0, NUMERICO = 1, TEXTO = 2, SELECAO = 3, CHECAGEM = 4, DATA = 5, HORA = 6 };
 
 const char* const ID_NENHUMA = "0";
 const char* const ID_TEXTO_LIVRE = "4294967295";

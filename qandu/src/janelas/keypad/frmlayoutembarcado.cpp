@@ -79,6 +79,18 @@ void frmLayoutEmbarcado::setMacros(const QStringList& ids)
     macros = ids;
 }
 
+namespace {
+
+// Texts of the embark status line, looked up in this window's context.
+[[maybe_unused]] const char* const TEXTOS_STATUS_EMBARQUE[] = {
+    QT_TRANSLATE_NOOP("frmLayoutEmbarcado", "Pendente desde %1"),
+    QT_TRANSLATE_NOOP("frmLayoutEmbarcado", "Executado em %1"),
+    QT_TRANSLATE_NOOP("frmLayoutEmbarcado", "Falha no embarque/desembarque. Por favor, realize a operação novamente."),
+    QT_TRANSLATE_NOOP("frmLayoutEmbarcado", "Não há dados disponíveis sobre o status do último embarque"),
+};
+
+} // namespace
+
 void frmLayoutEmbarcado::setStatusEmbarque(char status, const QString& data)
 {
     SDEBUG(8, " %s\n", "setStatusEmbarque()");

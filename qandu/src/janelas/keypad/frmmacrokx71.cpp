@@ -69,7 +69,7 @@ frmMacroKx71::frmMacroKx71(QWidget* parent, cliConf* conf, uint32_t oid, const Q
     lblSimulacao->setBuddy(tedtMacroFinal);
     vbox->addWidget(lblSimulacao);
     vbox->addWidget(tedtMacroFinal);
-    lblContador = new QLabel(QStringLiteral("Caracteres: 0"), this);
+    lblContador = new QLabel(tr("Caracteres: 0"), this);
     lblContador->setObjectName(QStringLiteral("lblContador"));
     vbox->addWidget(lblContador);
 
@@ -197,9 +197,9 @@ bool frmMacroKx71::tratarTexto()
     QStringList linhas = texto.split(QLatin1Char('\n'));
     if (linhas.size() > MACROKX71_MAX_LINHAS) {
         QMessageBox::critical(this, tr("Erro"),
-                              QStringLiteral("Número máximo de linhas igual a:") + QString::number(MACROKX71_MAX_LINHAS)
-                                  + QStringLiteral(".\nAgora a macro está com ") + QString::number(linhas.size())
-                                  + QStringLiteral(" linhas"),
+                              tr("Número máximo de linhas igual a:") + QString::number(MACROKX71_MAX_LINHAS)
+                                  + tr(".\nAgora a macro está com ") + QString::number(linhas.size())
+                                  + tr(" linhas"),
                               QMessageBox::Ok);
         return false;
     }
@@ -229,7 +229,7 @@ void frmMacroKx71::contarCaracteres()
     const int n = tedtMacroFinal->toPlainText().length();
     if (n <= MACROKX71_MAX_CARACTERES) {
         contador = n;
-        lblContador->setText(QStringLiteral("Caracteres: ") + QString::number(n));
+        lblContador->setText(tr("Caracteres: ") + QString::number(n));
         ultimoTexto = getMacro();
         return;
     }

@@ -1,19 +1,14 @@
 #include "keypad/macrokx71.h"
 
-#include <QCoreApplication>
 #include <QRegExp>
 #include <QStringList>
 
 #include "core/sdebug.h"
+#include "keypad/frmmacrokx71.h"
 
 const QString MARCA_LOGOUT_KX71 = QStringLiteral("[especial]L");
 
 namespace {
-
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("frmMacroKx71", texto);
-}
 
 const QString ALFABETO =
     QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ,.;:?![]\n\r _-/$%");
@@ -76,23 +71,25 @@ QString verificarCampos(const QString& linha, int n)
     for (int k = 1; k < pedacos.size(); ++k) {
         const QString& p = pedacos.at(k);
         if (!p.contains(QLatin1Char(']')))
-            return tr("Campo mal formado na linha ") + QString::number(n) + tr(". Faltando caracter ']' ");
+            return frmMacroKx71::tr("Campo mal formado na linha ") + QString::number(n)
+                + frmMacroKx71::tr(". Faltando caracter ']' ");
         const QChar c = primeira(p);
         if (ehUma(c, "eE") && p.at(1) != QLatin1Char(']'))
-            return tr("Campo checagem mal formado na linha ") + QString::number(n) + QLatin1Char('.');
+            return frmMacroKx71::tr("Campo checagem mal formado na linha ") + QString::number(n) + QLatin1Char('.');
         if (ehUma(c, "rR") && p.at(1) != QLatin1Char(']'))
-            return tr("Campo seleção mal formado na linha ") + QString::number(n) + QLatin1Char('.');
+            return frmMacroKx71::tr("Campo seleção mal formado na linha ") + QString::number(n) + QLatin1Char('.');
         if (!ehUma(c, "fF"))
             continue;
         const int virgula = p.indexOf(QLatin1Char(','));
         if (virgula < 0)
-            return tr("Campo decimal deve ter ví\u00adrgula.");
+            return frmMacroKx71::tr("Campo decimal deve ter ví\u00adrgula.");
         if (virgula + 1 >= p.length() || !ehUma(p.at(virgula + 1), "fF"))
-            return tr("Campo decimal inválido.");
+            return frmMacroKx71::tr("Campo decimal inválido.");
         const int fecha = p.indexOf(QLatin1Char(']'), virgula);
         const int depois = fecha < 0 ? p.length() - 1 - (virgula + 1) : fecha - virgula - 1;
         if (virgula > 31 || depois > 7)
-            return tr("Campo decimal inválido, ele comporta no máximo 31 caracteres antes da ví\u00adrgula, e 7 depois.");
+            return frmMacroKx71::tr(
+                "Campo decimal inválido, ele comporta no máximo 31 caracteres antes da ví\u00adrgula, e 7 depois.");
     }
     return QString();
 }
@@ -124,26 +121,28 @@ QString verificarMacroKx71(const QString& nome, const QString& texto)
 {
     SDEBUG(1, " %s\n", "verificaMacro()");
     if (nome.isEmpty())
-        return tr("A macro não pode ficar sem tí\u00adtulo!");
+        return frmMacroKx71::tr("A macro não pode ficar sem tí\u00adtulo!");
     const int tamanho = tamanhoMacroKx71(nome, texto);
     if (tamanho > MACROKX71_MAX_CARACTERES)
-        return tr("O tamanho máximo da macro deve ser de ") + QString::number(MACROKX71_MAX_CARACTERES)
-            + tr(" caracteres. Esta macro está com ") + QString::number(tamanho) + tr(" caracteres.");
+        return frmMacroKx71::tr("O tamanho máximo da macro deve ser de ") + QString::number(MACROKX71_MAX_CARACTERES)
+            + frmMacroKx71::tr(" caracteres. Esta macro está com ") + QString::number(tamanho)
+            + frmMacroKx71::tr(" caracteres.");
     if (texto.trimmed().isEmpty())
-        return tr("A macro não pode ficar em branco!");
+        return frmMacroKx71::tr("A macro não pode ficar em branco!");
     const QStringList linhas = texto.split(QLatin1Char('\n'));
     if (linhas.size() > MACROKX71_MAX_LINHAS)
-        return tr("Número máximo de linhas igual a: ") + QString::number(MACROKX71_MAX_LINHAS);
+        return frmMacroKx71::tr("Número máximo de linhas igual a: ") + QString::number(MACROKX71_MAX_LINHAS);
     for (int i = 0; i < linhas.size(); ++i) {
         if (linhas.at(i).length() > MACROKX71_MAX_COLUNAS)
-            return tr("A linha ") + QString::number(i + 1) + tr(" excede o número de colunas. Máximo de: ")
+            return frmMacroKx71::tr("A linha ") + QString::number(i + 1)
+                + frmMacroKx71::tr(" excede o número de colunas. Máximo de: ")
                 + QString::number(MACROKX71_MAX_COLUNAS);
         const QString erro = verificarCampos(linhas.at(i), i + 1);
         if (!erro.isEmpty())
             return erro;
     }
     if (nome.simplified().isEmpty())
-        return tr("Nome inválido!");
+        return frmMacroKx71::tr("Nome inválido!");
     return QString();
 }
 

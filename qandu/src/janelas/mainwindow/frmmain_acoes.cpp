@@ -168,10 +168,10 @@ struct DefLog
     uint32_t tipo;
 };
 const DefLog ACOES_LOG[] = {
-    {QT_TRANSLATE_NOOP("frmMain", "De associação de Grupos de ve\u00ed\u00adculos"),
-     QT_TRANSLATE_NOOP("frmMain", "Janela para log de associação de Grupos de ve\u00ed\u00adculos"), 46},
-    {QT_TRANSLATE_NOOP("frmMain", "De associação de ve\u00ed\u00adculos"),
-     QT_TRANSLATE_NOOP("frmMain", "Janela para log de associação de ve\u00ed\u00adculos"), 27},
+    {QT_TRANSLATE_NOOP("frmMain", "De associação de Grupos de ve\u00ed\u00ad" "culos"),
+     QT_TRANSLATE_NOOP("frmMain", "Janela para log de associação de Grupos de ve\u00ed\u00ad" "culos"), 46},
+    {QT_TRANSLATE_NOOP("frmMain", "De associação de ve\u00ed\u00ad" "culos"),
+     QT_TRANSLATE_NOOP("frmMain", "Janela para log de associação de ve\u00ed\u00ad" "culos"), 27},
     {QT_TRANSLATE_NOOP("frmMain", "De erro ao embarcar ação embarcada YMR"),
      QT_TRANSLATE_NOOP("frmMain", "Janela para log de erro ao embarcar ação embarcada YMR"), 28},
     {QT_TRANSLATE_NOOP("frmMain", "De tempo de expiração de comando GPRS e satelital"),
@@ -217,12 +217,14 @@ void frmMain::criarActions()
     acaoConfigurarSistema = novaAcao(QT_TR_NOOP("&Configurar sistema"), QT_TR_NOOP("Ctrl+O"), "configurar.png",
                                      QT_TR_NOOP("Configurações do sistema"));
     connect(acaoConfigurarSistema, &QAction::triggered, janConfig, [this] { janConfig->exec(); });
-    acaoConfigurarIcone = novaAcao(QT_TR_NOOP("&Configurar \u00ed\u00adcone ve\u00ed\u00adculo"), nullptr, "veiculo_0.png",
-                                   QT_TR_NOOP("Configurações do \u00ed\u00adcone do ve\u00ed\u00adculo"));
+    acaoConfigurarIcone = novaAcao(QT_TR_NOOP("&Configurar \u00ed\u00ad" "cone ve\u00ed\u00ad"
+                                                                         "culo"), nullptr, "veiculo_0.png",
+                                   QT_TR_NOOP("Configurações do \u00ed\u00ad" "cone do ve\u00ed\u00ad" "culo"));
     connect(acaoConfigurarIcone, &QAction::triggered, configurarIconeVeiculo,
             [this] { configurarIconeVeiculo->exec(); });
-    acaoGoogleEarth = novaAcao(QT_TR_NOOP("&Ver ve\u00ed\u00adculos no Google Earth"), QT_TR_NOOP("Ctrl+P"), "earth.png",
-                               QT_TR_NOOP("Visualizar ve\u00ed\u00adculos no Google Earth"));
+    acaoGoogleEarth = novaAcao(QT_TR_NOOP("&Ver ve\u00ed\u00ad"
+                                          "culos no Google Earth"), QT_TR_NOOP("Ctrl+P"), "earth.png",
+                               QT_TR_NOOP("Visualizar ve\u00ed\u00ad" "culos no Google Earth"));
     connect(acaoGoogleEarth, &QAction::triggered, this, &frmMain::chamarGoogleEarth);
     // The about box and the manual notice are connected by the window that shows them.
     acaoSobre = novaAcao(QT_TR_NOOP("&Sobre"), nullptr, "sobre.png", QT_TR_NOOP("Sobre o QANDU"));

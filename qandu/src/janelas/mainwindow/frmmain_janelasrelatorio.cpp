@@ -122,8 +122,8 @@ void frmMain::relatorioOperacaoOk(uint16_t nrTicket, QList<uint32_t> lstveioid, 
                                lstdatafim.value(i), lstrotanome.value(i)});
     }
     // A soft hyphen follows the accented i.
-    mostrarRelatorioSimples(tabelaHtml(cabecalhoNegrito({tr("Placa"), tr("Login in\u00ed\u00adcio"),
-                                                         tr("Data in\u00ed\u00adcio"), tr("Login fim"),
+    mostrarRelatorioSimples(tabelaHtml(cabecalhoNegrito({tr("Placa"), tr("Login in\u00ed\u00ad" "cio"),
+                                                         tr("Data in\u00ed\u00ad" "cio"), tr("Login fim"),
                                                          tr("Data fim"), tr("Rota")}),
                                        linhas));
 }
@@ -192,7 +192,7 @@ void frmMain::relatorioVeiculosPanicoTeste(uint16_t nrTicket, QString veioids)
             + QStringLiteral("</td></tr>");
     }
     html += QStringLiteral("</table></html>");
-    mostrarRelatorioTitulado(this, tr("Relatório De Ve\u00ed\u00adculos em Teste de Pânico"), size(), html);
+    mostrarRelatorioTitulado(this, tr("Relatório De Ve\u00ed\u00ad" "culos em Teste de Pânico"), size(), html);
 }
 
 // The image is kept for the vehicle; the vehicle window opens on its image tab once the

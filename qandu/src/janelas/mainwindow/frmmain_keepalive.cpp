@@ -34,7 +34,7 @@ QByteArray linkKml(uint16_t porta, const QString& caminho, int segundos)
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                        "<kml xmlns=\"http://earth.google.com/kml/2.2\">\n"
                        "<NetworkLink>\n"
-                       "<name>Posi\u00e7\u00e3o dos ve\u00ed\u00adculos</name>\n"
+                       "<name>Posi\u00e7\u00e3o dos ve\u00ed\u00ad" "culos</name>\n"
                        "<refreshVisibility>0</refreshVisibility>\n"
                        "<flyToView>0</flyToView>\n"
                        "<Link>\n"

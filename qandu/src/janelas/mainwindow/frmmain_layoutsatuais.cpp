@@ -85,7 +85,7 @@ void frmMain::getLayoutZolbAtualOk(uint16_t nrTicket, uint32_t oid, QString nome
     const dadosVeiculo vei = conf->getVeiculo(pedido.dados.toUInt());
     if (oid == 0) {
         popupTitulos.append(tr("Layout Zolb"));
-        popupTextos.append(tr("Nenhum layout Zolb embarcado no ve\u00ed\u00adculo %1.").arg(vei.getVeiplaca()));
+        popupTextos.append(tr("Nenhum layout Zolb embarcado no ve\u00ed\u00ad" "culo %1.").arg(vei.getVeiplaca()));
         return;
     }
     const QStringList macros = macrosZolb(configuracao);
@@ -114,10 +114,10 @@ void frmMain::getLayoutAtualAvlOk(uint16_t nrTicket, uint32_t oid, QString nome,
     const dadosVeiculo vei = conf->getVeiculo(pedido.dados.toUInt());
     if (oid == 0) {
         popupTitulos.append(tr("Layout AVL"));
-        popupTextos.append(tr("Nenhum layout AVL embarcado no ve\u00ed\u00adculo %1.").arg(vei.getVeiplaca()));
+        popupTextos.append(tr("Nenhum layout AVL embarcado no ve\u00ed\u00ad" "culo %1.").arg(vei.getVeiplaca()));
         return;
     }
-    Escolha escolha(this, vei.getVeiplaca(), nome, lsttodas, tr("&Enviar ao ve\u00ed\u00adculo"));
+    Escolha escolha(this, vei.getVeiplaca(), nome, lsttodas, tr("&Enviar ao ve\u00ed\u00ad" "culo"));
     while (escolha.janela.exec() == QDialog::Accepted) {
         const int linha = escolha.lista->currentRow();
         if (linha >= 0)

@@ -66,9 +66,11 @@ frmConfigurarIconeVeiculo::frmConfigurarIconeVeiculo(QWidget* parent, cliConf* c
     connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
 
     cmbIcone->addItem(tr("Selecione..."));
-    const QList<QPair<const char*, int>> cores = {{"Amarelo", 10}, {"Azul", 2},   {"Branco", 9},  {"Cian", 4},
-                                                  {"Cinza", 5},    {"Laranja", 0}, {"Marrom", 3},  {"Preto", 1},
-                                                  {"Violeta", 7},  {"Verde", 6},  {"Vermelho", 8}};
+    const QList<QPair<const char*, int>> cores = {
+        {QT_TR_NOOP("Amarelo"), 10}, {QT_TR_NOOP("Azul"), 2},    {QT_TR_NOOP("Branco"), 9},
+        {QT_TR_NOOP("Cian"), 4},     {QT_TR_NOOP("Cinza"), 5},   {QT_TR_NOOP("Laranja"), 0},
+        {QT_TR_NOOP("Marrom"), 3},   {QT_TR_NOOP("Preto"), 1},   {QT_TR_NOOP("Violeta"), 7},
+        {QT_TR_NOOP("Verde"), 6},    {QT_TR_NOOP("Vermelho"), 8}};
     for (const auto& c : cores)
         cmbIcone->addItem(QIcon(QStringLiteral(":/main/imagens/veiculo_%1.png").arg(c.second)), tr(c.first), c.second);
 }

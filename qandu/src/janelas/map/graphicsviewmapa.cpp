@@ -30,7 +30,8 @@ QString textoDistancia(const QString& rotulo, double metros)
 {
     if (metros > 10000.0)
         return rotulo + QString::number(metros / 1000.0, 'f', 2) + QStringLiteral(" km");
-    return rotulo + QString::number(static_cast<qint64>(metros)) + QStringLiteral(" metros");
+    return rotulo + QString::number(static_cast<qint64>(metros))
+           + QCoreApplication::translate("graphicsViewMapa", " metros");
 }
 
 } // namespace
@@ -101,8 +102,8 @@ void graphicsViewMapa::distancia()
 {
     const double d = distanciaEntrePontos(latitude1, longitude1, latitude2, longitude2);
     distanciaTotal += d;
-    const QString texto = textoDistancia(QStringLiteral("Distância = "), d);
-    textoDistanciaTotal = textoDistancia(QStringLiteral("Distância Total = "), distanciaTotal);
+    const QString texto = textoDistancia(tr("Distância = "), d);
+    textoDistanciaTotal = textoDistancia(tr("Distância Total = "), distanciaTotal);
     if (!linhaDistancia)
         return;
     linhaDistancia->texto = texto;

@@ -1,6 +1,7 @@
 #ifndef GRAPHICSVIEWMAPA_H
 #define GRAPHICSVIEWMAPA_H
 
+#include <QCoreApplication>
 #include <QGraphicsView>
 #include <QList>
 #include <QPixmap>
@@ -24,6 +25,8 @@ class sMenuPontoReferencia;
 // operations by the mode its actions select.
 class graphicsViewMapa : public QGraphicsView
 {
+    Q_DECLARE_TR_FUNCTIONS(graphicsViewMapa)
+
 public:
     graphicsViewMapa(QGraphicsScene* cena, cliConf* conf);
     ~graphicsViewMapa() override;

@@ -50,7 +50,7 @@ void graphicsViewMapa::eventoToolTip(QHelpEvent* evento)
     QGraphicsItem* item = itemAt(p);
     if (!item)
         return;
-    const QString cabecalho = QStringLiteral("\n\nVeí\u00adculos Próximos:\n");
+    const QString cabecalho = tr("\n\nVeí\u00ad" "culos Próximos:\n");
     QString texto;
     switch (item->type() - QGraphicsItem::UserType) {
     case TIPO_PONTO_ROTA: {

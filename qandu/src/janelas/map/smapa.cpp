@@ -45,7 +45,7 @@ sMapa::sMapa(QDockWidget* d, cliConf* c) : QWidget(d), dock(d), conf(c)
     progressoDownload->setMaximumWidth(100);
     progressoDownload->hide();
     lblCoordenadas = new QLabel(statusBar);
-    lblCidadeUf = new QLabel(QStringLiteral(" UF-Cidade "), statusBar);
+    lblCidadeUf = new QLabel(tr(" UF-Cidade "), statusBar);
     statusBar->addPermanentWidget(progressoDownload);
     statusBar->addPermanentWidget(lblCoordenadas);
     statusBar->addPermanentWidget(lblCidadeUf);

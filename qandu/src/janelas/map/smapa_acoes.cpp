@@ -49,7 +49,7 @@ void sMapa::criarAcoes()
     actEditar = marcavel(barra, tr("Modo de edição"), "editar_mapa", false);
     actDistancia = marcavel(barra, tr("Medir a distância"), "distancia", false);
     actCentralizar = marcavel(barra, tr("Centralizar com um clique"), "centralizar", true);
-    actVisVeiculos = marcavel(barra, tr("Visualizar veí\u00adculos"), "visualizar_veiculos", true);
+    actVisVeiculos = marcavel(barra, tr("Visualizar veí\u00ad" "culos"), "visualizar_veiculos", true);
     actVisPontosReferencia = marcavel(barra, tr("Visualizar pontos de referência. Limite de %1 pontos no login").arg(600),
                                       "visualizar_pontos_referencia", false);
     actVisAreas = marcavel(barra,

@@ -48,7 +48,7 @@ QString sMapa::textoVeiculo(const dadosVeiculo& v, const dadosVeiculo_posicao& v
         t += v.getVeioperacao() ? tr("Em operação") : tr("Fora de operação");
     t += fim;
     if (v.getVeisatelital())
-        t += tr("Hí\u00adbrido");
+        t += tr("Hí\u00ad" "brido");
     t += fim;
     t += conf->converterHorarioServidorLocal(veip.getVeipdata(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     t += fim;

@@ -23,7 +23,7 @@ void frmRelatorioMotoristasEmbarcados::carregarDados(uint32_t veioid, const QLis
 {
     const QStringList cabecalhos{tr("Id"), tr("Nome"), tr("Login"), tr("Embarcado por")};
     const QString placa = conf ? conf->getVeiculo(veioid).getPlaca() : QString();
-    lblMotoristas->setText(tr("Motoristas embarcados no ve\u00ed\u00adculo") + QLatin1Char(' ') + placa
+    lblMotoristas->setText(tr("Motoristas embarcados no ve\u00ed\u00ad" "culo") + QLatin1Char(' ') + placa
                            + QLatin1Char(':'));
     switch (embStatus) {
     case 'P':

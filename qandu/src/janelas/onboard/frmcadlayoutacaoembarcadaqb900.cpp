@@ -177,7 +177,7 @@ void frmCadLayoutAcaoEmbarcadaQb900::getMotoristasEmbarcadosOk(uint16_t nrTicket
     QListWidgetItem* layout = lstwLayouts->currentItem();
     if (!layout) {
         // The layout list was emptied while the drivers were asked for.
-        informar(tr("Você deve selecionar um layout e um veí\u00adculo para embarcar!"));
+        informar(tr("Você deve selecionar um layout e um veí\u00ad" "culo para embarcar!"));
         return;
     }
     if (conf->isPortaPanicoBloqueio(veioid, DISPOSITIVO_MOTORISTA) && lstMotoristasEmbarcadosIds.isEmpty()) {
@@ -186,7 +186,7 @@ void frmCadLayoutAcaoEmbarcadaQb900::getMotoristasEmbarcadosOk(uint16_t nrTicket
                                  QMessageBox::Ok);
         return;
     }
-    if (!perguntar(tr("Tem certeza que deseja embarcar \"%1\" no veí\u00adculo \"%2\"?")
+    if (!perguntar(tr("Tem certeza que deseja embarcar \"%1\" no veí\u00ad" "culo \"%2\"?")
                        .arg(layout->text(), cmbVeiculos->currentText())))
         return;
     emit embarcarLayoutAcaoEmbarcadaQb900(this, veioid, layout->data(Qt::UserRole).toUInt());
@@ -304,7 +304,7 @@ void frmCadLayoutAcaoEmbarcadaQb900::on_btnEmbarcar_clicked()
 {
     SDEBUG(1, " %s\n", "on_btnEmbarcar_clicked()");
     if (cmbVeiculos->currentIndex() <= 0 || !lstwLayouts->currentItem()) {
-        informar(tr("Você deve selecionar um layout e um veí\u00adculo para embarcar!"));
+        informar(tr("Você deve selecionar um layout e um veí\u00ad" "culo para embarcar!"));
         return;
     }
     if (lstwAcoesEmbarcadas->count() == 0) {
@@ -318,7 +318,7 @@ void frmCadLayoutAcaoEmbarcadaQb900::on_btnDesembarcar_clicked()
 {
     SDEBUG(1, " %s\n", "on_btnDesembarcar_clicked()");
     if (cmbVeiculos->currentIndex() <= 0) {
-        informar(tr("Você deve selecionar um veí\u00adculo para desembarcar!"));
+        informar(tr("Você deve selecionar um veí\u00ad" "culo para desembarcar!"));
         return;
     }
     if (!perguntar(tr("Tem certeza que deseja remover esta ação embarcada?")))

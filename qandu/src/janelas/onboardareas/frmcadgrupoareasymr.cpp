@@ -36,6 +36,19 @@ const DefCadGrupo DEF = {
     QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "Tem certeza que deseja excluir este Grupo de áreas Ymr?"),
 };
 
+// This window's texts looked up below through DEF's contexts, for lupdate.
+[[maybe_unused]] const char* const TEXTOS[] = {
+    QT_TRANSLATE_NOOP("dlgCadGrupoAreasYMR", "&Embarcar"),
+    QT_TRANSLATE_NOOP("dlgCadGrupoAreasYMR", "&Desembarcar"),
+    QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "Selecione..."),
+    QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "Veí\u00AD" "culo deve ser selecionado para a embarcação"),
+    QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "É necessario selecionar um grupo de áreas Ymr!"),
+    QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "Tem certeza que deseja embarcar as áreas Ymr do grupo"),
+    QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "no veículo"),
+    QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "Veí\u00AD" "culo deve ser selecionado para a desembarcação"),
+    QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "Tem certeza que deseja desembarcar as áreas Ymr do veículo"),
+};
+
 } // namespace
 
 frmCadGrupoAreasYMR::frmCadGrupoAreasYMR(QWidget* parent, cliConf* conf) : frmCadGrupoMembros(parent, conf, DEF)
@@ -140,7 +153,7 @@ void frmCadGrupoAreasYMR::inserirGrupoAreasYmrOk(uint16_t nrTicket, uint32_t)
 void frmCadGrupoAreasYMR::on_btnEmbarcar_clicked()
 {
     if (cbmVeiculos->currentIndex() <= 0) {
-        QMessageBox::information(this, windowTitle(), tt("Veí\u00ADculo deve ser selecionado para a embarcação"),
+        QMessageBox::information(this, windowTitle(), tt("Veí\u00AD" "culo deve ser selecionado para a embarcação"),
                                  QMessageBox::Ok);
         return;
     }
@@ -161,7 +174,7 @@ void frmCadGrupoAreasYMR::on_btnDesembarcar_clicked()
 {
     if (cbmVeiculos->currentIndex() <= 0) {
         QMessageBox::information(this, windowTitle(),
-                                 tt("Veí\u00ADculo deve ser selecionado para a desembarcação"), QMessageBox::Ok);
+                                 tt("Veí\u00AD" "culo deve ser selecionado para a desembarcação"), QMessageBox::Ok);
         return;
     }
     const QString texto = tt("Tem certeza que deseja desembarcar as áreas Ymr do veículo") + QLatin1Char(' ')

@@ -123,9 +123,9 @@ void frmCadSequenciaPontos::on_chbSomenteUpload_clicked(bool checked)
     if (checked) {
         cmbLayoutPontos->setCurrentIndex(0);
         cmbVeiculoEmbarcar->setCurrentIndex(0);
-        btnEmbarcar->setText(QStringLiteral("&Upload"));
+        btnEmbarcar->setText(tr("&Upload"));
     } else {
-        btnEmbarcar->setText(QStringLiteral("&Embarcar"));
+        btnEmbarcar->setText(tr("&Embarcar"));
     }
     cmbLayoutPontos->setEnabled(!checked);
     cmbVeiculoEmbarcar->setEnabled(!checked);
@@ -140,7 +140,7 @@ void frmCadSequenciaPontos::on_btnEmbarcar_clicked()
         || ledtArquivo->text().simplified().isEmpty() || byteArrayArquivo.isEmpty()) {
         QMessageBox::information(
             this, windowTitle(),
-            tr("Você deve selecionar um arquivo e um veí\u00adculo para embarcar a sequência de pontos!"),
+            tr("Você deve selecionar um arquivo e um veí\u00ad" "culo para embarcar a sequência de pontos!"),
             QMessageBox::Ok);
         return;
     }
@@ -150,12 +150,12 @@ void frmCadSequenciaPontos::on_btnEmbarcar_clicked()
         pergunta = tr("Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?");
     else if (modelo == 15 || modelo == 18)
         pergunta = tr("Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.\nATENÇÃO: "
-                      "Para o veí\u00adculo ")
+                      "Para o veí\u00ad" "culo ")
                    + cmbVeiculoEmbarcar->currentText()
-                   + QStringLiteral(" NÃO será realizado o embarque, apenas o upload dos pontos. Para realizar o "
-                                    "embarque deve ser utilizado o menu \"Layout de Pontos\" ");
+                   + tr(" NÃO será realizado o embarque, apenas o upload dos pontos. Para realizar o "
+                        "embarque deve ser utilizado o menu \"Layout de Pontos\" ");
     else
-        pergunta = tr("Tem certeza que deseja embarcar os pontos de referência do arquivo no veí\u00adculo  ")
+        pergunta = tr("Tem certeza que deseja embarcar os pontos de referência do arquivo no veí\u00ad" "culo  ")
                    + cmbVeiculoEmbarcar->currentText() + QStringLiteral("?");
     if (!perguntarSimNao(this, windowTitle(), pergunta, tr("&Sim"), tr("&Não")))
         return;

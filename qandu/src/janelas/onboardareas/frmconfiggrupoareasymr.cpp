@@ -15,7 +15,7 @@ const DefConfigGrupo DEF = {
     "GrupoAreasYmr",
     QT_TRANSLATE_NOOP("frmConfigGrupoAreasYmr", "ÁREA DE RISCO"),
     QT_TRANSLATE_NOOP("frmConfigGrupoAreasYmr", "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"),
-    "Erro na recepção dos nomes dos grupos de áreas!",
+    QT_TRANSLATE_NOOP("frmConfigGrupoAreasYmr", "Erro na recepção dos nomes dos grupos de áreas!"),
     true,
 };
 

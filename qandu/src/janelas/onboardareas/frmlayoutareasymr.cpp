@@ -26,18 +26,18 @@ const DefLayoutGrupos DEF = {
     false,
     false,
     false,
-    "Erro na recepção dos nomes dos grupos de áreas Ymr!",
-    false,
+    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "Erro na recepção dos nomes dos grupos de áreas Ymr!"),
+    true,
     QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "Por favor, selecione pelo menos uma área Ymr antes de salvar!"),
     QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "Lista de áreas Ymr"),
     QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "A área ymr %1 já foi encontrada na lista %2!\n Você deseja manter a "
                                            "área ymr no grupo ou mover para um novo grupo?"),
     QT_TRANSLATE_NOOP("frmLayoutAreasYmr",
-                      "Tem certeza que deseja embarcar o layout de grupos de áreas Ymr \"%1\"no veí\u00ADculo %2?"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "\n\nObs. Para este veí\u00ADculo serão embarcados apenas os grupos "
+                      "Tem certeza que deseja embarcar o layout de grupos de áreas Ymr \"%1\"no veí\u00AD" "culo %2?"),
+    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "\n\nObs. Para este veí\u00AD" "culo serão embarcados apenas os grupos "
                                            "\"ÁREA DE RISCO\" e \"CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)\""),
     QT_TRANSLATE_NOOP("frmLayoutAreasYmr",
-                      "Tem certeza que deseja desembarcar o layout de grupos de áreas Ymr do veí\u00ADculo %1?"),
+                      "Tem certeza que deseja desembarcar o layout de grupos de áreas Ymr do veí\u00AD" "culo %1?"),
 };
 
 } // namespace

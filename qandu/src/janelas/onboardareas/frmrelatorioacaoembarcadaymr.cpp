@@ -23,6 +23,15 @@ protected:
     QVariant loadResource(int, const QUrl&) override { return QVariant(); }
 };
 
+// Texts of the embark status line, looked up in this window's context.
+[[maybe_unused]] const char* const TEXTOS_STATUS_EMBARQUE[] = {
+    QT_TRANSLATE_NOOP("frmRelatorioAcaoEmbarcadaYmr", "Pendente desde %1"),
+    QT_TRANSLATE_NOOP("frmRelatorioAcaoEmbarcadaYmr", "Executado em %1"),
+    QT_TRANSLATE_NOOP("frmRelatorioAcaoEmbarcadaYmr",
+                      "Falha no embarque/desembarque. Por favor, realize a operação novamente."),
+    QT_TRANSLATE_NOOP("frmRelatorioAcaoEmbarcadaYmr", "Não há dados disponíveis sobre o status do último embarque"),
+};
+
 } // namespace
 
 frmRelatorioAcaoEmbarcadaYmr::frmRelatorioAcaoEmbarcadaYmr(QWidget* parent, cliConf* conf)

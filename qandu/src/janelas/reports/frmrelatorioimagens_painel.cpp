@@ -110,28 +110,29 @@ void frmRelatorioImagens::montarHtml(const QStringList& entradas, const QStringL
     };
     QString acessorios = lista({veiculo.getVeiserial0(), veiculo.getVeiserial1()});
     if (veiculo.getVeisatelital() != 0)
-        acessorios += QStringLiteral("Satelital / ");
+        acessorios += tr("Satelital / ");
     if (veiculo.getVeicameras() != 0)
-        acessorios += QStringLiteral("Cameras / ");
+        acessorios += tr("Cameras / ");
     const QString sensores =
         lista({veiculo.getVeisensor1(), veiculo.getVeisensor2(), veiculo.getVeisensor3(), veiculo.getVeisensor4(),
                veiculo.getVeisensor5(), veiculo.getVeisensor6(), veiculo.getVeisensor7(), veiculo.getVeisensor8(),
                veiculo.getVeisensor9(), veiculo.getVeisensor10(), veiculo.getVeisensor11(), veiculo.getVeisensor12()});
     const QString atuadores = lista({veiculo.getVeiatuador1(), veiculo.getVeiatuador2(), veiculo.getVeiatuador3(),
                                      veiculo.getVeiatuador4(), veiculo.getVeiatuador5(), veiculo.getVeiatuador6()});
-    QString html = QStringLiteral("<table>  <tr> <td><b>ACESSÓRIOS: </b></td><td>") + acessorios
-                   + QStringLiteral("</td></tr> <tr><td><b>SENSORES: </b></td><td>") + sensores
-                   + QStringLiteral("</td></tr> <tr><td><b>ATUADORES</b></td><td>") + atuadores
+    QString html = tr("<table>  <tr> <td><b>ACESSÓRIOS: </b></td><td>") + acessorios
+                   + tr("</td></tr> <tr><td><b>SENSORES: </b></td><td>") + sensores
+                   + tr("</td></tr> <tr><td><b>ATUADORES</b></td><td>") + atuadores
                    + QStringLiteral("</td></tr> </table>");
     const QString celulaTitulo = QStringLiteral("<td style='background:black; color:#ffffff'>");
-    html += QStringLiteral("<table><tr>") + celulaTitulo + QStringLiteral("Data Posição");
-    for (const char* titulo : {"Sensores Ativados", "Atuadores Ativados", "Ignição", "Velocidade", "UF", "Cidade",
-                               "Ponto de Referencia"})
-        html += QStringLiteral("</td> ") + celulaTitulo + QString::fromUtf8(titulo);
+    html += QStringLiteral("<table><tr>") + celulaTitulo + tr("Data Posição");
+    for (const char* titulo : {QT_TR_NOOP("Sensores Ativados"), QT_TR_NOOP("Atuadores Ativados"),
+                               QT_TR_NOOP("Ignição"), QT_TR_NOOP("Velocidade"), QT_TR_NOOP("UF"),
+                               QT_TR_NOOP("Cidade"), QT_TR_NOOP("Ponto de Referencia")})
+        html += QStringLiteral("</td> ") + celulaTitulo + tr(titulo);
     html += QStringLiteral("</td></tr><tr><td> ");
     const QString separador = QStringLiteral("</td> <td>");
     html += dados.value(0) + separador + ativos(entradas) + separador + ativos(saidas) + separador
-            + (dados.value(1).toInt() != 0 ? QStringLiteral("SIM") : QStringLiteral("NÃO")) + separador
+            + (dados.value(1).toInt() != 0 ? tr("SIM") : tr("NÃO")) + separador
             + dados.value(2) + separador + dados.value(3) + separador + dados.value(4) + separador + referencia
             + QStringLiteral("</td></tr>");
     html += QStringLiteral("</table>");

@@ -15,7 +15,7 @@ const QString imgAtivado = QStringLiteral(":/main/imagens/ativado.png");
 const QString imgDesativado = QStringLiteral(":/main/imagens/desativado.png");
 const QString imgSemInformacao = QStringLiteral(":/main/imagens/0.png");
 const QString semLeitura = QStringLiteral("- -");
-const QString tituloDadosVeiculo = QStringLiteral("Dados do ve\u00ed\u00adculo");
+const char* const tituloDadosVeiculo = QT_TRANSLATE_NOOP("frmVeiculo", "Dados do ve\u00ed\u00ad" "culo");
 
 QString nomeModelo(uint8_t modelo, uint8_t classe)
 {
@@ -159,7 +159,7 @@ QString frmVeiculo::gerarPontoReferenciaProximo()
         const uint32_t ponto = codigo < 0 ? 0u - static_cast<uint32_t>(codigo) : static_cast<uint32_t>(codigo);
         if (conf->nomesPontosReferencia.contains(ponto))
             texto = QString::number(posicao.veippontoreferencia_dist / 1000.0, 'f', 2) + QStringLiteral(" km ")
-                    + direcaoPorGraus(posicao.veippontoreferencia_graus) + QStringLiteral(" de ")
+                    + direcaoPorGraus(posicao.veippontoreferencia_graus) + tr(" de ")
                     + conf->nomesPontosReferencia.value(ponto);
     }
     return texto;
@@ -175,10 +175,10 @@ void frmVeiculo::carregarImagemStatus(const dadosVeiculo& veiculo)
         lblPixmapSatelite->setPixmap(QPixmap(imgAtivado));
     if (posicao.veipsatelite == 2) {
         groupBox->setStyleSheet(QStringLiteral("QGroupBox::title {color:red;}"));
-        groupBox->setTitle(QStringLiteral("Dados do veículo - inf. reduzida / Mensagem via Satélite"));
+        groupBox->setTitle(tr("Dados do veículo - inf. reduzida / Mensagem via Satélite"));
     } else {
         groupBox->setStyleSheet(QString());
-        groupBox->setTitle(tituloDadosVeiculo);
+        groupBox->setTitle(tr(tituloDadosVeiculo));
     }
     if (veiculo.veioperacao != 0)
         lblPixmapOperacao->setPixmap(QPixmap(imgAtivado));

@@ -74,7 +74,7 @@ void frmVeiculo::mostrarDispositivo(uint32_t id, uint16_t atuoid, const QString&
     QString texto = conf->getAtuador(atuoid).atudescricao;
     const dadosVeiculo_posicao posicao = conf->getVeiculo_posicao(id);
     if (atuoid == 245)
-        texto += QStringLiteral(" Inteligente");
+        texto += tr(" Inteligente");
     if (texto.trimmed().isEmpty())
         return;
     lblPixmap->setPixmap(posicao.veipsatelite == SATELITE_REDUZIDO ? QPixmap(QLatin1String(IMAGEM_SEM_LEITURA))

@@ -75,6 +75,6 @@ void frmVeiculo::on_btnSalvarImagem_clicked()
         return;
     const QPixmap* imagem = lblImagem->pixmap();
     if (!imagem || !imagem->save(arquivo, "PNG", -1))
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Não pode salvar em ") + arquivo + QLatin1Char('.'),
+        QMessageBox::warning(this, windowTitle(), tr("Não pode salvar em ") + arquivo + QLatin1Char('.'),
                              QMessageBox::Ok);
 }

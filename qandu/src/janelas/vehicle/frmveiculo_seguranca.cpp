@@ -121,7 +121,7 @@ void frmVeiculo::on_btnValidarSenha900_clicked()
 QString frmVeiculo::textoDataSenha(cliConf* conf, uint8_t dia, const QString& hora, const QDateTime& agora)
 {
     // A day the month lacks cannot be placed: the terminal's values as they came.
-    const QString semConversao = QStringLiteral("Dia: %1, Hora: %2").arg(dia).arg(hora);
+    const QString semConversao = tr("Dia: %1, Hora: %2").arg(dia).arg(hora);
     const QDateTime paredeUtc = conf->converterLocalUtc(agora);
     if (!paredeUtc.isValid())
         return semConversao;
@@ -143,7 +143,7 @@ QString frmVeiculo::textoDataSenha(cliConf* conf, uint8_t dia, const QString& ho
     const QDateTime local = conf->converterUtcLocal(momento);
     if (!local.isValid())
         return semConversao;
-    return QStringLiteral("Dia: ") + QString::number(local.date().day()) + QStringLiteral(", Hora: ")
+    return tr("Dia: ") + QString::number(local.date().day()) + tr(", Hora: ")
            + local.toString(QStringLiteral("hh:mm")) + QStringLiteral(" (") + conf->getOffsetTimezoneData(momento)
            + QLatin1Char(')');
 }
@@ -201,7 +201,7 @@ void frmVeiculo::decodificaSenhaWrp8Ok(uint32_t nrTicket, QString contraSenha, u
     grpMotoristaPadrao->hide();
 
     mostrarPosicaoSenha(latitude, longitude);
-    escreverCampo(edtDataPosicao, QStringLiteral("Dia: ") + QString::number(dia) + QStringLiteral(", Hora: ") + hora);
+    escreverCampo(edtDataPosicao, tr("Dia: ") + QString::number(dia) + tr(", Hora: ") + hora);
     escreverCampo(ContraSenhaQ7P, contraSenha);
 
     uint16_t codigo = 0;

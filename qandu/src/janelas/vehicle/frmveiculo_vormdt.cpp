@@ -91,7 +91,7 @@ void frmVeiculo::decodificaSenhaOkShared(uint16_t nrTicket, uint8_t dia, QString
 {
     if (!respostaDestaJanela(nrTicket, true))
         return;
-    escreverCampo(ledtDataVORMDT, QStringLiteral("Dia: %1 Hora: %2  (hora tablet)").arg(dia).arg(hora));
+    escreverCampo(ledtDataVORMDT, tr("Dia: %1 Hora: %2  (hora tablet)").arg(dia).arg(hora));
     escreverCampo(ledtLatitudeVORMDT, QString::number(latitude, 'g', 6));
     escreverCampo(ledtLongitudeVORMDT, QString::number(longitude, 'g', 6));
     latitudeSenha = latitude;

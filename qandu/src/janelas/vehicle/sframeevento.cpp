@@ -204,7 +204,7 @@ void sFrameEvento::inserirOcorrencia(const dadosOcorrencia& oco)
     if (direto && eveoid != 2)
         texto = regra;
     else if (eveoid == 6)
-        texto = QStringLiteral("Alarme: ") + descricao(oco.ocoevento);
+        texto = tr("Alarme: ") + descricao(oco.ocoevento);
     else
         texto = descricao(oco.ocoevento);
     if (!oco.ocoacao.isEmpty())

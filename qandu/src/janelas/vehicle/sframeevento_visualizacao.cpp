@@ -127,7 +127,7 @@ void sFrameEvento::verMensagemLivre(dadosOcorrencia& oco)
     if (mensagem.size() >= 12)
         mensagem = mensagem.mid(12);
     mensagem.replace(QLatin1String("<br>"), QLatin1String("\n"));
-    if (perguntarConclusao(this, QStringLiteral("Texto Livre"), mensagem, tr("&Concluir"), tr("&Fechar"))) {
+    if (perguntarConclusao(this, tr("Texto Livre"), mensagem, tr("&Concluir"), tr("&Fechar"))) {
         emit atualizarOcorrenciaStatus(oco, STATUS_CONCLUIDO);
         SDEBUG(1, " %s\n", "verMensagemLivre() concluido");
     }

@@ -262,11 +262,11 @@ void sFrameEventoItemAbstract::prepararItem(Familia familia, int index, const QS
         break;
     }
     case 'i':
-        cboOperador->addItem(QStringLiteral("Todas as câmeras"), QStringLiteral("5"));
+        cboOperador->addItem(tr("Todas as câmeras"), QStringLiteral("5"));
         for (int c = 1; c <= 4; ++c)
-            cboOperador->addItem(QStringLiteral("Câmera %1").arg(c), QString::number(c));
-        cboOpcao->addItem(QStringLiteral("Enviar imediatamente"), QStringLiteral("1"));
-        cboOpcao->addItem(QStringLiteral("Não enviar imediatamente"), QStringLiteral("0"));
+            cboOperador->addItem(tr("Câmera %1").arg(c), QString::number(c));
+        cboOpcao->addItem(tr("Enviar imediatamente"), QStringLiteral("1"));
+        cboOpcao->addItem(tr("Não enviar imediatamente"), QStringLiteral("0"));
         cboOpcao->show();
         break;
     default:
