@@ -5123,6 +5123,18 @@ Details: </translation>
         <source>Fechar</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Point Name</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo</source>
+        <translation>Group Name</translation>
+    </message>
 </context>
 <context>
     <name>dlgRelatorioImagens</name>
@@ -11461,6 +11473,46 @@ The other points will not be embarked.</translation>
     <message>
         <source>Erro</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo da macro deve ser de </source>
+        <translation>The maximum size of the macro is </translation>
+    </message>
+    <message>
+        <source> caracteres. Esta macro está com </source>
+        <translation> characters. This macro has </translation>
+    </message>
+    <message>
+        <source> caracteres.</source>
+        <translation> characters.</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar em branco!</source>
+        <translation>The macro cannot be left blank!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a: </source>
+        <translation>Maximum number of lines: </translation>
+    </message>
+    <message>
+        <source>A linha </source>
+        <translation>Line </translation>
+    </message>
+    <message>
+        <source> excede o número de colunas. Máximo de: </source>
+        <translation> exceeds the number of columns. Maximum: </translation>
+    </message>
+    <message>
+        <source>Campo mal formado na linha </source>
+        <translation>Malformed field on line </translation>
+    </message>
+    <message>
+        <source>. Faltando caracter &apos;]&apos; </source>
+        <translation>. Missing character &apos;]&apos; </translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Invalid name!</translation>
     </message>
 </context>
 <context>

@@ -5123,6 +5123,18 @@ Detalles: </translation>
         <source>Fechar</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Nombre del punto</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo</source>
+        <translation>Nombre del grupo</translation>
+    </message>
 </context>
 <context>
     <name>dlgRelatorioImagens</name>
@@ -11461,6 +11473,46 @@ No se embarcarán los demás puntos.</translation>
     <message>
         <source>Erro</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo da macro deve ser de </source>
+        <translation>El tamaño máximo de la macro es de </translation>
+    </message>
+    <message>
+        <source> caracteres. Esta macro está com </source>
+        <translation> caracteres. Esta macro tiene </translation>
+    </message>
+    <message>
+        <source> caracteres.</source>
+        <translation> caracteres.</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar em branco!</source>
+        <translation>¡La macro no puede quedar en blanco!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a: </source>
+        <translation>Número máximo de líneas: </translation>
+    </message>
+    <message>
+        <source>A linha </source>
+        <translation>La línea </translation>
+    </message>
+    <message>
+        <source> excede o número de colunas. Máximo de: </source>
+        <translation> excede el número de columnas. Máximo: </translation>
+    </message>
+    <message>
+        <source>Campo mal formado na linha </source>
+        <translation>Campo mal formado en la línea </translation>
+    </message>
+    <message>
+        <source>. Faltando caracter &apos;]&apos; </source>
+        <translation>. Falta el carácter &apos;]&apos; </translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>¡Nombre inválido!</translation>
     </message>
 </context>
 <context>

@@ -5123,6 +5123,18 @@ Detalhes: </translation>
         <source>Fechar</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Nome do Ponto</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo</source>
+        <translation>Nome do Grupo</translation>
+    </message>
 </context>
 <context>
     <name>dlgRelatorioImagens</name>
@@ -11461,6 +11473,46 @@ Não serão embarcados os demais pontos.</translation>
     <message>
         <source>Erro</source>
         <translation>Erro</translation>
+    </message>
+    <message>
+        <source>O tamanho máximo da macro deve ser de </source>
+        <translation>O tamanho máximo da macro deve ser de </translation>
+    </message>
+    <message>
+        <source> caracteres. Esta macro está com </source>
+        <translation> caracteres. Esta macro está com </translation>
+    </message>
+    <message>
+        <source> caracteres.</source>
+        <translation> caracteres.</translation>
+    </message>
+    <message>
+        <source>A macro não pode ficar em branco!</source>
+        <translation>A macro não pode ficar em branco!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a: </source>
+        <translation>Número máximo de linhas igual a: </translation>
+    </message>
+    <message>
+        <source>A linha </source>
+        <translation>A linha </translation>
+    </message>
+    <message>
+        <source> excede o número de colunas. Máximo de: </source>
+        <translation> excede o número de colunas. Máximo de: </translation>
+    </message>
+    <message>
+        <source>Campo mal formado na linha </source>
+        <translation>Campo mal formado na linha </translation>
+    </message>
+    <message>
+        <source>. Faltando caracter &apos;]&apos; </source>
+        <translation>. Faltando caracter &apos;]&apos; </translation>
+    </message>
+    <message>
+        <source>Nome inválido!</source>
+        <translation>Nome inválido!</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 #include "keypad/macrozolb.h"
+#include "keypad/frmmacro.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -8,11 +8,6 @@ namespace {
 constexpr int TAMANHO_REGISTRO = 8;
 const QString PLACEHOLDER = QStringLiteral("0000C000");
 const QString FONTE = QStringLiteral("<FONT FACE=\"Courier\" SIZE=\"+1\">");
-
-QString traduzir(const char* texto)
-{
-    return QCoreApplication::translate("frmMacro", texto);
-}
 
 QStringList linhasEditor(const QString& texto)
 {
@@ -174,27 +169,27 @@ QString verificarMacroZolb(const QString& nome, const QString& texto)
 {
     const int tamanho = tamanhoMacroZolb(nome, texto);
     if (tamanho > LIMITE_CARACTERES_ZOLB)
-        return traduzir("O tamanho máximo da macro deve ser de ") + QString::number(LIMITE_CARACTERES_ZOLB)
-               + traduzir(" caracteres. Esta macro está com ") + QString::number(tamanho)
-               + traduzir(" caracteres.");
+        return frmMacro::tr("O tamanho máximo da macro deve ser de ") + QString::number(LIMITE_CARACTERES_ZOLB)
+               + frmMacro::tr(" caracteres. Esta macro está com ") + QString::number(tamanho)
+               + frmMacro::tr(" caracteres.");
     if (texto.trimmed().isEmpty())
-        return traduzir("A macro não pode ficar em branco!");
+        return frmMacro::tr("A macro não pode ficar em branco!");
     const QStringList linhas = texto.split(QLatin1Char('\n'));
     if (linhas.size() > LINHAS_MACRO_ZOLB)
-        return traduzir("Número máximo de linhas igual a: ") + QString::number(LINHAS_MACRO_ZOLB);
+        return frmMacro::tr("Número máximo de linhas igual a: ") + QString::number(LINHAS_MACRO_ZOLB);
     for (int i = 0; i < linhas.size(); ++i) {
         const QString& linha = linhas.at(i);
         if (linha.size() > COLUNAS_MACRO_ZOLB)
-            return traduzir("A linha ") + QString::number(i + 1)
-                   + traduzir(" excede o número de colunas. Máximo de: ") + QString::number(COLUNAS_MACRO_ZOLB);
+            return frmMacro::tr("A linha ") + QString::number(i + 1)
+                   + frmMacro::tr(" excede o número de colunas. Máximo de: ") + QString::number(COLUNAS_MACRO_ZOLB);
         const QStringList pedacos = linha.split(QLatin1Char('['));
         for (int k = 1; k < pedacos.size(); ++k)
             if (!pedacos.at(k).contains(QLatin1Char(']')))
-                return traduzir("Campo mal formado na linha ") + QString::number(i + 1)
-                       + traduzir(". Faltando caracter ']' ");
+                return frmMacro::tr("Campo mal formado na linha ") + QString::number(i + 1)
+                       + frmMacro::tr(". Faltando caracter ']' ");
     }
     if (nome.simplified().isEmpty())
-        return traduzir("Nome inválido!");
+        return frmMacro::tr("Nome inválido!");
     return QString();
 }
 

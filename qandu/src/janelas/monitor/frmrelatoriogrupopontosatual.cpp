@@ -4,15 +4,6 @@
 
 #include "state/cliconf.h"
 
-namespace {
-
-QString traduzir(const char* texto)
-{
-    return QCoreApplication::translate("dlgRelatorioGrupoPontosAtual", texto);
-}
-
-} // namespace
-
 frmRelatorioGrupoPontosAtual::frmRelatorioGrupoPontosAtual(QWidget* parent, cliConf* c) : QDialog(parent), conf(c)
 {
     setupUi(this);
@@ -28,7 +19,8 @@ frmRelatorioGrupoPontosAtual::~frmRelatorioGrupoPontosAtual() = default;
 void frmRelatorioGrupoPontosAtual::carregarDados(uint32_t, const QString& nomeLayout, const QList<uint32_t>& ids,
                                                  const QStringList& nomesPontos, const QStringList& nomesGrupos)
 {
-    lblNomeLayout->setText(traduzir("Layout") + QStringLiteral(": ") + nomeLayout);
+    lblNomeLayout->setText(QCoreApplication::translate("dlgRelatorioGrupoPontosAtual", "Layout") + QStringLiteral(": ")
+                           + nomeLayout);
     QTableWidget* t = tblwGrupoPontosAtual;
     t->clear();
     t->setRowCount(ids.size());
@@ -41,7 +33,9 @@ void frmRelatorioGrupoPontosAtual::carregarDados(uint32_t, const QString& nomeLa
                                                                        : grupo));
     }
     t->setColumnHidden(0, true);
-    t->setHorizontalHeaderLabels({QStringLiteral("Id"), traduzir("Nome do Ponto"), traduzir("Nome do Grupo")});
+    t->setHorizontalHeaderLabels({QStringLiteral("Id"),
+                                  QCoreApplication::translate("dlgRelatorioGrupoPontosAtual", "Nome do Ponto"),
+                                  QCoreApplication::translate("dlgRelatorioGrupoPontosAtual", "Nome do Grupo")});
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
