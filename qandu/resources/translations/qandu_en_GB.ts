@@ -6337,6 +6337,9 @@ Once it has been added, you must run a new search covering the range you want in
         <source>Cadastro de Alertas</source>
         <translation>Alert Register</translation>
     </message>
+</context>
+<context>
+    <name>frmCadEventoAbstract</name>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
@@ -6390,6 +6393,38 @@ Once it has been added, you must run a new search covering the range you want in
         <translation>Actions:</translation>
     </message>
     <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>All sensors</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
+        <translation>We found a large number of alerts. Remove one or more alerts before saving the changes.</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
+        <translation>We found a large number of alerts. Remove one or more alerts and try saving again</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
+        <translation>The minimum value for the Satellite Position Interval action is 5 minutes</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
+        <translation>The minimum value for the Position Sending Time action is 120 seconds (2 minutes)</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
     </message>
@@ -6436,38 +6471,6 @@ Once it has been added, you must run a new search covering the range you want in
     <message>
         <source>Veí­culo não tem a configuração mí­nima</source>
         <translation>Vehicle does not have the minimum configuration</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
-        <translation>We found a large number of alerts. Remove one or more alerts before saving the changes.</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
-        <translation>We found a large number of alerts. Remove one or more alerts and try saving again</translation>
-    </message>
-    <message>
-        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
-        <translation>The minimum value for the Satellite Position Interval action is 5 minutes</translation>
-    </message>
-    <message>
-        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
-        <translation>The minimum value for the Position Sending Time action is 120 seconds (2 minutes)</translation>
-    </message>
-    <message>
-        <source>Nenhuma</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>Todos os sensores</source>
-        <translation>All sensors</translation>
     </message>
 </context>
 <context>
@@ -6488,244 +6491,12 @@ Once it has been added, you must run a new search covering the range you want in
         <source>Quantidade de alertas superior a 3.</source>
         <translation>More than 3 alerts.</translation>
     </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>De&amp;lete</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>&amp;Update</translation>
-    </message>
-    <message>
-        <source>Lista de alertas:</source>
-        <translation>Alert list:</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Vehicles without the alert:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alerts:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Actions:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>There are no alerts!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>There are no actions!</translation>
-    </message>
-    <message>
-        <source>Existe item sem valor preenchido.</source>
-        <translation>There is an item with no value filled in.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>Are you sure you want to delete this alert?</translation>
-    </message>
-    <message>
-        <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
-        <translation>These alert items cannot be shown and will be removed on saving:</translation>
-    </message>
-    <message>
-        <source>Deseja salvar mesmo assim?</source>
-        <translation>Do you want to save anyway?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Select at least one vehicle.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Select an alert.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Add vehicle to alert</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>Vehicle does not have the minimum configuration</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Nenhuma</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>Todos os sensores</source>
-        <translation>All sensors</translation>
-    </message>
 </context>
 <context>
     <name>frmCadEventoHorvalinta</name>
     <message>
         <source>Cadastro de Alertas Horvalinta</source>
         <translation>Horvalinta Alert Register</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>De&amp;lete</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>&amp;Update</translation>
-    </message>
-    <message>
-        <source>Lista de alertas:</source>
-        <translation>Alert list:</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Vehicles without the alert:</translation>
-    </message>
-    <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Vehicles with the alert:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alerts:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Actions:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>There are no alerts!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>There are no actions!</translation>
-    </message>
-    <message>
-        <source>Existe item sem valor preenchido.</source>
-        <translation>There is an item with no value filled in.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>Are you sure you want to delete this alert?</translation>
-    </message>
-    <message>
-        <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
-        <translation>These alert items cannot be shown and will be removed on saving:</translation>
-    </message>
-    <message>
-        <source>Deseja salvar mesmo assim?</source>
-        <translation>Do you want to save anyway?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Select at least one vehicle.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Select an alert.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Add vehicle to alert</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>Vehicle does not have the minimum configuration</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
-        <translation>We found a large number of alerts. Remove one or more alerts before saving the changes.</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
-        <translation>We found a large number of alerts. Remove one or more alerts and try saving again</translation>
-    </message>
-    <message>
-        <source>Nenhuma</source>
-        <translation>None</translation>
     </message>
 </context>
 <context>
@@ -6734,260 +6505,12 @@ Once it has been added, you must run a new search covering the range you want in
         <source>Cadastro de Alertas Melqurda Light</source>
         <translation>Melqurda Light Alert Register</translation>
     </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>De&amp;lete</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>&amp;Update</translation>
-    </message>
-    <message>
-        <source>Lista de alertas:</source>
-        <translation>Alert list:</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Vehicles without the alert:</translation>
-    </message>
-    <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Vehicles with the alert:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alerts:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Actions:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>There are no alerts!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>There are no actions!</translation>
-    </message>
-    <message>
-        <source>Existe item sem valor preenchido.</source>
-        <translation>There is an item with no value filled in.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>Are you sure you want to delete this alert?</translation>
-    </message>
-    <message>
-        <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
-        <translation>These alert items cannot be shown and will be removed on saving:</translation>
-    </message>
-    <message>
-        <source>Deseja salvar mesmo assim?</source>
-        <translation>Do you want to save anyway?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Select at least one vehicle.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Select an alert.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Add vehicle to alert</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>Vehicle does not have the minimum configuration</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
-        <translation>We found a large number of alerts. Remove one or more alerts before saving the changes.</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
-        <translation>We found a large number of alerts. Remove one or more alerts and try saving again</translation>
-    </message>
 </context>
 <context>
     <name>frmCadEventoQb900</name>
     <message>
         <source>Cadastro de Alertas - Ymr</source>
         <translation>Alert Register - Ymr</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>De&amp;lete</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>&amp;Update</translation>
-    </message>
-    <message>
-        <source>Lista de alertas:</source>
-        <translation>Alert list:</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Vehicles without the alert:</translation>
-    </message>
-    <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Vehicles with the alert:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alerts:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Actions:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>There are no alerts!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>There are no actions!</translation>
-    </message>
-    <message>
-        <source>Existe item sem valor preenchido.</source>
-        <translation>There is an item with no value filled in.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>Are you sure you want to delete this alert?</translation>
-    </message>
-    <message>
-        <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
-        <translation>These alert items cannot be shown and will be removed on saving:</translation>
-    </message>
-    <message>
-        <source>Deseja salvar mesmo assim?</source>
-        <translation>Do you want to save anyway?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Select at least one vehicle.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Select an alert.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Add vehicle to alert</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>Vehicle does not have the minimum configuration</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
-        <translation>We found a large number of alerts. Remove one or more alerts before saving the changes.</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
-        <translation>We found a large number of alerts. Remove one or more alerts and try saving again</translation>
-    </message>
-    <message>
-        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
-        <translation>The minimum value for the Satellite Position Interval action is 5 minutes</translation>
-    </message>
-    <message>
-        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
-        <translation>The minimum value for the Position Sending Time action is 120 seconds (2 minutes)</translation>
-    </message>
-    <message>
-        <source>Nenhuma</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>Todos os sensores</source>
-        <translation>All sensors</translation>
     </message>
 </context>
 <context>
@@ -6996,248 +6519,12 @@ Once it has been added, you must run a new search covering the range you want in
         <source>Cadastro de Alertas Vorlak Caminhoneiro</source>
         <translation>Vorlak Caminhoneiro Alert Register</translation>
     </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>De&amp;lete</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>&amp;Update</translation>
-    </message>
-    <message>
-        <source>Lista de alertas:</source>
-        <translation>Alert list:</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Vehicles without the alert:</translation>
-    </message>
-    <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Vehicles with the alert:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alerts:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Actions:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>There are no alerts!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>There are no actions!</translation>
-    </message>
-    <message>
-        <source>Existe item sem valor preenchido.</source>
-        <translation>There is an item with no value filled in.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>Are you sure you want to delete this alert?</translation>
-    </message>
-    <message>
-        <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
-        <translation>These alert items cannot be shown and will be removed on saving:</translation>
-    </message>
-    <message>
-        <source>Deseja salvar mesmo assim?</source>
-        <translation>Do you want to save anyway?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Select at least one vehicle.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Select an alert.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Add vehicle to alert</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>Vehicle does not have the minimum configuration</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
-        <translation>We found a large number of alerts. Remove one or more alerts before saving the changes.</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
-        <translation>We found a large number of alerts. Remove one or more alerts and try saving again</translation>
-    </message>
 </context>
 <context>
     <name>frmCadEventoVuzer</name>
     <message>
         <source>Cadastro de Alertas Vuzer</source>
         <translation>Vuzer Alert Register</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>De&amp;lete</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>&amp;Update</translation>
-    </message>
-    <message>
-        <source>Lista de alertas:</source>
-        <translation>Alert list:</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Vehicles without the alert:</translation>
-    </message>
-    <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Vehicles with the alert:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alerts:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Actions:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>There are no alerts!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>There are no actions!</translation>
-    </message>
-    <message>
-        <source>Existe item sem valor preenchido.</source>
-        <translation>There is an item with no value filled in.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>Are you sure you want to delete this alert?</translation>
-    </message>
-    <message>
-        <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
-        <translation>These alert items cannot be shown and will be removed on saving:</translation>
-    </message>
-    <message>
-        <source>Deseja salvar mesmo assim?</source>
-        <translation>Do you want to save anyway?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Select at least one vehicle.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Select an alert.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Add vehicle to alert</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>Vehicle does not have the minimum configuration</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
-        <translation>We found a large number of alerts. Remove one or more alerts before saving the changes.</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
-        <translation>We found a large number of alerts. Remove one or more alerts and try saving again</translation>
-    </message>
-    <message>
-        <source>Nenhuma</source>
-        <translation>None</translation>
     </message>
 </context>
 <context>

@@ -6337,6 +6337,9 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Cadastro de Alertas</source>
         <translation>Registro de alertas</translation>
     </message>
+</context>
+<context>
+    <name>frmCadEventoAbstract</name>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
@@ -6390,6 +6393,38 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Acciones:</translation>
     </message>
     <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos los sensores</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
+        <translation>Identificamos una cantidad elevada de alertas. Elimine una o más alertas antes de guardar los cambios.</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
+        <translation>Identificamos una cantidad elevada de alertas. Elimine una o más alertas e intente guardar nuevamente</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
+        <translation>El valor mínimo para la acción Intervalo de Posiciones Satelital es de 5 minutos</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
+        <translation>El valor mínimo para la acción Tiempo de Envío de Posiciones es de 120 segundos (2 minutos)</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
     </message>
@@ -6436,38 +6471,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Veí­culo não tem a configuração mí­nima</source>
         <translation>El vehículo no tiene la configuración mínima</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
-        <translation>Identificamos una cantidad elevada de alertas. Elimine una o más alertas antes de guardar los cambios.</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
-        <translation>Identificamos una cantidad elevada de alertas. Elimine una o más alertas e intente guardar nuevamente</translation>
-    </message>
-    <message>
-        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
-        <translation>El valor mínimo para la acción Intervalo de Posiciones Satelital es de 5 minutos</translation>
-    </message>
-    <message>
-        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
-        <translation>El valor mínimo para la acción Tiempo de Envío de Posiciones es de 120 segundos (2 minutos)</translation>
-    </message>
-    <message>
-        <source>Nenhuma</source>
-        <translation>Ninguna</translation>
-    </message>
-    <message>
-        <source>Todos os sensores</source>
-        <translation>Todos los sensores</translation>
     </message>
 </context>
 <context>
@@ -6488,244 +6491,12 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Quantidade de alertas superior a 3.</source>
         <translation>Cantidad de alertas superior a 3.</translation>
     </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Agregar</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;liminar</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>Ac&amp;tualizar</translation>
-    </message>
-    <message>
-        <source>Lista de alertas:</source>
-        <translation>Lista de alertas:</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Vehículos sin la alerta:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alertas:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Acciones:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>¡No hay ninguna alerta!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>¡No hay ninguna acción!</translation>
-    </message>
-    <message>
-        <source>Existe item sem valor preenchido.</source>
-        <translation>Hay un ítem sin valor completado.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>¿Está seguro de que desea eliminar esta alerta?</translation>
-    </message>
-    <message>
-        <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
-        <translation>Estos ítems de la alerta no se pueden mostrar y se eliminarán al guardar:</translation>
-    </message>
-    <message>
-        <source>Deseja salvar mesmo assim?</source>
-        <translation>¿Desea guardar de todos modos?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Seleccione al menos un vehículo.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Seleccione una alerta.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Agregar vehículo a la alerta</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>El vehículo no tiene la configuración mínima</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Nenhuma</source>
-        <translation>Ninguna</translation>
-    </message>
-    <message>
-        <source>Todos os sensores</source>
-        <translation>Todos los sensores</translation>
-    </message>
 </context>
 <context>
     <name>frmCadEventoHorvalinta</name>
     <message>
         <source>Cadastro de Alertas Horvalinta</source>
         <translation>Registro de alertas Horvalinta</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Agregar</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;liminar</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>Ac&amp;tualizar</translation>
-    </message>
-    <message>
-        <source>Lista de alertas:</source>
-        <translation>Lista de alertas:</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Vehículos sin la alerta:</translation>
-    </message>
-    <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Vehículos con la alerta:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alertas:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Acciones:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>¡No hay ninguna alerta!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>¡No hay ninguna acción!</translation>
-    </message>
-    <message>
-        <source>Existe item sem valor preenchido.</source>
-        <translation>Hay un ítem sin valor completado.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>¿Está seguro de que desea eliminar esta alerta?</translation>
-    </message>
-    <message>
-        <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
-        <translation>Estos ítems de la alerta no se pueden mostrar y se eliminarán al guardar:</translation>
-    </message>
-    <message>
-        <source>Deseja salvar mesmo assim?</source>
-        <translation>¿Desea guardar de todos modos?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Seleccione al menos un vehículo.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Seleccione una alerta.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Agregar vehículo a la alerta</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>El vehículo no tiene la configuración mínima</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
-        <translation>Identificamos una cantidad elevada de alertas. Elimine una o más alertas antes de guardar los cambios.</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
-        <translation>Identificamos una cantidad elevada de alertas. Elimine una o más alertas e intente guardar nuevamente</translation>
-    </message>
-    <message>
-        <source>Nenhuma</source>
-        <translation>Ninguna</translation>
     </message>
 </context>
 <context>
@@ -6734,260 +6505,12 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Cadastro de Alertas Melqurda Light</source>
         <translation>Registro de alertas Melqurda Light</translation>
     </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Agregar</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;liminar</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>Ac&amp;tualizar</translation>
-    </message>
-    <message>
-        <source>Lista de alertas:</source>
-        <translation>Lista de alertas:</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Vehículos sin la alerta:</translation>
-    </message>
-    <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Vehículos con la alerta:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alertas:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Acciones:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>¡No hay ninguna alerta!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>¡No hay ninguna acción!</translation>
-    </message>
-    <message>
-        <source>Existe item sem valor preenchido.</source>
-        <translation>Hay un ítem sin valor completado.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>¿Está seguro de que desea eliminar esta alerta?</translation>
-    </message>
-    <message>
-        <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
-        <translation>Estos ítems de la alerta no se pueden mostrar y se eliminarán al guardar:</translation>
-    </message>
-    <message>
-        <source>Deseja salvar mesmo assim?</source>
-        <translation>¿Desea guardar de todos modos?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Seleccione al menos un vehículo.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Seleccione una alerta.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Agregar vehículo a la alerta</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>El vehículo no tiene la configuración mínima</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
-        <translation>Identificamos una cantidad elevada de alertas. Elimine una o más alertas antes de guardar los cambios.</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
-        <translation>Identificamos una cantidad elevada de alertas. Elimine una o más alertas e intente guardar nuevamente</translation>
-    </message>
 </context>
 <context>
     <name>frmCadEventoQb900</name>
     <message>
         <source>Cadastro de Alertas - Ymr</source>
         <translation>Registro de alertas - Ymr</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Agregar</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;liminar</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>Ac&amp;tualizar</translation>
-    </message>
-    <message>
-        <source>Lista de alertas:</source>
-        <translation>Lista de alertas:</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Vehículos sin la alerta:</translation>
-    </message>
-    <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Vehículos con la alerta:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alertas:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Acciones:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>¡No hay ninguna alerta!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>¡No hay ninguna acción!</translation>
-    </message>
-    <message>
-        <source>Existe item sem valor preenchido.</source>
-        <translation>Hay un ítem sin valor completado.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>¿Está seguro de que desea eliminar esta alerta?</translation>
-    </message>
-    <message>
-        <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
-        <translation>Estos ítems de la alerta no se pueden mostrar y se eliminarán al guardar:</translation>
-    </message>
-    <message>
-        <source>Deseja salvar mesmo assim?</source>
-        <translation>¿Desea guardar de todos modos?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Seleccione al menos un vehículo.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Seleccione una alerta.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Agregar vehículo a la alerta</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>El vehículo no tiene la configuración mínima</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
-        <translation>Identificamos una cantidad elevada de alertas. Elimine una o más alertas antes de guardar los cambios.</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
-        <translation>Identificamos una cantidad elevada de alertas. Elimine una o más alertas e intente guardar nuevamente</translation>
-    </message>
-    <message>
-        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
-        <translation>El valor mínimo para la acción Intervalo de Posiciones Satelital es de 5 minutos</translation>
-    </message>
-    <message>
-        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
-        <translation>El valor mínimo para la acción Tiempo de Envío de Posiciones es de 120 segundos (2 minutos)</translation>
-    </message>
-    <message>
-        <source>Nenhuma</source>
-        <translation>Ninguna</translation>
-    </message>
-    <message>
-        <source>Todos os sensores</source>
-        <translation>Todos los sensores</translation>
     </message>
 </context>
 <context>
@@ -6996,248 +6519,12 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Cadastro de Alertas Vorlak Caminhoneiro</source>
         <translation>Registro de alertas Vorlak Caminhoneiro</translation>
     </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Agregar</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;liminar</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>Ac&amp;tualizar</translation>
-    </message>
-    <message>
-        <source>Lista de alertas:</source>
-        <translation>Lista de alertas:</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Vehículos sin la alerta:</translation>
-    </message>
-    <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Vehículos con la alerta:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alertas:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Acciones:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>¡No hay ninguna alerta!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>¡No hay ninguna acción!</translation>
-    </message>
-    <message>
-        <source>Existe item sem valor preenchido.</source>
-        <translation>Hay un ítem sin valor completado.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>¿Está seguro de que desea eliminar esta alerta?</translation>
-    </message>
-    <message>
-        <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
-        <translation>Estos ítems de la alerta no se pueden mostrar y se eliminarán al guardar:</translation>
-    </message>
-    <message>
-        <source>Deseja salvar mesmo assim?</source>
-        <translation>¿Desea guardar de todos modos?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Seleccione al menos un vehículo.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Seleccione una alerta.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Agregar vehículo a la alerta</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>El vehículo no tiene la configuración mínima</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
-        <translation>Identificamos una cantidad elevada de alertas. Elimine una o más alertas antes de guardar los cambios.</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
-        <translation>Identificamos una cantidad elevada de alertas. Elimine una o más alertas e intente guardar nuevamente</translation>
-    </message>
 </context>
 <context>
     <name>frmCadEventoVuzer</name>
     <message>
         <source>Cadastro de Alertas Vuzer</source>
         <translation>Registro de alertas Vuzer</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Agregar</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;liminar</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>Ac&amp;tualizar</translation>
-    </message>
-    <message>
-        <source>Lista de alertas:</source>
-        <translation>Lista de alertas:</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Vehículos sin la alerta:</translation>
-    </message>
-    <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Vehículos con la alerta:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alertas:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Acciones:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>¡No hay ninguna alerta!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>¡No hay ninguna acción!</translation>
-    </message>
-    <message>
-        <source>Existe item sem valor preenchido.</source>
-        <translation>Hay un ítem sin valor completado.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>¿Está seguro de que desea eliminar esta alerta?</translation>
-    </message>
-    <message>
-        <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
-        <translation>Estos ítems de la alerta no se pueden mostrar y se eliminarán al guardar:</translation>
-    </message>
-    <message>
-        <source>Deseja salvar mesmo assim?</source>
-        <translation>¿Desea guardar de todos modos?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Seleccione al menos un vehículo.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Seleccione una alerta.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Agregar vehículo a la alerta</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>El vehículo no tiene la configuración mínima</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
-        <translation>Identificamos una cantidad elevada de alertas. Elimine una o más alertas antes de guardar los cambios.</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
-        <translation>Identificamos una cantidad elevada de alertas. Elimine una o más alertas e intente guardar nuevamente</translation>
-    </message>
-    <message>
-        <source>Nenhuma</source>
-        <translation>Ninguna</translation>
     </message>
 </context>
 <context>

@@ -6337,6 +6337,9 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Cadastro de Alertas</source>
         <translation>Cadastro de Alertas</translation>
     </message>
+</context>
+<context>
+    <name>frmCadEventoAbstract</name>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Fechar</translation>
@@ -6390,6 +6393,38 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Ações:</translation>
     </message>
     <message>
+        <source>Nenhuma</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Todos os sensores</source>
+        <translation>Todos os sensores</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
+        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</translation>
+    </message>
+    <message>
+        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
+        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
+        <translation>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
+        <translation>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
     </message>
@@ -6436,38 +6471,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Veí­culo não tem a configuração mí­nima</source>
         <translation>Veí­culo não tem a configuração mí­nima</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
-        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
-        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</translation>
-    </message>
-    <message>
-        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
-        <translation>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</translation>
-    </message>
-    <message>
-        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
-        <translation>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</translation>
-    </message>
-    <message>
-        <source>Nenhuma</source>
-        <translation>Nenhuma</translation>
-    </message>
-    <message>
-        <source>Todos os sensores</source>
-        <translation>Todos os sensores</translation>
     </message>
 </context>
 <context>
@@ -6488,244 +6491,12 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Quantidade de alertas superior a 3.</source>
         <translation>Quantidade de alertas superior a 3.</translation>
     </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Fechar</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Salvar</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Adicionar</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;xcluir</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>A&amp;tualizar</translation>
-    </message>
-    <message>
-        <source>Lista de alertas:</source>
-        <translation>Lista de alertas:</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Veí­culos sem o alerta:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alertas:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Ações:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>Não há nenhum alerta!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>Não há nenhuma ação!</translation>
-    </message>
-    <message>
-        <source>Existe item sem valor preenchido.</source>
-        <translation>Existe item sem valor preenchido.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>Tem certeza que deseja excluir este alerta?</translation>
-    </message>
-    <message>
-        <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
-        <translation>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</translation>
-    </message>
-    <message>
-        <source>Deseja salvar mesmo assim?</source>
-        <translation>Deseja salvar mesmo assim?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Selecione ao menos um veí­culo.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Selecione um alerta.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Adicionar veí­culo a alerta</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>Veí­culo não tem a configuração mí­nima</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
-    </message>
-    <message>
-        <source>Nenhuma</source>
-        <translation>Nenhuma</translation>
-    </message>
-    <message>
-        <source>Todos os sensores</source>
-        <translation>Todos os sensores</translation>
-    </message>
 </context>
 <context>
     <name>frmCadEventoHorvalinta</name>
     <message>
         <source>Cadastro de Alertas Horvalinta</source>
         <translation>Cadastro de Alertas Horvalinta</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Fechar</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Salvar</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Adicionar</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;xcluir</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>A&amp;tualizar</translation>
-    </message>
-    <message>
-        <source>Lista de alertas:</source>
-        <translation>Lista de alertas:</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Veí­culos sem o alerta:</translation>
-    </message>
-    <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Veí­culos com o alerta:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alertas:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Ações:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>Não há nenhum alerta!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>Não há nenhuma ação!</translation>
-    </message>
-    <message>
-        <source>Existe item sem valor preenchido.</source>
-        <translation>Existe item sem valor preenchido.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>Tem certeza que deseja excluir este alerta?</translation>
-    </message>
-    <message>
-        <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
-        <translation>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</translation>
-    </message>
-    <message>
-        <source>Deseja salvar mesmo assim?</source>
-        <translation>Deseja salvar mesmo assim?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Selecione ao menos um veí­culo.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Selecione um alerta.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Adicionar veí­culo a alerta</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>Veí­culo não tem a configuração mí­nima</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
-        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
-        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</translation>
-    </message>
-    <message>
-        <source>Nenhuma</source>
-        <translation>Nenhuma</translation>
     </message>
 </context>
 <context>
@@ -6734,260 +6505,12 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Cadastro de Alertas Melqurda Light</source>
         <translation>Cadastro de Alertas Melqurda Light</translation>
     </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Fechar</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Salvar</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Adicionar</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;xcluir</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>A&amp;tualizar</translation>
-    </message>
-    <message>
-        <source>Lista de alertas:</source>
-        <translation>Lista de alertas:</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Veí­culos sem o alerta:</translation>
-    </message>
-    <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Veí­culos com o alerta:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alertas:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Ações:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>Não há nenhum alerta!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>Não há nenhuma ação!</translation>
-    </message>
-    <message>
-        <source>Existe item sem valor preenchido.</source>
-        <translation>Existe item sem valor preenchido.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>Tem certeza que deseja excluir este alerta?</translation>
-    </message>
-    <message>
-        <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
-        <translation>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</translation>
-    </message>
-    <message>
-        <source>Deseja salvar mesmo assim?</source>
-        <translation>Deseja salvar mesmo assim?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Selecione ao menos um veí­culo.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Selecione um alerta.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Adicionar veí­culo a alerta</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>Veí­culo não tem a configuração mí­nima</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
-        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
-        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</translation>
-    </message>
 </context>
 <context>
     <name>frmCadEventoQb900</name>
     <message>
         <source>Cadastro de Alertas - Ymr</source>
         <translation>Cadastro de Alertas - Ymr</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Fechar</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Salvar</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Adicionar</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;xcluir</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>A&amp;tualizar</translation>
-    </message>
-    <message>
-        <source>Lista de alertas:</source>
-        <translation>Lista de alertas:</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Veí­culos sem o alerta:</translation>
-    </message>
-    <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Veí­culos com o alerta:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alertas:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Ações:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>Não há nenhum alerta!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>Não há nenhuma ação!</translation>
-    </message>
-    <message>
-        <source>Existe item sem valor preenchido.</source>
-        <translation>Existe item sem valor preenchido.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>Tem certeza que deseja excluir este alerta?</translation>
-    </message>
-    <message>
-        <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
-        <translation>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</translation>
-    </message>
-    <message>
-        <source>Deseja salvar mesmo assim?</source>
-        <translation>Deseja salvar mesmo assim?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Selecione ao menos um veí­culo.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Selecione um alerta.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Adicionar veí­culo a alerta</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>Veí­culo não tem a configuração mí­nima</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
-        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
-        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</translation>
-    </message>
-    <message>
-        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
-        <translation>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</translation>
-    </message>
-    <message>
-        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
-        <translation>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</translation>
-    </message>
-    <message>
-        <source>Nenhuma</source>
-        <translation>Nenhuma</translation>
-    </message>
-    <message>
-        <source>Todos os sensores</source>
-        <translation>Todos os sensores</translation>
     </message>
 </context>
 <context>
@@ -6996,248 +6519,12 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Cadastro de Alertas Vorlak Caminhoneiro</source>
         <translation>Cadastro de Alertas Vorlak Caminhoneiro</translation>
     </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Fechar</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Salvar</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Adicionar</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;xcluir</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>A&amp;tualizar</translation>
-    </message>
-    <message>
-        <source>Lista de alertas:</source>
-        <translation>Lista de alertas:</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Veí­culos sem o alerta:</translation>
-    </message>
-    <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Veí­culos com o alerta:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alertas:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Ações:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>Não há nenhum alerta!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>Não há nenhuma ação!</translation>
-    </message>
-    <message>
-        <source>Existe item sem valor preenchido.</source>
-        <translation>Existe item sem valor preenchido.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>Tem certeza que deseja excluir este alerta?</translation>
-    </message>
-    <message>
-        <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
-        <translation>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</translation>
-    </message>
-    <message>
-        <source>Deseja salvar mesmo assim?</source>
-        <translation>Deseja salvar mesmo assim?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Selecione ao menos um veí­culo.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Selecione um alerta.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Adicionar veí­culo a alerta</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>Veí­culo não tem a configuração mí­nima</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
-        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
-        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</translation>
-    </message>
 </context>
 <context>
     <name>frmCadEventoVuzer</name>
     <message>
         <source>Cadastro de Alertas Vuzer</source>
         <translation>Cadastro de Alertas Vuzer</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Fechar</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Salvar</translation>
-    </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Adicionar</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;xcluir</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>A&amp;tualizar</source>
-        <translation>A&amp;tualizar</translation>
-    </message>
-    <message>
-        <source>Lista de alertas:</source>
-        <translation>Lista de alertas:</translation>
-    </message>
-    <message>
-        <source>Veí­culos sem o alerta:</source>
-        <translation>Veí­culos sem o alerta:</translation>
-    </message>
-    <message>
-        <source>Veí­culos com o alerta:</source>
-        <translation>Veí­culos com o alerta:</translation>
-    </message>
-    <message>
-        <source>Alertas:</source>
-        <translation>Alertas:</translation>
-    </message>
-    <message>
-        <source>Ações:</source>
-        <translation>Ações:</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Não há nenhum alerta!</source>
-        <translation>Não há nenhum alerta!</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma ação!</source>
-        <translation>Não há nenhuma ação!</translation>
-    </message>
-    <message>
-        <source>Existe item sem valor preenchido.</source>
-        <translation>Existe item sem valor preenchido.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>Tem certeza que deseja excluir este alerta?</translation>
-    </message>
-    <message>
-        <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
-        <translation>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</translation>
-    </message>
-    <message>
-        <source>Deseja salvar mesmo assim?</source>
-        <translation>Deseja salvar mesmo assim?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Selecione ao menos um veí­culo.</source>
-        <translation>Selecione ao menos um veí­culo.</translation>
-    </message>
-    <message>
-        <source>Selecione um alerta.</source>
-        <translation>Selecione um alerta.</translation>
-    </message>
-    <message>
-        <source>Adicionar veí­culo a alerta</source>
-        <translation>Adicionar veí­culo a alerta</translation>
-    </message>
-    <message>
-        <source>Veí­culo não tem a configuração mí­nima</source>
-        <translation>Veí­culo não tem a configuração mí­nima</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
-        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</translation>
-    </message>
-    <message>
-        <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
-        <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</translation>
-    </message>
-    <message>
-        <source>Nenhuma</source>
-        <translation>Nenhuma</translation>
     </message>
 </context>
 <context>

@@ -8,52 +8,6 @@
 #include "core/sdebug.h"
 #include "widgets/sframeeventoitem.h"
 
-namespace {
-
-// Texts of the shared register window, looked up in this class's context.
-[[maybe_unused]] const char* const TEXTOS_JANELA[] = {
-    QT_TRANSLATE_NOOP("frmCadEvento", "&Fechar"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "&Salvar"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "&Adicionar"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "&Editar"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "E&xcluir"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "&>>"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "&<<"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "A&tualizar"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "Lista de alertas:"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "Veí\u00ad" "culos sem o alerta:"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "Veí\u00ad" "culos com o alerta:"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "Alertas:"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "Ações:"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "&Cancelar"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "Não há nenhum alerta!"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "Não há nenhuma ação!"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "Existe item sem valor preenchido."),
-    QT_TRANSLATE_NOOP("frmCadEvento", "Tem certeza que deseja excluir este alerta?"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "Deseja salvar mesmo assim?"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "Erro"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "Selecione ao menos um veí\u00ad" "culo."),
-    QT_TRANSLATE_NOOP("frmCadEvento", "Selecione um alerta."),
-    QT_TRANSLATE_NOOP("frmCadEvento", "Adicionar veí\u00ad" "culo a alerta"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "Veí\u00ad" "culo não tem a configuração mí\u00adnima"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "&Sim"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "&Não"),
-    QT_TRANSLATE_NOOP("frmCadEvento",
-                      "Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as "
-                      "alterações."),
-    QT_TRANSLATE_NOOP("frmCadEvento",
-                      "Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar "
-                      "novamente"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital"),
-    QT_TRANSLATE_NOOP("frmCadEvento",
-                      "O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "Nenhuma"),
-    QT_TRANSLATE_NOOP("frmCadEvento", "Todos os sensores"),
-};
-
-} // namespace
-
 frmCadEvento::frmCadEvento(QWidget* parent, cliConf* conf) : frmCadEventoAbstract(parent, conf, 1, "frmCadEvento")
 {
     setWindowTitle(tr("Cadastro de Alertas"));

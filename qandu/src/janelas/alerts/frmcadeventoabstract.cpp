@@ -98,26 +98,26 @@ frmCadEventoAbstract::~frmCadEventoAbstract()
 
 void frmCadEventoAbstract::montarJanela()
 {
-    btnFechar = botao(this, traduzir("&Fechar"), "fechar.png");
-    btnSalvar = botao(this, traduzir("&Salvar"), "salvar.png");
-    btnAdicionar = botao(this, traduzir("&Adicionar"), "adicionar.png");
-    btnEditar = botao(this, traduzir("&Editar"), "editar.png");
-    btnExcluir = botao(this, traduzir("E&xcluir"), "excluir.png");
+    btnFechar = botao(this, tr("&Fechar"), "fechar.png");
+    btnSalvar = botao(this, tr("&Salvar"), "salvar.png");
+    btnAdicionar = botao(this, tr("&Adicionar"), "adicionar.png");
+    btnEditar = botao(this, tr("&Editar"), "editar.png");
+    btnExcluir = botao(this, tr("E&xcluir"), "excluir.png");
     frameAssociacao = new QFrame(this);
-    btnVeiFora2Dentro = botao(frameAssociacao, traduzir("&>>"), nullptr);
-    btnVeiDentro2Fora = botao(frameAssociacao, traduzir("&<<"), nullptr);
-    btnAtualizar = botao(frameAssociacao, traduzir("A&tualizar"), nullptr);
+    btnVeiFora2Dentro = botao(frameAssociacao, tr("&>>"), nullptr);
+    btnVeiDentro2Fora = botao(frameAssociacao, tr("&<<"), nullptr);
+    btnAtualizar = botao(frameAssociacao, tr("A&tualizar"), nullptr);
     lstEventos = new QListWidget(this);
     lstEventos->setSelectionMode(QAbstractItemView::SingleSelection);
     lstVeiculosFora = new QListWidget(frameAssociacao);
     lstVeiculosDentro = new QListWidget(frameAssociacao);
     lstVeiculosFora->setSelectionMode(QAbstractItemView::MultiSelection);
     lstVeiculosDentro->setSelectionMode(QAbstractItemView::MultiSelection);
-    lblListaEventos = new QLabel(traduzir("Lista de alertas:"), this);
-    lblVeiculosFora = new QLabel(traduzir("Veí\u00ad" "culos sem o alerta:"), frameAssociacao);
-    lblVeiculosDentro = new QLabel(traduzir("Veí\u00ad" "culos com o alerta:"), frameAssociacao);
-    lblEventos = new QLabel(traduzir("Alertas:"), this);
-    lblAcoes = new QLabel(traduzir("Ações:"), this);
+    lblListaEventos = new QLabel(tr("Lista de alertas:"), this);
+    lblVeiculosFora = new QLabel(tr("Veí\u00ad" "culos sem o alerta:"), frameAssociacao);
+    lblVeiculosDentro = new QLabel(tr("Veí\u00ad" "culos com o alerta:"), frameAssociacao);
+    lblEventos = new QLabel(tr("Alertas:"), this);
+    lblAcoes = new QLabel(tr("Ações:"), this);
     frameEventos = new QFrame;
     frameAcoes = new QFrame;
     scrEventos = new QScrollArea(this);
@@ -187,8 +187,8 @@ sFrameEventoItemAbstract* frmCadEventoAbstract::criarLinha(QFrame* pai, int tipo
 
 QList<QStringList> frmCadEventoAbstract::entradasIniciaisAcao() const
 {
-    return {{QStringLiteral("-1"), traduzir("Nenhuma"), QString::number('O')},
-            {QStringLiteral("0"), traduzir("Todos os sensores"), QString::number('E')}};
+    return {{QStringLiteral("-1"), tr("Nenhuma"), QString::number('O')},
+            {QStringLiteral("0"), tr("Todos os sensores"), QString::number('E')}};
 }
 
 sFrameEventoItemAbstract* frmCadEventoAbstract::novaLinha(QFrame* pai, QVBoxLayout* lista, int tipo,
@@ -284,7 +284,7 @@ bool frmCadEventoAbstract::podeAdicionarPorTamanho()
 {
     if (validarTamanhoDescricao())
         return true;
-    caixaInformacao(traduzir("Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar "
+    caixaInformacao(tr("Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar "
                              "as alterações."));
     return false;
 }
@@ -293,7 +293,7 @@ bool frmCadEventoAbstract::podeSalvarPorTamanho()
 {
     if (validarTamanhoDescricao())
         return true;
-    caixaCritica(traduzir("Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar "
+    caixaCritica(tr("Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar "
                           "novamente"));
     return false;
 }
@@ -312,11 +312,11 @@ QPair<bool, QString> frmCadEventoAbstract::montarAcaoComMinimos()
         const int codigo = l->cboEvento->currentData().toString().toInt();
         const int valor = l->ledValor->text().trimmed().toInt();
         if (codigo == INTERVALO_SATELITAL && valor < 5) {
-            caixaCritica(traduzir("O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital"));
+            caixaCritica(tr("O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital"));
             falhou = true;
         } else if (codigo == TEMPO_ENVIO_POSICOES && valor < 120) {
             caixaCritica(
-                traduzir("O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições"));
+                tr("O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições"));
             falhou = true;
         }
     }
@@ -393,8 +393,8 @@ void frmCadEventoAbstract::recusaEncerraEspera(uint16_t comando, uint16_t ticket
 bool frmCadEventoAbstract::perguntar(const QString& texto)
 {
     QMessageBox caixa(QMessageBox::Question, windowTitle(), texto, QMessageBox::NoButton, this);
-    QPushButton* sim = caixa.addButton(traduzir("&Sim"), QMessageBox::YesRole);
-    caixa.addButton(traduzir("&Não"), QMessageBox::NoRole);
+    QPushButton* sim = caixa.addButton(tr("&Sim"), QMessageBox::YesRole);
+    caixa.addButton(tr("&Não"), QMessageBox::NoRole);
     caixa.setDefaultButton(sim);
     caixa.exec();
     return caixa.clickedButton() == sim;

@@ -136,7 +136,7 @@ void frmCadEventoAbstract::limpar()
     btnAdicionar->setEnabled(true);
     btnEditar->setEnabled(true);
     btnSalvar->setEnabled(false);
-    btnExcluir->setText(traduzir("E&xcluir"));
+    btnExcluir->setText(tr("E&xcluir"));
     for (QWidget* w : std::initializer_list<QWidget*>{scrEventos, lblEventos, scrAcoes, lblAcoes})
         w->hide();
     frameAssociacao->show();
@@ -149,7 +149,7 @@ void frmCadEventoAbstract::modoEdicao()
     btnAdicionar->setEnabled(false);
     btnEditar->setEnabled(false);
     btnSalvar->setEnabled(true);
-    btnExcluir->setText(traduzir("&Cancelar"));
+    btnExcluir->setText(tr("&Cancelar"));
     for (QWidget* w : std::initializer_list<QWidget*>{scrEventos, lblEventos, scrAcoes, lblAcoes})
         w->show();
     frameAssociacao->hide();
@@ -209,19 +209,19 @@ void frmCadEventoAbstract::salvar()
     if (!podeSalvar())
         return;
     if (layEventos->count() == 0) {
-        caixaCritica(traduzir("Não há nenhum alerta!"));
+        caixaCritica(tr("Não há nenhum alerta!"));
         return;
     }
     const QString evento = montarDescricaoEvento();
     if (layAcoes->count() == 0) {
-        caixaCritica(traduzir("Não há nenhuma ação!"));
+        caixaCritica(tr("Não há nenhuma ação!"));
         return;
     }
     QString acao;
     if (!montarAcoes(&acao))
         return;
     if (itemIncompleto()) {
-        caixaCritica(traduzir("Existe item sem valor preenchido."));
+        caixaCritica(tr("Existe item sem valor preenchido."));
         return;
     }
     if (editando && !confirmarItensPerdidos())
@@ -249,7 +249,7 @@ void frmCadEventoAbstract::excluir()
         return;
     }
     if (!item->text().startsWith(QLatin1Char('*'))) {
-        if (!perguntar(traduzir("Tem certeza que deseja excluir este alerta?")))
+        if (!perguntar(tr("Tem certeza que deseja excluir este alerta?")))
             return;
         pedirExcluir(item->data(Qt::UserRole).toUInt());
     }
@@ -270,9 +270,9 @@ bool frmCadEventoAbstract::confirmarItensPerdidos()
         const dadosAtuador a = conf->getAtuador(item.section(QLatin1Char(' '), 0, 0).toUShort());
         nomes << (a.atudescricao.isEmpty() ? item : a.atudescricao + QStringLiteral(" (") + item + QLatin1Char(')'));
     }
-    return perguntar(traduzir("Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:")
+    return perguntar(tr("Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:")
                      + QLatin1Char('\n') + nomes.join(QLatin1Char('\n')) + QLatin1Char('\n')
-                     + traduzir("Deseja salvar mesmo assim?"));
+                     + tr("Deseja salvar mesmo assim?"));
 }
 
 void frmCadEventoAbstract::fechar()
@@ -286,12 +286,12 @@ void frmCadEventoAbstract::veiFora2dentro()
     SDEBUG(1, " %s\n", " > veiFora2dentro()");
     const QList<QListWidgetItem*> selecionados = lstVeiculosFora->selectedItems();
     if (selecionados.isEmpty()) {
-        QMessageBox::critical(this, traduzir("Erro"), traduzir("Selecione ao menos um veí\u00ad" "culo."),
+        QMessageBox::critical(this, tr("Erro"), tr("Selecione ao menos um veí\u00ad" "culo."),
                               QMessageBox::Ok);
         return;
     }
     if (lstEventos->currentRow() < 0) {
-        QMessageBox::critical(this, traduzir("Erro"), traduzir("Selecione um alerta."), QMessageBox::Ok);
+        QMessageBox::critical(this, tr("Erro"), tr("Selecione um alerta."), QMessageBox::Ok);
         return;
     }
     const uint32_t eveoid = eveoidAtual();
@@ -308,8 +308,8 @@ void frmCadEventoAbstract::veiFora2dentro()
         }
     }
     if (!relatorio.isEmpty())
-        QMessageBox::information(this, traduzir("Adicionar veí\u00ad" "culo a alerta"),
-                                 traduzir("Veí\u00ad"
+        QMessageBox::information(this, tr("Adicionar veí\u00ad" "culo a alerta"),
+                                 tr("Veí\u00ad"
                                           "culo não tem a configuração mí\u00adnima") + QStringLiteral(":\n")
                                      + relatorio,
                                  QMessageBox::Ok);

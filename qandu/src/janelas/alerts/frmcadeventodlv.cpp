@@ -15,39 +15,6 @@ constexpr uint16_t ASSOCIAR_DLV = 278;
 constexpr uint16_t REGRAS_DLV = 279;
 constexpr uint16_t ASSOCIACOES_DLV = 280;
 
-// Texts of the shared register window, looked up in this class's context (the vehicles-with label is
-// replaced by the window's own text).
-[[maybe_unused]] const char* const TEXTOS_JANELA[] = {
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "&Fechar"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "&Salvar"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "&Adicionar"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "&Editar"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "E&xcluir"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "&>>"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "&<<"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "A&tualizar"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "Lista de alertas:"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "Veí\u00ad" "culos sem o alerta:"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "Alertas:"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "Ações:"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "&Cancelar"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "Não há nenhum alerta!"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "Não há nenhuma ação!"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "Existe item sem valor preenchido."),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "Tem certeza que deseja excluir este alerta?"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "Deseja salvar mesmo assim?"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "Erro"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "Selecione ao menos um veí\u00ad" "culo."),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "Selecione um alerta."),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "Adicionar veí\u00ad" "culo a alerta"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "Veí\u00ad" "culo não tem a configuração mí\u00adnima"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "&Sim"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "&Não"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "Nenhuma"),
-    QT_TRANSLATE_NOOP("frmCadEventoDlv", "Todos os sensores"),
-};
-
 } // namespace
 
 frmCadEventoDlv::frmCadEventoDlv(QWidget* parent, cliConf* conf)

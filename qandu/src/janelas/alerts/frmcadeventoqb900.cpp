@@ -32,48 +32,6 @@ void removerCondicaoUnica(sFrameEventoItemAbstract* linha)
         linha->cboEvento->removeItem(i);
 }
 
-// Texts of the shared register window, looked up in this class's context.
-[[maybe_unused]] const char* const TEXTOS_JANELA[] = {
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "&Fechar"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "&Salvar"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "&Adicionar"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "&Editar"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "E&xcluir"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "&>>"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "&<<"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "A&tualizar"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "Lista de alertas:"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "Veí\u00ad" "culos sem o alerta:"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "Veí\u00ad" "culos com o alerta:"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "Alertas:"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "Ações:"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "&Cancelar"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "Não há nenhum alerta!"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "Não há nenhuma ação!"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "Existe item sem valor preenchido."),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "Tem certeza que deseja excluir este alerta?"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "Deseja salvar mesmo assim?"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "Erro"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "Selecione ao menos um veí\u00ad" "culo."),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "Selecione um alerta."),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "Adicionar veí\u00ad" "culo a alerta"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "Veí\u00ad" "culo não tem a configuração mí\u00adnima"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "&Sim"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "&Não"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900",
-                      "Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as "
-                      "alterações."),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900",
-                      "Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar "
-                      "novamente"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900",
-                      "O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "Nenhuma"),
-    QT_TRANSLATE_NOOP("frmCadEventoQb900", "Todos os sensores"),
-};
-
 } // namespace
 
 frmCadEventoQb900::frmCadEventoQb900(QWidget* parent, cliConf* conf)
