@@ -3592,30 +3592,6 @@ Details: </translation>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
         <source>&amp;Embarcar</source>
         <translation>&amp;Embark</translation>
     </message>
@@ -4621,28 +4597,12 @@ Details: </translation>
         <source>Configuração de Áreas Ymr</source>
         <translation>Ymr Area Settings</translation>
     </message>
-    <message>
-        <source>Salvar</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>dlgConfigGrupoPonto</name>
     <message>
         <source>Configuração de Grupo de Ponto</source>
         <translation>Point Group Settings</translation>
-    </message>
-    <message>
-        <source>Salvar</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -4757,46 +4717,6 @@ Details: </translation>
         <source>Excluir Áreas Ymr Selecionadas</source>
         <translation>Delete Selected Ymr Areas</translation>
     </message>
-    <message>
-        <source>Adicionar</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Editar</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Excluir</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Salvar</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Grupo </source>
-        <translation>Group </translation>
-    </message>
-    <message>
-        <source>Selecione...</source>
-        <translation>Select...</translation>
-    </message>
-    <message>
-        <source>Embarcar</source>
-        <translation>Embark</translation>
-    </message>
-    <message>
-        <source>Desembarcar</source>
-        <translation>Disembark</translation>
-    </message>
 </context>
 <context>
     <name>dlgLayoutPonto</name>
@@ -4810,7 +4730,7 @@ Details: </translation>
     </message>
     <message>
         <source>Adicionar Ponto</source>
-        <translation>Add Clock Entry</translation>
+        <translation>Add Point</translation>
     </message>
     <message>
         <source>Copiar pontos do grupo</source>
@@ -4819,46 +4739,6 @@ Details: </translation>
     <message>
         <source>Excluir Pontos Selecionados</source>
         <translation>Delete Selected Points</translation>
-    </message>
-    <message>
-        <source>Adicionar</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Editar</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Excluir</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Salvar</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Grupo </source>
-        <translation>Group </translation>
-    </message>
-    <message>
-        <source>Selecione...</source>
-        <translation>Select...</translation>
-    </message>
-    <message>
-        <source>Embarcar</source>
-        <translation>Embark</translation>
-    </message>
-    <message>
-        <source>Desembarcar</source>
-        <translation>Disembark</translation>
     </message>
 </context>
 <context>
@@ -6736,46 +6616,6 @@ The extra characters will be deleted.</translation>
         <source>Deve ser selecionado um grupo de pontos!</source>
         <translation>A point group must be selected!</translation>
     </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>%1 membro(s) do grupo não constam da lista e serão retirados do grupo ao salvar. Deseja salvar assim mesmo?</source>
-        <translation>%1 group member(s) are not in the list and will be removed from the group when saving. Do you want to save anyway?</translation>
-    </message>
 </context>
 <context>
     <name>frmCadGrupoAreasYMR</name>
@@ -6802,22 +6642,6 @@ The extra characters will be deleted.</translation>
     <message>
         <source>Tem certeza que deseja excluir este Grupo de áreas Ymr?</source>
         <translation>Are you sure you want to delete this Ymr area group?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>%1 membro(s) do grupo não constam da lista e serão retirados do grupo ao salvar. Deseja salvar assim mesmo?</source>
-        <translation>%1 group member(s) are not in the list and will be removed from the group when saving. Do you want to save anyway?</translation>
     </message>
     <message>
         <source>Selecione...</source>
@@ -7059,6 +6883,49 @@ The extra characters will be deleted.</translation>
     <message>
         <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
         <translation>Holiday Table &quot;%1&quot; Successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoMembros</name>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1 membro(s) do grupo não constam da lista e serão retirados do grupo ao salvar. Deseja salvar assim mesmo?</source>
+        <translation>%1 group member(s) are not in the list and will be removed from the group when saving. Do you want to save anyway?</translation>
     </message>
 </context>
 <context>
@@ -9116,6 +8983,17 @@ Any logins linked to it will be removed from this profile.</translation>
     </message>
 </context>
 <context>
+    <name>frmConfigGrupoNomes</name>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>frmConfigGrupoPonto</name>
     <message>
         <source>PONTO PARADA NO CLIENTE</source>
@@ -10350,52 +10228,6 @@ Note: only the &quot;RISK AREA&quot; and &quot;CONTROL AND DISTRIBUTION CENTRE (
         <translation>Are you sure you want to disembark the Ymr area group layout from vehicle %1?</translation>
     </message>
     <message>
-        <source>Selecione...</source>
-        <translation>Select...</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>De&amp;lete</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>*novo</source>
-        <translation>*new</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir o seguinte layout? 
-</source>
-        <translation>Are you sure you want to delete the following layout? 
-</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Manter</source>
-        <translation>Keep</translation>
-    </message>
-    <message>
-        <source>Mover</source>
-        <translation>Move</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veí­culo para embarcar!</source>
-        <translation>You must select a vehicle to embark!</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>You must select a vehicle to disembark!</translation>
-    </message>
-    <message>
         <source>Erro na recepção dos nomes dos grupos de áreas Ymr!</source>
         <translation>Error receiving the Ymr area group names!</translation>
     </message>
@@ -10471,46 +10303,46 @@ Note: only the &quot;RISK AREA&quot; and &quot;CONTROL AND DISTRIBUTION CENTRE (
     </message>
 </context>
 <context>
-    <name>frmLayoutPonto</name>
+    <name>frmLayoutGrupos</name>
     <message>
-        <source>Erro na recepção dos nomes dos grupos!</source>
-        <translation>Error receiving the group names!</translation>
+        <source>Adicionar</source>
+        <translation>Add</translation>
     </message>
     <message>
-        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
-        <translation>Please select at least one point before saving!</translation>
+        <source>Editar</source>
+        <translation>Edit</translation>
     </message>
     <message>
-        <source>Lista de pontos</source>
-        <translation>Point list</translation>
+        <source>Excluir</source>
+        <translation>Delete</translation>
     </message>
     <message>
-        <source>O ponto %1 já foi encontrado na lista %2!
-Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
-        <translation>Point %1 is already in list %2!
-Do you want to keep the point in that group or move it to the new group?</translation>
+        <source>Salvar</source>
+        <translation>Save</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veí­culo %2?</source>
-        <translation>Are you sure you want to embark the point group layout &quot;%1&quot; on vehicle %2?</translation>
+        <source>Fechar</source>
+        <translation>Close</translation>
     </message>
     <message>
-        <source>
-
-Obs. Para este veí­culo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
-Não serão embarcados os demais pontos.</source>
-        <translation>
-
-Note: for this vehicle only the &quot;CUSTOMER STOP POINT&quot; and &quot;CHECKPOINT&quot; groups will be embarked 
-The other points will not be embarked.</translation>
+        <source>Nome:</source>
+        <translation>Name:</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
-        <translation>Are you sure you want to disembark the point group layout from vehicle %1?</translation>
+        <source>Grupo </source>
+        <translation>Group </translation>
     </message>
     <message>
         <source>Selecione...</source>
         <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embark</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Disembark</translation>
     </message>
     <message>
         <source>E&amp;xcluir</source>
@@ -10553,6 +10385,45 @@ The other points will not be embarked.</translation>
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>You must select a vehicle to disembark!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutPonto</name>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Error receiving the group names!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
+        <translation>Please select at least one point before saving!</translation>
+    </message>
+    <message>
+        <source>Lista de pontos</source>
+        <translation>Point list</translation>
+    </message>
+    <message>
+        <source>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
+        <translation>Point %1 is already in list %2!
+Do you want to keep the point in that group or move it to the new group?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veí­culo %2?</source>
+        <translation>Are you sure you want to embark the point group layout &quot;%1&quot; on vehicle %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
+Não serão embarcados os demais pontos.</source>
+        <translation>
+
+Note: for this vehicle only the &quot;CUSTOMER STOP POINT&quot; and &quot;CHECKPOINT&quot; groups will be embarked 
+The other points will not be embarked.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
+        <translation>Are you sure you want to disembark the point group layout from vehicle %1?</translation>
     </message>
 </context>
 <context>

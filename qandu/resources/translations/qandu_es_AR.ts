@@ -3592,30 +3592,6 @@ Detalles: </translation>
         <translation>&amp;Eliminar</translation>
     </message>
     <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Agregar</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
         <source>&amp;Embarcar</source>
         <translation>&amp;Embarcar</translation>
     </message>
@@ -4621,28 +4597,12 @@ Detalles: </translation>
         <source>Configuração de Áreas Ymr</source>
         <translation>Configuración de áreas Ymr</translation>
     </message>
-    <message>
-        <source>Salvar</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
 </context>
 <context>
     <name>dlgConfigGrupoPonto</name>
     <message>
         <source>Configuração de Grupo de Ponto</source>
         <translation>Configuración de grupo de puntos</translation>
-    </message>
-    <message>
-        <source>Salvar</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -4757,46 +4717,6 @@ Detalles: </translation>
         <source>Excluir Áreas Ymr Selecionadas</source>
         <translation>Eliminar áreas Ymr seleccionadas</translation>
     </message>
-    <message>
-        <source>Adicionar</source>
-        <translation>Agregar</translation>
-    </message>
-    <message>
-        <source>Editar</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Excluir</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Salvar</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>Grupo </source>
-        <translation>Grupo </translation>
-    </message>
-    <message>
-        <source>Selecione...</source>
-        <translation>Seleccione...</translation>
-    </message>
-    <message>
-        <source>Embarcar</source>
-        <translation>Embarcar</translation>
-    </message>
-    <message>
-        <source>Desembarcar</source>
-        <translation>Desembarcar</translation>
-    </message>
 </context>
 <context>
     <name>dlgLayoutPonto</name>
@@ -4810,7 +4730,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Adicionar Ponto</source>
-        <translation>Agregar fichaje</translation>
+        <translation>Agregar punto</translation>
     </message>
     <message>
         <source>Copiar pontos do grupo</source>
@@ -4819,46 +4739,6 @@ Detalles: </translation>
     <message>
         <source>Excluir Pontos Selecionados</source>
         <translation>Eliminar puntos seleccionados</translation>
-    </message>
-    <message>
-        <source>Adicionar</source>
-        <translation>Agregar</translation>
-    </message>
-    <message>
-        <source>Editar</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Excluir</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Salvar</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>Grupo </source>
-        <translation>Grupo </translation>
-    </message>
-    <message>
-        <source>Selecione...</source>
-        <translation>Seleccione...</translation>
-    </message>
-    <message>
-        <source>Embarcar</source>
-        <translation>Embarcar</translation>
-    </message>
-    <message>
-        <source>Desembarcar</source>
-        <translation>Desembarcar</translation>
     </message>
 </context>
 <context>
@@ -6736,46 +6616,6 @@ Los caracteres sobrantes se eliminarán.</translation>
         <source>Deve ser selecionado um grupo de pontos!</source>
         <translation>¡Debe seleccionar un grupo de puntos!</translation>
     </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Agregar</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>%1 membro(s) do grupo não constam da lista e serão retirados do grupo ao salvar. Deseja salvar assim mesmo?</source>
-        <translation>%1 miembro(s) del grupo no figuran en la lista y se quitarán del grupo al guardar. ¿Desea guardar de todos modos?</translation>
-    </message>
 </context>
 <context>
     <name>frmCadGrupoAreasYMR</name>
@@ -6802,22 +6642,6 @@ Los caracteres sobrantes se eliminarán.</translation>
     <message>
         <source>Tem certeza que deseja excluir este Grupo de áreas Ymr?</source>
         <translation>¿Está seguro de que desea eliminar este grupo de áreas Ymr?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>%1 membro(s) do grupo não constam da lista e serão retirados do grupo ao salvar. Deseja salvar assim mesmo?</source>
-        <translation>%1 miembro(s) del grupo no figuran en la lista y se quitarán del grupo al guardar. ¿Desea guardar de todos modos?</translation>
     </message>
     <message>
         <source>Selecione...</source>
@@ -7059,6 +6883,49 @@ Los caracteres sobrantes se eliminarán.</translation>
     <message>
         <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
         <translation>¡Tabla de feriados &quot;%1&quot; con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoMembros</name>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1 membro(s) do grupo não constam da lista e serão retirados do grupo ao salvar. Deseja salvar assim mesmo?</source>
+        <translation>%1 miembro(s) del grupo no figuran en la lista y se quitarán del grupo al guardar. ¿Desea guardar de todos modos?</translation>
     </message>
 </context>
 <context>
@@ -9116,6 +8983,17 @@ Todos los logins vinculados se quitarán de este perfil.</translation>
     </message>
 </context>
 <context>
+    <name>frmConfigGrupoNomes</name>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>frmConfigGrupoPonto</name>
     <message>
         <source>PONTO PARADA NO CLIENTE</source>
@@ -10350,52 +10228,6 @@ Obs.: en este vehículo solo se embarcarán los grupos &quot;ÁREA DE RIESGO&quo
         <translation>¿Está seguro de que desea desembarcar el layout de grupos de áreas Ymr del vehículo %1?</translation>
     </message>
     <message>
-        <source>Selecione...</source>
-        <translation>Seleccione...</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;liminar</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>*novo</source>
-        <translation>*nuevo</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir o seguinte layout? 
-</source>
-        <translation>¿Está seguro de que desea eliminar el siguiente layout? 
-</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Manter</source>
-        <translation>Mantener</translation>
-    </message>
-    <message>
-        <source>Mover</source>
-        <translation>Mover</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veí­culo para embarcar!</source>
-        <translation>¡Debe seleccionar un vehículo para embarcar!</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
-    </message>
-    <message>
         <source>Erro na recepção dos nomes dos grupos de áreas Ymr!</source>
         <translation>¡Error al recibir los nombres de los grupos de áreas Ymr!</translation>
     </message>
@@ -10471,46 +10303,46 @@ Obs.: en este vehículo solo se embarcarán los grupos &quot;ÁREA DE RIESGO&quo
     </message>
 </context>
 <context>
-    <name>frmLayoutPonto</name>
+    <name>frmLayoutGrupos</name>
     <message>
-        <source>Erro na recepção dos nomes dos grupos!</source>
-        <translation>¡Error al recibir los nombres de los grupos!</translation>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
     </message>
     <message>
-        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
-        <translation>¡Por favor, seleccione al menos un punto antes de guardar!</translation>
+        <source>Editar</source>
+        <translation>Editar</translation>
     </message>
     <message>
-        <source>Lista de pontos</source>
-        <translation>Lista de puntos</translation>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
     </message>
     <message>
-        <source>O ponto %1 já foi encontrado na lista %2!
-Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
-        <translation>¡El punto %1 ya se encuentra en la lista %2!
-¿Desea mantener el punto en el grupo o moverlo al nuevo grupo?</translation>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veí­culo %2?</source>
-        <translation>¿Está seguro de que desea embarcar el layout de grupos de puntos &quot;%1&quot; en el vehículo %2?</translation>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
     </message>
     <message>
-        <source>
-
-Obs. Para este veí­culo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
-Não serão embarcados os demais pontos.</source>
-        <translation>
-
-Obs.: para este vehículo solo se embarcarán los grupos &quot;PUNTO DE PARADA EN EL CLIENTE&quot; y &quot;PUNTO DE CONTROL&quot; 
-No se embarcarán los demás puntos.</translation>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
-        <translation>¿Está seguro de que desea desembarcar el layout de grupos de puntos del vehículo %1?</translation>
+        <source>Grupo </source>
+        <translation>Grupo </translation>
     </message>
     <message>
         <source>Selecione...</source>
         <translation>Seleccione...</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
     </message>
     <message>
         <source>E&amp;xcluir</source>
@@ -10553,6 +10385,45 @@ No se embarcarán los demás puntos.</translation>
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>¡Debe seleccionar un vehículo para desembarcar!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutPonto</name>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>¡Error al recibir los nombres de los grupos!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
+        <translation>¡Por favor, seleccione al menos un punto antes de guardar!</translation>
+    </message>
+    <message>
+        <source>Lista de pontos</source>
+        <translation>Lista de puntos</translation>
+    </message>
+    <message>
+        <source>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
+        <translation>¡El punto %1 ya se encuentra en la lista %2!
+¿Desea mantener el punto en el grupo o moverlo al nuevo grupo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veí­culo %2?</source>
+        <translation>¿Está seguro de que desea embarcar el layout de grupos de puntos &quot;%1&quot; en el vehículo %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
+Não serão embarcados os demais pontos.</source>
+        <translation>
+
+Obs.: para este vehículo solo se embarcarán los grupos &quot;PUNTO DE PARADA EN EL CLIENTE&quot; y &quot;PUNTO DE CONTROL&quot; 
+No se embarcarán los demás puntos.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
+        <translation>¿Está seguro de que desea desembarcar el layout de grupos de puntos del vehículo %1?</translation>
     </message>
 </context>
 <context>

@@ -3592,30 +3592,6 @@ Detalhes: </translation>
         <translation>&amp;Excluir</translation>
     </message>
     <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Adicionar</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Fechar</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Salvar</translation>
-    </message>
-    <message>
         <source>&amp;Embarcar</source>
         <translation>&amp;Embarcar</translation>
     </message>
@@ -4621,28 +4597,12 @@ Detalhes: </translation>
         <source>Configuração de Áreas Ymr</source>
         <translation>Configuração de Áreas Ymr</translation>
     </message>
-    <message>
-        <source>Salvar</source>
-        <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
 </context>
 <context>
     <name>dlgConfigGrupoPonto</name>
     <message>
         <source>Configuração de Grupo de Ponto</source>
         <translation>Configuração de Grupo de Ponto</translation>
-    </message>
-    <message>
-        <source>Salvar</source>
-        <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -4757,46 +4717,6 @@ Detalhes: </translation>
         <source>Excluir Áreas Ymr Selecionadas</source>
         <translation>Excluir Áreas Ymr Selecionadas</translation>
     </message>
-    <message>
-        <source>Adicionar</source>
-        <translation>Adicionar</translation>
-    </message>
-    <message>
-        <source>Editar</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Excluir</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
-        <source>Salvar</source>
-        <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Grupo </source>
-        <translation>Grupo </translation>
-    </message>
-    <message>
-        <source>Selecione...</source>
-        <translation>Selecione...</translation>
-    </message>
-    <message>
-        <source>Embarcar</source>
-        <translation>Embarcar</translation>
-    </message>
-    <message>
-        <source>Desembarcar</source>
-        <translation>Desembarcar</translation>
-    </message>
 </context>
 <context>
     <name>dlgLayoutPonto</name>
@@ -4819,46 +4739,6 @@ Detalhes: </translation>
     <message>
         <source>Excluir Pontos Selecionados</source>
         <translation>Excluir Pontos Selecionados</translation>
-    </message>
-    <message>
-        <source>Adicionar</source>
-        <translation>Adicionar</translation>
-    </message>
-    <message>
-        <source>Editar</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Excluir</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
-        <source>Salvar</source>
-        <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Grupo </source>
-        <translation>Grupo </translation>
-    </message>
-    <message>
-        <source>Selecione...</source>
-        <translation>Selecione...</translation>
-    </message>
-    <message>
-        <source>Embarcar</source>
-        <translation>Embarcar</translation>
-    </message>
-    <message>
-        <source>Desembarcar</source>
-        <translation>Desembarcar</translation>
     </message>
 </context>
 <context>
@@ -6736,46 +6616,6 @@ Os caracteres excedentes serão excluí­dos.</translation>
         <source>Deve ser selecionado um grupo de pontos!</source>
         <translation>Deve ser selecionado um grupo de pontos!</translation>
     </message>
-    <message>
-        <source>&amp;Adicionar</source>
-        <translation>&amp;Adicionar</translation>
-    </message>
-    <message>
-        <source>&amp;Fechar</source>
-        <translation>&amp;Fechar</translation>
-    </message>
-    <message>
-        <source>Nome:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>&amp;&gt;&gt;</source>
-        <translation>&amp;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;&lt;&lt;</source>
-        <translation>&amp;&lt;&lt;</translation>
-    </message>
-    <message>
-        <source>&amp;Salvar</source>
-        <translation>&amp;Salvar</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
-    </message>
-    <message>
-        <source>%1 membro(s) do grupo não constam da lista e serão retirados do grupo ao salvar. Deseja salvar assim mesmo?</source>
-        <translation>%1 membro(s) do grupo não constam da lista e serão retirados do grupo ao salvar. Deseja salvar assim mesmo?</translation>
-    </message>
 </context>
 <context>
     <name>frmCadGrupoAreasYMR</name>
@@ -6802,22 +6642,6 @@ Os caracteres excedentes serão excluí­dos.</translation>
     <message>
         <source>Tem certeza que deseja excluir este Grupo de áreas Ymr?</source>
         <translation>Tem certeza que deseja excluir este Grupo de áreas Ymr?</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
-    </message>
-    <message>
-        <source>%1 membro(s) do grupo não constam da lista e serão retirados do grupo ao salvar. Deseja salvar assim mesmo?</source>
-        <translation>%1 membro(s) do grupo não constam da lista e serão retirados do grupo ao salvar. Deseja salvar assim mesmo?</translation>
     </message>
     <message>
         <source>Selecione...</source>
@@ -7059,6 +6883,49 @@ Os caracteres excedentes serão excluí­dos.</translation>
     <message>
         <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
         <translation>Tabela de Feriados &quot;%1&quot; com Sucesso!</translation>
+    </message>
+</context>
+<context>
+    <name>frmCadGrupoMembros</name>
+    <message>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;&gt;&gt;</source>
+        <translation>&amp;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;&lt;&lt;</source>
+        <translation>&amp;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>%1 membro(s) do grupo não constam da lista e serão retirados do grupo ao salvar. Deseja salvar assim mesmo?</source>
+        <translation>%1 membro(s) do grupo não constam da lista e serão retirados do grupo ao salvar. Deseja salvar assim mesmo?</translation>
     </message>
 </context>
 <context>
@@ -9116,6 +8983,17 @@ Todos os possí­veis logins vinculados serão removidos deste Perfil.</translat
     </message>
 </context>
 <context>
+    <name>frmConfigGrupoNomes</name>
+    <message>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>frmConfigGrupoPonto</name>
     <message>
         <source>PONTO PARADA NO CLIENTE</source>
@@ -10350,52 +10228,6 @@ Obs. Para este veí­culo serão embarcados apenas os grupos &quot;ÁREA DE RISC
         <translation>Tem certeza que deseja desembarcar o layout de grupos de áreas Ymr do veí­culo %1?</translation>
     </message>
     <message>
-        <source>Selecione...</source>
-        <translation>Selecione...</translation>
-    </message>
-    <message>
-        <source>E&amp;xcluir</source>
-        <translation>E&amp;xcluir</translation>
-    </message>
-    <message>
-        <source>&amp;Cancelar</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>*novo</source>
-        <translation>*novo</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir o seguinte layout? 
-</source>
-        <translation>Tem certeza que deseja excluir o seguinte layout? 
-</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
-    </message>
-    <message>
-        <source>Manter</source>
-        <translation>Manter</translation>
-    </message>
-    <message>
-        <source>Mover</source>
-        <translation>Mover</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veí­culo para embarcar!</source>
-        <translation>Você deve selecionar um veí­culo para embarcar!</translation>
-    </message>
-    <message>
-        <source>Você deve selecionar um veí­culo para desembarcar!</source>
-        <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
-    </message>
-    <message>
         <source>Erro na recepção dos nomes dos grupos de áreas Ymr!</source>
         <translation>Erro na recepção dos nomes dos grupos de áreas Ymr!</translation>
     </message>
@@ -10471,46 +10303,46 @@ Obs. Para este veí­culo serão embarcados apenas os grupos &quot;ÁREA DE RISC
     </message>
 </context>
 <context>
-    <name>frmLayoutPonto</name>
+    <name>frmLayoutGrupos</name>
     <message>
-        <source>Erro na recepção dos nomes dos grupos!</source>
-        <translation>Erro na recepção dos nomes dos grupos!</translation>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
     </message>
     <message>
-        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
-        <translation>Por favor, selecione pelo menos um ponto antes de salvar!</translation>
+        <source>Editar</source>
+        <translation>Editar</translation>
     </message>
     <message>
-        <source>Lista de pontos</source>
-        <translation>Lista de pontos</translation>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
     </message>
     <message>
-        <source>O ponto %1 já foi encontrado na lista %2!
-Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
-        <translation>O ponto %1 já foi encontrado na lista %2!
-Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
+        <source>Salvar</source>
+        <translation>Salvar</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veí­culo %2?</source>
-        <translation>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veí­culo %2?</translation>
+        <source>Fechar</source>
+        <translation>Fechar</translation>
     </message>
     <message>
-        <source>
-
-Obs. Para este veí­culo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
-Não serão embarcados os demais pontos.</source>
-        <translation>
-
-Obs. Para este veí­culo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
-Não serão embarcados os demais pontos.</translation>
+        <source>Nome:</source>
+        <translation>Nome:</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
-        <translation>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</translation>
+        <source>Grupo </source>
+        <translation>Grupo </translation>
     </message>
     <message>
         <source>Selecione...</source>
         <translation>Selecione...</translation>
+    </message>
+    <message>
+        <source>Embarcar</source>
+        <translation>Embarcar</translation>
+    </message>
+    <message>
+        <source>Desembarcar</source>
+        <translation>Desembarcar</translation>
     </message>
     <message>
         <source>E&amp;xcluir</source>
@@ -10553,6 +10385,45 @@ Não serão embarcados os demais pontos.</translation>
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
+    </message>
+</context>
+<context>
+    <name>frmLayoutPonto</name>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Erro na recepção dos nomes dos grupos!</translation>
+    </message>
+    <message>
+        <source>Por favor, selecione pelo menos um ponto antes de salvar!</source>
+        <translation>Por favor, selecione pelo menos um ponto antes de salvar!</translation>
+    </message>
+    <message>
+        <source>Lista de pontos</source>
+        <translation>Lista de pontos</translation>
+    </message>
+    <message>
+        <source>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
+        <translation>O ponto %1 já foi encontrado na lista %2!
+Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veí­culo %2?</source>
+        <translation>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veí­culo %2?</translation>
+    </message>
+    <message>
+        <source>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
+Não serão embarcados os demais pontos.</source>
+        <translation>
+
+Obs. Para este veí­culo serão embarcados apenas os grupos &quot;PONTO PARADA NO CLIENTE&quot; e &quot;PONTO DE CHECAGEM&quot; 
+Não serão embarcados os demais pontos.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</source>
+        <translation>Tem certeza que deseja desembarcar o layout de grupos de pontos do veí­culo %1?</translation>
     </message>
 </context>
 <context>

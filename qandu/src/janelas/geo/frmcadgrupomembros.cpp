@@ -15,36 +15,6 @@
 #include "core/sdebug.h"
 #include "widgets/perguntasimnao.h"
 
-namespace {
-
-// The base's own texts under the contexts of each concrete window, for lupdate.
-[[maybe_unused]] const char* const TEXTOS_JANELAS[] = {
-    QT_TRANSLATE_NOOP("frmCadGrupo", "&Adicionar"),
-    QT_TRANSLATE_NOOP("frmCadGrupo", "&Fechar"),
-    QT_TRANSLATE_NOOP("frmCadGrupo", "Nome:"),
-    QT_TRANSLATE_NOOP("frmCadGrupo", "&>>"),
-    QT_TRANSLATE_NOOP("frmCadGrupo", "&<<"),
-    QT_TRANSLATE_NOOP("frmCadGrupo", "&Salvar"),
-    QT_TRANSLATE_NOOP("frmCadGrupo", "Erro"),
-    QT_TRANSLATE_NOOP("frmCadGrupo", "&Sim"),
-    QT_TRANSLATE_NOOP("frmCadGrupo", "&Não"),
-    QT_TRANSLATE_NOOP("frmCadGrupo", "%1 membro(s) do grupo não constam da lista e serão retirados do grupo ao "
-                                     "salvar. Deseja salvar assim mesmo?"),
-    QT_TRANSLATE_NOOP("dlgCadGrupoAreasYMR", "&Adicionar"),
-    QT_TRANSLATE_NOOP("dlgCadGrupoAreasYMR", "&Fechar"),
-    QT_TRANSLATE_NOOP("dlgCadGrupoAreasYMR", "Nome:"),
-    QT_TRANSLATE_NOOP("dlgCadGrupoAreasYMR", "&>>"),
-    QT_TRANSLATE_NOOP("dlgCadGrupoAreasYMR", "&<<"),
-    QT_TRANSLATE_NOOP("dlgCadGrupoAreasYMR", "&Salvar"),
-    QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "Erro"),
-    QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "&Sim"),
-    QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "&Não"),
-    QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "%1 membro(s) do grupo não constam da lista e serão retirados do grupo "
-                                             "ao salvar. Deseja salvar assim mesmo?"),
-};
-
-} // namespace
-
 QValidator* validadorNomeGrupo(QObject* pai)
 {
     return new QRegExpValidator(
@@ -74,16 +44,16 @@ frmCadGrupoMembros::frmCadGrupoMembros(QWidget* parent, cliConf* conf, const Def
 
     colunaBotoes = new QVBoxLayout;
     topo->addLayout(colunaBotoes);
-    auto botao = [this, &form](const char* nome, const char* texto, const char* icone) {
-        auto* b = new QPushButton(form(texto), this);
+    auto botao = [this](const char* nome, const QString& texto, const char* icone) {
+        auto* b = new QPushButton(texto, this);
         b->setObjectName(QLatin1String(nome));
         if (icone)
             b->setIcon(QIcon(QString::fromLatin1(icone)));
         return b;
     };
-    btnAdicionar = botao("btnAdicionar", "&Adicionar", ":/main/imagens/adicionar.png");
-    btnExcluir = botao("btnExcluir", def.textoExcluir, ":/main/imagens/excluir.png");
-    btnSair = botao("btnSair", "&Fechar", ":/main/imagens/fechar.png");
+    btnAdicionar = botao("btnAdicionar", tr("&Adicionar"), ":/main/imagens/adicionar.png");
+    btnExcluir = botao("btnExcluir", form(def.textoExcluir), ":/main/imagens/excluir.png");
+    btnSair = botao("btnSair", tr("&Fechar"), ":/main/imagens/fechar.png");
     colunaBotoes->addWidget(btnAdicionar);
     colunaBotoes->addWidget(btnExcluir);
     colunaBotoes->addWidget(btnSair);
@@ -91,7 +61,7 @@ frmCadGrupoMembros::frmCadGrupoMembros(QWidget* parent, cliConf* conf, const Def
 
     linhaNome = new QHBoxLayout;
     principal->addLayout(linhaNome);
-    linhaNome->addWidget(new QLabel(form("Nome:"), this));
+    linhaNome->addWidget(new QLabel(tr("Nome:"), this));
     ledtNome = new QLineEdit(this);
     ledtNome->setObjectName(QStringLiteral("ledtNome"));
     ledtNome->setValidator(validadorNomeGrupo(this));
@@ -113,9 +83,9 @@ frmCadGrupoMembros::frmCadGrupoMembros(QWidget* parent, cliConf* conf, const Def
     listas->addLayout(colunaFora);
     auto* meio = new QVBoxLayout;
     meio->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    btnAdi = botao("btnAreaAdi", "&>>", nullptr);
-    btnExc = botao("btnAreaExc", "&<<", nullptr);
-    btnSalvar = botao("btnSalvar", "&Salvar", ":/main/imagens/salvar.png");
+    btnAdi = botao("btnAreaAdi", tr("&>>"), nullptr);
+    btnExc = botao("btnAreaExc", tr("&<<"), nullptr);
+    btnSalvar = botao("btnSalvar", tr("&Salvar"), ":/main/imagens/salvar.png");
     meio->addWidget(btnAdi);
     meio->addWidget(btnExc);
     meio->addWidget(btnSalvar);
@@ -239,7 +209,7 @@ void frmCadGrupoMembros::adicionarGrupo()
 void frmCadGrupoMembros::excluirGrupo()
 {
     QListWidgetItem* atual = lstGrupos->currentItem();
-    if (!atual || !perguntarSimNao(this, windowTitle(), tt(def.perguntaExclusao), tt("&Sim"), tt("&Não")))
+    if (!atual || !perguntarSimNao(this, windowTitle(), tt(def.perguntaExclusao), tr("&Sim"), tr("&Não")))
         return;
     pedirExclusao(idDe(atual));
     delete lstGrupos->takeItem(lstGrupos->row(atual));
@@ -249,12 +219,12 @@ void frmCadGrupoMembros::salvar()
 {
     const QString nome = ledtNome->text().simplified();
     if (nome.isEmpty()) {
-        QMessageBox::critical(this, tt("Erro"), tt(def.nomeInvalido), QMessageBox::Ok);
+        QMessageBox::critical(this, tr("Erro"), tt(def.nomeInvalido), QMessageBox::Ok);
         ledtNome->setFocus();
         return;
     }
     if (lstDentro->count() == 0) {
-        QMessageBox::critical(this, tt("Erro"), tt(def.semMembros), QMessageBox::Ok);
+        QMessageBox::critical(this, tr("Erro"), tt(def.semMembros), QMessageBox::Ok);
         return;
     }
     if (lstDentro->count() > MAXIMO_MEMBROS) {
@@ -268,10 +238,10 @@ void frmCadGrupoMembros::salvar()
     // Members this client cannot show would be lost by a save of the lists as they stand.
     if (naoExibidos > 0
         && !perguntarSimNao(this, windowTitle(),
-                            tt("%1 membro(s) do grupo não constam da lista e serão retirados do grupo ao "
+                            tr("%1 membro(s) do grupo não constam da lista e serão retirados do grupo ao "
                                "salvar. Deseja salvar assim mesmo?")
                                 .arg(naoExibidos),
-                            tt("&Sim"), tt("&Não")))
+                            tr("&Sim"), tr("&Não")))
         return;
     QList<uint32_t> membros;
     for (int r = 0; r < lstDentro->count(); ++r)

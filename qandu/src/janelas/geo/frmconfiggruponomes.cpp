@@ -23,14 +23,6 @@ QString doisDigitos(const char* texto, int n)
     return QString::fromUtf8(texto) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// The base's own texts under the contexts of each concrete window, for lupdate.
-[[maybe_unused]] const char* const TEXTOS_JANELAS[] = {
-    QT_TRANSLATE_NOOP("dlgConfigGrupoPonto", "Salvar"),
-    QT_TRANSLATE_NOOP("dlgConfigGrupoPonto", "Cancelar"),
-    QT_TRANSLATE_NOOP("dlgConfigGrupoAreasYmr", "Salvar"),
-    QT_TRANSLATE_NOOP("dlgConfigGrupoAreasYmr", "Cancelar"),
-};
-
 } // namespace
 
 frmConfigGrupoNomes::frmConfigGrupoNomes(QWidget* parent, cliConf* conf, const DefConfigGrupo& def)
@@ -61,12 +53,12 @@ frmConfigGrupoNomes::frmConfigGrupoNomes(QWidget* parent, cliConf* conf, const D
     botoes->setContentsMargins(0, 0, 0, 0);
     principal->addLayout(botoes);
     botoes->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    btnSalvar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/salvar.png")), form("Salvar"), this);
+    btnSalvar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/salvar.png")), tr("Salvar"), this);
     btnSalvar->setObjectName(QStringLiteral("btnSalvar"));
     // Only names read from the service may be written back.
     btnSalvar->setEnabled(false);
     auto* btnCancelar =
-        new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")), form("Cancelar"), this);
+        new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")), tr("Cancelar"), this);
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     botoes->addWidget(btnSalvar);
     botoes->addWidget(btnCancelar);

@@ -27,52 +27,6 @@ const char* const TITULOS_ABAS[3] = {QT_TRANSLATE_NOOP("dlgLayout", "Grupos 1 a 
                                      QT_TRANSLATE_NOOP("dlgLayout", "Grupos 11 a 15")};
 const char* const OBJ_ABAS[3] = {"tab15", "tab610", "tab115"};
 
-// The base's own texts under the contexts of each concrete window, for lupdate.
-[[maybe_unused]] const char* const TEXTOS_JANELAS[] = {
-    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Adicionar"),
-    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Editar"),
-    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Excluir"),
-    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Salvar"),
-    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Fechar"),
-    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Nome:"),
-    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Grupo "),
-    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Selecione..."),
-    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Embarcar"),
-    QT_TRANSLATE_NOOP("dlgLayoutPonto", "Desembarcar"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "Selecione..."),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "E&xcluir"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "&Cancelar"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "*novo"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "Tem certeza que deseja excluir o seguinte layout? \n"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "&Sim"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "&Não"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "Manter"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "Mover"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "Você deve selecionar um veí\u00AD" "culo para embarcar!"),
-    QT_TRANSLATE_NOOP("frmLayoutPonto", "Você deve selecionar um veí\u00AD" "culo para desembarcar!"),
-    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Adicionar"),
-    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Editar"),
-    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Excluir"),
-    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Salvar"),
-    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Fechar"),
-    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Nome:"),
-    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Grupo "),
-    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Selecione..."),
-    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Embarcar"),
-    QT_TRANSLATE_NOOP("dlgLayoutAreasYmr", "Desembarcar"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "Selecione..."),
-    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "E&xcluir"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "&Cancelar"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "*novo"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "Tem certeza que deseja excluir o seguinte layout? \n"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "&Sim"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "&Não"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "Manter"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "Mover"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "Você deve selecionar um veí\u00AD" "culo para embarcar!"),
-    QT_TRANSLATE_NOOP("frmLayoutAreasYmr", "Você deve selecionar um veí\u00AD" "culo para desembarcar!"),
-};
-
 QString doisDigitos(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -88,8 +42,8 @@ frmLayoutGrupos::frmLayoutGrupos(QWidget* parent, cliConf* conf, const DefLayout
     setWindowTitle(form(def.titulo));
     setWindowIcon(QIcon(QString::fromLatin1(def.icone)));
     resize(613, 622);
-    auto botao = [this, &form](const char* nome, const char* texto, const char* icone) {
-        auto* b = new QPushButton(form(texto), this);
+    auto botao = [this](const char* nome, const QString& texto, const char* icone) {
+        auto* b = new QPushButton(texto, this);
         b->setObjectName(QLatin1String(nome));
         if (icone)
             b->setIcon(QIcon(QString::fromLatin1(icone)));
@@ -109,11 +63,11 @@ frmLayoutGrupos::frmLayoutGrupos(QWidget* parent, cliConf* conf, const DefLayout
     esquerda1->addWidget(lstwLayouts);
     auto* direita1 = new QVBoxLayout;
     linha1->addLayout(direita1);
-    btnAdicionar = botao("btnAdicionar", "Adicionar", ":/main/imagens/adicionar.png");
-    btnEditar = botao("btnEditar", "Editar", ":/main/imagens/editar.png");
-    btnExcluir = botao("btnExcluir", "Excluir", ":/main/imagens/excluir.png");
-    btnSalvar = botao("btnSalvar", "Salvar", ":/main/imagens/salvar.png");
-    btnFechar = botao("btnFechar", "Fechar", ":/main/imagens/fechar.png");
+    btnAdicionar = botao("btnAdicionar", tr("Adicionar"), ":/main/imagens/adicionar.png");
+    btnEditar = botao("btnEditar", tr("Editar"), ":/main/imagens/editar.png");
+    btnExcluir = botao("btnExcluir", tr("Excluir"), ":/main/imagens/excluir.png");
+    btnSalvar = botao("btnSalvar", tr("Salvar"), ":/main/imagens/salvar.png");
+    btnFechar = botao("btnFechar", tr("Fechar"), ":/main/imagens/fechar.png");
     for (QPushButton* b : {btnAdicionar, btnEditar, btnExcluir, btnSalvar, btnFechar})
         direita1->addWidget(b);
     direita1->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -124,7 +78,7 @@ frmLayoutGrupos::frmLayoutGrupos(QWidget* parent, cliConf* conf, const DefLayout
     linha2->addLayout(esquerda2);
     auto* linhaNome = new QHBoxLayout;
     esquerda2->addLayout(linhaNome);
-    auto* lblNome = new QLabel(form("Nome:"), this);
+    auto* lblNome = new QLabel(tr("Nome:"), this);
     lblNome->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     linhaNome->addWidget(lblNome);
     edtNome = new QLineEdit(this);
@@ -155,21 +109,21 @@ frmLayoutGrupos::frmLayoutGrupos(QWidget* parent, cliConf* conf, const DefLayout
             lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
             layoutPagina->addWidget(lista);
             listas << lista;
-            toolboxes[t]->addItem(pagina, form("Grupo ") + doisDigitos(grupo));
+            toolboxes[t]->addItem(pagina, tr("Grupo ") + doisDigitos(grupo));
         }
         tabWidget->addTab(aba, QCoreApplication::translate("dlgLayout", TITULOS_ABAS[t]));
     }
 
     auto* direita2 = new QVBoxLayout;
     linha2->addLayout(direita2);
-    btnAdicionarItem = botao(def.objAdicionarItem, def.textoAdicionarItem, nullptr);
-    btnCopiar = botao(def.objCopiar, def.textoCopiar, nullptr);
-    btnExcluirItens = botao(def.objExcluirItens, def.textoExcluirItens, nullptr);
+    btnAdicionarItem = botao(def.objAdicionarItem, form(def.textoAdicionarItem), nullptr);
+    btnCopiar = botao(def.objCopiar, form(def.textoCopiar), nullptr);
+    btnExcluirItens = botao(def.objExcluirItens, form(def.textoExcluirItens), nullptr);
     cmbVeiculos = new QComboBox(this);
     cmbVeiculos->setObjectName(QLatin1String(def.objVeiculos));
-    cmbVeiculos->addItem(form("Selecione..."));
-    btnEmbarcar = botao("btnEmbarcar", "Embarcar", ":/main/imagens/embarcar.png");
-    btnDesembarcar = botao("btnDesembarcar", "Desembarcar", ":/main/imagens/desembarcar.png");
+    cmbVeiculos->addItem(tr("Selecione..."));
+    btnEmbarcar = botao("btnEmbarcar", tr("Embarcar"), ":/main/imagens/embarcar.png");
+    btnDesembarcar = botao("btnDesembarcar", tr("Desembarcar"), ":/main/imagens/desembarcar.png");
     for (QWidget* w : std::initializer_list<QWidget*>{btnAdicionarItem, btnCopiar, btnExcluirItens, cmbVeiculos,
                                                       btnEmbarcar, btnDesembarcar})
         direita2->addWidget(w);
@@ -236,7 +190,7 @@ void frmLayoutGrupos::voltarNavegacao()
     habilitarEdicao(false);
     editando = false;
     novo = false;
-    btnExcluir->setText(tt("E&xcluir"));
+    btnExcluir->setText(tr("E&xcluir"));
     for (QListWidget* l : listas)
         l->clear();
     tabWidget->setCurrentIndex(0);
@@ -262,7 +216,7 @@ void frmLayoutGrupos::abrir()
     btnEmbarcar->setVisible(!admin);
     btnDesembarcar->setVisible(!admin);
     cmbVeiculos->clear();
-    cmbVeiculos->addItem(tt("Selecione..."));
+    cmbVeiculos->addItem(tr("Selecione..."));
     for (const dadosVeiculo& v : conf->getVeiculos()) {
         const int m = v.getEquipModelo();
         const int c = v.getEquipClasse();
@@ -275,7 +229,7 @@ void frmLayoutGrupos::abrir()
     habilitarEdicao(false);
     editando = false;
     novo = false;
-    btnExcluir->setText(tt("E&xcluir"));
+    btnExcluir->setText(tr("E&xcluir"));
     pedirAbertura();
 }
 
@@ -295,7 +249,7 @@ void frmLayoutGrupos::receberNomes(uint16_t ticket, const QStringList& nomes)
     habilitarEdicao(false);
     editando = false;
     novo = false;
-    btnExcluir->setText(tt("E&xcluir"));
+    btnExcluir->setText(tr("E&xcluir"));
     pedirLayouts();
     QWidget::show();
 }
@@ -356,8 +310,8 @@ void frmLayoutGrupos::adicionarLayout()
     habilitarEdicao(true);
     editando = false;
     novo = true;
-    btnExcluir->setText(tt("&Cancelar"));
-    edtNome->setText(tt("*novo"));
+    btnExcluir->setText(tr("&Cancelar"));
+    edtNome->setText(tr("*novo"));
     edtNome->setFocus();
 }
 
@@ -368,7 +322,7 @@ void frmLayoutGrupos::editarLayout()
         return;
     habilitarEdicao(true);
     editando = true;
-    btnExcluir->setText(tt("&Cancelar"));
+    btnExcluir->setText(tr("&Cancelar"));
     edtNome->setText(atual->text());
     edtNome->setFocus();
     for (QListWidget* l : listas) {
@@ -387,8 +341,8 @@ void frmLayoutGrupos::excluirOuCancelar()
     QListWidgetItem* atual = lstwLayouts->currentItem();
     if (!atual)
         return;
-    if (perguntarSimNao(this, windowTitle(), tt("Tem certeza que deseja excluir o seguinte layout? \n") + atual->text(),
-                        tt("&Sim"), tt("&Não")))
+    if (perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir o seguinte layout? \n") + atual->text(),
+                        tr("&Sim"), tr("&Não")))
         pedirExclusao(atual->data(Qt::UserRole).toUInt());
     pedirLayouts();
     QWidget::show();
@@ -479,8 +433,8 @@ void frmLayoutGrupos::receberMembros(uint16_t ticket, const QList<uint32_t>& ids
         if (g != 0) {
             QMessageBox caixa(QMessageBox::Question, windowTitle(),
                               tt(def.perguntaCopia).arg(nomes.value(i)).arg(g), QMessageBox::NoButton, this);
-            QPushButton* manter = caixa.addButton(tt("Manter"), QMessageBox::AcceptRole);
-            caixa.addButton(tt("Mover"), QMessageBox::RejectRole);
+            QPushButton* manter = caixa.addButton(tr("Manter"), QMessageBox::AcceptRole);
+            caixa.addButton(tr("Mover"), QMessageBox::RejectRole);
             caixa.setDefaultButton(manter);
             caixa.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
             caixa.exec();
@@ -511,7 +465,7 @@ void frmLayoutGrupos::embarcarLayout()
     if (!atual)
         return;
     if (cmbVeiculos->currentIndex() <= 0) {
-        QMessageBox::information(this, windowTitle(), tt("Você deve selecionar um veí\u00AD" "culo para embarcar!"),
+        QMessageBox::information(this, windowTitle(), tr("Você deve selecionar um veí\u00AD" "culo para embarcar!"),
                                  QMessageBox::Ok);
         return;
     }
@@ -520,18 +474,18 @@ void frmLayoutGrupos::embarcarLayout()
     QString texto = tt(def.perguntaEmbarque).arg(atual->text(), cmbVeiculos->currentText());
     if (v.getEquipModelo() == 15 || v.getEquipModelo() == 18)
         texto += tt(def.notaEmbarque);
-    if (perguntarSimNao(this, windowTitle(), texto, tt("&Sim"), tt("&Não")))
+    if (perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não")))
         enviarEmbarque(veioid, atual->data(Qt::UserRole).toUInt());
 }
 
 void frmLayoutGrupos::desembarcarLayout()
 {
     if (cmbVeiculos->currentIndex() <= 0) {
-        QMessageBox::information(this, windowTitle(), tt("Você deve selecionar um veí\u00AD" "culo para desembarcar!"),
+        QMessageBox::information(this, windowTitle(), tr("Você deve selecionar um veí\u00AD" "culo para desembarcar!"),
                                  QMessageBox::Ok);
         return;
     }
-    if (perguntarSimNao(this, windowTitle(), tt(def.perguntaDesembarque).arg(cmbVeiculos->currentText()), tt("&Sim"),
-                        tt("&Não")))
+    if (perguntarSimNao(this, windowTitle(), tt(def.perguntaDesembarque).arg(cmbVeiculos->currentText()), tr("&Sim"),
+                        tr("&Não")))
         enviarDesembarque(cmbVeiculos->currentData().toUInt());
 }
