@@ -198,22 +198,25 @@ QList<QStringList> dados::getMotoristasLoginCache()
     return linhasDeTexto(q, {"motonome", "motogenerico", "motologin", "motoclioid"});
 }
 
+// Stepped on the connection's own handle: the driver would keep a copy of every row.
 QVector<dadosMotoristaLogin> dados::getMotoristasLogin()
 {
     QVector<dadosMotoristaLogin> motoristas;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!executar(q, QString::fromLatin1(SQL_MOTORISTAS_LOGIN))) {
-        DADOS_ERRO_LEITURA(tr("Erro ao obter dados da tabela motorista.\nDetalhes: "), q);
-        return motoristas;
+    dadosPreparada q;
+    if (q.preparar(db, QString::fromLatin1(SQL_MOTORISTAS_LOGIN))) {
+        while (q.proximaLinha()) {
+            dadosMotoristaLogin m;
+            m.nome = q.valor(0).toString();
+            m.generico = q.valor(1).toUInt() != 0;
+            m.login = q.valor(2).toUInt();
+            m.cliente = q.valor(3).toUInt();
+            motoristas.append(m);
+        }
     }
-    while (q.next()) {
-        dadosMotoristaLogin m;
-        m.nome = q.value(0).toString();
-        m.generico = q.value(1).toUInt() != 0;
-        m.login = q.value(2).toUInt();
-        m.cliente = q.value(3).toUInt();
-        motoristas.append(m);
+    if (q.erro().isValid()) {
+        motoristas.clear();
+        anexarErro(tr("Erro ao obter dados da tabela motorista.\nDetalhes: "), q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
     }
     return motoristas;
 }

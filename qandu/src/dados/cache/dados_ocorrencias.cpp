@@ -5,11 +5,14 @@
 
 #include "core/sdebug.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -313,19 +316,50 @@ QList<dadosOcorrencia> dados::getOcorrencias(uint64_t veioid)
     return lista;
 }
 
+// Per type text and event: the occurrences and those not yet seen, most first. One pass over
+// the table grouped in memory, as a GROUP BY would sort every row; equal counts keep the
+// order of their oldest occurrence.
 QList<QStringList> dados::getOcorrenciasResumo()
 {
-    dadosSql::consulta q(db);
-    q.prepare(QStringLiteral(
-        "SELECT ocoeventoconf, COUNT(ocooid) as count, ocoeveoid, count(case COALESCE(ocodt_visualizado, '') "
-        "when '' then 1 else null end) as qtde_visualized FROM ocorrencia GROUP BY ocoeventoconf, ocoeveoid "
-        "ORDER BY count DESC"));
-    if (!q.exec()) {
-        anexarErro(tr("Erro ao obter dados da tabela ocorrencia para resumo.\nDetalhes: "), q.lastError());
+    struct Grupo
+    {
+        QString eventoConf;
+        QString eveoid;
+        qint64 total = 0;
+        qint64 naoVisualizadas = 0;
+    };
+    std::vector<Grupo> grupos;
+    dadosPreparada q;
+    if (q.preparar(db, QStringLiteral("SELECT ocoeventoconf, ocoeveoid, COALESCE(ocodt_visualizado, '') = '' "
+                                      "FROM ocorrencia ORDER BY ocooid"))) {
+        QHash<QByteArray, size_t> indices;
+        QByteArray chave;
+        while (q.proximaLinha()) {
+            chave.truncate(0);
+            q.anexarChave(0, chave);
+            q.anexarChave(1, chave);
+            auto it = indices.constFind(chave);
+            if (it == indices.constEnd()) {
+                it = indices.insert(chave, grupos.size());
+                grupos.push_back({q.valor(0).toString(), q.valor(1).toString()});
+            }
+            Grupo& g = grupos[it.value()];
+            ++g.total;
+            if (q.valor(2).toLongLong() != 0)
+                ++g.naoVisualizadas;
+        }
+    }
+    if (q.erro().isValid()) {
+        anexarErro(tr("Erro ao obter dados da tabela ocorrencia para resumo.\nDetalhes: "), q.erro());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
         return {};
     }
-    return dadosSql::linhasTexto(q);
+    std::stable_sort(grupos.begin(), grupos.end(), [](const Grupo& a, const Grupo& b) { return a.total > b.total; });
+    QList<QStringList> linhas;
+    linhas.reserve(int(grupos.size()));
+    for (const Grupo& g : grupos)
+        linhas.append({g.eventoConf, QString::number(g.total), g.eveoid, QString::number(g.naoVisualizadas)});
+    return linhas;
 }
 
 QList<QStringList> dados::getOcorrenciasNaoVisualizadas(uint64_t veioid)
@@ -386,23 +420,23 @@ QPair<QString, int32_t> dados::getUltimoVideoEventoRiscoInfo(int32_t veioid)
 QHash<uint32_t, QPair<QString, int32_t>> dados::getUltimosVideosEventoRisco()
 {
     QHash<uint32_t, QPair<QString, int32_t>> videos;
-    dadosSql::consulta q(db);
-    q.setForwardOnly(true);
     // One pass over the table and a sort of the rows with a video: walking the vehicle index
-    // would read every occurrence at random.
-    q.prepare(QStringLiteral("SELECT ocoveioid, COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) FROM ocorrencia "
-                             "NOT INDEXED WHERE ocovideoid IS NOT NULL AND ocovideoid NOT IN ('', '0') "
-                             "ORDER BY ocoveioid, ocodt_ocorrencia DESC"));
-    if (!q.exec()) {
-        anexarErro(tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: "), q.lastError());
-        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
-        return videos;
+    // would read every occurrence at random. Stepped on the connection's own handle.
+    dadosPreparada q;
+    if (q.preparar(db, QStringLiteral("SELECT ocoveioid, COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) "
+                                      "FROM ocorrencia NOT INDEXED WHERE ocovideoid IS NOT NULL AND ocovideoid "
+                                      "NOT IN ('', '0') ORDER BY ocoveioid, ocodt_ocorrencia DESC"))) {
+        // The first row of each vehicle is its latest.
+        while (q.proximaLinha()) {
+            const uint32_t veioid = q.valor(0).toUInt();
+            if (!videos.contains(veioid))
+                videos.insert(veioid, qMakePair(q.valor(1).toString(), q.valor(2).toInt()));
+        }
     }
-    // The first row of each vehicle is its latest.
-    while (q.next()) {
-        const uint32_t veioid = q.value(0).toUInt();
-        if (!videos.contains(veioid))
-            videos.insert(veioid, qMakePair(q.value(1).toString(), q.value(2).toInt()));
+    if (q.erro().isValid()) {
+        videos.clear();
+        anexarErro(tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: "), q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
     }
     return videos;
 }
