@@ -465,6 +465,10 @@ void tst_dados_ocorrencias::ultimoVideo_data()
                                                   << "v1" << 11;
     QTest::newRow("ultimo id mais recente") << QStringList{"v1", "v2"}
                                             << QStringList{"2024-01-01 00:00:00", "2024-01-02 00:00:00"} << "v2" << 12;
+    QTest::newRow("data nula depois") << QStringList{"v1", "v2"} << QStringList{nulo, "2024-01-01 00:00:00"} << "v2"
+                                      << 12;
+    QTest::newRow("data nula antes") << QStringList{"v1", "v2"} << QStringList{"2024-01-01 00:00:00", nulo} << "v1"
+                                     << 11;
 }
 
 void tst_dados_ocorrencias::ultimoVideo()

@@ -420,17 +420,25 @@ QPair<QString, int32_t> dados::getUltimoVideoEventoRiscoInfo(int32_t veioid)
 QHash<uint32_t, QPair<QString, int32_t>> dados::getUltimosVideosEventoRisco()
 {
     QHash<uint32_t, QPair<QString, int32_t>> videos;
-    // One pass over the table and a sort of the rows with a video: walking the vehicle index
-    // would read every occurrence at random. Stepped on the connection's own handle.
+    // One pass over the table keeping each vehicle's latest row with a video (a null date
+    // before any other, equal dates the first met): walking the vehicle index would read every
+    // occurrence at random, and sorting the rows costs more than the pass.
+    QHash<uint32_t, QString> datas;
     dadosPreparada q;
-    if (q.preparar(db, QStringLiteral("SELECT ocoveioid, COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) "
-                                      "FROM ocorrencia NOT INDEXED WHERE ocovideoid IS NOT NULL AND ocovideoid "
-                                      "NOT IN ('', '0') ORDER BY ocoveioid, ocodt_ocorrencia DESC"))) {
-        // The first row of each vehicle is its latest.
+    if (q.preparar(db, QStringLiteral("SELECT ocoveioid, COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0), "
+                                      "ocodt_ocorrencia FROM ocorrencia NOT INDEXED WHERE ocovideoid IS NOT NULL "
+                                      "AND ocovideoid NOT IN ('', '0')"))) {
         while (q.proximaLinha()) {
             const uint32_t veioid = q.valor(0).toUInt();
-            if (!videos.contains(veioid))
-                videos.insert(veioid, qMakePair(q.valor(1).toString(), q.valor(2).toInt()));
+            const QString data = q.valor(3).toString();
+            auto it = datas.find(veioid);
+            if (it != datas.end() && (data.isNull() || (!it.value().isNull() && data <= it.value())))
+                continue;
+            if (it == datas.end())
+                datas.insert(veioid, data);
+            else
+                it.value() = data;
+            videos.insert(veioid, qMakePair(q.valor(1).toString(), q.valor(2).toInt()));
         }
     }
     if (q.erro().isValid()) {

@@ -134,7 +134,9 @@ bool dadosPreparada::executar()
 
 bool dadosPreparada::proximaLinha()
 {
-    ultimoErro = QSqlError();
+    // Cleared only when set: a reader steps once per row.
+    if (ultimoErro.isValid())
+        ultimoErro = QSqlError();
     if (!stmt)
         return false;
     int r = sqlite3_step(stmt);
