@@ -424,21 +424,22 @@ QList<dadosPontoReferencia> dados::getPontosReferencia(bool somenteEmbarcados, b
     if (limitar)
         sql += QStringLiteral(" LIMIT ") + QString::number(600);
 
-    dadosSql::consulta q(db);
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    if (!q.exec()) {
-        anexarErro(tr("Erro ao obter dados da tabela ponto_referencia.\nDetalhes: "), q.lastError());
-        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
-        return lista;
+    // Stepped on the connection's own handle, the columns in the order of colunasPontoReferencia.
+    dadosPreparada q;
+    if (q.preparar(db, sql)) {
+        const auto txt = [&q](int c) { return q.valor(c).toString(); };
+        const auto u32 = [&q](int c) { return q.valor(c).toUInt(); };
+        const auto dbl = [&q](int c) { return q.valor(c).toDouble(); };
+        while (q.proximaLinha())
+            lista.append(dadosPontoReferencia(u32(0), u32(1), txt(2), txt(3), dbl(4), dbl(5), dbl(6), dbl(7), txt(8),
+                                              static_cast<uint8_t>(u32(9)), txt(10),
+                                              static_cast<uint32_t>(q.valor(11).toInt())));
     }
-    const dadosSql::linha l(q);
-    while (q.next())
-        lista.append(dadosPontoReferencia(l.u32("poreoid"), l.u32("poreid_embarcado"), l.txt("porenome"),
-                                          l.txt("poredescricao"), l.dbl("porelatitude1"), l.dbl("porelongitude1"),
-                                          l.dbl("porelatitude2"), l.dbl("porelongitude2"), l.txt("poreacao"),
-                                          static_cast<uint8_t>(l.u32("poreembarcado")), l.txt("porelogin"),
-                                          static_cast<uint32_t>(l.i32("porejafoiembarcado"))));
+    if (q.erro().isValid()) {
+        lista.clear();
+        anexarErro(tr("Erro ao obter dados da tabela ponto_referencia.\nDetalhes: "), q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
     return lista;
 }
 
