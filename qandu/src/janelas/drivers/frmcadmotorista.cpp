@@ -252,30 +252,26 @@ void frmCadMotorista::getListaMotoristasOk(QList<QStringList> lstRetorno, uint16
         const bool generico = ehGenerico(linha);
         entradas.append({textoDoNome(linha.value(1), generico), linha.value(0), generico});
     }
-    // Ordered as the list's own ascending sort orders its texts, then added in one step.
+    // Ordered as the list's own ascending sort orders its texts.
     const QVector<int> ordem =
         ordemDaLista(entradas.size(), [&](int i) -> const QString& { return entradas.at(i).texto; });
-    QStringList textos;
-    textos.reserve(entradas.size());
     linhasFiltro.resize(entradas.size());
-    for (int i = 0; i < ordem.size(); ++i) {
-        textos << entradas.at(ordem.at(i)).texto;
-        linhasFiltro[i] = LinhaFiltro(textos.last(), false);
-    }
-    lstwMotoristas->addItems(textos);
-    // Ids and tooltips of rows just added, told to nobody one by one (as when items got them
-    // before joining the list).
+    // Items get their id and tooltip before joining the list, and join it told to nobody; the
+    // view then takes them all in one reset, as it takes the cleared list.
     QAbstractItemModel* modelo = lstwMotoristas->model();
-    const bool bloqueado = modelo->blockSignals(true);
     const QString dica = tr("Motorista Genérico");
+    const bool bloqueado = modelo->blockSignals(true);
     for (int i = 0; i < ordem.size(); ++i) {
         const Entrada& e = entradas.at(ordem.at(i));
-        QListWidgetItem* item = lstwMotoristas->item(i);
+        auto* item = new QListWidgetItem(e.texto);
         item->setData(Qt::UserRole, e.id);
         if (e.generico)
             item->setToolTip(dica);
+        lstwMotoristas->addItem(item);
+        linhasFiltro[i] = LinhaFiltro(e.texto, false);
     }
     modelo->blockSignals(bloqueado);
+    lstwMotoristas->reset();
     lstwMotoristas->setUpdatesEnabled(true);
     QDialog::show();
     emit getMotoristas(this);
