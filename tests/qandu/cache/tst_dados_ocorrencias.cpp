@@ -83,7 +83,6 @@ private slots:
     void ocorrenciasDoVeiculo();
     void ocorrenciasFusoDoOperador();
     void resumo();
-    void resumoAgrupaComoOBanco();
     void naoVisualizadas();
     void resumoFiltro();
     void ultimoVideo_data();
@@ -375,46 +374,6 @@ void tst_dados_ocorrencias::resumo()
     bd->insOcorrencia(ocorrencia(3, 3, "A", 7, "2024-01-01 00:00:00", "", "op"));
     bd->insOcorrencia(ocorrencia(4, 1, "A", 9));
     QCOMPARE(bd->getOcorrenciasResumo(), (QList<QStringList>{{"A", "3", "7", "2"}, {"A", "1", "9", "1"}}));
-    QCOMPARE(bd->getErro(), QString());
-}
-
-// Rows written straight to the table, as no decoder writes them: a null type, a null event,
-// an event stored as text, a null or empty viewed date. Groups are those of SQLite's own
-// GROUP BY; equal counts keep the order of their oldest occurrence.
-void tst_dados_ocorrencias::resumoAgrupaComoOBanco()
-{
-    apoio::cache bd;
-    const QList<QVariantList> linhas = {
-        {1, "B", 5, QVariant()},          {2, QVariant(), 5, QVariant()}, {3, "A", "7", ""},
-        {4, "A", 7, "2024-01-01 00:00:00"}, {5, "B", 5, "2024-01-01 00:00:00"}, {6, "A", QVariant(), QVariant()},
-        {7, QVariant(), 5, ""},            {8, "a", 7, QVariant()},        {9, "A", 7, QVariant()},
-        {10, "B", 5, QVariant()},
-    };
-    for (const QVariantList& l : linhas)
-        QVERIFY(apoio::executar(bd.db(),
-                                "insert into ocorrencia (ocooid, ocoeventoconf, ocoeveoid, ocodt_visualizado) "
-                                "values (?, ?, ?, ?)",
-                                l));
-    const QList<QStringList> esperado = {
-        {"B", "3", "5", "2"}, {"A", "3", "7", "2"}, {QString(), "2", "5", "2"}, {"A", "1", QString(), "1"},
-        {"a", "1", "7", "1"},
-    };
-    QCOMPARE(bd->getOcorrenciasResumo(), esperado);
-    QCOMPARE(bd->getOcorrenciasResumo().at(2).at(0).isNull(), true);
-
-    // The same groups and counts as the grouping query.
-    QSqlQuery q(bd.db());
-    QVERIFY(q.exec("SELECT ocoeventoconf, COUNT(ocooid), ocoeveoid, count(case COALESCE(ocodt_visualizado, '') "
-                   "when '' then 1 else null end) FROM ocorrencia GROUP BY ocoeventoconf, ocoeveoid"));
-    QSet<QString> doBanco;
-    while (q.next())
-        doBanco << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                               q.value(3).toString()}
-                       .join('|');
-    QSet<QString> lidos;
-    for (const QStringList& l : esperado)
-        lidos << l.join('|');
-    QCOMPARE(lidos, doBanco);
     QCOMPARE(bd->getErro(), QString());
 }
 

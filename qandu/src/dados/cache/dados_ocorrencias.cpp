@@ -10,9 +10,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <algorithm>
 #include <limits>
-#include <vector>
 
 namespace {
 
@@ -316,50 +314,19 @@ QList<dadosOcorrencia> dados::getOcorrencias(uint64_t veioid)
     return lista;
 }
 
-// Per type text and event: the occurrences and those not yet seen, most first. One pass over
-// the table grouped in memory, as a GROUP BY would sort every row; equal counts keep the
-// order of their oldest occurrence.
 QList<QStringList> dados::getOcorrenciasResumo()
 {
-    struct Grupo
-    {
-        QString eventoConf;
-        QString eveoid;
-        qint64 total = 0;
-        qint64 naoVisualizadas = 0;
-    };
-    std::vector<Grupo> grupos;
-    dadosPreparada q;
-    if (q.preparar(db, QStringLiteral("SELECT ocoeventoconf, ocoeveoid, COALESCE(ocodt_visualizado, '') = '' "
-                                      "FROM ocorrencia ORDER BY ocooid"))) {
-        QHash<QByteArray, size_t> indices;
-        QByteArray chave;
-        while (q.proximaLinha()) {
-            chave.truncate(0);
-            q.anexarChave(0, chave);
-            q.anexarChave(1, chave);
-            auto it = indices.constFind(chave);
-            if (it == indices.constEnd()) {
-                it = indices.insert(chave, grupos.size());
-                grupos.push_back({q.valor(0).toString(), q.valor(1).toString()});
-            }
-            Grupo& g = grupos[it.value()];
-            ++g.total;
-            if (q.valor(2).toLongLong() != 0)
-                ++g.naoVisualizadas;
-        }
-    }
-    if (q.erro().isValid()) {
-        anexarErro(tr("Erro ao obter dados da tabela ocorrencia para resumo.\nDetalhes: "), q.erro());
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral(
+        "SELECT ocoeventoconf, COUNT(ocooid) as count, ocoeveoid, count(case COALESCE(ocodt_visualizado, '') "
+        "when '' then 1 else null end) as qtde_visualized FROM ocorrencia GROUP BY ocoeventoconf, ocoeveoid "
+        "ORDER BY count DESC"));
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao obter dados da tabela ocorrencia para resumo.\nDetalhes: "), q.lastError());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
         return {};
     }
-    std::stable_sort(grupos.begin(), grupos.end(), [](const Grupo& a, const Grupo& b) { return a.total > b.total; });
-    QList<QStringList> linhas;
-    linhas.reserve(int(grupos.size()));
-    for (const Grupo& g : grupos)
-        linhas.append({g.eventoConf, QString::number(g.total), g.eveoid, QString::number(g.naoVisualizadas)});
-    return linhas;
+    return dadosSql::linhasTexto(q);
 }
 
 QList<QStringList> dados::getOcorrenciasNaoVisualizadas(uint64_t veioid)

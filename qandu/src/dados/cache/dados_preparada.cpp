@@ -169,34 +169,6 @@ QVariant dadosPreparada::valor(int coluna) const
     }
 }
 
-void dadosPreparada::anexarChave(int coluna, QByteArray& chave) const
-{
-    const int tipo = sqlite3_column_type(stmt, coluna);
-    chave.append(char(tipo));
-    switch (tipo) {
-    case SQLITE_INTEGER: {
-        const sqlite3_int64 n = sqlite3_column_int64(stmt, coluna);
-        chave.append(reinterpret_cast<const char*>(&n), int(sizeof(n)));
-        break;
-    }
-    case SQLITE_FLOAT: {
-        const double d = sqlite3_column_double(stmt, coluna);
-        chave.append(reinterpret_cast<const char*>(&d), int(sizeof(d)));
-        break;
-    }
-    case SQLITE_NULL:
-        break;
-    default: {
-        // Texts and BLOBs: the length first, so that two columns never run into each other.
-        const void* bytes = tipo == SQLITE_BLOB ? sqlite3_column_blob(stmt, coluna) : sqlite3_column_text(stmt, coluna);
-        const int n = sqlite3_column_bytes(stmt, coluna);
-        chave.append(reinterpret_cast<const char*>(&n), int(sizeof(n)));
-        chave.append(static_cast<const char*>(bytes), n);
-        break;
-    }
-    }
-}
-
 void dadosPreparada::reiniciar()
 {
     if (stmt)

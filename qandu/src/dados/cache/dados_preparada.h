@@ -44,10 +44,6 @@ public:
     // A column of the current row as the driver gives it: integers as qlonglong,
     // reals as double, texts as QString, NULL as a null QString.
     QVariant valor(int coluna) const;
-    // Appends a column of the current row to chave as its type and stored bytes: two values
-    // SQLite groups together append the same bytes (the column's affinity has already made
-    // equal numbers one type).
-    void anexarChave(int coluna, QByteArray& chave) const;
     void reiniciar();
 
     // Runs the statement once and makes it ready for the next values (the caller
