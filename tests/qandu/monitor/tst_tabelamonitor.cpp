@@ -2,6 +2,7 @@
 // single-row filter and sort path against a full pass over the table.
 #include <QtTest>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
@@ -442,6 +443,28 @@ private slots:
         QCOMPARE(a.count(), 1);
         QCOMPARE(b.count(), 1);
         QVERIFY(f.tabela->getPronta());
+    }
+
+    // The end of a bulk load lays the view out for the new rows before any event runs: the
+    // scroll range and the row header are final, so the first paint after it draws them.
+    void cargaTerminaDisposta()
+    {
+        Fixture f;
+        f.tabela->resize(400, 200);
+        f.tabela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.tabela));
+        QCOMPARE(f.tabela->verticalScrollBar()->maximum(), 0);
+        f.tabela->disableUpdateGrid();
+        for (uint32_t id = 1; id <= 60; ++id)
+            f.novo(id, QStringLiteral("P%1").arg(id, 3, 10, QLatin1Char('0')));
+        f.tabela->enableUpdateGrid();
+        QVERIFY(f.tabela->verticalScrollBar()->maximum() > 0);
+        const int rolagem = f.tabela->verticalScrollBar()->maximum();
+        const int esquerda = f.tabela->viewport()->geometry().left();
+        QVERIFY(esquerda > f.tabela->frameWidth());
+        QCoreApplication::processEvents();
+        QCOMPARE(f.tabela->verticalScrollBar()->maximum(), rolagem);
+        QCOMPARE(f.tabela->viewport()->geometry().left(), esquerda);
     }
 
     // The view holds exactly the rows shown, in the table's order, and keeps the selected

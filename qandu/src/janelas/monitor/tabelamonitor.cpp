@@ -344,6 +344,9 @@ void tabelaMonitor::enableUpdateGrid()
     setSortingEnabled(true);
     modelo->terminarLote();
     setUpdatesEnabled(true);
+    // The rows, header and scroll bars are laid out now, so the first paint after the
+    // load is drawn once, at its final geometry.
+    executeDelayedItemsLayout();
     LoginProfiler::instance().event(QStringLiteral("tabelamonitor.enableUpdateGrid.done"),
                                     QStringLiteral("duration_ms=%1 rebuild_ms=%2 repaint_ms=%3 pending=%4")
                                         .arg(total.elapsed())
