@@ -608,8 +608,12 @@ private slots:
             m.removerLinha(int(rnd.bounded(m.total())));
         QVERIFY(conferir());
         QCOMPARE(cabecalho->secoesIguais(), !redimensionada);
-        QCOMPARE(cabecalho->length(), redimensionada ? cabecalho->length()
-                                                     : cabecalho->count() * cabecalho->defaultSectionSize());
+        // The resized row keeps its height wherever rows came and went, unless it went itself.
+        const int iguais = cabecalho->count() * cabecalho->defaultSectionSize();
+        if (redimensionada)
+            QVERIFY(cabecalho->length() == iguais || cabecalho->length() == iguais + 9);
+        else
+            QCOMPARE(cabecalho->length(), iguais);
     }
 };
 

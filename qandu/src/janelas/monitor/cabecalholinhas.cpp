@@ -18,17 +18,25 @@ void cabecalhoLinhas::setModel(QAbstractItemModel* model)
         QHeaderView::setModel(model);
         return;
     }
-    if (modeloLigado)
+    if (modeloLigado) {
         disconnect(modeloLigado, &QAbstractItemModel::rowsRemoved, this, &cabecalhoLinhas::linhasRemovidas);
+        disconnect(modeloLigado, &QAbstractItemModel::rowsInserted, this, &cabecalhoLinhas::linhasInseridas);
+    }
     modeloLigado = nullptr;
     QHeaderView::setModel(model);
-    // Removals come here instead of to the header's own handler; when that handler cannot
-    // be found it keeps them.
-    if (model
-        && disconnect(model, SIGNAL(rowsRemoved(QModelIndex, int, int)), this,
-                      SLOT(_q_sectionsRemoved(QModelIndex, int, int)))) {
+    // Removals and insertions come here instead of to the header's own handlers; when a
+    // handler cannot be found it keeps its signal.
+    if (!model)
+        return;
+    if (disconnect(model, SIGNAL(rowsRemoved(QModelIndex, int, int)), this,
+                   SLOT(_q_sectionsRemoved(QModelIndex, int, int)))) {
         modeloLigado = model;
         connect(model, &QAbstractItemModel::rowsRemoved, this, &cabecalhoLinhas::linhasRemovidas);
+    }
+    if (disconnect(model, SIGNAL(rowsInserted(QModelIndex, int, int)), this,
+                   SLOT(sectionsInserted(QModelIndex, int, int)))) {
+        modeloLigado = model;
+        connect(model, &QAbstractItemModel::rowsInserted, this, &cabecalhoLinhas::linhasInseridas);
     }
 }
 
@@ -51,4 +59,15 @@ void cabecalhoLinhas::linhasRemovidas(const QModelIndex& pai, int primeira, int 
         return;
     QMetaObject::invokeMethod(this, "_q_sectionsRemoved", Qt::DirectConnection, Q_ARG(QModelIndex, pai),
                               Q_ARG(int, primeira), Q_ARG(int, ultima));
+}
+
+void cabecalhoLinhas::linhasInseridas(const QModelIndex& pai, int primeira, int ultima)
+{
+    // count() lays out a pending layout, which may count the new row already; the
+    // header's own handler would count it again, so it is asked only here.
+    if (pai == rootIndex() && secoesIguais()) {
+        initializeSections(count(), model()->rowCount(rootIndex()) - 1);
+        return;
+    }
+    sectionsInserted(pai, primeira, ultima);
 }

@@ -5,10 +5,10 @@
 #include <QPointer>
 
 // The row header of the monitor table. While every section keeps the default height, in
-// its own place and shown, a removed row only shortens the header by its last section
-// (the header's own handling visits every section for each removal); once a section is
-// resized, by hand or to its contents, removals go the header's own way until the
-// header is emptied.
+// its own place and shown, a removed row only shortens the header by its last section and
+// an inserted one only lengthens it by one (the header's own handling moves or visits
+// every later section each time); once a section is resized, by hand or to its contents,
+// removals and insertions go the header's own way until the header is emptied.
 class cabecalhoLinhas : public QHeaderView
 {
     Q_OBJECT
@@ -22,6 +22,7 @@ public:
 
 private:
     void linhasRemovidas(const QModelIndex& pai, int primeira, int ultima);
+    void linhasInseridas(const QModelIndex& pai, int primeira, int ultima);
 
     QPointer<QAbstractItemModel> modeloLigado;
     bool redimensionada = false;
