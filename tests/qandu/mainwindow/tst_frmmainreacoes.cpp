@@ -76,6 +76,13 @@ QMenu* submenu(const QMenu* menu, const QString& titulo)
     return nullptr;
 }
 
+dadosVeiculo_posicao posicao(uint32_t id)
+{
+    return dadosVeiculo_posicao(id, "2024-03-10 14:00:00", 40, 1, 0, 3, -25.5, -49.2, "Brasil", "PR", "Curitiba",
+                                "Rua XV", "Centro", 0, 0, 1, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                0, 0, 0, 0, "0", 0, "0", "", "", "", 0, 0, 0, 0, "", "", 0, 0, 0, 0, 0, 0);
+}
+
 QStringList ordenadas(QStringList l)
 {
     l.sort();
@@ -632,6 +639,33 @@ private slots:
         QTest::newRow("1") << "77" << 1 << "Carregando..." << "" << true;
         QTest::newRow("9") << "77" << 9 << "" << "" << false;
         QTest::newRow("id 0") << "0" << 4 << "" << "" << false;
+    }
+
+    // The first position of a vehicle whose row a text filter hides makes its map icon
+    // hidden; one whose row the filter shows makes it shown; both show once the filter goes.
+    void iconeNovoSobFiltro()
+    {
+        Janela j;
+        tabelaMonitor* t = j.w->getTabelaMonitor();
+        sMapa* mapa = j.w->getMapa();
+        for (uint32_t id : {51u, 52u}) {
+            dadosVeiculo v = veiculo(id, 0, 0, QStringLiteral("FIL00%1").arg(id));
+            j.conf.insVeiculo(v);
+            t->insVeiculo(v);
+        }
+        t->filtrar(QStringLiteral("FIL0051"));
+        QVERIFY(!mapa->getVeiculo(51) && !mapa->getVeiculo(52));
+        j.conf.insVeiculo_posicao(posicao(52));
+        j.conf.insVeiculo_posicao(posicao(51));
+        QVERIFY(t->isRowHidden(t->linhaDoVeiculo(52)));
+        QVERIFY(mapa->getVeiculo(51) && mapa->getVeiculo(52));
+        QVERIFY(mapa->getVeiculo(51)->isVisible());
+        QVERIFY(!mapa->getVeiculo(52)->isVisible());
+        // A later position keeps it hidden.
+        j.conf.insVeiculo_posicao(posicao(52));
+        QVERIFY(!mapa->getVeiculo(52)->isVisible());
+        t->removerFiltro();
+        QVERIFY(mapa->getVeiculo(51)->isVisible() && mapa->getVeiculo(52)->isVisible());
     }
 
     void iconesVideo()

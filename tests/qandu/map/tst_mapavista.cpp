@@ -78,6 +78,17 @@ class tst_mapavista : public QObject
         s->Z = z;
     }
 
+    // A position at the centre of the frame quadro(-49.2, -25.5, ...) sets.
+    static dadosVeiculo_posicao posicaoNoCentro(uint32_t id)
+    {
+        dadosVeiculo_posicao p;
+        p.veipveioid = id;
+        p.veipdata = QStringLiteral("2024-03-10 10:00:00");
+        p.veiplatitude = -25.5;
+        p.veiplongitude = -49.2;
+        return p;
+    }
+
 private slots:
     void init()
     {
@@ -390,14 +401,8 @@ private slots:
         QFETCH(bool, oculto);
         QFETCH(bool, redesenha);
         quadro(-49.2, -25.5, 610);
-        dadosVeiculo_posicao p;
-        p.veipveioid = 7;
-        p.veipdata = QStringLiteral("2024-03-10 10:00:00");
-        p.veiplatitude = -25.5;
-        p.veiplongitude = -49.2;
-        mapa->insVeiculo_posicao(p);
-        p.veipveioid = 8;
-        mapa->insVeiculo_posicao(p);
+        mapa->insVeiculo_posicao(posicaoNoCentro(7));
+        mapa->insVeiculo_posicao(posicaoNoCentro(8));
         graphicsImagemVeiculo* v = mapa->getVeiculo(7);
         QVERIFY(v && mapa->getVeiculo(8));
         mapa->setVeiculoHidden(7, antes);
@@ -415,6 +420,48 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(mudou.count(), 0);
         }
+    }
+
+    // What the monitor asked for a vehicle before its first position made an icon: the
+    // last request for it counts, and a request for every vehicle or a removal forgets it.
+    void ocultarAntesDoIcone_data()
+    {
+        QTest::addColumn<QList<int>>("pedidos"); // vehicle id, negative to show; 0 hides all, 100 shows all
+        QTest::addColumn<bool>("remover");
+        QTest::addColumn<bool>("visivel");
+        QTest::newRow("ocultado") << QList<int>{7} << false << false;
+        QTest::newRow("ocultado e mostrado") << QList<int>{7, -7} << false << true;
+        QTest::newRow("mostrado e ocultado") << QList<int>{-7, 7} << false << false;
+        QTest::newRow("outro ocultado") << QList<int>{8} << false << true;
+        QTest::newRow("todos mostrados depois") << QList<int>{7, 100} << false << true;
+        QTest::newRow("todos ocultados depois") << QList<int>{7, 0} << false << true;
+        QTest::newRow("removido") << QList<int>{7} << true << true;
+    }
+    void ocultarAntesDoIcone()
+    {
+        QFETCH(QList<int>, pedidos);
+        QFETCH(bool, remover);
+        QFETCH(bool, visivel);
+        quadro(-49.2, -25.5, 610);
+        for (int pedido : pedidos) {
+            if (pedido == 100)
+                mapa->setVeiculoHidden(0, false);
+            else
+                mapa->setVeiculoHidden(uint32_t(qAbs(pedido)), pedido >= 0);
+        }
+        if (remover)
+            mapa->removerVeiculo(7);
+        const dadosVeiculo_posicao p = posicaoNoCentro(7);
+        mapa->insVeiculo_posicao(p);
+        graphicsImagemVeiculo* v = mapa->getVeiculo(7);
+        QVERIFY(v);
+        QCOMPARE(v->isVisible(), visivel);
+        QCOMPARE(v->isOculto(), !visivel);
+        // A second position keeps the state, and the filter's show request shows it.
+        mapa->insVeiculo_posicao(p);
+        QCOMPARE(v->isVisible(), visivel);
+        mapa->setVeiculoHidden(7, false);
+        QVERIFY(v->isVisible() && !v->isOculto());
     }
 };
 

@@ -200,6 +200,7 @@ void sMapa::setVisible(bool visivel)
 void sMapa::limpar()
 {
     hashVeiculos.clear();
+    ocultosSemIcone.clear();
     while (!lstVeiculos.isEmpty())
         delete lstVeiculos.takeFirst();
     while (!lstPontosReferencia.isEmpty())

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
@@ -306,6 +307,8 @@ private:
     int32_t areaMinima = 1;
     QList<graphicsImagemVeiculo*> lstVeiculos;
     QHash<uint32_t, graphicsImagemVeiculo*> hashVeiculos;
+    // Vehicles the monitor's filter hid before they had an icon: their icon starts hidden.
+    QSet<uint32_t> ocultosSemIcone;
     // The icon of each colour as a pixmap, shared by every vehicle of that colour.
     QHash<uint8_t, QPixmap> pixmapsVeiculo;
     const QPixmap& pixmapIconeVeiculo(uint8_t corIcone);

@@ -109,6 +109,10 @@ void sMapa::posicionarVeiculo(const dadosVeiculo_posicao& veip)
         item->corIcone = cor;
         lstVeiculos.append(item);
         hashVeiculos.insert(veioid, item);
+        if (!ocultosSemIcone.isEmpty() && ocultosSemIcone.remove(veioid)) {
+            item->setVisible(false);
+            item->setOculto(true);
+        }
     } else if (item->corIcone != cor) {
         item->pixmap = pixmapIconeVeiculo(cor);
         item->setPixmap(item->pixmap);
@@ -151,6 +155,7 @@ void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
 
 void sMapa::removerVeiculo(uint32_t veioid)
 {
+    ocultosSemIcone.remove(veioid);
     graphicsImagemVeiculo* item = hashVeiculos.value(veioid);
     if (!item || item->veioid != veioid)
         return;
@@ -167,6 +172,7 @@ void sMapa::setVeiculoHidden(uint32_t veioid, bool oculto)
         item->setOculto(oculto);
     };
     if (veioid == 0) {
+        ocultosSemIcone.clear();
         for (graphicsImagemVeiculo* item : qAsConst(lstVeiculos))
             aplicar(item);
     } else if (graphicsImagemVeiculo* item = hashVeiculos.value(veioid)) {
@@ -176,6 +182,12 @@ void sMapa::setVeiculoHidden(uint32_t veioid, bool oculto)
         if (item->isOculto() == oculto && item->isVisible() == !oculto)
             return;
         aplicar(item);
+    } else {
+        // The monitor tells the map before the map makes the icon of a first position.
+        if (oculto)
+            ocultosSemIcone.insert(veioid);
+        else
+            ocultosSemIcone.remove(veioid);
     }
     cena->update();
 }
