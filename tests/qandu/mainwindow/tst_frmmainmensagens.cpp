@@ -6,7 +6,9 @@
 #include <QDockWidget>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTextBrowser>
 
 #include "janela_apoio.h"
 #include "mainwindow/frmchatlogin.h"
@@ -46,6 +48,20 @@ QString semDuasPalavras(QString t)
             t = t.mid(t.indexOf(QLatin1Char(' ')) + 1);
     return t;
 }
+
+// Counts one kind of event of an object.
+class ContaEventos : public QObject
+{
+public:
+    ContaEventos(QObject* alvo, QEvent::Type tipo) : tipo(tipo) { alvo->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        n += e->type() == tipo;
+        return false;
+    }
+    const QEvent::Type tipo;
+    int n = 0;
+};
 
 // Opened links, through the desktop's handler for https.
 class Abertos : public QObject
@@ -114,6 +130,40 @@ private slots:
         for (int i = 0; i < linhas.size() - 1; ++i)
             QVERIFY2(LINHA.match(linhas.at(i)).hasMatch(), qPrintable(linhas.at(i)));
         QVERIFY(linhas.first().contains(QStringLiteral("mensagem 599 ")));
+    }
+
+    // A burst of lines reaches the dock whole, in one or two fillings of its text rather
+    // than one per line; a scroll bar the text needs stays on through each filling.
+    void docaDoPainel()
+    {
+        Janela j;
+        j.w->resize(900, 700);
+        auto* texto = qobject_cast<QTextBrowser*>(
+            j.w->findChild<QDockWidget*>(QStringLiteral("dockMensagensSistema"))->widget());
+        QVERIFY(texto);
+        QTRY_VERIFY(texto->toPlainText().contains(QStringLiteral("Entrada no sistema")));
+        const auto visto = [&] {
+            QTextDocument d;
+            d.setHtml(j.w->getPainelMensagens());
+            return d.toPlainText();
+        };
+        int preenchimentos = 0;
+        ContaEventos larguras(texto->viewport(), QEvent::Resize);
+        connect(texto->document(), &QTextDocument::contentsChanged, [&] { ++preenchimentos; });
+        for (int rodada = 0; rodada < 2; ++rodada) {
+            preenchimentos = 0;
+            for (int i = 0; i < 150; ++i)
+                j.w->mensagemNova(QStringLiteral("rodada %1 linha %2").arg(rodada).arg(i), i % 2 == 0);
+            QTRY_COMPARE(texto->toPlainText(), visto());
+            QVERIFY2(preenchimentos <= 6, qPrintable(QString::number(preenchimentos)));
+            QCOMPARE(texto->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+            if (texto->isVisible())
+                QVERIFY(texto->verticalScrollBar()->isVisible());
+            if (rodada == 0)
+                larguras.n = 0;
+        }
+        // The text already needed the bar: the view kept its width.
+        QCOMPARE(larguras.n, 0);
     }
 
     // Kinds, icons, texts, counts, colours and totals of the three lists.
@@ -217,6 +267,30 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(j.w->getReconstrucoesResumo(), antes + 1);
         QCOMPARE(lista(*j.w, "dockAlertas")->item(0)->text().right(5), QStringLiteral(" (10)"));
+    }
+
+    // Under a stream of occurrences a large cache's summary is rebuilt now and then, not on
+    // every pass of the event loop, and its last rebuild counts every occurrence.
+    void resumoGrandeEspacado()
+    {
+        Janela j;
+        dadosVeiculo v = veiculo(40, QStringLiteral("AAA1111"));
+        j.conf.insVeiculo(v);
+        QList<dadosOcorrencia> carga;
+        for (int i = 1; i <= 60000; ++i)
+            carga << ocorrencia(uint64_t(i), 40, QStringLiteral("%1:A:1").arg(i % 50), 6);
+        j.conf.insOcorrenciasCargaInicial(carga);
+        const int antes = j.w->getReconstrucoesResumo();
+        QTRY_COMPARE(j.w->getReconstrucoesResumo(), antes + 1);
+        constexpr int PASSOS = 20;
+        for (int i = 1; i <= PASSOS; ++i) {
+            j.conf.insOcorrencia(ocorrencia(uint64_t(60000 + i), 40, QStringLiteral("0:A:1"), 6));
+            QCoreApplication::processEvents();
+        }
+        const int durante = j.w->getReconstrucoesResumo() - antes - 1;
+        QVERIFY2(durante < PASSOS / 2, qPrintable(QString::number(durante)));
+        const QString total = QStringLiteral(" (%1)").arg(60000 / 50 + PASSOS);
+        QTRY_VERIFY(lista(*j.w, "dockAlertas")->item(0)->text().endsWith(total));
     }
 
     // A click filters the monitor to the vehicles of that kind and clears the other lists' selection.

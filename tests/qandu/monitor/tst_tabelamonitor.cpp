@@ -23,6 +23,20 @@ public:
 
 using T = tabelaMonitor;
 
+// Gathers the regions a widget paints.
+class Pinturas : public QObject
+{
+public:
+    Pinturas(QWidget* w, QRegion* regiao) : regiao(regiao) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            *regiao += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+    QRegion* regiao;
+};
+
 // A vehicle whose optional texts are present or empty at random.
 dadosVeiculo veiculoVariado(uint32_t id, QRandomGenerator& rnd)
 {
@@ -465,6 +479,51 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(f.tabela->verticalScrollBar()->maximum(), rolagem);
         QCOMPARE(f.tabela->viewport()->geometry().left(), esquerda);
+    }
+
+    // A live position repaints its row when the row is on screen, and nothing when it is not:
+    // an unseen row's position followed by a seen one's repaints the seen row alone.
+    void posicaoRepintaSoSuaLinha()
+    {
+        Fixture f;
+        f.tabela->resize(400, 200);
+        f.tabela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.tabela));
+        f.tabela->disableUpdateGrid();
+        for (uint32_t id = 1; id <= 60; ++id)
+            f.novo(id, QStringLiteral("P%1").arg(id, 3, 10, QLatin1Char('0')));
+        f.tabela->enableUpdateGrid();
+        f.tabela->setPronta(true);
+        QRegion pintado;
+        Pinturas pinturas(f.tabela->viewport(), &pintado);
+        const QRect vista = f.tabela->viewport()->rect();
+        const auto faixa = [&](uint32_t veioid) {
+            const int linha = f.tabela->linhaDoVeiculo(veioid);
+            return QRect(0, f.tabela->rowViewportPosition(linha), vista.width(), f.tabela->rowHeight(linha));
+        };
+        const auto posicao = [&](uint32_t veioid) {
+            Pos p;
+            p.veioid = veioid;
+            p.data = servicoHaMinutos(1);
+            f.posicao(p);
+        };
+        // The first event settles the view, which repaints whole once.
+        const QVector<QPair<uint32_t, QVector<uint32_t>>> casos{{1, {}}, {1, {}}, {2, {55}}, {1, {60, 30, 45}}};
+        for (const auto& caso : casos) {
+            QVERIFY(vista.contains(faixa(caso.first)));
+            QTRY_VERIFY(!f.tabela->viewport()->testAttribute(Qt::WA_PendingUpdate));
+            pintado = QRegion();
+            for (uint32_t fora : caso.second) {
+                QVERIFY(!vista.intersects(faixa(fora)));
+                posicao(fora);
+            }
+            posicao(caso.first);
+            QTRY_VERIFY(pintado.contains(faixa(caso.first)));
+            if (&caso == &casos.first())
+                continue;
+            QVERIFY2(faixa(caso.first).contains(pintado.boundingRect()),
+                     qPrintable(QStringLiteral("%1 unseen rows").arg(caso.second.size())));
+        }
     }
 
     // The view holds exactly the rows shown, in the table's order, and keeps the selected

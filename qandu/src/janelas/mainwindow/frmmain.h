@@ -2,6 +2,7 @@
 #define FRMMAIN_H
 
 #include <QAbstractSocket>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -290,6 +291,8 @@ protected:
 private slots:
     void filtrar();
     void reconstruirResumoOcorrencias();
+    // Shows the message panel's HTML in its dock.
+    void exibirMensagens();
 
 private:
     // Reference points drawn on the dock map when a login ends well (frmmain_mapas.cpp).
@@ -352,6 +355,9 @@ private:
     int32_t estadoLogin = Deslogado;
     bool loginCancelado = false;
     bool resumoPendente = false;
+    static constexpr int RESUMO_ESPERA = 4;
+    qint64 duracaoUltimoResumoMs = 0;
+    QElapsedTimer fimUltimoResumo;
     cliConf* conf;
     QApplication* app;
     bool erroBd = false;
@@ -395,6 +401,11 @@ private:
     frmChatLogin* chatLogin = nullptr;
     miniServidor* servidorKml = nullptr;
     QString painelMensagens;
+    // The dock shows the panel at most once per MENSAGENS_INTERVALO_MS: a burst of events
+    // re-lays out its text once.
+    static constexpr int MENSAGENS_INTERVALO_MS = 100;
+    bool mensagensPendentes = false;
+    QElapsedTimer ultimaExibicaoMensagens;
 
     // Second share: docks, actions, menus, toolbars and status bar.
     QTextBrowser* txtMensagens = nullptr;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTimer>
@@ -50,8 +51,29 @@ void frmMain::mensagemNova(const QString& texto, bool negrito)
         corpo = QStringLiteral("<b>") + corpo + QStringLiteral("</b>");
     const QString hora = conf->getDataHoraAtual().toString(QStringLiteral("hh:mm:ss"));
     painelMensagens = hora + QLatin1Char(' ') + corpo + QStringLiteral("<br>") + cortarPainel(painelMensagens);
-    if (txtMensagens)
-        txtMensagens->setHtml(painelMensagens);
+    if (!txtMensagens || mensagensPendentes)
+        return;
+    mensagensPendentes = true;
+    const qint64 desde = ultimaExibicaoMensagens.isValid() ? ultimaExibicaoMensagens.elapsed() : MENSAGENS_INTERVALO_MS;
+    QTimer::singleShot(int(qMax<qint64>(0, MENSAGENS_INTERVALO_MS - desde)), this, &frmMain::exibirMensagens);
+}
+
+void frmMain::exibirMensagens()
+{
+    mensagensPendentes = false;
+    ultimaExibicaoMensagens.start();
+    if (!txtMensagens)
+        return;
+    // setHtml empties the document before it fills it again: a scroll bar already shown
+    // is kept through it, so the text is laid out once and not again for each width.
+    QScrollBar* barra = txtMensagens->verticalScrollBar();
+    const Qt::ScrollBarPolicy politica = txtMensagens->verticalScrollBarPolicy();
+    const bool manter = politica == Qt::ScrollBarAsNeeded && barra && barra->isVisible();
+    if (manter)
+        txtMensagens->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMensagens->setHtml(painelMensagens);
+    if (manter)
+        txtMensagens->setVerticalScrollBarPolicy(politica);
 }
 
 void frmMain::atualizarOcorrencia(dadosOcorrencia)
@@ -59,7 +81,11 @@ void frmMain::atualizarOcorrencia(dadosOcorrencia)
     if (resumoPendente)
         return;
     resumoPendente = true;
-    QTimer::singleShot(0, this, &frmMain::reconstruirResumoOcorrencias);
+    // A rebuild that took long waits RESUMO_ESPERA times its length after the last one: a
+    // large cache under a stream of occurrences keeps the window free for the rest.
+    const qint64 espera =
+        fimUltimoResumo.isValid() ? RESUMO_ESPERA * duracaoUltimoResumoMs - fimUltimoResumo.elapsed() : 0;
+    QTimer::singleShot(int(qBound<qint64>(0, espera, 60000)), this, &frmMain::reconstruirResumoOcorrencias);
 }
 
 void frmMain::atualizarOcorrenciasCargaInicial(QList<dadosOcorrencia>)
@@ -71,6 +97,8 @@ void frmMain::reconstruirResumoOcorrencias()
 {
     resumoPendente = false;
     ++reconstrucoesResumo;
+    QElapsedTimer relogio;
+    relogio.start();
     const QList<QStringList> linhas = conf->getOcorrenciasResumo();
     for (QListWidget* lista : {lstResumoAlertas, lstResumoMensagens, lstResumoMacros})
         lista->clear();
@@ -136,6 +164,8 @@ void frmMain::reconstruirResumoOcorrencias()
     acaoDockAlertas->setIconText(QString::number(totalAlertas));
     acaoDockResumoMensagens->setIconText(QString::number(totalMensagens));
     acaoDockMacros->setIconText(QString::number(totalMacros));
+    duracaoUltimoResumoMs = relogio.elapsed();
+    fimUltimoResumo.start();
 }
 
 void frmMain::eventoSelecionado(QListWidgetItem* item)

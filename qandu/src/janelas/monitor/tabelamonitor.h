@@ -632,6 +632,10 @@ public slots:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
+    // Repaints only the changed rows that are on screen (Qt repaints the whole view for any
+    // change of more than one cell).
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QVector<int>& roles = QVector<int>()) override;
 
 private:
     // The vehicle a command works on: the menu's when the command came from it, else the

@@ -1,4 +1,5 @@
 // Vehicle rows, the position cells and the initial loads of the monitor table.
+#include <QAccessible>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -168,6 +169,22 @@ void tabelaMonitor::changeEvent(QEvent* evento)
     if (evento->type() == QEvent::LanguageChange)
         textosFixos.lidos = false;
     QTableView::changeEvent(evento);
+}
+
+void tabelaMonitor::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles)
+{
+    if (topLeft == bottomRight || !topLeft.isValid() || !bottomRight.isValid() || state() == EditingState
+        || roles.contains(Qt::SizeHintRole) || QAccessible::isActive()) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    if (!isVisible())
+        return;
+    const int de = rowViewportPosition(topLeft.row());
+    const int ate = rowViewportPosition(bottomRight.row()) + rowHeight(bottomRight.row());
+    const QRect faixa = QRect(0, de, viewport()->width(), ate - de).intersected(viewport()->rect());
+    if (!faixa.isEmpty())
+        viewport()->update(faixa);
 }
 
 QString tabelaMonitor::nomeDoCliente(uint32_t clioid)
