@@ -45,6 +45,10 @@ int main(int argc, char* argv[])
     const int prazoQuadro = settings.value(QStringLiteral("janConfig/prazoQuadro"), 0).toInt();
     if (prazoQuadro > 0)
         tcpClient::setPrazoQuadroPadrao(prazoQuadro * 1000);
+    // Seconds without a frame before a connection is shown silent; 0 turns the watch off.
+    const QVariant silencio = settings.value(QStringLiteral("janConfig/limiteSilencio"));
+    if (silencio.isValid())
+        tcpClient::setLimiteSilencioPadrao(silencio.toInt() * 1000);
     inicializacao::configurarProxyWebEngine(settings);
 
     Q_INIT_RESOURCE(qandu);

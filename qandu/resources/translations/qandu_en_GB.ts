@@ -13843,6 +13843,69 @@ Nearby Vehicles:
     </message>
 </context>
 <context>
+    <name>indicadorEnlace</name>
+    <message>
+        <source>Principal</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Eventos</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>%1: ao vivo</source>
+        <translation>%1: live</translation>
+    </message>
+    <message>
+        <source>%1: resposta incompleta há %2 s</source>
+        <translation>%1: answer incomplete for %2 s</translation>
+    </message>
+    <message>
+        <source>%1: pedido sem resposta há %2 s</source>
+        <translation>%1: request unanswered for %2 s</translation>
+    </message>
+    <message>
+        <source>%1: sem dados há %2 s</source>
+        <translation>%1: no data for %2 s</translation>
+    </message>
+    <message>
+        <source>%1: perdida</source>
+        <translation>%1: lost</translation>
+    </message>
+    <message>
+        <source>%1: desligada</source>
+        <translation>%1: off</translation>
+    </message>
+    <message>
+        <source>Conexão %1: nenhum dado do serviço há %2 s.</source>
+        <translation>%1 connection: no data from the service for %2 s.</translation>
+    </message>
+    <message>
+        <source>Conexão %1: resposta do serviço incompleta há %2 s.</source>
+        <translation>%1 connection: the service&apos;s answer has been incomplete for %2 s.</translation>
+    </message>
+    <message>
+        <source>Conexão %1: pedido sem resposta do serviço há %2 s.</source>
+        <translation>%1 connection: a request has had no answer from the service for %2 s.</translation>
+    </message>
+    <message>
+        <source>Conexão %1: dados do serviço de volta.</source>
+        <translation>%1 connection: data from the service is back.</translation>
+    </message>
+    <message>
+        <source>%1 eventos danificados descartados e recusados ao serviço (%2 na sessão).</source>
+        <translation>%1 damaged events dropped and refused to the service (%2 this session).</translation>
+    </message>
+    <message>
+        <source>%1 eventos descartados</source>
+        <translation>%1 events dropped</translation>
+    </message>
+    <message>
+        <source>atrasado %1 eventos</source>
+        <translation>%1 events behind</translation>
+    </message>
+</context>
+<context>
     <name>listapares</name>
     <message>
         <source>Aviso</source>
@@ -16739,6 +16802,14 @@ Details: </translation>
     <message>
         <source>Não há conexão com o servidor.</source>
         <translation>There is no connection to the server.</translation>
+    </message>
+    <message>
+        <source>Sem dados do serviço há %1 s; conexão encerrada</source>
+        <translation>No data from the service for %1 s; connection closed</translation>
+    </message>
+    <message>
+        <source>Resposta do serviço incompleta há %1 s; conexão encerrada</source>
+        <translation>The service&apos;s answer has been incomplete for %1 s; connection closed</translation>
     </message>
 </context>
 </TS>

@@ -13843,6 +13843,69 @@ Veí­culos Próximos:
     </message>
 </context>
 <context>
+    <name>indicadorEnlace</name>
+    <message>
+        <source>Principal</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Eventos</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>%1: ao vivo</source>
+        <translation>%1: ao vivo</translation>
+    </message>
+    <message>
+        <source>%1: resposta incompleta há %2 s</source>
+        <translation>%1: resposta incompleta há %2 s</translation>
+    </message>
+    <message>
+        <source>%1: pedido sem resposta há %2 s</source>
+        <translation>%1: pedido sem resposta há %2 s</translation>
+    </message>
+    <message>
+        <source>%1: sem dados há %2 s</source>
+        <translation>%1: sem dados há %2 s</translation>
+    </message>
+    <message>
+        <source>%1: perdida</source>
+        <translation>%1: perdida</translation>
+    </message>
+    <message>
+        <source>%1: desligada</source>
+        <translation>%1: desligada</translation>
+    </message>
+    <message>
+        <source>Conexão %1: nenhum dado do serviço há %2 s.</source>
+        <translation>Conexão %1: nenhum dado do serviço há %2 s.</translation>
+    </message>
+    <message>
+        <source>Conexão %1: resposta do serviço incompleta há %2 s.</source>
+        <translation>Conexão %1: resposta do serviço incompleta há %2 s.</translation>
+    </message>
+    <message>
+        <source>Conexão %1: pedido sem resposta do serviço há %2 s.</source>
+        <translation>Conexão %1: pedido sem resposta do serviço há %2 s.</translation>
+    </message>
+    <message>
+        <source>Conexão %1: dados do serviço de volta.</source>
+        <translation>Conexão %1: dados do serviço de volta.</translation>
+    </message>
+    <message>
+        <source>%1 eventos danificados descartados e recusados ao serviço (%2 na sessão).</source>
+        <translation>%1 eventos danificados descartados e recusados ao serviço (%2 na sessão).</translation>
+    </message>
+    <message>
+        <source>%1 eventos descartados</source>
+        <translation>%1 eventos descartados</translation>
+    </message>
+    <message>
+        <source>atrasado %1 eventos</source>
+        <translation>atrasado %1 eventos</translation>
+    </message>
+</context>
+<context>
     <name>listapares</name>
     <message>
         <source>Aviso</source>
@@ -16739,6 +16802,14 @@ Detalhes: </translation>
     <message>
         <source>Não há conexão com o servidor.</source>
         <translation>Não há conexão com o servidor.</translation>
+    </message>
+    <message>
+        <source>Sem dados do serviço há %1 s; conexão encerrada</source>
+        <translation>Sem dados do serviço há %1 s; conexão encerrada</translation>
+    </message>
+    <message>
+        <source>Resposta do serviço incompleta há %1 s; conexão encerrada</source>
+        <translation>Resposta do serviço incompleta há %1 s; conexão encerrada</translation>
     </message>
 </context>
 </TS>

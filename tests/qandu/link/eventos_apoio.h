@@ -85,6 +85,8 @@ public:
         QSignalSpy aceitos(&cmd, &comandos::loginAceito);
         principal.reset(new tcpClient(nullptr, &conf, &cmd, tcpClient::Principal));
         principal->setServPorta(QStringLiteral("127.0.0.1"), servico.porta());
+        // Tests have the service answer with tickets of their own.
+        principal->setRespostasAvulsasAceitas(true);
         if (!principal->conectar())
             return false;
         principal->login(QStringLiteral("u"), servico.opcoes().login, servico.opcoes().senha, fuso);
@@ -92,6 +94,7 @@ public:
             return false;
         eventos.reset(new tcpClient(nullptr, &conf, &cmd, tcpClient::Eventos));
         eventos->setServPorta(QStringLiteral("127.0.0.1"), servico.porta());
+        eventos->setRespostasAvulsasAceitas(true);
         if (!eventos->conectar())
             return false;
         eventos->login(QStringLiteral("u"), servico.opcoes().login, servico.opcoes().senha, fuso);

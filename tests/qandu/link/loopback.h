@@ -112,6 +112,8 @@ struct Ligacao
         : cmd(nullptr, &conf), relatorios(&cmd, nullptr, &conf), cliente(new tcpClient(nullptr, &conf, &cmd, tipo, timer))
     {
         cliente->setServPorta(QStringLiteral("127.0.0.1"), srv.porta());
+        // The peer plays answers straight to the decoders, with tickets of its own.
+        cliente->setRespostasAvulsasAceitas(true);
     }
     ~Ligacao()
     {

@@ -293,6 +293,7 @@ private slots:
             comandosFuzz cmd(&l.conf);
             delete l.cliente;
             l.cliente = new tcpClient(nullptr, &l.conf, &cmd, tcpClient::Principal);
+        l.cliente->setRespostasAvulsasAceitas(true);
             l.cliente->setServPorta(QStringLiteral("127.0.0.1"), l.srv.porta());
             QVERIFY(l.conectar());
             QByteArray fluxo;
@@ -317,6 +318,7 @@ private slots:
         comandosFuzz cmd(&l.conf);
         delete l.cliente;
         l.cliente = new tcpClient(nullptr, &l.conf, &cmd, tcpClient::Principal);
+        l.cliente->setRespostasAvulsasAceitas(true);
         l.cliente->setServPorta(QStringLiteral("127.0.0.1"), l.srv.porta());
         QSignalSpy aceitos(&cmd, &comandos::comandoAceito);
         QVERIFY(l.conectar());
@@ -350,6 +352,7 @@ private slots:
         comandosFuzz cmd(&l.conf);
         delete l.cliente;
         l.cliente = new tcpClient(nullptr, &l.conf, &cmd, tcpClient::Principal);
+        l.cliente->setRespostasAvulsasAceitas(true);
         l.cliente->setServPorta(QStringLiteral("127.0.0.1"), l.srv.porta());
         QVERIFY(l.conectar());
         QByteArray fluxo;

@@ -44,6 +44,8 @@ struct Cliente
         : cliente(nullptr, conf, cmd, tipo)
     {
         cliente.setServPorta(QStringLiteral("127.0.0.1"), porta);
+        // The service is told to answer with tickets of the test's own.
+        cliente.setRespostasAvulsasAceitas(true);
     }
     ~Cliente() { cliente.abort(); }
     tcpClient cliente;

@@ -50,6 +50,8 @@ class comandos : public QObject
 public:
     static constexpr int TAM_TABELA = 693;
     static constexpr int TAM_TABELA_EVENTO = 10;
+    // Reason of the refusal of an event whose parameters could not all be read.
+    static constexpr const char* MOTIVO_QUANTIDADE = "Erro na quantidade de parametros";
     // Read into cleared buffers of this size by the refusal handlers.
     static constexpr int TAM_TEXTO = 512;
 

@@ -6,15 +6,18 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTimer>
+#include <chrono>
 #include <cstring>
 
 #include "state/cliconf.h"
 #include "link/comandos.h"
 #include "link/proxyautenticacao.h"
+#include "platform/sondastcp.h"
 
 namespace {
 
 int prazoQuadroPadrao = tcpClient::PRAZO_QUADRO;
+int limiteSilencioPadrao = tcpClient::LIMITE_SILENCIO;
 
 // No request waits for the ticket.
 constexpr uint16_t SEM_PEDIDO = 0xFFFF;
@@ -27,6 +30,11 @@ constexpr qint64 COMPACTAR_ENTRADA = 1 << 20;
 void tcpClient::setPrazoQuadroPadrao(int ms)
 {
     prazoQuadroPadrao = ms > 0 ? ms : PRAZO_QUADRO;
+}
+
+void tcpClient::setLimiteSilencioPadrao(int ms)
+{
+    limiteSilencioPadrao = qMax(0, ms);
 }
 
 tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmd, int32_t tipo, QTimer* timerKeepAlive)
@@ -53,6 +61,11 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmd, int32_t tipo
     timerPrazo = new QTimer(this);
     timerPrazo->setSingleShot(true);
     connect(timerPrazo, &QTimer::timeout, this, &tcpClient::prazoEsgotado);
+    limiteSilencio = limiteSilencioPadrao;
+    timerEnlace = new QTimer(this);
+    timerEnlace->setInterval(TICK_ENLACE_MS);
+    connect(timerEnlace, &QTimer::timeout, this, &tcpClient::verificarEnlace);
+    connect(this, &QAbstractSocket::connected, this, &tcpClient::iniciarEnlace);
 
     connect(this, &QIODevice::readyRead, this, &tcpClient::receberPacote);
     connect(this, &QIODevice::bytesWritten, this, &tcpClient::continuarEscritas);
@@ -245,6 +258,8 @@ void tcpClient::puxarEntrada()
     entrada.reserve(entrada.capacity());
     const qint64 lidos = read(entrada.data() + antes, n);
     entrada.resize(antes + int(qMax<qint64>(0, lidos)));
+    if (lidos > 0)
+        ultimoByte = agoraEnlace();
 }
 
 void tcpClient::limparEntrada()
@@ -258,8 +273,12 @@ void tcpClient::limparEntrada()
     entrada.clear();
     posEntrada = 0;
     precisaEntrada = 0;
+    quadroDesde = -1;
     if (timerPrazo)
         timerPrazo->stop();
+    filaAtraso.clear();
+    emRajada = false;
+    avisarAtraso();
 }
 
 void tcpClient::receberPacote()
@@ -280,6 +299,7 @@ void tcpClient::receberPacote()
     fatia.start();
     const bool rajada = tipo == Eventos && conf;
     bool transacao = false;
+    bool fimDaFatia = false;
     const int tamTabela = comandos::TAM_TABELA;
     const int tamTabelaEvento = comandos::TAM_TABELA_EVENTO;
     for (;;) {
@@ -322,6 +342,18 @@ void tcpClient::receberPacote()
             continue;
         }
         precisaEntrada = 0;
+        if (rajada && tipoQuadro == 'E' && (emRajada || !filaAtraso.empty()) && eventoAtrasavel(codigo)) {
+            // Behind a burst, occurrences wait their turn: the vehicle and position
+            // events that follow them go first.
+            filaAtraso.emplace_back(entrada.constData() + posEntrada, int(medida.tamanho));
+            posEntrada += medida.tamanho;
+            anotarQuadroLido();
+            if (fatia.elapsed() >= FATIA_RECEPCAO_MS) {
+                fimDaFatia = true;
+                break;
+            }
+            continue;
+        }
         if (rajada && !transacao)
             transacao = conf->abrirTransacaoEventos();
         const qint64 inicio = posEntrada;
@@ -349,12 +381,41 @@ void tcpClient::receberPacote()
             precisaEntrada = 0;
         }
         SDEBUG_TCP(8, "DEB_PACOTE:  %d %d %d\n", tipoQuadro, codigo, static_cast<int>(entrada.size() - posEntrada));
+        anotarQuadroLido();
 
         if (fatia.elapsed() >= FATIA_RECEPCAO_MS) {
-            continuarRecepcao();
+            fimDaFatia = true;
             break;
         }
     }
+    if (rajada) {
+        // What is left of the slice goes to the held-back events, at least one a pass.
+        bool primeiro = true;
+        while (!filaAtraso.empty() && isOpen() && (primeiro || !fimDaFatia)) {
+            if (!transacao)
+                transacao = conf->abrirTransacaoEventos();
+            despacharAtrasado();
+            primeiro = false;
+            if (fatia.elapsed() >= FATIA_RECEPCAO_MS)
+                fimDaFatia = true;
+        }
+        // A slice that could not take everything held starts a burst; it ends once
+        // nothing is held back.
+        if (fimDaFatia)
+            emRajada = true;
+        else if (filaAtraso.empty())
+            emRajada = false;
+        avisarAtraso();
+    }
+    if (!filaAtraso.empty() && !isOpen()) {
+        // Closed under the backlog: nothing can be answered any more.
+        SDEBUG_TCP(16, " conexão fechada com %d eventos atrasados\n", int(filaAtraso.size()));
+        filaAtraso.clear();
+        emRajada = false;
+        avisarAtraso();
+    }
+    if (fimDaFatia || !filaAtraso.empty())
+        continuarRecepcao();
     if (transacao)
         conf->fecharTransacaoEventos();
     if (state() == QAbstractSocket::UnconnectedState && isOpen() && !continuacaoAgendada
@@ -369,7 +430,9 @@ void tcpClient::receberPacote()
         if (!continuacaoAgendada)
             limparEntrada();
     } else if (posEntrada < entrada.size() && !continuacaoAgendada) {
-        timerPrazo->start(prazoQuadro);
+        armarPrazo();
+    } else if (posEntrada >= entrada.size()) {
+        quadroDesde = -1;
     }
     if (excluirAoTerminar)
         deleteLater();
@@ -477,29 +540,75 @@ void tcpClient::ressincronizar(const char* motivo)
         if (candidatoQuadro(pos, &incompleto))
             break;
     }
+    const uint16_t ticket = held >= formaQuadro::TAM_CABECALHO ? static_cast<uint16_t>(p[3] | (p[4] << 8)) : 0;
+    const bool cabecalho = held >= formaQuadro::TAM_CABECALHO;
     posEntrada = pos;
     precisaEntrada = 0;
     ++quadrosDescartados;
+    ++quadrosLidos;
     if (tipoQuadro == 'E')
         ++eventosDescartados;
     SDEBUG_TCP(16, " quadro malformado (%s): %lld bytes descartados; até agora %llu quadros e %llu eventos\n",
                motivo, static_cast<long long>(pos - inicio), static_cast<unsigned long long>(quadrosDescartados),
                static_cast<unsigned long long>(eventosDescartados));
-    // A damaged answer is still reported as an unexpected answer to its request.
-    if ((tipoQuadro == 'A' || tipoQuadro == 'N') && codigo > 0 && codigo < comandos::TAM_TABELA)
-        erroComando(static_cast<uint16_t>(codigo));
+    if (tipoQuadro == 'E') {
+        // Refused as a short event is, so that the service may send it again.
+        if (cabecalho && cmd && codigo < comandos::TAM_TABELA_EVENTO && cmd->temTratador('E', uint16_t(codigo)))
+            recusarEvento(ticket, uint16_t(codigo), comandos::MOTIVO_QUANTIDADE);
+        emit eventosDescartadosMudou(eventosDescartados);
+        return;
+    }
+    // A damaged answer is still reported as an unexpected answer to its request; bytes
+    // that only look like an answer nobody waits for are not.
+    if ((tipoQuadro == 'A' || tipoQuadro == 'N') && codigo > 0 && codigo < comandos::TAM_TABELA) {
+        if (!conf) {
+            erroComando(static_cast<uint16_t>(codigo));
+        } else if (cabecalho && pendentes.value(ticket, SEM_PEDIDO) == codigo) {
+            pendentes.remove(ticket);
+            esquecerPedido(ticket);
+            erroComando(static_cast<uint16_t>(codigo));
+        }
+    }
+}
+
+qint64 tcpClient::limitePrazo() const
+{
+    // An honest big answer on a slow link gets a second more for every 64 KB it announces.
+    const qint64 anunciado = qMax<qint64>(precisaEntrada, entrada.size()) - posEntrada;
+    return prazoQuadro + qMax<qint64>(0, anunciado) / 65536 * 1000;
+}
+
+void tcpClient::armarPrazo()
+{
+    // Counted from the frame's first byte: later bytes do not put it off.
+    const qint64 t = agoraEnlace();
+    if (quadroDesde < 0 || quadroDoPrazo != quadrosLidos) {
+        quadroDoPrazo = quadrosLidos;
+        quadroDesde = t;
+    }
+    timerPrazo->start(int(qBound<qint64>(0, quadroDesde + limitePrazo() - t, 0x7FFFFFFF)));
 }
 
 void tcpClient::prazoEsgotado()
 {
-    if (recebendo || posEntrada >= entrada.size() || state() != QAbstractSocket::ConnectedState)
+    if (recebendo || posEntrada >= entrada.size() || state() != QAbstractSocket::ConnectedState || quadroDesde < 0)
         return;
-    SDEBUG_TCP(16, " quadro incompleto sem bytes novos por %d ms: conexão encerrada\n", prazoQuadro);
-    // Reported as when the service closes the connection.
+    const qint64 t = agoraEnlace();
+    const qint64 limite = limitePrazo();
+    if (t - quadroDesde < limite) {
+        timerPrazo->start(int(qBound<qint64>(0, quadroDesde + limite - t, 0x7FFFFFFF)));
+        return;
+    }
+    // The service closed nothing: the cause says what the client saw.
+    const QString causa = ultimoByte <= quadroDesde
+                              ? tr("Sem dados do serviço há %1 s; conexão encerrada").arg((t - ultimoByte) / 1000)
+                              : tr("Resposta do serviço incompleta há %1 s; conexão encerrada").arg((t - quadroDesde) / 1000);
+    SDEBUG_TCP(16, " quadro incompleto há %lld ms (limite %lld ms): conexão encerrada\n",
+               static_cast<long long>(t - quadroDesde), static_cast<long long>(limite));
     QPointer<tcpClient> vivo(this);
-    setSocketError(QAbstractSocket::RemoteHostClosedError);
-    setErrorString(tr("Conexão encerrada pelo servidor."));
-    emit errorOccurred(QAbstractSocket::RemoteHostClosedError);
+    setSocketError(QAbstractSocket::SocketTimeoutError);
+    setErrorString(causa);
+    emit errorOccurred(QAbstractSocket::SocketTimeoutError);
     if (vivo && state() != QAbstractSocket::UnconnectedState)
         abort();
 }
@@ -544,8 +653,17 @@ bool tcpClient::despachar(uint8_t tipoQuadro, uint16_t codigo, uint16_t ticket)
             erroComando(codigo);
             return false;
         }
-        if (pedido != SEM_PEDIDO)
+        // Nobody asked: neither a success nor a refusal is told.
+        if (pedido == SEM_PEDIDO && conf && !respostasAvulsasAceitas && !respostaSemPedidoAceita(codigo)) {
+            ++respostasSemPedido;
+            SDEBUG_TCP(16, " resposta %c %u com o ticket %u sem pedido à espera: recusada (%llu até agora)\n",
+                       tipoQuadro, codigo, ticket, static_cast<unsigned long long>(respostasSemPedido));
+            return false;
+        }
+        if (pedido != SEM_PEDIDO) {
             pendentes.remove(ticket);
+            esquecerPedido(ticket);
+        }
     }
 
     ultimoComando = codigo;
@@ -628,10 +746,185 @@ void tcpClient::status(QAbstractSocket::SocketState socketState)
     const int i = static_cast<int>(socketState);
     if (i >= 0 && i < 7)
         SDEBUG_TCP(16, " %s\n", nomes[i]);
+    if (socketState == QAbstractSocket::UnconnectedState && timerEnlace) {
+        timerEnlace->stop();
+        pedidosDesde.clear();
+        verificarEnlace();
+    }
 }
 
 void tcpClient::onProxyAuthenticationRequired(const QNetworkProxy& proxy, QAuthenticator* authenticator)
 {
     // Credentials go only to the configured proxy.
     responderAutenticacaoProxy(conf, proxy.hostName(), authenticator);
+}
+
+// ---- Link watch ----------------------------------------------------------------
+
+qint64 tcpClient::agoraEnlace() const
+{
+    if (relogioEnlace)
+        return relogioEnlace();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void tcpClient::setRelogioEnlace(std::function<qint64()> r)
+{
+    relogioEnlace = std::move(r);
+}
+
+void tcpClient::iniciarEnlace()
+{
+    ligarSondas();
+    ultimoQuadro = agoraEnlace();
+    ultimoByte = ultimoQuadro;
+    quadroDesde = -1;
+    pedidosDesde.clear();
+    timerEnlace->start();
+    verificarEnlace();
+}
+
+void tcpClient::ligarSondas()
+{
+    setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    if (!ligarSondasTcp(socketDescriptor(), SONDA_OCIOSO_S, SONDA_INTERVALO_S, SONDA_QUANTIDADE))
+        SDEBUG_TCP(16, " %s\n", "sondas de keep-alive do TCP não ligadas");
+}
+
+void tcpClient::anotarQuadroLido()
+{
+    ++quadrosLidos;
+    ultimoQuadro = agoraEnlace();
+}
+
+void tcpClient::anotarPedido(uint16_t ticket)
+{
+    pedidosDesde.insert(ticket, agoraEnlace());
+}
+
+void tcpClient::esquecerPedido(uint16_t ticket)
+{
+    pedidosDesde.remove(ticket);
+}
+
+qint64 tcpClient::pedidoMaisAntigo()
+{
+    const qint64 t = agoraEnlace();
+    qint64 mais = -1;
+    for (auto it = pedidosDesde.begin(); it != pedidosDesde.end();) {
+        // A request left unanswered past the frame deadline is no longer watched (its
+        // answer is still taken if it comes).
+        if (t - it.value() > prazoQuadro) {
+            SDEBUG_TCP(16, " pedido com o ticket %u sem resposta há %lld ms\n", it.key(),
+                       static_cast<long long>(t - it.value()));
+            it = pedidosDesde.erase(it);
+            continue;
+        }
+        if (mais < 0 || it.value() < mais)
+            mais = it.value();
+        ++it;
+    }
+    return mais;
+}
+
+void tcpClient::verificarEnlace()
+{
+    const bool ligado = state() == QAbstractSocket::ConnectedState;
+    if (ligado && quadroDesde >= 0 && !recebendo && agoraEnlace() - quadroDesde >= limitePrazo()) {
+        QPointer<tcpClient> vivo(this);
+        prazoEsgotado();
+        if (!vivo)
+            return;
+    }
+    const bool aindaLigado = state() == QAbstractSocket::ConnectedState;
+    const qint64 pedido = aindaLigado ? pedidoMaisAntigo() : -1;
+    const supervisaoEnlace::Leitura leitura = supervisaoEnlace::ler(
+        aindaLigado, agoraEnlace(), ultimoQuadro, aindaLigado ? quadroDesde : -1, pedido, limiteSilencio);
+    if (leitura == leituraEnlace)
+        return;
+    leituraEnlace = leitura;
+    emit enlaceMudou(leitura.estado, leitura.espera, leitura.segundos);
+}
+
+bool tcpClient::respostaSemPedidoAceita(uint16_t codigo)
+{
+    // The login's answer (its frame carries no ticket of a request) and the codes no
+    // request operation sends, which the service may still answer or push.
+    switch (codigo) {
+    case 1:
+    case 4:
+    case 16:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 63:
+    case 65:
+    case 69:
+    case 83:
+    case 84:
+    case 93:
+    case 94:
+    case 95:
+    case 96:
+    case 105:
+    case 134:
+    case 276:
+    case 282:
+    case 325:
+    case 331:
+    case 340:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool tcpClient::eventoAtrasavel(uint16_t codigo)
+{
+    // Occurrences, their updates, popups and notices. Customers, vehicles and positions
+    // keep their order among themselves and go first.
+    return codigo >= 6 && codigo <= 9;
+}
+
+bool tcpClient::despacharAtrasado()
+{
+    if (filaAtraso.empty())
+        return false;
+    QByteArray quadro = std::move(filaAtraso.front());
+    filaAtraso.pop_front();
+    if (quadro.size() < formaQuadro::TAM_CABECALHO)
+        return false;
+    // Decoded in the place of the receive buffer, which waits meanwhile.
+    QByteArray guardada;
+    guardada.swap(entrada);
+    const qint64 pos = posEntrada;
+    const qint64 precisa = precisaEntrada;
+    entrada.swap(quadro);
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(entrada.constData());
+    const uint16_t codigo = static_cast<uint16_t>(p[1] | (p[2] << 8));
+    const uint16_t ticket = static_cast<uint16_t>(p[3] | (p[4] << 8));
+    fimQuadro = entrada.size();
+    posEntrada = formaQuadro::TAM_CABECALHO;
+    QElapsedTimer relogioEvento;
+    relogioEvento.start();
+    despachar('E', codigo, ticket);
+    const double us = double(relogioEvento.nsecsElapsed()) / 1000.0;
+    mediaEventoUs = mediaEventoUs <= 0 ? us : mediaEventoUs * 0.9 + us * 0.1;
+    fimQuadro = -1;
+    entrada.swap(guardada);
+    posEntrada = pos;
+    precisaEntrada = precisa;
+    return true;
+}
+
+void tcpClient::avisarAtraso()
+{
+    const double trabalhoMs = double(filaAtraso.size()) * mediaEventoUs / 1000.0;
+    const int mostrar = trabalhoMs > LIMITE_ATRASO_MS ? int(filaAtraso.size()) : 0;
+    if (mostrar == atrasoMostrado)
+        return;
+    atrasoMostrado = mostrar;
+    emit atrasoMudou(mostrar);
 }

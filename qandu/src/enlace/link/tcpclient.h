@@ -16,11 +16,13 @@
 #include <QVariantList>
 #include <cstdint>
 #include <functional>
+#include <deque>
 #include <initializer_list>
 #include <vector>
 
 #include "core/sdebug.h"
 #include "link/codec.h"
+#include "link/supervisaoenlace.h"
 #include "core/ponto.h"
 
 // Records of the administration, driver, driving-time, report and guidance requests.
@@ -108,6 +110,29 @@ public:
     // Frames dropped to get back in step after damaged bytes, and the events among them.
     quint64 getQuadrosDescartados() const { return quadrosDescartados; }
     quint64 getEventosDescartados() const { return eventosDescartados; }
+    // Answers refused because no request of this connection waits on their ticket.
+    quint64 getRespostasSemPedido() const { return respostasSemPedido; }
+    // Takes answers no request waits on as well (decoders fed answers directly).
+    void setRespostasAvulsasAceitas(bool aceitas) { respostasAvulsasAceitas = aceitas; }
+
+    // ---- Link watch ------------------------------------------------------------
+    // No whole frame for this long shows the connection silent (120 s; the setting
+    // "janConfig/limiteSilencio" in seconds, read at start, 0 for no watch). Silence alone
+    // never closes the connection.
+    static constexpr int LIMITE_SILENCIO = 120000;
+    static void setLimiteSilencioPadrao(int ms);
+    void setLimiteSilencio(int ms) { limiteSilencio = qMax(0, ms); }
+    int getLimiteSilencio() const { return limiteSilencio; }
+    // Monotonic clock of the watch and of the frame deadline, in ms (tests drive it).
+    void setRelogioEnlace(std::function<qint64()> relogio);
+    supervisaoEnlace::Leitura getLeituraEnlace() const { return leituraEnlace; }
+    // Live events held back behind a burst, not yet decoded.
+    int getEventosAtrasados() const { return int(filaAtraso.size()); }
+    // Keep-alive probes of the TCP layer: idle seconds before the first, seconds between
+    // them and how many go unanswered before the peer is taken as gone.
+    static constexpr int SONDA_OCIOSO_S = 20;
+    static constexpr int SONDA_INTERVALO_S = 5;
+    static constexpr int SONDA_QUANTIDADE = 4;
 
     // Keep-alive period restarted by every write (60 s; tests shorten it).
     void setIntervaloKeepAlive(int ms) { intervaloKeepAlive = ms; }
@@ -188,6 +213,14 @@ public:
 
 signals:
     void novoEvento(uint16_t nrComando, QVariantList lstDados);
+    // The watch's reading changed (supervisaoEnlace::Estado, supervisaoEnlace::Espera,
+    // seconds); sent at every change of second while waiting or silent.
+    void enlaceMudou(int estado, int espera, int segundos);
+    // Damaged events dropped on this connection so far.
+    void eventosDescartadosMudou(quint64 total);
+    // Live events whose decoding is held back behind a burst, when that backlog is
+    // longer than LIMITE_ATRASO_MS of work; 0 once it is not.
+    void atrasoMudou(int eventos);
     // A request that was not sent, with the reason as told to the operator.
     void comandoNaoEnviado(QObject* solicitante, uint16_t codigo, const QString& motivo);
     void disableUpdateGrid();
@@ -195,6 +228,8 @@ signals:
     void fecharJanelaAguardeDlv();
 
 public slots:
+    // Reads the watch again now (every second on its own while connected).
+    void verificarEnlace();
     void displayError(QAbstractSocket::SocketError socketError);
     void status(QAbstractSocket::SocketState socketState);
     void onProxyAuthenticationRequired(const QNetworkProxy& proxy, QAuthenticator* authenticator);
@@ -851,7 +886,52 @@ private:
     bool escrevendoPendentes = false;
     quint64 quadrosDescartados = 0;
     quint64 eventosDescartados = 0;
+    quint64 respostasSemPedido = 0;
+    bool respostasAvulsasAceitas = false;
     std::function<QDateTime()> relogio;
+
+    // Link watch.
+    static constexpr int TICK_ENLACE_MS = 1000;
+    // A backlog longer than this much work is shown.
+    static constexpr int LIMITE_ATRASO_MS = 2000;
+    qint64 agoraEnlace() const;
+    void iniciarEnlace();
+    void ligarSondas();
+    void armarPrazo();
+    // Longest the frame at the read position may take from its first byte (ms).
+    qint64 limitePrazo() const;
+    void anotarQuadroLido();
+    // Request sent or answered: the watch of unanswered requests follows.
+    void anotarPedido(uint16_t ticket);
+    void esquecerPedido(uint16_t ticket);
+    qint64 pedidoMaisAntigo();
+    // Answers that may come with no request of this connection waiting (the login's,
+    // and codes no request operation sends).
+    static bool respostaSemPedidoAceita(uint16_t codigo);
+    std::function<qint64()> relogioEnlace;
+    QTimer* timerEnlace = nullptr;
+    int limiteSilencio = LIMITE_SILENCIO;
+    qint64 ultimoQuadro = -1;
+    qint64 ultimoByte = -1;
+    // First byte of the frame still incomplete at the read position; -1 when none.
+    qint64 quadroDesde = -1;
+    // Frames taken so far (decoded or dropped): tells a new incomplete frame from the last.
+    quint64 quadrosLidos = 0;
+    quint64 quadroDoPrazo = ~quint64(0);
+    // Send time of each request still watched, by ticket.
+    QHash<uint16_t, qint64> pedidosDesde;
+    supervisaoEnlace::Leitura leituraEnlace;
+
+    // Occurrences, popups and notices held back while a burst is worked, whole frames in
+    // arrival order; decoded after the vehicle and position events of each pass.
+    std::deque<QByteArray> filaAtraso;
+    bool emRajada = false;
+    int atrasoMostrado = 0;
+    // Average decoding time of one held event (µs), for the backlog's length in time.
+    double mediaEventoUs = 0;
+    bool despacharAtrasado();
+    void avisarAtraso();
+    static bool eventoAtrasavel(uint16_t codigo);
 };
 
 #endif // TCPCLIENT_H

@@ -13,8 +13,6 @@ using namespace registrosWire;
 
 namespace {
 
-const char* const MOTIVO_QUANTIDADE = "Erro na quantidade de parametros";
-
 // Alert-rule id of the occurrences that mark an expired command.
 constexpr uint32_t EVENTO_COMANDO_EXPIRADO = 4;
 

@@ -129,8 +129,10 @@ void tcpClient::report(QObject* solicitante)
     if (!podeEnviar(85, solicitante))
         return;
     const uint16_t ticket = conf ? conf->novoComando(85, QVariant(), solicitante) : 0;
-    if (conf)
+    if (conf) {
         pendentes.insert(ticket, 85);
+        anotarPedido(ticket);
+    }
     const uint16_t pid = conf ? conf->getPid() : 0;
     uint8_t* p = bufferRequisicao;
     p[0] = 'R';

@@ -36,8 +36,10 @@ int tcpClient::enviarQuadroMontado(QObject* solicitante, uint16_t codigo, const 
                                    qint64* escritos, qint64* tamanhoQuadro)
 {
     const uint16_t ticket = conf ? conf->novoComando(codigo, contexto, solicitante) : 0;
-    if (conf)
+    if (conf) {
         pendentes.insert(ticket, codigo);
+        anotarPedido(ticket);
+    }
     bufferRequisicao[0] = 'C';
     bufferRequisicao[1] = static_cast<uint8_t>(codigo & 0xFF);
     bufferRequisicao[2] = static_cast<uint8_t>(codigo >> 8);

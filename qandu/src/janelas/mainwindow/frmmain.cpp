@@ -13,6 +13,7 @@
 #include "core/sdebug.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
+#include "mainwindow/indicadorenlace.h"
 #include "reports/abridorrelatorio.h"
 #include "mainwindow/frmlogin.h"
 
@@ -120,4 +121,10 @@ frmMain::~frmMain()
     // Extra map windows have no parent: they go with the main window.
     for (const QPointer<QMainWindow>& janela : janelasMapa)
         delete janela.data();
+    // The connections close after this part of the window is gone: they tell it nothing more.
+    for (tcpClient* conexao : {tcpPrincipal, tcpEvento})
+        if (conexao)
+            QObject::disconnect(conexao, nullptr, indicador, nullptr);
+    if (indicador)
+        QObject::disconnect(indicador, nullptr, this, nullptr);
 }

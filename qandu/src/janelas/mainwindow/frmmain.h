@@ -41,6 +41,7 @@ class QWebEnginePage;
 class cliConf;
 class comandos;
 class tcpClient;
+class indicadorEnlace;
 class tabelaMonitor;
 class sMapa;
 class miniServidor;
@@ -307,6 +308,8 @@ private:
     void criarMenus();
     void criarToolBars();
     void criarStatusBar();
+    // Sound of a connection that stops being live: the alert sound when it is on, else the beep.
+    void tocarAlarmeEnlace();
     void ocultarTimezoneStatusBar();
     void ligarFiltro();
     void ligarDados();
@@ -474,6 +477,8 @@ private:
     QLineEdit* txtFiltro = nullptr;
     QLabel* lblTimezone = nullptr;
     QLabel* lblLogin = nullptr;
+    // Watch over the two connections, in the status bar.
+    indicadorEnlace* indicador = nullptr;
 
     // Dialogs, one instance each for the whole run, in creation order.
     frmCadEvento* cadEvento = nullptr;

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSound>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -28,6 +29,8 @@
 #include "widgets/scheckcoluna.h"
 #include "widgets/sdockwidget.h"
 #include "widgets/stoolbar.h"
+#include "mainwindow/indicadorenlace.h"
+#include "platform/sinalsonoro.h"
 
 namespace {
 
@@ -187,6 +190,9 @@ void frmMain::criarToolBars()
 void frmMain::criarStatusBar()
 {
     statusBar()->showMessage(tr("Pronto"));
+    indicador = new indicadorEnlace(this);
+    indicador->setAlarme([this] { tocarAlarmeEnlace(); });
+    statusBar()->addPermanentWidget(indicador, 0);
     lblTimezone = new QLabel(conf->getNomeTimezone(conf->getTimeZone()) + QStringLiteral(" (")
                                  + conf->getDescricaoTimezone() + QStringLiteral(")"),
                              this);
@@ -195,6 +201,14 @@ void frmMain::criarStatusBar()
     lblLogin = new QLabel(tr("Login:"), this);
     lblLogin->setObjectName(QStringLiteral("lblLogin"));
     statusBar()->addPermanentWidget(lblLogin, 0);
+}
+
+void frmMain::tocarAlarmeEnlace()
+{
+    if (conf->getSomAlertaHabilitado() && !conf->getSomAlerta().isEmpty())
+        QSound::play(conf->getSomAlerta());
+    else
+        SinalSonoro::tocar();
 }
 
 void frmMain::ocultarTimezoneStatusBar()

@@ -7,6 +7,7 @@
 #include "core/loginprofiler.h"
 #include "core/sdebug.h"
 #include "link/tcpclient.h"
+#include "mainwindow/indicadorenlace.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void frmMain::registrarFalha(QAbstractSocket::SocketError erro, tcpClient* conex
 {
     if (fechandoConexoes)
         return;
+    indicador->marcarPerdido(principal ? indicadorEnlace::Principal : indicadorEnlace::Eventos);
     mensagemNova(principal ? tr("Falha na conexão.") : tr("Falha na segunda conexão."), true);
     const Falha falha = descreverFalha(erro, conexao, principal);
     // Bit by bit: the same failure twice still reads as that one failure.

@@ -21,6 +21,7 @@
 #include "drivers/frmembarquemultiplosmotoristas.h"
 #include "link/tcpclient.h"
 #include "mainwindow/frmlogin.h"
+#include "mainwindow/indicadorenlace.h"
 #include "map/miniservidor.h"
 #include "map/smapa.h"
 #include "monitor/tabelamonitor.h"
@@ -100,6 +101,7 @@ void frmMain::iniciarLogin(int resultado)
     loginCancelado = false;
     // Each attempt reports its first connection failure with a box.
     erroConexaoExibido = 0;
+    indicador->iniciarSessao();
     progressoLogin->show();
     tbMonitor->limpar();
     // The map stays disabled while the fleet loads: it is drawn once, when the login ends.

@@ -32,6 +32,7 @@
 #include "reports/frmlog.h"
 #include "reports/frmrelatorioposicoes.h"
 #include "vehicle/frmveiculo.h"
+#include "mainwindow/indicadorenlace.h"
 
 namespace {
 constexpr int INTERVALO_POPUP = 1000;
@@ -88,6 +89,18 @@ void frmMain::ligarConexoes()
     connect(tcpPrincipal, &tcpClient::novoEvento, this, &frmMain::novoEvento);
     connect(tcpPrincipal, &QAbstractSocket::errorOccurred, this, &frmMain::loginErro);
     connect(tcpEvento, &QAbstractSocket::errorOccurred, this, &frmMain::loginErroRec);
+    indicadorEnlace* ind = indicador;
+    connect(tcpPrincipal, &tcpClient::enlaceMudou, ind, [ind](int estado, int espera, int segundos) {
+        ind->mudar(indicadorEnlace::Principal, estado, espera, segundos);
+    });
+    connect(tcpEvento, &tcpClient::enlaceMudou, ind, [ind](int estado, int espera, int segundos) {
+        ind->mudar(indicadorEnlace::Eventos, estado, espera, segundos);
+    });
+    connect(tcpEvento, &tcpClient::eventosDescartadosMudou, indicador, &indicadorEnlace::descartados);
+    connect(tcpEvento, &tcpClient::atrasoMudou, indicador, &indicadorEnlace::atraso);
+    connect(indicador, &indicadorEnlace::aviso, this, [this](const QString& linha, bool falha) {
+        mensagemNova(linha, falha);
+    });
     connect(tcpEvento, &tcpClient::fecharJanelaAguardeYmr, cadEventoQb900, &frmCadEventoQb900::fecharJanelaAguardeYmr);
     connect(tcpEvento, &tcpClient::fecharJanelaAguardeDlv, cadEventoDlv, &frmCadEventoDlv::fecharJanelaAguardeDlv);
     // A dropped principal connection ends the wait for the links answer as well.
