@@ -47,6 +47,7 @@ void ServicoTeste::congelarConexao(Conexao* c, int ms)
     if (!c->timerCongelamento) {
         c->timerCongelamento = new QTimer;
         c->timerCongelamento->setSingleShot(true);
+        c->timerCongelamento->setTimerType(Qt::PreciseTimer);   // the length asked for, not 5 % less
         const int id = c->id;
         connect(c->timerCongelamento, &QTimer::timeout, this, [this, id] {
             if (Conexao* x = buscar(id))

@@ -243,6 +243,7 @@ void ServicoTeste::setFalhas(const OpcoesFalhas& opcoes)
     m_falhas.tipos = normalizados(opcoes.tipos);
     m_sorteioFalhas = Sorteio::derivado(opcoes.semente, PARTE_FALHAS);
     m_falhasInjetadas.clear();
+    m_ultimoCongelamento = TipoConexao::Desconhecida;
 }
 
 bool ServicoTeste::falhasValem(int conexao, quint16 pid) const
@@ -276,6 +277,9 @@ bool ServicoTeste::congelamentoSorteavel(TipoConexao tipo) const
     if (!m_falhas.tipos.contains(TipoFalha::Congelamento) || m_falhas.congelamentoMs <= 0)
         return false;
     if (m_falhas.conexaoCongelamento != TipoConexao::Desconhecida && tipo != m_falhas.conexaoCongelamento)
+        return false;
+    if (m_falhas.alternarCongelamento
+        && ((tipo != TipoConexao::Principal && tipo != TipoConexao::Eventos) || tipo == m_ultimoCongelamento))
         return false;
     for (const Conexao* c : m_conexoes)
         if (c->congelada)
@@ -338,6 +342,7 @@ QByteArray ServicoTeste::danificar(int conexao, TipoConexao tipoConexao, const Q
         if (tipo == TipoFalha::Congelamento) {
             // This frame and the rest of the write are the caller's to hold.
             f.duracaoMs = m_falhas.congelamentoMs;
+            m_ultimoCongelamento = tipoConexao;
             anotar(f);
             *inicioCongelamento = t.inicio;
             return saida;

@@ -172,7 +172,8 @@ int main(int argc, char* argv[])
               << "  semente: " << opcoes.falhas.semente << QStringLiteral("  (depois da cadeia de login)\n");
         if (servico.falhas().tipos.contains(TipoFalha::Congelamento))
             saida << QStringLiteral("freeze: ") << opcoes.falhas.congelamentoMs << QStringLiteral(" ms, conexão ")
-                  << (opcoes.falhas.conexaoCongelamento == TipoConexao::Desconhecida
+                  << (opcoes.falhas.alternarCongelamento ? QStringLiteral("principal e eventos alternadas")
+                      : opcoes.falhas.conexaoCongelamento == TipoConexao::Desconhecida
                           ? QStringLiteral("qualquer")
                           : nomeConexao(opcoes.falhas.conexaoCongelamento))
                   << "\n";

@@ -89,7 +89,8 @@ void definir(QCommandLineParser& p)
                                 "dobro disso."),
                  QStringLiteral("ms")});
     p.addOption({QStringLiteral("freeze-connection"),
-                 QStringLiteral("Conexão que um freeze pode parar: principal, events ou any (padrão: any)."),
+                 QStringLiteral("Conexão que um freeze pode parar: principal, events, any (padrão) ou alternate "
+                                "(principal e eventos, uma de cada vez)."),
                  QStringLiteral("conexao")});
     p.addOption({QStringLiteral("events-burst"),
                  QStringLiteral("Depois da cadeia de login de cada sessão, escreve N novas ocorrências de uma vez na "
@@ -308,8 +309,10 @@ bool lerOpcoes(const QStringList& argumentos, OpcoesServico* opcoes, QString* er
             o.falhas.conexaoCongelamento = TipoConexao::Eventos;
         else if (nome == QLatin1String("any"))
             o.falhas.conexaoCongelamento = TipoConexao::Desconhecida;
+        else if (nome == QLatin1String("alternate"))
+            o.falhas.alternarCongelamento = true;
         else
-            return falha(QStringLiteral("Conexão de freeze inválida: %1 (use principal, events ou any)")
+            return falha(QStringLiteral("Conexão de freeze inválida: %1 (use principal, events, any ou alternate)")
                              .arg(p.value(QStringLiteral("freeze-connection"))));
     }
     for (const char* opcao : {"freeze-ms", "freeze-connection"})

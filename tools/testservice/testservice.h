@@ -174,9 +174,11 @@ struct OpcoesFalhas
     QList<TipoFalha> tipos;       // empty: no faults
     // Freeze: how long a connection is held. A freeze is drawn only while no connection is
     // held and twice this time has passed since the last one ended, and only on connections
-    // of conexaoCongelamento (Desconhecida: any).
+    // of conexaoCongelamento (Desconhecida: any); alternando, on a principal and an event
+    // connection in turn.
     int congelamentoMs = 15000;
     TipoConexao conexaoCongelamento = TipoConexao::Desconhecida;
+    bool alternarCongelamento = false;
     bool ligadas() const { return probabilidade > 0.0 && !tipos.isEmpty(); }
 };
 
@@ -952,6 +954,7 @@ private:
     QList<FalhaInjetada> m_falhasInjetadas;
     QElapsedTimer m_relogioServico;
     qint64 m_fimCongelamento = -1;              // m_relogioServico at the last freeze's end
+    TipoConexao m_ultimoCongelamento = TipoConexao::Desconhecida;   // kind of the last freeze drawn
 };
 
 } // namespace testservice

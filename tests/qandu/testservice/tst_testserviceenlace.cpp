@@ -409,6 +409,35 @@ private slots:
         QVERIFY(!l.servico.congelada(l.id));
     }
 
+    void congelamentosAlternados()
+    {
+        // Principal and event connection in turn: after a freeze of the event connection the
+        // next one waits for a frame of the principal, however many events go first.
+        Sessao s;
+        QVERIFY(s.abrir());
+        const int principal = s.servico.conexao(TipoConexao::Principal);
+        OpcoesFalhas o = congelamentos(300);
+        o.alternarCongelamento = true;
+        s.servico.setFalhas(o);
+        s.servico.ativarFalhasAgora();
+        QSignalSpy descongelou(&s.servico, &ServicoTeste::conexaoDescongelada);
+        QVERIFY(s.servico.enviarEventoFrota(TipoEventoVivo::Posicao) > 0);
+        QVERIFY(s.servico.congelada(s.idEventos));
+        QVERIFY(descongelou.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                s.servico.enviarEventoFrota(TipoEventoVivo::Posicao);
+                s.servico.enviarAck(principal, 338, 1, Bloco().u16(1));
+                return s.servico.congelada(principal);
+            }(),
+            10000);
+        const QList<FalhaInjetada> falhas = s.servico.falhasInjetadas();
+        QCOMPARE(falhas.size(), 2);
+        QCOMPARE(falhas.at(0).tipoConexao, TipoConexao::Eventos);
+        QCOMPARE(falhas.at(1).tipoConexao, TipoConexao::Principal);
+        QVERIFY(!s.servico.congelada(s.idEventos));
+    }
+
     // --- events counted by what became of them ---
 
     void eventosContados()
@@ -579,16 +608,18 @@ private slots:
     void opcoes_data()
     {
         QTest::addColumn<QStringList>("argumentos");
-        QTest::addColumn<QString>("esperado");   // "ms conexão rajada registro", or "erro: " and a piece
-        QTest::newRow("padrões") << QStringList{} << "15000 desconhecida 0 ";
+        QTest::addColumn<QString>("esperado");   // "ms conexão alterna rajada registro", or "erro: " and a piece
+        QTest::newRow("padrões") << QStringList{} << "15000 desconhecida 0 0 ";
         QTest::newRow("freeze") << QStringList{"--faults", "freeze", "--freeze-ms", "2500", "--freeze-connection", "events"}
-                                << "2500 eventos 0 ";
+                                << "2500 eventos 0 0 ";
         QTest::newRow("all e freeze") << QStringList{"--faults", "all,freeze", "--freeze-connection", "principal"}
-                                      << "15000 principal 0 ";
+                                      << "15000 principal 0 0 ";
         QTest::newRow("qualquer") << QStringList{"--faults", "freeze", "--freeze-connection", "any"}
-                                  << "15000 desconhecida 0 ";
+                                  << "15000 desconhecida 0 0 ";
+        QTest::newRow("alternadas") << QStringList{"--faults", "freeze", "--freeze-connection", "alternate"}
+                                    << "15000 desconhecida 1 0 ";
         QTest::newRow("rajada e registro") << QStringList{"--events-burst", "10000", "--events-log", "ev.txt"}
-                                           << "15000 desconhecida 10000 ev.txt";
+                                           << "15000 desconhecida 0 10000 ev.txt";
         QTest::newRow("freeze zero") << QStringList{"--faults", "freeze", "--freeze-ms", "0"}
                                      << "erro: Duração de freeze inválida: 0";
         QTest::newRow("freeze texto") << QStringList{"--faults", "freeze", "--freeze-ms", "muito"}
@@ -616,9 +647,10 @@ private slots:
             return;
         }
         QVERIFY2(ok, qPrintable(erro));
-        QCOMPARE(QStringLiteral("%1 %2 %3 %4")
+        QCOMPARE(QStringLiteral("%1 %2 %3 %4 %5")
                      .arg(o.falhas.congelamentoMs)
                      .arg(nomeConexao(o.falhas.conexaoCongelamento))
+                     .arg(int(o.falhas.alternarCongelamento))
                      .arg(o.rajadaEventos)
                      .arg(o.registroEventos),
                  esperado);
@@ -626,6 +658,7 @@ private slots:
         s.setOpcoes(o);
         QCOMPARE(s.falhas().congelamentoMs, o.falhas.congelamentoMs);
         QCOMPARE(s.falhas().conexaoCongelamento, o.falhas.conexaoCongelamento);
+        QCOMPARE(s.falhas().alternarCongelamento, o.falhas.alternarCongelamento);
         QCOMPARE(s.opcoes().rajadaEventos, o.rajadaEventos);
     }
 
