@@ -576,7 +576,7 @@ public:
 
     // --- live events ---
     // Events go to the newest open event connection, as 'E' frames; the
-    // client's 'A' and 'N' replies are matched to them by code and ticket.
+    // client's 'A' and 'N' replies are matched to them by connection and ticket.
     void setEventosPorSegundo(double r);            // applies at once while running
     // Starts the stream at r events per second (-1: the options' rate). False
     // when the rate is not above 0. Ticks with no event connection send nothing.

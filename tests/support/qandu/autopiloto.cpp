@@ -129,7 +129,8 @@ const qint64 ESPERA_RELOGIN_MS = 3000; // logged out and idle this long: log in 
 const int LINHAS_VEICULO = 50;         // vehicle windows come from the first rows
 const char* const MARCA = "autopilotoTratado";
 // The monitor model's columns: the plate (the vehicle's id under Qt::UserRole) and the
-// count of alerts.
+// count of alerts. Neither is one of the cells a row writes only when first read, so
+// reading them makes the program do no work it would not do.
 const int COLUNA_PLACA = 1;
 const int COLUNA_ALERTAS = 25;
 const qint64 PROCURA_INDICADOR_MS = 1000;
