@@ -3,6 +3,9 @@
 
 #include "testservice.h"
 
+#include "conexaoservico.h"
+
+#include <QDateTime>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -288,20 +291,57 @@ int ServicoTeste::enviarEventoFrota(TipoEventoVivo tipo)
 
 // --- events with given contents ---
 
-int ServicoTeste::enviarEventoVivo(TipoEventoVivo tipo, const Bloco& bloco)
+quint16 ServicoTeste::proximoTicketEvento()
+{
+    if (++m_ticketEvento == 0)
+        m_ticketEvento = 1;
+    return m_ticketEvento;
+}
+
+int ServicoTeste::enviarEventoVivo(TipoEventoVivo tipo, const Bloco& bloco, quint64 ocooid, quint32 veioid)
 {
     const int c = conexao(TipoConexao::Eventos);
     if (c < 0)
         return -1;
-    const int ticket = enviarEvento(c, quint16(tipo), bloco);
-    if (ticket < 0)
+    if (!bloco.valido()) {
+        qWarning("testservice: evento %u não enviado: %s", quint16(tipo), qPrintable(bloco.erro()));
         return -1;
+    }
+    const quint16 ticket = proximoTicketEvento();
+    const QByteArray quadro = quadroEvento(quint16(tipo), ticket, bloco);
     EventoEnviado e;
-    e.sequencia = ++m_sequenciaEventos;
+    e.sequencia = m_sequenciaEventos + 1;
     e.conexao = c;
     e.codigo = quint16(tipo);
-    e.ticket = quint16(ticket);
+    e.ticket = ticket;
+    e.ocooid = ocooid;
+    e.veioid = veioid;
+    ContagemEventos& contagem = m_contagens[c];
+    if (m_rajada) {
+        m_rajada->inicios.append(m_rajada->bytes.size());
+        m_rajada->bytes += quadro;
+        m_rajada->sequencias.append(e.sequencia);
+    } else if (m_gravacaoEventos) {
+        // Written by the caller, later: counted as written now.
+        m_gravacaoEventos->append(quadro);
+        e.msEscrito = QDateTime::currentMSecsSinceEpoch();
+        ++contagem.escritos;
+    } else {
+        Conexao* conexao = buscar(c);
+        int retidoDe = -1;
+        if (!escrever(conexao, quadro, &retidoDe))
+            return -1;
+        if (retidoDe >= 0) {
+            conexao->eventosRetidos.append(e.sequencia);
+            ++contagem.retidos;
+        } else {
+            e.msEscrito = QDateTime::currentMSecsSinceEpoch();
+            ++contagem.escritos;
+        }
+    }
+    m_sequenciaEventos = e.sequencia;
     m_eventos.append(e);
+    m_aguardandoResposta[quint64(c) << 16 | ticket].append(e.sequencia);
     ++m_eventosSemResposta;
     if (m_eventos.size() > HISTORICO_MAXIMO) {
         if (m_eventos.first().resposta == 0)
@@ -310,7 +350,72 @@ int ServicoTeste::enviarEventoVivo(TipoEventoVivo tipo, const Bloco& bloco)
     }
     m_respostasGuardadas.clear();
     emit eventoEnviado(e);
-    return ticket;
+    if (e.msEscrito != 0)
+        emit eventoEscrito(e);
+    return int(ticket);
+}
+
+int ServicoTeste::indiceEvento(quint64 sequencia) const
+{
+    // Sequences run without gaps from the first event kept.
+    if (m_eventos.isEmpty() || sequencia < m_eventos.first().sequencia)
+        return -1;
+    const quint64 i = sequencia - m_eventos.first().sequencia;
+    return i < quint64(m_eventos.size()) ? int(i) : -1;
+}
+
+void ServicoTeste::eventoEscritoEm(int conexao, quint64 sequencia, qint64 ms)
+{
+    ++m_contagens[conexao].escritos;
+    const int i = indiceEvento(sequencia);
+    if (i < 0)
+        return;
+    m_eventos[i].msEscrito = ms;
+    emit eventoEscrito(m_eventos.at(i));
+}
+
+int ServicoTeste::enviarRajadaOcorrencias(int n)
+{
+    const int id = conexao(TipoConexao::Eventos);
+    if (id < 0 || m_rajada)
+        return -1;
+    Rajada rajada;
+    m_rajada = &rajada;
+    int feitos = 0;
+    for (int i = 0; i < n; ++i)
+        if (enviarEventoFrota(TipoEventoVivo::NovaOcorrencia) >= 0)
+            ++feitos;
+    m_rajada = nullptr;
+    if (rajada.bytes.isEmpty())
+        return feitos;
+    Conexao* c = buscar(id);
+    int retidoDe = -1;
+    const bool escrito = escrever(c, rajada.bytes, &retidoDe);
+    const qint64 agora = QDateTime::currentMSecsSinceEpoch();
+    ContagemEventos& contagem = m_contagens[id];
+    for (int k = 0; k < rajada.sequencias.size(); ++k) {
+        const quint64 sequencia = rajada.sequencias.at(k);
+        if (retidoDe >= 0 && rajada.inicios.at(k) >= retidoDe) {
+            c->eventosRetidos.append(sequencia);
+            ++contagem.retidos;
+        } else if (escrito) {
+            eventoEscritoEm(id, sequencia, agora);
+        }
+    }
+    return feitos;
+}
+
+void ServicoTeste::enviarRajadaDaSessao(quint16 pid)
+{
+    if (m_opcoes.rajadaEventos <= 0 || m_rajadasFeitas.contains(pid))
+        return;
+    const Conexao* c = buscar(conexao(TipoConexao::Eventos));
+    if (!c || c->pid != pid) {
+        m_rajadasPendentes.insert(pid);
+        return;
+    }
+    m_rajadasFeitas.insert(pid);
+    enviarRajadaOcorrencias(m_opcoes.rajadaEventos);
 }
 
 int ServicoTeste::enviarPosicao(const PosicaoFrota& p)
@@ -337,7 +442,7 @@ int ServicoTeste::enviarNovaOcorrencia(OcorrenciaFrota o)
     // A new occurrence has not been viewed.
     o.ocologinvisualizador.clear();
     o.ocodt_visualizado.clear();
-    const int t = enviarEventoVivo(TipoEventoVivo::NovaOcorrencia, blocoOcorrenciaEvento(o));
+    const int t = enviarEventoVivo(TipoEventoVivo::NovaOcorrencia, blocoOcorrenciaEvento(o), o.ocooid, o.ocoveioid);
     if (t >= 0) {
         const int i = m_frota.indiceOcorrencia(o.ocooid);
         if (i >= 0)
@@ -498,25 +603,71 @@ int ServicoTeste::enviarNotificacao(const NotificacaoFrota& n)
 
 void ServicoTeste::registrarRespostaEvento(const Quadro& q)
 {
-    if (!q.valido() || q.codigo > 9)
+    if (!q.valido())
         return;
-    for (int i = m_eventos.size() - 1; i >= 0; --i) {
-        EventoEnviado& e = m_eventos[i];
-        if (e.resposta == 0 && e.conexao == q.conexao && e.codigo == q.codigo && e.ticket == q.ticket) {
-            e.resposta = q.tipo;
-            if (q.tipo == 'N')
-                e.motivo = q.bloco.lerTexto(0);
-            --m_eventosSemResposta;
-            emit eventoRespondido(e);
-            return;
+    // By ticket: a reply under a changed code still answers its event, the code's own first.
+    const auto fila = m_aguardandoResposta.find(quint64(q.conexao) << 16 | q.ticket);
+    int escolhido = -1;
+    if (fila != m_aguardandoResposta.end()) {
+        for (int k = 0; k < fila->size() && escolhido < 0; ++k) {
+            const int i = indiceEvento(fila->at(k));
+            if (i >= 0 && m_eventos.at(i).codigo == q.codigo)
+                escolhido = k;
         }
+        if (escolhido < 0 && !fila->isEmpty())
+            escolhido = 0;
     }
+    if (escolhido < 0) {
+        if (tipoConexao(q.conexao) == TipoConexao::Eventos) {
+            ++m_contagens[q.conexao].avulsas;
+            emit respostaEventoAvulsa(q);
+        }
+        return;
+    }
+    const quint64 sequencia = fila->takeAt(escolhido);
+    if (fila->isEmpty())
+        m_aguardandoResposta.erase(fila);
+    ContagemEventos& contagem = m_contagens[q.conexao];
+    if (q.tipo == 'A')
+        ++contagem.confirmados;
+    else
+        ++contagem.recusados;
+    const int i = indiceEvento(sequencia);
+    if (i < 0)
+        return;
+    EventoEnviado& e = m_eventos[i];
+    e.resposta = q.tipo;
+    e.msResposta = QDateTime::currentMSecsSinceEpoch();
+    if (q.tipo == 'N')
+        e.motivo = q.bloco.lerTexto(0);
+    --m_eventosSemResposta;
+    emit eventoRespondido(e);
 }
 
 void ServicoTeste::limparEventosEnviados()
 {
     m_eventos.clear();
     m_eventosSemResposta = 0;
+    m_contagens.clear();
+    m_aguardandoResposta.clear();
+    for (Conexao* c : qAsConst(m_conexoes))
+        c->eventosRetidos.clear();
+}
+
+ContagemEventos ServicoTeste::contagemEventos(int conexao) const
+{
+    if (conexao >= 0)
+        return m_contagens.value(conexao);
+    ContagemEventos soma;
+    for (const ContagemEventos& n : m_contagens) {
+        soma.escritos += n.escritos;
+        soma.retidos += n.retidos;
+        soma.perdidos += n.perdidos;
+        soma.confirmados += n.confirmados;
+        soma.recusados += n.recusados;
+        soma.avulsas += n.avulsas;
+    }
+    return soma;
 }
 
 bool ServicoTeste::esperarRespostasEventos(int timeoutMs)

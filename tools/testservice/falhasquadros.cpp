@@ -3,6 +3,8 @@
 
 #include "testservice.h"
 
+#include "conexaoservico.h"
+
 #include <QMetaObject>
 
 #include <algorithm>
@@ -20,9 +22,11 @@ const quint64 PARTE_FALHAS = 300;
 // answered out of order (answers held back, scripts) ends as well.
 const quint16 FIM_CADEIA[] = {210, 151, 21, 279, 347, 207};
 
-const char* const NOMES[] = {"flip", "length", "count", "code", "cut", "double"};
-const TipoFalha TODOS[] = {TipoFalha::Inversao, TipoFalha::Comprimento, TipoFalha::Contagem,
-                           TipoFalha::Codigo,   TipoFalha::Corte,       TipoFalha::Duplicacao};
+const char* const NOMES[] = {"flip", "length", "count", "code", "cut", "double", "freeze"};
+const TipoFalha TODOS[] = {TipoFalha::Inversao, TipoFalha::Comprimento, TipoFalha::Contagem, TipoFalha::Codigo,
+                           TipoFalha::Corte,    TipoFalha::Duplicacao,  TipoFalha::Congelamento};
+// "all": the kinds that damage frames; a freeze is named on its own.
+const int DANOS = 6;
 
 const quint16 EVENTO_MAXIMO = 9;    // event codes go from 1 to 9
 const quint16 CODIGO_MAXIMO = 499;  // request codes stay below 500
@@ -153,6 +157,7 @@ bool aplicavel(TipoFalha tipo, const Trecho& t)
     case TipoFalha::Codigo:
     case TipoFalha::Corte:
     case TipoFalha::Duplicacao:
+    case TipoFalha::Congelamento:
         return true;
     }
     return false;
@@ -193,7 +198,7 @@ bool lerTiposFalha(const QString& texto, QList<TipoFalha>* tipos, QString* erro)
         if (nome.isEmpty())
             continue;
         if (nome == QLatin1String("all")) {
-            lidos = QList<TipoFalha>(std::begin(TODOS), std::end(TODOS));
+            lidos += QList<TipoFalha>(std::begin(TODOS), std::begin(TODOS) + DANOS);
             continue;
         }
         const auto n = std::find_if(std::begin(NOMES), std::end(NOMES),
@@ -214,12 +219,15 @@ QString linhaFalha(const FalhaInjetada& f)
     const char t = f.tipoQuadro;
     const QString tipo = (t >= 0x20 && t < 0x7F) ? QString(QLatin1Char(t))
                                                  : QStringLiteral("0x%1").arg(quint8(t), 2, 16, QLatin1Char('0'));
-    return QStringLiteral("%1 %2 %3 %4 %5 %6")
-        .arg(f.msDesdeInicio)
-        .arg(nomeConexao(f.tipoConexao), tipo)
-        .arg(f.codigo)
-        .arg(f.ticket)
-        .arg(nomeFalha(f.tipo));
+    QString linha = QStringLiteral("%1 %2 %3 %4 %5 %6")
+                        .arg(f.msDesdeInicio)
+                        .arg(nomeConexao(f.tipoConexao), tipo)
+                        .arg(f.codigo)
+                        .arg(f.ticket)
+                        .arg(nomeFalha(f.tipo));
+    if (f.tipo == TipoFalha::Congelamento)
+        linha += QStringLiteral(" %1").arg(f.duracaoMs);
+    return linha;
 }
 
 // --- the service ---
@@ -235,6 +243,7 @@ void ServicoTeste::setFalhas(const OpcoesFalhas& opcoes)
     m_falhas.tipos = normalizados(opcoes.tipos);
     m_sorteioFalhas = Sorteio::derivado(opcoes.semente, PARTE_FALHAS);
     m_falhasInjetadas.clear();
+    m_ultimoCongelamento = TipoConexao::Desconhecida;
 }
 
 bool ServicoTeste::falhasValem(int conexao, quint16 pid) const
@@ -257,13 +266,47 @@ void ServicoTeste::cadeiaRespondida(int conexao, TipoConexao tipo, quint16 pid, 
         m_sessoesFalhas.insert(pid);
     else
         m_conexoesFalhas.insert(conexao);
+    // The burst goes after the chain's last answer.
+    if (pid != 0 && m_opcoes.rajadaEventos > 0)
+        QMetaObject::invokeMethod(
+            this, [this, pid] { enviarRajadaDaSessao(pid); }, Qt::QueuedConnection);
 }
 
-QByteArray ServicoTeste::danificar(int conexao, TipoConexao tipoConexao, const QByteArray& bytes)
+bool ServicoTeste::congelamentoSorteavel(TipoConexao tipo) const
 {
+    if (!m_falhas.tipos.contains(TipoFalha::Congelamento) || m_falhas.congelamentoMs <= 0)
+        return false;
+    if (m_falhas.conexaoCongelamento != TipoConexao::Desconhecida && tipo != m_falhas.conexaoCongelamento)
+        return false;
+    if (m_falhas.alternarCongelamento
+        && ((tipo != TipoConexao::Principal && tipo != TipoConexao::Eventos) || tipo == m_ultimoCongelamento))
+        return false;
+    for (const Conexao* c : m_conexoes)
+        if (c->congelada)
+            return false;
+    return m_fimCongelamento < 0 || m_relogioServico.elapsed() - m_fimCongelamento >= 2 * qint64(m_falhas.congelamentoMs);
+}
+
+QByteArray ServicoTeste::danificar(int conexao, TipoConexao tipoConexao, const QByteArray& bytes,
+                                   int* inicioCongelamento)
+{
+    *inicioCongelamento = -1;
     QByteArray saida;
     saida.reserve(bytes.size());
     const double p = m_falhas.probabilidade;
+    const bool congelavel = congelamentoSorteavel(tipoConexao);
+    auto cabe = [congelavel](TipoFalha tipo, const Trecho& t) {
+        return tipo == TipoFalha::Congelamento ? congelavel : aplicavel(tipo, t);
+    };
+    auto anotar = [this](const FalhaInjetada& f) {
+        m_falhasInjetadas.append(f);
+        if (m_limiteRegistros > 0 && m_falhasInjetadas.size() > m_limiteRegistros)
+            m_falhasInjetadas.erase(m_falhasInjetadas.begin(),
+                                    m_falhasInjetadas.begin() + (m_falhasInjetadas.size() - m_limiteRegistros));
+        // Told from the event loop: a receiver may close the connection being written.
+        QMetaObject::invokeMethod(
+            this, [this, f] { emit falhaInjetada(f); }, Qt::QueuedConnection);
+    };
     for (const Trecho& t : separarQuadros(bytes)) {
         const int tamanho = t.fim - t.inicio;
         const char* inicio = bytes.constData() + t.inicio;
@@ -275,10 +318,10 @@ QByteArray ServicoTeste::danificar(int conexao, TipoConexao tipoConexao, const Q
         // The kind drawn; one that does not fit the frame gives way to one that does.
         const QList<TipoFalha>& tipos = m_falhas.tipos;
         TipoFalha tipo = tipos.at(int(m_sorteioFalhas.ate(quint32(tipos.size()))));
-        if (!aplicavel(tipo, t)) {
+        if (!cabe(tipo, t)) {
             QList<TipoFalha> cabem;
             for (TipoFalha x : tipos)
-                if (aplicavel(x, t))
+                if (cabe(x, t))
                     cabem << x;
             if (cabem.isEmpty()) {
                 saida.append(inicio, tamanho);
@@ -296,6 +339,14 @@ QByteArray ServicoTeste::danificar(int conexao, TipoConexao tipoConexao, const Q
         f.codigo = lerU16(quadro, 1);
         f.ticket = lerU16(quadro, 3);
         f.tipo = tipo;
+        if (tipo == TipoFalha::Congelamento) {
+            // This frame and the rest of the write are the caller's to hold.
+            f.duracaoMs = m_falhas.congelamentoMs;
+            m_ultimoCongelamento = tipoConexao;
+            anotar(f);
+            *inicioCongelamento = t.inicio;
+            return saida;
+        }
         switch (tipo) {
         case TipoFalha::Inversao:
             f.posicao = 5 + int(m_sorteioFalhas.ate(quint32(tamanho - 5)));
@@ -327,16 +378,11 @@ QByteArray ServicoTeste::danificar(int conexao, TipoConexao tipoConexao, const Q
         case TipoFalha::Duplicacao:
             quadro += QByteArray(inicio, tamanho);
             break;
+        case TipoFalha::Congelamento:
+            break;
         }
         saida += quadro;
-
-        m_falhasInjetadas.append(f);
-        if (m_limiteRegistros > 0 && m_falhasInjetadas.size() > m_limiteRegistros)
-            m_falhasInjetadas.erase(m_falhasInjetadas.begin(),
-                                    m_falhasInjetadas.begin() + (m_falhasInjetadas.size() - m_limiteRegistros));
-        // Told from the event loop: a receiver may close the connection being written.
-        QMetaObject::invokeMethod(
-            this, [this, f] { emit falhaInjetada(f); }, Qt::QueuedConnection);
+        anotar(f);
     }
     return saida;
 }

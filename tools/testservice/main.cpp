@@ -6,6 +6,7 @@
 #include "testservice.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QTextStream>
 
@@ -75,6 +76,50 @@ int main(int argc, char* argv[])
         });
     }
 
+    // Events, replies, freezes and the principal's requests, with the time they happened, so
+    // a run can be accounted for afterwards.
+    QFile registroEventos(opcoes.registroEventos);
+    if (!opcoes.registroEventos.isEmpty()) {
+        if (!registroEventos.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            erros << QStringLiteral("qandu-testservice: não foi possível gravar em ") << opcoes.registroEventos << ": "
+                  << registroEventos.errorString() << '\n';
+            return 1;
+        }
+        auto gravar = [&registroEventos](const QString& linha) {
+            registroEventos.write(linha.toUtf8() + '\n');
+            registroEventos.flush();
+        };
+        auto agora = [] { return QDateTime::currentMSecsSinceEpoch(); };
+        QObject::connect(&servico, &ServicoTeste::eventoEscrito,
+                         [gravar](const EventoEnviado& e) { gravar(linhaEventoEscrito(e.msEscrito, e)); });
+        QObject::connect(&servico, &ServicoTeste::eventoRespondido,
+                         [gravar](const EventoEnviado& e) { gravar(linhaEventoRespondido(e.msResposta, e)); });
+        QObject::connect(&servico, &ServicoTeste::respostaEventoAvulsa, [gravar, agora](const Quadro& q) {
+            gravar(QStringLiteral("%1 avulsa %2 %3 %4 %5")
+                       .arg(agora())
+                       .arg(q.conexao)
+                       .arg(q.ticket)
+                       .arg(q.codigo)
+                       .arg(QLatin1Char(q.tipo)));
+        });
+        QObject::connect(&servico, &ServicoTeste::conexaoCongelada, [&servico, gravar, agora](int c, int ms) {
+            gravar(QStringLiteral("%1 congelada %2 %3 %4").arg(agora()).arg(c).arg(nomeConexao(servico.tipoConexao(c))).arg(ms));
+        });
+        QObject::connect(&servico, &ServicoTeste::conexaoDescongelada, [gravar, agora](int c, int bytes) {
+            gravar(QStringLiteral("%1 descongelada %2 %3").arg(agora()).arg(c).arg(bytes));
+        });
+        QObject::connect(&servico, &ServicoTeste::loginAceito, [&servico, gravar, agora](int c, quint16 pid) {
+            gravar(QStringLiteral("%1 login %2 %3 %4").arg(agora()).arg(c).arg(nomeConexao(servico.tipoConexao(c))).arg(pid));
+        });
+        QObject::connect(&servico, &ServicoTeste::conexaoFechada, [&servico, gravar, agora](int c) {
+            gravar(QStringLiteral("%1 fechada %2 %3").arg(agora()).arg(c).arg(servico.contagemEventos(c).perdidos));
+        });
+        QObject::connect(&servico, &ServicoTeste::quadroRecebido, [gravar, agora](const Quadro& q) {
+            if (q.tipoConexao == TipoConexao::Principal && (q.tipo == 'C' || q.tipo == 'K'))
+                gravar(QStringLiteral("%1 pedido %2 %3 %4").arg(agora()).arg(q.conexao).arg(q.ticket).arg(q.codigo));
+        });
+    }
+
     ServidorMapaHttp mapaHttp;
     if (opcoes.portaMapa >= 0) {
         if (!mapaHttp.iniciar(quint16(opcoes.portaMapa))) {
@@ -125,7 +170,17 @@ int main(int argc, char* argv[])
             tipos << nomeFalha(t);
         saida << "falhas: " << tipos.join(QLatin1Char(',')) << "  probabilidade: " << opcoes.falhas.probabilidade
               << "  semente: " << opcoes.falhas.semente << QStringLiteral("  (depois da cadeia de login)\n");
+        if (servico.falhas().tipos.contains(TipoFalha::Congelamento))
+            saida << QStringLiteral("freeze: ") << opcoes.falhas.congelamentoMs << QStringLiteral(" ms, conexão ")
+                  << (opcoes.falhas.alternarCongelamento ? QStringLiteral("principal e eventos alternadas")
+                      : opcoes.falhas.conexaoCongelamento == TipoConexao::Desconhecida
+                          ? QStringLiteral("qualquer")
+                          : nomeConexao(opcoes.falhas.conexaoCongelamento))
+                  << "\n";
     }
+    if (opcoes.rajadaEventos > 0)
+        saida << QStringLiteral("rajada: ") << opcoes.rajadaEventos
+              << QStringLiteral(" ocorrências de uma vez depois da cadeia de login\n");
     saida.flush();
 
     auto linha = [&saida](const QString& texto) {

@@ -19,6 +19,8 @@ const double EVENTOS_MAXIMO = 10000.0;
 const double POPUPS_MAXIMO = 6000.0;
 const double OCORRENCIAS_MAXIMO = 100.0;
 const double PROBABILIDADE_FALHA_PADRAO = 0.05;
+const int CONGELAMENTO_MAXIMO_MS = 3600000;
+const int RAJADA_MAXIMA = 100000;
 
 void definir(QCommandLineParser& p)
 {
@@ -75,12 +77,29 @@ void definir(QCommandLineParser& p)
                  QStringLiteral("status")});
     p.addOption({QStringLiteral("faults"),
                  QStringLiteral("Danifica quadros escritos depois da cadeia de login: flip, length, count, code, cut, "
-                                "double, separados por vírgula, ou all."),
+                                "double, separados por vírgula, ou all (os seis); freeze para a escrita numa conexão "
+                                "por um tempo, sem fechá-la."),
                  QStringLiteral("tipos")});
     p.addOption({QStringLiteral("fault-probability"),
                  QStringLiteral("Probabilidade de cada quadro ser danificado, de 0 a 1 (padrão: 0.05)."),
                  QStringLiteral("p")});
     p.addOption({QStringLiteral("fault-seed"), QStringLiteral("Semente das falhas (padrão: 1)."), QStringLiteral("s")});
+    p.addOption({QStringLiteral("freeze-ms"),
+                 QStringLiteral("Duração de cada freeze em milissegundos (padrão: 15000); outro só começa depois do "
+                                "dobro disso."),
+                 QStringLiteral("ms")});
+    p.addOption({QStringLiteral("freeze-connection"),
+                 QStringLiteral("Conexão que um freeze pode parar: principal, events, any (padrão) ou alternate "
+                                "(principal e eventos, uma de cada vez)."),
+                 QStringLiteral("conexao")});
+    p.addOption({QStringLiteral("events-burst"),
+                 QStringLiteral("Depois da cadeia de login de cada sessão, escreve N novas ocorrências de uma vez na "
+                                "conexão de eventos."),
+                 QStringLiteral("n")});
+    p.addOption({QStringLiteral("events-log"),
+                 QStringLiteral("Grava cada evento escrito, cada resposta do cliente a um evento, cada freeze e cada "
+                                "pedido da conexão principal, uma linha com milissegundos desde 1970."),
+                 QStringLiteral("arquivo")});
     p.addOption({QStringLiteral("fault-log"),
                  QStringLiteral("Grava cada falha injetada, uma linha: milissegundos desde o início, conexão, tipo do "
                                 "quadro, código, ticket e falha."),
@@ -256,7 +275,7 @@ bool lerOpcoes(const QStringList& argumentos, OpcoesServico* opcoes, QString* er
             return falha(motivo);
         o.falhas.probabilidade = PROBABILIDADE_FALHA_PADRAO;
     } else {
-        for (const char* opcao : {"fault-probability", "fault-seed", "fault-log"})
+        for (const char* opcao : {"fault-probability", "fault-seed", "fault-log", "freeze-ms", "freeze-connection"})
             if (p.isSet(QString::fromLatin1(opcao)))
                 return falha(QStringLiteral("--%1 só vale com --faults").arg(QString::fromLatin1(opcao)));
     }
@@ -273,6 +292,44 @@ bool lerOpcoes(const QStringList& argumentos, OpcoesServico* opcoes, QString* er
             return falha(QStringLiteral("Semente de falhas inválida: %1 (use 0 a 4294967295)")
                              .arg(p.value(QStringLiteral("fault-seed"))));
         o.falhas.semente = s;
+    }
+    if (p.isSet(QStringLiteral("freeze-ms"))) {
+        const int ms = p.value(QStringLiteral("freeze-ms")).toInt(&ok);
+        if (!ok || ms <= 0 || ms > CONGELAMENTO_MAXIMO_MS)
+            return falha(QStringLiteral("Duração de freeze inválida: %1 (use 1 a %2)")
+                             .arg(p.value(QStringLiteral("freeze-ms")))
+                             .arg(CONGELAMENTO_MAXIMO_MS));
+        o.falhas.congelamentoMs = ms;
+    }
+    if (p.isSet(QStringLiteral("freeze-connection"))) {
+        const QString nome = p.value(QStringLiteral("freeze-connection")).trimmed().toLower();
+        if (nome == QLatin1String("principal"))
+            o.falhas.conexaoCongelamento = TipoConexao::Principal;
+        else if (nome == QLatin1String("events"))
+            o.falhas.conexaoCongelamento = TipoConexao::Eventos;
+        else if (nome == QLatin1String("any"))
+            o.falhas.conexaoCongelamento = TipoConexao::Desconhecida;
+        else if (nome == QLatin1String("alternate"))
+            o.falhas.alternarCongelamento = true;
+        else
+            return falha(QStringLiteral("Conexão de freeze inválida: %1 (use principal, events, any ou alternate)")
+                             .arg(p.value(QStringLiteral("freeze-connection"))));
+    }
+    for (const char* opcao : {"freeze-ms", "freeze-connection"})
+        if (p.isSet(QString::fromLatin1(opcao)) && !o.falhas.tipos.contains(TipoFalha::Congelamento))
+            return falha(QStringLiteral("--%1 só vale com freeze em --faults").arg(QString::fromLatin1(opcao)));
+    if (p.isSet(QStringLiteral("events-burst"))) {
+        const int n = p.value(QStringLiteral("events-burst")).toInt(&ok);
+        if (!ok || n < 0 || n > RAJADA_MAXIMA)
+            return falha(QStringLiteral("Rajada de eventos inválida: %1 (use 0 a %2)")
+                             .arg(p.value(QStringLiteral("events-burst")))
+                             .arg(RAJADA_MAXIMA));
+        o.rajadaEventos = n;
+    }
+    if (p.isSet(QStringLiteral("events-log"))) {
+        o.registroEventos = p.value(QStringLiteral("events-log"));
+        if (o.registroEventos.isEmpty())
+            return falha(QStringLiteral("Arquivo de registro de eventos vazio (use --events-log arquivo)"));
     }
     if (p.isSet(QStringLiteral("fault-log"))) {
         o.registroFalhas = p.value(QStringLiteral("fault-log"));

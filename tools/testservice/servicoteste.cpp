@@ -2,6 +2,7 @@
 
 #include "testservice.h"
 
+#include "conexaoservico.h"
 #include "formatos.h"
 
 #include <QEventLoop>
@@ -12,20 +13,6 @@
 #include <QTimer>
 
 namespace testservice {
-
-struct ServicoTeste::Conexao
-{
-    int id = 0;
-    QTcpSocket* socket = nullptr;
-    QByteArray buffer;
-    TipoConexao tipo = TipoConexao::Desconhecida;
-    quint16 pid = 0;
-    bool aberta = true;       // false once the peer or we closed it
-    bool fechando = false;    // we asked to close; nothing more is written
-    bool lendo = false;       // inside lerConexao
-    bool finalizar = false;   // closed while reading; finish when the read ends
-    bool descartar = false;   // stream lost; drop whatever still arrives
-};
 
 ServicoTeste::ServicoTeste(QObject* parent)
     : QObject(parent)
@@ -46,6 +33,7 @@ ServicoTeste::~ServicoTeste()
             c->socket->abort();
             delete c->socket;
         }
+        delete c->timerCongelamento;
         delete c;
     }
     m_conexoes.clear();
@@ -233,6 +221,16 @@ void ServicoTeste::conexaoEncerrada(Conexao* c)
         c->buffer.clear();
         registrar(c, q);
     }
+    // What a freeze still held is never written.
+    if (c->congelada) {
+        c->congelada = false;
+        m_fimCongelamento = m_relogioServico.elapsed();
+        ContagemEventos& n = m_contagens[c->id];
+        n.retidos -= c->eventosRetidos.size();
+        n.perdidos += c->eventosRetidos.size();
+    }
+    delete c->timerCongelamento;
+    c->timerCongelamento = nullptr;
     m_conexoes.removeOne(c);
     const int id = c->id;
     if (c->socket) {
@@ -248,6 +246,11 @@ void ServicoTeste::fechar(Conexao* c)
 {
     if (!c->aberta || c->fechando)
         return;
+    if (c->congelada) {
+        // After what the freeze holds, as a close after a write would be.
+        c->fecharAposCongelamento = true;
+        return;
+    }
     c->fechando = true;
     const int id = c->id;
     QTcpSocket* s = c->socket;
@@ -257,15 +260,31 @@ void ServicoTeste::fechar(Conexao* c)
         conexaoEncerrada(c);
 }
 
-bool ServicoTeste::escrever(Conexao* c, const QByteArray& bytes)
+bool ServicoTeste::escrever(Conexao* c, const QByteArray& bytes, int* inicioRetido)
 {
+    if (inicioRetido)
+        *inicioRetido = -1;
     if (!c || !c->aberta || c->fechando || !c->socket
         || c->socket->state() != QAbstractSocket::ConnectedState)
         return false;
+    if (c->congelada) {
+        c->retido += bytes;
+        if (inicioRetido)
+            *inicioRetido = 0;
+        return true;
+    }
     // Frame faults, when on, take the bytes here: every frame the service writes passes by.
-    const QByteArray saida =
-        m_falhas.ligadas() && falhasValem(c->id, c->pid) ? danificar(c->id, c->tipo, bytes) : bytes;
+    int congelarDe = -1;
+    const QByteArray saida = m_falhas.ligadas() && falhasValem(c->id, c->pid)
+                                 ? danificar(c->id, c->tipo, bytes, &congelarDe)
+                                 : bytes;
     const qint64 n = c->socket->write(saida);
+    if (congelarDe >= 0) {
+        congelarConexao(c, m_falhas.congelamentoMs);
+        c->retido += bytes.mid(congelarDe);
+        if (inicioRetido)
+            *inicioRetido = congelarDe;
+    }
     if (!c->lendo)
         c->socket->flush();
     return n == saida.size();
@@ -564,6 +583,10 @@ void ServicoTeste::tratarLogin(Conexao* c, const Quadro& q)
     c->pid = pidLogin;
     escrever(c, quadroAck(1, q.ticket, blocoLogin(pidLogin, identificador)));
     emit loginAceito(c->id, pidLogin);
+    // A burst that waited for the session's event connection.
+    if (pid != 0 && m_rajadasPendentes.remove(pidLogin))
+        QMetaObject::invokeMethod(
+            this, [this, pidLogin] { enviarRajadaDaSessao(pidLogin); }, Qt::QueuedConnection);
 }
 
 void ServicoTeste::tratarReport(Conexao* c, const Quadro& q)
@@ -615,14 +638,7 @@ int ServicoTeste::enviarEvento(int conexao, quint16 codigo, const Bloco& bloco, 
         qWarning("testservice: evento %u não enviado: %s", codigo, qPrintable(bloco.erro()));
         return -1;
     }
-    quint16 t;
-    if (ticket >= 0) {
-        t = quint16(ticket);
-    } else {
-        if (++m_ticketEvento == 0)
-            m_ticketEvento = 1;
-        t = m_ticketEvento;
-    }
+    const quint16 t = ticket >= 0 ? quint16(ticket) : proximoTicketEvento();
     if (m_gravacaoEventos) {
         m_gravacaoEventos->append(quadroEvento(codigo, t, bloco));
         return int(t);

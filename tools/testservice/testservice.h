@@ -153,7 +153,7 @@ enum class TipoConexao { Desconhecida, Principal, Eventos, Report };
 enum class FalhaEventos { Nenhuma, Fechar, Recusar };
 
 // Damage done to a frame the service writes (falhasquadros.cpp); names on the command
-// line: flip, length, count, code, cut, double.
+// line: flip, length, count, code, cut, double, freeze ("all" names the first six).
 enum class TipoFalha {
     Inversao,     // one byte after the 5-byte header XORed with a non-zero value
     Comprimento,  // the 16-bit length of the block's first parameter changed
@@ -161,6 +161,8 @@ enum class TipoFalha {
     Codigo,       // the code changed to another one (an event code for 'E'), ticket kept
     Corte,        // only a prefix of the frame written
     Duplicacao,   // the frame written twice
+    Congelamento, // the frame and every later write to its connection held for a while, the
+                  // connection kept open, then written as they were (congelar())
 };
 
 // Frame faults. Once active, each frame written is damaged with probability
@@ -170,6 +172,13 @@ struct OpcoesFalhas
     quint32 semente = 1;
     double probabilidade = 0.0;   // per frame, 0 to 1
     QList<TipoFalha> tipos;       // empty: no faults
+    // Freeze: how long a connection is held. A freeze is drawn only while no connection is
+    // held and twice this time has passed since the last one ended, and only on connections
+    // of conexaoCongelamento (Desconhecida: any); alternando, on a principal and an event
+    // connection in turn.
+    int congelamentoMs = 15000;
+    TipoConexao conexaoCongelamento = TipoConexao::Desconhecida;
+    bool alternarCongelamento = false;
     bool ligadas() const { return probabilidade > 0.0 && !tipos.isEmpty(); }
 };
 
@@ -183,14 +192,16 @@ struct FalhaInjetada
     quint16 codigo = 0;
     quint16 ticket = 0;
     TipoFalha tipo = TipoFalha::Inversao;
-    int posicao = -1;             // first byte changed; Corte: bytes written; Duplicacao: -1
+    int posicao = -1;             // first byte changed; Corte: bytes written; Duplicacao, Congelamento: -1
+    int duracaoMs = 0;            // Congelamento: how long the connection is held
 };
 
 QString nomeFalha(TipoFalha tipo);
 // A comma list of names, or "all"; kept in TipoFalha's order without repeats.
 // False with a message when a name is unknown or the list is empty.
 bool lerTiposFalha(const QString& texto, QList<TipoFalha>* tipos, QString* erro = nullptr);
-// One line of the --fault-log file: milliseconds, connection kind, frame type, code, ticket, kind.
+// One line of the --fault-log file: milliseconds, connection kind, frame type, code, ticket, kind;
+// a freeze adds its length in milliseconds.
 QString linhaFalha(const FalhaInjetada& falha);
 
 // Kinds of live event; the value is the event code on the wire.
@@ -215,6 +226,26 @@ struct EventoEnviado
     quint16 ticket = 0;
     char resposta = 0;          // 'A', 'N', or 0 while unanswered
     QString motivo;             // text of an 'N'
+    // Milliseconds since the epoch: when its bytes were handed to the socket (0 while a
+    // freeze or a burst being built holds them) and when its reply came.
+    qint64 msEscrito = 0;
+    qint64 msResposta = 0;
+    // A new occurrence (code 6): its id and vehicle.
+    quint64 ocooid = 0;
+    quint32 veioid = 0;
+};
+
+// Events of a connection by what became of them. Kept apart from the list of events
+// (which drops its oldest), so they hold for a whole run.
+struct ContagemEventos
+{
+    int escritos = 0;     // bytes handed to the socket
+    int retidos = 0;      // held by a freeze, not written yet
+    int perdidos = 0;     // held when the connection closed: never written
+    int confirmados = 0;  // 'A' under the event's ticket
+    int recusados = 0;    // 'N' under the event's ticket
+    int avulsas = 0;      // replies under no ticket waiting for one (a frame written twice...)
+    int semResposta() const { return escritos - confirmados - recusados; }
 };
 
 // One frame received from the client, as recorded.
@@ -331,6 +362,10 @@ struct OpcoesServico
     // Frame faults after the login chain (ServicoTeste::setFalhas) and the file of their lines.
     OpcoesFalhas falhas;
     QString registroFalhas;           // empty: none
+    // New occurrences written in one write on a session's event connection once its login
+    // chain is answered (ServicoTeste::setRajadaAposCadeia); 0: none.
+    int rajadaEventos = 0;
+    QString registroEventos;          // file of linhaRegistroEventos() lines; empty: none
 };
 // Parses arguments (program name first). False with a message on bad input.
 // --help and --version only set *pediuAjuda; printing is the caller's.
@@ -341,6 +376,16 @@ QString textoAjuda();
 QString linhaGravacao(const Quadro& quadro);
 // "principal", "eventos", "report" or "desconhecida".
 QString nomeConexao(TipoConexao tipo);
+// Lines of the --events-log file, each led by milliseconds since the epoch:
+//   T escrito CONEXAO TICKET CODIGO [OCOOID VEIOID]   bytes handed to the socket (code 6 names
+//                                                     its occurrence and vehicle)
+//   T resposta CONEXAO TICKET CODIGO A|N              the reply to that event
+//   T avulsa CONEXAO TICKET CODIGO A|N                a reply no event waited for
+//   T congelada CONEXAO TIPO MS / T descongelada CONEXAO BYTES
+//   T login CONEXAO TIPO PID / T fechada CONEXAO PERDIDOS
+//   T pedido CONEXAO TICKET CODIGO                    a 'C' or 'K' of a principal connection
+QString linhaEventoEscrito(qint64 ms, const EventoEnviado& e);
+QString linhaEventoRespondido(qint64 ms, const EventoEnviado& e);
 
 // Time clock of a driver: one event (428) and one absence (435).
 struct MacroPonto
@@ -531,7 +576,7 @@ public:
 
     // --- live events ---
     // Events go to the newest open event connection, as 'E' frames; the
-    // client's 'A' and 'N' replies are matched to them by code and ticket.
+    // client's 'A' and 'N' replies are matched to them by connection and ticket.
     void setEventosPorSegundo(double r);            // applies at once while running
     // Starts the stream at r events per second (-1: the options' rate). False
     // when the rate is not above 0. Ticks with no event connection send nothing.
@@ -559,8 +604,19 @@ public:
     int enviarRemocaoVeiculo(quint32 veioid, quint32 segundoId = 0);
     int enviarPopup(const QString& texto);
     int enviarNotificacao(const NotificacaoFrota& n);   // id 0 or below: removal of -id
+    // New occurrences drawn from the fleet (as enviarEventoFrota) written in one write on the
+    // newest event connection; returns how many, or -1 when no event connection is open.
+    // Frame faults take each frame of the write on its own.
+    int enviarRajadaOcorrencias(int n);
+    // A burst of n new occurrences on a session's event connection once its login chain is
+    // answered (see codigosFimCadeia()), once per session; 0 turns it off.
+    void setRajadaAposCadeia(int n) { m_opcoes.rajadaEventos = qMax(0, n); }
     QList<EventoEnviado> eventosEnviados() const { return m_eventos; }
     int eventosSemResposta() const { return m_eventosSemResposta; }
+    // What became of the events of a connection (-1: of every connection) since the start
+    // or limparEventosEnviados(). Replies are matched by connection and ticket: a reply
+    // under a changed code still answers its event.
+    ContagemEventos contagemEventos(int conexao = -1) const;
     void limparEventosEnviados();
     // Waits until every event sent so far has its reply.
     bool esperarRespostasEventos(int timeoutMs);
@@ -606,6 +662,18 @@ public:
     // Called for requests with no queue or callback of their own.
     void definirRespostaPadrao(Roteiro roteiro) { m_roteiroPadrao = std::move(roteiro); }
     void limparRespostas();
+
+    // --- frozen connections (congelamento.cpp) ---
+    // Holds every write to the connection (answers, keep-alives, events) for ms milliseconds
+    // while it stays open and is read, then writes what was held in one write, as it was; ms
+    // 0 or below holds until descongelar(). A close asked for meanwhile (an answer that
+    // closes, fecharConexao) waits for the held bytes. False when the connection is not open.
+    // A connection already frozen takes the new length from now.
+    bool congelar(int conexao, int ms);
+    // Writes what is held now; the bytes written, or -1 when the connection is not frozen.
+    int descongelar(int conexao);
+    bool congelada(int conexao) const;
+    int bytesCongelados(int conexao) const;   // held so far; 0 when not frozen
 
     // --- answers held back (retencao.cpp) ---
     // While a code is held, the answers to its requests are kept, in arrival order,
@@ -687,7 +755,14 @@ signals:
     void loginAceito(int conexao, quint16 pid);
     void loginRecusado(int conexao, const QString& motivo);
     void eventoEnviado(const testservice::EventoEnviado& evento);
+    // The event's bytes were handed to the socket: with eventoEnviado, or when a freeze or a
+    // burst lets them go.
+    void eventoEscrito(const testservice::EventoEnviado& evento);
     void eventoRespondido(const testservice::EventoEnviado& evento);
+    // An 'A' or 'N' on an event connection under a ticket no event waits on.
+    void respostaEventoAvulsa(const testservice::Quadro& quadro);
+    void conexaoCongelada(int conexao, int ms);
+    void conexaoDescongelada(int conexao, int bytes);
     // Queued: emitted from the event loop after the damaged bytes were written.
     void falhaInjetada(const testservice::FalhaInjetada& falha);
 
@@ -718,17 +793,29 @@ private:
     // The same list as blocks, in an answer of its own.
     QList<Resposta> respostaEmArrays(quint16 codigo, const QList<Bloco>& elementos);
     Resposta respostaGuardada(quint16 codigo, const std::function<QVector<QByteArray>()>& elementos);
-    int enviarEventoVivo(TipoEventoVivo tipo, const Bloco& bloco);
+    int enviarEventoVivo(TipoEventoVivo tipo, const Bloco& bloco, quint64 ocooid = 0, quint32 veioid = 0);
     void registrarRespostaEvento(const Quadro& q);
     void tickEventos();
     void recomecarPopups();
     QString horarioEvento();
     TipoEventoVivo sortearTipoEvento();
-    bool escrever(Conexao* c, const QByteArray& bytes);
+    // *inicioRetido: where in bytes a freeze began holding them (0 when already frozen), -1
+    // when every byte was written.
+    bool escrever(Conexao* c, const QByteArray& bytes, int* inicioRetido = nullptr);
+    quint16 proximoTicketEvento();
+    void eventoEscritoEm(int conexao, quint64 sequencia, qint64 ms);
+    int indiceEvento(quint64 sequencia) const;   // in m_eventos; -1 when gone
     // Frame faults (falhasquadros.cpp).
     bool falhasValem(int conexao, quint16 pid) const;
-    QByteArray danificar(int conexao, TipoConexao tipo, const QByteArray& bytes);
+    // *inicioCongelamento: where a freeze drawn for a frame begins (-1: none); the frames
+    // from there on are left out of the result.
+    QByteArray danificar(int conexao, TipoConexao tipo, const QByteArray& bytes, int* inicioCongelamento);
+    bool congelamentoSorteavel(TipoConexao tipo) const;
     void cadeiaRespondida(int conexao, TipoConexao tipo, quint16 pid, quint16 codigo);
+    void enviarRajadaDaSessao(quint16 pid);
+    // Frozen connections (congelamento.cpp).
+    void congelarConexao(Conexao* c, int ms);
+    void terminarCongelamento(Conexao* c);
     void fechar(Conexao* c);
     Conexao* buscar(int id) const;   // open connections only
     Conexao* porId(int id) const;
@@ -814,7 +901,20 @@ private:
     QList<EventoEnviado> m_eventos;
     quint64 m_sequenciaEventos = 0;
     int m_eventosSemResposta = 0;
+    QHash<int, ContagemEventos> m_contagens;
+    // Events waiting for a reply by connection and ticket (conexao << 16 | ticket), oldest first.
+    QHash<quint64, QVector<quint64>> m_aguardandoResposta;
     QByteArray* m_gravacaoEventos = nullptr;
+    // A burst being built: its frames, where each starts, and their events' sequences.
+    struct Rajada
+    {
+        QByteArray bytes;
+        QVector<int> inicios;
+        QVector<quint64> sequencias;
+    };
+    Rajada* m_rajada = nullptr;
+    QSet<quint16> m_rajadasFeitas;              // sessions that had their burst
+    QSet<quint16> m_rajadasPendentes;           // chain answered, no event connection yet
     std::shared_ptr<Cadastros> m_cadastros;
     // Answers held back.
     struct Retida
@@ -853,6 +953,8 @@ private:
     QHash<int, QSet<quint16>> m_cadeias;        // chain codes answered per principal connection
     QList<FalhaInjetada> m_falhasInjetadas;
     QElapsedTimer m_relogioServico;
+    qint64 m_fimCongelamento = -1;              // m_relogioServico at the last freeze's end
+    TipoConexao m_ultimoCongelamento = TipoConexao::Desconhecida;   // kind of the last freeze drawn
 };
 
 } // namespace testservice

@@ -180,6 +180,8 @@ QString conferirRegistro(const FalhaInjetada& f, const QByteArray& original, con
         return posicao == recebido.size() ? QString() : QStringLiteral("corte em %1").arg(posicao);
     case TipoFalha::Duplicacao:
         return QString();
+    case TipoFalha::Congelamento:
+        return QStringLiteral("um congelamento não muda bytes");
     }
     return QString();
 }
@@ -637,6 +639,9 @@ private slots:
                              << "1234 principal A 338 7 cut";
         QTest::newRow("double") << int(TipoFalha::Duplicacao) << int(TipoConexao::Principal) << 'A'
                                 << "1234 principal A 338 7 double";
+        // A freeze tells how long it holds the connection.
+        QTest::newRow("freeze") << int(TipoFalha::Congelamento) << int(TipoConexao::Eventos) << 'E'
+                                << "1234 eventos E 338 7 freeze 15000";
     }
 
     void linhas()
@@ -653,10 +658,11 @@ private slots:
         f.codigo = 338;
         f.ticket = 7;
         f.tipo = TipoFalha(tipo);
+        f.duracaoMs = 15000;
         QCOMPARE(linhaFalha(f), linha);
         // The name reads back as the same kind.
         QList<TipoFalha> lidos;
-        QVERIFY(lerTiposFalha(linha.section(QLatin1Char(' '), -1), &lidos));
+        QVERIFY(lerTiposFalha(linha.section(QLatin1Char(' '), 5, 5), &lidos));
         QCOMPARE(lidos, QList<TipoFalha>{TipoFalha(tipo)});
     }
 
@@ -671,6 +677,9 @@ private slots:
         QTest::newRow("repetidos") << "flip,flip" << "flip";
         QTest::newRow("all") << "all" << "flip length count code cut double";
         QTest::newRow("all e mais") << "code,all" << "flip length count code cut double";
+        // A freeze is no damage: "all" leaves it out, it is named on its own.
+        QTest::newRow("freeze") << "freeze" << "freeze";
+        QTest::newRow("all e freeze") << "freeze,all" << "flip length count code cut double freeze";
         QTest::newRow("vazia") << "" << "erro: vazia";
         QTest::newRow("só vírgulas") << ",," << "erro: vazia";
         QTest::newRow("desconhecida") << "flip,bitrot" << "erro: bitrot";

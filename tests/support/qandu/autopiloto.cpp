@@ -16,18 +16,22 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMetaEnum>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -104,10 +108,18 @@ void olhar()
 // started again from the "Login" action. While logged in, a register, a report and a
 // vehicle window are opened in turn, one each PASSO_MS, and closed at the next step; a
 // modal dialog is rejected after VIDA_MODAL_MS. The updates reaching the monitor table's
-// model are counted. Lines, times in milliseconds since the epoch: "logado T",
-// "deslogado T", "monitor T N" (T: the last update counted, N: updates so far), "abrir T
-// ...", "janela T class title" (a window come up), "fechar T ...", "logar de novo T",
-// "sair T".
+// model are counted. Lines, times in milliseconds since the epoch (the clock the test
+// service writes its events log with): "logado T", "deslogado T", "monitor T N" (T: the
+// last update counted, N: updates so far), "abrir T ...", "janela T class title" (a window
+// come up), "veículo aberto T PLACA ESPERA" (the vehicle window shows a plate asked for,
+// ESPERA ms after it was asked), "fechar T ...", "logar de novo T", "sair T".
+// Alarms: the monitor's alert count of each vehicle is read every tick while logged in;
+// "alarmes base T" when the counts of a session are first taken, then "alarme T VEIOID N"
+// when a vehicle's count rose by N.
+// The link indicator of the main window ("indicadorEnlace"), reached by name through the
+// meta-object system: "indicador encontrado T CLASSE" or "indicador ausente", then "enlace T
+// CONEXAO ESTADO NOME" at each change of a connection's state (0 principal, 1 events) and
+// "descartados T N" when its count of dropped events changes.
 
 const qint64 PASSO_MS = 1000;
 const int VIDA_MODAL_MS = 800;
@@ -116,6 +128,40 @@ const qint64 FOLGA_LOGIN_MS = 1500;    // after a login, before the first window
 const qint64 ESPERA_RELOGIN_MS = 3000; // logged out and idle this long: log in again
 const int LINHAS_VEICULO = 50;         // vehicle windows come from the first rows
 const char* const MARCA = "autopilotoTratado";
+// The monitor model's columns: the plate (the vehicle's id under Qt::UserRole) and the
+// count of alerts. Neither is one of the cells a row writes only when first read, so
+// reading them makes the program do no work it would not do.
+const int COLUNA_PLACA = 1;
+const int COLUNA_ALERTAS = 25;
+const qint64 PROCURA_INDICADOR_MS = 1000;
+const qint64 AUSENCIA_INDICADOR_MS = 3000;   // after the first login
+
+// The link indicator's signal, when it has one.
+class ReceptorIndicador : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    std::function<void(int, int)> aviso;
+public slots:
+    void mudou(int conexao, int estado)
+    {
+        if (aviso)
+            aviso(conexao, estado);
+    }
+};
+
+struct Indicador
+{
+    QPointer<QObject> objeto;
+    QMetaMethod estado;               // int estado(int) or an enum of the same size
+    QMetaMethod descartados;          // eventosDescartados()
+    ReceptorIndicador* receptor = nullptr;
+    int ultimo[2] = {-1, -1};
+    qint64 ultimosDescartados = -1;
+    bool relatadoAusente = false;
+    qint64 proximaProcura = 0;
+};
 
 struct Ensaio
 {
@@ -142,6 +188,13 @@ struct Ensaio
     QList<QPointer<QWidget>> vistas; // windows open and already told
     bool saindo = false;
     bool saidaPedida = false;
+    // Vehicle windows asked for and not yet shown: plate and when.
+    QList<QPair<QString, qint64>> veiculosPedidos;
+    // Alert counts by vehicle id, from the base of the session on.
+    QHash<quint32, int> alertas;
+    bool alertasBase = false;
+    qint64 primeiroLogin = -1;
+    Indicador indicador;
 };
 
 Ensaio ensaio;
@@ -275,6 +328,7 @@ bool abrirVeiculo(QMainWindow* w)
     if (!r.isValid())
         return false;
     relatar(QStringLiteral("abrir %1 veículo linha %2 %3").arg(agora()).arg(linha).arg(indice.data().toString()));
+    ensaio.veiculosPedidos.append(qMakePair(indice.data().toString(), agora()));
     const QPoint p = r.center();
     const QPoint global = tabela->viewport()->mapToGlobal(p);
     for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
@@ -336,6 +390,156 @@ void relatarMonitor()
         return;
     ensaio.relatadas = ensaio.atualizacoes;
     relatar(QStringLiteral("monitor %1 %2").arg(ensaio.ultimaAtualizacao).arg(ensaio.atualizacoes));
+}
+
+// The vehicle window shows a plate (when shown, or when its title changes while shown).
+class OlhoVeiculo : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if ((evento->type() == QEvent::Show || evento->type() == QEvent::WindowTitleChange) && alvo->isWidgetType()
+            && alvo->inherits("frmVeiculo")) {
+            auto* w = static_cast<QWidget*>(alvo);
+            if (w->isVisible())
+                veiculoMostrado(w->windowTitle());
+        }
+        return false;
+    }
+
+private:
+    static void veiculoMostrado(const QString& placa)
+    {
+        for (int i = 0; i < ensaio.veiculosPedidos.size(); ++i) {
+            if (ensaio.veiculosPedidos.at(i).first != placa)
+                continue;
+            const qint64 t = agora();
+            relatar(QStringLiteral("veículo aberto %1 %2 %3").arg(t).arg(placa).arg(t - ensaio.veiculosPedidos.at(i).second));
+            ensaio.veiculosPedidos.removeAt(i);
+            return;
+        }
+    }
+};
+
+// Each vehicle's count of alerts on the monitor; a rise is an alarm that reached its row.
+void olharAlertas(QMainWindow* w)
+{
+    if (!ensaio.logado) {
+        ensaio.alertas.clear();
+        ensaio.alertasBase = false;
+        return;
+    }
+    // The session's rows and counts come with the login: the base is taken once they settled.
+    if (ensaio.relogio.elapsed() - ensaio.mudancaLogin < FOLGA_LOGIN_MS)
+        return;
+    QAbstractItemView* tabela = tabelaMonitor(w);
+    QAbstractItemModel* m = tabela ? tabela->model() : nullptr;
+    if (!m || m->columnCount() <= COLUNA_ALERTAS)
+        return;
+    const qint64 t = agora();
+    const bool base = !ensaio.alertasBase;
+    for (int r = 0, n = m->rowCount(); r < n; ++r) {
+        const quint32 veioid = m->index(r, COLUNA_PLACA).data(Qt::UserRole).toUInt();
+        if (veioid == 0)
+            continue;
+        const int contagem = m->index(r, COLUNA_ALERTAS).data().toString().toInt();
+        const auto anterior = ensaio.alertas.find(veioid);
+        if (anterior == ensaio.alertas.end()) {
+            ensaio.alertas.insert(veioid, contagem);   // a row first seen: its count is the base
+            continue;
+        }
+        if (contagem > *anterior && !base)
+            relatar(QStringLiteral("alarme %1 %2 %3").arg(t).arg(veioid).arg(contagem - *anterior));
+        *anterior = contagem;
+    }
+    if (base) {
+        ensaio.alertasBase = true;
+        relatar(QStringLiteral("alarmes base %1").arg(t));
+    }
+}
+
+QString nomeEstado(const QObject* indicador, int estado)
+{
+    const QMetaObject* mo = indicador->metaObject();
+    const int e = mo->indexOfEnumerator("Estado");
+    if (e >= 0) {
+        if (const char* nome = mo->enumerator(e).valueToKey(estado))
+            return QString::fromLatin1(nome);
+    }
+    static const char* const NOMES[] = {"Desligado", "Vivo", "Aguardando", "Silencioso", "Perdido"};
+    return estado >= 0 && estado < 5 ? QString::fromLatin1(NOMES[estado]) : QStringLiteral("?");
+}
+
+void relatarEstado(int conexao, int estado)
+{
+    Indicador& ind = ensaio.indicador;
+    if (conexao < 0 || conexao > 1 || ind.ultimo[conexao] == estado || !ind.objeto)
+        return;
+    ind.ultimo[conexao] = estado;
+    relatar(QStringLiteral("enlace %1 %2 %3 %4").arg(agora()).arg(conexao).arg(estado).arg(nomeEstado(ind.objeto, estado)));
+}
+
+QMetaMethod metodo(const QObject* o, const char* nome, int parametros)
+{
+    const QMetaObject* mo = o->metaObject();
+    for (int i = 0; i < mo->methodCount(); ++i) {
+        const QMetaMethod m = mo->method(i);
+        if (m.methodType() != QMetaMethod::Signal && m.name() == nome && m.parameterCount() == parametros)
+            return m;
+    }
+    return QMetaMethod();
+}
+
+// Found by name, asked through the meta-object system: the program may have none.
+void olharIndicador(QMainWindow* w)
+{
+    Indicador& ind = ensaio.indicador;
+    if (!ind.objeto) {
+        const qint64 t = ensaio.relogio.elapsed();
+        if (t < ind.proximaProcura)
+            return;
+        ind.proximaProcura = t + PROCURA_INDICADOR_MS;
+        QObject* o = w->findChild<QObject*>(QStringLiteral("indicadorEnlace"));
+        if (!o) {
+            if (!ind.relatadoAusente && ensaio.primeiroLogin >= 0 && t - ensaio.primeiroLogin >= AUSENCIA_INDICADOR_MS) {
+                ind.relatadoAusente = true;
+                relatar(QStringLiteral("indicador ausente"));
+            }
+            return;
+        }
+        ind.objeto = o;
+        ind.estado = metodo(o, "estado", 1);
+        ind.descartados = metodo(o, "eventosDescartados", 0);
+        relatar(QStringLiteral("indicador encontrado %1 %2%3%4")
+                    .arg(agora())
+                    .arg(QString::fromLatin1(o->metaObject()->className()))
+                    .arg(ind.estado.isValid() ? QString() : QStringLiteral(" sem estado(int)"))
+                    .arg(ind.descartados.isValid() ? QString() : QStringLiteral(" sem eventosDescartados()")));
+        if (o->metaObject()->indexOfSignal("estadoMudou(int,int)") >= 0) {
+            ind.receptor = new ReceptorIndicador(o);
+            ind.receptor->aviso = [](int conexao, int estado) { relatarEstado(conexao, estado); };
+            QObject::connect(o, SIGNAL(estadoMudou(int,int)), ind.receptor, SLOT(mudou(int,int)));
+        }
+    }
+    // Read as well as heard: a change the signal missed still shows.
+    if (ind.estado.isValid()) {
+        for (int conexao = 0; conexao < 2; ++conexao) {
+            int estado = -1;
+            if (ind.estado.invoke(ind.objeto, Qt::DirectConnection,
+                                  QGenericReturnArgument(ind.estado.typeName(), &estado), Q_ARG(int, conexao)))
+                relatarEstado(conexao, estado);
+        }
+    }
+    if (ind.descartados.isValid()) {
+        quint64 n = 0;
+        if (ind.descartados.invoke(ind.objeto, Qt::DirectConnection,
+                                   QGenericReturnArgument(ind.descartados.typeName(), &n))
+            && qint64(n) != ind.ultimosDescartados) {
+            ind.ultimosDescartados = qint64(n);
+            relatar(QStringLiteral("descartados %1 %2").arg(agora()).arg(n));
+        }
+    }
 }
 
 // Message boxes take their default button, the login dialog is confirmed (rejected once
@@ -407,6 +611,8 @@ void olharLoginEnsaio()
         if (logado) {
             ensaio.jaLogou = true;
             ensaio.proximoPasso = t + FOLGA_LOGIN_MS;
+            if (ensaio.primeiroLogin < 0)
+                ensaio.primeiroLogin = t;
         }
     }
     // The program shows the first login itself; a login lost is started again here.
@@ -434,12 +640,14 @@ void olharEnsaio()
     QMainWindow* w = ensaio.principal;
     contarMonitor(w);
     relatarJanelasNovas();
+    olharIndicador(w);
     const qint64 t = ensaio.relogio.elapsed();
     if (t >= ensaio.proximoRelato) {
         ensaio.proximoRelato = t + RELATO_MS;
         relatarMonitor();
     }
     olharLoginEnsaio();
+    olharAlertas(w);
 
     if (!ensaio.saindo && t >= ensaio.duracao) {
         ensaio.saindo = true;
@@ -469,6 +677,7 @@ void iniciar()
     auto* timer = new QTimer(QCoreApplication::instance());
     if (emEnsaio()) {
         iniciarEnsaio();
+        QCoreApplication::instance()->installEventFilter(new OlhoVeiculo(timer));
         QObject::connect(timer, &QTimer::timeout, timer, &olharEnsaio);
     } else {
         QObject::connect(timer, &QTimer::timeout, timer, &olhar);
@@ -479,3 +688,5 @@ void iniciar()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(iniciar)
+
+#include "autopiloto.moc"
