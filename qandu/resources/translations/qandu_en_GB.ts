@@ -14165,10 +14165,6 @@ Details: </translation>
 <context>
     <name>sFrameEventoItemAbstract</name>
     <message>
-        <source>Desconhecido (%1)</source>
-        <translation>Unknown (%1)</translation>
-    </message>
-    <message>
         <source>Todas as câmeras</source>
         <translation>All cameras</translation>
     </message>
@@ -14183,6 +14179,10 @@ Details: </translation>
     <message>
         <source>Não enviar imediatamente</source>
         <translation>Do not send immediately</translation>
+    </message>
+    <message>
+        <source>código %1 desconhecido</source>
+        <translation>unknown code %1</translation>
     </message>
 </context>
 <context>

@@ -14165,10 +14165,6 @@ Detalles: </translation>
 <context>
     <name>sFrameEventoItemAbstract</name>
     <message>
-        <source>Desconhecido (%1)</source>
-        <translation>Desconocido (%1)</translation>
-    </message>
-    <message>
         <source>Todas as câmeras</source>
         <translation>Todas las cámaras</translation>
     </message>
@@ -14183,6 +14179,10 @@ Detalles: </translation>
     <message>
         <source>Não enviar imediatamente</source>
         <translation>No enviar inmediatamente</translation>
+    </message>
+    <message>
+        <source>código %1 desconhecido</source>
+        <translation>código %1 desconocido</translation>
     </message>
 </context>
 <context>

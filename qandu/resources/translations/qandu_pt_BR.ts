@@ -14165,10 +14165,6 @@ Detalhes: </translation>
 <context>
     <name>sFrameEventoItemAbstract</name>
     <message>
-        <source>Desconhecido (%1)</source>
-        <translation>Desconhecido (%1)</translation>
-    </message>
-    <message>
         <source>Todas as câmeras</source>
         <translation>Todas as câmeras</translation>
     </message>
@@ -14183,6 +14179,10 @@ Detalhes: </translation>
     <message>
         <source>Não enviar imediatamente</source>
         <translation>Não enviar imediatamente</translation>
+    </message>
+    <message>
+        <source>código %1 desconhecido</source>
+        <translation>código %1 desconhecido</translation>
     </message>
 </context>
 <context>

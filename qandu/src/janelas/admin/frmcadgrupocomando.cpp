@@ -291,6 +291,9 @@ void frmCadGrupoComando::adicionarItemAcao(QString eveacao)
             [linha](int i) { linha->cboEventoAtivado(i); });
     if (!eveacao.isEmpty())
         linha->carregar(eveacao);
+    // The model of a new group is composed anew from the rows.
+    if (carregandoModelo)
+        linha->esquecerCarregado();
     // The new-group model offers only what the actuator catalogue holds; a stored group
     // keeps every item it was saved with.
     const int doModelo = carregandoModelo && linha->itemGuardado() ? linha->cboEvento->currentIndex() : -1;
@@ -356,9 +359,16 @@ void frmCadGrupoComando::btnSalvar_clicked()
         const QString codigo = l->cboEvento->currentData().toString();
         if (codigo == QLatin1String("-1"))
             continue;
-        acoes << configuracaoGrupoComando::acao(codigo, l->cboOperador->currentData().toString(),
-                                                l->cboOperador->currentIndex(), !l->ledValor->isHidden(),
-                                                l->ledValor->text());
+        // An item loaded and not edited goes back as it was stored.
+        const QString intacto = l->itemIntacto();
+        const QVariant guardado = sFrameEventoItemAbstract::valorGuardado(l->cboOperador);
+        if (!intacto.isEmpty())
+            acoes << intacto;
+        else
+            acoes << configuracaoGrupoComando::acao(codigo, l->cboOperador->currentData().toString(),
+                                                    l->cboOperador->currentIndex(),
+                                                    !l->ledValor->isHidden() || guardado.isValid(),
+                                                    guardado.isValid() ? guardado.toString() : l->ledValor->text());
     }
     const QString configuracao = configuracaoGrupoComando::compor(chkInicioOperacao->isChecked(), acoes);
     emit inserirGrupoComando(this, idDe(atual), ledNome->text().simplified(), configuracao);
