@@ -75,6 +75,8 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
     btnFechar = botao(this, "btnFechar", tr("&Fechar"), "fechar.png");
     cboVeiculos = new QComboBox(this);
     cboVeiculos->setObjectName(QStringLiteral("cboVeiculos"));
+    // Filled after the window shows: its width follows the entries it gets.
+    cboVeiculos->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     btnAplicar = botao(this, "btnAplicar", tr("&Aplicar"), nullptr);
     direita->addWidget(btnAdicionar);
     direita->addWidget(btnExcluir);
@@ -405,9 +407,8 @@ void frmCadGrupoComando::btnAplicar_clicked()
                                  QMessageBox::Ok);
         return;
     }
-    const QString texto = tr("Tem certeza que deseja aplicar") + QStringLiteral(" \"") + atual->text()
-                          + QStringLiteral("\" ") + tr("no veículo") + QLatin1Char(' ') + cboVeiculos->currentText()
-                          + QLatin1Char('?');
+    const QString texto =
+        tr("Tem certeza que deseja aplicar \"%1\" no veículo %2?").arg(atual->text(), cboVeiculos->currentText());
     if (!confirmar(texto))
         return;
     // An answer may have rebuilt the list or the vehicles while the box was open.
