@@ -306,6 +306,7 @@ private slots:
             caso("código sem número", 1, "abc E 1", "código abc desconhecido / 1", "abc E 0");
             caso("código de 17 bits", 1, "65536 E 1", "código 65536 desconhecido / 1", "65536 E 0");
             caso("código de 17 bits sobre outro", 1, "65548 E 1", "código 65548 desconhecido / 1", "65548 E 0");
+            caso("código com zero à esquerda", 1, "012 E 1", "código 012 desconhecido / 1", "012 E 0");
             caso("estado 7", 0, "12 E 7", "Porta lateral / 7", "12 E 0");
             caso("estado 10", 0, "12 E 10", "Porta lateral / 10", "12 E 0");
             caso("outra letra", 0, "12 Z 1", "Porta lateral / Z 1", "12 E 0");

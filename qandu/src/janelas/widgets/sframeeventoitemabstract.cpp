@@ -166,9 +166,10 @@ void sFrameEventoItemAbstract::guardarEscolha(QComboBox* c, const QString& texto
 
 int sFrameEventoItemAbstract::codigoDoToken(const QString& token)
 {
+    // Written as the catalogue writes codes: "012" or "+12" name no entry, they are kept as stored.
     bool ok = false;
     const uint n = token.toUInt(&ok);
-    return ok && n <= 0xFFFF ? int(n) : -1;
+    return ok && n <= 0xFFFF && QString::number(n) == token ? int(n) : -1;
 }
 
 bool sFrameEventoItemAbstract::itemGuardado() const
@@ -196,10 +197,9 @@ int sFrameEventoItemAbstract::adicionarItemGuardado(const QString& codigo, const
     while (i < cboEvento->count() && (cboEvento->itemData(i).toString() != codigo || guardadoEm(i).isEmpty()))
         ++i;
     if (i == cboEvento->count()) {
-        bool ok = false;
-        const uint16_t cod = codigo.toUShort(&ok);
-        const dadosAtuador a = ok ? conf->getAtuador(cod) : dadosAtuador();
-        const bool conhecido = ok && cod != 0 && a.atuoid == cod && !a.atudescricao.isEmpty();
+        const int cod = codigoDoToken(codigo);
+        const dadosAtuador a = cod > 0 ? conf->getAtuador(uint16_t(cod)) : dadosAtuador();
+        const bool conhecido = cod > 0 && a.atuoid == cod && !a.atudescricao.isEmpty();
         cboEvento->addItem(conhecido ? a.atudescricao : desconhecido(codigo), codigo);
     }
     cboEvento->setItemData(i, QStringList{operador, valor}, PAPEL_GUARDADO);

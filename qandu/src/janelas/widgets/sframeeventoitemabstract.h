@@ -103,7 +103,8 @@ protected:
     static void guardarEscolha(QComboBox* c, const QString& texto, const QVariant& dado, const QVariant& token);
     // The loaded item text is kept while the row shows it untouched (none with an empty token).
     void lembrarCarregado(const QStringList& tokens);
-    // Code token of a stored item: the number it names, or -1 when it names no 16-bit code.
+    // Code token of a stored item: the number it names, or -1 when it names no 16-bit code in
+    // plain decimal.
     static int codigoDoToken(const QString& token);
 
     char letra = 0;
