@@ -684,7 +684,8 @@ private slots:
         for (const ModalBoxes::Caixa& c : vistas)
             if (deErro(c) && (esperado.inicio.isEmpty() || !c.texto.startsWith(esperado.inicio)))
                 erros << descrever(c);
-        QVERIFY2(erros.isEmpty(), qPrintable(QStringLiteral("caixa de erro não esperada: ") + erros.join(QStringLiteral("; "))));
+        QVERIFY2(erros.isEmpty(),
+                 qPrintable(QStringLiteral("caixa de erro não esperada: ") + erros.join(QStringLiteral("; "))));
         if (!esperado.inicio.isEmpty())
             qInfo("esperada: %s", qPrintable(esperado.motivo));
         QVERIFY2(ok, "nenhum efeito: nem janela, nem caixa, nem alternância");

@@ -264,8 +264,8 @@ private slots:
                                               QString::fromUtf8("Agendamento Excluí\u00addo com Sucesso!"),
                                               QString::fromUtf8("Tem certeza que deseja aplicar \"Bloqueio 50%\" no "
                                                                 "veículo ABC7?"),
-                                              QString::fromUtf8("É preciso alterar o layout para embarcar neste veículo "
-                                                                "novamente!")};
+                                              QString::fromUtf8("É preciso alterar o layout para embarcar neste "
+                                                                "veículo novamente!")};
     }
 
     void frasesInteiras()

@@ -302,8 +302,8 @@ void sFrameEventoItemAbstract::prepararItem(Familia familia, int index, const QS
     }
     // A stored value of a letter the row does not list keeps an entry of its own.
     if (temValor && ledValor->isHidden() && cboOperador->currentIndex() < 0) {
-        guardarEscolha(cboOperador, operador.isEmpty() ? comBrancos(valor) : operador + QLatin1Char(' ') + comBrancos(valor),
-                       operador, valor);
+        const QString texto = operador.isEmpty() ? comBrancos(valor) : operador + QLatin1Char(' ') + comBrancos(valor);
+        guardarEscolha(cboOperador, texto, operador, valor);
         cboOperador->show();
     }
 }
@@ -387,7 +387,7 @@ void sFrameEventoItemAbstract::carregarItem(Familia familia, const QString& stre
         cboEventoAtivado(alvo, operador, numero);
         if (!cboAuxiliar->isHidden())
             cboAuxiliar->setCurrentIndex(qBound(0, n - 1, cboAuxiliar->count() - 1));
-        // An unknown operator leaves the comparison empty.
+        // The stored operator, offered or kept as stored, with its value.
         const int o = cboOperador->findText(operador, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (o >= 0) {
             cboOperador->setCurrentIndex(o);

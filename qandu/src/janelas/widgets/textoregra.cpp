@@ -26,8 +26,8 @@ QString itemAcaoYmr(const sFrameEventoItemAcaoYmr* l)
 {
     const QString dado = l->cboOperador->currentData().toString();
     const bool deslocado = !dado.isEmpty() && sFrameEventoItemAcaoYmr::letraDeslocada(dado.at(0));
-    return QStringList{l->cboEvento->currentData().toString(), dado, posicaoOuGuardado(l->cboOperador, deslocado ? 1 : 0),
-                       posicaoOuGuardado(l->cboObrigatorio)}
+    return QStringList{l->cboEvento->currentData().toString(), dado,
+                       posicaoOuGuardado(l->cboOperador, deslocado ? 1 : 0), posicaoOuGuardado(l->cboObrigatorio)}
         .join(QLatin1Char(' '));
 }
 

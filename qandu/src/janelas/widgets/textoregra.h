@@ -14,8 +14,9 @@ namespace textoRegra {
 enum class Lado { Condicao, Acao };
 
 // Item text of one row: three tokens (four for the Qb900 embedded-action row); empty when the
-// chosen entry stands for no item; the loaded text while the operator has not edited the row. The camera item 538 is written in its stored form. A typed
-// value is trimmed on the action side, and on the condition side too when aparar is set.
+// chosen entry stands for no item; the loaded text while the row shows it unedited. The camera
+// item 538 is written in its stored form. A typed value is trimmed on the action side, and on
+// the condition side too when aparar is set.
 QString item(const sFrameEventoItemAbstract* linha, Lado lado, bool aparar = false);
 
 // The item texts of the rows, in order, joined by single blanks.
