@@ -621,6 +621,11 @@
         <source> nao enviar imediatamente</source>
         <translation> do not send immediately</translation>
     </message>
+    <message>
+        <source>_E_</source>
+        <comment>joins the items of an alert rule</comment>
+        <translation>_AND_</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -6751,12 +6756,8 @@ The extra characters will be deleted.</translation>
         <translation>A vehicle must be selected!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja aplicar</source>
-        <translation>Are you sure you want to apply</translation>
-    </message>
-    <message>
-        <source>no veículo</source>
-        <translation>on the vehicle</translation>
+        <source>Tem certeza que deseja aplicar &quot;%1&quot; no veículo %2?</source>
+        <translation>Are you sure you want to apply &quot;%1&quot; to vehicle %2?</translation>
     </message>
 </context>
 <context>
@@ -6869,20 +6870,16 @@ The extra characters will be deleted.</translation>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>Excluí­da</source>
-        <translation>Deleted</translation>
-    </message>
-    <message>
-        <source>Salva</source>
-        <translation>Saved</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
-        <translation>Holiday Table &quot;%1&quot; Successfully!</translation>
+        <source>Tabela de Feriados &quot;Excluí­da&quot; com Sucesso!</source>
+        <translation>Holiday table deleted successfully!</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados &quot;Salva&quot; com Sucesso!</source>
+        <translation>Holiday table saved successfully!</translation>
     </message>
 </context>
 <context>
@@ -7461,7 +7458,7 @@ Melqurda classes.</translation>
     </message>
     <message>
         <source>É preciso alterar o layout para embarcar neste veículo novamente!</source>
-        <translation>The layout must be changed to embark on this vehicle again!</translation>
+        <translation>The layout must be changed before it can be loaded onto this vehicle again!</translation>
     </message>
     <message>
         <source>Você deve selecionar um layout e um veículo para embarcar!</source>
@@ -11014,7 +11011,7 @@ The macro now has </translation>
     </message>
     <message>
         <source>&amp;Ação Embarcada</source>
-        <translation>&amp;Onboard Action</translation>
+        <translation>Onboard &amp;Action</translation>
     </message>
     <message>
         <source>Ctrl+3</source>
@@ -11026,7 +11023,7 @@ The macro now has </translation>
     </message>
     <message>
         <source>&amp;Ação Embarcada YMR</source>
-        <translation>YMR &amp;Onboard Action</translation>
+        <translation>YMR Onboard &amp;Action</translation>
     </message>
     <message>
         <source>Ctrl+Shift+1</source>
@@ -11138,11 +11135,11 @@ The macro now has </translation>
     </message>
     <message>
         <source>&amp;Rotograma Falado</source>
-        <translation>&amp;Spoken Route Guidance</translation>
+        <translation>Spoken &amp;Route Guidance</translation>
     </message>
     <message>
         <source>&amp;Rota Embarcável</source>
-        <translation>&amp;Embarkable Route</translation>
+        <translation>Embarkable &amp;Route</translation>
     </message>
     <message>
         <source>&amp;Frases Personalizadas</source>
@@ -11162,7 +11159,7 @@ The macro now has </translation>
     </message>
     <message>
         <source>&amp;Grupos de Veículos</source>
-        <translation>&amp;Vehicle Groups</translation>
+        <translation>Vehicle &amp;Groups</translation>
     </message>
     <message>
         <source>Ctrl+alt+2</source>
@@ -11174,7 +11171,7 @@ The macro now has </translation>
     </message>
     <message>
         <source>&amp;Grupo de comandos</source>
-        <translation>&amp;Command group</translation>
+        <translation>Command &amp;group</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -11186,7 +11183,7 @@ The macro now has </translation>
     </message>
     <message>
         <source>&amp;Alterar senha</source>
-        <translation>&amp;Change password</translation>
+        <translation>Ch&amp;ange password</translation>
     </message>
     <message>
         <source>Ctrl+=</source>
@@ -11198,7 +11195,7 @@ The macro now has </translation>
     </message>
     <message>
         <source>&amp;Motorista</source>
-        <translation>&amp;Driver</translation>
+        <translation>Dr&amp;iver</translation>
     </message>
     <message>
         <source>Ctrl+Shift+7</source>
@@ -11218,7 +11215,7 @@ The macro now has </translation>
     </message>
     <message>
         <source>&amp;Vínculo Motoristas Grupo</source>
-        <translation>&amp;Link Drivers to Group</translation>
+        <translation>Link Dri&amp;vers to Group</translation>
     </message>
     <message>
         <source>Janela para associar motoristas a grupo de motoristas</source>
@@ -11254,7 +11251,7 @@ The macro now has </translation>
     </message>
     <message>
         <source>&amp;Agendamento Mensal</source>
-        <translation>&amp;Monthly Scheduling</translation>
+        <translation>Monthly &amp;Scheduling</translation>
     </message>
     <message>
         <source>Janela para gerenciar os agendamentos do relatorio do tempo de direção</source>
@@ -11446,7 +11443,7 @@ The macro now has </translation>
     </message>
     <message>
         <source>&amp;Filtro</source>
-        <translation>&amp;Filter</translation>
+        <translation>F&amp;ilter</translation>
     </message>
     <message>
         <source>Barra de ferramentas Filtro</source>
@@ -11454,7 +11451,7 @@ The macro now has </translation>
     </message>
     <message>
         <source>&amp;Filtro de Colunas</source>
-        <translation>&amp;Column Filter</translation>
+        <translation>Col&amp;umn Filter</translation>
     </message>
     <message>
         <source>Barra de ferramentas Filtro de Colunas</source>
@@ -11498,7 +11495,7 @@ The macro now has </translation>
     </message>
     <message>
         <source>&amp;Resumo de Mensagens</source>
-        <translation>&amp;Message Summary</translation>
+        <translation>Message Summar&amp;y</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
@@ -11510,7 +11507,7 @@ The macro now has </translation>
     </message>
     <message>
         <source>&amp;Resumo de Macros</source>
-        <translation>&amp;Macro Summary</translation>
+        <translation>Mac&amp;ro Summary</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
@@ -12018,7 +12015,7 @@ The macro now has </translation>
     </message>
     <message>
         <source>&amp;Cadastro</source>
-        <translation>&amp;Register</translation>
+        <translation>Re&amp;gister</translation>
     </message>
     <message>
         <source>&amp;Logs</source>
@@ -13166,28 +13163,24 @@ Please try again!</translation>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>Adicionado</source>
-        <translation>Added</translation>
-    </message>
-    <message>
-        <source>Atualizado</source>
-        <translation>Updated</translation>
-    </message>
-    <message>
-        <source>Excluí­do</source>
-        <translation>Deleted</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Agendamento %1 com Sucesso!</source>
-        <translation>Schedule %1 Successfully!</translation>
-    </message>
-    <message>
         <source>De %1 até %2</source>
         <translation>From %1 to %2</translation>
+    </message>
+    <message>
+        <source>Agendamento Adicionado com Sucesso!</source>
+        <translation>Schedule added successfully!</translation>
+    </message>
+    <message>
+        <source>Agendamento Atualizado com Sucesso!</source>
+        <translation>Schedule updated successfully!</translation>
+    </message>
+    <message>
+        <source>Agendamento Excluí­do com Sucesso!</source>
+        <translation>Schedule deleted successfully!</translation>
     </message>
 </context>
 <context>
@@ -14228,10 +14221,6 @@ Details: </translation>
 <context>
     <name>sFrameEventoItemAbstract</name>
     <message>
-        <source>Desconhecido (%1)</source>
-        <translation>Unknown (%1)</translation>
-    </message>
-    <message>
         <source>Todas as câmeras</source>
         <translation>All cameras</translation>
     </message>
@@ -14246,6 +14235,10 @@ Details: </translation>
     <message>
         <source>Não enviar imediatamente</source>
         <translation>Do not send immediately</translation>
+    </message>
+    <message>
+        <source>código %1 desconhecido</source>
+        <translation>unknown code %1</translation>
     </message>
 </context>
 <context>

@@ -621,6 +621,11 @@
         <source> nao enviar imediatamente</source>
         <translation> no enviar inmediatamente</translation>
     </message>
+    <message>
+        <source>_E_</source>
+        <comment>joins the items of an alert rule</comment>
+        <translation>_Y_</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -6751,12 +6756,8 @@ Los caracteres sobrantes se eliminarán.</translation>
         <translation>¡Debe seleccionar un vehículo!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja aplicar</source>
-        <translation>¿Está seguro de que desea aplicar</translation>
-    </message>
-    <message>
-        <source>no veículo</source>
-        <translation>en el vehículo</translation>
+        <source>Tem certeza que deseja aplicar &quot;%1&quot; no veículo %2?</source>
+        <translation>¿Está seguro de que desea aplicar &quot;%1&quot; al vehículo %2?</translation>
     </message>
 </context>
 <context>
@@ -6869,20 +6870,16 @@ Los caracteres sobrantes se eliminarán.</translation>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>Excluí­da</source>
-        <translation>eliminada</translation>
-    </message>
-    <message>
-        <source>Salva</source>
-        <translation>guardada</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
-        <translation>¡Tabla de feriados &quot;%1&quot; con éxito!</translation>
+        <source>Tabela de Feriados &quot;Excluí­da&quot; com Sucesso!</source>
+        <translation>¡Tabla de feriados eliminada con éxito!</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados &quot;Salva&quot; com Sucesso!</source>
+        <translation>¡Tabla de feriados guardada con éxito!</translation>
     </message>
 </context>
 <context>
@@ -7461,7 +7458,7 @@ clases Melqurda.</translation>
     </message>
     <message>
         <source>É preciso alterar o layout para embarcar neste veículo novamente!</source>
-        <translation>¡Es necesario cambiar el layout para volver a embarcar en este vehículo!</translation>
+        <translation>¡Es necesario modificar el layout antes de volver a cargarlo en este vehículo!</translation>
     </message>
     <message>
         <source>Você deve selecionar um layout e um veículo para embarcar!</source>
@@ -11086,7 +11083,7 @@ Ahora la macro tiene </translation>
     </message>
     <message>
         <source>&amp;Upload pontos de referência</source>
-        <translation>&amp;Carga de puntos de referencia</translation>
+        <translation>Carga de p&amp;untos de referencia</translation>
     </message>
     <message>
         <source>Ctrl+Shift+9</source>
@@ -11138,7 +11135,7 @@ Ahora la macro tiene </translation>
     </message>
     <message>
         <source>&amp;Rotograma Falado</source>
-        <translation>&amp;Guía de ruta hablada</translation>
+        <translation>Guía de &amp;ruta hablada</translation>
     </message>
     <message>
         <source>&amp;Rota Embarcável</source>
@@ -11186,7 +11183,7 @@ Ahora la macro tiene </translation>
     </message>
     <message>
         <source>&amp;Alterar senha</source>
-        <translation>&amp;Cambiar contraseña</translation>
+        <translation>C&amp;ambiar contraseña</translation>
     </message>
     <message>
         <source>Ctrl+=</source>
@@ -11198,7 +11195,7 @@ Ahora la macro tiene </translation>
     </message>
     <message>
         <source>&amp;Motorista</source>
-        <translation>&amp;Conductor</translation>
+        <translation>C&amp;onductor</translation>
     </message>
     <message>
         <source>Ctrl+Shift+7</source>
@@ -11262,7 +11259,7 @@ Ahora la macro tiene </translation>
     </message>
     <message>
         <source>&amp;Cadastro de Feriados</source>
-        <translation>&amp;Registro de feriados</translation>
+        <translation>Registro de &amp;feriados</translation>
     </message>
     <message>
         <source>&amp;Relatórios Gerados</source>
@@ -11350,7 +11347,7 @@ Ahora la macro tiene </translation>
     </message>
     <message>
         <source>&amp;Janela de mapa</source>
-        <translation>&amp;Ventana de mapa</translation>
+        <translation>Ventana de &amp;mapa</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -13166,28 +13163,24 @@ Tente novamente!</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>Adicionado</source>
-        <translation>agregada</translation>
-    </message>
-    <message>
-        <source>Atualizado</source>
-        <translation>actualizada</translation>
-    </message>
-    <message>
-        <source>Excluí­do</source>
-        <translation>eliminada</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Agendamento %1 com Sucesso!</source>
-        <translation>¡Programación %1 con éxito!</translation>
-    </message>
-    <message>
         <source>De %1 até %2</source>
         <translation>Del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Agendamento Adicionado com Sucesso!</source>
+        <translation>¡Programación agregada con éxito!</translation>
+    </message>
+    <message>
+        <source>Agendamento Atualizado com Sucesso!</source>
+        <translation>¡Programación actualizada con éxito!</translation>
+    </message>
+    <message>
+        <source>Agendamento Excluí­do com Sucesso!</source>
+        <translation>¡Programación eliminada con éxito!</translation>
     </message>
 </context>
 <context>
@@ -14228,10 +14221,6 @@ Detalles: </translation>
 <context>
     <name>sFrameEventoItemAbstract</name>
     <message>
-        <source>Desconhecido (%1)</source>
-        <translation>Desconocido (%1)</translation>
-    </message>
-    <message>
         <source>Todas as câmeras</source>
         <translation>Todas las cámaras</translation>
     </message>
@@ -14246,6 +14235,10 @@ Detalles: </translation>
     <message>
         <source>Não enviar imediatamente</source>
         <translation>No enviar inmediatamente</translation>
+    </message>
+    <message>
+        <source>código %1 desconhecido</source>
+        <translation>código %1 desconocido</translation>
     </message>
 </context>
 <context>

@@ -621,6 +621,11 @@
         <source> nao enviar imediatamente</source>
         <translation> nao enviar imediatamente</translation>
     </message>
+    <message>
+        <source>_E_</source>
+        <comment>joins the items of an alert rule</comment>
+        <translation>_E_</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -6751,12 +6756,8 @@ Os caracteres excedentes serão excluí­dos.</translation>
         <translation>Veí­culo deve ser selecionado!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja aplicar</source>
-        <translation>Tem certeza que deseja aplicar</translation>
-    </message>
-    <message>
-        <source>no veículo</source>
-        <translation>no veículo</translation>
+        <source>Tem certeza que deseja aplicar &quot;%1&quot; no veículo %2?</source>
+        <translation>Tem certeza que deseja aplicar &quot;%1&quot; no veículo %2?</translation>
     </message>
 </context>
 <context>
@@ -6869,20 +6870,16 @@ Os caracteres excedentes serão excluí­dos.</translation>
         <translation>&amp;Não</translation>
     </message>
     <message>
-        <source>Excluí­da</source>
-        <translation>Excluí­da</translation>
-    </message>
-    <message>
-        <source>Salva</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
-        <translation>Tabela de Feriados &quot;%1&quot; com Sucesso!</translation>
+        <source>Tabela de Feriados &quot;Excluí­da&quot; com Sucesso!</source>
+        <translation>Tabela de Feriados &quot;Excluí­da&quot; com Sucesso!</translation>
+    </message>
+    <message>
+        <source>Tabela de Feriados &quot;Salva&quot; com Sucesso!</source>
+        <translation>Tabela de Feriados &quot;Salva&quot; com Sucesso!</translation>
     </message>
 </context>
 <context>
@@ -13166,28 +13163,24 @@ Tente novamente!</translation>
         <translation>&amp;Não</translation>
     </message>
     <message>
-        <source>Adicionado</source>
-        <translation>Adicionado</translation>
-    </message>
-    <message>
-        <source>Atualizado</source>
-        <translation>Atualizado</translation>
-    </message>
-    <message>
-        <source>Excluí­do</source>
-        <translation>Excluí­do</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Agendamento %1 com Sucesso!</source>
-        <translation>Agendamento %1 com Sucesso!</translation>
-    </message>
-    <message>
         <source>De %1 até %2</source>
         <translation>De %1 até %2</translation>
+    </message>
+    <message>
+        <source>Agendamento Adicionado com Sucesso!</source>
+        <translation>Agendamento Adicionado com Sucesso!</translation>
+    </message>
+    <message>
+        <source>Agendamento Atualizado com Sucesso!</source>
+        <translation>Agendamento Atualizado com Sucesso!</translation>
+    </message>
+    <message>
+        <source>Agendamento Excluí­do com Sucesso!</source>
+        <translation>Agendamento Excluí­do com Sucesso!</translation>
     </message>
 </context>
 <context>
@@ -14228,10 +14221,6 @@ Detalhes: </translation>
 <context>
     <name>sFrameEventoItemAbstract</name>
     <message>
-        <source>Desconhecido (%1)</source>
-        <translation>Desconhecido (%1)</translation>
-    </message>
-    <message>
         <source>Todas as câmeras</source>
         <translation>Todas as câmeras</translation>
     </message>
@@ -14246,6 +14235,10 @@ Detalhes: </translation>
     <message>
         <source>Não enviar imediatamente</source>
         <translation>Não enviar imediatamente</translation>
+    </message>
+    <message>
+        <source>código %1 desconhecido</source>
+        <translation>código %1 desconhecido</translation>
     </message>
 </context>
 <context>

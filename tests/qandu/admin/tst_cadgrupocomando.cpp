@@ -224,12 +224,13 @@ private slots:
     void guardadosDesconhecidos()
     {
         Janela j;
-        j.escolher("533 y 1 700 O 1 701 I 5");
+        j.escolher("533 y 1 700 O 1 701 I 5 abc E 1 65536 E 1");
         QStringList textos;
         for (const sFrameEventoItem* l : j.linhas())
             textos << l->cboEvento->currentText();
-        QCOMPARE(textos, QStringList({"Desconhecido (700)", "Desconhecido (701)"}));
-        QCOMPARE(j.salvar(), QString("533 y 1 700 O 1 701 I 5"));
+        QCOMPARE(textos, QStringList({"código 700 desconhecido", "código 701 desconhecido", "código abc desconhecido",
+                                      "código 65536 desconhecido"}));
+        QCOMPARE(j.salvar(), QString("533 y 1 700 O 1 701 I 5 abc E 1 65536 E 1"));
     }
 
     // With no actuator cached, the new-group model leaves every row on "Nenhuma" with no

@@ -222,6 +222,12 @@ private slots:
                                                    << "99999 O 1 513 I x 535 c 1";
         QTest::newRow("Qb900 instância 4, grupo e câmera fora da lista")
             << Qb900 << "56 > 12.5|4 99999 > 80 537 M Outra^mensagem" << "534 121 78 538 i 0,1,7,1,1,0 99999 E 1";
+        // Codes, states, letters, operators, areas and cameras that no entry offers.
+        QTest::newRow("Qb900 valores que a linha não oferece")
+            << Qb900 << "231 E 7 231 E 10 231 Z 1 516 ! 08:30 511 R Centro"
+            << "65767 E 1 abc E 1 65536 E 1 538 i 0,1 538 i 0,1,3,2,2,0";
+        QTest::newRow("Vuzer valores que a linha não oferece")
+            << Vuzer << "241 O 5 241 Z 1 516 ! 08:30 511 R Centro 65777 O 1" << "abc E 1 65536 E 1 513 I x";
     }
 
     // A stored rule opened with Editar gives rows that write it back byte for byte, and the

@@ -2,7 +2,8 @@
 // menu bar with its submenus, the toolbars, the toolbar-area menu, the map dock's toolbar and
 // context menus, and the vehicle menu of the monitor table for each kind of vehicle. An entry
 // must open a window, show a box, switch a state or be disabled; the few whose effect is
-// another are listed below with the reason and what they do instead.
+// another are listed below with the reason and what they do instead. What each box says is
+// logged, and a warning or error box fails the entry unless it is listed as expected.
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -87,6 +88,28 @@ QList<QWidget*> janelasVisiveis()
     return r;
 }
 
+// A warning or critical box: something went wrong or could not be done.
+bool deErro(const ModalBoxes::Caixa& c)
+{
+    return c.icone == QMessageBox::Warning || c.icone == QMessageBox::Critical;
+}
+
+// What a box says, or which dialog opened.
+QString descrever(const ModalBoxes::Caixa& c)
+{
+    if (!c.classe.contains(QLatin1String("MessageBox")))
+        return QStringLiteral("diálogo \"%1\"").arg(c.titulo);
+    QString tipo = QStringLiteral("caixa");
+    switch (c.icone) {
+    case QMessageBox::Information: tipo = QStringLiteral("caixa de informação"); break;
+    case QMessageBox::Warning: tipo = QStringLiteral("caixa de aviso"); break;
+    case QMessageBox::Critical: tipo = QStringLiteral("caixa de erro"); break;
+    case QMessageBox::Question: tipo = QStringLiteral("pergunta"); break;
+    default: break;
+    }
+    return QStringLiteral("%1 \"%2\": \"%3\"").arg(tipo, c.titulo, c.texto.simplified());
+}
+
 QStringList nomes(const QList<QWidget*>& janelas)
 {
     QStringList r;
@@ -120,6 +143,13 @@ struct Excecao
     std::function<std::function<bool()>()> observar;    // taken before the entry: has its effect come?
 };
 
+// A warning or error box that an entry is expected to show here: how its text starts, and why.
+struct ErroEsperado
+{
+    QString inicio;
+    QString motivo;
+};
+
 } // namespace
 
 class tst_todasasentradas : public QObject
@@ -136,6 +166,7 @@ class tst_todasasentradas : public QObject
     QStringList ordem;   // the entries' paths, menu bar first
     QHash<QString, Excecao> excecoes;
     QHash<QString, QString> obrigatorias;   // entries that must be enabled once logged in, and why
+    QHash<QString, ErroEsperado> errosEsperados;
     QGraphicsRectItem* figura = nullptr;     // a shape of the map for its shape menus
     QList<QMenu*> menusForma;                // and those menus
     quint32 veiculo = 0;                     // the vehicle of the entry being chosen
@@ -456,6 +487,15 @@ class tst_todasasentradas : public QObject
                         {QStringLiteral("o cabeçalho nomeia o veículo; escolhê-lo só fecha o menu"), nullptr,
                          [] { return std::function<bool()>([] { return true; }); }});
 
+        // The test's PATH holds no program at all, so nothing can open what these entries hand over.
+        const ErroEsperado semNavegador{QStringLiteral("Não foi possível abrir o Chat-Online."),
+                                        QStringLiteral("nenhum navegador no PATH do teste")};
+        errosEsperados.insert(QStringLiteral("Chat-Online"), semNavegador);
+        errosEsperados.insert(MENU_VEICULO + QStringLiteral("/Chat-Online"), semNavegador);
+        errosEsperados.insert(QString::fromUtf8("&Ferramentas/&Ver ve\u00ed\u00adculos no Google Earth"),
+                              {QStringLiteral("Não foi possível abrir as posições dos veículos no Google Earth."),
+                               QStringLiteral("nenhum programa que abra .kml no PATH do teste")});
+
         const QString mapaLogado = QStringLiteral("o mapa oferece os seus cadastros");
         for (const char* t : {"&Cadastro de Pontos de referências", "&Cadastro de Áreas", "&Cadastro de Áreas YMR",
                               "&Cadastro de Rotas"})
@@ -487,8 +527,12 @@ class tst_todasasentradas : public QObject
     // What the entry did: a new window, a box or a switched state; empty when nothing.
     QString efeito(const Estado& antes, QAction* propria) const
     {
-        if (caixas.quantidade() > 0)
-            return QStringLiteral("caixa \"%1\"").arg(caixas.caixas().first().titulo);
+        if (caixas.quantidade() > 0) {
+            QStringList ditas;
+            for (const ModalBoxes::Caixa& c : caixas.caixas())
+                ditas << descrever(c);
+            return ditas.join(QStringLiteral("; "));
+        }
         for (QWidget* j : janelasVisiveis())
             if (!antes.janelas.contains(j))
                 return QStringLiteral("janela \"%1\"").arg(j->windowTitle());
@@ -573,7 +617,7 @@ private slots:
     void listadas()
     {
         QStringList ausentes;
-        for (const QString& c : excecoes.keys() + obrigatorias.keys())
+        for (const QString& c : excecoes.keys() + obrigatorias.keys() + errosEsperados.keys())
             if (!entradas.contains(c))
                 ausentes << c;
         QCOMPARE(ausentes, QStringList());
@@ -629,10 +673,21 @@ private slots:
                             return !visto.isEmpty() || (propria && propria());
                         }, ESPERA_MS);
         QVERIFY(barreira());
+        // Every box, including those the answers brought while waiting.
+        const QList<ModalBoxes::Caixa> vistas = caixas.caixas();
         restaurar(inicial);
         caixas.limpar();
         qInfo("efeito: %s", qPrintable(!visto.isEmpty() ? visto : ok ? excecao.motivo : QStringLiteral("nenhum")));
         QVERIFY2(falha.isEmpty(), qPrintable(falha));
+        const ErroEsperado esperado = errosEsperados.value(caminho);
+        QStringList erros;
+        for (const ModalBoxes::Caixa& c : vistas)
+            if (deErro(c) && (esperado.inicio.isEmpty() || !c.texto.startsWith(esperado.inicio)))
+                erros << descrever(c);
+        QVERIFY2(erros.isEmpty(),
+                 qPrintable(QStringLiteral("caixa de erro não esperada: ") + erros.join(QStringLiteral("; "))));
+        if (!esperado.inicio.isEmpty())
+            qInfo("esperada: %s", qPrintable(esperado.motivo));
         QVERIFY2(ok, "nenhum efeito: nem janela, nem caixa, nem alternância");
     }
 };

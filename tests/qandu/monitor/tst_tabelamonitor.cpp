@@ -121,6 +121,8 @@ private slots:
         QTest::newRow("satelite 0") << int(SAT) << QVariant(0) << int(T::COL_SATELITE) << "Não";
         QTest::newRow("bateria") << int(BAT) << QVariant("12.6") << int(T::COL_BATERIA) << "12.6 V";
         QTest::newRow("bateria n/d") << int(BAT) << QVariant("n/d") << int(T::COL_BATERIA) << "- -";
+        QTest::newRow("bateria vazia") << int(BAT) << QVariant("") << int(T::COL_BATERIA) << "- -";
+        QTest::newRow("bateria em branco") << int(BAT) << QVariant("  ") << int(T::COL_BATERIA) << "- -";
         QTest::newRow("gps 0") << int(GPS) << QVariant("0") << int(T::COL_GPS) << "Não";
         QTest::newRow("gps n/d") << int(GPS) << QVariant("n/d") << int(T::COL_GPS) << "- -";
         QTest::newRow("temper espacos") << int(TEMP1) << QVariant(" 23.5 ") << int(T::COL_TEMPER1) << "23.5";

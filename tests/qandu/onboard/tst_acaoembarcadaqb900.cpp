@@ -169,6 +169,7 @@ void tst_acaoembarcadaqb900::itensCondicao_data()
     caso("código fora das tabelas", "999 K 1 0 565 U 7 0", "565 U 7 0");
     caso("módulo", "1 E 1 1");
     caso("módulo deslocado", "30 R 3 0");
+    caso("módulo com valores que a linha não oferece", "1 E 1 9 1 E 7 0 65537 E 1 0 30 R 9 1");
 }
 
 void tst_acaoembarcadaqb900::itensCondicao()

@@ -1,6 +1,7 @@
 // Rule rows driven by a small owner: stored sides load into rows and compose back.
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,6 +85,24 @@ class tst_linhasregra : public QObject
     {
         return QList<entradaItem>{entrada(QStringLiteral("Nenhuma"), QStringLiteral("-1"))}
                + entradas({300, 310, 320, 330, 340, 350});
+    }
+
+    // The texts a row shows, in layout order, the hidden widgets left out.
+    static QString mostrado(const sFrameEventoItemAbstract* l)
+    {
+        QStringList t;
+        for (int i = 0; i < l->layout->count(); ++i) {
+            const QWidget* w = l->layout->itemAt(i)->widget();
+            if (!w || w->isHidden() || w == l->btnAdd || w == l->btnRem)
+                continue;
+            if (auto* c = qobject_cast<const QComboBox*>(w))
+                t << c->currentText();
+            else if (auto* e = qobject_cast<const QLineEdit*>(w))
+                t << e->text();
+            else if (auto* r = qobject_cast<const QLabel*>(w))
+                t << r->text();
+        }
+        return t.join(QStringLiteral(" / "));
     }
 
     std::unique_ptr<donoRegras> dono(Linha linha, int tipo)
@@ -233,27 +252,126 @@ private slots:
         QCOMPARE(l->cboOpcao->currentText(), envio);
     }
 
+    // A comparison stored with an operator that the row does not offer shows that operator and
+    // its value, and writes both back.
     void operadorDesconhecido_data()
     {
         QTest::addColumn<Linha>("linha");
         QTest::addColumn<QString>("item");
-        QTest::addColumn<int>("operador");
-        QTest::newRow("< genérico fica no primeiro") << Linha::Generica << "30 = 80" << 0;
-        QTest::newRow("< Ymr sem operador") << Linha::Ymr << "30 = 80" << -1;
-        QTest::newRow("2 Ymr sem operador") << Linha::Ymr << "56 >= 4|1" << -1;
-        QTest::newRow("R Ymr sem operador") << Linha::Ymr << "61 ! 900" << -1;
+        QTest::addColumn<QString>("operador");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("< genérico") << Linha::Generica << "30 = 80" << "=" << "80";
+        QTest::newRow("< Ymr") << Linha::Ymr << "30 = 80" << "=" << "80";
+        QTest::newRow("2 Ymr") << Linha::Ymr << "56 >= 4|1" << ">=" << "4";
+        QTest::newRow("R Ymr") << Linha::Ymr << "61 ! 900" << "!" << "900";
     }
 
     void operadorDesconhecido()
     {
         QFETCH(Linha, linha);
         QFETCH(QString, item);
-        QFETCH(int, operador);
+        QFETCH(QString, operador);
+        QFETCH(QString, valor);
         auto d = dono(linha, 0);
         auto* l = d->adicionar(item);
         QCOMPARE(l->cboEvento->currentData().toString(), item.section(QLatin1Char(' '), 0, 0));
-        QCOMPARE(l->cboOperador->currentIndex(), operador);
-        QVERIFY(l->ledValor->text().isEmpty());
+        QCOMPARE(l->cboOperador->currentText(), operador);
+        QCOMPARE(l->ledValor->text(), valor);
+        QCOMPARE(d->compor(), item);
+        // Typing another value keeps the stored operator.
+        l->ledValor->clear();
+        QTest::keyClicks(l->ledValor, QStringLiteral("7"));
+        QCOMPARE(d->compor(), item.section(QLatin1Char(' '), 0, 1) + QStringLiteral(" 7")
+                                  + (linha == Linha::Ymr && item.startsWith(QLatin1String("56")) ? "|1" : ""));
+    }
+
+    // What the row does not offer (a code beyond the catalogue or no number, a state, letter,
+    // operator, area, camera or mandatory flag of no entry) is shown as stored and written back
+    // unchanged while the operator leaves the row alone; choosing an entry recomposes the row.
+    void guardadoIntacto_data()
+    {
+        QTest::addColumn<Linha>("linha");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("mostra");
+        QTest::addColumn<QString>("editado");
+
+        for (Linha linha : {Linha::Generica, Linha::Ymr}) {
+            const char* f = linha == Linha::Ymr ? " Ymr" : "";
+            auto caso = [&](const char* nome, int tipo, const char* item, const char* mostra, const char* editado) {
+                QTest::newRow(qPrintable(QString::fromUtf8(nome) + QLatin1String(f)))
+                    << linha << tipo << QString::fromUtf8(item) << QString::fromUtf8(mostra)
+                    << QString::fromUtf8(editado);
+            };
+            caso("código sem número", 1, "abc E 1", "código abc desconhecido / 1", "abc E 0");
+            caso("código de 17 bits", 1, "65536 E 1", "código 65536 desconhecido / 1", "65536 E 0");
+            caso("código de 17 bits sobre outro", 1, "65548 E 1", "código 65548 desconhecido / 1", "65548 E 0");
+            caso("código com zero à esquerda", 1, "012 E 1", "código 012 desconhecido / 1", "012 E 0");
+            caso("estado 7", 0, "12 E 7", "Porta lateral / 7", "12 E 0");
+            caso("estado 10", 0, "12 E 10", "Porta lateral / 10", "12 E 0");
+            caso("outra letra", 0, "12 Z 1", "Porta lateral / Z 1", "12 E 0");
+            caso("outra letra na ação", 1, "7 S 1", "Saída 7 / S 1", "7 O 0");
+            caso("operador desconhecido", 0, "30 ! 80", "Velocidade / ! / 80", "30 > 80");
+            caso("área sem id", 0, "45 R Patio", "Área / Patio / DENTRO", "45 R Patio^Norte,123");
+            caso("área fora de dentro e fora", 0, "45 X Patio^Norte,123", "Área / Patio Norte / X",
+                 "45 X Patio^Norte,123");
+            caso("câmera curta", 1, "538 i 0,1", "Câmera / i 0,1 / Enviar imediatamente", "538 i 0,1,5,1,1,1");
+            caso("câmera com outros campos", 1, "538 i 0,1,3,2,2,0", "Câmera / Câmera 3 / Não enviar imediatamente",
+                 "538 i 0,1,5,1,1,0");
+            caso("envio desconhecido", 1, "538 i 0,1,3,1,1,7", "Câmera / Câmera 3 / 7", "538 i 0,1,5,1,1,7");
+        }
+        QTest::newRow("245 Ymr em 0") << Linha::Ymr << 0 << "245 O 0" << "Ignição ligada / 0" << "245 O 1";
+        QTest::newRow("ponto sem nome") << Linha::Generica << 0 << "60 P 7" << "Ponto / 7 / DENTRO"
+                                        << "60 P 9,Posto,^Centro";
+        QTest::newRow("letra sem lista") << Linha::Generica << 0 << "56 < 4" << "Temperatura interna / < 4"
+                                         << "56 < 4";
+        QTest::newRow("obrigatório 9 Ymr") << Linha::AcaoYmr << 0 << "300 E 1 9" << "Entrada 300 / Ativar / 9"
+                                           << "300 E 0 9";
+        QTest::newRow("estado 7 Ymr") << Linha::AcaoYmr << 0 << "300 E 7 1" << "Entrada 300 / 7" << "300 E 0 1";
+        QTest::newRow("outra letra Ymr") << Linha::AcaoYmr << 0 << "300 Z 1 0" << "Entrada 300 / Z 1"
+                                         << "300 E 0 0";
+        QTest::newRow("código de 17 bits Ymr") << Linha::AcaoYmr << 0 << "65836 E 1 0"
+                                               << "código 65836 desconhecido / 1" << "65836 E 0 0";
+    }
+
+    void guardadoIntacto()
+    {
+        QFETCH(Linha, linha);
+        QFETCH(int, tipo);
+        QFETCH(QString, item);
+        auto d = dono(linha, tipo);
+        d->carregarRegra(item);
+        QCOMPARE(d->linhas().size(), 1);
+        sFrameEventoItemAbstract* l = d->linhas().first();
+        QTEST(mostrado(l), "mostra");
+        QCOMPARE(d->compor(), item);
+        // Saved for another change and opened again: still the same.
+        auto outro = dono(linha, tipo);
+        outro->carregarRegra(d->compor());
+        QCOMPARE(outro->compor(), item);
+        // The operator picks the first entry the row offers: the row is composed anew.
+        l->cboOperador->setCurrentIndex(0);
+        emit l->cboOperador->activated(0);
+        QTEST(d->compor(), "editado");
+    }
+
+    // The text as loaded stands only while its entry is the chosen one: an owner that takes
+    // entries out of the item selector gets the row's own composition.
+    void intactoSoNaEntradaCarregada()
+    {
+        auto d = dono(Linha::Ymr, 1);
+        auto* l = d->adicionar(QStringLiteral("538 i 0,1,3,2,2,0"));
+        const int antes = l->cboEvento->findData(QStringLiteral("7"));
+        QVERIFY(antes >= 0 && antes < l->cboEvento->currentIndex());
+        l->cboEvento->removeItem(antes);
+        QCOMPARE(d->compor(), QStringLiteral("538 i 0,1,3,2,2,0"));
+        l->cboEvento->removeItem(l->cboEvento->currentIndex());
+        QVERIFY(d->compor() != QStringLiteral("538 i 0,1,3,2,2,0"));
+        // Loading another item, or preparing the row, forgets the first.
+        l->carregar(QStringLiteral("12 E 01"));
+        QCOMPARE(d->compor(), QStringLiteral("12 E 01"));
+        l->cboEventoAtivado(l->cboEvento->currentIndex());
+        QCOMPARE(d->compor(), QStringLiteral("12 E 0"));
     }
 
     // An instance outside the listed ones, loaded into a row that had another item, replaces
@@ -294,7 +412,7 @@ private slots:
         QTest::addColumn<QString>("evento");
         QTest::addColumn<QString>("operador");
 
-        const QString desconhecido = QStringLiteral("Desconhecido (99999)");
+        const QString desconhecido = QStringLiteral("código 99999 desconhecido");
         QTest::newRow("atuador desconhecido") << Linha::Generica << 0 << "99999 E 1" << desconhecido << "1";
         QTest::newRow("atuador desconhecido Ymr") << Linha::Ymr << 0 << "99999 E 1" << desconhecido << "1";
         QTest::newRow("atuador desconhecido na ação") << Linha::Generica << 1 << "99999 O 0" << desconhecido << "0";
@@ -309,11 +427,11 @@ private slots:
         QTest::newRow("após a última de 57") << Linha::Ymr << 0 << "57 > -2.5|4" << "Umidade 4" << ">";
         QTest::newRow("instância zero") << Linha::Ymr << 0 << "56 < 7|0" << "Temperatura interna" << "<";
         QTest::newRow("sem instância") << Linha::Ymr << 0 << "57 < 7" << "Umidade" << "<";
-        QTest::newRow("Todos os sensores nas condições") << Linha::Generica << 0 << "0 E 1" << "Desconhecido (0)"
+        QTest::newRow("Todos os sensores nas condições") << Linha::Generica << 0 << "0 E 1" << "código 0 desconhecido"
                                                         << "1";
-        QTest::newRow("módulo desconhecido") << Linha::AcaoYmr << 0 << "999 E 1 0" << "Desconhecido (999)" << "1";
+        QTest::newRow("módulo desconhecido") << Linha::AcaoYmr << 0 << "999 E 1 0" << "código 999 desconhecido" << "1";
         QTest::newRow("módulo deslocado desconhecido") << Linha::AcaoYmr << 0 << "999 G 3 1"
-                                                       << "Desconhecido (999)" << "3";
+                                                       << "código 999 desconhecido" << "3";
         QTest::newRow("atuação desconhecida") << Linha::AcaoYmr << 8 << "99999 S 1 1" << desconhecido << "1";
         QTest::newRow("área desconhecida") << Linha::Generica << 0 << "45 R Patio^Velho,999" << "Área"
                                            << "Patio Velho";
@@ -322,11 +440,11 @@ private slots:
         QTest::newRow("ponto desconhecido") << Linha::Generica << 0 << "60 P 7,Posto^Sul" << "Ponto" << "Posto Sul";
         QTest::newRow("ponto desconhecido Ymr") << Linha::Ymr << 0 << "60 p 7,Posto^Sul" << "Ponto" << "Posto Sul";
         QTest::newRow("grupo desconhecido") << Linha::Generica << 1 << "534 121 78" << "Grupo de comandos"
-                                            << "Desconhecido (78)";
+                                            << "código 78 desconhecido";
         QTest::newRow("ação embarcada desconhecida") << Linha::Generica << 1 << "536 84 99" << "Ação embarcada"
-                                                     << "Desconhecido (99)";
+                                                     << "código 99 desconhecido";
         QTest::newRow("layout Ymr desconhecido") << Linha::Ymr << 1 << "536 84 99" << "Ação embarcada"
-                                                 << "Desconhecido (99)";
+                                                 << "código 99 desconhecido";
         QTest::newRow("mensagem fora da lista") << Linha::Ymr << 0 << "537 M Outra^mensagem" << "Mensagem Kx71"
                                                 << "Outra mensagem";
         QTest::newRow("mensagem Kx61 fora da lista") << Linha::Generica << 0 << "508 M Outra^mensagem"
@@ -416,7 +534,7 @@ private slots:
         QVERIFY(sem->cboOperador->isHidden());
         QVERIFY(!sem->cboLayoutWrp8->isHidden());
         QCOMPARE(sem->cboLayoutWrp8->count(), 1);
-        QCOMPARE(sem->cboLayoutWrp8->currentText(), QStringLiteral("Desconhecido (5)"));
+        QCOMPARE(sem->cboLayoutWrp8->currentText(), QStringLiteral("código 5 desconhecido"));
         QCOMPARE(sem->cboMacroWrp8->currentText(), QStringLiteral("Macro dois"));
         QCOMPARE(textoRegra::item(sem, textoRegra::Lado::Condicao), QStringLiteral("673 M 5&2&3&Macro^dois"));
 
@@ -432,7 +550,7 @@ private slots:
         // Unknown layout and macro, unknown macro of a known layout: entries of their own.
         auto* outro = d->adicionar(QStringLiteral("673 M 9&9&9&x^y"));
         QCOMPARE(outro->cboLayoutWrp8->count(), 3);
-        QCOMPARE(outro->cboLayoutWrp8->currentText(), QStringLiteral("Desconhecido (9)"));
+        QCOMPARE(outro->cboLayoutWrp8->currentText(), QStringLiteral("código 9 desconhecido"));
         QCOMPARE(outro->cboMacroWrp8->currentText(), QStringLiteral("x y"));
         QCOMPARE(textoRegra::item(outro, textoRegra::Lado::Condicao), QStringLiteral("673 M 9&9&9&x^y"));
         auto* macro = d->adicionar(QStringLiteral("673 M 5&7&7&Velha"));

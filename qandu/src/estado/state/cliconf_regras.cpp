@@ -27,7 +27,7 @@ QString montarDescricao(cliConf* conf, const QString& texto, bool acao, bool ini
     int i = 0;
     while (tokens.size() - i >= 3) {
         if (!resultado.isEmpty())
-            resultado += QLatin1String(" _E_ ");
+            resultado += QLatin1Char(' ') + cliConf::tr("_E_", "joins the items of an alert rule") + QLatin1Char(' ');
         bool ok = false;
         uint16_t codigo = tokens.at(i).toUShort(&ok);
         if (!ok)

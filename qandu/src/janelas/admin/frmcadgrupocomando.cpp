@@ -75,6 +75,8 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
     btnFechar = botao(this, "btnFechar", tr("&Fechar"), "fechar.png");
     cboVeiculos = new QComboBox(this);
     cboVeiculos->setObjectName(QStringLiteral("cboVeiculos"));
+    // Filled after the window shows: its width follows the entries it gets.
+    cboVeiculos->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     btnAplicar = botao(this, "btnAplicar", tr("&Aplicar"), nullptr);
     direita->addWidget(btnAdicionar);
     direita->addWidget(btnExcluir);
@@ -291,6 +293,9 @@ void frmCadGrupoComando::adicionarItemAcao(QString eveacao)
             [linha](int i) { linha->cboEventoAtivado(i); });
     if (!eveacao.isEmpty())
         linha->carregar(eveacao);
+    // The model of a new group is composed anew from the rows.
+    if (carregandoModelo)
+        linha->esquecerCarregado();
     // The new-group model offers only what the actuator catalogue holds; a stored group
     // keeps every item it was saved with.
     const int doModelo = carregandoModelo && linha->itemGuardado() ? linha->cboEvento->currentIndex() : -1;
@@ -356,9 +361,16 @@ void frmCadGrupoComando::btnSalvar_clicked()
         const QString codigo = l->cboEvento->currentData().toString();
         if (codigo == QLatin1String("-1"))
             continue;
-        acoes << configuracaoGrupoComando::acao(codigo, l->cboOperador->currentData().toString(),
-                                                l->cboOperador->currentIndex(), !l->ledValor->isHidden(),
-                                                l->ledValor->text());
+        // An item loaded and not edited goes back as it was stored.
+        const QString intacto = l->itemIntacto();
+        const QVariant guardado = sFrameEventoItemAbstract::valorGuardado(l->cboOperador);
+        if (!intacto.isEmpty())
+            acoes << intacto;
+        else
+            acoes << configuracaoGrupoComando::acao(codigo, l->cboOperador->currentData().toString(),
+                                                    l->cboOperador->currentIndex(),
+                                                    !l->ledValor->isHidden() || guardado.isValid(),
+                                                    guardado.isValid() ? guardado.toString() : l->ledValor->text());
     }
     const QString configuracao = configuracaoGrupoComando::compor(chkInicioOperacao->isChecked(), acoes);
     emit inserirGrupoComando(this, idDe(atual), ledNome->text().simplified(), configuracao);
@@ -395,9 +407,8 @@ void frmCadGrupoComando::btnAplicar_clicked()
                                  QMessageBox::Ok);
         return;
     }
-    const QString texto = tr("Tem certeza que deseja aplicar") + QStringLiteral(" \"") + atual->text()
-                          + QStringLiteral("\" ") + tr("no veículo") + QLatin1Char(' ') + cboVeiculos->currentText()
-                          + QLatin1Char('?');
+    const QString texto =
+        tr("Tem certeza que deseja aplicar \"%1\" no veículo %2?").arg(atual->text(), cboVeiculos->currentText());
     if (!confirmar(texto))
         return;
     // An answer may have rebuilt the list or the vehicles while the box was open.

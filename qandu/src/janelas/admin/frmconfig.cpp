@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -105,6 +106,8 @@ frmConfig::frmConfig(QWidget* parent, cliConf* c, QApplication* /*app*/, frmMain
 
     criarPainelIp();
     logoff();
+    // Never narrower than its texts need in the language in use, whatever size it is given.
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 frmConfig::~frmConfig()

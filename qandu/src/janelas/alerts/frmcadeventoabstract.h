@@ -153,8 +153,6 @@ protected:
     // Run once a condition row was added, or removed.
     virtual void aposAdicionarEvento(sFrameEventoItemAbstract*) {}
     virtual void aposRemoverEvento() {}
-    // Item text a row loads for a stored action item.
-    virtual QString linhaDeAcao(const QString& item) const { return item; }
     // The administrator login hides the vehicle panel.
     virtual bool ocultarAssociacaoAdministrador() const { return true; }
 

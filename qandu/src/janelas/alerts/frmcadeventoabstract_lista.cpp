@@ -198,7 +198,7 @@ void frmCadEventoAbstract::editar()
         }
     };
     carregarLado(regra.eveevento, layEventos, [this](const QString& t) { adicionarItemEvento(t); });
-    carregarLado(regra.eveacao, layAcoes, [this](const QString& t) { adicionarItemAcao(linhaDeAcao(t)); });
+    carregarLado(regra.eveacao, layAcoes, [this](const QString& t) { adicionarItemAcao(t); });
     item->setText(QStringLiteral("*") + item->text());
     modoEdicao();
 }

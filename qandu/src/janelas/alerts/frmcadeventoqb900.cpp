@@ -9,7 +9,6 @@
 #include "core/dadosatuador.h"
 #include "core/sdebug.h"
 #include "widgets/sframeeventoitemymr.h"
-#include "widgets/textoregra.h"
 
 namespace {
 
@@ -220,7 +219,3 @@ void frmCadEventoQb900::aposRemoverEvento()
     linha->cboEvento->insertItem(i, a.atudescricao, QString::number(a.atuoid));
 }
 
-QString frmCadEventoQb900::linhaDeAcao(const QString& item) const
-{
-    return textoRegra::itemParaLinha(item);
-}

@@ -67,7 +67,6 @@ protected:
     sFrameEventoItemAbstract* criarLinha(QFrame* pai, int tipo) override;
     void aposAdicionarEvento(sFrameEventoItemAbstract* linha) override;
     void aposRemoverEvento() override;
-    QString linhaDeAcao(const QString& item) const override;
 
 private:
     // When the lists are asked for again: each drops its part of the cache first and asks in

@@ -106,11 +106,10 @@ void frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK(uint16_t nrTicket)
     if (comando.solicitante != this)
         return;
     const int acao = comando.dados.toInt();
-    const QString resultado = acao == 3 ? tr("Excluí\u00ad"
-                                             "da")
-                                        : tr("Salva");
-    QMessageBox::information(this, tr("OK"), tr("Tabela de Feriados \"%1\" com Sucesso!").arg(resultado),
-                             QMessageBox::Ok);
+    const QString texto = acao == 3 ? tr("Tabela de Feriados \"Excluí\u00ad"
+                                         "da\" com Sucesso!")
+                                    : tr("Tabela de Feriados \"Salva\" com Sucesso!");
+    QMessageBox::information(this, tr("OK"), texto, QMessageBox::Ok);
     emit getGruposFeriados(this);
     emit getFeriados(this);
 }

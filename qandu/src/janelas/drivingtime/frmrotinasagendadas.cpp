@@ -159,11 +159,11 @@ void frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK(uint16_t ticket)
     if (comando.solicitante != this)
         return;
     const int acao = comando.dados.toInt();
-    const QString palavra = acao == 1   ? tr("Adicionado")
-                            : acao == 2 ? tr("Atualizado")
-                                        : tr("Excluí\u00ad"
-                                             "do");
-    QMessageBox::information(this, tr("OK"), tr("Agendamento %1 com Sucesso!").arg(palavra), QMessageBox::Ok);
+    const QString texto = acao == 1   ? tr("Agendamento Adicionado com Sucesso!")
+                          : acao == 2 ? tr("Agendamento Atualizado com Sucesso!")
+                                      : tr("Agendamento Excluí\u00ad"
+                                           "do com Sucesso!");
+    QMessageBox::information(this, tr("OK"), texto, QMessageBox::Ok);
     emit getRotinasAgendadasTD(this);
 }
 

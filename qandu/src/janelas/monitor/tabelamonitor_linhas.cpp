@@ -362,8 +362,10 @@ void tabelaMonitor::escreverPosicao(const dadosVeiculo_posicao& p, int linha, bo
     escrever(c[1], livre ? TRACOS : QString::number(p.getVeipvelocidade()) + QStringLiteral(" km/h"));
     escrever(c[2], livre ? TRACOS : simNao(p.getVeipignicao() != 0));
     escrever(c[3], livre ? TRACOS : simNao(p.getVeipbloqueio() != 0));
+    // No reading, "n/d" or nothing at all, shows the dashes.
     const QString bateria = p.getVeipBateria2();
-    escrever(c[4], (livre || bateria == QLatin1String("n/d")) ? TRACOS : bateria + QStringLiteral(" V"));
+    const bool semBateria = bateria == QLatin1String("n/d") || bateria.trimmed().isEmpty();
+    escrever(c[4], (livre || semBateria) ? TRACOS : bateria + QStringLiteral(" V"));
     escrever(c[5], latitudeGMS(p.getVeiplatitude()));
     escrever(c[6], longitudeGMS(p.getVeiplongitude()));
     escrever(c[7], p.getVeippais());

@@ -19,8 +19,14 @@ sFrameEventoItem* linha(QVBoxLayout* vblo, int i)
 
 QString itemDa(const sFrameEventoItem* e)
 {
+    // An item loaded and not edited goes back as it was stored.
+    const QString intacto = e->itemIntacto();
+    if (!intacto.isEmpty())
+        return intacto;
+    const QVariant guardado = sFrameEventoItemAbstract::valorGuardado(e->cboOperador);
     return e->cboEvento->currentData().toString() + QLatin1Char(' ') + e->cboOperador->currentData().toString()
-           + QLatin1Char(' ') + QString::number(e->cboOperador->currentIndex());
+           + QLatin1Char(' ')
+           + (guardado.isValid() ? guardado.toString() : QString::number(e->cboOperador->currentIndex()));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "core/dadospontoreferencia.h"
 #include "core/sdebug.h"
 #include "widgets/sframeeventoitemacaoymr.h"
+#include "widgets/textoregra.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ uint32_t numero(const QString& token)
 }
 
 // The items of a text; none when its tokens are not a multiple of four.
-QList<Item> lerItens(const QString& texto, QStringList* quartos = nullptr)
+// brutos: each item's four tokens as stored, for the rows that show and keep them.
+QList<Item> lerItens(const QString& texto, QStringList* quartos = nullptr, QStringList* brutos = nullptr)
 {
     const QStringList tokens = texto.simplified().split(QLatin1Char(' '));
     if (tokens.size() % 4 != 0)
@@ -39,13 +41,10 @@ QList<Item> lerItens(const QString& texto, QStringList* quartos = nullptr)
         itens << Item{numero(tokens.at(i)), tokens.at(i + 1), numero(tokens.at(i + 2)), numero(tokens.at(i + 3))};
         if (quartos)
             *quartos << tokens.at(i + 3);
+        if (brutos)
+            *brutos << tokens.mid(i, 4).join(QLatin1Char(' '));
     }
     return itens;
-}
-
-QString reescrito(const Item& i)
-{
-    return QStringLiteral("%1 %2 %3 %4").arg(i.codigo).arg(i.tipo).arg(i.valor).arg(i.obrigatorio);
 }
 
 void marcar(QComboBox* c, const QVariant& dado, bool comoNumero, int inicio = 0)
@@ -255,11 +254,7 @@ QString frmCadAcaoEmbarcadaDetalheQb900::gerarItens(QLayout* layout)
             continue;
         if (!texto.isEmpty())
             texto += QLatin1Char(' ');
-        const QString letra = linha->cboOperador->currentData().toString();
-        const int valor = linha->cboOperador->currentIndex()
-                          + (!letra.isEmpty() && sFrameEventoItemAcaoYmr::letraDeslocada(letra.at(0)) ? 1 : 0);
-        texto += linha->cboEvento->currentData().toString() + QLatin1Char(' ') + letra + QLatin1Char(' ')
-                 + QString::number(valor) + QLatin1Char(' ') + QString::number(linha->cboObrigatorio->currentIndex());
+        texto += textoRegra::item(linha, textoRegra::Lado::Condicao);
         SDEBUG(1, "eveevento = %s\n", SDEBUG_TXT(texto));
     }
     return texto + QLatin1Char(' ');
@@ -279,6 +274,12 @@ QString frmCadAcaoEmbarcadaDetalheQb900::gerarAcoes(QLayout* layout)
             continue;
         if (!texto.isEmpty())
             texto += QLatin1Char(' ');
+        // An item loaded and not edited goes back as it was stored.
+        const QString intacto = linha->itemIntacto();
+        if (!intacto.isEmpty()) {
+            texto += intacto;
+            continue;
+        }
         texto += dado.toString() + QLatin1Char(' ');
         const QString letra = linha->cboOperador->currentData().toString();
         if (letra == QLatin1String("S"))
@@ -292,7 +293,8 @@ void frmCadAcaoEmbarcadaDetalheQb900::carregarItens(QString aemcondicao)
 {
     SDEBUG(1, "aemcondicao = %s\n", SDEBUG_TXT(aemcondicao));
     QStringList quartos;
-    const QList<Item> itens = lerItens(aemcondicao, &quartos);
+    QStringList brutos;
+    const QList<Item> itens = lerItens(aemcondicao, &quartos, &brutos);
     for (int k = 0; k < itens.size(); ++k) {
         Item item = itens.at(k);
         if (item.codigo == 555 && quartos.at(k).contains(QLatin1Char(','))) {
@@ -302,7 +304,7 @@ void frmCadAcaoEmbarcadaDetalheQb900::carregarItens(QString aemcondicao)
         SDEBUG(1, "codigo = %d, tipo = %s, evento = %d,  obrigatorio = %d\n", item.codigo, SDEBUG_TXT(item.tipo),
                item.valor, item.obrigatorio);
         if (!item.tipo.isEmpty() && QStringLiteral("EGHJORS").contains(item.tipo.at(0)))
-            adicionarItemModulo(reescrito(item));
+            adicionarItemModulo(brutos.at(k));
         const int valor = int(item.valor);
         if (QComboBox* c = comboItem(item.codigo)) {
             c->setCurrentIndex(valor);
@@ -355,9 +357,12 @@ void frmCadAcaoEmbarcadaDetalheQb900::carregarItens(QString aemcondicao)
 void frmCadAcaoEmbarcadaDetalheQb900::carregarAcoes(QString aemacao)
 {
     SDEBUG(1, "aemacao = %s\n", SDEBUG_TXT(aemacao));
-    for (const Item& item : lerItens(aemacao)) {
+    QStringList brutos;
+    const QList<Item> itens = lerItens(aemacao, nullptr, &brutos);
+    for (int k = 0; k < itens.size(); ++k) {
+        const Item& item = itens.at(k);
         if (item.tipo.startsWith(QLatin1Char('S')))
-            adicionarItemAtuacao(reescrito(item));
+            adicionarItemAtuacao(brutos.at(k));
         const int valor = int(item.valor);
         if (QComboBox* c = comboAcao(item.codigo)) {
             c->setCurrentIndex(valor);

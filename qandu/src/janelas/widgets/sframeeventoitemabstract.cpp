@@ -1,5 +1,6 @@
 #include "widgets/sframeeventoitemabstract.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -17,6 +18,8 @@ namespace {
 constexpr int PAPEL_GUARDADO = Qt::UserRole + 1;
 // Largest stored value of such an item offered as a state position; others are shown as typed.
 constexpr int ULTIMA_POSICAO = 9;
+// Stored value token of an entry added to show a value that its selector does not offer.
+constexpr int PAPEL_TOKEN = Qt::UserRole + 2;
 
 } // namespace
 
@@ -100,12 +103,73 @@ void sFrameEventoItemAbstract::montar(bool comFuso, bool comWrp8, QWidget* extra
     }
     if (extra)
         layout->addWidget(extra);
+    comboExtra = qobject_cast<QComboBox*>(extra);
     if (tipo != 7)
         layout->addStretch();
     layout->addWidget(btnAdd);
     layout->addWidget(btnRem);
 
     connect(btnRem, &QPushButton::clicked, this, &sFrameEventoItemAbstract::btnRemClicked);
+}
+
+QStringList sFrameEventoItemAbstract::estadoDosCampos() const
+{
+    QStringList estado;
+    for (const QComboBox* c : {cboOperador, cboOpcao, cboAuxiliar, cboLayoutWrp8, cboMacroWrp8, comboExtra}) {
+        if (c)
+            estado << QString::number(c->currentIndex()) + QLatin1Char('/') + QString::number(c->count())
+                          + QLatin1Char('/') + c->currentText();
+    }
+    estado << ledValor->text();
+    return estado;
+}
+
+void sFrameEventoItemAbstract::lembrarCarregado(const QStringList& tokens)
+{
+    esquecerCarregado();
+    if (tokens.contains(QString()) || cboEvento->currentIndex() < 0)
+        return;
+    carregado = tokens.join(QLatin1Char(' '));
+    entradaCarregada = QPersistentModelIndex(cboEvento->model()->index(cboEvento->currentIndex(), 0));
+    estadoCarregado = estadoDosCampos();
+}
+
+void sFrameEventoItemAbstract::esquecerCarregado()
+{
+    carregado.clear();
+    entradaCarregada = QPersistentModelIndex();
+    estadoCarregado.clear();
+}
+
+QString sFrameEventoItemAbstract::itemIntacto() const
+{
+    // The loaded entry is still the chosen one (the owner may take other entries out of
+    // cboEvento) and every selector and the value show what the loading put there.
+    if (carregado.isEmpty() || !entradaCarregada.isValid() || entradaCarregada.row() != cboEvento->currentIndex()
+        || estadoDosCampos() != estadoCarregado)
+        return QString();
+    return carregado;
+}
+
+QVariant sFrameEventoItemAbstract::valorGuardado(const QComboBox* c)
+{
+    return c && c->currentIndex() >= 0 ? c->itemData(c->currentIndex(), PAPEL_TOKEN) : QVariant();
+}
+
+void sFrameEventoItemAbstract::guardarEscolha(QComboBox* c, const QString& texto, const QVariant& dado,
+                                              const QVariant& token)
+{
+    c->addItem(texto, dado);
+    c->setItemData(c->count() - 1, token, PAPEL_TOKEN);
+    c->setCurrentIndex(c->count() - 1);
+}
+
+int sFrameEventoItemAbstract::codigoDoToken(const QString& token)
+{
+    // Written as the catalogue writes codes: "012" or "+12" name no entry, they are kept as stored.
+    bool ok = false;
+    const uint n = token.toUInt(&ok);
+    return ok && n <= 0xFFFF && QString::number(n) == token ? int(n) : -1;
 }
 
 bool sFrameEventoItemAbstract::itemGuardado() const
@@ -123,7 +187,7 @@ QStringList sFrameEventoItemAbstract::guardadoEm(int index) const
 
 QString sFrameEventoItemAbstract::desconhecido(const QString& codigo) const
 {
-    return tr("Desconhecido (%1)").arg(codigo);
+    return tr("código %1 desconhecido").arg(codigo);
 }
 
 int sFrameEventoItemAbstract::adicionarItemGuardado(const QString& codigo, const QString& operador,
@@ -133,10 +197,9 @@ int sFrameEventoItemAbstract::adicionarItemGuardado(const QString& codigo, const
     while (i < cboEvento->count() && (cboEvento->itemData(i).toString() != codigo || guardadoEm(i).isEmpty()))
         ++i;
     if (i == cboEvento->count()) {
-        bool ok = false;
-        const uint16_t cod = codigo.toUShort(&ok);
-        const dadosAtuador a = ok ? conf->getAtuador(cod) : dadosAtuador();
-        const bool conhecido = ok && cod != 0 && a.atuoid == cod && !a.atudescricao.isEmpty();
+        const int cod = codigoDoToken(codigo);
+        const dadosAtuador a = cod > 0 ? conf->getAtuador(uint16_t(cod)) : dadosAtuador();
+        const bool conhecido = cod > 0 && a.atuoid == cod && !a.atudescricao.isEmpty();
         cboEvento->addItem(conhecido ? a.atudescricao : desconhecido(codigo), codigo);
     }
     cboEvento->setItemData(i, QStringList{operador, valor}, PAPEL_GUARDADO);

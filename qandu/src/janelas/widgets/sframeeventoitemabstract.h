@@ -2,6 +2,7 @@
 #define SFRAMEEVENTOITEMABSTRACT_H
 
 #include <QFrame>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,16 @@ public:
     // The chosen entry is one the row added for a loaded item that the owner does not offer;
     // the row shows that item as it was stored.
     bool itemGuardado() const;
+    // The item text as it was loaded, while the row shows it as loaded; empty once the operator
+    // (or the owner) changed the row. Owners write it back as it is, so a stored item that the
+    // row cannot show in full survives a save for another change.
+    QString itemIntacto() const;
+    // Makes the row composed from its widgets, as for an item that was never stored (the
+    // owner's model of a new rule).
+    void esquecerCarregado();
+    // Stored value token of the chosen entry of a selector, for an entry the row added to show a
+    // stored value that the selector does not offer; null for the entries the row offers.
+    static QVariant valorGuardado(const QComboBox* c);
 
 public slots:
     virtual void cboEventoAtivado(int index, const QString& operador = QString(), const QString& valor = QString()) = 0;
@@ -87,6 +98,14 @@ protected:
     // Position that a stored value names, or -1 when it is no small position.
     static int posicaoGuardada(const QString& valor);
     QString desconhecido(const QString& codigo) const;
+    // Adds to c an entry that shows a stored value the list does not offer and chooses it; the
+    // owners write token as its value.
+    static void guardarEscolha(QComboBox* c, const QString& texto, const QVariant& dado, const QVariant& token);
+    // The loaded item text is kept while the row shows it untouched (none with an empty token).
+    void lembrarCarregado(const QStringList& tokens);
+    // Code token of a stored item: the number it names, or -1 when it names no 16-bit code in
+    // plain decimal.
+    static int codigoDoToken(const QString& token);
 
     char letra = 0;
     uint16_t codigo = 0;
@@ -99,6 +118,12 @@ private:
     void prepararWrp8(const QString& valor);
     void prepararComparacao(Familia familia, const QString& operador, const QString& valor);
     QPointer<QValidator> validador;
+    // Chosen entries and value of the selectors after cboEvento, for telling an edited row.
+    QStringList estadoDosCampos() const;
+    QComboBox* comboExtra = nullptr;
+    QString carregado;
+    QPersistentModelIndex entradaCarregada;
+    QStringList estadoCarregado;
 };
 
 #endif // SFRAMEEVENTOITEMABSTRACT_H

@@ -36,12 +36,16 @@ void sFrameEventoItemAbstract::prepararComparacao(Familia familia, const QString
     if (operador.isEmpty() && valor.isEmpty())
         return;
     const int i = cboOperador->findText(operador, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i < 0) {
-        if (familia == Familia::Ymr && !operador.isEmpty())
+    if (i >= 0) {
+        cboOperador->setCurrentIndex(i);
+    } else if (!operador.isEmpty()) {
+        // An operator that the list does not offer is shown as it was stored.
+        guardarEscolha(cboOperador, operador, QString(QLatin1Char(letra)), QVariant());
+    } else {
+        if (familia == Familia::Ymr)
             cboOperador->setCurrentIndex(-1);
         return;
     }
-    cboOperador->setCurrentIndex(i);
     ledValor->setText(comBrancos(valor));
 }
 
@@ -50,6 +54,7 @@ void sFrameEventoItemAbstract::prepararItem(Familia familia, int index, const QS
 {
     const bool ymr = familia == Familia::Ymr;
     SDEBUG(1, " %s\n", "cboEventoAtivado()");
+    esquecerCarregado();
     lblEvento->setText(cboEvento->currentText());
     cboOperador->clear();
     cboOpcao->clear();
@@ -102,17 +107,36 @@ void sFrameEventoItemAbstract::prepararItem(Familia familia, int index, const QS
         cboOperador->addItem(desligado, dado);
         cboOperador->addItem(ligado, dado);
     };
-    auto selecionarIndice = [&](int deslocamento) {
-        if (temValor)
-            cboOperador->setCurrentIndex(valor.toInt() - deslocamento);
+    // A stored state selects the position it names when the list offers it under the letter
+    // the row writes; any other state keeps an entry of its own that shows it as stored.
+    auto selecionarEstado = [&](const QString& dado, int deslocamento) {
+        if (!temValor)
+            return;
+        bool ok = false;
+        const int n = valor.toInt(&ok);
+        const int p = ok && QString::number(n) == valor ? n - deslocamento : -1;
+        const bool mesmaLetra = operador.isEmpty() || operador == dado;
+        if (mesmaLetra && p >= 0 && p < cboOperador->count()) {
+            cboOperador->setCurrentIndex(p);
+            return;
+        }
+        guardarEscolha(cboOperador, mesmaLetra ? comBrancos(valor) : operador + QLatin1Char(' ') + comBrancos(valor),
+                       mesmaLetra ? dado : operador, valor);
+        cboOperador->show();
     };
     // A stored choice that the list does not offer is kept as an entry of its own.
-    auto selecionarOuGuardar = [this](int i, const QString& texto, const QString& dado) {
-        if (i < 0) {
-            cboOperador->addItem(texto, dado);
-            i = cboOperador->count() - 1;
-        }
-        cboOperador->setCurrentIndex(i);
+    auto selecionarOuGuardar = [this, &valor](int i, const QString& texto, const QString& dado) {
+        if (i < 0)
+            guardarEscolha(cboOperador, texto, dado, valor);
+        else
+            cboOperador->setCurrentIndex(i);
+    };
+    // The inside/outside choice of areas and points: a stored letter of neither is kept.
+    auto selecionarLado = [this, &operador](const QString& fora, const QString& dentro) {
+        if (operador == dentro)
+            cboOpcao->setCurrentIndex(1);
+        else if (!operador.isEmpty() && operador != fora)
+            guardarEscolha(cboOpcao, operador, operador, QVariant());
     };
 
     switch (letra) {
@@ -124,7 +148,7 @@ void sFrameEventoItemAbstract::prepararItem(Familia familia, int index, const QS
     case 'E':
     case 'L':
         estados(QStringLiteral("E"));
-        selecionarIndice(0);
+        selecionarEstado(QStringLiteral("E"), 0);
         break;
     case 'O':
     case 'S':
@@ -137,17 +161,17 @@ void sFrameEventoItemAbstract::prepararItem(Familia familia, int index, const QS
             cboOperador->hide();
             cboOperador->setCurrentIndex(1);
         }
-        selecionarIndice(ymr && cod == 245 ? 1 : 0);
+        selecionarEstado(QStringLiteral("O"), ymr && cod == 245 ? 1 : 0);
         break;
     case 'N':
     case 'n':
         estados(QString(QLatin1Char(letra)));
-        selecionarIndice(0);
+        selecionarEstado(QString(QLatin1Char(letra)), 0);
         break;
     case 'c':
         cboOperador->addItem(traduzir("FORA"), QStringLiteral("c"));
         cboOperador->addItem(traduzir("DENTRO"), QStringLiteral("c"));
-        selecionarIndice(0);
+        selecionarEstado(QStringLiteral("c"), 0);
         break;
     case '<':
     case '2':
@@ -175,6 +199,8 @@ void sFrameEventoItemAbstract::prepararItem(Familia familia, int index, const QS
         cboOperador->addItem(QStringLiteral("="), QStringLiteral("I"));
         ledValor->show();
         trocarValidador(cod == 513 || cod == 514 ? padrao(PADRAO_TEXTO, this) : new QIntValidator(this));
+        if (!operador.isEmpty() && operador != QLatin1String("I"))
+            guardarEscolha(cboOperador, operador, operador, QVariant());
         if (temValor)
             ledValor->setText(comBrancos(valor));
         break;
@@ -209,13 +235,13 @@ void sFrameEventoItemAbstract::prepararItem(Familia familia, int index, const QS
         cboOpcao->addItem(traduzir("FORA"), QStringLiteral("r"));
         cboOpcao->addItem(traduzir("DENTRO"), QStringLiteral("R"));
         cboOpcao->show();
-        if (operador == QLatin1String("R"))
-            cboOpcao->setCurrentIndex(1);
+        selecionarLado(QStringLiteral("r"), QStringLiteral("R"));
         if (temValor) {
+            // Name, a comma, the area id; without a comma the value is kept whole.
             const int virgula = valor.lastIndexOf(QLatin1Char(','));
-            const int i = cboOperador->findData(QStringLiteral("r") + valor.mid(virgula < 0 ? 0 : virgula));
-            if (i >= 0 || virgula >= 0)
-                selecionarOuGuardar(i, comBrancos(valor.left(virgula)), QStringLiteral("r,") + valor.mid(virgula + 1));
+            const QString id = virgula < 0 ? QString() : valor.mid(virgula + 1);
+            const int i = virgula < 0 ? -1 : cboOperador->findData(QStringLiteral("r,") + id);
+            selecionarOuGuardar(i, comBrancos(virgula < 0 ? valor : valor.left(virgula)), QStringLiteral("r,") + id);
         }
         break;
     }
@@ -238,11 +264,13 @@ void sFrameEventoItemAbstract::prepararItem(Familia familia, int index, const QS
         cboOpcao->addItem(traduzir("FORA"), QStringLiteral("p"));
         cboOpcao->addItem(traduzir("DENTRO"), QStringLiteral("P"));
         cboOpcao->show();
-        if (operador == QLatin1String("P"))
-            cboOpcao->setCurrentIndex(1);
+        selecionarLado(QStringLiteral("p"), QStringLiteral("P"));
         if (temValor) {
+            // The embedded id, a comma, the name; without a comma the value is kept whole.
+            const bool virgula = valor.contains(QLatin1Char(','));
             const QString dado = QStringLiteral("p,") + valor.section(QLatin1Char(','), 0, 0);
-            selecionarOuGuardar(cboOperador->findData(dado), comBrancos(valor.section(QLatin1Char(','), 1)), dado);
+            selecionarOuGuardar(virgula ? cboOperador->findData(dado) : -1,
+                                comBrancos(virgula ? valor.section(QLatin1Char(','), 1) : valor), dado);
         }
         break;
     }
@@ -272,6 +300,12 @@ void sFrameEventoItemAbstract::prepararItem(Familia familia, int index, const QS
     default:
         break;
     }
+    // A stored value of a letter the row does not list keeps an entry of its own.
+    if (temValor && ledValor->isHidden() && cboOperador->currentIndex() < 0) {
+        const QString texto = operador.isEmpty() ? comBrancos(valor) : operador + QLatin1Char(' ') + comBrancos(valor);
+        guardarEscolha(cboOperador, texto, operador, valor);
+        cboOperador->show();
+    }
 }
 
 void sFrameEventoItemAbstract::carregarItem(Familia familia, const QString& streve)
@@ -281,9 +315,8 @@ void sFrameEventoItemAbstract::carregarItem(Familia familia, const QString& stre
         SDEBUG(1, "Evento ou ação mal formada: %s\n", SDEBUG_TXT(streve));
         return;
     }
-    bool ok = false;
-    const int lido = partes.at(0).toInt(&ok);
-    const uint16_t cod = ok ? static_cast<uint16_t>(lido) : 0;
+    // A code beyond 16 bits or no number at all is no item of the catalogue.
+    const int cod = codigoDoToken(partes.at(0));
     const QString& operador = partes.at(1);
     const QString& valor = partes.at(2);
 
@@ -294,16 +327,16 @@ void sFrameEventoItemAbstract::carregarItem(Familia familia, const QString& stre
     }
     int i = -1;
     for (int e = 0; e < cboEvento->count(); ++e) {
-        bool dadoOk = false;
-        const int dado = cboEvento->itemData(e).toString().toInt(&dadoOk);
-        if (dadoOk && dado >= 0 && static_cast<uint16_t>(dado) == cod && dado <= 0xFFFF && guardadoEm(e).isEmpty()) {
+        if (cod >= 0 && codigoDoToken(cboEvento->itemData(e).toString()) == cod && guardadoEm(e).isEmpty()) {
             i = e;
             break;
         }
     }
-    auto escolher = [this](int e, const QString& op, const QString& val) {
+    const QStringList item = partes.mid(0, 3);
+    auto escolher = [this, &item](int e, const QString& op, const QString& val) {
         cboEvento->setCurrentIndex(e);
         cboEventoAtivado(e, op, val);
+        lembrarCarregado(item);
     };
     if (i < 0) {
         // -1 is the owners' "no item".
@@ -313,16 +346,29 @@ void sFrameEventoItemAbstract::carregarItem(Familia familia, const QString& stre
     }
 
     if (cod == 538) {
-        const QString op = operador == QLatin1String("5") ? QStringLiteral("0") : operador;
-        const QString val = valor == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0");
-        cboEvento->setCurrentIndex(i);
-        cboEventoAtivado(i, op, val);
-        cboOperador->setCurrentIndex(op.toInt());
-        if (cboOperador->currentIndex() < 0) {
-            cboOperador->addItem(op, op);
-            cboOperador->setCurrentIndex(cboOperador->count() - 1);
+        // The camera and send data, or the rule text's form "i 0,1,<camera>,1,1,<send>".
+        QString camera = operador;
+        QString envio = valor;
+        const QStringList campos = valor.split(QLatin1Char(','));
+        const bool formaDaRegra = operador == QLatin1String("i");
+        if (formaDaRegra && campos.size() == 6) {
+            camera = campos.at(2);
+            envio = campos.at(5);
         }
-        cboOpcao->setCurrentIndex(val.toInt());
+        escolher(i, QString(), QString());
+        if (formaDaRegra && campos.size() != 6) {
+            guardarEscolha(cboOperador, operador + QLatin1Char(' ') + valor, operador, valor);
+        } else {
+            for (QComboBox* c : {cboOperador, cboOpcao}) {
+                const QString dado = c == cboOperador ? camera : envio;
+                const int e = c->findData(dado);
+                if (e < 0)
+                    guardarEscolha(c, dado, dado, QVariant());
+                else
+                    c->setCurrentIndex(e);
+            }
+        }
+        lembrarCarregado(item);
         return;
     }
     if (familia == Familia::Ymr && (cod == 56 || cod == 57)) {
@@ -337,16 +383,18 @@ void sFrameEventoItemAbstract::carregarItem(Familia familia, const QString& stre
         int alvo = i + n - 1;
         if (alvo >= cboEvento->count() || cboEvento->itemData(alvo).toString().toInt() != cod)
             alvo = instancia(i, n);
-        escolher(alvo, operador, numero);
+        cboEvento->setCurrentIndex(alvo);
+        cboEventoAtivado(alvo, operador, numero);
         if (!cboAuxiliar->isHidden())
             cboAuxiliar->setCurrentIndex(qBound(0, n - 1, cboAuxiliar->count() - 1));
-        // An unknown operator leaves the comparison empty.
+        // The stored operator, offered or kept as stored, with its value.
         const int o = cboOperador->findText(operador, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (o >= 0) {
             cboOperador->setCurrentIndex(o);
             if (!ledValor->isHidden())
                 ledValor->setText(numero);
         }
+        lembrarCarregado(item);
         return;
     }
     escolher(i, operador, valor);

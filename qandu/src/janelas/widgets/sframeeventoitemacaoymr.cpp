@@ -37,6 +37,7 @@ void sFrameEventoItemAcaoYmr::cboEventoAtivado(int index, const QString& operado
 {
     Q_UNUSED(operador)
     SDEBUG(1, " %s\n", "cboEventoAtivado()");
+    esquecerCarregado();
     lblEvento->setText(cboEvento->currentText());
     cboOperador->clear();
     cboOpcao->clear();
@@ -55,10 +56,12 @@ void sFrameEventoItemAcaoYmr::cboEventoAtivado(int index, const QString& operado
         if (tipo == 2 || tipo == 4 || tipo == 6)
             cboObrigatorio->show();
         const QString& dado = guardado.at(0);
-        const int valorGuardado = guardado.at(1).toInt();
+        const int valorGuardado = posicaoGuardada(guardado.at(1));
         const int deslocamento = valorGuardado > 0 && !dado.isEmpty() && letraDeslocada(dado.at(0)) ? 1 : 0;
-        listarPosicoes(dado, qMax(0, posicaoGuardada(QString::number(valorGuardado - deslocamento))),
-                       deslocamento);
+        if (valorGuardado < 0)
+            guardarEscolha(cboOperador, guardado.at(1), dado, guardado.at(1));
+        else
+            listarPosicoes(dado, valorGuardado - deslocamento, deslocamento);
         return;
     }
 
@@ -123,29 +126,48 @@ void sFrameEventoItemAcaoYmr::carregar(QString streve)
         SDEBUG(1, "Evento ou ação mal formada: %s\n", SDEBUG_TXT(streve));
         return;
     }
-    bool ok = false;
-    const int lido = partes.at(0).toInt(&ok);
-    const int cod = ok ? static_cast<uint16_t>(lido) : 0;
+    // A code beyond 16 bits or no number at all is no item of the catalogue.
+    const int cod = codigoDoToken(partes.at(0));
     const QString& letraTexto = partes.at(1);
-    int valor = partes.at(2).toInt();
-    const int obrigatorio = partes.at(3).toInt();
+    const QString& valorTexto = partes.at(2);
+    // A mandatory flag other than 0 or 1 is shown and kept as stored.
+    auto escolherObrigatorio = [this](const QString& obrigatorio) {
+        if (obrigatorio == QLatin1String("0") || obrigatorio == QLatin1String("1")) {
+            cboObrigatorio->setCurrentIndex(obrigatorio.toInt());
+        } else {
+            guardarEscolha(cboObrigatorio, obrigatorio, QVariant(), obrigatorio);
+            cboObrigatorio->show();
+        }
+    };
     for (int i = 0; i < cboEvento->count(); ++i) {
-        bool dadoOk = false;
-        if (cboEvento->itemData(i).toString().toInt(&dadoOk) != cod || !dadoOk || !guardadoEm(i).isEmpty())
+        if (cod < 0 || codigoDoToken(cboEvento->itemData(i).toString()) != cod || !guardadoEm(i).isEmpty())
             continue;
         cboEvento->setCurrentIndex(i);
-        cboEventoAtivado(i, letraTexto, QString::number(valor));
+        cboEventoAtivado(i, letraTexto, valorTexto);
+        // The stored state selects its position when the item offers it under the same letter;
+        // any other is shown and kept as stored.
+        const QString dado = letra ? QString(QLatin1Char(letra)) : QString();
+        bool ok = false;
+        int valor = valorTexto.toInt(&ok);
+        ok = ok && QString::number(valor) == valorTexto;
         if (valor > 0 && !letraTexto.isEmpty() && letraDeslocada(letraTexto.at(0)))
             --valor;
-        cboOperador->setCurrentIndex(valor);
-        cboObrigatorio->setCurrentIndex(obrigatorio);
+        if (ok && letraTexto == dado && valor >= 0 && valor < cboOperador->count())
+            cboOperador->setCurrentIndex(valor);
+        else
+            guardarEscolha(cboOperador,
+                           letraTexto == dado ? valorTexto : letraTexto + QLatin1Char(' ') + valorTexto,
+                           letraTexto, valorTexto);
+        escolherObrigatorio(partes.at(3));
+        lembrarCarregado(partes.mid(0, 4));
         return;
     }
     // -1 is the owner's "no item".
     if (partes.at(0) == QLatin1String("-1"))
         return;
-    const int i = adicionarItemGuardado(partes.at(0), letraTexto, partes.at(2));
+    const int i = adicionarItemGuardado(partes.at(0), letraTexto, valorTexto);
     cboEvento->setCurrentIndex(i);
-    cboEventoAtivado(i, letraTexto, partes.at(2));
-    cboObrigatorio->setCurrentIndex(obrigatorio);
+    cboEventoAtivado(i, letraTexto, valorTexto);
+    escolherObrigatorio(partes.at(3));
+    lembrarCarregado(partes.mid(0, 4));
 }

@@ -15,14 +15,19 @@ QString semBrancos(const QString& s)
     return QString(s).replace(QLatin1Char(' '), QLatin1Char('^'));
 }
 
+// The chosen entry's position, or the value stored with an entry that shows a stored value.
+QString posicaoOuGuardado(const QComboBox* c, int deslocamento = 0)
+{
+    const QVariant guardado = sFrameEventoItemAbstract::valorGuardado(c);
+    return guardado.isValid() ? guardado.toString() : QString::number(c->currentIndex() + deslocamento);
+}
+
 QString itemAcaoYmr(const sFrameEventoItemAcaoYmr* l)
 {
     const QString dado = l->cboOperador->currentData().toString();
-    int valor = l->cboOperador->currentIndex();
-    if (!dado.isEmpty() && sFrameEventoItemAcaoYmr::letraDeslocada(dado.at(0)))
-        ++valor;
-    return QStringList{l->cboEvento->currentData().toString(), dado, QString::number(valor),
-                       QString::number(l->cboObrigatorio->currentIndex())}
+    const bool deslocado = !dado.isEmpty() && sFrameEventoItemAcaoYmr::letraDeslocada(dado.at(0));
+    return QStringList{l->cboEvento->currentData().toString(), dado,
+                       posicaoOuGuardado(l->cboOperador, deslocado ? 1 : 0), posicaoOuGuardado(l->cboObrigatorio)}
         .join(QLatin1Char(' '));
 }
 
@@ -44,13 +49,17 @@ QString item(const sFrameEventoItemAbstract* l, Lado lado, bool aparar)
     const QString codigo = l->cboEvento->currentData().toString();
     if (codigo.isEmpty() || codigo == QLatin1String("-1"))
         return QString();
+    // Untouched since it was loaded: back as it was stored.
+    const QString intacto = l->itemIntacto();
+    if (!intacto.isEmpty())
+        return intacto;
     if (auto* acao = qobject_cast<const sFrameEventoItemAcaoYmr*>(l))
         return itemAcaoYmr(acao);
     if (l->itemGuardado()) {
         // A loaded item that the owner does not offer goes back as it was stored.
         const QComboBox* op = l->cboOperador;
         return codigo + QLatin1Char(' ') + op->currentData().toString() + QLatin1Char(' ')
-               + (l->ledValor->isHidden() ? QString::number(op->currentIndex()) : l->ledValor->text());
+               + (l->ledValor->isHidden() ? posicaoOuGuardado(op) : l->ledValor->text());
     }
 
     const char letra = l->letraItem();
@@ -58,12 +67,15 @@ QString item(const sFrameEventoItemAbstract* l, Lado lado, bool aparar)
     const QComboBox* op = l->cboOperador;
     QString operador = op->currentData().toString();
     QString valor = QString::number(op->currentIndex());
+    // An entry that shows a stored operator and value carries both.
+    const QVariant guardado = sFrameEventoItemAbstract::valorGuardado(op);
 
     switch (letra) {
     case '<':
     case '2':
     case 'R':
-        operador = op->currentText();
+        if (!guardado.isValid())
+            operador = op->currentText();
         break;
     case 'r':
         operador = l->cboOpcao->currentData().toString();
@@ -91,6 +103,8 @@ QString item(const sFrameEventoItemAbstract* l, Lado lado, bool aparar)
     if (cod == 534 || cod == 536) {
         operador = cod == 534 ? QStringLiteral("121") : QStringLiteral("84");
         valor = op->currentData().toString();
+    } else if (guardado.isValid()) {
+        valor = guardado.toString();
     } else if (!l->ledValor->isHidden()) {
         valor = semBrancos(lado == Lado::Acao || aparar ? l->ledValor->text().trimmed() : l->ledValor->text());
         if (cod == 56 || cod == 57) {
@@ -101,7 +115,7 @@ QString item(const sFrameEventoItemAbstract* l, Lado lado, bool aparar)
     } else if (cod == 245 && l->classe == QLatin1String("sFrameEventoItemYmr")) {
         valor = QString::number(op->currentIndex() + 1);
     }
-    if (cod == 538 && letra == 'i' && lado == Lado::Acao) {
+    if (cod == 538 && letra == 'i' && lado == Lado::Acao && !guardado.isValid()) {
         valor = QStringLiteral("0,1,") + operador + QStringLiteral(",1,1,") + valor;
         operador = QStringLiteral("i");
     }
@@ -119,17 +133,6 @@ QString compor(const QList<sFrameEventoItemAbstract*>& linhas, Lado lado, bool a
     return partes.join(QLatin1Char(' '));
 }
 
-QString itemParaLinha(const QString& texto)
-{
-    const QStringList t = texto.split(QLatin1Char(' '));
-    if (t.size() < 3 || t.at(0) != QLatin1String("538") || t.at(1) != QLatin1String("i"))
-        return texto;
-    const QStringList v = t.at(2).split(QLatin1Char(','));
-    if (v.size() < 6)
-        return texto;
-    return QStringLiteral("538 ") + v.at(2) + QLatin1Char(' ') + v.at(5);
-}
-
 QStringList itens(const QString& regra, int tokensPorItem, int inicio)
 {
     QStringList lista;
@@ -137,7 +140,7 @@ QStringList itens(const QString& regra, int tokensPorItem, int inicio)
         return lista;
     const QStringList t = regra.split(QLatin1Char(' '));
     for (int i = qMax(0, inicio); i + tokensPorItem <= t.size(); i += tokensPorItem)
-        lista.append(itemParaLinha(t.mid(i, tokensPorItem).join(QLatin1Char(' '))));
+        lista.append(t.mid(i, tokensPorItem).join(QLatin1Char(' ')));
     return lista;
 }
 
