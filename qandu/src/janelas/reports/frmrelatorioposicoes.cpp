@@ -9,6 +9,7 @@
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
+#include "widgets/geometriajanela.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget* parent, cliConf* conf) : QDi
     connect(btnFechar, &QPushButton::clicked, this, &QWidget::close);
     connect(btnImprimir, &QPushButton::clicked, this, &frmRelatorioPosicoes::imprimir);
     txtRelatorio->zoomIn(4);
+    // A narrow column wraps between words, never inside one.
+    txtRelatorio->setWordWrapMode(QTextOption::WordWrap);
 }
 
 frmRelatorioPosicoes::~frmRelatorioPosicoes()
@@ -145,6 +148,7 @@ void frmRelatorioPosicoes::gerarRelatorioPosicoes()
     }
     html += QStringLiteral("</table></font></html>");
     txtRelatorio->setHtml(html);
+    ajustarAoConteudo(this);
 }
 
 void frmRelatorioPosicoes::imprimir()
