@@ -1,5 +1,6 @@
 #include "widgets/geometriajanela.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QListView>
@@ -40,6 +41,26 @@ QMargins molduraDe(const QWidget* janela)
     const QRect dentro = janela->geometry();
     return semNegativos(QMargins(dentro.left() - moldura.left(), dentro.top() - moldura.top(),
                                  moldura.right() - dentro.right(), moldura.bottom() - dentro.bottom()));
+}
+
+// Brings its window wholly onto the screen each time it shows, at its size as laid out then.
+class GuardaNaTela : public QObject
+{
+public:
+    explicit GuardaNaTela(QWidget* janela) : QObject(janela) { setObjectName(QStringLiteral("guardaNaTela")); }
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show && objeto == parent())
+            trazerParaATela(static_cast<QWidget*>(objeto));
+        return false;
+    }
+};
+
+void guardarNaTela(QWidget* janela)
+{
+    if (!janela->isWindow() || janela->findChild<QObject*>(QStringLiteral("guardaNaTela"), Qt::FindDirectChildrenOnly))
+        return;
+    janela->installEventFilter(new GuardaNaTela(janela));
 }
 
 QSize minimoDe(const QWidget* janela)
@@ -130,6 +151,8 @@ void restaurarGeometria(QWidget* janela, QSettings& settings, const QSize& padra
     janela->resize(tamanhoNaTela(area, guardado, semGuardado, janela->minimumSize(), moldura));
     if (posicionada)
         janela->move(geometriaNaTela(area, guardado, semGuardado, posicao, minimoDe(janela), moldura).topLeft());
+    // Its layout may still change its size before it shows.
+    guardarNaTela(janela);
 }
 
 QSize tamanhoGuardadoNaTela(QSettings& settings, const QSize& padrao, const QWidget* referencia)

@@ -30,8 +30,8 @@ QRect areaDisponivel(const QWidget* janela, const QPoint* posicao = nullptr);
 // Restores a window from the open group of the settings: its size from "size" (the default
 // without one; an invalid default stands for the window's least size) and, when lerPosicao,
 // its position from "pos". A window that its own code placed keeps that place when it fits.
-// Either way the window lies wholly on its screen; one placed by the toolkit at its showing
-// gets a size that fits.
+// Each time it shows, at the size its layout gives it then, it is brought wholly onto its
+// screen (a window larger than the screen keeps its top-left corner there).
 void restaurarGeometria(QWidget* janela, QSettings& settings, const QSize& padrao, bool lerPosicao = false);
 
 // The size of a window opened later, from "size" of the open group of the settings.
