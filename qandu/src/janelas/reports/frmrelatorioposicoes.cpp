@@ -4,8 +4,11 @@
 #include <QHBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <memory>
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
@@ -158,5 +161,11 @@ void frmRelatorioPosicoes::imprimir()
     if (dialogo.exec() != QDialog::Accepted)
         return;
     SDEBUG(1, " %s\n", "Imprimindo...");
-    txtRelatorio->document()->print(&impressora);
+    // The page's width is fixed: a column too narrow for a word breaks it rather than pushing
+    // the columns after it off the page.
+    std::unique_ptr<QTextDocument> copia(txtRelatorio->document()->clone());
+    QTextOption opcao = copia->defaultTextOption();
+    opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    copia->setDefaultTextOption(opcao);
+    copia->print(&impressora);
 }
