@@ -83,6 +83,22 @@ QStringList foraDaTela(const QWidget* janela, const QAbstractButton* botao)
     return r;
 }
 
+// Where a dialog placed by the toolkit lies off the middle of the main window though the
+// screen leaves room for it there (the toolkit counts from the inside of the main window and
+// from frame extents of its own: a few dozen pixels are its).
+QString foraDoCentro(const QWidget* janela, const QWidget* principal)
+{
+    QRect centrada = janela->frameGeometry();
+    centrada.moveCenter(principal->frameGeometry().center());
+    const QPoint desvio = janela->frameGeometry().center() - centrada.center();
+    if (!areaDaTela().contains(centrada) || (qAbs(desvio.x()) <= 50 && qAbs(desvio.y()) <= 50))
+        return QString();
+    return QStringLiteral("%1 a %2,%3 do centro da janela principal")
+        .arg(texto(janela->frameGeometry()))
+        .arg(desvio.x())
+        .arg(desvio.y());
+}
+
 // Rows of a list that do not show whole: wider than the list's viewport.
 QStringList linhasCortadas(const QListWidget* lista)
 {
@@ -151,7 +167,8 @@ class tst_janelasnatela : public QObject
         return nullptr;
     }
 
-    // Shown, laid out and painted, then saved when captures are asked for.
+    // Shown, laid out and painted, over the middle of the main window where the screen leaves
+    // room, then saved when captures are asked for.
     void mostrada(QWidget* janela, const QString& nome)
     {
         QTRY_VERIFY_WITH_TIMEOUT(janela->isVisible() && janela->isEnabled(), 10000);
@@ -160,6 +177,8 @@ class tst_janelasnatela : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(janela));
         QApplication::processEvents();
         capturar(nome);
+        const QString desvio = foraDoCentro(janela, w.get());
+        QVERIFY2(desvio.isEmpty(), qPrintable(desvio));
     }
 
 private slots:

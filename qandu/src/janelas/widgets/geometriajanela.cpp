@@ -178,8 +178,11 @@ void ajustarAoConteudo(QWidget* janela)
                                                   (desejado.height() - atual.height()) / 2);
     const QRect g = geometriaNaTela(areaDisponivel(janela, &posicao), desejado, desejado, posicao, minimoDe(janela),
                                     molduraDe(janela));
+    // A dialog the toolkit placed is placed by it again at its next showing.
+    const bool movida = janela->testAttribute(Qt::WA_Moved);
     janela->resize(g.size());
     janela->move(g.topLeft());
+    janela->setAttribute(Qt::WA_Moved, movida);
 }
 
 void trazerParaATela(QWidget* janela)
@@ -187,6 +190,10 @@ void trazerParaATela(QWidget* janela)
     const QPoint posicao = janela->pos();
     const QRect g = geometriaNaTela(areaDisponivel(janela, &posicao), janela->size(), janela->size(), posicao,
                                     minimoDe(janela), molduraDe(janela));
-    janela->resize(g.size());
-    janela->move(g.topLeft());
+    if (g.size() != janela->size())
+        janela->resize(g.size());
+    // A window no code has placed is placed by the toolkit as it shows (a dialog over its
+    // parent, within the screen).
+    if (g.topLeft() != posicao && janela->testAttribute(Qt::WA_Moved))
+        janela->move(g.topLeft());
 }

@@ -42,7 +42,9 @@ QSize tamanhoGuardadoNaTela(QSettings& settings, const QSize& padrao, const QWid
 // centre where the screen allows; within its screen, which it then lies wholly on.
 void ajustarAoConteudo(QWidget* janela);
 
-// Brings a shown window (a floating dock or toolbar included) wholly onto its screen.
+// Brings a window (a floating dock or toolbar included) wholly onto its screen: its size within
+// the screen and, when its place was set (by code or by the operator), that place moved the
+// least; a window no one placed is left to the toolkit's placing.
 void trazerParaATela(QWidget* janela);
 
 #endif // GEOMETRIAJANELA_H
