@@ -107,7 +107,7 @@ QString frmRelatorioPosicoes::linhaPosicao(const QStringList& l)
 {
     const bool textoLivre = l.at(12).toInt() == 2;
     const QString traco = QStringLiteral("- -");
-    auto simNao = [this](const QString& v) { return v.toInt() != 0 ? tr("Sim") : tr("Não"); };
+    auto simNao = [](const QString& v) { return v.toInt() != 0 ? tr("Sim") : tr("Não"); };
     auto comum = [&](const QString& v) { return textoLivre ? traco : v; };
 
     const QString data = conf->converterHorarioServidorLocal(l.at(0), FORMATO_DATA);

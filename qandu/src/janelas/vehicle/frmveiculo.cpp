@@ -157,8 +157,7 @@ void frmVeiculo::mostrarVeiculo(uint32_t id, const QList<uint32_t>& lstatg, bool
 
     lblImagem->setPixmap(conf->getVeiImagem(veioid));
     lblImagemData->setText(conf->getVeiImagemData(veioid));
-    const QPixmap* imagem = lblImagem->pixmap();
-    btnSalvarImagem->setVisible(imagem && !imagem->isNull());
+    btnSalvarImagem->setVisible(!lblImagem->pixmap(Qt::ReturnByValue).isNull());
 
     QWidget* aba = nullptr;
     const uint8_t classeEquip = veiculo.getEquipClasse();
