@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <initializer_list>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -43,6 +45,35 @@ inline bool garantir(int argc, char** argv, const char* tela = nullptr)
     execvp("xvfb-run", args.data());
     std::fprintf(stderr, "xvfb-run: %s\n", std::strerror(errno));
     return false;
+}
+
+// Under xvfb-run already: returns -1 at once. Otherwise runs the program under it once per
+// screen ("WxHxD"), one run after the other, and returns the status to exit with: 0 when
+// every run passed.
+inline int emCadaTela(int argc, char** argv, std::initializer_list<const char*> telas)
+{
+    if (qEnvironmentVariableIsSet("QANDU_SOB_XVFB"))
+        return -1;
+    int falhas = 0;
+    for (const char* tela : telas) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const pid_t filho = fork();
+        if (filho < 0)
+            return 1;
+        if (filho == 0) {
+            garantir(argc, argv, tela);
+            _exit(127);
+        }
+        int estado = 0;
+        while (waitpid(filho, &estado, 0) < 0 && errno == EINTR) {
+        }
+        if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
+            std::fprintf(stderr, "screen %s: failed\n", tela);
+            ++falhas;
+        }
+    }
+    return falhas ? 1 : 0;
 }
 
 } // namespace sobxvfb

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -34,6 +35,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <climits>
 #include <functional>
 
 #include <sys/stat.h>
@@ -197,6 +199,8 @@ private slots:
     void initTestCase();
     void init();
     void firstStart();
+    void storedGeometryOnScreen_data();
+    void storedGeometryOnScreen();
     void missingOptionFile();
     void readOptionList_data();
     void readOptionList();
@@ -267,6 +271,39 @@ void tst_MainWindow::firstStart()
     QCOMPARE(w.graphView(), w.centralWidget());
     QVERIFY(!action(w, "actionNewMacro")->icon().isNull());
     QVERIFY(!action(w, "actionShowGrid")->icon().isNull());
+}
+
+// A stored size and position that do not fit, or are absurd: the window lies wholly on the
+// available screen, absurd sizes giving the default.
+void tst_MainWindow::storedGeometryOnScreen_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<QSize>("expected");
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QTest::newRow("larger than the screen") << QSize(100000, 100000) << QPoint(90000, -90000) << screen;
+    QTest::newRow("INT_MIN") << QSize(INT_MIN, INT_MIN) << QPoint(INT_MIN, INT_MIN) << QSize(400, 400);
+    QTest::newRow("negative") << QSize(-5, 300) << QPoint(-500, 50) << QSize(400, 400);
+    QTest::newRow("INT_MAX") << QSize(INT_MAX, INT_MAX) << QPoint(INT_MAX, INT_MAX) << QSize(400, 400);
+    QTest::newRow("off to the right") << QSize(300, 250) << QPoint(5000, 100) << QSize(300, 250);
+}
+
+void tst_MainWindow::storedGeometryOnScreen()
+{
+    QFETCH(QSize, size);
+    QFETCH(QPoint, pos);
+    QFETCH(QSize, expected);
+    {
+        QSettings s(QStringLiteral("Vorlak"), QStringLiteral("Zqt"));
+        s.setValue(QStringLiteral("MainWindow/size"), size);
+        s.setValue(QStringLiteral("MainWindow/pos"), pos);
+    }
+    ModalScript boxes;
+    MainWindow w;
+    QCOMPARE(w.size(), expected.expandedTo(w.minimumSize()));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect r(w.pos(), w.size());
+    QVERIFY2(area.contains(r), qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y())));
 }
 
 void tst_MainWindow::missingOptionFile()

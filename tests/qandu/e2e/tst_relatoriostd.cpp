@@ -1,6 +1,7 @@
 // Generated driving-time reports through the main window: order, link cells, the download
 // log and which addresses ever reach the desktop's handlers.
 #include <QtTest>
+#include <QScreen>
 #include <QAction>
 #include <QDesktopServices>
 #include <QLabel>
@@ -118,7 +119,9 @@ private slots:
         QVERIFY(servico.esperarQuadro('C', 350, 10000));
         QVERIFY(servico.quadros('C', 207).first().sequencia < servico.quadros('C', 350).first().sequencia);
         QTRY_COMPARE_WITH_TIMEOUT(tabela->rowCount(), 5, 10000);
-        QCOMPARE(janela->size(), QSize(897, 352));
+        // The default size, within the screen with the window's frame.
+        const QSize moldura = janela->frameGeometry().size() - janela->size();
+        QCOMPARE(janela->size(), QSize(897, 352).boundedTo(janela->screen()->availableGeometry().size() - moldura));
         QCOMPARE(tabela->item(0, 1)->text(), QStringLiteral("03/02/2024"));
         QCOMPARE(tabela->item(4, 1)->text(), QStringLiteral("28/01/2024"));
         QCOMPARE(tabela->item(0, 2)->text(), QStringLiteral("Gerado"));

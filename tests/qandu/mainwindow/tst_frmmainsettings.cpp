@@ -5,6 +5,7 @@
 // exit question, the window sizes kept within the screen and the column filter row at
 // each start.
 #include <QtTest>
+#include <climits>
 #include <QAction>
 #include <QAuthenticator>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QNetworkProxy>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 
@@ -173,33 +175,72 @@ private slots:
         QCOMPARE(j.conf.getLogin(), QStringLiteral("beltrana"));
     }
 
-    // A store with every window larger than the screen and placed far outside it: each
-    // size comes back within the available screen (a window whose own least size is larger
-    // stays at that), and a position that is read comes back inside it.
-    void tamanhosMaioresQueATela()
+    // A store with every window at a size too large for the screen or absurd, placed far
+    // outside it: each window, shown, lies wholly on the available screen (one whose own least
+    // size is larger keeps its top-left corner there), the login dialog with its fields and Ok
+    // as it opens at start; the sizes kept for report windows opened later fit the screen.
+    void guardadasNaTela_data()
     {
+        QTest::addColumn<QSize>("tamanho");
+        QTest::addColumn<QPoint>("posicao");
+        QTest::newRow("maiores que a tela") << QSize(100000, 100000) << QPoint(90000, -90000);
+        QTest::newRow("mais largas que a tela") << QSize(5000, 300) << QPoint(700, 500);
+        QTest::newRow("negativas") << QSize(-300, -200) << QPoint(-5000, 5000);
+        QTest::newRow("INT_MIN") << QSize(INT_MIN, INT_MIN) << QPoint(INT_MIN, INT_MIN);
+        QTest::newRow("INT_MAX") << QSize(INT_MAX, INT_MAX) << QPoint(INT_MAX, INT_MAX);
+    }
+
+    void guardadasNaTela()
+    {
+        QFETCH(QSize, tamanho);
+        QFETCH(QPoint, posicao);
         {
             std::unique_ptr<QSettings> s(store());
             for (const Guardada& g : GUARDADAS) {
-                s->setValue(QLatin1String(g.grupo) + QStringLiteral("/size"), QSize(100000, 100000));
-                s->setValue(QLatin1String(g.grupo) + QStringLiteral("/pos"), QPoint(90000, -90000));
+                s->setValue(QLatin1String(g.grupo) + QStringLiteral("/size"), tamanho);
+                s->setValue(QLatin1String(g.grupo) + QStringLiteral("/pos"), posicao);
             }
         }
-        Janela j;
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QStringList fora;
+        // Lies on the area, or keeps its top-left corner there when it cannot fit.
+        const auto naTela = [&area, &fora](const QString& nome, const QWidget* janela) {
+            const QRect r = janela->frameGeometry();
+            const bool cabe = r.width() <= area.width() && r.height() <= area.height();
+            if (cabe ? !area.contains(r) : !area.contains(r.topLeft()))
+                fora << nome + QStringLiteral(" %1x%2 em %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+        };
+        ModalBoxes caixas;
+        caixas.aoAbrir([&naTela, &fora, &area](QDialog* d) {
+            auto* login = qobject_cast<frmLogin*>(d);
+            QVERIFY(login);
+            naTela(QStringLiteral("janLogin"), login);
+            if (login->frameGeometry().width() > area.width())
+                return d->reject();
+            for (QWidget* w : std::initializer_list<QWidget*>{login->getCampoUsuario(), login->getCampoLogin(),
+                                                             login->getCampoSenha(), login->getBotaoOk()})
+                if (!area.contains(QRect(w->mapToGlobal(QPoint()), w->size())))
+                    fora << QStringLiteral("janLogin: ") + w->objectName() + w->property("text").toString();
+            d->reject();
+        });
+        cliConf conf;
+        frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
+        QCOMPARE(caixas.quantidade(), 1);
         for (const Guardada& g : GUARDADAS) {
-            const QWidget* janela = g.classe ? janelaDaClasse(*j.w, g.classe) : nullptr;
-            QVERIFY2(!g.classe || janela, g.classe);
-            const QSize limite = area.size().expandedTo(janela ? janela->minimumSize() : QSize());
-            const QSize t = tamanhoRestaurado(*j.w, j.conf, g);
-            if (!t.isValid() || t.width() > limite.width() || t.height() > limite.height())
-                fora << QLatin1String(g.grupo) + QLatin1Char(' ') + textoTamanho(t);
-        }
-        for (const char* classe : {"frmCadMotorista", "frmassociarmotoristasgrupos"}) {
-            const QWidget* janela = janelaDaClasse(*j.w, classe);
-            if (!area.contains(QRect(janela->pos(), janela->size())))
-                fora << QLatin1String(classe) + QStringLiteral(" em %1,%2").arg(janela->x()).arg(janela->y());
+            if (!g.classe) {
+                const QSize t = tamanhoRestaurado(w, conf, g);
+                if (!t.isValid() || t.width() > area.width() || t.height() > area.height())
+                    fora << QLatin1String(g.grupo) + QLatin1Char(' ') + textoTamanho(t);
+                continue;
+            }
+            QWidget* janela = janelaDaClasse(w, g.classe);
+            QVERIFY2(janela, g.classe);
+            if (qstrcmp(g.classe, "frmLogin") == 0)
+                continue;
+            // Shown as the toolkit shows it, without the window's own requests.
+            janela->QWidget::setVisible(true);
+            naTela(QLatin1String(g.grupo), janela);
+            janela->QWidget::setVisible(false);
         }
         QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QStringLiteral(", "))));
     }

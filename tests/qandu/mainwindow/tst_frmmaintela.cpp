@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <QHeaderView>
 #include <QLayout>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -63,8 +64,9 @@ private slots:
         QVERIFY(servico.iniciar());
     }
 
-    // A store with every window far larger than the screen: each window, laid out as when
-    // it shows, opens within the screen, the main window too; the login dialog is cancelled.
+    // A store with every window far larger than the screen: each window, shown, lies wholly
+    // on the screen, the main window too, and the login dialog with its Ok as it opens (then
+    // cancelled); the sizes kept for report windows opened later fit the screen.
     void tamanhosMaioresQueATela()
     {
         {
@@ -73,19 +75,39 @@ private slots:
             for (const Guardada& g : GUARDADAS)
                 s.setValue(QLatin1String(g.grupo) + QStringLiteral("/size"), QSize(100000, 100000));
         }
-        caixas.aoAbrir([](QDialog* d) { d->reject(); });
-        cliConf outra;
-        frmMain janelaPrincipal(&outra, qApp, nullptr, Qt::WindowFlags());
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QStringList fora;
+        const auto naTela = [&area, &fora](const QString& nome, const QRect& r) {
+            if (!area.contains(r))
+                fora << nome + QLatin1Char(' ') + texto(r);
+        };
+        caixas.aoAbrir([&naTela](QDialog* d) {
+            auto* login = qobject_cast<frmLogin*>(d);
+            QVERIFY(login);
+            QVERIFY(QTest::qWaitForWindowExposed(login));
+            naTela(QStringLiteral("janLogin"), login->frameGeometry());
+            const QPushButton* ok = login->getBotaoOk();
+            naTela(QStringLiteral("janLogin Ok"), QRect(ok->mapToGlobal(QPoint()), ok->size()));
+            d->reject();
+        });
+        cliConf outra;
+        frmMain janelaPrincipal(&outra, qApp, nullptr, Qt::WindowFlags());
+        QCOMPARE(caixas.quantidade(), 1);
         for (const Guardada& g : GUARDADAS) {
             QWidget* janela = g.classe ? janelaDaClasse(janelaPrincipal, g.classe) : nullptr;
             QVERIFY2(!g.classe || janela, g.classe);
-            if (janela && janela->layout())
-                janela->layout()->activate();
-            const QSize t = tamanhoRestaurado(janelaPrincipal, outra, g);
-            if (!t.isValid() || t.width() > area.width() || t.height() > area.height())
-                fora << QLatin1String(g.grupo) + QLatin1Char(' ') + textoTamanho(t);
+            if (!janela) {
+                const QSize t = tamanhoRestaurado(janelaPrincipal, outra, g);
+                if (!t.isValid() || t.width() > area.width() || t.height() > area.height())
+                    fora << QLatin1String(g.grupo) + QLatin1Char(' ') + textoTamanho(t);
+                continue;
+            }
+            if (janela == janelaPrincipal.getJanelaLogin())
+                continue;
+            // Shown as the toolkit shows it, without the window's own requests.
+            janela->QWidget::setVisible(true);
+            naTela(QLatin1String(g.grupo), janela->frameGeometry());
+            janela->QWidget::setVisible(false);
         }
         if (!area.contains(janelaPrincipal.frameGeometry()))
             fora << QStringLiteral("janMain ") + textoTamanho(janelaPrincipal.frameGeometry().size());

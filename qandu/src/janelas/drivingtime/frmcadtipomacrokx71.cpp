@@ -6,6 +6,7 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "ui_frmCadTipoMacroKx71.h"
+#include "widgets/geometriajanela.h"
 
 namespace {
 const uint16_t CMD_SET_TIPO_MACRO_KX71 = 364;
@@ -49,6 +50,7 @@ void frmCadTipoMacroKx71::show()
     emit getTiposTempoDirecao(this);
     emit getMacroKx71(this);
     QDialog::show();
+    ajustarAoConteudo(this);
 }
 
 void frmCadTipoMacroKx71::getTiposTempoDirecaoOk(uint16_t nrTicket)
@@ -60,6 +62,7 @@ void frmCadTipoMacroKx71::getTiposTempoDirecaoOk(uint16_t nrTicket)
     for (const QStringList& t : conf->getTiposTempoDirecao())
         if (t.size() >= 2)
             ui->comboBox->addItem(tr(t.at(1).toUtf8().constData()), t.at(0));
+    ajustarAoConteudo(this);
 }
 
 void frmCadTipoMacroKx71::getMacroKx71Ok(uint16_t nrTicket)
@@ -81,6 +84,8 @@ void frmCadTipoMacroKx71::getMacroKx71Ok(uint16_t nrTicket)
     ui->lstwLista_2->setCurrentRow(linhaAtual);
     if (QListWidgetItem* atual = ui->lstwLista_2->currentItem())
         setTipoItemAtual(atual);
+    // The names whole.
+    ajustarAoConteudo(this);
 }
 
 void frmCadTipoMacroKx71::setTipoItemAtual(QListWidgetItem* item)

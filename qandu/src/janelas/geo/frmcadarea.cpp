@@ -8,6 +8,7 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "geo/listacadastro.h"
+#include "widgets/geometriajanela.h"
 #include "widgets/perguntasimnao.h"
 
 namespace {
@@ -82,6 +83,8 @@ void frmCadArea::carregaAreas()
         auto* item = new QListWidgetItem(l.at(3) + QStringLiteral(": ") + l.at(1), lstAreas);
         item->setData(Qt::UserRole, l.at(0));
     }
+    // The names whole.
+    ajustarAoConteudo(this);
 }
 
 void frmCadArea::edtFiltro_textChanged(const QString& text)

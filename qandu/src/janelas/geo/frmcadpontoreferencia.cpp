@@ -9,6 +9,7 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "geo/listacadastro.h"
+#include "widgets/geometriajanela.h"
 #include "widgets/perguntasimnao.h"
 
 namespace {
@@ -86,6 +87,8 @@ void frmCadPontoReferencia::carregaPontosReferencia()
         auto* item = new QListWidgetItem(p.getPorelogin() + QStringLiteral(": ") + p.getPorenome(), lstPontos);
         item->setData(Qt::UserRole, p.getPoreoid());
     }
+    // The names whole.
+    ajustarAoConteudo(this);
 }
 
 void frmCadPontoReferencia::edtFiltro_textChanged(const QString& text)

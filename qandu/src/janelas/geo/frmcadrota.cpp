@@ -8,6 +8,7 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "geo/listacadastro.h"
+#include "widgets/geometriajanela.h"
 #include "widgets/perguntasimnao.h"
 
 namespace {
@@ -92,6 +93,8 @@ void frmCadRota::carregaRotas()
             l.at(5) + QStringLiteral(": ") + l.at(1) + tr(" Raio: ") + l.at(2) + tr(" metros"), lstRotas);
         item->setData(Qt::UserRole, l.at(0));
     }
+    // The names whole.
+    ajustarAoConteudo(this);
 }
 
 void frmCadRota::edtFiltro_textChanged(const QString& text)

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "state/cliconf.h"
+#include "widgets/geometriajanela.h"
 
 namespace listacadastro {
 
@@ -81,6 +82,7 @@ void abrir(QDialog* janela, cliConf* conf, int bit, permissoes::Recusa recusa, c
     pedir();
     janela->setEnabled(false);
     janela->show();
+    ajustarAoConteudo(janela);
 }
 
 bool pedidoDe(cliConf* conf, uint16_t ticket, const QObject* dono)

@@ -7,6 +7,7 @@
 #include "core/sdebug.h"
 #include "keypad/frmuploadsequenciamacrokx71.h"
 #include "widgets/frmselecionarveiculos.h"
+#include "widgets/geometriajanela.h"
 #include "widgets/perguntasimnao.h"
 
 namespace {
@@ -107,6 +108,7 @@ void frmCadSequenciaMacroKx71::getSequenciaMacroKx71Ok(uint16_t nrTicket)
     if (lstwSequenciaMacroKx71->count() > 0)
         lstwSequenciaMacroKx71->setCurrentRow(0);
     QDialog::show();
+    ajustarAoConteudo(this);
 }
 
 void frmCadSequenciaMacroKx71::getDetalheSequenciaMacroKx71Ok(uint16_t nrTicket, uint32_t sqmoid,

@@ -15,13 +15,6 @@
 #include "core/sdebug.h"
 #include "widgets/medidas.h"
 
-namespace {
-
-// Characters each field shows without scrolling.
-constexpr int CARACTERES_VISIVEIS = 20;
-
-} // namespace
-
 frmLogin::frmLogin(QWidget* parent, cliConf* c) : QDialog(parent), conf(c)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
@@ -77,7 +70,7 @@ frmLogin::frmLogin(QWidget* parent, cliConf* c) : QDialog(parent), conf(c)
     // Each field shows a whole name however small the stored size is.
     for (QLineEdit* campo : {txtUsuario, txtLogin, txtSenha}) {
         connect(campo, &QLineEdit::returnPressed, btnOk, &QPushButton::click);
-        campo->setMinimumWidth(larguraParaCaracteres(campo, CARACTERES_VISIVEIS));
+        campo->setMinimumWidth(larguraParaCaracteres(campo, CARACTERES_CREDENCIAL));
     }
 
     auto* linha = new QFrame(this);

@@ -571,11 +571,6 @@ private:
         QSize padrao;
     };
     QList<GeometriaJanela> janelasGeometria() const;
-    // A restored geometry within the available area of the screen the window shows on (the
-    // one at the kept position, else the main window's): what fits stays as stored.
-    QRect geometriaNaTela(const QSize& tamanho, const QPoint* posicao = nullptr) const;
-    // The key "size" of the open group within the screen; the default as it is without one.
-    QSize tamanhoGuardado(QSettings& settings, const QSize& padrao) const;
     // The window within its screen; with no saved layout, the filter box on a toolbar line
     // of its own when the toolbars do not fit in one.
     void ajustarATela();

@@ -9,6 +9,7 @@
 #include "drivers/frmcadgrpmotorista.h"
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
+#include "widgets/geometriajanela.h"
 
 void frmMain::ligarAcoesMotoristas()
 {
@@ -44,23 +45,13 @@ void gravarJanela(QSettings& settings, const QString& grupo, const QWidget* jane
 
 void frmMain::lerJanelasMotoristas(QSettings& settings)
 {
-    const auto lerJanela = [this, &settings](const QString& grupo, QWidget* janela) {
+    for (const auto& [grupo, janela] : {std::pair<QString, QWidget*>{QStringLiteral("janCadMotorista"), cadMotorista},
+                                        {QStringLiteral("janAssociarMotGrupos"), associarMotoristasGrupos}}) {
         settings.beginGroup(grupo);
-        const bool comTamanho = settings.contains(QStringLiteral("size"));
-        const QSize tamanho = comTamanho ? settings.value(QStringLiteral("size")).toSize() : QSize(0, 0);
-        if (settings.contains(QStringLiteral("pos"))) {
-            const QPoint posicao = settings.value(QStringLiteral("pos")).toPoint();
-            const QRect g = geometriaNaTela(tamanho, &posicao);
-            if (comTamanho)
-                janela->resize(g.size());
-            janela->move(g.topLeft());
-        } else if (comTamanho) {
-            janela->resize(geometriaNaTela(tamanho).size());
-        }
+        // Without a stored size the window keeps its own.
+        restaurarGeometria(janela, settings, janela->size(), true);
         settings.endGroup();
-    };
-    lerJanela(QStringLiteral("janCadMotorista"), cadMotorista);
-    lerJanela(QStringLiteral("janAssociarMotGrupos"), associarMotoristasGrupos);
+    }
 }
 
 void frmMain::gravarJanelasMotoristas(QSettings& settings)

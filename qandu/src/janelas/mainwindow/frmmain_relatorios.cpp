@@ -11,6 +11,7 @@
 #include "monitor/tabelamonitor.h"
 #include "reports/frmrelatorioposicoes.h"
 #include "reports/frmsenha.h"
+#include "widgets/geometriajanela.h"
 
 bool compararTextoAcao(const QAction* a, const QAction* b);
 
@@ -81,14 +82,14 @@ void frmMain::checkIfRelatoriosGerados(QAction* acao)
 void frmMain::lerJanelasRelatorio(QSettings& settings)
 {
     settings.beginGroup(QStringLiteral("janRelatorio"));
-    conf->setTamJanRelatorio(tamanhoGuardado(settings, QSize(640, 480)));
+    conf->setTamJanRelatorio(tamanhoGuardadoNaTela(settings, QSize(640, 480), this));
     conf->setJanRelatorioMaximizada(settings.value(QStringLiteral("maximizado"), false).toBool());
     settings.endGroup();
     settings.beginGroup(QStringLiteral("janRelatorioPosicoes"));
-    relatorioPosicoes->resize(tamanhoGuardado(settings, QSize(640, 480)));
+    restaurarGeometria(relatorioPosicoes, settings, QSize(640, 480));
     settings.endGroup();
     settings.beginGroup(QStringLiteral("janSenha"));
-    senha->resize(tamanhoGuardado(settings, QSize(300, 200)));
+    restaurarGeometria(senha, settings, QSize(300, 200));
     settings.endGroup();
 }
 

@@ -5,9 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDockWidget>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 #include <QSettings>
 #include <QTime>
 #include <QTimeZone>
@@ -52,6 +50,7 @@
 #include "map/smapa.h"
 #include "monitor/tabelamonitor.h"
 #include "vehicle/frmveiculo.h"
+#include "widgets/geometriajanela.h"
 
 namespace {
 
@@ -102,30 +101,6 @@ QList<frmMain::GeometriaJanela> frmMain::janelasGeometria() const
             {QStringLiteral("janCadGrupoFeriado"), cadGrupoFeriado, QSize(640, 480)}};
 }
 
-QRect frmMain::geometriaNaTela(const QSize& tamanho, const QPoint* posicao) const
-{
-    QScreen* tela = posicao ? QGuiApplication::screenAt(*posicao) : nullptr;
-    if (!tela)
-        tela = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!tela)
-        return QRect(posicao ? *posicao : QPoint(), tamanho);
-    const QRect area = tela->availableGeometry();
-    // An invalid size stays: the window takes the least its layout allows.
-    const QSize cabe = tamanho.boundedTo(area.size());
-    if (!posicao)
-        return QRect(QPoint(), cabe);
-    const int x = qBound(area.left(), posicao->x(), area.left() + area.width() - qMax(cabe.width(), 0));
-    const int y = qBound(area.top(), posicao->y(), area.top() + area.height() - qMax(cabe.height(), 0));
-    return QRect(QPoint(x, y), cabe);
-}
-
-QSize frmMain::tamanhoGuardado(QSettings& settings, const QSize& padrao) const
-{
-    if (!settings.contains(QStringLiteral("size")))
-        return padrao;
-    return geometriaNaTela(settings.value(QStringLiteral("size")).toSize()).size();
-}
-
 void frmMain::lerFeatureToggles()
 {
     QSettings settings(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
@@ -171,13 +146,8 @@ void frmMain::readSettings(bool completa)
     for (QWidget* solta : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         const auto* doca = qobject_cast<QDockWidget*>(solta);
         const auto* barra = qobject_cast<QToolBar*>(solta);
-        if ((doca && doca->isFloating()) || (barra && barra->isFloating())) {
-            const QRect moldura = solta->frameGeometry();
-            const QPoint posicao = moldura.topLeft();
-            const QRect cabe = geometriaNaTela(moldura.size(), &posicao);
-            solta->resize(cabe.size() - (moldura.size() - solta->size()));
-            solta->move(cabe.topLeft());
-        }
+        if ((doca && doca->isFloating()) || (barra && barra->isFloating()))
+            trazerParaATela(solta);
     }
     lerColunas(settings);
 
@@ -188,7 +158,7 @@ void frmMain::readSettings(bool completa)
 
     if (completa) {
         settings.beginGroup(QStringLiteral("janLogin"));
-        janLogin->resize(tamanhoGuardado(settings, TAMANHO_PADRAO));
+        restaurarGeometria(janLogin, settings, TAMANHO_PADRAO);
         janLogin->getCampoLogin()->setText(settings.value(QStringLiteral("login"), tr("login")).toString());
         conf->setLogin(settings.value(QStringLiteral("login"), tr("login")).toString());
         janLogin->getCampoUsuario()->setText(settings.value(QStringLiteral("usuario"), tr("usuario")).toString());
@@ -202,7 +172,7 @@ void frmMain::readSettings(bool completa)
     lerJanelasMotoristas(settings);
     for (const GeometriaJanela& j : janelasGeometria()) {
         settings.beginGroup(j.grupo);
-        j.janela->resize(tamanhoGuardado(settings, j.padrao));
+        restaurarGeometria(j.janela, settings, j.padrao);
         settings.endGroup();
     }
     settings.beginGroup(QStringLiteral("execComando"));
@@ -211,10 +181,10 @@ void frmMain::readSettings(bool completa)
     cmd->setFileNameKml(settings.value(QStringLiteral("fileNameKml"), QString()).toString());
     settings.endGroup();
     settings.beginGroup(QStringLiteral("janRelUltimosComandos"));
-    conf->setTamJanRelUltimosComandos(tamanhoGuardado(settings, TAMANHO_PADRAO));
+    conf->setTamJanRelUltimosComandos(tamanhoGuardadoNaTela(settings, TAMANHO_PADRAO, this));
     settings.endGroup();
     settings.beginGroup(QStringLiteral("janRelLoginOnline"));
-    conf->setTamJanRelLoginOnline(tamanhoGuardado(settings, TAMANHO_PADRAO));
+    conf->setTamJanRelLoginOnline(tamanhoGuardadoNaTela(settings, TAMANHO_PADRAO, this));
     settings.endGroup();
 
     lerFeatureToggles();
@@ -247,7 +217,7 @@ void frmMain::lerConfiguracao(QSettings& settings)
     };
     // Both reads of the no-signal colour share one default.
     const QString corSemSinal = QStringLiteral("11184895");
-    janConfig->resize(tamanhoGuardado(settings, QSize()));
+    restaurarGeometria(janConfig, settings, QSize());
     conf->setServidor(valor("servidor", cliConf::SERVIDOR_PADRAO).toString());
     conf->setPorta(valor("porta", QStringLiteral("8515")).toString());
     conf->setVlrPortaPadraoGoogle(static_cast<uint16_t>(valor("vlrPortaPadraoGoogle", QStringLiteral("0")).toUInt()));

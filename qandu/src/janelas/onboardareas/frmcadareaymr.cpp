@@ -5,6 +5,7 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "geo/listacadastro.h"
+#include "widgets/geometriajanela.h"
 #include "widgets/perguntasimnao.h"
 
 namespace {
@@ -52,6 +53,8 @@ void frmCadAreaYmr::carregaAreasYmr()
         auto* item = new QListWidgetItem(a.getAreymrlogin() + QStringLiteral(": ") + a.getAreymrnome(), lstwAreaYmr);
         item->setData(Qt::UserRole, a.getAreymroid());
     }
+    // The names whole.
+    ajustarAoConteudo(this);
 }
 
 void frmCadAreaYmr::on_edtFiltro_textChanged(const QString& arg1)

@@ -4,11 +4,15 @@
 #include <QHBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "state/cliconf.h"
 #include "core/sdebug.h"
+#include "widgets/geometriajanela.h"
 
 namespace {
 
@@ -64,6 +68,8 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget* parent, cliConf* conf) : QDi
     connect(btnFechar, &QPushButton::clicked, this, &QWidget::close);
     connect(btnImprimir, &QPushButton::clicked, this, &frmRelatorioPosicoes::imprimir);
     txtRelatorio->zoomIn(4);
+    // A narrow column wraps between words, never inside one.
+    txtRelatorio->setWordWrapMode(QTextOption::WordWrap);
 }
 
 frmRelatorioPosicoes::~frmRelatorioPosicoes()
@@ -101,7 +107,7 @@ QString frmRelatorioPosicoes::linhaPosicao(const QStringList& l)
 {
     const bool textoLivre = l.at(12).toInt() == 2;
     const QString traco = QStringLiteral("- -");
-    auto simNao = [this](const QString& v) { return v.toInt() != 0 ? tr("Sim") : tr("Não"); };
+    auto simNao = [](const QString& v) { return v.toInt() != 0 ? tr("Sim") : tr("Não"); };
     auto comum = [&](const QString& v) { return textoLivre ? traco : v; };
 
     const QString data = conf->converterHorarioServidorLocal(l.at(0), FORMATO_DATA);
@@ -145,6 +151,7 @@ void frmRelatorioPosicoes::gerarRelatorioPosicoes()
     }
     html += QStringLiteral("</table></font></html>");
     txtRelatorio->setHtml(html);
+    ajustarAoConteudo(this);
 }
 
 void frmRelatorioPosicoes::imprimir()
@@ -154,5 +161,11 @@ void frmRelatorioPosicoes::imprimir()
     if (dialogo.exec() != QDialog::Accepted)
         return;
     SDEBUG(1, " %s\n", "Imprimindo...");
-    txtRelatorio->document()->print(&impressora);
+    // The page's width is fixed: a column too narrow for a word breaks it rather than pushing
+    // the columns after it off the page.
+    std::unique_ptr<QTextDocument> copia(txtRelatorio->document()->clone());
+    QTextOption opcao = copia->defaultTextOption();
+    opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    copia->setDefaultTextOption(opcao);
+    copia->print(&impressora);
 }

@@ -11,6 +11,7 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "platform/sinalsonoro.h"
+#include "widgets/medidas.h"
 
 namespace {
 QFrame* linha(QWidget* pai)
@@ -33,6 +34,8 @@ frmSenha::frmSenha(QWidget* parent, cliConf* conf)
         e->setMaxLength(TAM_MAXIMO);
         e->setEchoMode(QLineEdit::Password);
         e->setToolTip(dica);
+        // As wide as the login's fields, whatever the stored size.
+        e->setMinimumWidth(larguraParaCaracteres(e, CARACTERES_CREDENCIAL));
         return e;
     };
     edtSenhaAtual = edicao();

@@ -16,6 +16,7 @@
 #include "core/loginprofiler.h"
 #include "core/sdebug.h"
 #include "vehicle/sframeevento.h"
+#include "widgets/geometriajanela.h"
 
 namespace {
 
@@ -30,6 +31,37 @@ sFrameEvento* criarPainel(QDialog* janela, QVBoxLayout* layout, int tipo, cliCon
     return painel;
 }
 
+// A scroll area that asks for its whole content: where the screen has room nothing scrolls.
+class RolagemInteira : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int moldura = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(moldura, moldura) : QScrollArea::sizeHint();
+    }
+};
+
+// The page's content in a scroll area: the window fits a small screen with Ok in sight, and
+// the page stays the tab's widget.
+void rolarPagina(QWidget* pagina)
+{
+    QLayout* grade = pagina->layout();
+    if (!grade)
+        return;
+    auto* conteudo = new QWidget;
+    // Takes the layout with the widgets it holds.
+    conteudo->setLayout(grade);
+    auto* rolagem = new RolagemInteira(pagina);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(conteudo);
+    auto* layout = new QVBoxLayout(pagina);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(rolagem);
+}
+
 } // namespace
 
 frmVeiculo::frmVeiculo(QWidget* parent, cliConf* conf)
@@ -38,6 +70,8 @@ frmVeiculo::frmVeiculo(QWidget* parent, cliConf* conf)
     SDEBUG(1, " %s\n", "> Criando objeto");
     setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    for (QWidget* pagina : {tabDados, tabImagem, tabSegurancaAtuacao, tabSegurancaVormdt})
+        rolarPagina(pagina);
 
     lblVeiculoMapa = new QLabel(frame);
     lblVeiculoMapaVormdt = new QLabel(frmMapaVORMDT);
@@ -123,8 +157,7 @@ void frmVeiculo::mostrarVeiculo(uint32_t id, const QList<uint32_t>& lstatg, bool
 
     lblImagem->setPixmap(conf->getVeiImagem(veioid));
     lblImagemData->setText(conf->getVeiImagemData(veioid));
-    const QPixmap* imagem = lblImagem->pixmap();
-    btnSalvarImagem->setVisible(imagem && !imagem->isNull());
+    btnSalvarImagem->setVisible(!lblImagem->pixmap(Qt::ReturnByValue).isNull());
 
     QWidget* aba = nullptr;
     const uint8_t classeEquip = veiculo.getEquipClasse();
@@ -199,7 +232,11 @@ void frmVeiculo::mostrarVeiculo(uint32_t id, const QList<uint32_t>& lstatg, bool
             }
     }
 
+    const bool abrindo = !isVisible();
     show();
+    // Opened at the size of its content where the screen has room.
+    if (abrindo)
+        ajustarAoConteudo(this);
 }
 
 void frmVeiculo::insVeiculo_posicao(const dadosVeiculo_posicao& veip)

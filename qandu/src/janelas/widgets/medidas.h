@@ -4,6 +4,9 @@
 class QLineEdit;
 class QTableView;
 
+// Characters a user, login or password field shows without scrolling.
+constexpr int CARACTERES_CREDENCIAL = 20;
+
 // Width a line edit needs to show the given number of characters of its font.
 int larguraParaCaracteres(const QLineEdit* campo, int caracteres);
 

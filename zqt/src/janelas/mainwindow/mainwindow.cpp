@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -32,6 +33,28 @@ QString tempSettingsPath()
     if (base.isEmpty())
         base = QDir::homePath() + QStringLiteral("/.config");
     return base + QLatin1Char('/') + organizacao + QStringLiteral("/zqttmp.ini");
+}
+
+// A stored geometry wholly on the available screen at its position (else the primary one): a
+// size with a side not positive or beyond what a widget may have gives the default, a larger
+// one the screen's, and the window moves the least that brings it onto the screen.
+QRect geometriaNaTela(QSize tamanho, const QPoint& posicao)
+{
+    const QSize padrao(400, 400);
+    if (tamanho.width() <= 0 || tamanho.height() <= 0 || tamanho.width() > QWIDGETSIZE_MAX
+        || tamanho.height() > QWIDGETSIZE_MAX)
+        tamanho = padrao;
+    QScreen* tela = QGuiApplication::screenAt(posicao);
+    if (!tela)
+        tela = QGuiApplication::primaryScreen();
+    if (!tela)
+        return QRect(QPoint(), tamanho);
+    const QRect area = tela->availableGeometry();
+    tamanho = tamanho.boundedTo(area.size());
+    const auto limitar = [](qint64 v, qint64 menor, qint64 maior) { return int(qMax(menor, qMin(maior, v))); };
+    return QRect(QPoint(limitar(posicao.x(), area.left(), qint64(area.left()) + area.width() - tamanho.width()),
+                        limitar(posicao.y(), area.top(), qint64(area.top()) + area.height() - tamanho.height())),
+                 tamanho);
 }
 
 } // namespace
@@ -310,8 +333,10 @@ void MainWindow::readSettings()
 {
     QSettings settings(organizacao, aplicacao);
     settings.beginGroup(QStringLiteral("MainWindow"));
-    resize(settings.value(QStringLiteral("size"), QSize(400, 400)).toSize());
-    move(settings.value(QStringLiteral("pos"), QPoint(200, 200)).toPoint());
+    const QRect g = geometriaNaTela(settings.value(QStringLiteral("size"), QSize(400, 400)).toSize(),
+                                    settings.value(QStringLiteral("pos"), QPoint(200, 200)).toPoint());
+    resize(g.size());
+    move(g.topLeft());
     currentLanguage = settings.value(QStringLiteral("locale"), QStringLiteral("en")).toString();
     settings.endGroup();
 }
