@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <QSettings>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "link/tcpclient.h"
 #include "mainwindow/frmlogin.h"
 #include "mainwindow/frmmain.h"
+#include "mainwindow/indicadorenlace.h"
 #include "modalboxes.h"
 #include "monitor/tabelamonitor.h"
 #include "operadorlogin.h"
@@ -108,9 +110,10 @@ class tst_enlacedanificado : public QObject
 private slots:
     void initTestCase() { qRegisterMetaType<uint16_t>("uint16_t"); }
 
-    // An answer announcing a parameter longer than what follows waits for the rest on its
-    // own connection only: live positions keep reaching the monitor, and once no byte has
-    // come for the deadline the connection is reported lost as when the service closes it.
+    // An answer announcing a parameter longer than what follows holds its connection no
+    // longer than the deadline counted from its first byte, though answers to other requests
+    // keep coming in behind it: live positions keep reaching the monitor, the indicator shows
+    // the wait from 5 s on, and the loss says what happened.
     void respostaIncompletaNaoPrendeEventos()
     {
         testservice::ServicoTeste servico;
@@ -121,11 +124,27 @@ private slots:
         auto w = operadorlogin::abrirJanela(servico, caixas, conf, LOGIN, SENHA);
         QVERIFY(w);
         QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 60000);
-        w->getTcpPrincipal()->setPrazoQuadro(6000);
+        tcpClient* principal = w->getTcpPrincipal();
+        const int prazo = 9000;
+        principal->setPrazoQuadro(prazo);
+        auto* indicador = w->findChild<indicadorEnlace*>();
+        QVERIFY(indicador);
+        QTRY_COMPARE_WITH_TIMEOUT(indicador->estado(indicadorEnlace::Principal), int(indicadorEnlace::Vivo), 5000);
+        QSignalSpy estados(indicador, &indicadorEnlace::estadoMudou);
 
         servico.definirResposta(129, grupoComandoCortado());
-        w->getTcpPrincipal()->getGrupoComando(w.get(), 1);
+        principal->getGrupoComando(w.get(), 1);
         QVERIFY(servico.esperarQuadro('C', 129));
+        QElapsedTimer desde;
+        desde.start();
+        // Another request every second: its answer arrives behind the damaged one.
+        QTimer outros;
+        outros.setInterval(1000);
+        connect(&outros, &QTimer::timeout, principal, [principal] {
+            if (principal->state() == QAbstractSocket::ConnectedState)
+                principal->getLogins(nullptr);
+        });
+        outros.start();
 
         // Meanwhile a live position reaches its row.
         const tabelaMonitor* tabela = w->getTabelaMonitor();
@@ -138,14 +157,94 @@ private slots:
                                   conf.converterHorarioServidorLocal(p.veipdata, "yyyy-MM-dd HH:mm:ss"), 5000);
         QCOMPARE(w->getEstadoLogin(), int(frmMain::Logado));
 
-        // Then the deadline: the principal connection is lost, reason 1 as a close by the service.
+        // Then the deadline of the damaged frame, not of its last byte.
         QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Deslogado), 30000);
-        QCOMPARE(w->getMotivoDesconexao(), 1);
+        const qint64 ms = desde.elapsed();
+        outros.stop();
+        QVERIFY2(ms >= prazo - 1000 && ms <= prazo + 1000 + 3000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        QVERIFY(servico.quadros('C', 62).size() >= 5);
+
+        // Waiting was shown before the loss.
+        int aguardando = -1;
+        int perdida = -1;
+        for (int i = 0; i < estados.count(); ++i) {
+            if (estados.at(i).at(0).toInt() != indicadorEnlace::Principal)
+                continue;
+            if (estados.at(i).at(1).toInt() == indicadorEnlace::Aguardando && aguardando < 0)
+                aguardando = i;
+            if (estados.at(i).at(1).toInt() == indicadorEnlace::Perdido)
+                perdida = i;
+        }
+        QVERIFY(aguardando >= 0);
+        QVERIFY(perdida > aguardando);
+        QVERIFY(w->getPainelMensagens().contains(QStringLiteral("Conexão Principal: resposta do serviço incompleta")));
+
+        // Reason 8, with the cause the connection saw; not a close by the service.
+        QCOMPARE(w->getMotivoDesconexao(), 8);
         QVERIFY(caixas.esperar(2));
         bool falha = false;
         for (const ModalBoxes::Caixa& c : caixas.caixas())
-            falha = falha || c.titulo == QStringLiteral("Falha na conexão");
+            if (c.titulo == QStringLiteral("Falha na conexão")) {
+                falha = true;
+                QVERIFY2(c.texto.contains(QStringLiteral("Resposta do serviço incompleta há ")), qPrintable(c.texto));
+                QVERIFY(!c.texto.contains(QStringLiteral("encerrada pelo servidor")));
+            }
         QVERIFY(falha);
+    }
+
+    // A frozen event connection turns the indicator silent within its limit, with one panel
+    // line and without a disconnect; the held events come back and so does "live".
+    void eventosCongelados()
+    {
+        testservice::ServicoTeste servico;
+        servico.setVeiculos(6);
+        ModalBoxes caixas;
+        cliConf conf;
+        auto w = operadorlogin::abrirJanela(servico, caixas, conf, LOGIN, SENHA);
+        QVERIFY(w);
+        QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 60000);
+        tcpClient* eventos = w->getTcpEvento();
+        const int limite = 2000;
+        eventos->setLimiteSilencio(limite);
+        auto* indicador = w->findChild<indicadorEnlace*>();
+        QVERIFY(indicador);
+        QTRY_COMPARE_WITH_TIMEOUT(indicador->estado(indicadorEnlace::Eventos), int(indicadorEnlace::Vivo), 5000);
+        const int conexao = servico.conexao(testservice::TipoConexao::Eventos);
+        QVERIFY(conexao >= 0);
+        const QString silencio = QStringLiteral("Conexão Eventos: nenhum dado do serviço");
+        const QString volta = QStringLiteral("Conexão Eventos: dados do serviço de volta.");
+
+        QVERIFY(servico.congelar(conexao, 0));
+        QElapsedTimer relogio;
+        relogio.start();
+        testservice::PosicaoFrota p = servico.frota().posicoes.first();
+        p.veipdata = QStringLiteral("2031-03-04 05:06:07");
+        QVERIFY(servico.enviarPosicao(p) >= 0);
+        QTRY_COMPARE_WITH_TIMEOUT(indicador->estado(indicadorEnlace::Eventos), int(indicadorEnlace::Silencioso),
+                                  limite + 5000);
+        QVERIFY2(relogio.elapsed() <= limite + 2500, qPrintable(QString::number(relogio.elapsed())));
+        QCOMPARE(w->getPainelMensagens().count(silencio), 1);
+        QCOMPARE(indicador->estado(indicadorEnlace::Principal), int(indicadorEnlace::Vivo));
+
+        // Still silent a while later: no second line, and silence alone closes nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(relogio.elapsed() > limite + 3000, limite + 5000);
+        QCOMPARE(indicador->estado(indicadorEnlace::Eventos), int(indicadorEnlace::Silencioso));
+        QCOMPARE(w->getPainelMensagens().count(silencio), 1);
+        QCOMPARE(eventos->state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(w->getEstadoLogin(), int(frmMain::Logado));
+
+        QVERIFY(servico.descongelar(conexao) > 0);
+        const tabelaMonitor* tabela = w->getTabelaMonitor();
+        const int r = linhaDe(tabela, p.veipveioid);
+        QVERIFY(r >= 0);
+        QTRY_COMPARE_WITH_TIMEOUT(tabela->item(r, 5)->text(),
+                                  conf.converterHorarioServidorLocal(p.veipdata, "yyyy-MM-dd HH:mm:ss"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(indicador->estado(indicadorEnlace::Eventos), int(indicadorEnlace::Vivo), 5000);
+        QCOMPARE(w->getPainelMensagens().count(silencio), 1);
+        QCOMPARE(w->getPainelMensagens().count(volta), 1);
+        QCOMPARE(w->getEstadoLogin(), int(frmMain::Logado));
+        for (const ModalBoxes::Caixa& c : caixas.caixas())
+            QVERIFY2(c.titulo != QStringLiteral("Falha na conexão"), qPrintable(c.texto));
     }
 
     // A 32-bit array count that no answer can carry is refused at once, and the frame
@@ -241,6 +340,10 @@ private slots:
         s.servico.setGravacaoEventos(nullptr);
         QByteArray danificado = gravados.left(primeiro);
         danificado.replace(posicao, bytes.size(), bytes);
+
+        QSignalSpy avisos(&eventos, &tcpClient::novoEvento);
+        QSignalSpy descartes(&eventos, &tcpClient::eventosDescartadosMudou);
+        const quint16 ticket = quint16(quint8(danificado.at(3)) | (quint8(danificado.at(4)) << 8));
         QVERIFY(s.servico.enviarBruto(conexao, danificado + gravados.mid(primeiro)));
 
         QTRY_COMPARE_WITH_TIMEOUT(eventos.getEventosDescartados(), quint64(1), 5000);
@@ -248,6 +351,149 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(posicoes(*s.estacao, p1.veipveioid, QStringLiteral("2031-01-01 01")), 1, 5000);
         QCOMPARE(eventos.getEventosDescartados(), quint64(1));
         QCOMPARE(eventos.state(), QAbstractSocket::ConnectedState);
+        // Refused with the reason of a short event, so that the service may send it again.
+        testservice::Quadro recusa;
+        QVERIFY(s.servico.esperarQuadro(
+            [ticket](const testservice::Quadro& q) { return q.tipo == 'N' && q.codigo == 5 && q.ticket == ticket; },
+            5000, &recusa));
+        QCOMPARE(recusa.bloco.lerTexto(0), QStringLiteral("Erro na quantidade de parametros"));
+        QCOMPARE(descartes.count(), 1);
+        QCOMPARE(descartes.first().at(0).value<quint64>(), quint64(1));
+        QCOMPARE(respostasInesperadas(avisos), 0);
+    }
+
+    // Bytes inside a damaged event that look like an answer are no answer: the event
+    // connection raises no "unexpected answer", and the events after them are taken.
+    void respostaDentroDeEvento()
+    {
+        Sessao s;
+        QVERIFY(s.logar());
+        tcpClient& eventos = s.estacao->eventos;
+        QSignalSpy avisos(&eventos, &tcpClient::novoEvento);
+        const int conexao = s.servico.conexao(testservice::TipoConexao::Eventos);
+        QVERIFY(conexao >= 0);
+        // A popup whose text holds an acceptance of request 2 under ticket 9, its length
+        // cut so that the frame seems to end right before it.
+        const QByteArray texto = QByteArray("abcA\x02\x00\x09\x00\x01\x00\x00\x00zzzz", 16);
+        QByteArray popup = testservice::cabecalho('E', 8, 4242);
+        popup += char(1);
+        popup += char(0);
+        popup += u16(3);
+        popup += texto;
+        QByteArray gravados;
+        s.servico.setGravacaoEventos(&gravados);
+        testservice::PosicaoFrota p = s.servico.frota().posicoes.at(0);
+        p.veipdata = QStringLiteral("2031-05-05 05:05:05");
+        QVERIFY(s.servico.enviarPosicao(p) >= 0);
+        s.servico.setGravacaoEventos(nullptr);
+        QVERIFY(s.servico.enviarBruto(conexao, popup + gravados));
+
+        QTRY_COMPARE_WITH_TIMEOUT(posicoes(*s.estacao, p.veipveioid, QStringLiteral("2031-05-05")), 1, 5000);
+        QCOMPARE(respostasInesperadas(avisos), 0);
+        QCOMPARE(eventos.state(), QAbstractSocket::ConnectedState);
+    }
+
+    // An answer under a ticket no request waits on tells nothing (no acceptance, no
+    // refusal, no notice) and is counted; the request that waits still takes its own.
+    void respostaSemPedido_data()
+    {
+        QTest::addColumn<char>("tipo");
+        QTest::addColumn<int>("codigo");
+        QTest::newRow("aceite de um bloqueio") << 'A' << 2;
+        QTest::newRow("recusa de um bloqueio") << 'N' << 2;
+        QTest::newRow("resposta do mesmo pedido, outro ticket") << 'A' << 62;
+    }
+
+    void respostaSemPedido()
+    {
+        QFETCH(char, tipo);
+        QFETCH(int, codigo);
+        Sessao s;
+        QVERIFY(s.logar());
+        tcpClient& principal = s.estacao->principal;
+        QSignalSpy avisos(&principal, &tcpClient::novoEvento);
+        QSignalSpy aceitos(&s.estacao->cmd, &comandos::comandoAceito);
+        QSignalSpy recusados(&s.estacao->cmd, &comandos::comandoRecusado);
+        QSignalSpy logins(&s.estacao->cmd, &comandos::getLoginsOk);
+        s.servico.reter(62);
+        principal.getLogins(nullptr);
+        QVERIFY(s.servico.esperarQuadro('C', 62));
+        const quint16 ticket = s.servico.quadros('C', 62).last().ticket;
+        const quint16 alheio = quint16(ticket + 1000);
+        const QByteArray avulsa = tipo == 'A' ? testservice::quadroAck(quint16(codigo), alheio, testservice::Bloco())
+                                              : testservice::quadroNack(quint16(codigo), alheio, QStringLiteral("negado"));
+        const int conexao = s.servico.conexao(testservice::TipoConexao::Principal);
+        QVERIFY(s.servico.enviarBruto(conexao, avulsa + testservice::quadroAck(62, ticket, testservice::Bloco())));
+
+        QTRY_COMPARE_WITH_TIMEOUT(logins.count(), 1, 5000);
+        QCOMPARE(logins.first().at(0).toUInt(), uint(ticket));
+        QCOMPARE(aceitos.count(), 0);
+        QCOMPARE(recusados.count(), 0);
+        QCOMPARE(avisos.count(), 0);
+        QCOMPARE(principal.getRespostasSemPedido(), quint64(1));
+        QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
+    }
+
+    // 10,000 occurrences in one write, then a live position: the position reaches its row
+    // while the occurrences are still being worked, the indicator shows the backlog, every
+    // event is answered, and the window never stalls long.
+    void rajadaNaoPrendePosicao()
+    {
+        testservice::ServicoTeste servico;
+        servico.setVeiculos(20);
+        ModalBoxes caixas;
+        cliConf conf;
+        auto w = operadorlogin::abrirJanela(servico, caixas, conf, LOGIN, SENHA);
+        QVERIFY(w);
+        QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 60000);
+        tcpClient* eventos = w->getTcpEvento();
+        auto* indicador = w->findChild<indicadorEnlace*>();
+        QVERIFY(indicador);
+        QSignalSpy atrasos(eventos, &tcpClient::atrasoMudou);
+        const int conexao = servico.conexao(testservice::TipoConexao::Eventos);
+        QVERIFY(conexao >= 0);
+        servico.limparEventosEnviados();
+
+        qint64 maiorPausa = 0;
+        QElapsedTimer batida;
+        QTimer pulso;
+        pulso.setInterval(10);
+        connect(&pulso, &QTimer::timeout, this, [&] { maiorPausa = qMax(maiorPausa, batida.restart()); });
+
+        const int rajada = 10000;
+        QCOMPARE(servico.enviarRajadaOcorrencias(rajada), rajada);
+        testservice::PosicaoFrota p = servico.frota().posicoes.first();
+        p.veipdata = QStringLiteral("2031-06-07 08:09:10");
+        QVERIFY(servico.enviarPosicao(p) >= 0);
+        batida.start();
+        pulso.start();
+
+        const tabelaMonitor* tabela = w->getTabelaMonitor();
+        const int r = linhaDe(tabela, p.veipveioid);
+        QVERIFY(r >= 0);
+        const QString esperado = conf.converterHorarioServidorLocal(p.veipdata, "yyyy-MM-dd HH:mm:ss");
+        int atrasadosAoChegar = -1;
+        QTRY_VERIFY_WITH_TIMEOUT(tabela->item(r, 5)->text() == esperado
+                                     && (atrasadosAoChegar = eventos->getEventosAtrasados(), true),
+                                 60000);
+        QVERIFY2(atrasadosAoChegar > 0, qPrintable(QString::number(atrasadosAoChegar)));
+
+        QTRY_VERIFY_WITH_TIMEOUT(servico.contagemEventos(conexao).semResposta() == 0
+                                     && servico.contagemEventos(conexao).escritos == rajada + 1,
+                                 300000);
+        pulso.stop();
+        const testservice::ContagemEventos c = servico.contagemEventos(conexao);
+        QCOMPARE(c.confirmados, rajada + 1);
+        QCOMPARE(c.recusados, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(eventos->getEventosAtrasados(), 0, 5000);
+        bool mostrou = false;
+        for (const QList<QVariant>& a : atrasos)
+            mostrou = mostrou || a.at(0).toInt() > 0;
+        QVERIFY(mostrou);
+        QCOMPARE(atrasos.last().at(0).toInt(), 0);
+        QCOMPARE(indicador->eventosAtrasados(), 0);
+        QVERIFY2(maiorPausa <= 200, qPrintable(QStringLiteral("%1 ms").arg(maiorPausa)));
+        QCOMPARE(w->getEstadoLogin(), int(frmMain::Logado));
     }
 
     // Frames held behind one whose handler closed the connection belong to the closed

@@ -541,7 +541,9 @@ private slots:
         QCOMPARE(l.nomes(), QStringList{QStringLiteral("novoEvento(8)")});
     }
 
-    // Events sent back to back are answered in the order they were sent.
+    // Events sent back to back are answered in the order they were sent (occurrences,
+    // popups and notices among themselves, customers, vehicles and positions among
+    // themselves: a burst lets the second kind go first).
     void respostasNaOrdemDeChegada()
     {
         LigacaoEventos l;
@@ -562,10 +564,19 @@ private slots:
             if (q.conexao == l.conexao && (q.tipo == 'A' || q.tipo == 'N'))
                 respostas << q;
         QCOMPARE(respostas.size(), enviados.size());
-        for (int i = 0; i < enviados.size(); ++i) {
-            QCOMPARE(respostas.at(i).tipo, 'A');
-            QCOMPARE(respostas.at(i).codigo, enviados.at(i).codigo);
-            QCOMPARE(respostas.at(i).ticket, enviados.at(i).ticket);
+        auto ocorrencia = [](int codigo) { return codigo >= 6 && codigo <= 9; };
+        for (bool lado : {true, false}) {
+            QList<QPair<int, int>> respondidos;
+            QList<QPair<int, int>> mandados;
+            for (const testservice::Quadro& q : respostas) {
+                QCOMPARE(q.tipo, 'A');
+                if (ocorrencia(q.codigo) == lado)
+                    respondidos << qMakePair(int(q.codigo), int(q.ticket));
+            }
+            for (const testservice::EventoEnviado& e : enviados)
+                if (ocorrencia(e.codigo) == lado)
+                    mandados << qMakePair(int(e.codigo), int(e.ticket));
+            QCOMPARE(respondidos, mandados);
         }
     }
 

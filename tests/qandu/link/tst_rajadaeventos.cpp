@@ -1,5 +1,5 @@
 // Bursts of live events on the event connection: many frames in one write are all
-// answered, stored and announced in order, and the cache is left with no transaction
+// answered, stored and announced (occurrences and positions each in their order), and the cache is left with no transaction
 // open; a frame cut anywhere and delivered in two writes is read as the whole one.
 #include <QtTest>
 
@@ -71,14 +71,25 @@ private slots:
         for (const testservice::EventoEnviado& e : enviados)
             QCOMPARE(e.resposta, 'A');
 
-        // Each event announced once, in the order sent.
+        // Each event announced once. Occurrences may wait behind the burst while positions
+        // and vehicles go first, so each of the two keeps the order sent.
         QList<int> codigos;
         for (const Anuncio& a : l.anuncios)
             if (a.nome.startsWith(QLatin1String("novoEvento(")) && a.nome != QLatin1String("novoEvento(8)"))
                 codigos << a.nome.mid(11, a.nome.size() - 12).toInt();
         QCOMPARE(codigos.size(), total);
-        for (int i = 0; i < total; ++i)
-            QCOMPARE(codigos.at(i), int(enviados.at(i).codigo));
+        auto ocorrencia = [](int codigo) { return codigo >= 6 && codigo <= 9; };
+        for (bool lado : {true, false}) {
+            QList<int> anunciados;
+            QList<int> mandados;
+            for (int c : codigos)
+                if (ocorrencia(c) == lado)
+                    anunciados << c;
+            for (const testservice::EventoEnviado& e : enviados)
+                if (ocorrencia(e.codigo) == lado)
+                    mandados << e.codigo;
+            QCOMPARE(anunciados, mandados);
+        }
         QVERIFY(!l.nomes().contains(QStringLiteral("inesperada(8)")));
 
         // Stored and committed: the last positions are there and nothing is left open.

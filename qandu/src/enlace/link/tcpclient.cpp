@@ -278,6 +278,7 @@ void tcpClient::limparEntrada()
         timerPrazo->stop();
     filaAtraso.clear();
     emRajada = false;
+    passesCheios = 0;
     avisarAtraso();
 }
 
@@ -399,12 +400,15 @@ void tcpClient::receberPacote()
             if (fatia.elapsed() >= FATIA_RECEPCAO_MS)
                 fimDaFatia = true;
         }
-        // A slice that could not take everything held starts a burst; it ends once
+        // Slices in a row that could not take everything held start a burst; it ends once
         // nothing is held back.
-        if (fimDaFatia)
-            emRajada = true;
-        else if (filaAtraso.empty())
+        if (fimDaFatia) {
+            if (++passesCheios >= PASSES_RAJADA)
+                emRajada = true;
+        } else if (filaAtraso.empty()) {
+            passesCheios = 0;
             emRajada = false;
+        }
         avisarAtraso();
     }
     if (!filaAtraso.empty() && !isOpen()) {

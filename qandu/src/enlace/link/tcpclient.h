@@ -926,6 +926,10 @@ private:
     // arrival order; decoded after the vehicle and position events of each pass.
     std::deque<QByteArray> filaAtraso;
     bool emRajada = false;
+    // Passes in a row that ran out of time with work still held; a burst starts at
+    // PASSES_RAJADA of them.
+    static constexpr int PASSES_RAJADA = 3;
+    int passesCheios = 0;
     int atrasoMostrado = 0;
     // Average decoding time of one held event (µs), for the backlog's length in time.
     double mediaEventoUs = 0;
