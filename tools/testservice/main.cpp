@@ -126,6 +126,8 @@ int main(int argc, char* argv[])
         saida << "falhas: " << tipos.join(QLatin1Char(',')) << "  probabilidade: " << opcoes.falhas.probabilidade
               << "  semente: " << opcoes.falhas.semente << QStringLiteral("  (depois da cadeia de login)\n");
     }
+    if (!opcoes.configuracoesUsuario.isEmpty())
+        saida << QStringLiteral("idioma e fuso de cada login guardados em ") << opcoes.configuracoesUsuario << "\n";
     saida.flush();
 
     auto linha = [&saida](const QString& texto) {
