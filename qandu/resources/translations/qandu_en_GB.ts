@@ -16740,5 +16740,9 @@ Details: </translation>
         <source>Não há conexão com o servidor.</source>
         <translation>There is no connection to the server.</translation>
     </message>
+    <message>
+        <source>O relatório pede mais de %1 valores, o máximo de um pedido ao servidor.</source>
+        <translation>The report asks for more than %1 values, the most a request to the server can carry.</translation>
+    </message>
 </context>
 </TS>

@@ -16740,5 +16740,9 @@ Detalles: </translation>
         <source>Não há conexão com o servidor.</source>
         <translation>No hay conexión con el servidor.</translation>
     </message>
+    <message>
+        <source>O relatório pede mais de %1 valores, o máximo de um pedido ao servidor.</source>
+        <translation>El informe pide más de %1 valores, el máximo de un pedido al servidor.</translation>
+    </message>
 </context>
 </TS>

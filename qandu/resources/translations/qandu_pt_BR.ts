@@ -16740,5 +16740,9 @@ Detalhes: </translation>
         <source>Não há conexão com o servidor.</source>
         <translation>Não há conexão com o servidor.</translation>
     </message>
+    <message>
+        <source>O relatório pede mais de %1 valores, o máximo de um pedido ao servidor.</source>
+        <translation>O relatório pede mais de %1 valores, o máximo de um pedido ao servidor.</translation>
+    </message>
 </context>
 </TS>
