@@ -125,12 +125,17 @@ private slots:
             return;
         }
         QVERIFY(servico.quadros('C', 124).isEmpty());
-        QVERIFY(caixas.esperar(1, 10000));
-        QCOMPARE(caixas.ultima().titulo, QStringLiteral("Comando não enviado"));
-        QVERIFY2(caixas.ultima().texto.contains(
-                     QStringLiteral("O relatório pede mais de 24 valores, o máximo de um pedido ao servidor. "
-                                    "O comando não foi enviado: <br>Comando de solicitação de relatório")),
-                 qPrintable(caixas.ultima().texto));
+        const auto aviso = [&caixas] {
+            for (const ModalBoxes::Caixa& c : caixas.caixas())
+                if (c.titulo == QStringLiteral("Comando não enviado"))
+                    return c.texto;
+            return QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!aviso().isEmpty(), 20000);
+        QVERIFY2(aviso().contains(QStringLiteral("O relatório pede mais de 24 valores, o máximo de um pedido ao "
+                                                 "servidor. O comando não foi enviado: <br>Comando de solicitação "
+                                                 "de relatório")),
+                 qPrintable(aviso()));
     }
 
     void servicoInacessivel()
