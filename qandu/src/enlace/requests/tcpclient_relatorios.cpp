@@ -168,5 +168,5 @@ int tcpClient::getMapaImagem(QObject* solicitante, double latitude, double longi
     SDEBUG_TCP(16, " %s\n", "> getMapaImagem()");
     const QString usuario = conf ? conf->getUsuario() : QString();
     return enviarComando(solicitante, 386, QVariant(), "ddLUUs",
-                  {latitude, 0, longitude, 1, zoom, 2, width, 3, height, 4, usuario.toUtf8(), 5});
+                         {latitude, 0, longitude, 1, zoom, 2, width, 3, height, 4, usuario.toUtf8(), 5});
 }
