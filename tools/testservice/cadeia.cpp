@@ -241,8 +241,11 @@ QList<Resposta> ServicoTeste::respostaFrota(const Quadro& q)
         return {Resposta::ack(Bloco().u32(m_chat ? 1 : 0))};
     case 450:
         return {Resposta::ack(Bloco().u16(m_contexto))};
-    case 422:
-        return {Resposta::ack(Bloco().u16(m_idiomaUsuario).texto(m_fusoUsuario))};
+    case 422: {
+        ConfiguracaoUsuario u{m_idiomaUsuario, m_fusoUsuario};
+        configuracaoGuardada(loginDoQuadro(q), &u);
+        return {Resposta::ack(Bloco().u16(u.idioma).texto(u.fuso))};
+    }
     case 466: {
         QString token = m_token;
         if (token.isEmpty()) {

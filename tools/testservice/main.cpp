@@ -181,6 +181,8 @@ int main(int argc, char* argv[])
     if (opcoes.rajadaEventos > 0)
         saida << QStringLiteral("rajada: ") << opcoes.rajadaEventos
               << QStringLiteral(" ocorrências de uma vez depois da cadeia de login\n");
+    if (!opcoes.configuracoesUsuario.isEmpty())
+        saida << QStringLiteral("idioma e fuso de cada login guardados em ") << opcoes.configuracoesUsuario << "\n";
     saida.flush();
 
     auto linha = [&saida](const QString& texto) {

@@ -104,6 +104,10 @@ void definir(QCommandLineParser& p)
                  QStringLiteral("Grava cada falha injetada, uma linha: milissegundos desde o início, conexão, tipo do "
                                 "quadro, código, ticket e falha."),
                  QStringLiteral("arquivo")});
+    p.addOption({QStringLiteral("user-config"),
+                 QStringLiteral("Guarda neste arquivo o idioma e o fuso que cada login envia (423), lidos de novo "
+                                "na próxima execução."),
+                 QStringLiteral("arquivo")});
     p.addHelpOption();
     p.addVersionOption();
 }
@@ -335,6 +339,11 @@ bool lerOpcoes(const QStringList& argumentos, OpcoesServico* opcoes, QString* er
         o.registroFalhas = p.value(QStringLiteral("fault-log"));
         if (o.registroFalhas.isEmpty())
             return falha(QStringLiteral("Arquivo de registro de falhas vazio (use --fault-log arquivo)"));
+    }
+    if (p.isSet(QStringLiteral("user-config"))) {
+        o.configuracoesUsuario = p.value(QStringLiteral("user-config"));
+        if (o.configuracoesUsuario.isEmpty())
+            return falha(QStringLiteral("Arquivo de configuração de usuário vazio (use --user-config arquivo)"));
     }
     if (opcoes)
         *opcoes = o;

@@ -3,7 +3,55 @@
 #include "cadastrosadmin.h"
 #include "testservice.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
 namespace testservice {
+
+bool ServicoTeste::configuracaoGuardada(const QString& login, ConfiguracaoUsuario* configuracao) const
+{
+    const auto c = m_configuracoesLogin.constFind(login);
+    if (c == m_configuracoesLogin.constEnd())
+        return false;
+    if (configuracao)
+        *configuracao = *c;
+    return true;
+}
+
+// {"login": {"idioma": 3, "fuso": "America/Sao_Paulo"}, ...}; a file that cannot be read
+// leaves nothing kept, and the next 423 writes it again.
+void ServicoTeste::lerConfiguracoesUsuario()
+{
+    if (m_opcoes.configuracoesUsuario.isEmpty())
+        return;
+    QFile arquivo(m_opcoes.configuracoesUsuario);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject todos = QJsonDocument::fromJson(arquivo.readAll()).object();
+    for (auto it = todos.constBegin(); it != todos.constEnd(); ++it) {
+        const QJsonObject u = it.value().toObject();
+        const int idioma = u.value(QStringLiteral("idioma")).toInt(-1);
+        if (idioma < 0 || idioma > 65535)
+            continue;
+        m_configuracoesLogin.insert(it.key(), {quint16(idioma), u.value(QStringLiteral("fuso")).toString()});
+    }
+}
+
+void ServicoTeste::gravarConfiguracoesUsuario() const
+{
+    if (m_opcoes.configuracoesUsuario.isEmpty())
+        return;
+    QJsonObject todos;
+    for (auto it = m_configuracoesLogin.constBegin(); it != m_configuracoesLogin.constEnd(); ++it)
+        todos.insert(it.key(), QJsonObject{{QStringLiteral("idioma"), int(it->idioma)},
+                                           {QStringLiteral("fuso"), it->fuso}});
+    QSaveFile arquivo(m_opcoes.configuracoesUsuario);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(QJsonDocument(todos).toJson()) < 0 || !arquivo.commit())
+        qWarning("qandu-testservice: configuração de usuário não gravada em %s",
+                 qPrintable(m_opcoes.configuracoesUsuario));
+}
 
 void ServicoTeste::setTempoExpiracao(quint32 gprs, quint32 satelital, quint8 gerarPopUp)
 {
@@ -40,8 +88,11 @@ QList<Resposta> ServicoTeste::respostaConfiguracao(const Quadro& q)
     case 126:
         setTempoExpiracao(q.bloco.lerU32(0), q.bloco.lerU32(1), q.bloco.lerU8(2));
         return {Resposta::ack(Bloco())};
-    case 259:
     case 423:
+        m_configuracoesLogin.insert(loginDoQuadro(q), {q.bloco.lerU16(0), q.bloco.lerTexto(1)});
+        gravarConfiguracoesUsuario();
+        return {Resposta::ack(Bloco())};
+    case 259:
     case 449:
         return {Resposta::ack(Bloco())};
     case 372:

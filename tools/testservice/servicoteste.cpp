@@ -103,6 +103,7 @@ void ServicoTeste::setOpcoes(const OpcoesServico& opcoes)
     if (opcoes.permissoesDefinidas)
         setPermissoes(opcoes.permissoes[0], opcoes.permissoes[1], opcoes.permissoes[2]);
     setFalhas(opcoes.falhas);
+    lerConfiguracoesUsuario();
     frotaMudou(true);
     if (ativos)
         iniciarEventos();
@@ -296,6 +297,12 @@ ServicoTeste::Conexao* ServicoTeste::porId(int id) const
         if (c->id == id)
             return c;
     return nullptr;
+}
+
+QString ServicoTeste::loginDoQuadro(const Quadro& q) const
+{
+    const Conexao* c = porId(q.conexao);
+    return c ? m_loginsSessoes.value(c->pid, m_opcoes.login) : m_opcoes.login;
 }
 
 ServicoTeste::Conexao* ServicoTeste::buscar(int id) const
@@ -570,6 +577,7 @@ void ServicoTeste::tratarLogin(Conexao* c, const Quadro& q)
         for (int i = 0; i < 16; ++i)
             identificador[i] = char(gerador.bounded(256));
         m_sessoes.insert(pidLogin, identificador);
+        m_loginsSessoes.insert(pidLogin, QString::fromLatin1(q.bloco.valor(1)));
         m_pidSessao = pidLogin;
         m_identificadorSessao = identificador;
     } else {

@@ -366,6 +366,10 @@ struct OpcoesServico
     // chain is answered (ServicoTeste::setRajadaAposCadeia); 0: none.
     int rajadaEventos = 0;
     QString registroEventos;          // file of linhaRegistroEventos() lines; empty: none
+    // JSON file of the user configuration each login sent with 423, read at the start and
+    // written at every 423, so a language chosen survives the service's restart; empty: kept
+    // in memory only.
+    QString configuracoesUsuario;
 };
 // Parses arguments (program name first). False with a message on bad input.
 // --help and --version only set *pediuAjuda; printing is the caller's.
@@ -503,7 +507,16 @@ public:
     void setLoginGerenciadora(bool sim) { m_gerenciadora = sim; }         // 338, default no
     void setChatAutorizado(bool sim) { m_chat = sim; }                    // 345, default yes
     void setContexto(quint16 contexto) { m_contexto = contexto; }         // 450, default 0
-    void setConfiguracaoUsuario(quint16 idioma, const QString& fuso);     // 422, default 1, "0" (nothing kept)
+    // 422 answers each login the language and zone of its last 423; a login that sent none
+    // gets these (default 1, "0": nothing kept).
+    void setConfiguracaoUsuario(quint16 idioma, const QString& fuso);
+    struct ConfiguracaoUsuario
+    {
+        quint16 idioma = 1;
+        QString fuso;
+    };
+    // What the login's last 423 sent; false when it sent none.
+    bool configuracaoGuardada(const QString& login, ConfiguracaoUsuario* configuracao = nullptr) const;
     void setTokenVideo(const QString& token, const QString& tipo, quint32 expira, const QString& endpoint);
     // Vehicle window (respostas_veiculo.cpp): the inhibited device ids that 131 answers for a
     // vehicle (none unless set; an empty list clears); 37 is accepted and its status comes
@@ -834,6 +847,7 @@ private:
     quint16 m_pidSessao = 0;
     QByteArray m_identificadorSessao;
     QHash<quint16, QByteArray> m_sessoes;           // pid -> identifier
+    QHash<quint16, QString> m_loginsSessoes;        // pid -> login
     quint16 m_ticketEvento = 0;
     bool m_responderKeepAlive = true;
     FalhaEventos m_falhaEventos = FalhaEventos::Nenhuma;
@@ -865,6 +879,11 @@ private:
     quint8 m_tempoExpPopUp = 0;
     quint16 m_idiomaUsuario = 1;
     QString m_fusoUsuario = QStringLiteral("0");
+    QHash<QString, ConfiguracaoUsuario> m_configuracoesLogin;   // 423 per login
+    // The login of the session whose connection sent the frame.
+    QString loginDoQuadro(const Quadro& q) const;
+    void lerConfiguracoesUsuario();
+    void gravarConfiguracoesUsuario() const;
     QString m_token;
     QString m_tipoToken = QStringLiteral("Bearer");
     quint32 m_expiraToken = 3600;

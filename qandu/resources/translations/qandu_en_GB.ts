@@ -16804,5 +16804,9 @@ Details: </translation>
         <source>Resposta do serviço incompleta há %1 s; conexão encerrada</source>
         <translation>The service&apos;s answer has been incomplete for %1 s; connection closed</translation>
     </message>
+    <message>
+        <source>O relatório pede mais de %1 valores, o máximo de um pedido ao servidor.</source>
+        <translation>The report asks for more than %1 values, the most a request to the server can carry.</translation>
+    </message>
 </context>
 </TS>

@@ -16804,5 +16804,9 @@ Detalles: </translation>
         <source>Resposta do serviço incompleta há %1 s; conexão encerrada</source>
         <translation>Respuesta del servicio incompleta hace %1 s; conexión cerrada</translation>
     </message>
+    <message>
+        <source>O relatório pede mais de %1 valores, o máximo de um pedido ao servidor.</source>
+        <translation>El informe pide más de %1 valores, el máximo de un pedido al servidor.</translation>
+    </message>
 </context>
 </TS>

@@ -16804,5 +16804,9 @@ Detalhes: </translation>
         <source>Resposta do serviço incompleta há %1 s; conexão encerrada</source>
         <translation>Resposta do serviço incompleta há %1 s; conexão encerrada</translation>
     </message>
+    <message>
+        <source>O relatório pede mais de %1 valores, o máximo de um pedido ao servidor.</source>
+        <translation>O relatório pede mais de %1 valores, o máximo de um pedido ao servidor.</translation>
+    </message>
 </context>
 </TS>

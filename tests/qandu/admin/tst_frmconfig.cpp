@@ -262,8 +262,9 @@ private slots:
         QCOMPARE(d->getResetar(), confirmar);
     }
 
-    // The dialog shows the built-in host and port; the client state and the settings written
-    // at exit change only at OK.
+    // The dialog shows the host and port this build was given (make test: a loopback port,
+    // not the shipped ones), whatever the settings held; the client state and the settings
+    // written at exit change only at OK, which stores what the dialog shows.
     void servidorSoNoOk_data()
     {
         QTest::addColumn<QString>("saida");
@@ -271,7 +272,8 @@ private slots:
         QTest::addColumn<int>("porta");
         QTest::newRow("cancelar") << "cancelar" << "127.0.0.1" << 40123;
         QTest::newRow("fechar") << "fechar" << "127.0.0.1" << 40123;
-        QTest::newRow("ok com novos valores") << "ok" << "servico.exemplo" << 9443;
+        QTest::newRow("ok como mostrado") << "ok" << QANDU_TESTE_SERVIDOR_PADRAO << QANDU_TESTE_PORTA_PADRAO;
+        QTest::newRow("ok com novos valores") << "ok novos" << "servico.exemplo" << 9443;
     }
 
     void servidorSoNoOk()
@@ -299,6 +301,8 @@ private slots:
                 d->btnCancelar->click();
             } else if (saida == QLatin1String("fechar")) {
                 d->reject();
+            } else if (saida == QLatin1String("ok")) {
+                d->btnOk->click();
             } else {
                 d->ledtServidor->setText(QStringLiteral("servico.exemplo"));
                 d->spnbPorta->setValue(9443);
@@ -307,8 +311,8 @@ private slots:
         });
         d->exec();
         QCOMPARE(j.caixas.pendentes(), 0);
-        QCOMPARE(mostrado, cliConf::SERVIDOR_PADRAO);
-        QCOMPARE(portaMostrada, 8515);
+        QCOMPARE(mostrado, QStringLiteral(QANDU_TESTE_SERVIDOR_PADRAO));
+        QCOMPARE(portaMostrada, QANDU_TESTE_PORTA_PADRAO);
         QCOMPARE(j.conf.getServidor(), servidor);
         QCOMPARE(int(j.conf.getPorta()), porta);
         j.w->slotWriteSettings();

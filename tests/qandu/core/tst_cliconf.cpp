@@ -32,7 +32,7 @@ private slots:
     void valoresIniciais()
     {
         cliConf c;
-        QCOMPARE(int(c.getPorta()), 8515);
+        QCOMPARE(int(c.getPorta()), QANDU_TESTE_PORTA_PADRAO);   // the build's
         QCOMPARE(c.getOrdemFiltro(), 1u);
         QVERIFY(c.getCarregarOcorrencias());
         QVERIFY(c.getExibirVideoEvento());

@@ -130,15 +130,16 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("mascara");
         QTest::addColumn<int>("porta");
-        QTest::newRow("nada") << QStringList{"qandu"} << 0 << 8515;
-        QTest::newRow("-d 64") << QStringList{"qandu", "-d", "64"} << 64 << 8515;
-        QTest::newRow("-d 257 vira 1") << QStringList{"qandu", "-d", "257"} << 1 << 8515;
-        QTest::newRow("-d 300 vira 44") << QStringList{"qandu", "--debug", "300"} << 44 << 8515;
+        // Without "-p" the build's port.
+        QTest::newRow("nada") << QStringList{"qandu"} << 0 << QANDU_TESTE_PORTA_PADRAO;
+        QTest::newRow("-d 64") << QStringList{"qandu", "-d", "64"} << 64 << QANDU_TESTE_PORTA_PADRAO;
+        QTest::newRow("-d 257 vira 1") << QStringList{"qandu", "-d", "257"} << 1 << QANDU_TESTE_PORTA_PADRAO;
+        QTest::newRow("-d 300 vira 44") << QStringList{"qandu", "--debug", "300"} << 44 << QANDU_TESTE_PORTA_PADRAO;
         QTest::newRow("-p 9000") << QStringList{"qandu", "-p", "9000"} << 0 << 9000;
         QTest::newRow("--porta texto") << QStringList{"qandu", "--porta", "abc"} << 0 << 0;
-        QTest::newRow("-p no fim") << QStringList{"qandu", "-p"} << 0 << 8515;
-        QTest::newRow("opcao na posicao 0 ignorada") << QStringList{"-p", "9000"} << 0 << 8515;
-        QTest::newRow("argumentos soltos") << QStringList{"qandu", "xyz", "-d", "2"} << 2 << 8515;
+        QTest::newRow("-p no fim") << QStringList{"qandu", "-p"} << 0 << QANDU_TESTE_PORTA_PADRAO;
+        QTest::newRow("opcao na posicao 0 ignorada") << QStringList{"-p", "9000"} << 0 << QANDU_TESTE_PORTA_PADRAO;
+        QTest::newRow("argumentos soltos") << QStringList{"qandu", "xyz", "-d", "2"} << 2 << QANDU_TESTE_PORTA_PADRAO;
     }
 
     void linhaDeComandoEmProcesso()

@@ -1,6 +1,7 @@
 // The temporary report connection of the main window against the test service: each
 // report request replaces the previous connection, whose requester hears nothing more,
-// also when the request is made from inside the answer that the old connection reads.
+// also when the request is made from inside the answer that the old connection reads; a
+// request it refuses reaches the operator in a box.
 #include <QtTest>
 #include <QPointer>
 #include <QSignalSpy>
@@ -81,6 +82,60 @@ private slots:
         QCOMPARE(w.getTcpTemporaria()->getNome(), QStringLiteral("tcpClientTemporaria"));
         // A connection replaced before its frame went out drops it with the connection.
         QVERIFY(!servico.quadros('R').isEmpty());
+    }
+
+    // A report of more values than a request carries is not sent, and the operator reads why
+    // in the main window's box; the connection carries the next request. 24 values go out.
+    void relatorioComValoresDemais_data()
+    {
+        QTest::addColumn<int>("valores");
+        QTest::newRow("24 valores") << 24;
+        QTest::newRow("25 valores") << 25;
+    }
+
+    void relatorioComValoresDemais()
+    {
+        QFETCH(int, valores);
+        testservice::ServicoTeste servico;
+        servico.setVeiculos(3);
+        servico.setLogin(QStringLiteral("op"));
+        servico.setSenha(SENHA);
+        QVERIFY(servico.iniciar());
+        operadorlogin::configurar(servico.porta(), QStringLiteral("Operador"), QStringLiteral("op"));
+        ModalBoxes caixas;
+        operadorlogin::preencher(caixas, SENHA);
+        cliConf conf;
+        frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
+        QTRY_COMPARE_WITH_TIMEOUT(w.getEstadoLogin(), int(frmMain::Logado), 60000);
+        caixas.limpar();
+
+        QObject pedinte;
+        connect(w.getComandos(), &comandos::reportOk, &w, [&](uint16_t ticket, tcpClient* conexao) {
+            if (conf.getComando(ticket).solicitante != &pedinte)
+                return;
+            conexao->getRelatorio2(&pedinte, 27, 0, QString(valores, QLatin1Char('s')),
+                                   QVector<QString>(valores, QStringLiteral("v")).toList(), 1);
+            // Behind it, on the same connection.
+            conexao->getMapaImagem(&pedinte, -23.5, -46.6, 1250, 250, 250);
+        });
+        w.report(&pedinte);
+        QVERIFY(servico.esperarQuadro('C', 386, 10000));
+        if (valores <= 24) {
+            QCOMPARE(servico.quadros('C', 124).size(), 1);
+            return;
+        }
+        QVERIFY(servico.quadros('C', 124).isEmpty());
+        const auto aviso = [&caixas] {
+            for (const ModalBoxes::Caixa& c : caixas.caixas())
+                if (c.titulo == QStringLiteral("Comando não enviado"))
+                    return c.texto;
+            return QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!aviso().isEmpty(), 20000);
+        QVERIFY2(aviso().contains(QStringLiteral("O relatório pede mais de 24 valores, o máximo de um pedido ao "
+                                                 "servidor. O comando não foi enviado: <br>Comando de solicitação "
+                                                 "de relatório")),
+                 qPrintable(aviso()));
     }
 
     void servicoInacessivel()

@@ -351,7 +351,8 @@ private slots:
               "tempoUpdateGoogle", "vlrPortaPadraoGoogle", "numOcorrencias", "horasOcorrencias",
               "ordemBuscaOcorrencia", "lookAndFeel", "notificaLf"})
             QVERIFY2(st.contains(QLatin1String(chave)), chave);
-        QCOMPARE(st.value(QStringLiteral("porta")).toString(), QStringLiteral("8515"));
+        // The dialog put the build's port back.
+        QCOMPARE(st.value(QStringLiteral("porta")).toString(), QString::number(QANDU_TESTE_PORTA_PADRAO));
         st.endGroup();
         QCOMPARE(st.value(QStringLiteral("janProxy/host")).toString(), QStringLiteral("127.0.0.1"));
         QCOMPARE(st.value(QStringLiteral("janProxy/porta")).toInt(), 3128);

@@ -1,6 +1,7 @@
 // KML route import of the route register: the single import plots the first route of
-// two lines or more on the map (a recorder in its place); the multiple import sends one
-// 268 per folder, in name order, to the test service; every error box, nothing sent.
+// two tuples or more on the map (a recorder in its place); the multiple import sends one
+// 268 per folder, in name order, to the test service, names in Windows-1252; every error
+// box, nothing sent.
 #include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
@@ -43,6 +44,31 @@ QString arquivoComTupla(const QTemporaryDir& pasta, const QString& tupla)
               "<Folder><name>Litoral</name><Placemark><LineString><coordinates>\n"
               "  -46.3,-23.9\n  -46.2,-23.95\n</coordinates></LineString></Placemark></Folder></Document></kml>\n");
     return caminho;
+}
+
+// A file with one folder ("Serra") and one line placemark with this coordinates text.
+QString arquivoComCoordenadas(const QTemporaryDir& pasta, const QString& coordenadas)
+{
+    const QString caminho = pasta.filePath(QStringLiteral("coordenadas.kml"));
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml><Folder><name>Serra</name><Placemark><LineString>"
+            "<coordinates>"
+            + coordenadas.toUtf8() + "</coordinates></LineString></Placemark></Folder></kml>\n");
+    return caminho;
+}
+
+// Longitude and latitude of the k-th 532-byte point record.
+QPointF pontoDoRegistro(const QByteArray& anexo, int k)
+{
+    double x = 0, y = 0;
+    const QByteArray r = anexo.mid(532 * k, 532);
+    if (r.size() == 532) {
+        x = qFromLittleEndian<double>(r.constData() + 516);
+        y = qFromLittleEndian<double>(r.constData() + 524);
+    }
+    return QPointF(x, y);
 }
 
 QString caixaTexto(const ModalBoxes::Caixa& c)
@@ -216,8 +242,6 @@ private slots:
             << true << fixture("coordenada_ruim.kml")
             << QStringList{erro + "Falha ao converter a coordenada: -46.5, x1",
                            erro + "Rota Ruim sem nenhuma coordenada."};
-        QTest::newRow("uma linha") << false << fixture("uma_linha.kml")
-                                   << QStringList{erro + "Rota sem nenhuma coordenada."};
         QTest::newRow("varias pasta sem pontos")
             << true << fixture("pasta_sem_pontos.kml") << QStringList{erro + "Rota Vazia sem nenhuma coordenada."};
         QTest::newRow("varias xml quebrado")
@@ -357,7 +381,6 @@ private slots:
     }
 
     // The single import reads only what it needs: an error after the first route is unseen.
-    // Tuples all on one line make no route: the multiple import sends nothing and says so.
     void leiturasParciais()
     {
         ModalBoxes caixas;
@@ -365,9 +388,91 @@ private slots:
         rota->findChild<QPushButton*>(QStringLiteral("btnImportar"))->click();
         QCOMPARE(caixaTexto(caixas.ultima()), QStringLiteral("Cadastro de Rotas|Rota importada com sucesso!"));
         QCOMPARE(plotadas.size(), 1);
-        usarArquivo(fixture(QStringLiteral("uma_linha.kml")));
+    }
+
+    // Tuples are separated by any white space, as KML writes them: all on one line, by tabs,
+    // two on a line, across line ends; blanks beside a comma still join a tuple's fields.
+    // Both imports keep every point, in order.
+    void tuplasSeparadas_data()
+    {
+        QTest::addColumn<QString>("coordenadas");
+        QTest::addColumn<QVector<QPointF>>("pontos");
+        const QVector<QPointF> tres{{1, 2}, {3, 4}, {5, 6}};
+        QTest::newRow("numa linha, por espaços") << "1,2,0 3,4,0 5,6,0" << tres;
+        QTest::newRow("numa linha, por tabulações") << "1,2\t3,4\t\t5,6" << tres;
+        QTest::newRow("duas por linha") << "\n  1,2,0 3,4,0\n  5,6,0 7,8,0\n"
+                                        << QVector<QPointF>{{1, 2}, {3, 4}, {5, 6}, {7, 8}};
+        QTest::newRow("linhas e espaços") << "1,2,0\r\n3,4,0  5,6,0\r\n" << tres;
+        QTest::newRow("espaço depois da vírgula")
+            << "-46.25, -23.75 -46.5 ,-23.5" << QVector<QPointF>{{-46.25, -23.75}, {-46.5, -23.5}};
+    }
+
+    void tuplasSeparadas()
+    {
+        QFETCH(QString, coordenadas);
+        QFETCH(QVector<QPointF>, pontos);
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        usarArquivo(arquivoComCoordenadas(pasta, coordenadas));
+        ModalBoxes caixas;
+        rota->findChild<QPushButton*>(QStringLiteral("btnImportar"))->click();
+        QCOMPARE(caixaTexto(caixas.ultima()), QStringLiteral("Cadastro de Rotas|Rota importada com sucesso!"));
+        QCOMPARE(plotadas.size(), 1);
+        QVector<QPointF> plotados;
+        for (const ponto& p : plotadas.first())
+            plotados << QPointF(p.x, p.y);
+        QCOMPARE(plotados, pontos);
+
         importarVarias(caixas, 100);
         QCOMPARE(caixaTexto(caixas.ultima()), QStringLiteral("Cadastro de Rotas|Informações enviadas ao servidor!"));
+        QTRY_COMPARE_WITH_TIMEOUT(rotasEnviadas().size(), 1, 10000);
+        const testservice::Quadro q = rotasEnviadas().first();
+        QCOMPARE(q.bloco.lerU32(3), quint32(532 * pontos.size()));
+        QTRY_COMPARE_WITH_TIMEOUT(rotasEnviadas().first().anexo.size(), 532 * pontos.size(), 10000);
+        for (int k = 0; k < pontos.size(); ++k)
+            QCOMPARE(pontoDoRegistro(rotasEnviadas().first().anexo, k), pontos.at(k));
+    }
+
+    // Route names go out in Windows-1252, as the embedded routes' do ("€" as 0x80, "–" as
+    // 0x96), and come back in the list as they were written.
+    void nomesEmWindows1252()
+    {
+        usarArquivo(fixture(QStringLiteral("nomes_1252.kml")));
+        ModalBoxes caixas;
+        importarVarias(caixas, 100);
+        QCOMPARE(mensagens(caixas).size(), 1);
+        QCOMPARE(caixaTexto(caixas.ultima()), QStringLiteral("Cadastro de Rotas|Informações enviadas ao servidor!"));
+        QTRY_COMPARE_WITH_TIMEOUT(rotasEnviadas().size(), 2, 10000);
+        const QList<testservice::Quadro> q = rotasEnviadas();
+        // In name order: "A" before "R".
+        QCOMPARE(q.at(0).bloco.valor(0), QByteArray("A\xe7" "a\xed \x96 Sul"));
+        QCOMPARE(q.at(1).bloco.valor(0), QByteArray("Rota \x80"));
+        QCOMPARE(q.at(0).bloco.lerU32(3), quint32(532 * 4));
+        QCOMPARE(q.at(1).bloco.lerU32(3), quint32(532 * 3));
+
+        QSignalSpy lista(&e->cmd, &comandos::getRotasOk);
+        e->principal.getRotas(this);
+        QVERIFY(lista.wait(10000));
+        QStringList nomes;
+        for (const QStringList& linha : e->conf.getRotas())
+            nomes << linha;
+        QVERIFY2(nomes.contains(QStringLiteral("Rota €")), qPrintable(nomes.join(QLatin1Char('|'))));
+        QVERIFY2(nomes.contains(QStringLiteral("Açaí – Sul")), qPrintable(nomes.join(QLatin1Char('|'))));
+    }
+
+    // A name with a character Windows-1252 cannot hold refuses the import with the embedded
+    // routes' box, naming those characters; no route of the file is sent.
+    void nomeForaDoWindows1252()
+    {
+        usarArquivo(fixture(QStringLiteral("nome_fora_1252.kml")));
+        ModalBoxes caixas;
+        importarVarias(caixas, 100);
+        QCOMPARE(mensagens(caixas).size(), 1);
+        QCOMPARE(caixaTexto(caixas.ultima()),
+                 QStringLiteral("Cadastro de Rotas|O nome da Rota contém caracteres não aceitos: 北京✓"));
+        QCOMPARE(caixas.ultima().icone, QMessageBox::Information);
+        e->principal.getRotas(this);
+        QVERIFY(s->esperarQuadro('C', 26, 10000));
         QVERIFY(rotasEnviadas().isEmpty());
     }
 

@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(j.conf.getLogin(), QStringLiteral("login"));
         QCOMPARE(j.conf.getUsuario(), QStringLiteral("usuario"));
         QCOMPARE(j.conf.getServidor(), cliConf::SERVIDOR_PADRAO);
-        QCOMPARE(int(j.conf.getPorta()), 8515);
+        QCOMPARE(int(j.conf.getPorta()), QANDU_TESTE_PORTA_PADRAO);
         // Row colours of open occurrences and stale positions, and the stale limit.
         QCOMPARE(j.conf.getCorOcorrencia(), uint32_t(16777152));
         QCOMPARE(j.conf.getCorSemSinal(), uint32_t(11184895));

@@ -73,7 +73,7 @@ private slots:
     void storeVazio()
     {
         Janela j;
-        QCOMPARE(int(j.conf.getPorta()), 8515);
+        QCOMPARE(int(j.conf.getPorta()), QANDU_TESTE_PORTA_PADRAO);
         QCOMPARE(int(j.conf.getLookAndFeel()), 1);
         QVERIFY(j.conf.getKeepAlive());
         QVERIFY(j.w->getJanelaConfig()->getKeepAlive());

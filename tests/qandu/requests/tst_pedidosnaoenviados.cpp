@@ -1,5 +1,5 @@
 // Requests refused before anything is written: lists and texts that do not fit one frame,
-// coordinates that are not finite numbers. Nothing reaches the wire, no ticket is taken,
+// coordinates that are not finite numbers, reports of more values than a request carries. Nothing reaches the wire, no ticket is taken,
 // the operator gets one "Comando não enviado" notice naming the command and the reason,
 // and the requester is told, with the same reason.
 #include <QtTest>
@@ -17,6 +17,7 @@ namespace {
 
 const QString TAMANHO = QStringLiteral("O comando é grande demais para um pedido ao servidor.");
 const QString COORDENADA = QStringLiteral("O comando contém uma coordenada que não é um número finito.");
+const QString VALORES = QStringLiteral("O relatório pede mais de 24 valores, o máximo de um pedido ao servidor.");
 const double NAN_ = std::numeric_limits<double>::quiet_NaN();
 const double INF = std::numeric_limits<double>::infinity();
 
@@ -77,6 +78,16 @@ QList<Recusa> recusas()
     r << Recusa{"183 com texto de 70.000 bytes",
                 [](tcpClient& t, QObject* s) { t.insConfigGrupoPonto(s, QString(70000, 'g')); }, 183, TAMANHO,
                 comandos::descricaoComando(183)};
+    r << Recusa{"124 com 25 valores",
+                [](tcpClient& t, QObject* s) {
+                    t.getRelatorio2(s, 27, 0, QString(25, 's'), QVector<QString>(25, "v").toList(), 1);
+                },
+                124, VALORES, "Comando de solicitação de relatório"};
+    r << Recusa{"124 com 30 valores e 30 letras de outro tipo",
+                [](tcpClient& t, QObject* s) {
+                    t.getRelatorio2(s, 27, 0, QString(30, 'U'), QVector<QString>(30, "1").toList(), 1);
+                },
+                124, VALORES, "Comando de solicitação de relatório"};
     r << Recusa{"268 com longitude NaN",
                 [](tcpClient& t, QObject* s) { t.inserirRota2(s, "R", 100, rota(NAN_, -23.6), true); }, 268,
                 COORDENADA, "Comando de inserção de rota"};

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -59,6 +61,11 @@ class tst_veiculoseguranca : public QObject
     ModalBoxes caixas;
     QList<Pedido> pedidos;
     int reports = 0;
+    // The report connection, open to a loopback peer that only reads.
+    QTcpServer par;
+    std::unique_ptr<tcpClient> temporaria;
+    QTcpSocket* ladoDoPar = nullptr;
+    QByteArray recebido;
 
     template <typename T>
     T* w(const char* nome) const
@@ -147,18 +154,36 @@ class tst_veiculoseguranca : public QObject
     }
 
     // The report connection's answer: the window asks for the map of the decoded spot on it.
-    // The connection is closed, so the request only counts as asked.
-    bool pedirMapa()
+    // The ticket of the map request (386) the peer received, or -1 when none was sent.
+    int pedirMapa()
     {
-        tcpClient temporaria(nullptr, conf.get(), nullptr, tcpClient::Temporaria);
-        QSignalSpy naoEnviado(&temporaria, &tcpClient::novoEvento);
-        janela->reportOk(conf->novoComando(85, QVariant(), janela.get()), &temporaria);
-        return naoEnviado.size() == 1;
+        janela->reportOk(conf->novoComando(85, QVariant(), janela.get()), temporaria.get());
+        const uint16_t ticket = uint16_t(conf->quantidadeComandos() - 1);
+        if (conf->getComando(ticket).comando != 386)
+            return -1;
+        // The frame's head on the wire: 'C', the code and the ticket, little-endian.
+        const QByteArray cabecalho = QByteArray("C\x82\x01") + char(ticket & 0xFF) + char(ticket >> 8);
+        QSignalSpy chegou(ladoDoPar, &QTcpSocket::readyRead);
+        recebido += ladoDoPar->readAll();
+        while (!recebido.contains(cabecalho) && chegou.wait(10000))
+            recebido += ladoDoPar->readAll();
+        return recebido.contains(cabecalho) ? ticket : -2;
     }
 
-    void responderMapa(const QString& cidade, const QPixmap& mapa)
+    void responderMapa(int ticket, const QString& cidade, const QPixmap& mapa)
     {
-        janela->getMapaImagemOk(conf->novoComando(386, QVariant(), janela.get()), cidade, QStringLiteral("UF"), mapa);
+        janela->getMapaImagemOk(uint16_t(ticket), cidade, QStringLiteral("UF"), mapa);
+    }
+
+    bool semMapa() const
+    {
+        for (const char* nome : {"edtMunicipioPosicao", "edtUfPosicao", "ledtMunicipioVORMDT", "ledtUFVORMDT"})
+            if (!texto(nome).isEmpty())
+                return false;
+        for (const char* nome : {"lblImagemMapa", "lblMapaVormdt"})
+            if (!w<QLabel>(nome)->pixmap(Qt::ReturnByValue).isNull())
+                return false;
+        return true;
     }
 
 private slots:
@@ -193,11 +218,22 @@ private slots:
         reports = 0;
         ligar();
         caixas.limpar();
+        if (!par.isListening())
+            QVERIFY(par.listen(QHostAddress::LocalHost));
+        temporaria.reset(new tcpClient(nullptr, conf.get(), nullptr, tcpClient::Temporaria));
+        temporaria->connectToHost(QHostAddress::LocalHost, par.serverPort());
+        QTRY_VERIFY_WITH_TIMEOUT(par.hasPendingConnections(), 10000);
+        ladoDoPar = par.nextPendingConnection();
+        recebido.clear();
+        QTRY_COMPARE_WITH_TIMEOUT(temporaria->state(), QAbstractSocket::ConnectedState, 10000);
     }
 
     void cleanup()
     {
         janela.reset();
+        temporaria.reset();
+        delete ladoDoPar;
+        ladoDoPar = nullptr;
         conf.reset();
     }
 
@@ -505,9 +541,9 @@ private slots:
         janela->contraSenhaOk(ticket(200, QB900), QStringLiteral("ZYX"));
         QList<uint32_t> logins{57}, senhas{1111};
         janela->getSenhaMotoristaPadraoOk(ticket(319, QB900), logins, senhas);
-        QVERIFY(pedirMapa());
-        janela->getMapaImagemOk(conf->novoComando(386, QVariant(), janela.get()), "Cidade", "UF",
-                                QPixmap(250, 250));
+        const int mapa = pedirMapa();
+        QVERIFY(mapa >= 0);
+        janela->getMapaImagemOk(uint16_t(mapa), "Cidade", "UF", QPixmap(250, 250));
         QCOMPARE(texto("edtMunicipioPosicao"), QStringLiteral("Cidade"));
         janela->decodificaSenhaWrp8Ok(ticket(360, QB900), "Q7P", 1, "10:00", -23.5, -46.6, 0);
         QVERIFY(!texto("ContraSenhaQ7P").isEmpty());
@@ -530,14 +566,14 @@ private slots:
     {
         mostrar(QB900);
         decodificar(QB900);
-        QVERIFY(pedirMapa());
+        const int pedido = pedirMapa();
+        QVERIFY(pedido >= 0);
         QPixmap mapa(250, 250);
         mapa.fill(Qt::darkGreen);
         QObject outro;
         janela->getMapaImagemOk(conf->novoComando(386, QVariant(), &outro), "Outra", "XX", mapa);
         QVERIFY(texto("edtMunicipioPosicao").isEmpty());
-        janela->getMapaImagemOk(conf->novoComando(386, QVariant(), janela.get()), QString::fromUtf8("São Paulo"),
-                                "SP", mapa);
+        janela->getMapaImagemOk(uint16_t(pedido), QString::fromUtf8("São Paulo"), "SP", mapa);
         QCOMPARE(texto("edtMunicipioPosicao"), QString::fromUtf8("São Paulo"));
         QCOMPARE(texto("edtUfPosicao"), QStringLiteral("SP"));
         QCOMPARE(texto("ledtMunicipioVORMDT"), QString::fromUtf8("São Paulo"));
@@ -747,28 +783,79 @@ private slots:
         mostrar(QB900);
         decodificar(QB900);
         QCOMPARE(reports, 1);
-        QVERIFY(pedirMapa());
+        const int primeiro = pedirMapa();
+        QVERIFY(primeiro >= 0);
         mostrar(KX61);
-        responderMapa(QStringLiteral("Campinas"), mapa);
-        for (const char* nome : {"edtMunicipioPosicao", "edtUfPosicao", "ledtMunicipioVORMDT", "ledtUFVORMDT"})
-            QVERIFY2(texto(nome).isEmpty(), nome);
-        QVERIFY(!w<QLabel>("lblImagemMapa")->pixmap() || w<QLabel>("lblImagemMapa")->pixmap()->isNull());
-        QVERIFY(!w<QLabel>("lblMapaVormdt")->pixmap() || w<QLabel>("lblMapaVormdt")->pixmap()->isNull());
+        responderMapa(primeiro, QStringLiteral("Campinas"), mapa);
+        QVERIFY(semMapa());
 
         // The report answer after the move asks for no map of the cleared screen.
         mostrar(QB900);
         decodificar(QB900);
         mostrar(KX61);
-        QVERIFY(!pedirMapa());
+        QCOMPARE(pedirMapa(), -1);
 
         // Asked for the vehicle shown: both screens show it.
         mostrar(QB900);
         decodificar(QB900);
-        QVERIFY(pedirMapa());
-        responderMapa(QStringLiteral("Santos"), mapa);
+        const int pedido = pedirMapa();
+        QVERIFY(pedido >= 0);
+        responderMapa(pedido, QStringLiteral("Santos"), mapa);
         QCOMPARE(texto("edtMunicipioPosicao"), QStringLiteral("Santos"));
         QCOMPARE(texto("ledtMunicipioVORMDT"), QStringLiteral("Santos"));
         QCOMPARE(w<QLabel>("lblImagemMapa")->pixmap()->toImage(), mapa.toImage());
+    }
+
+    // Each map answer is matched by its ticket to its own request: the Qb900 asked, then the
+    // Q7P; whether the Qb900's answer comes late (after the Q7P's request) or after the
+    // Q7P's own, only the Q7P's map reaches the Q7P's screens. A second decode of one
+    // vehicle makes the first request's map stale in the same way.
+    void mapaPeloTicket_data()
+    {
+        QTest::addColumn<bool>("mesmoVeiculo");
+        QTest::addColumn<bool>("inversa");   // the last request answered first
+        QTest::newRow("dois veículos, resposta atrasada") << false << false;
+        QTest::newRow("dois veículos, ordem inversa") << false << true;
+        QTest::newRow("mesmo veículo, resposta atrasada") << true << false;
+        QTest::newRow("mesmo veículo, ordem inversa") << true << true;
+    }
+
+    void mapaPeloTicket()
+    {
+        QFETCH(bool, mesmoVeiculo);
+        QFETCH(bool, inversa);
+        const uint32_t segundo = mesmoVeiculo ? QB900 : Q7P;
+        QPixmap verde(250, 250), azul(250, 250);
+        verde.fill(Qt::darkGreen);
+        azul.fill(Qt::blue);
+
+        mostrar(QB900);
+        decodificar(QB900);
+        const int pedidoA = pedirMapa();
+        QVERIFY(pedidoA >= 0);
+        if (!mesmoVeiculo)
+            mostrar(segundo);
+        decodificar(segundo);
+        const int pedidoB = pedirMapa();
+        QVERIFY(pedidoB >= 0);
+        QVERIFY(pedidoB != pedidoA);
+        QCOMPARE(janela->getVeioid(), segundo);
+
+        if (inversa) {
+            responderMapa(pedidoB, QStringLiteral("Santos"), azul);
+            responderMapa(pedidoA, QStringLiteral("Campinas"), verde);
+        } else {
+            responderMapa(pedidoA, QStringLiteral("Campinas"), verde);
+            QVERIFY2(semMapa(), qPrintable(texto("edtMunicipioPosicao")));
+            responderMapa(pedidoB, QStringLiteral("Santos"), azul);
+        }
+        for (const char* nome : {"edtMunicipioPosicao", "ledtMunicipioVORMDT"})
+            QCOMPARE(texto(nome), QStringLiteral("Santos"));
+        QCOMPARE(w<QLabel>("lblImagemMapa")->pixmap(Qt::ReturnByValue).toImage(), azul.toImage());
+        QCOMPARE(w<QLabel>("lblMapaVormdt")->pixmap(Qt::ReturnByValue).toImage(), azul.toImage());
+        // A repeated answer of the first request changes nothing either.
+        responderMapa(pedidoA, QStringLiteral("Campinas"), verde);
+        QCOMPARE(texto("edtMunicipioPosicao"), QStringLiteral("Santos"));
     }
 
     // "Salvar Imagem": the proposed name, a PNG written, a folder that cannot be written.

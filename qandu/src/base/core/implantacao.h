@@ -2,13 +2,17 @@
 #define IMPLANTACAO_H
 
 #include <QString>
+#include <cstdint>
 
 // Values of the deployment: hosts, addresses and contacts the program ships with.
 // Settings override the hosts that have a key of their own.
 namespace implantacao {
 
-// Tracking service host (setting janConfig/servidor).
-inline const QString SERVIDOR = QStringLiteral("rastreamento.vorlak.com.br");
+// Tracking service host and port (settings janConfig/servidor and janConfig/porta), set by
+// the build (QANDU_SERVIDOR_PADRAO, QANDU_PORTA_PADRAO); the configuration dialog puts them
+// back.
+QString servidorServico();
+uint16_t portaServico();
 // Private map server (setting janConfig/mapaMapServerEnd).
 inline const QString SERVIDOR_MAPA = QStringLiteral("127.0.0.1");
 // Second web map service (setting janConfig/mapaGeoportalEnd).

@@ -200,7 +200,9 @@ public:
     // operator, and to the requester through comandoNaoEnviado).
     bool podeEnviar(uint16_t codigo, QObject* solicitante = nullptr);
     // Why a request is refused before anything is written.
-    enum Recusa { RecusaTamanho, RecusaCoordenada };
+    enum Recusa { RecusaTamanho, RecusaCoordenada, RecusaValoresRelatorio };
+    // Most values of the generic report (getRelatorio2).
+    static constexpr int MAX_VALORES_RELATORIO = 24;
     // Logs the refusal and reports it as podeEnviar reports a closed connection.
     void recusarComando(QObject* solicitante, uint16_t codigo, Recusa recusa);
     // True when every coordinate of the points is a finite number.
@@ -722,7 +724,8 @@ public slots:
                           uint8_t resolucao, uint8_t nrcamera, uint8_t envioImediato);
     void getListaPosImagem(QObject* solicitante, uint32_t veioid, QString dataInicial, QString dataFinal,
                            uint32_t quantidade);
-    void getMapaImagem(QObject* solicitante, double latitude, double longitude, uint64_t zoom, int width, int height);
+    // The request's ticket, or -1 when it was not sent.
+    int getMapaImagem(QObject* solicitante, double latitude, double longitude, uint64_t zoom, int width, int height);
 
     // Request operations: spoken route guidance and phrases (requests/tcpclient_rotograma.cpp)
     void iuGrupoRotograma(QObject* solicitante, uint16_t comando, uint32_t id, uint32_t idLayout, QString nome,

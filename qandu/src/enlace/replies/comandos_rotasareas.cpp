@@ -8,6 +8,7 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "link/tcpclient.h"
+#include "platform/codificacaolocal.h"
 #include "replies/leituracadastros.h"
 
 using leituraArrays::Campos;
@@ -78,7 +79,8 @@ int comandos::ack_getRota(tcpClient* cliente, uint16_t nrComando, uint16_t nrTic
     c.u32().texto().u32().u16().u16().texto();
     cliConf* cache = conf;
     const int ret = leituraCadastros::gravarArrays(cliente, conf, c, [cache](const Campos& e) {
-        cache->insRota(e.u32(0), e.latin1(1), e.u32(2), static_cast<uint16_t>(e.inteiro(3)),
+        // The name as the route forms send it: the service's 8-bit encoding.
+        cache->insRota(e.u32(0), deLocal8Bit(e.latin1(1).toLatin1()), e.u32(2), static_cast<uint16_t>(e.inteiro(3)),
                        static_cast<uint16_t>(e.inteiro(4)), e.latin1(5));
     });
     if (ret != 0)

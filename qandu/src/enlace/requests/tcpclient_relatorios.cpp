@@ -11,8 +11,6 @@ namespace {
 
 // Date texts of the report windows, in 512-byte fields.
 const int CAMPO_DATA = 512;
-// Most report values of the generic report.
-const int MAX_VALORES_RELATORIO = 24;
 
 } // namespace
 
@@ -79,10 +77,16 @@ void tcpClient::getRelatorio2(QObject* solicitante, uint32_t reloid, uint32_t ve
                               QStringList strlValores, uint8_t reltipo)
 {
     SDEBUG_TCP(16, " %s\n", "> getRelatorio2()");
-    // One text value per letter "s", at most 24 of them.
+    // One text value per letter "s", at most 24 of them; more than that is the operator's
+    // to hear of, as any request that cannot go out.
     const int n = strV.size();
-    if (n > MAX_VALORES_RELATORIO || strlValores.size() != n
-        || strV.count(QLatin1Char('s')) != n) {
+    if (qMax(n, strlValores.size()) > MAX_VALORES_RELATORIO) {
+        SDEBUG_TCP(16, " getRelatorio2: %s %d\n", SDEBUG_TXT(QStringLiteral("relatório recusado: valores demais")),
+                   static_cast<int>(qMax(n, strlValores.size())));
+        recusarComando(solicitante, 124, RecusaValoresRelatorio);
+        return;
+    }
+    if (strlValores.size() != n || strV.count(QLatin1Char('s')) != n) {
         SDEBUG_TCP(16, " getRelatorio2: %s \"%s\" %d\n",
                    SDEBUG_TXT(QStringLiteral("relatório recusado: letras e valores não conferem")),
                    SDEBUG_TXT(strV), static_cast<int>(strlValores.size()));
@@ -158,11 +162,11 @@ void tcpClient::getListaPosImagem(QObject* solicitante, uint32_t veioid, QString
                   {veioid, 0, dataInicial.toLatin1(), 1, dataFinal.toLatin1(), 2, quantidade, 3});
 }
 
-void tcpClient::getMapaImagem(QObject* solicitante, double latitude, double longitude, uint64_t zoom, int width,
-                              int height)
+int tcpClient::getMapaImagem(QObject* solicitante, double latitude, double longitude, uint64_t zoom, int width,
+                             int height)
 {
     SDEBUG_TCP(16, " %s\n", "> getMapaImagem()");
     const QString usuario = conf ? conf->getUsuario() : QString();
-    enviarComando(solicitante, 386, QVariant(), "ddLUUs",
-                  {latitude, 0, longitude, 1, zoom, 2, width, 3, height, 4, usuario.toUtf8(), 5});
+    return enviarComando(solicitante, 386, QVariant(), "ddLUUs",
+                         {latitude, 0, longitude, 1, zoom, 2, width, 3, height, 4, usuario.toUtf8(), 5});
 }

@@ -72,9 +72,19 @@ bool tcpClient::podeEnviar(uint16_t codigo, QObject* solicitante)
 void tcpClient::recusarComando(QObject* solicitante, uint16_t codigo, Recusa recusa)
 {
     const QString descricao = comandos::descricaoComando(codigo);
-    const QString motivo = recusa == RecusaCoordenada
-                               ? tr("O comando contém uma coordenada que não é um número finito.")
-                               : tr("O comando é grande demais para um pedido ao servidor.");
+    QString motivo;
+    switch (recusa) {
+    case RecusaCoordenada:
+        motivo = tr("O comando contém uma coordenada que não é um número finito.");
+        break;
+    case RecusaValoresRelatorio:
+        motivo = tr("O relatório pede mais de %1 valores, o máximo de um pedido ao servidor.")
+                     .arg(MAX_VALORES_RELATORIO);
+        break;
+    case RecusaTamanho:
+        motivo = tr("O comando é grande demais para um pedido ao servidor.");
+        break;
+    }
     SDEBUG_TCP(16, " comando %u %s%s\n", codigo, SDEBUG_TXT(QStringLiteral("não enviado: ")), SDEBUG_TXT(motivo));
     QVariantList dados;
     dados << tr("Comando não enviado")

@@ -1,12 +1,14 @@
 // Request operations of the route register. The array forms carry the points inside
 // the block, latitude first; the record forms write one 532-byte record per point
-// after the frame, longitude first.
+// after the frame, longitude first. The record forms, the ones in use, carry the route's
+// name in the service's 8-bit encoding of names.
 #include "link/tcpclient.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 
+#include "platform/codificacaolocal.h"
 #include "state/cliconf.h"
 
 namespace {
@@ -204,7 +206,8 @@ void tcpClient::atualizarRota2(QObject* solicitante, uint32_t rotoid, QString ro
     qint64 escritos = -1;
     qint64 quadro = 0;
     const int ticket = enviarComando(solicitante, 267, QVariant(), "UsUU",
-                                     {rotoid, 0, rotnome.toLatin1(), 1, rotraio, 2, registros, 3}, &escritos, &quadro);
+                                     {rotoid, 0, paraLocal8Bit(rotnome), 1, rotraio, 2, registros, 3}, &escritos,
+                                     &quadro);
     if (quadroInteiro(267, ticket, escritos, quadro))
         escreverRegistrosRota(267, lstPontos);
 }
@@ -226,7 +229,7 @@ void tcpClient::inserirRota2(QObject* solicitante, QString rotnome, uint32_t rot
     qint64 escritos = -1;
     qint64 quadro = 0;
     const int ticket = enviarComando(solicitante, 268, QVariant(), "sUuU",
-                                     {rotnome.toLatin1(), 0, rotraio, 1, forcar ? 1 : 0, 2, registros, 3}, &escritos,
+                                     {paraLocal8Bit(rotnome), 0, rotraio, 1, forcar ? 1 : 0, 2, registros, 3}, &escritos,
                                      &quadro);
     if (quadroInteiro(268, ticket, escritos, quadro))
         escreverRegistrosRota(268, lstPontos);

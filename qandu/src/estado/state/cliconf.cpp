@@ -9,10 +9,10 @@
 const QString cliConf::MARCA_VORLAK = QStringLiteral("V");
 const QString cliConf::MARCA_BRAKENVALE = QStringLiteral("B");
 const QString cliConf::MARCA_PARCEIRA = QStringLiteral("P");
-const QString cliConf::SERVIDOR_PADRAO = implantacao::SERVIDOR;
+const QString cliConf::SERVIDOR_PADRAO = implantacao::servidorServico();
 
 cliConf::cliConf(QObject* parent)
-    : QObject(parent), servidor(SERVIDOR_PADRAO)
+    : QObject(parent), servidor(implantacao::servidorServico()), porta(implantacao::portaServico())
 {
     SDEBUG(8, " %s\n", "> Criando objeto");
 }

@@ -669,7 +669,7 @@ private:
     QString senha;
     QTimeZone timeZone;
     QString servidor;
-    uint16_t porta = 8515;
+    uint16_t porta = 0;   // the build's port (cliConf())
     uint16_t vlrPortaPadraoGoogle = 0;
     bool proxyHabilitado = false;
     QString proxyHost;

@@ -14,11 +14,11 @@
 #include <QStyleFactory>
 
 #include "state/cliconf.h"
+#include "core/implantacao.h"
 #include "core/sdebug.h"
 
 namespace {
 
-const int PORTA_PADRAO = 8515;
 const int PORTA_PROXY_PADRAO = 8080;
 
 int segundos(const QTime& t)
@@ -145,9 +145,9 @@ void frmConfig::mostrarCor(QLabel* amostra, uint32_t cor, int altura)
 int frmConfig::exec()
 {
     SDEBUG(1, " %s\n", " > exec()");
-    // The built-in host and port are shown; they are stored only at OK.
-    ledtServidor->setText(cliConf::SERVIDOR_PADRAO);
-    spnbPorta->setValue(PORTA_PADRAO);
+    // The build's host and port are shown; they are stored only at OK.
+    ledtServidor->setText(implantacao::servidorServico());
+    spnbPorta->setValue(implantacao::portaServico());
 
     setEstilo(conf->getEstiloString());
     cmbEstilo->setCurrentText(conf->getEstiloString());

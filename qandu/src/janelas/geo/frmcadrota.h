@@ -79,10 +79,10 @@ private:
     bool coordenadasAceitas(const QList<ponto>& pontos, const QString& marcador);
     // The radius of the routes of a multiple import; false when the operator cancelled.
     bool pedirRaio(uint32_t* raio);
-    // One coordinates line into pontos; false (after its box) when a field is not a number.
-    bool converterTupla(const QStringRef& linha, QList<ponto>* pontos);
-    // processCoordinates over the lines of a coordinates text.
-    QList<ponto> converterLinhas(const QString& texto);
+    // One coordinates tuple into pontos; false (after its box) when a field is not a number.
+    bool converterTupla(const QStringRef& tupla, QList<ponto>* pontos);
+    // processCoordinates over the tuples of a coordinates text.
+    QList<ponto> converterTuplas(const QString& texto);
 
     cliConf* conf;
     QLineEdit* edtFiltro;

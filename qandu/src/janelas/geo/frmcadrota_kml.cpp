@@ -20,17 +20,39 @@
 #include "core/sdebug.h"
 #include "map/graphicsitens.h"
 #include "geo/frmcadrota.h"
+#include "guidance/frmcadrotaembarcada.h"
 
 namespace {
 
 const int TAM_REGISTRO_PONTO = 532;
 
-// A coordinates text as its lines are cut: blanks removed, trimmed. One line (no line
-// feed left) carries no route.
-QString textoCoordenadas(QString texto)
+// A coordinates text as KML writes it: tuples separated by any white space (blanks, tabs,
+// line ends, on one line or many), the fields of a tuple by commas. White space beside a
+// comma separates nothing ("-46.25, -23.75" is one tuple). The tuples come out separated
+// by one blank.
+QString textoCoordenadas(const QString& texto)
 {
-    texto.remove(QLatin1Char(' '));
-    return texto.trimmed();
+    QString r;
+    r.reserve(texto.size());
+    const int n = texto.size();
+    for (int i = 0; i < n;) {
+        if (!texto.at(i).isSpace()) {
+            r += texto.at(i++);
+            continue;
+        }
+        while (i < n && texto.at(i).isSpace())
+            ++i;
+        const bool juntoDeVirgula = r.endsWith(QLatin1Char(',')) || (i < n && texto.at(i) == QLatin1Char(','));
+        if (!r.isEmpty() && i < n && !juntoDeVirgula)
+            r += QLatin1Char(' ');
+    }
+    return r;
+}
+
+// Tuples of such a text. Fewer than two (a point's, or none) carry no route.
+int contarTuplas(const QString& texto)
+{
+    return texto.isEmpty() ? 0 : texto.count(QLatin1Char(' ')) + 1;
 }
 
 // A coordinate field as QStringRef::toDouble reads it. A plain decimal ("-46.5",
@@ -172,16 +194,16 @@ bool frmCadRota::isValidKMLFile(QXmlStreamReader& xml, bool multipleRoutes)
 }
 
 // One tuple (longitude, latitude, further fields ignored) appended to pontos; false
-// (after its box) when one of the two is not a number. A line without a comma adds
+// (after its box) when one of the two is not a number. A tuple without a comma adds
 // nothing.
-bool frmCadRota::converterTupla(const QStringRef& linha, QList<ponto>* pontos)
+bool frmCadRota::converterTupla(const QStringRef& tupla, QList<ponto>* pontos)
 {
-    const int virgula = linha.indexOf(QLatin1Char(','));
+    const int virgula = tupla.indexOf(QLatin1Char(','));
     if (virgula < 0)
         return true;
-    const int outra = linha.indexOf(QLatin1Char(','), virgula + 1);
-    const QStringRef campoX = linha.left(virgula);
-    const QStringRef campoY = outra < 0 ? linha.mid(virgula + 1) : linha.mid(virgula + 1, outra - virgula - 1);
+    const int outra = tupla.indexOf(QLatin1Char(','), virgula + 1);
+    const QStringRef campoX = tupla.left(virgula);
+    const QStringRef campoY = outra < 0 ? tupla.mid(virgula + 1) : tupla.mid(virgula + 1, outra - virgula - 1);
     bool okX = false, okY = false;
     const double x = numero(campoX, &okX);
     const double y = numero(campoY, &okY);
@@ -198,22 +220,22 @@ QList<ponto> frmCadRota::processCoordinates(const QStringList& coordinateList)
 {
     QList<ponto> pontos;
     pontos.reserve(coordinateList.size());
-    for (const QString& linha : coordinateList)
-        if (!converterTupla(QStringRef(&linha), &pontos))
+    for (const QString& tupla : coordinateList)
+        if (!converterTupla(QStringRef(&tupla), &pontos))
             return {};
     return pontos;
 }
 
-// processCoordinates over the lines of a text, walked in place.
-QList<ponto> frmCadRota::converterLinhas(const QString& texto)
+// processCoordinates over the tuples of a text from textoCoordenadas, walked in place.
+QList<ponto> frmCadRota::converterTuplas(const QString& texto)
 {
     QList<ponto> pontos;
-    pontos.reserve(texto.count(QLatin1Char('\n')) + 1);
+    pontos.reserve(contarTuplas(texto));
     int inicio = 0;
     for (;;) {
-        const int fim = texto.indexOf(QLatin1Char('\n'), inicio);
-        const QStringRef linha = texto.midRef(inicio, fim < 0 ? -1 : fim - inicio);
-        if (!converterTupla(linha, &pontos))
+        const int fim = texto.indexOf(QLatin1Char(' '), inicio);
+        const QStringRef tupla = texto.midRef(inicio, fim < 0 ? -1 : fim - inicio);
+        if (!converterTupla(tupla, &pontos))
             return {};
         if (fim < 0)
             return pontos;
@@ -246,9 +268,9 @@ void frmCadRota::importar()
         if (xml.name() != QLatin1String("coordinates"))
             continue;
         const QString texto = textoCoordenadas(xml.readElementText());
-        if (!texto.contains(QLatin1Char('\n')))
+        if (contarTuplas(texto) < 2)
             continue;
-        pontos = converterLinhas(texto);
+        pontos = converterTuplas(texto);
         if (pontos.isEmpty()) {
             erroImportacao(tr("Rota sem nenhuma coordenada."));
             return;
@@ -334,9 +356,9 @@ void frmCadRota::importarVarias()
                 }
             } else if (xml.name() == QLatin1String("coordinates")) {
                 const QString texto = textoCoordenadas(xml.readElementText());
-                if (!texto.contains(QLatin1Char('\n')))
+                if (contarTuplas(texto) < 2)
                     continue;
-                QList<ponto> pontos = converterLinhas(texto);
+                QList<ponto> pontos = converterTuplas(texto);
                 if (pontos.isEmpty()) {
                     erroImportacao(tr("Rota %1 sem nenhuma coordenada.").arg(nome));
                     return;
@@ -353,6 +375,10 @@ void frmCadRota::importarVarias()
         return;
     for (auto it = rotas.cbegin(); it != rotas.cend(); ++it)
         if (!tamanhoAceito(it.key(), it->size()))
+            return;
+    // Route names travel in the service's 8-bit encoding, as the embedded routes' do.
+    for (auto it = rotas.cbegin(); it != rotas.cend(); ++it)
+        if (!frmCadRotaEmbarcada::nomeRotaCodificavel(this, windowTitle(), it.key()))
             return;
     QStringList naoEnviadas;
     for (auto it = rotas.cbegin(); it != rotas.cend(); ++it) {

@@ -318,9 +318,7 @@ bool frmCadRotaEmbarcada::ConsisteObjetos()
         edtCadNome->setFocus();
         return false;
     }
-    const QString fora = foraDeLocal8Bit(nomeSimplificado());
-    if (!fora.isEmpty()) {
-        QMessageBox::information(this, titulo, tr("O nome da Rota contém caracteres não aceitos: %1").arg(fora));
+    if (!nomeRotaCodificavel(this, titulo, nomeSimplificado())) {
         edtCadNome->setFocus();
         return false;
     }
@@ -353,6 +351,15 @@ bool frmCadRotaEmbarcada::ConsisteObjetos()
         return false;
     }
     return true;
+}
+
+bool frmCadRotaEmbarcada::nomeRotaCodificavel(QWidget* pai, const QString& titulo, const QString& nome)
+{
+    const QString fora = foraDeLocal8Bit(nome);
+    if (fora.isEmpty())
+        return true;
+    QMessageBox::information(pai, titulo, tr("O nome da Rota contém caracteres não aceitos: %1").arg(fora));
+    return false;
 }
 
 bool frmCadRotaEmbarcada::ValidaNomeRota(const QString& nome)

@@ -31,6 +31,9 @@ public:
 
     // Longest name that the service's 512-byte field holds with its terminating zero.
     static constexpr int TAMANHO_MAXIMO_NOME = 511;
+    // True when the service's 8-bit encoding of route names holds every character of nome;
+    // otherwise shows the box that names the others, titled titulo.
+    static bool nomeRotaCodificavel(QWidget* pai, const QString& titulo, const QString& nome);
 
 signals:
     // requests

@@ -125,6 +125,8 @@ bool frmMain::abrirConexaoTemporaria()
     if (tcpTemporaria)
         tcpTemporaria->encerrarEExcluir();
     tcpTemporaria = new tcpClient(this, conf, cmd, tcpClient::Temporaria, nullptr);
+    // A request it refuses reaches the operator as the principal connection's do.
+    connect(tcpTemporaria, &tcpClient::novoEvento, this, &frmMain::novoEvento);
     tcpTemporaria->setServPorta(conf->getServidor(), conf->getPorta());
     return tcpTemporaria->conectar();
 }

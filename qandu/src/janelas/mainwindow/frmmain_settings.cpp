@@ -219,7 +219,7 @@ void frmMain::lerConfiguracao(QSettings& settings)
     const QString corSemSinal = QStringLiteral("11184895");
     restaurarGeometria(janConfig, settings, QSize());
     conf->setServidor(valor("servidor", cliConf::SERVIDOR_PADRAO).toString());
-    conf->setPorta(valor("porta", QStringLiteral("8515")).toString());
+    conf->setPorta(valor("porta", QString::number(implantacao::portaServico())).toString());
     conf->setVlrPortaPadraoGoogle(static_cast<uint16_t>(valor("vlrPortaPadraoGoogle", QStringLiteral("0")).toUInt()));
     conf->setEstiloString(valor("estiloString", QStringLiteral("WindowsXP")).toString());
     conf->setCorOcorrencia(valor("corOcorrencia", QStringLiteral("16777152")).toUInt());

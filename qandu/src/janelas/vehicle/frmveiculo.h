@@ -186,7 +186,9 @@ private:
     double longitudeSenha = 0;
     // Vehicle of the decoded spot on the security screens; 0 once they are cleared.
     uint32_t veioidSenha = 0;
-    // Vehicle the last map of a decoded spot was asked for.
+    // The map request of the decoded spot the screens wait for: its ticket (-1: none) and
+    // vehicle. Any other answer is late or another's.
+    int ticketMapa = -1;
     uint32_t veioidMapa = 0;
     uint32_t alarmeDecodificado = 0;
     sFrameEvento* frameAlertas = nullptr;

@@ -32,7 +32,7 @@ void frmVeiculo::reportOk(uint16_t nrTicket, tcpClient* tcpcTemp)
         return;
     SDEBUG(1, " %s\n", "continuando");
     veioidMapa = veioidSenha;
-    tcpcTemp->getMapaImagem(this, latitudeSenha, longitudeSenha, ZOOM_MAPA, LADO_MAPA, LADO_MAPA);
+    ticketMapa = tcpcTemp->getMapaImagem(this, latitudeSenha, longitudeSenha, ZOOM_MAPA, LADO_MAPA, LADO_MAPA);
 }
 
 void frmVeiculo::getMapaImagemOk(uint16_t nrTicket, QString cidade, QString uf, QPixmap pixImg)
@@ -40,11 +40,14 @@ void frmVeiculo::getMapaImagemOk(uint16_t nrTicket, QString cidade, QString uf, 
     SDEBUG(1, " %s\n", "getMapaImagemOk()");
     if (conf->getComando(nrTicket).solicitante != this)
         return;
-    // The request carries no vehicle: the map lands only on the one it was asked for.
-    if (veioidMapa == 0 || veioidMapa != veioid) {
-        SDEBUG(1, " mapa do veiculo %u descartado (mostrado %u)\n", unsigned(veioidMapa), unsigned(veioid));
+    // The request carries no vehicle: an answer lands only when it is the one of the last
+    // request, and that request was for the vehicle shown.
+    if (ticketMapa < 0 || nrTicket != ticketMapa || veioidMapa != veioid) {
+        SDEBUG(1, " mapa %u descartado (esperado %d do veiculo %u, mostrado %u)\n", unsigned(nrTicket), ticketMapa,
+               unsigned(veioidMapa), unsigned(veioid));
         return;
     }
+    ticketMapa = -1;
     const QPixmap marcador(QStringLiteral(":/main/imagens/veiculo250px.png"));
     escreverCampo(edtMunicipioPosicao, cidade);
     escreverCampo(edtUfPosicao, uf);

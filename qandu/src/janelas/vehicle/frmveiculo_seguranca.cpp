@@ -35,6 +35,7 @@ void frmVeiculo::limparTelaSeguranca()
         edit->clear();
     // A map still on its way belongs to the screens cleared here.
     veioidSenha = 0;
+    ticketMapa = -1;
     veioidMapa = 0;
     for (QLabel* rotulo : {lblTextOp01, lblPixOp01, lblImagemMapa, lblVeiculoMapa})
         rotulo->clear();
