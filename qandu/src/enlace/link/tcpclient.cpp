@@ -62,6 +62,10 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmd, int32_t tipo
     timerPrazo->setSingleShot(true);
     connect(timerPrazo, &QTimer::timeout, this, &tcpClient::prazoEsgotado);
     limiteSilencio = limiteSilencioPadrao;
+    timerContinuacao = new QTimer(this);
+    timerContinuacao->setSingleShot(true);
+    timerContinuacao->setInterval(0);
+    connect(timerContinuacao, &QTimer::timeout, this, &tcpClient::receberPacote);
     timerEnlace = new QTimer(this);
     timerEnlace->setInterval(TICK_ENLACE_MS);
     connect(timerEnlace, &QTimer::timeout, this, &tcpClient::verificarEnlace);
@@ -476,7 +480,8 @@ void tcpClient::continuarRecepcao()
     if (continuacaoAgendada)
         return;
     continuacaoAgendada = true;
-    QMetaObject::invokeMethod(this, &tcpClient::receberPacote, Qt::QueuedConnection);
+    // A zero timer, not a posted call: the window's own timers still run between slices.
+    timerContinuacao->start();
 }
 
 bool tcpClient::cadeiaAteOFim(qint64 inicio)

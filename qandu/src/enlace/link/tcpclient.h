@@ -846,6 +846,7 @@ private:
     // Bytes entrada must hold before the frame at posEntrada is measured again.
     qint64 precisaEntrada = 0;
     QTimer* timerPrazo = nullptr;
+    QTimer* timerContinuacao = nullptr;
     int prazoQuadro = PRAZO_QUADRO;
     // Requests sent on this connection and not yet answered: the code of each ticket.
     // Tickets are 16 bits: one slot each, looked up at every answer without hashing.
