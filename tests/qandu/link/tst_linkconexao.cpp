@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstring>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include "loopback.h"
 #include "modalboxes.h"
@@ -44,6 +47,26 @@ private slots:
         t.start();
         QVERIFY(!c.conectar());
         QVERIFY(t.elapsed() < tcpClient::ESPERA_CONEXAO);
+    }
+
+    // Every connection has the system probe a silent peer: a dead path is reported lost
+    // within about a minute, as a close is.
+    void sondasTcpLigadas()
+    {
+        Ligacao l;
+        QVERIFY(l.conectar());
+        const int fd = int(l.cliente->socketDescriptor());
+        QVERIFY(fd >= 0);
+        auto opcao = [fd](int nivel, int nome) {
+            int v = -1;
+            socklen_t n = sizeof v;
+            return getsockopt(fd, nivel, nome, &v, &n) == 0 ? v : -1;
+        };
+        QCOMPARE(opcao(SOL_SOCKET, SO_KEEPALIVE), 1);
+        QCOMPARE(opcao(IPPROTO_TCP, TCP_KEEPIDLE), 20);
+        QCOMPARE(opcao(IPPROTO_TCP, TCP_KEEPINTVL), 5);
+        QCOMPARE(opcao(IPPROTO_TCP, TCP_KEEPCNT), 4);
+        QCOMPARE(opcao(IPPROTO_TCP, TCP_USER_TIMEOUT), 40000);
     }
 
     void nomesETipos()
