@@ -371,6 +371,38 @@ private slots:
         QCOMPARE(respostasInesperadas(avisos), 0);
     }
 
+    // In the window, a damaged event is counted on the indicator and told in the panel.
+    void eventoDanificadoNoIndicador()
+    {
+        testservice::ServicoTeste servico;
+        servico.setVeiculos(4);
+        ModalBoxes caixas;
+        cliConf conf;
+        auto w = operadorlogin::abrirJanela(servico, caixas, conf, LOGIN, SENHA);
+        QVERIFY(w);
+        QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 60000);
+        auto* indicador = w->findChild<indicadorEnlace*>();
+        QVERIFY(indicador);
+        const int conexao = servico.conexao(testservice::TipoConexao::Eventos);
+        QVERIFY(conexao >= 0);
+        QByteArray gravados;
+        servico.setGravacaoEventos(&gravados);
+        QVERIFY(servico.enviarPosicao(servico.frota().posicoes.first()) >= 0);
+        const int primeiro = gravados.size();
+        QVERIFY(servico.enviarPosicao(servico.frota().posicoes.last()) >= 0);
+        servico.setGravacaoEventos(nullptr);
+        // A count no block can hold, then a whole event.
+        gravados[5] = char(200);
+        QVERIFY(primeiro > 5);
+        QVERIFY(servico.enviarBruto(conexao, gravados));
+        QTRY_COMPARE_WITH_TIMEOUT(indicador->eventosDescartados(), quint64(1), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            w->getPainelMensagens().contains(QStringLiteral("1 eventos danificados descartados e recusados ao serviço")),
+            indicadorEnlace::JANELA_DESCARTES_MS + 5000);
+        for (const ModalBoxes::Caixa& c : caixas.caixas())
+            QVERIFY2(!c.texto.contains(QStringLiteral("Resposta inesperada")), qPrintable(c.texto));
+    }
+
     // Bytes inside a damaged event that look like an answer are no answer: the event
     // connection raises no "unexpected answer", and the events after them are taken.
     void respostaDentroDeEvento()
