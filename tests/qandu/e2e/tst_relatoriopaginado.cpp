@@ -41,8 +41,9 @@ struct Ponte : QObject
         auto* t = new tcpClient(nullptr, &e.conf, &e.cmd, tcpClient::Temporaria);
         conexoes.emplace_back(t);
         t->setServPorta(QStringLiteral("127.0.0.1"), porta);
-        if (t->conectar())
-            t->report(solicitante);
+        // As the main window does: the request once connected, nothing waiting for it.
+        connect(t, &QAbstractSocket::connected, t, [t, solicitante] { t->report(solicitante); });
+        t->conectar();
     }
     ~Ponte() override
     {

@@ -18,6 +18,7 @@
 #include "state/cliconf.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
+#include "conexaotcp.h"
 #include "testservice.h"
 
 // The real decoders, with a login answer that only keeps the pid (the real one
@@ -85,14 +86,14 @@ public:
         QSignalSpy aceitos(&cmd, &comandos::loginAceito);
         principal.reset(new tcpClient(nullptr, &conf, &cmd, tcpClient::Principal));
         principal->setServPorta(QStringLiteral("127.0.0.1"), servico.porta());
-        if (!principal->conectar())
+        if (!conectarEsperando(*principal))
             return false;
         principal->login(QStringLiteral("u"), servico.opcoes().login, servico.opcoes().senha, fuso);
         if (!aceitos.wait(5000))
             return false;
         eventos.reset(new tcpClient(nullptr, &conf, &cmd, tcpClient::Eventos));
         eventos->setServPorta(QStringLiteral("127.0.0.1"), servico.porta());
-        if (!eventos->conectar())
+        if (!conectarEsperando(*eventos))
             return false;
         eventos->login(QStringLiteral("u"), servico.opcoes().login, servico.opcoes().senha, fuso);
         if (!aceitos.wait(5000) || !servico.esperarConexao(testservice::TipoConexao::Eventos, 5000, &conexao))

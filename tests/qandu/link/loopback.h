@@ -20,6 +20,7 @@
 #include "link/comandos.h"
 #include "link/tcpclient.h"
 #include "reports/abridorrelatorio.h"
+#include "conexaotcp.h"
 
 // "4B 00 00" -> bytes; blanks are ignored.
 inline QByteArray hex(const char* texto)
@@ -119,7 +120,7 @@ struct Ligacao
         delete cliente;
     }
 
-    bool conectar() { return cliente->conectar() && srv.aceitar(); }
+    bool conectar() { return conectarEsperando(*cliente) && srv.aceitar(); }
 
     // For tests that read with the codec themselves instead of the receive loop.
     void semLaco() { QObject::disconnect(cliente, &QIODevice::readyRead, cliente, &tcpClient::receberPacote); }

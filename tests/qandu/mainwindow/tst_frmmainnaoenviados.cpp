@@ -54,7 +54,7 @@ struct JanelaLigada : Janela
     JanelaLigada()
     {
         w->getTcpPrincipal()->setServPorta(QStringLiteral("127.0.0.1"), srv.porta());
-        ligada = w->getTcpPrincipal()->conectar() && srv.aceitar();
+        ligada = conectarEsperando(w->getTcpPrincipal()) && srv.aceitar();
     }
     PontaServidor srv;
     bool ligada = false;

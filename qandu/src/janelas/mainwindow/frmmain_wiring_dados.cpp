@@ -88,6 +88,8 @@ void frmMain::ligarConexoes()
     connect(tcpPrincipal, &tcpClient::novoEvento, this, &frmMain::novoEvento);
     connect(tcpPrincipal, &QAbstractSocket::errorOccurred, this, &frmMain::loginErro);
     connect(tcpEvento, &QAbstractSocket::errorOccurred, this, &frmMain::loginErroRec);
+    connect(tcpPrincipal, &QAbstractSocket::connected, this, &frmMain::principalConectada);
+    connect(tcpEvento, &QAbstractSocket::connected, this, &frmMain::eventosConectada);
     connect(tcpEvento, &tcpClient::fecharJanelaAguardeYmr, cadEventoQb900, &frmCadEventoQb900::fecharJanelaAguardeYmr);
     connect(tcpEvento, &tcpClient::fecharJanelaAguardeDlv, cadEventoDlv, &frmCadEventoDlv::fecharJanelaAguardeDlv);
     // A dropped principal connection ends the wait for the links answer as well.
