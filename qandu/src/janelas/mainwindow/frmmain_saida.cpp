@@ -13,6 +13,7 @@
 #include "core/sdebug.h"
 #include "drivers/frmfiltrocadausencia.h"
 #include "drivingtime/frmfiltroajustetempodirecao.h"
+#include "link/tcpclient.h"
 #include "widgets/perguntasimnao.h"
 
 namespace {
@@ -58,8 +59,9 @@ void frmMain::closeEvent(QCloseEvent* evento)
     if (admin)
         telaModoAdministrador(false);
     emit registraLogout(this);
-    // Lets the logout record be written.
-    QCoreApplication::processEvents();
+    // The logout record goes to the system now, before the connection comes down.
+    tcpPrincipal->flush();
+    momentoSaida.start();
     if (estadoLogin == Logado && !admin)
         writeSettings();
     evento->accept();
@@ -111,7 +113,13 @@ void frmMain::abrirFiltroCadAusencia()
 
 void frmMain::abrirManutecaoPonto()
 {
-    frmFiltroAjusteTempoDirecao filtro(this, conf);
-    if (filtro.carregado())
-        filtro.exec();
+    // One at a time: a second click while the first waits for the cache does nothing.
+    if (filtroPonto) {
+        if (filtroPonto->isVisible())
+            filtroPonto->raise();
+        return;
+    }
+    // Opens itself once the cache holds its lists; nothing waits for them here.
+    filtroPonto = new frmFiltroAjusteTempoDirecao(this, conf);
+    filtroPonto->exibirQuandoCarregado();
 }
