@@ -16740,5 +16740,9 @@ Details: </translation>
         <source>Não há conexão com o servidor.</source>
         <translation>There is no connection to the server.</translation>
     </message>
+    <message>
+        <source>Tempo de conexão esgotado</source>
+        <translation>Connection timed out</translation>
+    </message>
 </context>
 </TS>

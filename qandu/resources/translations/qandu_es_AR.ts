@@ -16740,5 +16740,9 @@ Detalles: </translation>
         <source>Não há conexão com o servidor.</source>
         <translation>No hay conexión con el servidor.</translation>
     </message>
+    <message>
+        <source>Tempo de conexão esgotado</source>
+        <translation>Tiempo de conexión agotado</translation>
+    </message>
 </context>
 </TS>

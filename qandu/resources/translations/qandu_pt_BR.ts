@@ -16740,5 +16740,9 @@ Detalhes: </translation>
         <source>Não há conexão com o servidor.</source>
         <translation>Não há conexão com o servidor.</translation>
     </message>
+    <message>
+        <source>Tempo de conexão esgotado</source>
+        <translation>Tempo de conexão esgotado</translation>
+    </message>
 </context>
 </TS>

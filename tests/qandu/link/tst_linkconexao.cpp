@@ -91,7 +91,7 @@ private slots:
         if (caso == 1) {
             // Not given up before its limit; the proxy's connection is dropped with it.
             QVERIFY(relogio.elapsed() >= limite);
-            QCOMPARE(c.errorString(), QStringLiteral("Socket operation timed out"));
+            QCOMPARE(c.errorString(), QString::fromUtf8("Tempo de conexão esgotado"));
             QCOMPARE(proxy.aceitas, 1);
             QTRY_COMPARE(proxy.retidasAbertas(), 0);
         }

@@ -1,7 +1,6 @@
 // Connecting without a wait: conectar() returns at once; a timer bounds the attempt.
 #include "link/tcpclient.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -62,9 +61,8 @@ void tcpClient::esperaConexaoEsgotada()
     SDEBUG_TCP(16, " conexão não estabelecida em %d ms\n", getEsperaConexao());
     QPointer<tcpClient> vivo(this);
     abort();
-    // Told as the blocking connect told it.
     setSocketError(QAbstractSocket::SocketTimeoutError);
-    setErrorString(QCoreApplication::translate("QAbstractSocket", "Socket operation timed out"));
+    setErrorString(tr("Tempo de conexão esgotado"));
     emit errorOccurred(QAbstractSocket::SocketTimeoutError);
     if (vivo)
         emit conexaoFalhou(QAbstractSocket::SocketTimeoutError);

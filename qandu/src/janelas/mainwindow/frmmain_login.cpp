@@ -124,6 +124,7 @@ void frmMain::principalConectada()
     if (!aguardandoPrincipal)
         return;
     aguardandoPrincipal = false;
+    ipLocal = tcpPrincipal->localAddress().toString();
     LoginProfiler& perfil = LoginProfiler::instance();
     perfil.event(QStringLiteral("frmMain.tcpPrincipal.connect.done"));
     tcpPrincipal->login(conf->getUsuario(), conf->getLogin(), conf->getSenha(), conf->getTimeZone());
