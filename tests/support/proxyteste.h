@@ -4,7 +4,9 @@
 // An HTTP proxy on loopback for the connection tests: the first `tunelados` connections
 // are carried through (CONNECT host:port, then the bytes both ways); every later one is
 // accepted and never answered, as a proxy that hangs. The connections held so far and the
-// moment (ms since the epoch) each was accepted are kept.
+// moment (ms since the epoch) each was accepted are kept. A program does not send a
+// loopback address through its proxy: it names the service by a name of its own, which the
+// proxy takes to 127.0.0.1 (the port as asked).
 
 #include <QByteArray>
 #include <QDateTime>
@@ -17,6 +19,8 @@
 class ProxyTeste : public QTcpServer
 {
 public:
+    static QString nomeServico() { return QStringLiteral("servico.qandu.test"); }
+
     explicit ProxyTeste(int tunelados = 0) : tunelados(tunelados)
     {
         connect(this, &QTcpServer::newConnection, this, [this] {
@@ -48,6 +52,7 @@ public:
     }
 
     int aceitas = 0;
+    QList<QByteArray> alvos;   // "host:port" of each tunnel asked for
     QList<QPointer<QTcpSocket>> retidas;
     QList<qint64> momentosRetidas;
 
@@ -77,12 +82,16 @@ private:
                 cliente->abort();
                 return;
             }
+            alvos << alvo;
+            QString host = QString::fromLatin1(alvo.left(doisPontos));
+            if (host == nomeServico())
+                host = QStringLiteral("127.0.0.1");
             connect(destino, &QTcpSocket::connected, cliente, [cliente, destino, resto] {
                 cliente->write("HTTP/1.1 200 Connection established\r\n\r\n");
                 if (!resto.isEmpty())
                     destino->write(resto);
             });
-            destino->connectToHost(QString::fromLatin1(alvo.left(doisPontos)), alvo.mid(doisPontos + 1).toUShort());
+            destino->connectToHost(host, alvo.mid(doisPontos + 1).toUShort());
         });
         connect(destino, &QTcpSocket::readyRead, cliente, [cliente, destino] { cliente->write(destino->readAll()); });
         connect(destino, &QTcpSocket::disconnected, cliente, [cliente] { cliente->disconnectFromHost(); });

@@ -117,6 +117,10 @@ frmMain::frmMain(cliConf* c, QApplication* a, QWidget* parent, Qt::WindowFlags f
 frmMain::~frmMain()
 {
     SDEBUG(1, " %s\n", "> Destruindo objeto");
+    // The connections come down with the window's children: what they tell then (a drop)
+    // no longer reaches the window.
+    disconnect(tcpPrincipal, nullptr, this, nullptr);
+    disconnect(tcpEvento, nullptr, this, nullptr);
     // Extra map windows have no parent: they go with the main window.
     for (const QPointer<QMainWindow>& janela : janelasMapa)
         delete janela.data();

@@ -383,6 +383,12 @@ private:
     bool aguardandoPrincipal = false;
     bool aguardandoEventos = false;
     QElapsedTimer momentoSaida;
+    // The exit, once confirmed: ended when the logout went out (frmmain_saida.cpp).
+    static constexpr uint16_t CODIGO_LOGOUT = 271;
+    static constexpr int PRAZO_LOGOUT_MS = 1000;
+    void encerrarAposLogout();
+    void concluirSaida();
+    bool saidaConcluida = false;
     // The time-clock filter open or waiting for its lists.
     QPointer<frmFiltroAjusteTempoDirecao> filtroPonto;
     frmLogin* janLogin = nullptr;

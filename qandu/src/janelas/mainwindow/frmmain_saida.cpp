@@ -7,12 +7,14 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "state/cliconf.h"
 #include "core/implantacao.h"
 #include "core/sdebug.h"
 #include "drivers/frmfiltrocadausencia.h"
 #include "drivingtime/frmfiltroajustetempodirecao.h"
+#include "link/comandos.h"
 #include "link/tcpclient.h"
 #include "widgets/perguntasimnao.h"
 
@@ -59,12 +61,43 @@ void frmMain::closeEvent(QCloseEvent* evento)
     if (admin)
         telaModoAdministrador(false);
     emit registraLogout(this);
-    // The logout record goes to the system now, before the connection comes down.
-    tcpPrincipal->flush();
     momentoSaida.start();
     if (estadoLogin == Logado && !admin)
         writeSettings();
     evento->accept();
+    // The program ends from the event loop once the logout has gone out, not when its last
+    // window closes.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    encerrarAposLogout();
+}
+
+// The logout record is written from the event loop (through a proxy, only from there): the
+// program ends when the service has answered it, when the principal connection drops, or
+// at the latest after PRAZO_LOGOUT_MS; nothing waits for it here.
+void frmMain::encerrarAposLogout()
+{
+    if (tcpPrincipal->state() != QAbstractSocket::ConnectedState) {
+        QTimer::singleShot(0, this, &frmMain::concluirSaida);
+        return;
+    }
+    tcpPrincipal->flush();
+    connect(cmd, &comandos::comandoAceito, this, [this](uint16_t comando, uint16_t) {
+        if (comando == CODIGO_LOGOUT)
+            concluirSaida();
+    });
+    connect(cmd, &comandos::comandoRecusado, this, [this](uint16_t comando, uint16_t, const QString&) {
+        if (comando == CODIGO_LOGOUT)
+            concluirSaida();
+    });
+    connect(tcpPrincipal, &QAbstractSocket::disconnected, this, &frmMain::concluirSaida);
+    QTimer::singleShot(PRAZO_LOGOUT_MS, this, &frmMain::concluirSaida);
+}
+
+void frmMain::concluirSaida()
+{
+    if (saidaConcluida)
+        return;
+    saidaConcluida = true;
     QCoreApplication::quit();
 }
 
