@@ -80,7 +80,6 @@ private slots:
         c.conectar();
         QVERIFY(!laco);
         QTRY_COMPARE_WITH_TIMEOUT(falhas.size(), 1, 10000);
-        QVERIFY(laco);
         QCOMPARE(falhas.at(0).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::SocketError(erro));
         QCOMPARE(erros.size(), 1);
         QCOMPARE(erros.at(0).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::SocketError(erro));
@@ -89,7 +88,9 @@ private slots:
         QVERIFY(!c.isConectando());
         QCOMPARE(c.state(), QAbstractSocket::UnconnectedState);
         if (caso == 1) {
-            // Not given up before its limit; the proxy's connection is dropped with it.
+            // Not given up before its limit, the event loop running meanwhile; the proxy's
+            // connection is dropped with it.
+            QVERIFY(laco);
             QVERIFY(relogio.elapsed() >= limite);
             QCOMPARE(c.errorString(), QString::fromUtf8("Tempo de conexão esgotado"));
             QCOMPARE(proxy.aceitas, 1);

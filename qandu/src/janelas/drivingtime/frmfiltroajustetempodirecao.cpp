@@ -1,14 +1,13 @@
 #include "drivingtime/frmfiltroajustetempodirecao.h"
 
-#include <QEvent>
 #include <QMessageBox>
-#include <QSplashScreen>
 #include <QTimer>
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "drivingtime/frmmanutencaoponto.h"
 #include "ui_frmFiltroAjusteTempoDirecao.h"
+#include "widgets/telacarregando.h"
 
 std::function<QDateTime()> frmFiltroAjusteTempoDirecao::relogio = [] { return QDateTime::currentDateTime(); };
 int frmFiltroAjusteTempoDirecao::limiteEsperaMs = 30000;
@@ -32,8 +31,14 @@ frmFiltroAjusteTempoDirecao::frmFiltroAjusteTempoDirecao(QWidget* parent, cliCon
         return;
     // Waits on the answers that store the drivers and the types, not in a loop of its own.
     esperando = true;
-    tela = new QSplashScreen(QPixmap(QStringLiteral(":main/imagens/loading.png")), Qt::WindowStaysOnTopHint);
-    tela->installEventFilter(this);
+    tela = new TelaCarregando(true);
+    // A click gives the wait up, from the event loop.
+    connect(tela, &TelaCarregando::clicada, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (esperando)
+                concluirEspera(false);
+        });
+    });
     tela->show();
     limite = new QTimer(this);
     limite->setSingleShot(true);
@@ -63,26 +68,13 @@ bool frmFiltroAjusteTempoDirecao::lerListas()
     return true;
 }
 
-bool frmFiltroAjusteTempoDirecao::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == tela && evento->type() == QEvent::MouseButtonPress && esperando) {
-        // Ended from the event loop, not from inside the screen's own handler.
-        QTimer::singleShot(0, this, [this] {
-            if (esperando)
-                concluirEspera(false);
-        });
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
-}
-
 void frmFiltroAjusteTempoDirecao::concluirEspera(bool ok)
 {
     if (!esperando)
         return;
     esperando = false;
     limite->stop();
-    tela->removeEventFilter(this);
+    tela->disconnect(this);
     tela->close();
     tela->deleteLater();
     tela = nullptr;

@@ -10,7 +10,7 @@ namespace Ui {
 class frmFiltroAjusteTempoDirecao;
 }
 class cliConf;
-class QSplashScreen;
+class TelaCarregando;
 class QTimer;
 
 // Driver and period (at most 31 days) of the time-clock maintenance. Its driver list is
@@ -43,10 +43,6 @@ signals:
     // The wait for the cache ended: filled, or given up (its message already shown).
     void esperaConcluida(bool carregado);
 
-protected:
-    // A click on the load screen gives the wait up.
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private slots:
     void on_btnOK_clicked();
     void on_btnFechar_clicked();
@@ -64,7 +60,7 @@ private:
     bool pronto = false;
     bool esperando = false;
     bool exibirAoCarregar = false;
-    QSplashScreen* tela = nullptr;
+    TelaCarregando* tela = nullptr;
     QTimer* limite = nullptr;
 };
 

@@ -382,6 +382,8 @@ private:
     // Connecting for a login: the login goes out when the connection is up.
     bool aguardandoPrincipal = false;
     bool aguardandoEventos = false;
+    // Closed by a logoff while still writing: what it reports until the next login is not told.
+    bool principalEncerrando = false;
     QElapsedTimer momentoSaida;
     // The exit, once confirmed: ended when the logout went out (frmmain_saida.cpp).
     static constexpr uint16_t CODIGO_LOGOUT = 271;

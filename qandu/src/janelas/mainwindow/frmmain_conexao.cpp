@@ -37,8 +37,7 @@ Falha descreverFalha(QAbstractSocket::SocketError erro, const tcpClient* conexao
 
 void frmMain::registrarFalha(QAbstractSocket::SocketError erro, tcpClient* conexao, bool principal)
 {
-    // Logged out (a closing connection that was still writing its logout): nothing to tell.
-    if (fechandoConexoes || estadoLogin == Deslogado)
+    if (fechandoConexoes)
         return;
     mensagemNova(principal ? tr("Falha na conexão.") : tr("Falha na segunda conexão."), true);
     const Falha falha = descreverFalha(erro, conexao, principal);
@@ -63,6 +62,9 @@ void frmMain::registrarFalha(QAbstractSocket::SocketError erro, tcpClient* conex
 void frmMain::loginErro(QAbstractSocket::SocketError socketError)
 {
     SDEBUG(16, " loginErro(%d)\n", static_cast<int>(socketError));
+    // A logged-out connection still writing its logout: nothing to tell.
+    if (principalEncerrando)
+        return;
     if (aguardandoPrincipal) {
         aguardandoPrincipal = false;
         LoginProfiler::instance().finish(QStringLiteral("login.failed"),

@@ -114,6 +114,7 @@ void frmMain::iniciarLogin(int resultado)
     // The login goes out once connected (principalConectada); a failure comes through
     // errorOccurred (loginErro).
     aguardandoPrincipal = true;
+    principalEncerrando = false;
     tcpPrincipal->conectar();
     if (progressoLogin && !loginCancelado)
         connect(progressoLogin, &QProgressDialog::canceled, this, qOverload<>(&frmMain::cancelarLogin));
@@ -338,6 +339,7 @@ void frmMain::cancelarLogin(bool silencioso)
     // A logout record queued just before still goes out: the socket hands what it holds to
     // the system now and closes once the rest is written, with no wait here.
     if (tcpPrincipal->state() == QAbstractSocket::ConnectedState && tcpPrincipal->bytesToWrite() > 0) {
+        principalEncerrando = true;
         tcpPrincipal->flush();
         tcpPrincipal->close();
     } else {
