@@ -79,7 +79,7 @@ void frmFiltroAjusteTempoDirecao::concluirEspera(bool ok)
     tela->deleteLater();
     tela = nullptr;
     if (!ok) {
-        // After the answers' own handlers: the box is run from the event loop.
+        // The box runs from a pass of its own, not from inside the handler that gave up.
         QTimer::singleShot(0, this, [this] {
             QMessageBox::critical(nullptr, tr("Manutenção de Ponto"),
                                   tr("Não foi possível carregar os motoristas e os tipos de evento. Tente novamente."),
