@@ -1,6 +1,7 @@
 // PDF export of the paged report: every page at one common scale, landscape.
 #include "reports/frmrelatorio.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
