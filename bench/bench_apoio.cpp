@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTimeZone>
+#include <QTimer>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -35,11 +37,12 @@ bool Cliente::logar(quint16 porta, qint64 limiteMs)
     QObject contexto;
     QObject::connect(&cmd, &comandos::iniciarSegundaConexao, &contexto, [&] {
         eventos.setServPorta(QStringLiteral("127.0.0.1"), porta);
-        if (eventos.conectar())
-            eventos.login(conf.getUsuario(), conf.getLogin(), conf.getSenha(), conf.getTimeZone());
-        else
-            erro = fim = true;
+        eventos.conectar();
     });
+    QObject::connect(&eventos, &QAbstractSocket::connected, &contexto, [&] {
+        eventos.login(conf.getUsuario(), conf.getLogin(), conf.getSenha(), conf.getTimeZone());
+    });
+    QObject::connect(&eventos, &tcpClient::conexaoFalhou, &contexto, [&] { erro = fim = true; });
     QObject::connect(&cmd, &comandos::loginFinalizado, &contexto, [&](bool e) {
         erro = e;
         fim = true;
@@ -49,12 +52,28 @@ bool Cliente::logar(quint16 porta, qint64 limiteMs)
     QElapsedTimer relogio;
     relogio.start();
     principal.setServPorta(QStringLiteral("127.0.0.1"), porta);
-    if (!principal.conectar())
+    if (!conectarEsperando(principal))
         return false;
     principal.login(conf.getUsuario(), conf.getLogin(), conf.getSenha(), conf.getTimeZone());
     while (!fim && relogio.elapsed() < limiteMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return fim && !erro;
+}
+
+bool conectarEsperando(tcpClient& conexao, int ms)
+{
+    QEventLoop laco;
+    bool conectou = false;
+    QObject::connect(&conexao, &QAbstractSocket::connected, &laco, [&] {
+        conectou = true;
+        laco.quit();
+    });
+    QObject::connect(&conexao, &tcpClient::conexaoFalhou, &laco, &QEventLoop::quit);
+    QTimer::singleShot(ms, &laco, &QEventLoop::quit);
+    conexao.conectar();
+    if (conexao.isConectando())
+        laco.exec();
+    return conectou || conexao.state() == QAbstractSocket::ConnectedState;
 }
 
 void Cliente::fechar()

@@ -94,6 +94,9 @@ struct Vinculo
 };
 
 // Resident memory of this process in kB (VmRSS), -1 when unknown.
+// Connects and waits (its own loop) until the connection is up or the attempt failed.
+bool conectarEsperando(tcpClient& conexao, int ms = 30000);
+
 qint64 memoriaResidenteKb();
 
 // Processor time (user and system) of the calling thread in milliseconds.

@@ -66,7 +66,7 @@ qint64 medirPontos(quint16 porta)
             pronto = true;
     });
     principal.setServPorta(QStringLiteral("127.0.0.1"), porta);
-    if (!principal.conectar())
+    if (!bench::conectarEsperando(principal))
         return -1;
     principal.login(conf.getUsuario(), conf.getLogin(), conf.getSenha(), conf.getTimeZone());
     QElapsedTimer limite;

@@ -57,7 +57,7 @@ Tempo medirRelatorio(quint16 porta, quint32 veioid, int linhas)
             aceito = true;
     });
     principal.setServPorta(QStringLiteral("127.0.0.1"), porta);
-    if (!principal.conectar())
+    if (!bench::conectarEsperando(principal))
         return Tempo();
     principal.login(conf.getUsuario(), conf.getLogin(), conf.getSenha(), conf.getTimeZone());
     QElapsedTimer limite;

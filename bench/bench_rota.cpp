@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -22,6 +23,18 @@
 #include "core/ponto.h"
 
 namespace {
+
+// Connects and waits (its own loop) until the connection is up or the attempt failed.
+bool conectado(tcpClient& cliente)
+{
+    QEventLoop laco;
+    QObject::connect(&cliente, &QAbstractSocket::connected, &laco, &QEventLoop::quit);
+    QObject::connect(&cliente, &tcpClient::conexaoFalhou, &laco, &QEventLoop::quit);
+    cliente.conectar();
+    if (cliente.isConectando())
+        laco.exec();
+    return cliente.state() == QAbstractSocket::ConnectedState;
+}
 
 // Accepts one connection and keeps what arrives (or only counts it).
 class Par
@@ -81,7 +94,7 @@ qint64 medirRota(const QList<ponto>& pontos, qint64 total, QByteArray* bytes)
     tcpClient cliente(nullptr, &conf, &cmd, tcpClient::Principal);
     Par par(bytes != nullptr);
     cliente.setServPorta(QStringLiteral("127.0.0.1"), par.porta());
-    if (!cliente.conectar())
+    if (!conectado(cliente))
         return -1;
     QElapsedTimer relogio;
     relogio.start();

@@ -17,8 +17,10 @@
 
 namespace {
 
-// Longest time the windows take to come down after the exit.
-constexpr int PRAZO_SAIDA_S = 3;
+// Longest time the windows take to come down after the exit; counted from the operator's
+// "Sim" when there was one, so that the process ends within 3 s of it.
+constexpr int PRAZO_SAIDA_MS = 3000;
+constexpr int PRAZO_DESDE_CONFIRMACAO_MS = 2500;
 
 } // namespace
 
@@ -107,8 +109,12 @@ int main(int argc, char* argv[])
 
     // The exit was confirmed and the logoff sent: taking the windows down must not keep the
     // process, and with it the service's view of a live operator, alive.
-    std::thread([resultado] {
-        std::this_thread::sleep_for(std::chrono::seconds(PRAZO_SAIDA_S));
+    const qint64 desdeSaida = janela ? janela->msDesdeSaida() : -1;
+    const qint64 prazo =
+        desdeSaida >= 0 ? qMax<qint64>(0, PRAZO_DESDE_CONFIRMACAO_MS - desdeSaida) : qint64(PRAZO_SAIDA_MS);
+    // A thread of its own: the GUI thread is busy taking the windows down meanwhile.
+    std::thread([resultado, prazo] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(prazo));
         std::fflush(nullptr);
         std::_Exit(resultado);
     }).detach();

@@ -51,6 +51,13 @@ public:
         return vivo;
     }
 
+    // Whether the process ends (asked to by its owner going) within ms, the event loop
+    // running meanwhile so that it is reaped; one still running then is killed.
+    static bool encerrado(pid_t pid, int ms = 10000)
+    {
+        return QTest::qWaitFor([pid] { return ::kill(pid, 0) != 0; }, ms) || !vivoEncerrado(pid);
+    }
+
     // Rows for a missing or failing desktop handler: column "xdgOpen", the stand-in's
     // script or empty for none. Its program map is semProgramas(xdgOpen).
     static void linhasSemProgramas()

@@ -11,18 +11,24 @@
 #include "modalboxes.h"
 
 // A quit asked while no event loop of the application runs would end every later
-// nested loop at once; a short run of the application's loop clears it.
+// nested loop at once; a run of the application's loop clears it.
 inline void absorverSaida()
 {
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
 }
 
+// The window quits from the event loop once its logout has gone out (at most its limit):
+// the application's loop runs until then, and takes that quit.
 inline void sairDaJanela(QWidget* janela, ModalBoxes& caixas)
 {
     caixas.responder(QStringLiteral("&Sim"));
     janela->close();
-    absorverSaida();
+    QTimer seguranca;
+    seguranca.setSingleShot(true);
+    QObject::connect(&seguranca, &QTimer::timeout, qApp, [] { QCoreApplication::exit(0); });
+    seguranca.start(30000);
+    QCoreApplication::exec();
 }
 
 #endif

@@ -156,6 +156,9 @@ void ServidorDesenhoRotas::ler(QTcpSocket* s)
     entrada.clear();
     m_pedidos << p;
     emit pedidoRecebido(p);
+    // A route query left unanswered: the connection stays open, silent.
+    if (m_rotaCalada && p.caminho == "/router")
+        return;
     s->write(responder(p));
     s->disconnectFromHost();
 }

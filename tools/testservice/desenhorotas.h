@@ -46,6 +46,8 @@ public:
     QString token() const { return m_token; }
     void setStatusToken(int s) { m_statusToken = s; }   // default 200
     void setStatusRota(int s) { m_statusRota = s; }     // default 200
+    // The route query is recorded and never answered (default false).
+    void setRotaCalada(bool c) { m_rotaCalada = c; }
     QList<PedidoHttp> pedidos() const { return m_pedidos; }
     QList<PedidoHttp> pedidos(const QByteArray& caminho) const;
     void limparPedidos() { m_pedidos.clear(); }
@@ -65,6 +67,7 @@ private:
     QString m_token = QStringLiteral("tk-7f3a9c2e-rotas");
     int m_statusToken = 200;
     int m_statusRota = 200;
+    bool m_rotaCalada = false;
     QList<PedidoHttp> m_pedidos;
     QHash<QTcpSocket*, QByteArray> m_entradas;
 };

@@ -16808,5 +16808,9 @@ Details: </translation>
         <source>O relatório pede mais de %1 valores, o máximo de um pedido ao servidor.</source>
         <translation>The report asks for more than %1 values, the most a request to the server can carry.</translation>
     </message>
+    <message>
+        <source>Tempo de conexão esgotado</source>
+        <translation>Connection timed out</translation>
+    </message>
 </context>
 </TS>

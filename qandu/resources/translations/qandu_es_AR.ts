@@ -16808,5 +16808,9 @@ Detalles: </translation>
         <source>O relatório pede mais de %1 valores, o máximo de um pedido ao servidor.</source>
         <translation>El informe pide más de %1 valores, el máximo de un pedido al servidor.</translation>
     </message>
+    <message>
+        <source>Tempo de conexão esgotado</source>
+        <translation>Tiempo de conexión agotado</translation>
+    </message>
 </context>
 </TS>

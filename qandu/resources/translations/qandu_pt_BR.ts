@@ -16808,5 +16808,9 @@ Detalhes: </translation>
         <source>O relatório pede mais de %1 valores, o máximo de um pedido ao servidor.</source>
         <translation>O relatório pede mais de %1 valores, o máximo de um pedido ao servidor.</translation>
     </message>
+    <message>
+        <source>Tempo de conexão esgotado</source>
+        <translation>Tempo de conexão esgotado</translation>
+    </message>
 </context>
 </TS>

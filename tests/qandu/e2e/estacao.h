@@ -18,6 +18,7 @@
 #include "link/comandos.h"
 #include "link/tcpclient.h"
 #include "reports/abridorrelatorio.h"
+#include "conexaotcp.h"
 #include "testservice.h"
 
 struct Estacao
@@ -37,13 +38,16 @@ struct Estacao
             rotulos << texto;
         });
         QObject::connect(&cmd, &comandos::habilitarChat, &cmd, [this](bool h) { chat = h; });
+        // As the main window does: the event connection's login once it is up, nothing
+        // waiting for it inside the answer that asks for it.
         QObject::connect(&cmd, &comandos::iniciarSegundaConexao, &cmd, [this] {
             eventos.setServPorta(QStringLiteral("127.0.0.1"), this->porta);
-            if (eventos.conectar())
-                eventos.login(conf.getUsuario(), conf.getLogin(), conf.getSenha(), conf.getTimeZone());
-            else
-                falhaEventos = true;
+            eventos.conectar();
         });
+        QObject::connect(&eventos, &QAbstractSocket::connected, &cmd, [this] {
+            eventos.login(conf.getUsuario(), conf.getLogin(), conf.getSenha(), conf.getTimeZone());
+        });
+        QObject::connect(&eventos, &tcpClient::conexaoFalhou, &cmd, [this] { falhaEventos = true; });
         QObject::connect(&cmd, &comandos::loginFinalizado, &cmd, [this](bool erro) {
             finalizado = true;
             this->erro = erro;
@@ -68,7 +72,7 @@ struct Estacao
         conf.setPid(0);
         finalizado = false;
         principal.setServPorta(QStringLiteral("127.0.0.1"), porta);
-        if (!principal.conectar())
+        if (!conectarEsperando(principal))
             return false;
         principal.login(conf.getUsuario(), conf.getLogin(), conf.getSenha(), conf.getTimeZone());
         return true;

@@ -37,8 +37,10 @@ struct MapaLigado
         temporaria = new tcpClient(nullptr, &e.conf, &e.cmd, tcpClient::Temporaria, nullptr);
         temporaria->setServPorta(QStringLiteral("127.0.0.1"), e.porta);
         ++relatorios;
-        if (temporaria->conectar())
-            temporaria->report(solicitante);
+        // As the main window does: the request once connected, nothing waiting for it.
+        tcpClient* t = temporaria;
+        QObject::connect(t, &QAbstractSocket::connected, t, [t, solicitante] { t->report(solicitante); });
+        t->conectar();
     }
 
     Estacao& e;

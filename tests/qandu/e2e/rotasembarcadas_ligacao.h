@@ -140,6 +140,11 @@ struct SessaoRotas
     {
         return estacao->esperar([this, n] { return tabela()->rowCount() == n; }, 10000);
     }
+    // The drawing window the button opened has ended and gone.
+    bool desenhoEncerrado(int ms = 30000)
+    {
+        return QTest::qWaitFor([this] { return janela->findChildren<frmCadRotaEmbarcadaMapa*>().isEmpty(); }, ms);
+    }
     void clicar(int linha)
     {
         QTableWidget* t = tabela();

@@ -339,7 +339,7 @@ private slots:
 
         tcpClient temporaria(nullptr, &e.conf, &e.cmd, tcpClient::Temporaria);
         temporaria.setServPorta(QStringLiteral("127.0.0.1"), s.porta());
-        QVERIFY(temporaria.conectar());
+        QVERIFY(conectarEsperando(temporaria));
         temporaria.report(nullptr);
         Quadro r;
         QVERIFY(s.esperarQuadro('R', 85, 5000, &r));

@@ -368,9 +368,12 @@ private slots:
         operadorlogin::preencher(caixas, SENHA);
         cliConf conf;
         frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
+        QVERIFY(caixas.esperar(2));
+        QTRY_COMPARE(w.getEstadoLogin(), int(frmMain::Deslogado));
         QCOMPARE(caixas.quantidade(), 2);
         operadorlogin::preencher(caixas, SENHA);
         w.logar();
+        QVERIFY(caixas.esperar(4));
         QCOMPARE(caixas.quantidade(), 4);
         QCOMPARE(caixas.ultima().titulo, QStringLiteral("Falha na conexão"));
         QCOMPARE(w.getEstadoLogin(), int(frmMain::Deslogado));

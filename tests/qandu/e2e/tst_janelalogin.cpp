@@ -187,7 +187,9 @@ private slots:
         Operador operador;
         cliConf conf;
         frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
-        QCOMPARE(w.getEstadoLogin(), int(frmMain::Deslogado));
+        // The refusal comes from the event loop: the window does not wait for it.
+        QTRY_COMPARE(w.getEstadoLogin(), int(frmMain::Deslogado));
+        QVERIFY(operador.caixas.esperar(2));
         QCOMPARE(operador.caixas.quantidade(), 2);   // the login dialog, then one failure box
         QCOMPARE(operador.caixas.ultima().titulo, QStringLiteral("Falha na conexão"));
         QCOMPARE(w.getMotivoDesconexao(), 4);

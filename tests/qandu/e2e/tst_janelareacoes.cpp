@@ -177,6 +177,7 @@ private slots:
         QVERIFY(fechada.porta() != 0);
         e.conf.setPorta(fechada.porta());
         emit b->report(b);
+        QVERIFY(e.caixas.esperar(2));
         QCOMPARE(e.caixas.quantidade(), 2);
         QCOMPARE(e.caixas.ultima().titulo, QStringLiteral("Erro de conexão"));
         QCOMPARE(e.caixas.ultima().texto, QStringLiteral("Erro ao abrir conexão temporária. Tente novamente!"));

@@ -163,25 +163,70 @@ private slots:
         frmFiltroAjusteTempoDirecao::limiteEsperaMs = 300;
         {
             frmFiltroAjusteTempoDirecao filtro(w.get(), &conf);
+            QVERIFY(filtro.aguardando());
             QVERIFY(!filtro.carregado());
+            QSignalSpy fim(&filtro, &frmFiltroAjusteTempoDirecao::esperaConcluida);
+            QVERIFY(fim.wait(10000));
+            QCOMPARE(fim.at(0).at(0).toBool(), false);
+            QVERIFY(!filtro.carregado());
+            QVERIFY(!filtro.aguardando());
         }
         frmFiltroAjusteTempoDirecao::limiteEsperaMs = limite;
-        QVERIFY(caixas.esperar(1));
+        QCOMPARE(caixas.quantidade(), 1);
         QCOMPARE(caixas.ultima().titulo, QString::fromUtf8("Manutenção de Ponto"));
         QVERIFY(servico.esperarQuadro('C', 362, 5000));
         QCOMPARE(codigos({425, 362}), (QList<int>{425, 362}));
     }
 
-    // 425 and 362 go out before the filter shows; then it lists the valid drivers.
+    // From the main window: the action returns while the types are awaited (a second one
+    // opens no second filter), and the filter shows itself, modal, when they come; it goes
+    // when closed.
+    void filtroPelaJanela()
+    {
+        QVERIFY(conf.getTiposTempoDirecao().isEmpty());
+        servico.reter(362);
+        QAction* acao = nullptr;
+        for (QAction* a : w->findChildren<QAction*>())
+            if (a->text() == QString::fromUtf8("Manutenção de Ponto"))
+                acao = a;
+        QVERIFY(acao);
+        acao->trigger();
+        QList<frmFiltroAjusteTempoDirecao*> filtros = w->findChildren<frmFiltroAjusteTempoDirecao*>();
+        QCOMPARE(filtros.size(), 1);
+        QVERIFY(filtros.first()->aguardando());
+        QVERIFY(!filtros.first()->isVisible());
+        acao->trigger();
+        QCOMPARE(w->findChildren<frmFiltroAjusteTempoDirecao*>().size(), 1);
+        QVERIFY(servico.esperarQuadro('C', 362, 5000));
+        QVERIFY(!filtros.first()->isVisible());
+        QString aberto;
+        bool modal = false;
+        int linhas = 0;
+        caixas.aoAbrir([&](QDialog* d) {
+            aberto = QString::fromLatin1(d->metaObject()->className());
+            modal = d->windowModality() == Qt::ApplicationModal;
+            linhas = d->findChild<QListWidget*>(QStringLiteral("lstwMotorista"))->count();
+            QTimer::singleShot(0, d, &QDialog::reject);
+        });
+        QCOMPARE(servico.liberar(362), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(aberto, QStringLiteral("frmFiltroAjusteTempoDirecao"), 10000);
+        QVERIFY(modal);
+        QCOMPARE(linhas, conf.getMotoristas(true).size());
+        QTRY_COMPARE(w->findChildren<frmFiltroAjusteTempoDirecao*>().size(), 0);
+        QCOMPARE(caixas.quantidade(), 1);
+    }
+
+    // 425 and 362 go out when the filter is made; with both lists cached it is filled at
+    // once and lists the valid drivers.
     void filtroAbre()
     {
         frmFiltroAjusteTempoDirecao filtro(w.get(), &conf);
         QVERIFY(filtro.carregado());
-        QCOMPARE(codigos({425, 362}), (QList<int>{425, 362}));
+        QVERIFY(!filtro.aguardando());
+        QTRY_COMPARE(codigos({425, 362}), (QList<int>{425, 362}));
         auto* lista = filtro.findChild<QListWidget*>(QStringLiteral("lstwMotorista"));
         QCOMPARE(lista->count(), conf.getMotoristas(true).size());
         QCOMPARE(lista->item(0)->text(), nome);
-        // Both lists cached: a second filter opens at once.
         frmFiltroAjusteTempoDirecao outro(w.get(), &conf);
         QVERIFY(outro.carregado());
     }

@@ -167,7 +167,7 @@ private slots:
         servico.parar();
         operadorlogin::preencher(caixas, SENHA);
         w.logar();
-        QCOMPARE(w.getEstadoLogin(), int(frmMain::Deslogado));
+        QTRY_COMPARE(w.getEstadoLogin(), int(frmMain::Deslogado));
         QVERIFY(lerArquivo(QStringLiteral("op1.log")).endsWith("|4|127.0.0.1"));
         QCOMPARE(servico.quadros('C', 258).size(), 0);
     }

@@ -41,8 +41,9 @@ struct Ponte : QObject
         auto* t = new tcpClient(nullptr, &e.conf, &e.cmd, tcpClient::Temporaria);
         conexoes.emplace_back(t);
         t->setServPorta(QStringLiteral("127.0.0.1"), porta);
-        if (t->conectar())
-            t->report(solicitante);
+        // As the main window does: the request once connected, nothing waiting for it.
+        connect(t, &QAbstractSocket::connected, t, [t, solicitante] { t->report(solicitante); });
+        t->conectar();
     }
     ~Ponte() override
     {
@@ -144,6 +145,7 @@ private slots:
         QSignalSpy avisos(&estacao->cmd, &comandos::novoEvento);
         r->getAcaoSalvarPdf()->trigger();
         QCOMPARE(titulo, QString::fromUtf8("Salvar relatório em PDF"));
+        QVERIFY(avisos.wait(30000));
         QCOMPARE(leitorPdf::paginas(arquivo), 5);
         const QSizeF tamanho = leitorPdf::tamanhoPagina(arquivo);
         QVERIFY2(tamanho.width() > tamanho.height(), qPrintable(QStringLiteral("%1x%2").arg(tamanho.width()).arg(tamanho.height())));
@@ -177,6 +179,7 @@ private slots:
         responderArquivo(caixas, pedido);
         QSignalSpy avisos(r, &frmRelatorio::novoEvento);
         r->getAcaoSalvarPdf()->trigger();
+        QVERIFY(avisos.wait(30000));
         QCOMPARE(avisos.size(), 1);
         QVERIFY(QFileInfo::exists(pedido));
         const QString mensagem = avisos.at(0).at(1).toList().value(1).toString();
@@ -189,7 +192,8 @@ private slots:
     }
 
     // A new report replaces the window being exported: the export stops, leaves no
-    // file and touches nothing of the window that went away.
+    // file and touches nothing of the window that went away. The export runs from the
+    // event loop, so the new report comes while it is under way.
     void relatorioDuranteExportacao()
     {
         ModalBoxes caixas;
@@ -202,22 +206,41 @@ private slots:
         QTemporaryDir pasta;
         const QString arquivo = pasta.filePath(QStringLiteral("r.pdf"));
         responderArquivo(caixas, arquivo);
+        QSignalSpy avisos(antigo.data(), &frmRelatorio::novoEvento);
+        antigo->getAcaoSalvarPdf()->trigger();
+        QVERIFY(antigo->exportando());
+        QVERIFY(pedirRelatorio(55, &janela) != nullptr);
+        QTRY_VERIFY(!antigo);
+        QCOMPARE(avisos.size(), 0);
+        QVERIFY(!QFile::exists(arquivo));
+        QCOMPARE(e.relatorios.atual()->getReloid(), 55u);
+    }
+
+    // A new report that comes while the file dialog of the window is open keeps the old
+    // window until the dialog returns; then it goes, and nothing is exported.
+    void relatorioDuranteDialogo()
+    {
+        ModalBoxes caixas;
+        Estacao& e = *estacao;
+        servico->setPaginasRelatorio(53, 3);
+        servico->setPaginasRelatorio(55, 1);
+        QObject janela;
+        QPointer<frmRelatorio> antigo = pedirRelatorio(53, &janela);
+        QVERIFY(antigo);
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("r.pdf"));
         bool chegou = false;
         bool vivoNoDialogo = false;
-        QTimer gatilho;
-        gatilho.setInterval(0);
-        connect(&gatilho, &QTimer::timeout, this, [&] {
-            if (QApplication::activeModalWidget() || chegou)
-                return;
-            gatilho.stop();
+        caixas.aoAbrir([&](QDialog* d) {
+            auto* f = qobject_cast<QFileDialog*>(d);
+            QVERIFY(f);
             chegou = pedirRelatorio(55, &janela) != nullptr;
-            // Even a deferred deletion run from a loop nested in the dialog keeps the old
-            // window (and its dialog) until the dialog returns.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             vivoNoDialogo = !antigo.isNull();
+            f->selectFile(arquivo);
+            static_cast<QDialog*>(f)->accept();
         });
         QSignalSpy avisos(antigo.data(), &frmRelatorio::novoEvento);
-        gatilho.start();
         antigo->getAcaoSalvarPdf()->trigger();
         QVERIFY(chegou);
         QVERIFY(vivoNoDialogo);

@@ -196,7 +196,7 @@ private slots:
         Estacao& e = *estacao;
         tcpClient temporaria(nullptr, &e.conf, &e.cmd, tcpClient::Temporaria);
         temporaria.setServPorta(QStringLiteral("127.0.0.1"), servico->porta());
-        QVERIFY(temporaria.conectar());
+        QVERIFY(conectarEsperando(temporaria));
         QObject janela;
         QSignalSpy report(&e.cmd, &comandos::reportOk);
         temporaria.report(&janela);

@@ -405,6 +405,7 @@ private slots:
         });
         qInstallMessageHandler(capturar);
         s.botao("btnAbrirMapa")->click();
+        QVERIFY(s.desenhoEncerrado());
         qInstallMessageHandler(nullptr);
         QCOMPARE(m.pendentes(), 0);
         QCOMPARE(titulo, QString::fromUtf8("Rota embarcada \xc3\xa7" "1"));
@@ -466,7 +467,8 @@ private slots:
         s.servico.limparQuadros();
         ModalBoxes m;
         s.botao("btnAbrirMapa")->click();
-        QTRY_COMPARE(m.quantidade(), 1);
+        QVERIFY(s.desenhoEncerrado());
+        QCOMPARE(m.quantidade(), 1);
         QCOMPARE(m.ultima().titulo, QString("Erro"));
         QVERIFY(m.ultima().texto.contains("Internal Server Error"));
         QCOMPARE(paginaVista().enderecos.size(), 0);
@@ -490,7 +492,8 @@ private slots:
         s.clicar(0);
         ModalBoxes m;
         s.botao("btnAbrirMapa")->click();
-        QTRY_COMPARE(m.quantidade(), 1);
+        QVERIFY(s.desenhoEncerrado());
+        QCOMPARE(m.quantidade(), 1);
         QCOMPARE(m.ultima().titulo, QString("Erro"));
         QCOMPARE(m.ultima().texto, QString("Endereço do serviço de rotas inválido: %1").arg(desenho.base()));
         QCOMPARE(desenho.pedidos().size(), 0);

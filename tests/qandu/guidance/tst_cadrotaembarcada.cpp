@@ -1,6 +1,6 @@
 // The embedded route register against the test service: route names in the protocol's
 // 8-bit text both ways (frames, list, drawing window), the list after a drawn path, the
-// bounded wait for a route-drawing service that never answers, and the environment
+// bounded waits (open and close) for a route-drawing service that never answers, and the environment
 // chosen by the settings.
 #include <QProgressDialog>
 #include <QSignalSpy>
@@ -249,6 +249,7 @@ private slots:
                    [d] { d->findChild<QPushButton*>("btnFechar")->click(); });
         });
         s.botao("btnAbrirMapa")->click();
+        QVERIFY(s.desenhoEncerrado());
         QCOMPARE(m.pendentes(), 0);
         QCOMPARE(titulo, QString::fromUtf8("Ação €"));
         const QList<testservice::PedidoHttp> tokens = desenho.pedidos("/security/generate-token");
@@ -287,6 +288,7 @@ private slots:
                    [d] { d->findChild<QPushButton*>("btnFechar")->click(); });
         });
         s.botao("btnAbrirMapa")->click();
+        QVERIFY(s.desenhoEncerrado());
         QCOMPARE(m.pendentes(), 0);
         QCOMPARE(desenho.pedidos("/router").size(), 1);
         // Every list request answered.
@@ -351,6 +353,7 @@ private slots:
         });
         olhar.start();
         s.botao("btnAbrirMapa")->click();
+        QVERIFY(s.desenhoEncerrado());
         olhar.stop();
         QVERIFY(!mudo.soltou);
         QVERIFY(visto);
@@ -377,7 +380,66 @@ private slots:
         frmCadRotaEmbarcadaMapa::setPrazoResposta(3000);
         s.botao("btnAbrirMapa")->click();
         QTRY_COMPARE(mudo.conexoes.size(), 2);
+        QVERIFY(s.desenhoEncerrado());
         QCOMPARE(textos(m.caixas()), QStringList{QString::fromUtf8("O serviço de rotas não respondeu a tempo!")});
+    }
+
+    // The close waits for the route query no longer than the open waits for its token:
+    // with a query never answered the window stays up under a progress box that can cancel
+    // it, until the same limit has passed; then it closes as when no path was attached.
+    void fechamentoLimitado_data()
+    {
+        QTest::addColumn<bool>("cancelar");
+        QTest::newRow("prazo esgotado") << false;
+        QTest::newRow("cancelado") << true;
+    }
+    void fechamentoLimitado()
+    {
+        QFETCH(bool, cancelar);
+        testservice::ServidorDesenhoRotas desenho;
+        QVERIFY(desenho.iniciar());
+        desenho.setRotaCalada(true);
+        apontarDesenho(desenho);
+        paginaVista() = PaginaVista();
+        frmCadRotaEmbarcadaMapa::setPrazoResposta(1500);
+        SessaoRotas s;
+        QVERIFY(s.iniciar());
+        s.servico.cadastros().rotasEmbarcadas[8000].disponivel = 0;
+        QVERIFY(s.abrir());
+        const QList<QTableWidgetItem*> ids = s.tabela()->findItems(QStringLiteral("8000"), Qt::MatchExactly);
+        QCOMPARE(ids.size(), 1);
+        s.clicar(ids.first()->row());
+        s.servico.limparQuadros();
+        ModalBoxes m;
+        QPointer<QDialog> janela;
+        m.aoAbrir([&](QDialog* d) {
+            janela = d;
+            quando(d, [] { return !paginaVista().scripts.isEmpty(); },
+                   [d] { d->findChild<QPushButton*>("btnFechar")->click(); });
+        });
+        s.botao("btnAbrirMapa")->click();
+        QVERIFY(desenho.pedidos("/router").isEmpty());
+        // The query is out: the window waits for it, visible, under its progress box.
+        QTRY_COMPARE(desenho.pedidos("/router").size(), 1);
+        QVERIFY(janela && janela->isVisible());
+        QTRY_COMPARE(progressosVisiveis().size(), 1);
+        QProgressDialog* progresso = progressosVisiveis().first();
+        QCOMPARE(progresso->labelText(), QString::fromUtf8("Aguardando o serviço de rotas..."));
+        QCOMPARE(progresso->parentWidget(), janela.data());
+        // A second close meanwhile asks nothing more.
+        janela->findChild<QPushButton*>("btnFechar")->click();
+        if (cancelar)
+            progresso->findChild<QPushButton*>()->click();
+        QVERIFY(s.desenhoEncerrado());
+        QVERIFY(progressosVisiveis().isEmpty());
+        QCOMPARE(desenho.pedidos("/router").size(), 1);
+        if (cancelar)
+            QCOMPARE(textos(m.caixas()), QStringList());
+        else
+            QCOMPARE(textos(m.caixas()), QStringList{QString::fromUtf8("O serviço de rotas não respondeu a tempo!")});
+        // No path attached: the route is not marked available.
+        QCoreApplication::processEvents();
+        QCOMPARE(s.pedidos(462).size(), 0);
     }
 
     // "rotaEmbarcada/ambiente": 0, 1 and 2 name their environments, anything else is

@@ -61,14 +61,20 @@ private slots:
         mensagensQt.clear();
         qInstallMessageHandler(capturar);
         ModalBoxes m;
+        // The window shows itself, modal, once its token came; it is left open here.
+        QPointer<QDialog> aberta;
+        m.aoAbrir([&](QDialog* d) { aberta = d; });
         frmCadRotaEmbarcadaMapa janela(nullptr, &dados, 1);
-        QVERIFY(janela.tokenObtido());
+        QSignalSpy fim(&janela, &frmCadRotaEmbarcadaMapa::encerrada);
+        QVERIFY(!janela.tokenObtido());
+        QTRY_VERIFY_WITH_TIMEOUT(janela.tokenObtido(), 30000);
         QCOMPARE(api.pedidos("/security/generate-token").size(), 1);
         QCOMPARE(api.pedidos("/security/generate-token").first().corpo,
                  QByteArray("{\n    \"idClient\": 3,\n    \"idRiskManager\": 7,\n    \"identify\": 42,\n"
                             "    \"language\": \"en\",\n    \"name\": \"Norte\",\n    \"system\": \"qandu\",\n"
                             "    \"tolerance\": 200\n}\n"));
-        janela.show();
+        QTRY_COMPARE(aberta.data(), static_cast<QDialog*>(&janela));
+        QCOMPARE(janela.windowModality(), Qt::ApplicationModal);
         // The page loads, then initMap() runs in it and asks for its mark.
         QTRY_COMPARE_WITH_TIMEOUT(pagina.pedidos("/mapa-iniciado").size(), 1, 30000);
         const QList<testservice::PedidoHttp> carregadas = pagina.pedidos("/oauth2/redirect");
@@ -76,12 +82,17 @@ private slots:
         QCOMPARE(carregadas.first().alvo, ("/oauth2/redirect?token=" + api.token() + "&language=en").toUtf8());
         QVERIFY(api.pedidos("/router").isEmpty());
         janela.close();
+        // Up until the route query is answered.
+        QVERIFY(fim.wait(30000));
+        QVERIFY(!janela.isVisible());
+        QCOMPARE(fim.at(0).at(0).toBool(), true);
         qInstallMessageHandler(nullptr);
         const QList<testservice::PedidoHttp> rotas = api.pedidos("/router");
         QCOMPARE(rotas.size(), 1);
         QCOMPARE(rotas.first().cabecalho("Authorization"), ("token " + api.token() + " language en").toUtf8());
         QVERIFY(janela.RetAssociaMapa());
-        QCOMPARE(m.quantidade(), 0);
+        for (const ModalBoxes::Caixa& c : m.caixas())
+            QVERIFY2(c.classe != QLatin1String("QMessageBox"), qPrintable(c.texto));
         for (const QString& l : qAsConst(mensagensQt))
             QVERIFY2(!l.contains(api.token()), qPrintable(l));
     }

@@ -18,6 +18,7 @@
 #include "state/cliconf.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
+#include "conexaotcp.h"
 #include "testservice.h"
 
 // The real decoders, with a login answer that only keeps the pid (the real one
@@ -87,7 +88,7 @@ public:
         principal->setServPorta(QStringLiteral("127.0.0.1"), servico.porta());
         // Tests have the service answer with tickets of their own.
         principal->setRespostasAvulsasAceitas(true);
-        if (!principal->conectar())
+        if (!conectarEsperando(*principal))
             return false;
         principal->login(QStringLiteral("u"), servico.opcoes().login, servico.opcoes().senha, fuso);
         if (!aceitos.wait(5000))
@@ -95,7 +96,7 @@ public:
         eventos.reset(new tcpClient(nullptr, &conf, &cmd, tcpClient::Eventos));
         eventos->setServPorta(QStringLiteral("127.0.0.1"), servico.porta());
         eventos->setRespostasAvulsasAceitas(true);
-        if (!eventos->conectar())
+        if (!conectarEsperando(*eventos))
             return false;
         eventos->login(QStringLiteral("u"), servico.opcoes().login, servico.opcoes().senha, fuso);
         if (!aceitos.wait(5000) || !servico.esperarConexao(testservice::TipoConexao::Eventos, 5000, &conexao))

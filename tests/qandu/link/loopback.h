@@ -20,6 +20,7 @@
 #include "link/comandos.h"
 #include "link/tcpclient.h"
 #include "reports/abridorrelatorio.h"
+#include "conexaotcp.h"
 
 // "4B 00 00" -> bytes; blanks are ignored.
 inline QByteArray hex(const char* texto)
@@ -121,10 +122,37 @@ struct Ligacao
         delete cliente;
     }
 
-    bool conectar() { return cliente->conectar() && srv.aceitar(); }
+    bool conectar() { return conectarEsperando(*cliente) && srv.aceitar(); }
 
     // For tests that read with the codec themselves instead of the receive loop.
-    void semLaco() { QObject::disconnect(cliente, &QIODevice::readyRead, cliente, &tcpClient::receberPacote); }
+    // A drop no longer runs it for the bytes left either.
+    void semLaco()
+    {
+        QObject::disconnect(cliente, &QIODevice::readyRead, cliente, &tcpClient::receberPacote);
+        QObject::disconnect(cliente, &QAbstractSocket::disconnected, cliente, nullptr);
+    }
+    // Such a test first waits here until the bytes have come: the codec reads only what
+    // the connection holds, it never waits.
+    bool chegar(const QByteArray& bytes, int ms = 5000)
+    {
+        const qint64 esperados = cliente->bytesAvailable() + bytes.size();
+        srv.escrever(bytes);
+        QElapsedTimer t;
+        t.start();
+        while (cliente->bytesAvailable() < esperados && t.elapsed() < ms)
+            QTest::qWait(5);
+        return cliente->bytesAvailable() >= esperados;
+    }
+    // The peer closes, and the connection has seen it.
+    bool cair(int ms = 5000)
+    {
+        srv.fechar();
+        QElapsedTimer t;
+        t.start();
+        while (cliente->state() != QAbstractSocket::UnconnectedState && t.elapsed() < ms)
+            QTest::qWait(5);
+        return cliente->state() == QAbstractSocket::UnconnectedState;
+    }
 
     cliConf conf;
     comandos cmd;

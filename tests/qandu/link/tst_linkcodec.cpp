@@ -221,7 +221,7 @@ private slots:
         QVERIFY(l.conectar());
         l.semLaco();
         // A marker byte after the block shows that the block was consumed exactly.
-        l.srv.escrever(bloco + hex("5A"));
+        QVERIFY(l.chegar(bloco + hex("5A")));
         uint32_t a = 0, b = 0x77777777, c = 0;
         QCOMPARE(l.cliente->parser({a, b, c}), preenchidos);
         QTEST(uint(a), "a");
@@ -237,8 +237,8 @@ private slots:
         Ligacao l;
         QVERIFY(l.conectar());
         l.semLaco();
-        l.srv.escrever(hex("02 00 02 00 01 02 01 03 00 61 62 63") + hex("02 00 02 00 01 02 01 03 00 61 62 63")
-                       + hex("01 00 06 00 61 62 63 64 65 66") + hex("5A"));
+        QVERIFY(l.chegar(hex("02 00 02 00 01 02 01 03 00 61 62 63") + hex("02 00 02 00 01 02 01 03 00 61 62 63")
+                         + hex("01 00 06 00 61 62 63 64 65 66") + hex("5A")));
         QCOMPARE(l.cliente->parser({}), 0);
         char texto[3] = {'x', 'x', 'x'};
         QCOMPARE(l.cliente->parser({nullptr, texto}), 1);
@@ -259,13 +259,37 @@ private slots:
         Ligacao l;
         QVERIFY(l.conectar());
         l.semLaco();
-        l.srv.escrever(hex("01 02"));
-        l.srv.fechar();
+        QVERIFY(l.chegar(hex("01 02")));
+        QVERIFY(l.cair());
         uint8_t buf[5] = {0, 0, 0, 0, 0};
         QCOMPARE(l.cliente->leia(buf, 5), qint64(2));
         QCOMPARE(int(buf[1]), 2);
         QCOMPARE(l.cliente->leia(buf, 1), qint64(0));
         QVERIFY(log.conteudo().contains("Erro grave na leitura dos dados na rede!"));
+    }
+
+    // Outside the receive loop a read takes what has come and returns at once, short,
+    // while the connection stays open; what comes later is read by the next call.
+    void leiaNaoEspera()
+    {
+        QTemporaryDir dir;
+        LogEmArquivo log(dir.filePath("debug.log"));
+        Ligacao l;
+        QVERIFY(l.conectar());
+        l.semLaco();
+        QVERIFY(l.chegar(hex("0A 0B")));
+        bool laco = false;
+        QTimer::singleShot(0, l.cliente, [&] { laco = true; });
+        uint8_t buf[5] = {0, 0, 0, 0, 0};
+        QCOMPARE(l.cliente->leia(buf, 5), qint64(2));
+        QVERIFY(!laco);
+        QCOMPARE(l.cliente->state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(paraHex(QByteArray(reinterpret_cast<char*>(buf), 2)), paraHex(hex("0A 0B")));
+        QVERIFY(log.conteudo().contains("Erro grave na leitura dos dados na rede!"));
+        QCOMPARE(l.cliente->leia(buf, 1), qint64(0));
+        QVERIFY(l.chegar(hex("0C 0D 0E")));
+        QCOMPARE(l.cliente->leia(buf, 3), qint64(3));
+        QCOMPARE(paraHex(QByteArray(reinterpret_cast<char*>(buf), 3)), paraHex(hex("0C 0D 0E")));
     }
 
     // Arrays of bulk answers read from the socket and walked in place.
@@ -277,7 +301,7 @@ private slots:
         QVERIFY(l.conectar());
         l.semLaco();
         // index 3, length 22: count 3 announced, 2 elements held.
-        l.srv.escrever(hex("03 16 00  01 00 02 00 03 00  01 00 04 00 0A 00 00 00  01 00 04 00 0B 00 00 00"));
+        QVERIFY(l.chegar(hex("03 16 00  01 00 02 00 03 00  01 00 04 00 0A 00 00 00  01 00 04 00 0B 00 00 00")));
         QCOMPARE(l.cliente->parser_array(), 3);
         QCOMPARE(int(l.cliente->get_first(l.cliente->getBufferRecepcao())), 3);
         uint32_t v = 0;
@@ -295,7 +319,7 @@ private slots:
         Ligacao l;
         QVERIFY(l.conectar());
         l.semLaco();
-        l.srv.escrever(hex("00 16 00  01 00 02 00 01 00  01 00 04 00 0A 00 00 00  01 00 04 00 0B 00 00 00  5A"));
+        QVERIFY(l.chegar(hex("00 16 00  01 00 02 00 01 00  01 00 04 00 0A 00 00 00  01 00 04 00 0B 00 00 00  5A")));
         QCOMPARE(l.cliente->parser_array(), 0);
         QCOMPARE(int(l.cliente->get_first(l.cliente->getBufferRecepcao())), 1);
         uint32_t v = 0;
@@ -315,8 +339,8 @@ private slots:
         Ligacao l;
         QVERIFY(l.conectar());
         l.semLaco();
-        l.srv.escrever(hex("00 16 00  01 00 02 00"));
-        l.srv.fechar();
+        QVERIFY(l.chegar(hex("00 16 00  01 00 02 00")));
+        QVERIFY(l.cair());
         QCOMPARE(l.cliente->parser_array(), -1);
         QVERIFY(log.conteudo().contains("Erro ao obter tamanho do parâmetro."));
         QCOMPARE(int(l.cliente->get_first(l.cliente->getBufferRecepcao())), 0);
@@ -331,7 +355,7 @@ private slots:
         Ligacao l;
         QVERIFY(l.conectar());
         l.semLaco();
-        l.srv.escrever(hex("00 0E 00  01 00 02 00 01 00  01 00 04 00 0A 00 00 00"));
+        QVERIFY(l.chegar(hex("00 0E 00  01 00 02 00 01 00  01 00 04 00 0A 00 00 00")));
         QCOMPARE(l.cliente->parser_array(), 0);
         const uint8_t* inicio = l.cliente->getBufferRecepcao();
         uint32_t v = 0;
@@ -352,8 +376,8 @@ private slots:
         Ligacao l;
         QVERIFY(l.conectar());
         l.semLaco();
-        l.srv.escrever(hex("00 1E 00  01 00 02 00 03 00  01 00 04 00 0A 00 00 00  01 00 04 00 0B 00 00 00"
-                           "  01 00 04 00 0C 00 00 00"));
+        QVERIFY(l.chegar(hex("00 1E 00  01 00 02 00 03 00  01 00 04 00 0A 00 00 00  01 00 04 00 0B 00 00 00"
+                             "  01 00 04 00 0C 00 00 00")));
         QCOMPARE(l.cliente->parser_array(), 0);
         QCOMPARE(int(l.cliente->get_first(l.cliente->getBufferRecepcao())), 3);
         uint32_t v = 0;

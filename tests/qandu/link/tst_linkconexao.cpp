@@ -2,6 +2,7 @@
 // receive loop and its dispatch, unknown frames and dropped connections.
 #include <QtTest>
 #include <QLocale>
+#include <QNetworkProxy>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -12,6 +13,8 @@
 
 #include "loopback.h"
 #include "modalboxes.h"
+#include "portafechada.h"
+#include "proxyteste.h"
 #include "tempsettings.h"
 
 static TempSettings configuracoes;
@@ -33,20 +36,117 @@ private slots:
         Ligacao l;
         QVERIFY(l.conectar());
         QCOMPARE(l.cliente->state(), QAbstractSocket::ConnectedState);
+        QVERIFY(!l.cliente->isConectando());
+    }
 
-        // A port where nothing listens: refused at once.
-        QTcpServer livre;
-        QVERIFY(livre.listen(QHostAddress::LocalHost, 0));
-        const uint16_t porta = livre.serverPort();
-        livre.close();
+    // conectar() returns at once, whatever the peer does; the outcome comes as a signal:
+    // refused at once, or, behind a proxy that never answers, a time-out once the connect
+    // limit has passed, with the event loop running meanwhile.
+    void conectarSemEspera_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<int>("erro");
+        QTest::newRow("porta fechada") << 0 << int(QAbstractSocket::ConnectionRefusedError);
+        QTest::newRow("proxy que não responde") << 1 << int(QAbstractSocket::SocketTimeoutError);
+        QTest::newRow("proxy fechado") << 2 << int(QAbstractSocket::ProxyConnectionRefusedError);
+    }
+    void conectarSemEspera()
+    {
+        QFETCH(int, caso);
+        QFETCH(int, erro);
+        const int limite = 400;
+        PortaFechada fechada;
+        QVERIFY(fechada.porta() != 0);
+        ProxyTeste proxy;
+        QVERIFY(proxy.iniciar());
         cliConf conf;
         comandos cmd(nullptr, &conf);
-        tcpClient c(nullptr, &conf, &cmd, tcpClient::Principal);
-        c.setServPorta(QStringLiteral("127.0.0.1"), porta);
-        QElapsedTimer t;
-        t.start();
-        QVERIFY(!c.conectar());
-        QVERIFY(t.elapsed() < tcpClient::ESPERA_CONEXAO);
+        tcpClient c(nullptr, &conf, &cmd, tcpClient::Temporaria);
+        c.setEsperaConexao(limite);
+        QCOMPARE(c.getEsperaConexao(), limite);
+        if (caso == 0) {
+            c.setServPorta(QStringLiteral("127.0.0.1"), fechada.porta());
+        } else {
+            // Behind the proxy, the service's own address is never reached.
+            c.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
+                                     caso == 1 ? proxy.porta() : fechada.porta()));
+            c.setServPorta(QStringLiteral("127.0.0.1"), fechada.porta());
+        }
+        QSignalSpy falhas(&c, &tcpClient::conexaoFalhou);
+        QSignalSpy erros(&c, &QAbstractSocket::errorOccurred);
+        QSignalSpy conectadas(&c, &QAbstractSocket::connected);
+        // A timer due at once: it runs before the outcome when nothing blocks.
+        bool laco = false;
+        QTimer::singleShot(0, &c, [&] { laco = true; });
+        QElapsedTimer relogio;
+        relogio.start();
+        c.conectar();
+        QVERIFY(!laco);
+        QTRY_COMPARE_WITH_TIMEOUT(falhas.size(), 1, 10000);
+        QCOMPARE(falhas.at(0).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::SocketError(erro));
+        QCOMPARE(erros.size(), 1);
+        QCOMPARE(erros.at(0).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::SocketError(erro));
+        QCOMPARE(c.error(), QAbstractSocket::SocketError(erro));
+        QCOMPARE(conectadas.size(), 0);
+        QVERIFY(!c.isConectando());
+        QCOMPARE(c.state(), QAbstractSocket::UnconnectedState);
+        if (caso == 1) {
+            // Not given up before its limit, the event loop running meanwhile; the proxy's
+            // connection is dropped with it.
+            QVERIFY(laco);
+            QVERIFY(relogio.elapsed() >= limite);
+            QCOMPARE(c.errorString(), QString::fromUtf8("Tempo de conexão esgotado"));
+            QCOMPARE(proxy.aceitas, 1);
+            QTRY_COMPARE(proxy.retidasAbertas(), 0);
+        }
+        // Told once.
+        QVERIFY(!falhas.wait(2 * limite));
+        QCOMPARE(erros.size(), 1);
+    }
+
+    // An attempt its owner dropped (abort, or a new conectar) tells nothing when its limit
+    // passes; the new attempt keeps a limit of its own.
+    void conexaoAbandonadaNaoFalha()
+    {
+        ProxyTeste proxy;
+        QVERIFY(proxy.iniciar());
+        cliConf conf;
+        comandos cmd(nullptr, &conf);
+        tcpClient c(nullptr, &conf, &cmd, tcpClient::Temporaria);
+        c.setEsperaConexao(300);
+        c.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.porta()));
+        c.setServPorta(QStringLiteral("127.0.0.1"), 9);
+        QSignalSpy falhas(&c, &tcpClient::conexaoFalhou);
+        c.conectar();
+        QTRY_COMPARE(proxy.aceitas, 1);
+        c.abort();
+        QVERIFY(!falhas.wait(900));
+
+        // Dropped by a new attempt, which fails on its own limit once.
+        c.conectar();
+        QTRY_COMPARE(proxy.aceitas, 2);
+        c.conectar();
+        QVERIFY(falhas.wait(5000));
+        QVERIFY(!falhas.wait(900));
+        QCOMPARE(falhas.size(), 1);
+        QCOMPARE(proxy.aceitas, 3);
+    }
+
+    // 10 s unless set: the default for connections whose own limit was not set.
+    void limiteDeConexao()
+    {
+        cliConf conf;
+        comandos cmd(nullptr, &conf);
+        tcpClient a(nullptr, &conf, &cmd, tcpClient::Temporaria);
+        QCOMPARE(a.getEsperaConexao(), 10000);
+        tcpClient::setEsperaConexaoPadrao(1500);
+        QCOMPARE(a.getEsperaConexao(), 1500);
+        a.setEsperaConexao(700);
+        QCOMPARE(a.getEsperaConexao(), 700);
+        tcpClient::setEsperaConexaoPadrao(0);
+        QCOMPARE(a.getEsperaConexao(), 700);
+        a.setEsperaConexao(0);
+        QCOMPARE(a.getEsperaConexao(), tcpClient::ESPERA_CONEXAO);
     }
 
     // Every connection has the system probe a silent peer: a dead path is reported lost

@@ -77,7 +77,7 @@ private slots:
         comandosServico cmd(&conf);
         Cliente p(&conf, &cmd, tcpClient::Principal, servico.porta());
         QSignalSpy aceitos(&cmd, &comandos::loginAceito);
-        QVERIFY(p.cliente.conectar());
+        QVERIFY(conectarEsperando(p.cliente));
         p.cliente.login(QString::fromUtf8("usuário"), QStringLiteral("operador"), QString::fromUtf8("segrêdo"), fuso);
 
         testservice::Quadro q;
@@ -98,7 +98,7 @@ private slots:
 
         // The event connection logs in with the pid the service gave.
         Cliente e(&conf, &cmd, tcpClient::Eventos, servico.porta());
-        QVERIFY(e.cliente.conectar());
+        QVERIFY(conectarEsperando(e.cliente));
         e.cliente.login(QString::fromUtf8("usuário"), QStringLiteral("operador"), QString::fromUtf8("segrêdo"), fuso);
         QVERIFY(aceitos.wait(5000));
         int conexaoEventos = -1;
@@ -116,7 +116,7 @@ private slots:
         Cliente p(&conf, &cmd, tcpClient::Principal, servico.porta());
         QSignalSpy recusas(&cmd, &comandos::loginRecusado);
         QSignalSpy aceitos(&cmd, &comandos::loginAceito);
-        QVERIFY(p.cliente.conectar());
+        QVERIFY(conectarEsperando(p.cliente));
         p.cliente.login(QStringLiteral("u"), QStringLiteral("operador"), QStringLiteral("errada"), fuso);
         QVERIFY(recusas.wait(5000));
         QCOMPARE(recusas.at(0).at(0).toString(), servico.textoLoginRecusado());
@@ -133,7 +133,7 @@ private slots:
         Cliente p(&conf, &cmd, tcpClient::Principal, servico.porta());
         QSignalSpy aceitos(&cmd, &comandos::comandoAceito);
         QSignalSpy popups(&p.cliente, &tcpClient::novoEvento);
-        QVERIFY(p.cliente.conectar());
+        QVERIFY(conectarEsperando(p.cliente));
         p.cliente.keepAlive(nullptr);
         testservice::Quadro k;
         QVERIFY(servico.esperarQuadro('K', -1, 5000, &k));
@@ -163,7 +163,7 @@ private slots:
         p.cliente.setRelogio([] {
             return QDateTime(QDate(2024, 3, 10), QTime(14, 0));
         });
-        QVERIFY(p.cliente.conectar());
+        QVERIFY(conectarEsperando(p.cliente));
         tcpClient& c = p.cliente;
         c.getClientes(nullptr);
         c.getAtuadores(nullptr);
@@ -239,7 +239,7 @@ private slots:
         comandosServico cmd(&conf);
         Cliente p(&conf, &cmd, tcpClient::Principal, servico.porta());
         QSignalSpy aceitos(&cmd, &comandos::loginAceito);
-        QVERIFY(p.cliente.conectar());
+        QVERIFY(conectarEsperando(p.cliente));
         p.cliente.login(QStringLiteral("u"), QStringLiteral("op"), QStringLiteral("pw"), fuso);
         QVERIFY(aceitos.wait(5000));
 
@@ -247,7 +247,7 @@ private slots:
         servico.enfileirarResposta(384, testservice::Resposta::ack());
         Cliente t(&conf, &cmd, tcpClient::Temporaria, servico.porta());
         QSignalSpy comandosAceitos(&cmd, &comandos::comandoAceito);
-        QVERIFY(t.cliente.conectar());
+        QVERIFY(conectarEsperando(t.cliente));
         t.cliente.report(nullptr);
         testservice::Quadro r;
         QVERIFY(servico.esperarQuadro('R', 85, 5000, &r));
@@ -271,7 +271,7 @@ private slots:
         Cliente p(&conf, &cmd, tcpClient::Principal, servico.porta());
         QSignalSpy aceitos(&cmd, &comandos::comandoAceito);
         QSignalSpy recusas(&cmd, &comandos::comandoRecusado);
-        QVERIFY(p.cliente.conectar());
+        QVERIFY(conectarEsperando(p.cliente));
         QTRY_VERIFY(!servico.conexoes().isEmpty());
         const int id = servico.conexoes().first();
         // An event whose decoder is not there: its block is consumed; the ack behind it is read.

@@ -281,10 +281,12 @@ private slots:
         j.conf.setPorta(portaFechada);
         w.loginErro(QAbstractSocket::ConnectionRefusedError);
         QCOMPARE(j.caixas.quantidade(), 1);
-        // A new attempt reports its own failure with a box, and ends.
+        // A new attempt reports its own failure with a box, and ends; the refusal comes
+        // from the event loop, the attempt does not wait for it.
         w.iniciarLogin(QDialog::Accepted);
+        QTRY_COMPARE(w.getEstadoLogin(), int(frmMain::Deslogado));
         QCOMPARE(w.getMotivoDesconexao(), 4);
-        QCOMPARE(w.getEstadoLogin(), int(frmMain::Deslogado));
+        QVERIFY(j.caixas.esperar(2));
         QCOMPARE(j.caixas.quantidade(), 2);
     }
 

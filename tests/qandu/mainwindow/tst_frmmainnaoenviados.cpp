@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "../link/loopback.h"
 #include "admin/frmcadlogin.h"
@@ -54,7 +55,7 @@ struct JanelaLigada : Janela
     JanelaLigada()
     {
         w->getTcpPrincipal()->setServPorta(QStringLiteral("127.0.0.1"), srv.porta());
-        ligada = w->getTcpPrincipal()->conectar() && srv.aceitar();
+        ligada = conectarEsperando(w->getTcpPrincipal()) && srv.aceitar();
     }
     PontaServidor srv;
     bool ligada = false;
@@ -68,6 +69,44 @@ class tst_frmmainnaoenviados : public QObject
 
 private slots:
     void initTestCase() { qRegisterMetaType<uint16_t>("uint16_t"); }
+
+    // A logout record queued behind bytes the service has not taken yet still goes out
+    // after the logoff, which does not wait for it: the connection writes what it holds
+    // and then closes.
+    void logoffNaoEspera()
+    {
+        JanelaLigada j;
+        QVERIFY(j.ligada);
+        tcpClient* t = j.w->getTcpPrincipal();
+        // The peer stops reading: what the window writes piles up on its side.
+        QTcpSocket* par = j.srv.par;
+        QObject::disconnect(par, &QTcpSocket::readyRead, nullptr, nullptr);
+        par->setReadBufferSize(1);
+        const QByteArray lastro(32 * 1024 * 1024, 'x');
+        QCOMPARE(t->enviar(lastro.constData(), lastro.size()), qint64(lastro.size()));
+        t->registraLogout(j.w.get());
+        t->flush();
+        QVERIFY(t->bytesToWrite() > 0);
+        bool laco = false;
+        QTimer::singleShot(0, t, [&] { laco = true; });
+        j.w->cancelarLogin(true);
+        QVERIFY(!laco);
+        QCOMPARE(j.w->getEstadoLogin(), int(frmMain::Deslogado));
+        // The peer reads again: everything comes, the record last, then the end.
+        QByteArray recebido;
+        QObject::connect(par, &QTcpSocket::readyRead, par, [&] { recebido += par->readAll(); });
+        par->setReadBufferSize(0);
+        recebido += par->readAll();
+        QTRY_VERIFY_WITH_TIMEOUT(par->state() == QAbstractSocket::UnconnectedState, 60000);
+        recebido += par->readAll();
+        QCOMPARE(recebido.size(), lastro.size() + 9);
+        QVERIFY(recebido.startsWith(lastro.left(16)));
+        const QByteArray registro = recebido.right(9);
+        QCOMPARE(paraHex(registro.left(3)), paraHex(hex("43 0F 01")));
+        QCOMPARE(paraHex(registro.right(4)), paraHex(hex("01 00 00 00")));
+        QCOMPARE(t->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(j.caixas.quantidade(), 0);
+    }
 
     // "Verde" for 8,190 vehicles does not fit one request: nothing is sent, every vehicle
     // gets its own colour back and the operator reads why.

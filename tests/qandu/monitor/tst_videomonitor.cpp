@@ -91,6 +91,9 @@ private slots:
             QCOMPARE(pedidos.size(), 1);
             QCOMPARE(servidor->pedidos.size(), 0);
             comToken(f, servidor->base() + QStringLiteral("/"));
+            // The page is asked for without a wait: the browser starts once it came.
+            QVERIFY(lancamentos.isEmpty());
+            QTRY_COMPARE(lancamentos.size(), 1);
             QCOMPARE(caixas.quantidade(), 0);
             QCOMPARE(servidor->pedidos.size(), 1);
             QCOMPARE(servidor->linhaPedido(0), QByteArray("GET /video_viewer/v%201%2Fa HTTP/1.1"));
@@ -144,9 +147,16 @@ private slots:
         comToken(f, servidor->base());
         QSignalSpy pedidos(&f.conf, &cliConf::sigGetTokenVideoOcorrencia);
         f.tabela->abrirVideoPorRef(QStringLiteral("v9"));
-        QCOMPARE(pedidos.size(), 1);
+        QCOMPARE(pedidos.size(), 0);
+        // The first answer (401) asks for a new token; the page is asked again with it.
+        QTRY_COMPARE(pedidos.size(), 1);
+        QTRY_COMPARE(servidor->pedidos.size(), 1);
         comToken(f, servidor->base());
-        QCOMPARE(servidor->pedidos.size(), 2);
+        QTRY_COMPARE(servidor->pedidos.size(), 2);
+        if (janelas)
+            QTRY_COMPARE(lancamentos.size(), janelas);
+        else
+            QVERIFY(caixas.esperar(1));
         QCOMPARE(pedidos.size(), 1);
         QCOMPARE(lancamentos.size(), janelas);
         if (!janelas)
@@ -172,6 +182,7 @@ private slots:
         ModalBoxes caixas;
         comToken(f, base.isEmpty() ? servidor->base() : base);
         f.tabela->abrirVideoPorRef(QStringLiteral("v9"));
+        QVERIFY(caixas.esperar(1));
         QCOMPARE(caixas.quantidade(), 1);
         QCOMPARE(caixas.ultima().titulo, QStringLiteral("Erro"));
         QCOMPARE(caixas.ultima().texto, QStringLiteral("Erro ao obter ultimo video de ocorrencia.\nDetalhes: ") + detalhe);
@@ -186,8 +197,8 @@ private slots:
         Fixture f;
         comToken(f, servidor->base());
         f.tabela->abrirVideoPorRef(QStringLiteral("v9"));
+        QTRY_COMPARE(abertas.size(), 1);
         QCOMPARE(lancamentos.size(), 2);
-        QCOMPARE(abertas.size(), 1);
         QVERIFY(abertas.first().isLocalFile());
         QVERIFY(abertas.first().toLocalFile().startsWith(f.tabela->pastaVideos() + "/qandu_video_"));
         QCOMPARE(f.tabela->getDiretoriosPerfil().size(), 0);
@@ -240,15 +251,16 @@ private slots:
             ModalBoxes caixas;
             comToken(f, servidor->base());
             f.tabela->abrirVideoPorRef(QStringLiteral("v9"));
-            QCOMPARE(f.tabela->getDiretoriosPerfil().size(), 1);
-            perfil = f.tabela->getDiretoriosPerfil().first();
             pasta = f.tabela->pastaVideos();
-            QVERIFY(QFileInfo(perfil).isDir());
+            QTRY_COMPARE(QDir(pasta).entryList({"qandu_video_*.html"}, QDir::Files).size(), 1);
             if (termina) {
-                QTRY_VERIFY(!QFileInfo::exists(perfil));
-                QVERIFY(f.tabela->getDiretoriosPerfil().isEmpty());
-                QCOMPARE(QDir(pasta).entryList({"qandu_video_*.html"}, QDir::Files).size(), 1);
+                // Its profile went when it ended.
+                QTRY_VERIFY(f.tabela->getDiretoriosPerfil().isEmpty());
+                QTRY_COMPARE(QDir(pasta).entryList({"tm_browser_*"}, QDir::Dirs).size(), 0);
             } else {
+                QCOMPARE(f.tabela->getDiretoriosPerfil().size(), 1);
+                perfil = f.tabela->getDiretoriosPerfil().first();
+                QVERIFY(QFileInfo(perfil).isDir());
                 QTRY_VERIFY(QFileInfo(caminho.arquivo("chromium.pid")).size() > 0);
             }
             QVERIFY(abertas.isEmpty());
@@ -258,7 +270,7 @@ private slots:
         if (!termina) {
             const pid_t pid = caminho.pidGravado(QStringLiteral("chromium"));
             QVERIFY(pid > 0);
-            QVERIFY(!CaminhoProgramas::vivoEncerrado(pid));
+            QVERIFY(CaminhoProgramas::encerrado(pid));
         }
     }
 

@@ -1,4 +1,4 @@
-// The synchronous HTTP client against loopback HTTP and HTTPS peers: URL checks,
+// The HTTP client against loopback HTTP and HTTPS peers: URL checks,
 // headers on the wire, HTTP statuses, proxy authentication with one resend,
 // time-outs, certificate verification, redirects and the event-video address.
 // Fixture certificates (fixtures/servidor.crt/.key, fixtures/outro.crt) are
@@ -41,15 +41,32 @@ struct Resultado {
     bool ok = false;
     QByteArray corpo;
     QString erro;
+    int status = -1;
+    // The result came from the event loop, after get() had returned.
+    bool depois = false;
 };
 
+// One GET, and the test's own wait for its result.
 Resultado buscar(const QString& url, const Cabecalhos& cabecalhos = Cabecalhos(),
                  const WinHttpHelper::ProxyConfig& proxy = WinHttpHelper::ProxyConfig())
 {
     Resultado r;
-    r.corpo = "sobra de outra chamada";
-    r.erro = QStringLiteral("sobra de outra chamada");
-    r.ok = WinHttpHelper::get(url, cabecalhos, &r.corpo, &r.erro, proxy);
+    bool chegou = false;
+    bool retornou = false;
+    QObject contexto;
+    WinHttpHelper::get(url, cabecalhos, proxy, &contexto, [&](const WinHttpHelper::Resultado& h) {
+        r.ok = h.concluida;
+        r.corpo = h.corpo;
+        r.erro = h.erro;
+        r.status = h.status;
+        r.depois = retornou;
+        chegou = true;
+    });
+    retornou = true;
+    QElapsedTimer t;
+    t.start();
+    while (!chegou && t.elapsed() < 120000)
+        QTest::qWait(5);
     return r;
 }
 
@@ -117,6 +134,30 @@ private slots:
         QVERIFY(!r.ok);
         QVERIFY2(r.erro.startsWith(erro), qPrintable(r.erro));
         QVERIFY(r.corpo.isEmpty());
+        QCOMPARE(r.status, 0);
+        // Even a refusal before anything is sent comes after the call has returned.
+        QVERIFY(r.depois);
+    }
+
+    // The call returns at once and the event loop runs while the answer is awaited; a
+    // requester gone before the answer hears nothing and the exchange is dropped.
+    void semEspera()
+    {
+        ServidorHttp s(false);
+        s.modo = ServidorHttp::Calado;
+        bool chegou = false;
+        auto* contexto = new QObject;
+        WinHttpHelper::get(s.base() + QStringLiteral("/v"), Cabecalhos(), contexto,
+                           [&](const WinHttpHelper::Resultado&) { chegou = true; });
+        QVERIFY(!chegou);
+        QTRY_COMPARE(s.conexoes, 1);
+        QTRY_COMPARE(s.pedidos.size(), 1);
+        delete contexto;
+        QTRY_COMPARE(s.encerradas, 1);
+        QVERIFY(!chegou);
+
+        Resultado r = buscar(s.base() + QStringLiteral("/w"));
+        QVERIFY(r.depois);
     }
 
     void cabecalhosEnviados_data()

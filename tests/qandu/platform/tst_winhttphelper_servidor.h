@@ -62,6 +62,7 @@ public:
         [](int, const QByteArray&) { return respostaHttp("200 OK", "ok"); };
     QList<QByteArray> pedidos;  // request heads, request line included
     int conexoes = 0;
+    int encerradas = 0;  // connections the client dropped or that ended
 
     // The value of a header of request i, or a null array.
     QByteArray cabecalho(int i, const QByteArray& nome) const
@@ -93,6 +94,7 @@ protected:
         QTcpSocket* s = tls ? new QSslSocket(this) : new QTcpSocket(this);
         s->setSocketDescriptor(descritor);
         QObject::connect(s, &QTcpSocket::disconnected, this, [this, s] {
+            ++encerradas;
             buffers.remove(s);
             s->deleteLater();
         });

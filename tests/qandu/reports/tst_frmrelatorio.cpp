@@ -256,6 +256,12 @@ private slots:
         });
         QSignalSpy eventos(r.get(), &frmRelatorio::novoEvento);
         r->getAcaoSalvarPdf()->trigger();
+        // Drawn from the event loop: the action is off until the file is written.
+        QVERIFY(r->exportando());
+        QVERIFY(!r->getAcaoSalvarPdf()->isEnabled());
+        QVERIFY(eventos.wait(30000));
+        QVERIFY(!r->exportando());
+        QVERIFY(r->getAcaoSalvarPdf()->isEnabled());
         QCOMPARE(eventos.size(), 1);
         QVERIFY(QFileInfo(pasta.filePath(gravado)).size() > 0);
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files).size(), 1);
@@ -290,6 +296,7 @@ private slots:
         });
         QSignalSpy eventos(r.get(), &frmRelatorio::novoEvento);
         r->getAcaoSalvarPdf()->trigger();
+        QVERIFY(caixas.esperar(2));
         QCOMPARE(eventos.size(), 0);
         QCOMPARE(caixas.ultima().texto, QString::fromUtf8("Não foi possível gerar o PDF no local selecionado."));
     }

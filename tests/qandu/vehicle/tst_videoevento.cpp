@@ -34,6 +34,12 @@ private:
     QString navegadorPadrao;
     QByteArray pagina = "<html>\n<body>video</body>\n</html>\n";
 
+    // The browser profiles in the temporary folder.
+    static QStringList perfis()
+    {
+        return QDir::temp().entryList({QStringLiteral("sfe_browser_*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+
     void comToken(const QString& token = QStringLiteral("tok123"))
     {
         f.conf->setTokenVideoOcorrencia(token, QStringLiteral("Bearer"), 3600, servidor->base() + QStringLiteral("//"));
@@ -83,6 +89,9 @@ private slots:
     {
         comToken(QStringLiteral("  tok123 "));
         QVERIFY(f.painel->abrirVideoEvento(QStringLiteral(" VideoEvento://abc-1 ")));
+        // The page is asked for without a wait: the browser starts once it came.
+        QVERIFY(lancamentos.isEmpty());
+        QTRY_COMPARE(lancamentos.size(), 1);
         QCOMPARE(servidor->pedidos.size(), 1);
         QCOMPARE(servidor->linhaPedido(0), QByteArray("GET /video_viewer/abc-1 HTTP/1.1"));
         QCOMPARE(servidor->cabecalho(0, "Accept"), QByteArray("*/*"));
@@ -126,6 +135,7 @@ private slots:
     {
         comToken(QStringLiteral("bEaReR XyZ"));
         QVERIFY(f.painel->abrirVideoEvento(QStringLiteral("v1")));
+        QTRY_COMPARE(servidor->pedidos.size(), 1);
         QCOMPARE(servidor->cabecalho(0, "Authorization"), QByteArray("bEaReR XyZ"));
     }
 
@@ -167,6 +177,7 @@ private slots:
         lancadorInicia = false;
         comToken();
         QVERIFY(f.painel->abrirVideoEvento(QStringLiteral("v1")));
+        QTRY_COMPARE(abertas.size(), 1);
         QStringList tentados;
         for (const auto& l : qAsConst(lancamentos)) {
             tentados << l.first;
@@ -215,26 +226,29 @@ private slots:
         Navegador::setLancador(nullptr);
         comToken();
         ModalBoxes caixas;
+        const QStringList antes = perfis();
         QVERIFY(f.painel->abrirVideoEvento(QStringLiteral("v1")));
+        QTRY_COMPARE(f.painel->getPaginasVideo().size(), 1);
+        if (termina) {
+            // Its profile went when it ended.
+            QTRY_VERIFY(f.painel->getDiretoriosTemporarios().isEmpty());
+            QTRY_COMPARE(perfis(), antes);
+            QVERIFY(abertas.isEmpty());
+            QCOMPARE(caixas.quantidade(), 0);
+            f.painel.reset();
+            return;
+        }
         QCOMPARE(f.painel->getDiretoriosTemporarios().size(), 1);
         const QString perfil = f.painel->getDiretoriosTemporarios().first();
         QVERIFY(QFileInfo(perfil).isDir());
-        if (termina) {
-            QTRY_VERIFY(!QFileInfo::exists(perfil));
-            QVERIFY(f.painel->getDiretoriosTemporarios().isEmpty());
-            QCOMPARE(f.painel->getPaginasVideo().size(), 1);
-        } else {
-            QTRY_VERIFY(QFileInfo(caminho.arquivo("microsoft-edge.pid")).size() > 0);
-        }
+        QTRY_VERIFY(QFileInfo(caminho.arquivo("microsoft-edge.pid")).size() > 0);
         QVERIFY(abertas.isEmpty());
         QCOMPARE(caixas.quantidade(), 0);
         f.painel.reset();
         QVERIFY(!QFileInfo::exists(perfil));
-        if (!termina) {
-            const pid_t pid = caminho.pidGravado(QStringLiteral("microsoft-edge"));
-            QVERIFY(pid > 0);
-            QVERIFY(!CaminhoProgramas::vivoEncerrado(pid));
-        }
+        const pid_t pid = caminho.pidGravado(QStringLiteral("microsoft-edge"));
+        QVERIFY(pid > 0);
+        QVERIFY(CaminhoProgramas::encerrado(pid));
     }
 
     void mimeapps()
@@ -267,7 +281,9 @@ private slots:
         f.conf->setTokenVideoOcorrencia(QStringLiteral("tok"), tipo, 3600,
                                         endpoint.isEmpty() ? QString() : servidor->base());
         ModalBoxes caixas;
-        QVERIFY(!f.painel->abrirVideoEvento(QStringLiteral("v1")));
+        // Without endpoint or type nothing is asked for; an answer is judged when it comes.
+        QCOMPARE(f.painel->abrirVideoEvento(QStringLiteral("v1")), !resposta.isEmpty());
+        QVERIFY(caixas.esperar(1));
         QCOMPARE(caixas.quantidade(), 1);
         QCOMPARE(caixas.ultima().titulo, QStringLiteral("Erro"));
         QCOMPARE(caixas.ultima().texto, QStringLiteral("Erro ao obter ultimo video de ocorrencia.\nDetalhes: ") + detalhe);
@@ -287,7 +303,7 @@ private slots:
         QCOMPARE(pedidos, 1);
         QVERIFY(servidor->pedidos.isEmpty());
         comToken();
-        QCOMPARE(servidor->pedidos.size(), 1);
+        QTRY_COMPARE(servidor->pedidos.size(), 1);
         QCOMPARE(servidor->linhaPedido(0), QByteArray("GET /video_viewer/segundo HTTP/1.1"));
         QVERIFY(!f.painel->getAguardandoToken());
         // A token with nothing waiting changes nothing more.
@@ -319,9 +335,9 @@ private slots:
         ModalBoxes caixas;
         emit f.painel->arvore()->itemClicked(linha, 2);
         emit f.painel->arvore()->itemDoubleClicked(linha, 2);
+        QTRY_COMPARE(lancamentos.size(), 1);
         QCOMPARE(servidor->pedidos.size(), 1);
         QCOMPARE(servidor->linhaPedido(0), QByteArray("GET /video_viewer/v7 HTTP/1.1"));
-        QCOMPARE(lancamentos.size(), 1);
         QCOMPARE(caixas.quantidade(), 0);
         // Another column of the row asks to confirm the view instead.
         caixas.responder(QStringLiteral("&Fechar"));

@@ -5,6 +5,12 @@
 // exists, the main window is closed (the exit question takes its default, "Sim"). Each step
 // is written to the standard error as a line beginning with "autopiloto:".
 //
+// With QANDU_AUTOPILOTO_ACAO the main window's action of that text (accelerator marks left
+// out) is triggered once, when the login has ended ("acao T text"); with
+// QANDU_AUTOPILOTO_MONITOR=1 the updates reaching the monitor table's model are told as in the
+// soak ("monitor T N"). Once the exit was asked, the answer to the exit question is told just
+// before it is given ("resposta T text"). T: milliseconds since the epoch.
+//
 // With QANDU_AUTOPILOTO_SOAK=1 the operator stays instead for QANDU_AUTOPILOTO_SOAK_MS
 // milliseconds (see "Ensaio" below), then closes the main window.
 #include <QAbstractButton>
@@ -65,9 +71,12 @@ void olharSaida()
     fecharJanelaPrincipal();
 }
 
+void olharAcaoEMonitor();
+
 void olhar()
 {
     olharSaida();
+    olharAcaoEMonitor();
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || modal == tratado || !modal->isVisible())
         return;
@@ -78,7 +87,12 @@ void olhar()
         QTimer::singleShot(0, caixa, [alvo] {
             if (!alvo)
                 return;
-            if (QAbstractButton* b = alvo->defaultButton())
+            QAbstractButton* b = alvo->defaultButton();
+            if (saidaPedida)
+                relatar(QStringLiteral("resposta %1 %2")
+                            .arg(QDateTime::currentMSecsSinceEpoch())
+                            .arg(b ? b->text() : QString()));
+            if (b)
                 b->click();
             else
                 alvo->done(0);
@@ -670,6 +684,45 @@ void olharEnsaio()
     ensaio.proximoPasso = t + PASSO_MS;
     fecharJanelas();
     abrirProxima(w);
+}
+
+// --- Action and monitor of a process test (QANDU_AUTOPILOTO_ACAO, QANDU_AUTOPILOTO_MONITOR) ---
+
+bool acaoFeita = false;
+
+void olharAcaoEMonitor()
+{
+    const QString texto = qEnvironmentVariable("QANDU_AUTOPILOTO_ACAO");
+    const bool monitor = qEnvironmentVariableIntValue("QANDU_AUTOPILOTO_MONITOR") != 0;
+    if (texto.isEmpty() && !monitor)
+        return;
+    QMainWindow* w = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->inherits("frmMain"))
+            w = qobject_cast<QMainWindow*>(t);
+    if (!w)
+        return;
+    if (monitor) {
+        contarMonitor(w);
+        const qint64 t = agora();
+        if (t >= ensaio.proximoRelato) {
+            ensaio.proximoRelato = t + 100;
+            relatarMonitor();
+        }
+    }
+    if (texto.isEmpty() || acaoFeita || saidaPedida)
+        return;
+    auto* logado = w->findChild<QAction*>(QStringLiteral("acaoNovaJanelaMapa"));
+    if (!logado || !logado->isEnabled() || QApplication::activeModalWidget())
+        return;
+    for (QAction* a : w->findChildren<QAction*>()) {
+        if (semAtalho(a->text()) != texto || !a->isEnabled())
+            continue;
+        acaoFeita = true;
+        relatar(QStringLiteral("acao %1 %2").arg(agora()).arg(texto));
+        disparar(a);
+        return;
+    }
 }
 
 void iniciar()

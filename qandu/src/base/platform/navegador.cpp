@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -15,32 +16,62 @@
 
 namespace {
 
-// A watched program: when its owner goes, it is asked to end, then killed; the owner,
-// half destroyed by then, hears nothing of it.
-class ProcessoVigiado : public QProcess
+// Ties a watched program to its owner: when the owner goes, the program is asked to end
+// and killed a moment later if it has not, without a wait; the owner, half destroyed by
+// then, hears nothing of it. The program's object lives on under the application until it
+// has ended.
+class GuardaProcesso : public QObject
 {
 public:
-    using QProcess::QProcess;
-    ~ProcessoVigiado() override
+    GuardaProcesso(QObject* dono, QProcess* processo) : QObject(dono), processo(processo) {}
+    ~GuardaProcesso() override
     {
-        blockSignals(true);
-        if (state() == QProcess::NotRunning)
+        QProcess* p = processo;
+        if (!p)
             return;
-        terminate();
-        if (!waitForFinished(2000)) {
-            kill();
-            waitForFinished(1000);
+        QObject::disconnect(p, nullptr, nullptr, nullptr);
+        if (p->state() == QProcess::NotRunning) {
+            p->deleteLater();
+            return;
         }
+        QObject::connect(p, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), p, &QObject::deleteLater);
+        p->terminate();
+        QTimer::singleShot(2000, p, [p] {
+            if (p->state() != QProcess::NotRunning)
+                p->kill();
+        });
     }
+
+private:
+    QPointer<QProcess> processo;
 };
 
-// Started without a shell, its output where ours goes and nothing on its input.
+// Started without a shell, its output where ours goes and nothing on its input, and with
+// no wait for the start: false when the program is not on the search path or could not
+// be forked; a later failure to run it comes as errorOccurred(FailedToStart).
 bool iniciarProcesso(QProcess* processo, const QString& programa, const QStringList& argumentos)
 {
+    const QString caminho = programa.contains(QLatin1Char('/')) ? programa : QStandardPaths::findExecutable(programa);
+    if (caminho.isEmpty())
+        return false;
     processo->setProcessChannelMode(QProcess::ForwardedChannels);
     processo->setStandardInputFile(QProcess::nullDevice());
-    processo->start(programa, argumentos);
-    return processo->waitForStarted();
+    processo->start(caminho, argumentos);
+    return processo->state() != QProcess::NotRunning;
+}
+
+// The answer of "xdg-settings get default-web-browser", asked once without a wait.
+struct PadraoSistema
+{
+    bool pedido = false;
+    bool respondido = false;
+    QString id;
+};
+
+PadraoSistema& padraoSistema()
+{
+    static PadraoSistema p;
+    return p;
 }
 
 Navegador::Lancador& lancador()
@@ -87,11 +118,12 @@ bool Navegador::iniciar(const QString& programa, const QStringList& argumentos, 
         return lancador()(programa, argumentos);
     if (!dono)
         return QProcess::startDetached(programa, argumentos);
-    auto* vigiado = new ProcessoVigiado(dono);
+    auto* vigiado = new QProcess(QCoreApplication::instance());
     if (!iniciarProcesso(vigiado, programa, argumentos)) {
         delete vigiado;
         return false;
     }
+    new GuardaProcesso(dono, vigiado);
     if (processo)
         *processo = vigiado;
     return true;
@@ -105,7 +137,7 @@ bool Navegador::abrirUrl(const QUrl& url, QObject* contexto, std::function<void(
     if (xdgOpen.isEmpty())
         return QDesktopServices::openUrl(url);
     // Its exit code tells whether a program took the link; it may run as long as that program.
-    auto* processo = new ProcessoVigiado(QCoreApplication::instance());
+    auto* processo = new QProcess(QCoreApplication::instance());
     if (!iniciarProcesso(processo, xdgOpen,
                          {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)})) {
         delete processo;
@@ -117,6 +149,14 @@ bool Navegador::abrirUrl(const QUrl& url, QObject* contexto, std::function<void(
                      [processo, comContexto, alvo, falhou](int codigo, QProcess::ExitStatus estado) {
                          processo->deleteLater();
                          if ((estado != QProcess::NormalExit || codigo != 0) && falhou && (!comContexto || alvo))
+                             falhou();
+                     });
+    QObject::connect(processo, &QProcess::errorOccurred, processo,
+                     [processo, comContexto, alvo, falhou](QProcess::ProcessError erro) {
+                         if (erro != QProcess::FailedToStart)
+                             return;
+                         processo->deleteLater();
+                         if (falhou && (!comContexto || alvo))
                              falhou();
                      });
     return true;
@@ -139,15 +179,41 @@ void Navegador::setAbridorUrl(AbridorUrl a)
 
 QString Navegador::consultarSistema()
 {
-    QProcess xdg;
-    xdg.start(QStringLiteral("xdg-settings"), {QStringLiteral("get"), QStringLiteral("default-web-browser")});
-    if (xdg.waitForFinished(3000) && xdg.exitStatus() == QProcess::NormalExit && xdg.exitCode() == 0) {
-        const QString id = QString::fromLocal8Bit(xdg.readAllStandardOutput()).trimmed();
-        if (!id.isEmpty())
-            return id;
-    } else if (xdg.state() != QProcess::NotRunning) {
-        xdg.kill();
-        xdg.waitForFinished(1000);
+    // xdg-settings answers from a process of its own: asked once, its answer kept. Until
+    // it has answered, mimeapps.list tells.
+    PadraoSistema& sistema = padraoSistema();
+    if (sistema.respondido && !sistema.id.isEmpty())
+        return sistema.id;
+    if (!sistema.pedido) {
+        sistema.pedido = true;
+        auto* xdg = new QProcess(QCoreApplication::instance());
+        QObject::connect(xdg, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), xdg,
+                         [xdg](int codigo, QProcess::ExitStatus estado) {
+                             PadraoSistema& s = padraoSistema();
+                             s.respondido = true;
+                             if (estado == QProcess::NormalExit && codigo == 0)
+                                 s.id = QString::fromLocal8Bit(xdg->readAllStandardOutput()).trimmed();
+                             xdg->deleteLater();
+                         });
+        QObject::connect(xdg, &QProcess::errorOccurred, xdg, [xdg](QProcess::ProcessError erro) {
+            if (erro != QProcess::FailedToStart)
+                return;
+            padraoSistema().respondido = true;
+            xdg->deleteLater();
+        });
+        xdg->setStandardInputFile(QProcess::nullDevice());
+        const QString programa = QStandardPaths::findExecutable(QStringLiteral("xdg-settings"));
+        if (programa.isEmpty()) {
+            sistema.respondido = true;
+            delete xdg;
+        } else {
+            xdg->start(programa, {QStringLiteral("get"), QStringLiteral("default-web-browser")});
+            // Ended by the application's end at the latest.
+            QTimer::singleShot(3000, xdg, [xdg] {
+                if (xdg->state() != QProcess::NotRunning)
+                    xdg->kill();
+            });
+        }
     }
     QStringList arquivos;
     for (const QString& pasta : QStandardPaths::standardLocations(QStandardPaths::ConfigLocation))

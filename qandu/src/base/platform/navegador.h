@@ -48,7 +48,8 @@ public:
     static void setConsultaPadrao(ConsultaPadrao consulta);
     static void setAbridorUrl(AbridorUrl abridor);
 
-    // The system's query: "xdg-settings get default-web-browser", else mimeapps.list.
+    // The system's query: the answer of "xdg-settings get default-web-browser" (asked on the
+    // first call, without a wait, and kept), else mimeapps.list.
     static QString consultarSistema();
     // The http handler of a mimeapps.list text (its first entry), empty when none.
     static QString lerMimeapps(const QString& texto);

@@ -1,7 +1,7 @@
 #include "platform/winhttphelper.h"
 
 #include <QAuthenticator>
-#include <QEventLoop>
+#include <QPointer>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -125,7 +125,7 @@ bool semConexao(QNetworkReply::NetworkError erro)
 // password means one resend, not a loop; the toolkit makes that resend itself. They go
 // to a named proxy only: without one, a 407 comes from the server itself.
 struct AutenticacaoProxy {
-    const WinHttpHelper::ProxyConfig& proxy;
+    WinHttpHelper::ProxyConfig proxy;
     int demandas = 0;
     bool reenviou = false;
 
@@ -139,8 +139,7 @@ struct AutenticacaoProxy {
     }
 };
 
-// One request and its answer, driven by a local event loop (user input excluded)
-// until the reply ends or a time limit passes.
+// What one request and its answer left.
 struct Troca {
     Fase fase = Envio;
     bool esgotado = false;
@@ -157,49 +156,9 @@ struct Troca {
         return !esgotado && !falhaDeTransporte(erro) && (temStatus || erro == QNetworkReply::NoError);
     }
 
-    void executar(QNetworkAccessManager& gerente, const QNetworkRequest& pedido, AutenticacaoProxy& autenticacao)
+    // Taken from the reply once it ended.
+    void colher(QNetworkReply* resposta)
     {
-        QEventLoop laco;
-        QTimer relogio;
-        relogio.setSingleShot(true);
-        auto avancar = [&](Fase nova) {
-            if (nova > fase)
-                fase = nova;
-            relogio.start(tempoRecepcaoMs);
-        };
-        QObject::connect(&gerente, &QNetworkAccessManager::proxyAuthenticationRequired, &laco,
-                         [&](const QNetworkProxy&, QAuthenticator* autenticador) {
-                             avancar(Espera);
-                             autenticacao.responder(autenticador);
-                         });
-
-        QNetworkReply* resposta = gerente.get(pedido);
-        // Progress counts only while the reply runs and, for the body, once its status arrived.
-        auto recebendo = [&] {
-            if (!esgotado && resposta->isRunning()
-                && resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-                avancar(Corpo);
-        };
-        QObject::connect(resposta, &QNetworkReply::encrypted, &laco, [&] {
-            if (!esgotado && resposta->isRunning())
-                avancar(Espera);
-        });
-        QObject::connect(resposta, &QNetworkReply::metaDataChanged, &laco, recebendo);
-        QObject::connect(resposta, &QNetworkReply::readyRead, &laco, recebendo);
-        QObject::connect(resposta, &QNetworkReply::downloadProgress, &laco, recebendo);
-        QObject::connect(resposta, &QNetworkReply::sslErrors, &laco,
-                         [&](const QList<QSslError>& erros) { errosSsl = erros; });
-        QObject::connect(resposta, &QNetworkReply::finished, &laco, &QEventLoop::quit);
-        QObject::connect(&relogio, &QTimer::timeout, &laco, [&] {
-            esgotado = true;
-            resposta->abort();
-        });
-
-        relogio.start(tempoConexaoMs);
-        if (!resposta->isFinished())
-            laco.exec(QEventLoop::ExcludeUserInputEvents);
-        relogio.stop();
-
         const QVariant codigo = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         temStatus = codigo.isValid();
         status = codigo.toInt();
@@ -215,33 +174,189 @@ struct Troca {
             if (fase < Corpo)
                 fase = Corpo;
         }
-        resposta->disconnect(&laco);
-        delete resposta;
     }
 };
 
-} // namespace
-
-bool WinHttpHelper::get(const QString& url, const Cabecalhos& headers, QByteArray* body, QString* error,
-                        const ProxyConfig& proxy)
+// The result of an exchange that completed or failed, as the error texts name its steps.
+WinHttpHelper::Resultado resultadoDe(const Troca& troca, bool reenviado)
 {
-    return get(url, headers, body, error, nullptr, proxy);
+    WinHttpHelper::Resultado r;
+    r.status = troca.status;
+    if (troca.concluida()) {
+        r.concluida = true;
+        r.corpo = troca.corpo;
+        return r;
+    }
+
+    Fase fase = troca.fase;
+    uint32_t codigo = codigoDe(troca.erro);
+    QString extra;
+    if (troca.esgotado) {
+        codigo = WinHttpHelper::ERRO_TEMPO_ESGOTADO;
+        extra = fase == Envio ? WinHttpHelper::tr("conexão sem resposta em %1 ms").arg(tempoConexaoMs)
+                              : WinHttpHelper::tr("nenhum dado recebido em %1 ms").arg(tempoRecepcaoMs);
+    } else if (troca.erro == QNetworkReply::SslHandshakeFailedError) {
+        fase = Envio;
+        QStringList textos;
+        for (const QSslError& e : troca.errosSsl)
+            textos << e.errorString();
+        extra = textos.isEmpty() ? troca.textoQt : textos.join(QStringLiteral("; "));
+    } else if (codigo == WinHttpHelper::ERRO_REDIRECIONAMENTO) {
+        fase = Espera;
+        extra = troca.erro == QNetworkReply::InsecureRedirectError
+            ? WinHttpHelper::tr("redirecionamento para outro servidor ou para http recusado")
+            : WinHttpHelper::tr("redirecionamentos demais");
+    } else if (codigo == WinHttpHelper::ERRO_INTERNO) {
+        extra = troca.textoQt;
+    }
+
+    const QString texto = detalhe(codigo, extra);
+    if (fase == Corpo) {
+        // Waiting for more of the body is where a stalled or dropped transfer shows;
+        // bytes that arrived but cannot be decoded fail the read itself.
+        if (codigo == WinHttpHelper::ERRO_RESPOSTA_INVALIDA)
+            r.erro = WinHttpHelper::tr("WinHttpReadData falhou: %1").arg(texto);
+        else
+            r.erro = WinHttpHelper::tr("WinHttpQueryDataAvailable falhou: %1").arg(texto);
+    } else if (reenviado) {
+        r.erro = WinHttpHelper::tr("Falha ao reenviar apos autenticacao de proxy: %1").arg(texto);
+    } else if (fase == Envio && !troca.esgotado && semConexao(troca.erro)) {
+        r.erro = WinHttpHelper::tr("WinHttpConnect falhou: %1").arg(texto);
+    } else if (fase == Espera) {
+        r.erro = WinHttpHelper::tr("WinHttpReceiveResponse falhou: %1").arg(texto);
+    } else {
+        r.erro = WinHttpHelper::tr("WinHttpSendRequest falhou: %1").arg(texto);
+    }
+    return r;
 }
 
-bool WinHttpHelper::get(const QString& url, const Cabecalhos& headers, QByteArray* body, QString* error,
-                        int* status, const ProxyConfig& proxy)
+// One GET: the request, at most one resend after a 407, then the result handed over.
+// Lives on the heap until it is over; gone with its requester's context.
+class Conversa : public QObject
 {
-    if (status)
-        *status = 0;
-    if (body)
-        body->clear();
-    if (error)
-        error->clear();
-    auto falha = [error](const QString& texto) {
-        if (error)
-            *error = texto;
-        return false;
-    };
+public:
+    Conversa(const QNetworkRequest& pedido, const WinHttpHelper::ProxyConfig& proxy, QObject* contexto,
+             WinHttpHelper::Retorno retorno)
+        : pedido(pedido), contexto(contexto), temContexto(contexto != nullptr), retorno(std::move(retorno))
+    {
+        autenticacao.proxy = proxy;
+        if (proxy.enabled && !proxy.host.isEmpty())
+            gerente.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, proxy.host, proxy.port));
+        else
+            gerente.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        relogio.setSingleShot(true);
+        connect(&relogio, &QTimer::timeout, this, [this] {
+            troca.esgotado = true;
+            if (resposta)
+                resposta->abort();
+        });
+        connect(&gerente, &QNetworkAccessManager::proxyAuthenticationRequired, this,
+                [this](const QNetworkProxy&, QAuthenticator* autenticador) {
+                    avancar(Espera);
+                    autenticacao.responder(autenticador);
+                });
+        // Gone with the requester: nothing is handed over.
+        if (contexto)
+            connect(contexto, &QObject::destroyed, this, [this] {
+                if (resposta) {
+                    resposta->disconnect(this);
+                    resposta->abort();
+                }
+                deleteLater();
+            });
+    }
+
+    void enviar()
+    {
+        troca = Troca();
+        resposta = gerente.get(pedido);
+        QNetworkReply* r = resposta;
+        // Progress counts only while the reply runs and, for the body, once its status arrived.
+        auto recebendo = [this, r] {
+            if (!troca.esgotado && r->isRunning() && r->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+                avancar(Corpo);
+        };
+        connect(r, &QNetworkReply::encrypted, this, [this, r] {
+            if (!troca.esgotado && r->isRunning())
+                avancar(Espera);
+        });
+        connect(r, &QNetworkReply::metaDataChanged, this, recebendo);
+        connect(r, &QNetworkReply::readyRead, this, recebendo);
+        connect(r, &QNetworkReply::downloadProgress, this, recebendo);
+        connect(r, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& erros) { troca.errosSsl = erros; });
+        connect(r, &QNetworkReply::finished, this, &Conversa::terminou);
+        relogio.start(tempoConexaoMs);
+        if (r->isFinished())
+            QTimer::singleShot(0, this, &Conversa::terminou);
+    }
+
+private:
+    void avancar(Fase nova)
+    {
+        if (nova > troca.fase)
+            troca.fase = nova;
+        relogio.start(tempoRecepcaoMs);
+    }
+
+    void terminou()
+    {
+        QNetworkReply* r = resposta;
+        if (!r)
+            return;
+        resposta = nullptr;
+        relogio.stop();
+        troca.colher(r);
+        r->disconnect(this);
+        r->deleteLater();
+        // A 407 gets the request once more, from a proxy or not: the toolkit has already
+        // resent it when the proxy's credentials answered the demand.
+        if (!reenviado && autenticacao.reenviou)
+            reenviado = true;
+        if (troca.concluida() && troca.status == 407 && !reenviado) {
+            reenviado = true;
+            enviar();
+            return;
+        }
+        // Handed over from copies: the requester may run a box, or drop it, meanwhile.
+        const WinHttpHelper::Retorno entregar = retorno;
+        const WinHttpHelper::Resultado resultado = resultadoDe(troca, reenviado);
+        const bool vivo = !temContexto || contexto;
+        deleteLater();
+        if (vivo)
+            entregar(resultado);
+    }
+
+    QNetworkAccessManager gerente;
+    QNetworkRequest pedido;
+    QPointer<QObject> contexto;
+    bool temContexto;
+    WinHttpHelper::Retorno retorno;
+    AutenticacaoProxy autenticacao;
+    Troca troca;
+    bool reenviado = false;
+    QTimer relogio;
+    QNetworkReply* resposta = nullptr;
+};
+
+// The failure of a request refused before anything was sent, handed over from the event loop.
+void entregarFalha(QObject* contexto, const WinHttpHelper::Retorno& retorno, const QString& texto)
+{
+    WinHttpHelper::Resultado r;
+    r.erro = texto;
+    const QPointer<QObject> alvo(contexto);
+    const bool comContexto = contexto != nullptr;
+    QTimer::singleShot(0, [alvo, comContexto, retorno, r] {
+        if (!comContexto || alvo)
+            retorno(r);
+    });
+}
+
+} // namespace
+
+void WinHttpHelper::get(const QString& url, const Cabecalhos& headers, const ProxyConfig& proxy, QObject* contexto,
+                        Retorno retorno)
+{
+    auto falha = [&](const QString& texto) { entregarFalha(contexto, retorno, texto); };
 
     if (url.isEmpty())
         return falha(tr("URL vazia"));
@@ -301,74 +416,13 @@ bool WinHttpHelper::get(const QString& url, const Cabecalhos& headers, QByteArra
         pedido.setSslConfiguration(ssl);
     }
 
-    QNetworkAccessManager gerente;
-    if (proxy.enabled && !proxy.host.isEmpty())
-        gerente.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, proxy.host, proxy.port));
-    else
-        gerente.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-
-    AutenticacaoProxy autenticacao{proxy};
-    Troca troca;
-    troca.executar(gerente, pedido, autenticacao);
-    // A 407 gets the request once more, from a proxy or not: the toolkit has already
-    // resent it when the proxy's credentials answered the demand.
-    bool reenviado = autenticacao.reenviou;
-    if (troca.concluida() && troca.status == 407 && !reenviado) {
-        reenviado = true;
-        troca = Troca();
-        troca.executar(gerente, pedido, autenticacao);
-    }
-
-    if (status)
-        *status = troca.status;
-    if (troca.concluida()) {
-        if (body)
-            *body = troca.corpo;
-        return true;
-    }
-
-    Fase fase = troca.fase;
-    uint32_t codigo = codigoDe(troca.erro);
-    QString extra;
-    if (troca.esgotado) {
-        codigo = ERRO_TEMPO_ESGOTADO;
-        extra = fase == Envio ? tr("conexão sem resposta em %1 ms").arg(tempoConexaoMs)
-                              : tr("nenhum dado recebido em %1 ms").arg(tempoRecepcaoMs);
-    } else if (troca.erro == QNetworkReply::SslHandshakeFailedError) {
-        fase = Envio;
-        QStringList textos;
-        for (const QSslError& e : troca.errosSsl)
-            textos << e.errorString();
-        extra = textos.isEmpty() ? troca.textoQt : textos.join(QStringLiteral("; "));
-    } else if (codigo == ERRO_REDIRECIONAMENTO) {
-        fase = Espera;
-        extra = troca.erro == QNetworkReply::InsecureRedirectError
-            ? tr("redirecionamento para outro servidor ou para http recusado")
-            : tr("redirecionamentos demais");
-    } else if (codigo == ERRO_INTERNO) {
-        extra = troca.textoQt;
-    }
-
-    const QString texto = detalhe(codigo, extra);
-    if (fase == Corpo) {
-        // Waiting for more of the body is where a stalled or dropped transfer shows;
-        // bytes that arrived but cannot be decoded fail the read itself.
-        if (codigo == ERRO_RESPOSTA_INVALIDA)
-            return falha(tr("WinHttpReadData falhou: %1").arg(texto));
-        return falha(tr("WinHttpQueryDataAvailable falhou: %1").arg(texto));
-    }
-    if (reenviado)
-        return falha(tr("Falha ao reenviar apos autenticacao de proxy: %1").arg(texto));
-    if (fase == Envio && !troca.esgotado && semConexao(troca.erro))
-        return falha(tr("WinHttpConnect falhou: %1").arg(texto));
-    if (fase == Espera)
-        return falha(tr("WinHttpReceiveResponse falhou: %1").arg(texto));
-    return falha(tr("WinHttpSendRequest falhou: %1").arg(texto));
+    auto* conversa = new Conversa(pedido, proxy, contexto, std::move(retorno));
+    conversa->enviar();
 }
 
-bool WinHttpHelper::get(const QString& url, const Cabecalhos& headers, QByteArray* body, QString* error)
+void WinHttpHelper::get(const QString& url, const Cabecalhos& headers, QObject* contexto, Retorno retorno)
 {
-    return get(url, headers, body, error, ProxyConfig());
+    get(url, headers, ProxyConfig(), contexto, std::move(retorno));
 }
 
 QString WinHttpHelper::errorText(uint32_t code)

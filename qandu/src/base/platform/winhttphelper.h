@@ -6,15 +6,17 @@
 #include <QList>
 #include <QPair>
 #include <QSslCertificate>
+#include <QObject>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
-// Synchronous GET over HTTP or HTTPS: QNetworkAccessManager driven by a local
-// event loop (user input excluded) until the body is read or a step failed.
-// Certificates are always verified; the Authorization header is sent only over
-// https; the proxy's credentials go to a named proxy only; connect and receive
-// time-outs end a call that would otherwise hang.
+// GET over HTTP or HTTPS on QNetworkAccessManager, without a wait: the call starts the
+// exchange and returns, the result comes later from the event loop. Certificates are
+// always verified; the Authorization header is sent only over https; the proxy's
+// credentials go to a named proxy only; connect and receive time-outs end an exchange that
+// would otherwise hang.
 class WinHttpHelper
 {
     Q_DECLARE_TR_FUNCTIONS(WinHttpHelper)
@@ -49,15 +51,24 @@ public:
     static constexpr int TEMPO_CONEXAO_PADRAO_MS = 60000;
     static constexpr int TEMPO_RECEPCAO_PADRAO_MS = 30000;
 
-    // True when the exchange completed and the body was read, whatever the HTTP
-    // status; false with the error text set otherwise. body and error are cleared first.
-    static bool get(const QString& url, const Cabecalhos& headers, QByteArray* body, QString* error,
-                    const ProxyConfig& proxy);
-    // Same, with the answer's HTTP status in status (0 when none arrived).
-    static bool get(const QString& url, const Cabecalhos& headers, QByteArray* body, QString* error,
-                    int* status, const ProxyConfig& proxy);
+    // What one exchange gave. concluida: the exchange completed and the body was read,
+    // whatever the HTTP status; otherwise erro tells the step that failed. status: the
+    // answer's HTTP status, 0 when none arrived.
+    struct Resultado {
+        bool concluida = false;
+        QByteArray corpo;
+        QString erro;
+        int status = 0;
+    };
+    using Retorno = std::function<void(const Resultado&)>;
+
+    // Starts the GET and returns at once. retorno gets the result from the event loop once
+    // the exchange is over (never from inside this call), and not at all when contexto is
+    // destroyed first (the exchange is then dropped).
+    static void get(const QString& url, const Cabecalhos& headers, const ProxyConfig& proxy, QObject* contexto,
+                    Retorno retorno);
     // Without a proxy.
-    static bool get(const QString& url, const Cabecalhos& headers, QByteArray* body, QString* error);
+    static void get(const QString& url, const Cabecalhos& headers, QObject* contexto, Retorno retorno);
 
     // "<text> (WinHTTP <code>)", or "WinHTTP error <code>" for an unknown code.
     static QString errorText(uint32_t code);

@@ -128,14 +128,15 @@ QDateTime tcpClient::agora() const
     return relogio ? relogio() : QDateTime::currentDateTime();
 }
 
-bool tcpClient::conectar()
+void tcpClient::conectar()
 {
     SDEBUG_TCP(16, " %s\n", "conectar()");
     abort();
     limparEntrada();
     pendentes.clear();
+    // Nothing waits here: the outcome comes as connected() or conexaoFalhou().
+    iniciarEsperaConexao();
     connectToHost(servidor, porta, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-    return waitForConnected(ESPERA_CONEXAO);
 }
 
 void tcpClient::login(QString usuario, QString login, QString senha, QTimeZone fuso)

@@ -89,7 +89,9 @@ public:
     cliConf* getConf() const { return conf; }
     comandos* getComandos() const { return cmd; }
 
-    bool conectar();
+    // Starts connecting and returns at once: connected() follows, or conexaoFalhou() (and
+    // errorOccurred) when the connection is refused or not up within the connect limit.
+    void conectar();
     // Temporary connection replaced: dropped now, deleted once no frame of its own is
     // being read (never from inside that read).
     void encerrarEExcluir();
@@ -155,9 +157,8 @@ public:
 
     // Reads exactly n bytes of the frame being decoded; fewer at the frame's end (the
     // receive loop runs a decoder only once its whole frame is held, so nothing waits).
-    // Outside the receive loop (callers that read the connection themselves) it waits for
-    // missing bytes, running the event loop, until the connection fails or no byte has
-    // come for the frame deadline.
+    // Outside the receive loop (callers that read the connection themselves) it takes what
+    // is already held and never waits: fewer bytes when the rest has not come.
     qint64 leia(void* destino, qint64 n);
     // Reads and drops n bytes.
     qint64 descartar(qint64 n);
@@ -228,6 +229,11 @@ signals:
     void disableUpdateGrid();
     void fecharJanelaAguardeYmr();
     void fecharJanelaAguardeDlv();
+
+    // ==== Connecting without a wait (link/tcpclient_conexao.cpp) ====
+    // The attempt started by conectar() failed: refused, not found, or not up within the
+    // connect limit (SocketTimeoutError). Not told for an attempt the owner dropped.
+    void conexaoFalhou(QAbstractSocket::SocketError erro);
 
 public slots:
     // Reads the watch again now (every second on its own while connected).
@@ -772,6 +778,15 @@ public:
     void setModoSeguroEntradas(QObject* solicitante, uint32_t veioid, const uint8_t atuador_estado[256][2]);
     void setModoSeguroSaidas(QObject* solicitante, uint32_t veioid, const uint8_t atuador_estado[256][2]);
 
+    // ==== Connecting without a wait (link/tcpclient_conexao.cpp) ====
+    // Longest wait of conectar() for the connection (ESPERA_CONEXAO; tests shorten it). The
+    // default applies to connections whose own limit was not set.
+    void setEsperaConexao(int ms) { esperaConexao = ms > 0 ? ms : 0; }
+    int getEsperaConexao() const;
+    static void setEsperaConexaoPadrao(int ms);
+    // True from conectar() until the connection is up or the attempt failed.
+    bool isConectando() const { return conectando; }
+
 private:
     // ==== Administration, drivers, driving time, reports and guidance ==========
     // Builder entries 81 and 82 of executarComando.
@@ -940,6 +955,15 @@ private:
     bool despacharAtrasado();
     void avisarAtraso();
     static bool eventoAtrasavel(uint16_t codigo);
+    // ==== Connecting without a wait (link/tcpclient_conexao.cpp) ====
+    void iniciarEsperaConexao();
+    void conexaoEstabelecida();
+    void falhaAoConectar(QAbstractSocket::SocketError erro);
+    void esperaConexaoEsgotada();
+    QTimer* timerConexao = nullptr;
+    // 0: the default limit.
+    int esperaConexao = 0;
+    bool conectando = false;
 };
 
 #endif // TCPCLIENT_H

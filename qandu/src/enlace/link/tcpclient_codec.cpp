@@ -1,9 +1,5 @@
 #include "link/tcpclient.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <algorithm>
 #include <cstring>
 
@@ -76,41 +72,20 @@ qint64 tcpClient::leia(void* destino, qint64 n)
         return k;
     }
 
-    // Outside the receive loop: the bytes held first, then the socket.
+    // Outside the receive loop: the bytes held first, then what the socket holds. Nothing
+    // waits for bytes still on their way: a short read is reported and returned short.
     qint64 total = qBound<qint64>(0, entrada.size() - posEntrada, n);
     if (total > 0) {
         std::memcpy(d, entrada.constData() + posEntrada, size_t(total));
         posEntrada += total;
     }
-    QElapsedTimer silencio;
-    silencio.start();
-    while (total < n) {
-        qint64 r;
-        if (!isOpen() || (state() != QAbstractSocket::ConnectedState && QTcpSocket::bytesAvailable() <= 0))
-            r = -1;
-        else
-            r = read(d + total, n - total);
+    if (total < n && isOpen()) {
+        const qint64 r = read(d + total, n - total);
         if (r > 0)
-            silencio.restart();
-        else if (r == 0 && silencio.elapsed() >= prazoQuadro)
-            r = -1;
-        if (r < 0) {
-            SDEBUG_TCP(16, " %s\n", "Erro grave na leitura dos dados na rede!");
-            return total;
-        }
-        total += r;
-        if (total < n && r == 0) {
-            // Waits for bytes, a drop or the deadline, whichever comes first.
-            QEventLoop espera;
-            QTimer relogio;
-            relogio.setSingleShot(true);
-            connect(&relogio, &QTimer::timeout, &espera, &QEventLoop::quit);
-            connect(this, &QIODevice::readyRead, &espera, &QEventLoop::quit);
-            connect(this, &QAbstractSocket::disconnected, &espera, &QEventLoop::quit);
-            relogio.start(int(qMax<qint64>(1, prazoQuadro - silencio.elapsed())));
-            espera.exec();
-        }
+            total += r;
     }
+    if (total < n)
+        SDEBUG_TCP(16, " %s\n", "Erro grave na leitura dos dados na rede!");
     return total;
 }
 

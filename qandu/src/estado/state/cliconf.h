@@ -609,6 +609,8 @@ signals:
     // Time clock and absences: relays of the answers to the windows created on demand
     void getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes> macros);
     void getAusenciaOk(uint16_t ticket, QList<stAusencia> ausencias);
+    // The driver list of the cache was replaced (getMotoristasOk).
+    void motoristasGravados();
 
 public slots:
     void emit_getLoginsOk(uint16_t nrTicket);

@@ -245,17 +245,20 @@ void cliConf::getMotoristasOk(uint16_t nrTicket, QList<QStringList> infoMotorist
     Q_UNUSED(nrTicket);
     if (!bd)
         return;
-    // One transaction for the whole list, the insert prepared once.
-    transacaoCache transacao(this);
-    bd->apagaMotoristas();
-    for (const QStringList& m : infoMotoristas) {
-        if (m.size() < CAMPOS_MOTORISTA) {
-            SDEBUG(2, " getMotoristasOk: linha com %d campos ignorada\n", static_cast<int>(m.size()));
-            continue;
+    {
+        // One transaction for the whole list, the insert prepared once.
+        transacaoCache transacao(this);
+        bd->apagaMotoristas();
+        for (const QStringList& m : infoMotoristas) {
+            if (m.size() < CAMPOS_MOTORISTA) {
+                SDEBUG(2, " getMotoristasOk: linha com %d campos ignorada\n", static_cast<int>(m.size()));
+                continue;
+            }
+            insMotorista(m.at(0).toUInt(), m.at(1), m.at(2), m.at(3), m.at(4), m.at(5), m.at(6), m.at(7).toUInt(),
+                         m.at(8).toUInt(), m.at(9).toUInt(), m.at(10), m.at(11), m.at(12));
         }
-        insMotorista(m.at(0).toUInt(), m.at(1), m.at(2), m.at(3), m.at(4), m.at(5), m.at(6), m.at(7).toUInt(),
-                     m.at(8).toUInt(), m.at(9).toUInt(), m.at(10), m.at(11), m.at(12));
     }
+    emit motoristasGravados();
 }
 
 // ---------------------------------------------------------------- datum shift

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
-#include <QSplashScreen>
 #include <QToolButton>
 
 #include "state/cliconf.h"
@@ -14,6 +13,7 @@
 #include "drivers/filtromotoristas.h"
 #include "widgets/medidas.h"
 #include "ui_frmEmbarqueMultiplosMotoristas.h"
+#include "widgets/telacarregando.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, 
     // Emptied and refilled at every batch: a line kept for it spares the window a relayout.
     ui->label_alert->setMinimumHeight(ui->label_alert->sizeHint().height());
     ui->label_alert->setText(QString());
-    telaCarregando = new QSplashScreen(QPixmap(QStringLiteral(":main/imagens/loading.png")));
+    telaCarregando = new TelaCarregando;
 }
 
 frmEmbarqueMultiplosMotoristas::~frmEmbarqueMultiplosMotoristas()

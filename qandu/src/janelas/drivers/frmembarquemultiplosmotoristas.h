@@ -13,7 +13,7 @@
 #include "core/dadosveiculo.h"
 
 class cliConf;
-class QSplashScreen;
+class TelaCarregando;
 class QTableWidget;
 
 namespace Ui {
@@ -111,7 +111,7 @@ private:
     QList<uint32_t> ultimosVeiculos;
     QList<uint32_t> ultimosMotoristas;
     int ultimoTipo = NENHUM;
-    QSplashScreen* telaCarregando = nullptr;
+    TelaCarregando* telaCarregando = nullptr;
     QStringList resultados;
     // Success, not-removed and failure lines of the result, translated at the first answer.
     QStringList linhasDoResultado;

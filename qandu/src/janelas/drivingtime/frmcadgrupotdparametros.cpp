@@ -4,12 +4,12 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSplashScreen>
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "drivingtime/frmcadtdparametros.h"
 #include "ui_frmCadGrupoTDParametros.h"
+#include "widgets/telacarregando.h"
 
 namespace {
 // Question box with "&Sim" (default) and "&Não"; true on "&Sim".
@@ -31,7 +31,7 @@ frmCadGrupoTDParametros::frmCadGrupoTDParametros(QWidget* parent, cliConf* conf)
     ui->setupUi(this);
     ui->lndRegraAtiva->setEnabled(false);
     setWindowTitle(tr("Tempo de Direção - Regras"));
-    telaCarregando = new QSplashScreen(QPixmap(QStringLiteral(":main/imagens/loading.png")), Qt::WindowStaysOnTopHint);
+    telaCarregando = new TelaCarregando(true);
     connect(conf, &cliConf::closeLoadScreen, this, &frmCadGrupoTDParametros::closeLoadScreen);
 }
 

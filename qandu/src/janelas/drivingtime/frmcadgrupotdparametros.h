@@ -14,7 +14,7 @@ class frmCadGrupoTDParametros;
 }
 class cliConf;
 class QCloseEvent;
-class QSplashScreen;
+class TelaCarregando;
 
 // The customer's driving-time rules: which one is active, add, edit, delete.
 // Every change is one request; the table changes only through the next list answer.
@@ -68,7 +68,7 @@ private:
     cliConf* conf;
     QList<stTempoDirecaoRegra> regras;
     QStringList nomesRegras;
-    QSplashScreen* telaCarregando;
+    TelaCarregando* telaCarregando;
 };
 
 #endif

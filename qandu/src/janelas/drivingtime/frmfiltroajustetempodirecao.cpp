@@ -1,38 +1,16 @@
 #include "drivingtime/frmfiltroajustetempodirecao.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QMessageBox>
-#include <QSplashScreen>
-#include <QThread>
+#include <QTimer>
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "drivingtime/frmmanutencaoponto.h"
 #include "ui_frmFiltroAjusteTempoDirecao.h"
+#include "widgets/telacarregando.h"
 
 std::function<QDateTime()> frmFiltroAjusteTempoDirecao::relogio = [] { return QDateTime::currentDateTime(); };
 int frmFiltroAjusteTempoDirecao::limiteEsperaMs = 30000;
-
-namespace {
-
-// The load screen that a click cancels.
-class TelaEspera : public QSplashScreen
-{
-public:
-    using QSplashScreen::QSplashScreen;
-    bool cancelada = false;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        cancelada = true;
-        QSplashScreen::mousePressEvent(e);
-    }
-};
-
-} // namespace
 
 frmFiltroAjusteTempoDirecao::frmFiltroAjusteTempoDirecao(QWidget* parent, cliConf* conf)
     : QDialog(parent), ui(new Ui::frmFiltroAjusteTempoDirecao), conf(conf)
@@ -49,36 +27,96 @@ frmFiltroAjusteTempoDirecao::frmFiltroAjusteTempoDirecao(QWidget* parent, cliCon
     ui->dtDataInicio->setDateTime(QDateTime(agora.date().addDays(-7), QTime(0, 0, 0)));
     ui->dtDataFim->setDateTime(QDateTime(agora.date(), QTime(23, 59, 59)));
 
-    QList<QStringList> motoristas = conf->getMotoristas(true);
-    QList<QStringList> tipos = conf->getTiposTempoDirecao();
-    TelaEspera tela(QPixmap(QStringLiteral(":main/imagens/loading.png")), Qt::WindowStaysOnTopHint);
-    tela.show();
-    QElapsedTimer espera;
-    espera.start();
-    while ((motoristas.isEmpty() || tipos.isEmpty()) && !tela.cancelada && espera.elapsed() < limiteEsperaMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(10);
-        motoristas = conf->getMotoristas(true);
-        tipos = conf->getTiposTempoDirecao();
-    }
-    tela.close();
-    pronto = !motoristas.isEmpty() && !tipos.isEmpty();
-    if (!pronto) {
-        QMessageBox::critical(nullptr, tr("Manutenção de Ponto"),
-                              tr("Não foi possível carregar os motoristas e os tipos de evento. Tente novamente."),
-                              QMessageBox::Ok);
+    if (lerListas())
         return;
-    }
+    // Waits on the answers that store the drivers and the types, not in a loop of its own.
+    esperando = true;
+    tela = new TelaCarregando(true);
+    // A click gives the wait up, from the event loop.
+    connect(tela, &TelaCarregando::clicada, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (esperando)
+                concluirEspera(false);
+        });
+    });
+    tela->show();
+    limite = new QTimer(this);
+    limite->setSingleShot(true);
+    connect(limite, &QTimer::timeout, this, [this] { concluirEspera(false); });
+    limite->start(limiteEsperaMs);
+    connect(conf, &cliConf::getTiposTempoDirecaoOk, this, [this] {
+        if (esperando && lerListas())
+            concluirEspera(true);
+    });
+    connect(conf, &cliConf::motoristasGravados, this, [this] {
+        if (esperando && lerListas())
+            concluirEspera(true);
+    });
+}
+
+bool frmFiltroAjusteTempoDirecao::lerListas()
+{
+    const QList<QStringList> motoristas = conf->getMotoristas(true);
+    if (motoristas.isEmpty() || conf->getTiposTempoDirecao().isEmpty())
+        return false;
     for (const QStringList& m : motoristas) {
         auto* item = new QListWidgetItem(m.value(1));
         item->setData(Qt::UserRole, m.value(0));
         ui->lstwMotorista->addItem(item);
     }
+    pronto = true;
+    return true;
+}
+
+void frmFiltroAjusteTempoDirecao::concluirEspera(bool ok)
+{
+    if (!esperando)
+        return;
+    esperando = false;
+    limite->stop();
+    tela->disconnect(this);
+    tela->close();
+    tela->deleteLater();
+    tela = nullptr;
+    if (!ok) {
+        // The box runs from a pass of its own, not from inside the handler that gave up.
+        QTimer::singleShot(0, this, [this] {
+            QMessageBox::critical(nullptr, tr("Manutenção de Ponto"),
+                                  tr("Não foi possível carregar os motoristas e os tipos de evento. Tente novamente."),
+                                  QMessageBox::Ok);
+            emit esperaConcluida(false);
+            if (exibirAoCarregar)
+                deleteLater();
+        });
+        return;
+    }
+    emit esperaConcluida(true);
+    if (exibirAoCarregar)
+        exibir();
+}
+
+void frmFiltroAjusteTempoDirecao::exibirQuandoCarregado()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    exibirAoCarregar = true;
+    if (pronto)
+        exibir();
+    else if (!esperando)
+        deleteLater();
+}
+
+void frmFiltroAjusteTempoDirecao::exibir()
+{
+    // Modal as a run of exec() is, without a loop of its own.
+    setWindowModality(Qt::ApplicationModal);
+    show();
 }
 
 frmFiltroAjusteTempoDirecao::~frmFiltroAjusteTempoDirecao()
 {
     SDEBUG(1, " %s\n", "> Destruindo objeto");
+    // Gone while waiting (the main window closing): its load screen goes with it.
+    delete tela;
     delete ui;
 }
 

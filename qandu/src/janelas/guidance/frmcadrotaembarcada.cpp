@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScopeGuard>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -481,23 +480,20 @@ void frmCadRotaEmbarcada::ChamadaMapa()
     // One drawing at a time: a click while one waits or runs does nothing.
     if (mapaEmUso)
         return;
-    mapaEmUso = true;
-    const auto liberar = qScopeGuard([this] { mapaEmUso = false; });
     if (!umaLinhaSelecionada())
         return;
+    mapaEmUso = true;
     DadosMapa dados;
     CarregaDadosMapa(dados);
-    bool associado = false;
-    {
-        frmCadRotaEmbarcadaMapa mapa(this, &dados, EnderecosRotas::ambienteConfigurado());
-        if (!mapa.tokenObtido())
-            return;
-        mapa.exec();
-        associado = mapa.RetAssociaMapa();
-    }
-    // The save reloads the list and leaves editing.
-    if (associado)
-        AtualizaBD(true);
+    // The window asks for its token and shows itself; nothing waits for it here.
+    auto* mapa = new frmCadRotaEmbarcadaMapa(this, &dados, EnderecosRotas::ambienteConfigurado());
+    connect(mapa, &frmCadRotaEmbarcadaMapa::encerrada, this, [this, mapa](bool associado) {
+        mapaEmUso = false;
+        mapa->deleteLater();
+        // The save reloads the list and leaves editing.
+        if (associado)
+            AtualizaBD(true);
+    });
 }
 
 void frmCadRotaEmbarcada::on_btnEmbarcar_clicked()

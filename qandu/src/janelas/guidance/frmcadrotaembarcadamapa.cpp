@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QDebug>
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -77,9 +76,14 @@ frmCadRotaEmbarcadaMapa::frmCadRotaEmbarcadaMapa(QWidget* parent, DadosMapa* dad
     disponivel = dados->rtedisponivel;
     setWindowTitle(nomeRota(*dados));
     codigoIdioma = language();
+    prazo = new QTimer(this);
+    prazo->setSingleShot(true);
+    connect(prazo, &QTimer::timeout, this, [this] { esperaEncerrada(false); });
     QString erro;
     if (!EnderecosRotas::ler(ambiente, &enderecos, &erro)) {
         QMessageBox::information(this, tr("Erro"), erro);
+        // Told once the owner has taken the window.
+        QTimer::singleShot(0, this, &frmCadRotaEmbarcadaMapa::encerrar);
         return;
     }
     lineEdit->hide();
@@ -87,7 +91,11 @@ frmCadRotaEmbarcadaMapa::frmCadRotaEmbarcadaMapa(QWidget* parent, DadosMapa* dad
     pedirToken(*dados);
 }
 
-frmCadRotaEmbarcadaMapa::~frmCadRotaEmbarcadaMapa() = default;
+frmCadRotaEmbarcadaMapa::~frmCadRotaEmbarcadaMapa()
+{
+    // A progress box over the register goes with the window.
+    delete progresso.data();
+}
 
 void frmCadRotaEmbarcadaMapa::montarForm()
 {
@@ -124,63 +132,91 @@ void frmCadRotaEmbarcadaMapa::pedirToken(const DadosMapa& dados)
     QNetworkRequest pedido(QUrl(lineEdit->text()));
     pedido.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     auto* rede = new QNetworkAccessManager(this);
-    connect(rede, &QNetworkAccessManager::finished, this, &frmCadRotaEmbarcadaMapa::ReplyFinished);
     token.clear();
-    QNetworkReply* resposta = rede->post(pedido, QJsonDocument(corpo).toJson(QJsonDocument::Indented));
-    const Espera fim = aguardar(resposta);
-    if (fim == Espera::Cancelada)
+    // Over the register, which it keeps from a second click meanwhile.
+    aguardar(rede->post(pedido, QJsonDocument(corpo).toJson(QJsonDocument::Indented)), Espera::Token,
+             parentWidget() ? parentWidget() : this);
+}
+
+void frmCadRotaEmbarcadaMapa::aguardar(QNetworkReply* reply, Espera qual, QWidget* dono)
+{
+    resposta = reply;
+    esperando = qual;
+    connect(reply, &QNetworkReply::finished, this, &frmCadRotaEmbarcadaMapa::respostaChegou);
+    progresso = new QProgressDialog(tr("Aguardando o serviço de rotas..."), tr("Cancelar"), 0, 0, dono);
+    progresso->setObjectName(QStringLiteral("progressoServicoRotas"));
+    progresso->setWindowTitle(windowTitle());
+    progresso->setWindowModality(Qt::WindowModal);
+    progresso->setMinimumDuration(0);
+    progresso->setAutoClose(false);
+    progresso->setAutoReset(false);
+    connect(progresso, &QProgressDialog::canceled, this, [this] { esperaEncerrada(true); });
+    connect(progresso, &QDialog::rejected, this, [this] { esperaEncerrada(true); });
+    prazo->start(prazoResposta);
+    progresso->show();
+    if (reply->isFinished())
+        QTimer::singleShot(0, this, &frmCadRotaEmbarcadaMapa::respostaChegou);
+}
+
+void frmCadRotaEmbarcadaMapa::respostaChegou()
+{
+    QNetworkReply* reply = resposta;
+    if (!reply)
         return;
-    if (fim == Espera::Esgotada) {
-        QMessageBox::information(this, tr("Erro"), tr("O serviço de rotas não respondeu a tempo!"));
+    resposta = nullptr;
+    prazo->stop();
+    if (progresso) {
+        progresso->disconnect(this);
+        progresso->hide();
+        progresso->deleteLater();
+    }
+    reply->disconnect(this);
+    if (esperando == Espera::Token) {
+        tokenChegou(reply);
         return;
     }
-    if (resposta->error() != QNetworkReply::NoError) {
-        QMessageBox::information(this, tr("Erro"), resposta->errorString());
+    ReplyFinishedRet(reply);
+    encerrar();
+}
+
+void frmCadRotaEmbarcadaMapa::esperaEncerrada(bool cancelada)
+{
+    QNetworkReply* reply = resposta;
+    if (!reply)
+        return;
+    resposta = nullptr;
+    prazo->stop();
+    if (progresso) {
+        progresso->disconnect(this);
+        progresso->hide();
+        progresso->deleteLater();
+    }
+    reply->disconnect(this);
+    reply->abort();
+    associado = false;
+    if (!cancelada)
+        QMessageBox::information(this, tr("Erro"), tr("O serviço de rotas não respondeu a tempo!"));
+    encerrar();
+}
+
+void frmCadRotaEmbarcadaMapa::tokenChegou(QNetworkReply* reply)
+{
+    ReplyFinished(reply);
+    if (reply->error() != QNetworkReply::NoError) {
+        QMessageBox::information(this, tr("Erro"), reply->errorString());
+        encerrar();
         return;
     }
     obtido = true;
     const QUrl pagina = enderecos.desenho(token, codigoIdioma);
     lineEdit->setText(semToken(enderecos, codigoIdioma));
     qDebug().noquote() << semToken(enderecos, codigoIdioma);
+    connect(wvAreaMapa, &VisorPaginaRota::carregado, this, &frmCadRotaEmbarcadaMapa::loadFinished);
     wvAreaMapa->carregar(pagina);
     lineEdit->setEnabled(false);
-    connect(wvAreaMapa, &VisorPaginaRota::carregado, this, &frmCadRotaEmbarcadaMapa::loadFinished);
-}
-
-frmCadRotaEmbarcadaMapa::Espera frmCadRotaEmbarcadaMapa::aguardar(QNetworkReply* resposta)
-{
-    if (resposta->isFinished())
-        return Espera::Respondida;
-    // Over the register, which it keeps from a second click meanwhile.
-    QProgressDialog progresso(tr("Aguardando o serviço de rotas..."), tr("Cancelar"), 0, 0,
-                              parentWidget() ? parentWidget() : this);
-    progresso.setObjectName(QStringLiteral("progressoServicoRotas"));
-    progresso.setWindowTitle(windowTitle());
-    progresso.setWindowModality(Qt::WindowModal);
-    progresso.setMinimumDuration(0);
-    progresso.setAutoClose(false);
-    progresso.setAutoReset(false);
-    bool cancelada = false;
-    QEventLoop espera;
-    QTimer prazo;
-    prazo.setSingleShot(true);
-    connect(resposta, &QNetworkReply::finished, &espera, &QEventLoop::quit);
-    connect(&prazo, &QTimer::timeout, &espera, &QEventLoop::quit);
-    connect(&progresso, &QProgressDialog::canceled, &espera, [&] {
-        cancelada = true;
-        espera.quit();
-    });
-    connect(&progresso, &QDialog::rejected, &espera, [&] {
-        cancelada = true;
-        espera.quit();
-    });
-    prazo.start(prazoResposta);
-    progresso.show();
-    espera.exec();
-    if (resposta->isFinished())
-        return Espera::Respondida;
-    resposta->abort();
-    return cancelada ? Espera::Cancelada : Espera::Esgotada;
+    // Modal as a run of exec() is, without a loop of its own.
+    setWindowModality(Qt::ApplicationModal);
+    show();
 }
 
 void frmCadRotaEmbarcadaMapa::ReplyFinished(QNetworkReply* reply)
@@ -214,34 +250,48 @@ void frmCadRotaEmbarcadaMapa::on_btnFechar_clicked()
     close();
 }
 
-// A close and the Escape key both end here.
+// A close and the Escape key both end here: the window stays up until the route query
+// is over (answered, failed, cancelled or past its limit).
 void frmCadRotaEmbarcadaMapa::reject()
 {
+    if (encerrado) {
+        QDialog::reject();
+        return;
+    }
     consultarRota();
-    QDialog::reject();
 }
 
 void frmCadRotaEmbarcadaMapa::closeEvent(QCloseEvent* evento)
 {
-    consultarRota();
+    // The dialog's own handling rejects it, which starts the route query; the window
+    // closes when that is over.
     QDialog::closeEvent(evento);
-    evento->accept();
 }
 
 void frmCadRotaEmbarcadaMapa::consultarRota()
 {
-    if (consultado || !obtido)
+    if (resposta)
         return;
+    if (consultado || !obtido) {
+        encerrar();
+        return;
+    }
     consultado = true;
     const QUrl endereco = enderecos.rota();
     QNetworkRequest pedido(endereco);
     pedido.setRawHeader("Authorization", QStringLiteral("token %1 language %2").arg(token, codigoIdioma).toUtf8());
     auto* rede = new QNetworkAccessManager(this);
-    connect(rede, &QNetworkAccessManager::finished, this, &frmCadRotaEmbarcadaMapa::ReplyFinishedRet);
-    QEventLoop espera;
-    connect(rede, &QNetworkAccessManager::finished, &espera, &QEventLoop::quit);
-    rede->get(pedido);
-    espera.exec();
+    aguardar(rede->get(pedido), Espera::Rota, this);
+}
+
+void frmCadRotaEmbarcadaMapa::encerrar()
+{
+    if (encerrado)
+        return;
+    encerrado = true;
+    if (isVisible())
+        QDialog::reject();
+    emit encerrada(associado);
 }
 
 void frmCadRotaEmbarcadaMapa::ReplyFinishedRet(QNetworkReply* replyRet)

@@ -118,13 +118,15 @@ frmMain::frmMain(cliConf* c, QApplication* a, QWidget* parent, Qt::WindowFlags f
 frmMain::~frmMain()
 {
     SDEBUG(1, " %s\n", "> Destruindo objeto");
+    // The connections come down with the window's children: what they tell then (a drop)
+    // no longer reaches the window nor its indicator.
+    for (tcpClient* conexao : {tcpPrincipal, tcpEvento}) {
+        disconnect(conexao, nullptr, this, nullptr);
+        disconnect(conexao, nullptr, indicador, nullptr);
+    }
     // Extra map windows have no parent: they go with the main window.
     for (const QPointer<QMainWindow>& janela : janelasMapa)
         delete janela.data();
-    // The connections close after this part of the window is gone: they tell it nothing more.
-    for (tcpClient* conexao : {tcpPrincipal, tcpEvento})
-        if (conexao)
-            QObject::disconnect(conexao, nullptr, indicador, nullptr);
     if (indicador)
         QObject::disconnect(indicador, nullptr, this, nullptr);
 }

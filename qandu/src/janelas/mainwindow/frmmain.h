@@ -49,6 +49,7 @@ class FilteredTableWidget;
 class frmLogin;
 class frmConfig;
 class frmProgresso;
+class frmFiltroAjusteTempoDirecao;
 class frmChatLogin;
 class sCheckColuna;
 class sDockWidget;
@@ -133,6 +134,8 @@ public:
 
     // True when the cache could not be created; the program ends with code 1.
     bool falhouBd() const { return erroBd; }
+    // Milliseconds since the operator confirmed the exit; -1 before.
+    qint64 msDesdeSaida() const { return momentoSaida.isValid() ? momentoSaida.elapsed() : -1; }
     QAction* getActionChat() const { return acaoChatOnline; }
     int32_t getEstadoLogin() const { return estadoLogin; }
     int32_t getMotivoDesconexao() const { return motivoDesconexao; }
@@ -216,6 +219,9 @@ public slots:
     void loginErro(QAbstractSocket::SocketError socketError);
     void loginErroRec(QAbstractSocket::SocketError socketError);
     void iniciarSegundaConexao();
+    // A connection of the login is up: its login goes out.
+    void principalConectada();
+    void eventosConectada();
 
     // Keep-alive, chat action and the globe viewer's link (frmmain_keepalive.cpp)
     void estouroKeep();
@@ -349,7 +355,8 @@ private:
     // An action of the main window from untranslated texts; null texts are left unset (frmmain_acoes.cpp).
     QAction* novaAcao(const char* texto, const char* tecla, const char* icone, const char* dica);
     QAction* novaAlternancia(const char* texto, const char* tecla, const char* icone, const char* dica, bool marcada);
-    bool abrirConexaoTemporaria();
+    // A new temporary connection, not yet connected (the one before is dropped).
+    tcpClient* abrirConexaoTemporaria();
     // Wiring of an extra map window (frmmain_mapas.cpp).
     void ligarJanelaMapa(sMapa* mapa);
     // Shared by both connections' failure slots.
@@ -375,6 +382,20 @@ private:
     int32_t erroConexaoExibido = 0;
     // While a cancel closes the connections, the failures they report are not counted.
     bool fechandoConexoes = false;
+    // Connecting for a login: the login goes out when the connection is up.
+    bool aguardandoPrincipal = false;
+    bool aguardandoEventos = false;
+    // Closed by a logoff while still writing: what it reports until the next login is not told.
+    bool principalEncerrando = false;
+    QElapsedTimer momentoSaida;
+    // The exit, once confirmed: ended when the logout went out (frmmain_saida.cpp).
+    static constexpr uint16_t CODIGO_LOGOUT = 271;
+    static constexpr int PRAZO_LOGOUT_MS = 1000;
+    void encerrarAposLogout();
+    void concluirSaida();
+    bool saidaConcluida = false;
+    // The time-clock filter open or waiting for its lists.
+    QPointer<frmFiltroAjusteTempoDirecao> filtroPonto;
     frmLogin* janLogin = nullptr;
     frmConfig* janConfig = nullptr;
     QPointer<frmProgresso> progressoLogin;

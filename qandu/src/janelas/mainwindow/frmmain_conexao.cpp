@@ -64,12 +64,25 @@ void frmMain::registrarFalha(QAbstractSocket::SocketError erro, tcpClient* conex
 void frmMain::loginErro(QAbstractSocket::SocketError socketError)
 {
     SDEBUG(16, " loginErro(%d)\n", static_cast<int>(socketError));
+    // A logged-out connection still writing its logout: nothing to tell.
+    if (principalEncerrando)
+        return;
+    if (aguardandoPrincipal) {
+        aguardandoPrincipal = false;
+        LoginProfiler::instance().finish(QStringLiteral("login.failed"),
+                                         QStringLiteral("principal_connect_error=%1").arg(static_cast<int>(socketError)));
+    }
     registrarFalha(socketError, tcpPrincipal, true);
 }
 
 void frmMain::loginErroRec(QAbstractSocket::SocketError socketError)
 {
     SDEBUG(16, " loginErroRec(%d)\n", static_cast<int>(socketError));
+    if (aguardandoEventos) {
+        aguardandoEventos = false;
+        LoginProfiler::instance().finish(QStringLiteral("login.failed"),
+                                         QStringLiteral("event_connect_error=%1").arg(static_cast<int>(socketError)));
+    }
     registrarFalha(socketError, tcpEvento, false);
 }
 
@@ -78,13 +91,18 @@ void frmMain::iniciarSegundaConexao()
     LoginProfiler& perfil = LoginProfiler::instance();
     perfil.event(QStringLiteral("frmMain.tcpEvento.connect.begin"), QString());
     tcpEvento->setServPorta(conf->getServidor(), conf->getPorta());
-    if (!tcpEvento->conectar()) {
-        const QAbstractSocket::SocketError erro = tcpEvento->error();
-        perfil.finish(QStringLiteral("login.failed"),
-                      QStringLiteral("event_connect_error=%1").arg(static_cast<int>(erro)));
-        loginErroRec(erro);
+    // Its login goes out once connected (eventosConectada); a failure comes through
+    // errorOccurred (loginErroRec).
+    aguardandoEventos = true;
+    tcpEvento->conectar();
+}
+
+void frmMain::eventosConectada()
+{
+    if (!aguardandoEventos)
         return;
-    }
+    aguardandoEventos = false;
+    LoginProfiler& perfil = LoginProfiler::instance();
     perfil.event(QStringLiteral("frmMain.tcpEvento.connect.done"));
     tcpEvento->login(conf->getUsuario(), conf->getLogin(), conf->getSenha(), conf->getTimeZone());
     perfil.event(QStringLiteral("frmMain.tcpEvento.login.sent"));

@@ -113,19 +113,26 @@ void frmMain::iniciarLogin(int resultado)
     tcpPrincipal->setServPorta(conf->getServidor(), conf->getPorta());
     conf->setPid(0);
     perfil.event(QStringLiteral("frmMain.tcpPrincipal.connect.begin"));
-    if (tcpPrincipal->conectar()) {
-        perfil.event(QStringLiteral("frmMain.tcpPrincipal.connect.done"));
-        tcpPrincipal->login(conf->getUsuario(), conf->getLogin(), conf->getSenha(), conf->getTimeZone());
-        perfil.event(QStringLiteral("frmMain.tcpPrincipal.login.sent"));
-        conf->setLoginEmail(conf->getUsuario().contains(QLatin1Char('@')));
-    } else {
-        const QAbstractSocket::SocketError erro = tcpPrincipal->error();
-        perfil.finish(QStringLiteral("login.failed"),
-                      QStringLiteral("principal_connect_error=%1").arg(static_cast<int>(erro)));
-        loginErro(erro);
-    }
+    // The login goes out once connected (principalConectada); a failure comes through
+    // errorOccurred (loginErro).
+    aguardandoPrincipal = true;
+    principalEncerrando = false;
+    tcpPrincipal->conectar();
     if (progressoLogin && !loginCancelado)
         connect(progressoLogin, &QProgressDialog::canceled, this, qOverload<>(&frmMain::cancelarLogin));
+}
+
+void frmMain::principalConectada()
+{
+    if (!aguardandoPrincipal)
+        return;
+    aguardandoPrincipal = false;
+    ipLocal = tcpPrincipal->localAddress().toString();
+    LoginProfiler& perfil = LoginProfiler::instance();
+    perfil.event(QStringLiteral("frmMain.tcpPrincipal.connect.done"));
+    tcpPrincipal->login(conf->getUsuario(), conf->getLogin(), conf->getSenha(), conf->getTimeZone());
+    perfil.event(QStringLiteral("frmMain.tcpPrincipal.login.sent"));
+    conf->setLoginEmail(conf->getUsuario().contains(QLatin1Char('@')));
 }
 
 void frmMain::loginAceito(uint16_t pid, QString mensagem)
@@ -184,13 +191,11 @@ void frmMain::loginProgresso(int passo, int total, QString sLabel)
                                     QStringLiteral("%1/%2 %3").arg(passo).arg(total).arg(sLabel));
     if (progressoLogin) {
         progressoLogin->setMaximum(total);
-        progressoLogin->setValue(passo);
+        progressoLogin->avancar(passo);
         if (!sLabel.isEmpty())
             progressoLogin->setLabelText(sLabel);
     }
-    // The window repaints while the chain goes on; slots of the road may run meanwhile.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    // Repainted when the receive loop hands the event loop its next pass.
 }
 
 void frmMain::loginFinalizado(bool erro)
@@ -330,17 +335,19 @@ void frmMain::cancelarLogin(bool silencioso)
         acao->setIconText(QStringLiteral("0"));
     emit clearNotificacoes();
 
-    // A logout record queued just before still goes out.
-    if (tcpPrincipal->state() == QAbstractSocket::ConnectedState) {
-        QElapsedTimer espera;
-        espera.start();
-        while (tcpPrincipal->bytesToWrite() > 0 && espera.elapsed() < 30000
-               && tcpPrincipal->waitForBytesWritten(static_cast<int>(30000 - espera.elapsed()))) {
-        }
-    }
+    aguardandoPrincipal = false;
+    aguardandoEventos = false;
     timerKeepAlive->stop();
-    tcpPrincipal->abort();
-    tcpPrincipal->close();
+    // A logout record queued just before still goes out: the socket hands what it holds to
+    // the system now and closes once the rest is written, with no wait here.
+    if (tcpPrincipal->state() == QAbstractSocket::ConnectedState && tcpPrincipal->bytesToWrite() > 0) {
+        principalEncerrando = true;
+        tcpPrincipal->flush();
+        tcpPrincipal->close();
+    } else {
+        tcpPrincipal->abort();
+        tcpPrincipal->close();
+    }
     tcpEvento->abort();
     tcpEvento->close();
     fechandoConexoes = false;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTableWidgetItem>
 #include <QToolBar>
 
@@ -118,7 +119,7 @@ void frmMain::ligarJanelaMapa(sMapa* m)
     connect(cmd, &comandos::getMapaEnderecoOk, endereco, &frmLocalizarEndereco::getMapaEnderecoOk);
 }
 
-bool frmMain::abrirConexaoTemporaria()
+tcpClient* frmMain::abrirConexaoTemporaria()
 {
     // Its read may be on the stack (a requester asking again from its answer): it is
     // only silenced here and deleted once that read is over.
@@ -128,18 +129,29 @@ bool frmMain::abrirConexaoTemporaria()
     // A request it refuses reaches the operator as the principal connection's do.
     connect(tcpTemporaria, &tcpClient::novoEvento, this, &frmMain::novoEvento);
     tcpTemporaria->setServPorta(conf->getServidor(), conf->getPorta());
-    return tcpTemporaria->conectar();
+    return tcpTemporaria;
 }
 
 void frmMain::report(QObject* solicitante)
 {
     SDEBUG(1, " %s\n", " > report()");
-    if (!abrirConexaoTemporaria()) {
-        QMessageBox::information(this, tr("Erro de conexão"), tr("Erro ao abrir conexão temporária. Tente novamente!"),
-                                 QMessageBox::Ok);
-        return;
-    }
-    tcpTemporaria->report(solicitante);
+    // The request goes out once the connection is up; nothing waits for it here. A
+    // connection replaced meanwhile takes its handlers with it.
+    tcpClient* conexao = abrirConexaoTemporaria();
+    const QPointer<QObject> quem(solicitante);
+    connect(conexao, &QAbstractSocket::connected, this, [conexao, quem, solicitante] {
+        if (quem)
+            conexao->report(solicitante);
+    });
+    // After the failing call has returned: the box runs no loop inside the socket's own code.
+    connect(
+        conexao, &tcpClient::conexaoFalhou, this,
+        [this] {
+            QMessageBox::information(this, tr("Erro de conexão"),
+                                     tr("Erro ao abrir conexão temporária. Tente novamente!"), QMessageBox::Ok);
+        },
+        Qt::QueuedConnection);
+    conexao->conectar();
 }
 
 // At most the first 600 points by name, all of them hidden until the operator shows them.

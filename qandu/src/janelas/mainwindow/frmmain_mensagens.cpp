@@ -181,6 +181,6 @@ void frmMain::eventoSelecionado(QListWidgetItem* item)
 
 void frmMain::progresso(uint16_t, uint16_t, QString texto)
 {
+    // Painted at the event loop's next pass.
     statusBar()->showMessage(texto, 2000);
-    QApplication::processEvents();
 }

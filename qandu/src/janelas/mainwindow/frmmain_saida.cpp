@@ -7,12 +7,15 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "state/cliconf.h"
 #include "core/implantacao.h"
 #include "core/sdebug.h"
 #include "drivers/frmfiltrocadausencia.h"
 #include "drivingtime/frmfiltroajustetempodirecao.h"
+#include "link/comandos.h"
+#include "link/tcpclient.h"
 #include "widgets/perguntasimnao.h"
 
 namespace {
@@ -58,11 +61,43 @@ void frmMain::closeEvent(QCloseEvent* evento)
     if (admin)
         telaModoAdministrador(false);
     emit registraLogout(this);
-    // Lets the logout record be written.
-    QCoreApplication::processEvents();
+    momentoSaida.start();
     if (estadoLogin == Logado && !admin)
         writeSettings();
     evento->accept();
+    // The program ends from the event loop once the logout has gone out, not when its last
+    // window closes.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    encerrarAposLogout();
+}
+
+// The logout record is written from the event loop (through a proxy, only from there): the
+// program ends when the service has answered it, when the principal connection drops, or
+// at the latest after PRAZO_LOGOUT_MS; nothing waits for it here.
+void frmMain::encerrarAposLogout()
+{
+    if (tcpPrincipal->state() != QAbstractSocket::ConnectedState) {
+        QTimer::singleShot(0, this, &frmMain::concluirSaida);
+        return;
+    }
+    tcpPrincipal->flush();
+    connect(cmd, &comandos::comandoAceito, this, [this](uint16_t comando, uint16_t) {
+        if (comando == CODIGO_LOGOUT)
+            concluirSaida();
+    });
+    connect(cmd, &comandos::comandoRecusado, this, [this](uint16_t comando, uint16_t, const QString&) {
+        if (comando == CODIGO_LOGOUT)
+            concluirSaida();
+    });
+    connect(tcpPrincipal, &QAbstractSocket::disconnected, this, &frmMain::concluirSaida);
+    QTimer::singleShot(PRAZO_LOGOUT_MS, this, &frmMain::concluirSaida);
+}
+
+void frmMain::concluirSaida()
+{
+    if (saidaConcluida)
+        return;
+    saidaConcluida = true;
     QCoreApplication::quit();
 }
 
@@ -111,7 +146,13 @@ void frmMain::abrirFiltroCadAusencia()
 
 void frmMain::abrirManutecaoPonto()
 {
-    frmFiltroAjusteTempoDirecao filtro(this, conf);
-    if (filtro.carregado())
-        filtro.exec();
+    // One at a time: a second click while the first waits for the cache does nothing.
+    if (filtroPonto) {
+        if (filtroPonto->isVisible())
+            filtroPonto->raise();
+        return;
+    }
+    // Opens itself once the cache holds its lists; nothing waits for them here.
+    filtroPonto = new frmFiltroAjusteTempoDirecao(this, conf);
+    filtroPonto->exibirQuandoCarregado();
 }

@@ -101,6 +101,8 @@ void frmMain::ligarConexoes()
     connect(indicador, &indicadorEnlace::aviso, this, [this](const QString& linha, bool falha) {
         mensagemNova(linha, falha);
     });
+    connect(tcpPrincipal, &QAbstractSocket::connected, this, &frmMain::principalConectada);
+    connect(tcpEvento, &QAbstractSocket::connected, this, &frmMain::eventosConectada);
     connect(tcpEvento, &tcpClient::fecharJanelaAguardeYmr, cadEventoQb900, &frmCadEventoQb900::fecharJanelaAguardeYmr);
     connect(tcpEvento, &tcpClient::fecharJanelaAguardeDlv, cadEventoDlv, &frmCadEventoDlv::fecharJanelaAguardeDlv);
     // A dropped principal connection ends the wait for the links answer as well.

@@ -19,6 +19,7 @@
 #include "core/registros.h"
 #include "core/rotograma.h"
 #include "monitor/modelomonitor.h"
+#include "platform/winhttphelper.h"
 #include "widgets/scomboevento.h"
 
 class tcpClient;
@@ -174,8 +175,10 @@ public:
     const QList<uint32_t>& getGruposIds() const { return gruposIds; }
 
     // Event videos: fetches the viewer page of a video reference and shows it in a
-    // browser application window (asks for a token first when it has none).
+    // browser application window (asks for a token first when it has none). The page is
+    // asked for without a wait; abrirPaginaVideo takes it when it comes.
     void abrirVideoPorRef(QString ref);
+    void abrirPaginaVideo(const QString& ref, const WinHttpHelper::Resultado& resposta);
     bool iniciarNavegadorApp(const QString& programa, const QStringList& argumentos);
     QString getRefVideoPendente() const { return refVideoPendente; }
     bool getTokenVideoSolicitado() const { return tokenVideoSolicitado; }

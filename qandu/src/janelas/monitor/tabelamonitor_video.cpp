@@ -108,10 +108,18 @@ void tabelaMonitor::abrirVideoPorRef(QString ref)
     proxy.port = conf->getProxyPorta();
     proxy.user = conf->getProxyUsuario();
     proxy.password = conf->getProxySenha();
-    QByteArray corpo;
-    QString erro;
-    int status = 0;
-    const bool obtida = WinHttpHelper::get(url, cabecalhos, &corpo, &erro, &status, proxy);
+    // The page is asked for without a wait; the steps below run when it comes.
+    WinHttpHelper::get(url, cabecalhos, proxy, this, [this, ref](const WinHttpHelper::Resultado& r) {
+        abrirPaginaVideo(ref, r);
+    });
+}
+
+void tabelaMonitor::abrirPaginaVideo(const QString& ref, const WinHttpHelper::Resultado& resposta)
+{
+    auto aviso = [this](const QString& detalhe) {
+        QMessageBox::warning(this, tr("Erro"), tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: ") + detalhe);
+    };
+    const int status = resposta.status;
     // 401: the token was refused; one new token and one more try.
     if (status == 401 && refRepetidaApos401 != ref) {
         refRepetidaApos401 = ref;
@@ -125,10 +133,11 @@ void tabelaMonitor::abrirVideoPorRef(QString ref)
         aviso(QStringLiteral("HTTP %1").arg(status));
         return;
     }
-    if (!obtida) {
-        aviso(erro);
+    if (!resposta.concluida) {
+        aviso(resposta.erro);
         return;
     }
+    const QByteArray& corpo = resposta.corpo;
     if (corpo.isEmpty()) {
         aviso(tr("html vazio"));
         return;

@@ -1,13 +1,21 @@
 #include "reports/frmprogresso.h"
 
+#include <QProgressBar>
+
 #include "core/sdebug.h"
 
 frmProgresso::frmProgresso(QWidget* parent, Qt::WindowFlags f, cliConf* c)
-    : QProgressDialog(parent, f), nome(QStringLiteral("frmProgresso")), conf(c)
+    : QProgressDialog(parent, f), barra(new QProgressBar(this)), nome(QStringLiteral("frmProgresso")), conf(c)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
+    setBar(barra);
     setWindowTitle(tr("Processo de login"));
     setWindowModality(Qt::WindowModal);
+}
+
+void frmProgresso::avancar(int valor)
+{
+    barra->setValue(valor);
 }
 
 frmProgresso::~frmProgresso()

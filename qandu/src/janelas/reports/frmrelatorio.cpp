@@ -67,6 +67,7 @@ frmRelatorio::~frmRelatorio()
 void frmRelatorio::descartar()
 {
     hide();
+    cancelarExportacao();
     if (dialogosAbertos > 0)
         descartado = true;
     else

@@ -2,6 +2,7 @@
 #define FRMRELATORIO_H
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QVariantList>
 #include <cstdint>
 #include <memory>
@@ -37,9 +38,10 @@ public:
     static bool paginaAmostrada(int i, int qtd);
     QString nomePdfPadrao() const;
     static QString nomeArquivoSeguro(const QString& nome);
-    // Draws every page onto the printer; false when the window went away meanwhile,
-    // in which case nothing of it may be touched any more.
+    // Draws every page onto the printer at once (no pass of the event loop); true.
     bool renderizarPaginas(QPrinter* impressora);
+    // The export chosen in the window runs a slice of pages per pass of the event loop.
+    bool exportando() const;
     // Let go when another report takes its place: hidden at once, released once no
     // dialog of its own is open (the dialog would go with it).
     void descartar();
@@ -66,6 +68,11 @@ private:
     // After a dialog of this window: false when the window was let go meanwhile (it is
     // then released and nothing of it may be touched).
     bool aposDialogo();
+    // The end of an export: the panel's message, or the box when no file came of it.
+    void pdfGerado(const QString& caminho);
+    // Stops an export under way; its unfinished file goes.
+    void cancelarExportacao();
+    QPointer<QObject> exportacao;
     int dialogosAbertos = 0;
     bool descartado = false;
     void mostrarPagina();

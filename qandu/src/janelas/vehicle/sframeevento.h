@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/registros.h"
+#include "platform/winhttphelper.h"
 
 class QHBoxLayout;
 class QPushButton;
@@ -50,7 +51,9 @@ public:
     void confirmarVisualizacao(dadosOcorrencia& oco);
     void verMacroZolb(dadosOcorrencia& oco);
     void verMensagemLivre(dadosOcorrencia& oco);
+    // True when the page was asked for; abrirPaginaVideo takes it when it comes.
     bool abrirVideoEvento(const QString& link);
+    void abrirPaginaVideo(const WinHttpHelper::Resultado& resposta);
     bool iniciarNavegador(const QString& programa, const QStringList& argumentos);
 
 public slots:

@@ -112,20 +112,26 @@ bool sFrameEvento::abrirVideoEvento(const QString& link)
     proxy.user = conf->getProxyUsuario();
     proxy.password = conf->getProxySenha();
 
-    QByteArray corpo;
-    QString erro;
-    int status = 0;
-    if (!WinHttpHelper::get(url, cabecalhos, &corpo, &erro, &status, proxy)) {
-        avisoVideo(erro);
-        return false;
+    // The page is asked for without a wait; the steps below run when it comes.
+    WinHttpHelper::get(url, cabecalhos, proxy, this,
+                       [this](const WinHttpHelper::Resultado& r) { abrirPaginaVideo(r); });
+    return true;
+}
+
+void sFrameEvento::abrirPaginaVideo(const WinHttpHelper::Resultado& resposta)
+{
+    if (!resposta.concluida) {
+        avisoVideo(resposta.erro);
+        return;
     }
-    if (status < 200 || status > 299) {
-        avisoVideo(QStringLiteral("HTTP %1").arg(status));
-        return false;
+    if (resposta.status < 200 || resposta.status > 299) {
+        avisoVideo(QStringLiteral("HTTP %1").arg(resposta.status));
+        return;
     }
+    const QByteArray& corpo = resposta.corpo;
     if (corpo.isEmpty()) {
         avisoVideo(QStringLiteral("html vazio"));
-        return false;
+        return;
     }
 
     // Readable by the operator only: the page may carry the token.
@@ -134,7 +140,7 @@ bool sFrameEvento::abrirVideoEvento(const QString& link)
     const bool gravado = Navegador::gravarPrivado(pagina, corpo, &motivo);
     if (!gravado) {
         avisoVideo(motivo);
-        return false;
+        return;
     }
 
     paginasVideo << pagina;
@@ -151,7 +157,6 @@ bool sFrameEvento::abrirVideoEvento(const QString& link)
         if (!Navegador::abrirUrl(QUrl::fromLocalFile(pagina), this, semNavegador))
             semNavegador();
     }
-    return true;
 }
 
 bool sFrameEvento::iniciarNavegador(const QString& programa, const QStringList& argumentos)
