@@ -583,9 +583,12 @@ void tcpClient::ressincronizar(const char* motivo)
 
 qint64 tcpClient::limitePrazo() const
 {
-    // An honest big answer on a slow link gets a second more for every 64 KB it announces.
-    const qint64 anunciado = qMax<qint64>(precisaEntrada, entrada.size()) - posEntrada;
-    return prazoQuadro + qMax<qint64>(0, anunciado) / 65536 * 1000;
+    // A second more for every 64 KB of the frame already here: an honest big answer on a
+    // slow link ends by the same time as with a second for every 64 KB it announces, while
+    // a damaged one, whose announced length grows with every answer it swallows, does not
+    // hold its connection past the deadline.
+    const qint64 recebido = qMax<qint64>(0, entrada.size() - posEntrada);
+    return prazoQuadro + recebido / 65536 * 1000;
 }
 
 void tcpClient::armarPrazo()
