@@ -110,6 +110,29 @@ struct Sessao
     std::unique_ptr<Estacao> estacao;
 };
 
+// The main window logged in to a service of its own, and its link indicator.
+struct JanelaLogada
+{
+    explicit JanelaLogada(int veiculos, quint32 semente = 1)
+    {
+        servico.setVeiculos(veiculos);
+        servico.setSemente(semente);
+    }
+    bool logar()
+    {
+        w = operadorlogin::abrirJanela(servico, caixas, conf, LOGIN, SENHA);
+        if (!w || !QTest::qWaitFor([this] { return w->getEstadoLogin() == frmMain::Logado; }, 60000))
+            return false;
+        indicador = w->findChild<indicadorEnlace*>();
+        return indicador != nullptr;
+    }
+    testservice::ServicoTeste servico;
+    ModalBoxes caixas;
+    cliConf conf;
+    std::unique_ptr<frmMain> w;
+    indicadorEnlace* indicador = nullptr;
+};
+
 } // namespace
 
 class tst_enlacedanificado : public QObject
@@ -125,24 +148,21 @@ private slots:
     // the wait from 5 s on, and the loss says what happened.
     void respostaIncompletaNaoPrendeEventos()
     {
-        testservice::ServicoTeste servico;
-        servico.setVeiculos(6);
-        servico.setSemente(3);
-        ModalBoxes caixas;
-        cliConf conf;
-        auto w = operadorlogin::abrirJanela(servico, caixas, conf, LOGIN, SENHA);
-        QVERIFY(w);
-        QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 60000);
+        JanelaLogada j(6, 3);
+        QVERIFY(j.logar());
+        testservice::ServicoTeste& servico = j.servico;
+        ModalBoxes& caixas = j.caixas;
+        cliConf& conf = j.conf;
+        frmMain* w = j.w.get();
+        indicadorEnlace* indicador = j.indicador;
         tcpClient* principal = w->getTcpPrincipal();
         const int prazo = 9000;
         principal->setPrazoQuadro(prazo);
-        auto* indicador = w->findChild<indicadorEnlace*>();
-        QVERIFY(indicador);
         QTRY_COMPARE_WITH_TIMEOUT(indicador->estado(indicadorEnlace::Principal), int(indicadorEnlace::Vivo), 5000);
         QSignalSpy estados(indicador, &indicadorEnlace::estadoMudou);
 
         servico.definirResposta(129, grupoComandoCortado());
-        principal->getGrupoComando(w.get(), 1);
+        principal->getGrupoComando(w, 1);
         QVERIFY(servico.esperarQuadro('C', 129));
         QElapsedTimer desde;
         desde.start();
@@ -205,18 +225,16 @@ private slots:
     // line and without a disconnect; the held events come back and so does "live".
     void eventosCongelados()
     {
-        testservice::ServicoTeste servico;
-        servico.setVeiculos(6);
-        ModalBoxes caixas;
-        cliConf conf;
-        auto w = operadorlogin::abrirJanela(servico, caixas, conf, LOGIN, SENHA);
-        QVERIFY(w);
-        QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 60000);
+        JanelaLogada j(6);
+        QVERIFY(j.logar());
+        testservice::ServicoTeste& servico = j.servico;
+        ModalBoxes& caixas = j.caixas;
+        cliConf& conf = j.conf;
+        frmMain* w = j.w.get();
+        indicadorEnlace* indicador = j.indicador;
         tcpClient* eventos = w->getTcpEvento();
         const int limite = 2000;
         eventos->setLimiteSilencio(limite);
-        auto* indicador = w->findChild<indicadorEnlace*>();
-        QVERIFY(indicador);
         QTRY_COMPARE_WITH_TIMEOUT(indicador->estado(indicadorEnlace::Eventos), int(indicadorEnlace::Vivo), 5000);
         const int conexao = servico.conexao(testservice::TipoConexao::Eventos);
         QVERIFY(conexao >= 0);
@@ -374,15 +392,12 @@ private slots:
     // In the window, a damaged event is counted on the indicator and told in the panel.
     void eventoDanificadoNoIndicador()
     {
-        testservice::ServicoTeste servico;
-        servico.setVeiculos(4);
-        ModalBoxes caixas;
-        cliConf conf;
-        auto w = operadorlogin::abrirJanela(servico, caixas, conf, LOGIN, SENHA);
-        QVERIFY(w);
-        QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 60000);
-        auto* indicador = w->findChild<indicadorEnlace*>();
-        QVERIFY(indicador);
+        JanelaLogada j(4);
+        QVERIFY(j.logar());
+        testservice::ServicoTeste& servico = j.servico;
+        ModalBoxes& caixas = j.caixas;
+        frmMain* w = j.w.get();
+        indicadorEnlace* indicador = j.indicador;
         const int conexao = servico.conexao(testservice::TipoConexao::Eventos);
         QVERIFY(conexao >= 0);
         QByteArray gravados;
@@ -480,16 +495,13 @@ private slots:
     // event is answered, and the window never stalls long.
     void rajadaNaoPrendePosicao()
     {
-        testservice::ServicoTeste servico;
-        servico.setVeiculos(20);
-        ModalBoxes caixas;
-        cliConf conf;
-        auto w = operadorlogin::abrirJanela(servico, caixas, conf, LOGIN, SENHA);
-        QVERIFY(w);
-        QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 60000);
+        JanelaLogada j(20);
+        QVERIFY(j.logar());
+        testservice::ServicoTeste& servico = j.servico;
+        cliConf& conf = j.conf;
+        frmMain* w = j.w.get();
+        indicadorEnlace* indicador = j.indicador;
         tcpClient* eventos = w->getTcpEvento();
-        auto* indicador = w->findChild<indicadorEnlace*>();
-        QVERIFY(indicador);
         QSignalSpy atrasos(eventos, &tcpClient::atrasoMudou);
         const int conexao = servico.conexao(testservice::TipoConexao::Eventos);
         QVERIFY(conexao >= 0);

@@ -158,11 +158,11 @@ void frmCadRotaEmbarcadaMapa::aguardar(QNetworkReply* reply, Espera qual, QWidge
         QTimer::singleShot(0, this, &frmCadRotaEmbarcadaMapa::respostaChegou);
 }
 
-void frmCadRotaEmbarcadaMapa::respostaChegou()
+QNetworkReply* frmCadRotaEmbarcadaMapa::terminarEspera()
 {
     QNetworkReply* reply = resposta;
     if (!reply)
-        return;
+        return nullptr;
     resposta = nullptr;
     prazo->stop();
     if (progresso) {
@@ -171,6 +171,14 @@ void frmCadRotaEmbarcadaMapa::respostaChegou()
         progresso->deleteLater();
     }
     reply->disconnect(this);
+    return reply;
+}
+
+void frmCadRotaEmbarcadaMapa::respostaChegou()
+{
+    QNetworkReply* reply = terminarEspera();
+    if (!reply)
+        return;
     if (esperando == Espera::Token) {
         tokenChegou(reply);
         return;
@@ -181,17 +189,9 @@ void frmCadRotaEmbarcadaMapa::respostaChegou()
 
 void frmCadRotaEmbarcadaMapa::esperaEncerrada(bool cancelada)
 {
-    QNetworkReply* reply = resposta;
+    QNetworkReply* reply = terminarEspera();
     if (!reply)
         return;
-    resposta = nullptr;
-    prazo->stop();
-    if (progresso) {
-        progresso->disconnect(this);
-        progresso->hide();
-        progresso->deleteLater();
-    }
-    reply->disconnect(this);
     reply->abort();
     associado = false;
     if (!cancelada)

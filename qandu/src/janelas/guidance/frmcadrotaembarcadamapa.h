@@ -87,6 +87,9 @@ private:
     // prazoResposta; the outcome goes to respostaChegou or esperaEncerrada.
     void aguardar(QNetworkReply* reply, Espera qual, QWidget* dono);
     void respostaChegou();
+    // Ends the wait (limit, progress box, the reply's signals); the reply waited for, or
+    // null when none was.
+    QNetworkReply* terminarEspera();
     // Cancelled (cancelada) or past its limit: the reply is aborted and let go.
     void esperaEncerrada(bool cancelada);
     void tokenChegou(QNetworkReply* reply);
