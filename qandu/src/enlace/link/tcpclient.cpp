@@ -554,8 +554,9 @@ void tcpClient::ressincronizar(const char* motivo)
     const bool cabecalho = held >= formaQuadro::TAM_CABECALHO;
     posEntrada = pos;
     precisaEntrada = 0;
+    // Not a frame taken: an incomplete frame found after it keeps the deadline of the
+    // damaged one, so a chain of damaged answers holds the connection no longer than one.
     ++quadrosDescartados;
-    ++quadrosLidos;
     if (tipoQuadro == 'E')
         ++eventosDescartados;
     SDEBUG_TCP(16, " quadro malformado (%s): %lld bytes descartados; até agora %llu quadros e %llu eventos\n",

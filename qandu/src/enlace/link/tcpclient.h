@@ -934,7 +934,7 @@ private:
     qint64 ultimoByte = -1;
     // First byte of the frame still incomplete at the read position; -1 when none.
     qint64 quadroDesde = -1;
-    // Frames taken so far (decoded or dropped): tells a new incomplete frame from the last.
+    // Frames decoded so far: an incomplete frame after a new one has a deadline of its own.
     quint64 quadrosLidos = 0;
     quint64 quadroDoPrazo = ~quint64(0);
     // Send time of each request still watched, by ticket.
