@@ -1,16 +1,28 @@
 #include "bench_apoio.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimeZone>
 #include <QTimer>
-#include <QRegularExpression>
 
 #include <algorithm>
+#include <cstdio>
 
-#include <sys/resource.h>
+#include <ctime>
+
+#include "mainwindow/frmlogin.h"
+#include "mainwindow/frmmain.h"
 
 namespace bench {
 
@@ -147,6 +159,167 @@ sqlite3_stmt* Sqlite::preparar(const char* verbo, const char* tabela, const char
     return s;
 }
 
+QVector<EventoQuadro> lerEventos(const QByteArray& quadros)
+{
+    QVector<EventoQuadro> eventos;
+    qint64 pos = 0;
+    while (pos + 5 <= quadros.size()) {
+        EventoQuadro e;
+        e.codigo = quint16(quint8(quadros[int(pos) + 1]) | (quint8(quadros[int(pos) + 2]) << 8));
+        qint64 tamanho = 0;
+        if (!testservice::Bloco::decodificar(quadros.constData() + pos + 5, quadros.size() - pos - 5, &e.bloco,
+                                             &tamanho))
+            break;
+        pos += 5 + tamanho;
+        eventos.append(e);
+    }
+    return eventos;
+}
+
+namespace {
+
+qint64 chave(const testservice::Parametro& p)
+{
+    quint64 v = 0;
+    for (int i = 0; i < p.valor.size() && i < 8; ++i)
+        v |= quint64(quint8(p.valor[i])) << (8 * i);
+    return qint64(v);
+}
+
+} // namespace
+
+PisoEventos medirPisoEventos(const QVector<EventoQuadro>& eventos)
+{
+    Sqlite b;
+    QHash<quint16, int> colunas;
+    for (const EventoQuadro& e : eventos)
+        colunas[e.codigo] = std::max(colunas.value(e.codigo), e.bloco.quantidade());
+    QHash<quint16, sqlite3_stmt*> upserts;
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it) {
+        const QByteArray tabela = "evento" + QByteArray::number(it.key());
+        QByteArray criar = "CREATE TABLE " + tabela + "(c0 INTEGER PRIMARY KEY";
+        QByteArray nomes = "c0";
+        for (int i = 1; i < it.value(); ++i) {
+            criar += ", c" + QByteArray::number(i);
+            nomes += ", c" + QByteArray::number(i);
+        }
+        if (!b.exec((criar + ")").constData()))
+            return PisoEventos();
+        sqlite3_stmt* s = b.preparar("INSERT OR REPLACE", tabela.constData(), nomes.constData(), it.value());
+        if (!s)
+            return PisoEventos();
+        upserts.insert(it.key(), s);
+    }
+    const auto gravar = [&upserts](const EventoQuadro& e) {
+        Vinculo v{upserts.value(e.codigo)};
+        // The key and the numbers as integers, the rest as text.
+        for (const testservice::Parametro& p : e.bloco.parametros()) {
+            const int n = p.valor.size();
+            if (v.i == 0 || n == 1 || n == 2 || n == 4 || n == 8)
+                v.inteiro(chave(p));
+            else
+                v.texto(QString::fromLatin1(p.valor));
+        }
+        return v.executar();
+    };
+    // The rows are there before the clock, as the client's cache holds the fleet.
+    QSet<QPair<quint16, qint64>> vistas;
+    b.exec("BEGIN");
+    for (const EventoQuadro& e : eventos)
+        if (!vistas.contains({e.codigo, chave(e.bloco.parametros().value(0))})) {
+            vistas.insert({e.codigo, chave(e.bloco.parametros().value(0))});
+            gravar(e);
+        }
+    b.exec("COMMIT");
+
+    const qint64 cpuAntes = tempoCpuUs();
+    QElapsedTimer relogio;
+    relogio.start();
+    bool ok = true;
+    for (const EventoQuadro& e : eventos)
+        ok = gravar(e) && ok;
+    PisoEventos p;
+    if (ok) {
+        p.us = relogio.nsecsElapsed() / 1000;
+        p.cpuUs = tempoCpuUs() - cpuAntes;
+    }
+    return p;
+}
+
+void Relogio::iniciar()
+{
+    cpuAntes = tempoCpuMs();
+    parede.start();
+}
+
+Tempo Relogio::parar() const
+{
+    return Tempo{parede.elapsed(), tempoCpuMs() - cpuAntes};
+}
+
+void isolarPastas(const QString& pasta)
+{
+    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "HOME"})
+        qputenv(v, pasta.toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    QDir::setCurrent(pasta);
+}
+
+void configurarJanela(quint16 porta)
+{
+    QSettings s(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
+    s.clear();
+    s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
+    s.setValue(QStringLiteral("janConfig/porta"), porta);
+    s.setValue(QStringLiteral("janLogin/login"), LOGIN);
+    s.setValue(QStringLiteral("janLogin/usuario"), QStringLiteral("Bench"));
+}
+
+Janela::Janela() = default;
+Janela::~Janela() = default;
+
+void logarJanela(Janela& j, qint64 limiteMs)
+{
+    Relogio relogio;
+    bool pressionado = false;
+    QElapsedTimer visto;
+    QTimer vigia;
+    vigia.setInterval(1);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* login = qobject_cast<frmLogin*>(modal)) {
+            if (pressionado)
+                return;
+            if (!visto.isValid())
+                visto.start();
+            if (visto.elapsed() < 100)
+                return;
+            login->getCampoSenha()->setText(SENHA);
+            pressionado = true;
+            relogio.iniciar();
+            login->getBotaoOk()->click();
+        } else if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
+            std::fprintf(stderr, "%s: box \"%s\": %s\n", qPrintable(QCoreApplication::applicationName()),
+                         qPrintable(caixa->windowTitle()), qPrintable(caixa->text()));
+            ++j.caixas;
+            caixa->done(QMessageBox::Cancel);
+        }
+    });
+    vigia.start();
+    j.conf = std::make_unique<cliConf>();
+    j.w = std::make_unique<frmMain>(j.conf.get(), qApp, nullptr, Qt::WindowFlags());
+    // Connected after the window's own receiver: the clock stops as the window's end of
+    // the login chain returns, before the events that follow it.
+    QObject contexto;
+    QObject::connect(j.w->getComandos(), &comandos::loginFinalizado, &contexto, [&](bool) {
+        if (pressionado && j.t.ms < 0 && j.w->getEstadoLogin() == frmMain::Logado)
+            j.t = relogio.parar();
+    });
+    while (pressionado && j.t.ms < 0 && j.w->getEstadoLogin() != frmMain::Deslogado
+           && relogio.decorrido() < limiteMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 qint64 memoriaResidenteKb()
 {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -160,10 +333,11 @@ qint64 memoriaResidenteKb()
 
 qint64 tempoCpuUs()
 {
-    rusage uso{};
-    getrusage(RUSAGE_THREAD, &uso);
-    return (qint64(uso.ru_utime.tv_sec) + uso.ru_stime.tv_sec) * 1000000 + uso.ru_utime.tv_usec
-           + uso.ru_stime.tv_usec;
+    // The thread's own clock counts to the nanosecond; getrusage's thread times follow the
+    // scheduler's tick (4 ms here), too coarse for measures of a few tens of milliseconds.
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
 }
 
 qint64 tempoCpuMs()

@@ -2,12 +2,15 @@
 #define BENCH_APOIO_H
 
 // Helpers shared by the benchmarks: the test service as a process of its own, a bare
-// SQLite database with prepared statements, the resident memory, the result line.
+// SQLite database with prepared statements, the floor of live events, the main window
+// logged in, the resident memory, the result line.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <sqlite3.h>
 
@@ -18,6 +21,9 @@
 #include "state/cliconf.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
+#include "testservice.h"
+
+class frmMain;
 
 namespace bench {
 
@@ -92,6 +98,64 @@ struct Vinculo
         return ok;
     }
 };
+
+// One event of a stream of 'E' frames, as the floor stores it.
+struct EventoQuadro
+{
+    quint16 codigo = 0;
+    testservice::Bloco bloco;
+};
+QVector<EventoQuadro> lerEventos(const QByteArray& quadros);
+
+// The floor of live events: a bare prepared statement upserts the rows of the events (one
+// row per event, every parameter bound, the rows already there) into an in-memory SQLite
+// database, per event code a table with one column per parameter keyed by the first one.
+// Times in microseconds, -1 when it failed.
+struct PisoEventos
+{
+    qint64 us = -1;
+    qint64 cpuUs = -1;   // this thread's processor time
+};
+PisoEventos medirPisoEventos(const QVector<EventoQuadro>& eventos);
+
+// Wall clock and this thread's processor time from iniciar().
+struct Tempo
+{
+    qint64 ms = -1;      // -1: did not finish
+    qint64 cpuMs = -1;   // this thread's processor time
+};
+struct Relogio
+{
+    QElapsedTimer parede;
+    qint64 cpuAntes = 0;
+    void iniciar();
+    qint64 decorrido() const { return parede.isValid() ? parede.elapsed() : 0; }
+    Tempo parar() const;
+};
+
+// Settings, data and working folder of the run in `pasta`, never the user's; before the
+// application is made.
+void isolarPastas(const QString& pasta);
+
+// The main window's settings pointed at the test service on `porta`, with the benchmarks'
+// login.
+void configurarJanela(quint16 porta);
+
+// The main window with its own client state, logged in (or not, when t.ms is -1).
+struct Janela
+{
+    Janela();
+    ~Janela();
+    std::unique_ptr<cliConf> conf;
+    std::unique_ptr<frmMain> w;
+    Tempo t;
+    int caixas = 0;   // boxes other than the login dialog, closed unanswered
+};
+// The login dialog opens from the window's constructor: the password is typed and OK
+// pressed from a timer a moment after the dialog shows, as an operator would, once the
+// new window has been laid out and painted; the clock runs from that press to the
+// window's end of the login chain. Boxes that open are written to stderr and closed.
+void logarJanela(Janela& j, qint64 limiteMs);
 
 // Resident memory of this process in kB (VmRSS), -1 when unknown.
 // Connects and waits (its own loop) until the connection is up or the attempt failed.

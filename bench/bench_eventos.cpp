@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -28,13 +27,6 @@
 namespace {
 
 using testservice::TipoEventoVivo;
-
-// One pushed event as the floor stores it.
-struct Evento
-{
-    quint16 codigo = 0;
-    testservice::Bloco bloco;
-};
 
 // The test service on a thread of its own; calls go to it and wait for their result.
 class ServicoEmThread
@@ -77,98 +69,6 @@ TipoEventoVivo sortearTipo(quint32& estado)
     if (n < 80)
         return TipoEventoVivo::AtualizacaoOcorrencia;
     return TipoEventoVivo::AtualizacaoVeiculo;
-}
-
-// The events of a stream of 'E' frames.
-QVector<Evento> lerEventos(const QByteArray& bytes)
-{
-    QVector<Evento> eventos;
-    qint64 pos = 0;
-    while (pos + 5 <= bytes.size()) {
-        Evento e;
-        e.codigo = quint16(quint8(bytes[int(pos) + 1]) | (quint8(bytes[int(pos) + 2]) << 8));
-        qint64 tamanho = 0;
-        if (!testservice::Bloco::decodificar(bytes.constData() + pos + 5, bytes.size() - pos - 5, &e.bloco,
-                                             &tamanho))
-            break;
-        pos += 5 + tamanho;
-        eventos.append(e);
-    }
-    return eventos;
-}
-
-qint64 chave(const testservice::Parametro& p)
-{
-    quint64 v = 0;
-    for (int i = 0; i < p.valor.size() && i < 8; ++i)
-        v |= quint64(quint8(p.valor[i])) << (8 * i);
-    return qint64(v);
-}
-
-// Bare SQLite: per event code a table with one column per parameter, keyed by the
-// first one; the rows the events touch are there before the clock.
-struct Piso
-{
-    qint64 ms = -1;
-    qint64 cpuMs = -1;
-};
-
-Piso medirPiso(const QVector<Evento>& eventos)
-{
-    bench::Sqlite b;
-    QHash<quint16, int> colunas;
-    for (const Evento& e : eventos)
-        colunas[e.codigo] = std::max(colunas.value(e.codigo), e.bloco.quantidade());
-    QHash<quint16, sqlite3_stmt*> upserts;
-    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it) {
-        const QByteArray tabela = "evento" + QByteArray::number(it.key());
-        QByteArray criar = "CREATE TABLE " + tabela + "(c0 INTEGER PRIMARY KEY";
-        QByteArray nomes = "c0";
-        for (int i = 1; i < it.value(); ++i) {
-            criar += ", c" + QByteArray::number(i);
-            nomes += ", c" + QByteArray::number(i);
-        }
-        if (!b.exec((criar + ")").constData()))
-            return Piso();
-        sqlite3_stmt* s = b.preparar("INSERT OR REPLACE", tabela.constData(), nomes.constData(), it.value());
-        if (!s)
-            return Piso();
-        upserts.insert(it.key(), s);
-    }
-    const auto gravar = [&upserts](const Evento& e) {
-        bench::Vinculo v{upserts.value(e.codigo)};
-        // The key and the numbers as integers, the rest as text.
-        for (const testservice::Parametro& p : e.bloco.parametros()) {
-            const int n = p.valor.size();
-            if (v.i == 0 || n == 1 || n == 2 || n == 4 || n == 8)
-                v.inteiro(chave(p));
-            else
-                v.texto(QString::fromLatin1(p.valor));
-        }
-        return v.executar();
-    };
-    // The rows are there before the clock, as the client's cache holds the fleet.
-    QSet<QPair<quint16, qint64>> vistas;
-    b.exec("BEGIN");
-    for (const Evento& e : eventos)
-        if (!vistas.contains({e.codigo, chave(e.bloco.parametros().value(0))})) {
-            vistas.insert({e.codigo, chave(e.bloco.parametros().value(0))});
-            gravar(e);
-        }
-    b.exec("COMMIT");
-
-    const qint64 cpuAntes = bench::tempoCpuMs();
-    QElapsedTimer relogio;
-    relogio.start();
-    bool ok = true;
-    for (const Evento& e : eventos)
-        ok = gravar(e) && ok;
-    Piso p;
-    if (ok) {
-        p.ms = relogio.elapsed();
-        p.cpuMs = bench::tempoCpuMs() - cpuAntes;
-    }
-    return p;
 }
 
 } // namespace
@@ -225,13 +125,13 @@ int main(int argc, char** argv)
                 t.servico->enviarEventoFrota(sortearTipo(sorteio));
             t.servico->setGravacaoEventos(nullptr);
         });
-        const QVector<Evento> eventos = lerEventos(quadros);
+        const QVector<bench::EventoQuadro> eventos = bench::lerEventos(quadros);
         if (conexao < 0 || eventos.size() != quantidade) {
             std::fprintf(stderr, "bench_eventos: %d of %d events built\n", eventos.size(), quantidade);
             return 1;
         }
         porCodigo.clear();
-        for (const Evento& e : eventos)
+        for (const bench::EventoQuadro& e : eventos)
             ++porCodigo[e.codigo];
 
         // Every event announces itself once with its own code.
@@ -258,14 +158,15 @@ int main(int argc, char** argv)
         melhor = std::max(melhor, quantidade * 1000.0 / double(cpuMs));
         melhorParede = std::max(melhorParede, quantidade * 1000.0 / double(ms));
 
-        const Piso p = medirPiso(eventos);
-        if (p.ms < 0) {
+        const bench::PisoEventos p = bench::medirPisoEventos(eventos);
+        if (p.us < 0) {
             std::fprintf(stderr, "bench_eventos: the floor failed\n");
             return 1;
         }
-        piso = std::max(piso, quantidade * 1000.0 / double(std::max<qint64>(1, p.cpuMs)));
-        razoes.push_back(double(std::max<qint64>(1, p.cpuMs)) / double(cpuMs));
-        pisoParede = std::max(pisoParede, quantidade * 1000.0 / double(std::max<qint64>(1, p.ms)));
+        const double pisoCpuMs = std::max(0.001, double(p.cpuUs) / 1000.0);
+        piso = std::max(piso, quantidade * 1000.0 / pisoCpuMs);
+        razoes.push_back(pisoCpuMs / double(cpuMs));
+        pisoParede = std::max(pisoParede, quantidade * 1000.0 / std::max(0.001, double(p.us) / 1000.0));
     }
 
     std::printf("live events (%d: %d positions, %d new occurrences, %d occurrence updates, %d vehicle updates; "

@@ -17,16 +17,9 @@
 //                the largest fleet the test service serves)
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QLineEdit>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,7 +33,6 @@
 #include "state/inicializacao.h"
 #include "core/dadosveiculo_posicao.h"
 #include "core/sdebug.h"
-#include "mainwindow/frmlogin.h"
 #include "link/comandos.h"
 #include "mainwindow/frmmain.h"
 #include "map/miniservidor.h"
@@ -48,89 +40,9 @@
 
 namespace {
 
-struct Tempo
-{
-    qint64 ms = -1;      // -1: did not finish
-    qint64 cpuMs = -1;   // this thread's processor time
-};
-
-// Wall clock and this thread's processor time from iniciar().
-struct Relogio
-{
-    QElapsedTimer parede;
-    qint64 cpuAntes = 0;
-    void iniciar()
-    {
-        cpuAntes = bench::tempoCpuMs();
-        parede.start();
-    }
-    qint64 decorrido() const { return parede.isValid() ? parede.elapsed() : 0; }
-    Tempo parar() const { return Tempo{parede.elapsed(), bench::tempoCpuMs() - cpuAntes}; }
-};
-
-void configurar(quint16 porta)
-{
-    QSettings s(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
-    s.clear();
-    s.setValue(QStringLiteral("janConfig/servidor"), QStringLiteral("127.0.0.1"));
-    s.setValue(QStringLiteral("janConfig/porta"), porta);
-    s.setValue(QStringLiteral("janLogin/login"), bench::LOGIN);
-    s.setValue(QStringLiteral("janLogin/usuario"), QStringLiteral("Bench"));
-}
-
-// The main window with its own client state, logged in (or not, when ms is -1).
-struct Janela
-{
-    std::unique_ptr<cliConf> conf;
-    std::unique_ptr<frmMain> w;
-    Tempo t;
-    int caixas = 0;   // boxes other than the login dialog, closed unanswered
-};
-
-// The login dialog opens from the window's constructor: the password is typed and OK
-// pressed from a timer a moment after the dialog shows, as an operator would, once the
-// new window has been laid out and painted; the clock starts at that press.
-void logarJanela(Janela& j, qint64 limiteMs)
-{
-    Relogio relogio;
-    bool pressionado = false;
-    QElapsedTimer visto;
-    QTimer vigia;
-    vigia.setInterval(1);
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* login = qobject_cast<frmLogin*>(modal)) {
-            if (pressionado)
-                return;
-            if (!visto.isValid())
-                visto.start();
-            if (visto.elapsed() < 100)
-                return;
-            login->getCampoSenha()->setText(bench::SENHA);
-            pressionado = true;
-            relogio.iniciar();
-            login->getBotaoOk()->click();
-        } else if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
-            std::fprintf(stderr, "bench_janela: box \"%s\": %s\n", qPrintable(caixa->windowTitle()),
-                         qPrintable(caixa->text()));
-            ++j.caixas;
-            caixa->done(QMessageBox::Cancel);
-        }
-    });
-    vigia.start();
-    j.conf = std::make_unique<cliConf>();
-    j.w = std::make_unique<frmMain>(j.conf.get(), qApp, nullptr, Qt::WindowFlags());
-    // Connected after the window's own receiver: the clock stops as the window's end of
-    // the login chain returns, before the events that follow it.
-    QObject contexto;
-    QObject::connect(j.w->getComandos(), &comandos::loginFinalizado, &contexto, [&](bool) {
-        if (pressionado && j.t.ms < 0 && j.w->getEstadoLogin() == frmMain::Logado)
-            j.t = relogio.parar();
-    });
-    while (pressionado && j.t.ms < 0 && j.w->getEstadoLogin() != frmMain::Deslogado
-           && relogio.decorrido() < limiteMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
+using bench::Janela;
+using bench::Relogio;
+using bench::Tempo;
 
 // Timed like the window: the clock stops as the login chain ends and the cache has made
 // its indexes, as the window's end of the chain makes them.
@@ -317,11 +229,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_janela: no temporary folder\n");
         return 1;
     }
-    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "HOME"})
-        qputenv(v, pasta.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
+    bench::isolarPastas(pasta.path());
     QApplication app(argc, argv);
-    QDir::setCurrent(pasta.path());
     sdebug.iniciaDebug(0, QString());
     const QStringList args = app.arguments();
     const int veiculos = bench::argumento(args, 1, 10000);
@@ -346,7 +255,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_janela: first login failed\n");
         return 1;
     }
-    configurar(servico.porta());
+    bench::configurarJanela(servico.porta());
 
     // Best of the runs for the printed times; the ratio is the median of the runs' ratios,
     // each against the floor measured right after it.
@@ -361,7 +270,7 @@ int main(int argc, char** argv)
         int caixas = 0;
         {
             Janela j;
-            logarJanela(j, limiteMs);
+            bench::logarJanela(j, limiteMs);
             w = j.t;
             caixas = j.caixas;
             memoriaKb = std::max(memoriaKb, bench::memoriaResidenteKb());
