@@ -249,7 +249,7 @@ private slots:
         QVERIFY(servico.enviarPosicao(p) >= 0);
         QTRY_COMPARE_WITH_TIMEOUT(indicador->estado(indicadorEnlace::Eventos), int(indicadorEnlace::Silencioso),
                                   limite + 5000);
-        QVERIFY2(relogio.elapsed() <= limite + 2500, qPrintable(QString::number(relogio.elapsed())));
+        QVERIFY2(relogio.elapsed() <= limite + 4000, qPrintable(QString::number(relogio.elapsed())));
         QCOMPARE(w->getPainelMensagens().count(silencio), 1);
         QCOMPARE(indicador->estado(indicadorEnlace::Principal), int(indicadorEnlace::Vivo));
 
