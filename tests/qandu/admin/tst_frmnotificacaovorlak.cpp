@@ -63,6 +63,63 @@ QList<qint64> contagens(const QSignalSpy& spy)
     return r;
 }
 
+// Widths of every column of the tree.
+QList<int> larguras(const QTreeWidget* t)
+{
+    QList<int> r;
+    for (int i = 0; i < t->columnCount(); ++i)
+        r << t->columnWidth(i);
+    return r;
+}
+
+// Every row's texts, the groups with their notices.
+QStringList linhas(const QTreeWidget* t)
+{
+    QStringList r;
+    for (int i = 0; i < t->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* g = t->topLevelItem(i);
+        r << g->text(0) + QLatin1Char('|') + g->text(1);
+        for (int j = 0; j < g->childCount(); ++j) {
+            QStringList textos;
+            for (int c = 0; c < t->columnCount(); ++c)
+                textos << g->child(j)->text(c);
+            r << textos.join(QLatin1Char('|'));
+        }
+    }
+    return r;
+}
+
+// The column sizes the tree would get now, each column resized to its contents.
+QList<int> largurasAjustadas(QTreeWidget* t)
+{
+    const QList<int> antes = larguras(t);
+    for (int i = 0; i < t->columnCount(); ++i)
+        t->resizeColumnToContents(i);
+    const QList<int> r = larguras(t);
+    for (int i = 0; i < t->columnCount(); ++i)
+        t->setColumnWidth(i, antes.at(i));
+    return r;
+}
+
+// A notice of n of a few types, long texts and plates of varied widths; the widest plate
+// and type text come halfway.
+notificacaoVorlak notaVariada(int n, int total)
+{
+    static const char* const TIPOS[] = {"DIRECIONADO", "RETIRADO", "Sinal direcionado pela central de monitoramento"};
+    const uint32_t tipo = uint32_t(n % 3) + 1;
+    QString placa = QStringLiteral("P%1").arg(n % 97);
+    QString texto = QString::fromLatin1(TIPOS[tipo - 1]);
+    if (n == total / 2) {
+        placa = QStringLiteral("WWWWWWWWWWWW-%1").arg(n);
+        texto = QStringLiteral("Tipo de aviso com um nome muito mais comprido que os outros");
+        return notificacaoVorlak(uint32_t(n + 1), 9, texto, QStringLiteral("d"), placa,
+                                 QStringLiteral("10-03-2024 14:37:52"), QString(), QString());
+    }
+    return notificacaoVorlak(uint32_t(n + 1), tipo, texto, QStringLiteral("d"), placa,
+                             QStringLiteral("10-03-2024 %1:00:00").arg(n % 24, 2, 10, QLatin1Char('0')), QString(),
+                             QString());
+}
+
 // A catalogue that renders the service's texts in English, in one context only.
 class Catalogo : public QTranslator
 {
@@ -375,6 +432,104 @@ private slots:
         QCOMPARE(inicio->dateTime().secsTo(fim->dateTime()), qint64(86400));
         QTest::mouseClick(filho<QPushButton>(janela.get(), "pushOk"), Qt::LeftButton);
         QVERIFY(!janela->isVisible());
+    }
+
+    void colunasAoAbrir_data()
+    {
+        QTest::addColumn<int>("avisos");
+        QTest::addColumn<int>("daLista");   // the first ones arrive as the login's list
+        QTest::addColumn<bool>("limpar");
+        QTest::newRow("1000 avisos") << 1000 << 0 << false;
+        QTest::newRow("lista e avisos") << 600 << 400 << false;
+        QTest::newRow("poucos") << 7 << 0 << false;
+        QTest::newRow("limpa antes de abrir") << 300 << 0 << true;
+    }
+
+    // Opened after the notices came in hidden, the window shows the same rows and the same
+    // column widths as one whose columns were resized after every notice.
+    void colunasAoAbrir()
+    {
+        QFETCH(int, avisos);
+        QFETCH(int, daLista);
+        QFETCH(bool, limpar);
+        frmNotificacaoVorlak referencia(nullptr, conf.get(), nullptr);
+        QTreeWidget* ref = referencia.getFrameNotificacoes()->getTree();
+        auto redimensionar = [ref] {
+            for (int c = 0; c < ref->columnCount(); ++c)
+                ref->resizeColumnToContents(c);
+        };
+        QList<notificacaoVorlak> lista;
+        for (int i = 0; i < daLista; ++i)
+            lista << notaVariada(i, avisos);
+        if (!lista.isEmpty()) {
+            janela->insereNotificacoesVorlak(lista);
+            referencia.insereNotificacoesVorlak(lista);
+            redimensionar();
+        }
+        for (int i = daLista; i < avisos; ++i) {
+            janela->insereNotificacaoVorlak(notaVariada(i, avisos));
+            referencia.insereNotificacaoVorlak(notaVariada(i, avisos));
+            redimensionar();
+        }
+        if (limpar) {
+            janela->clearNotificacoes();
+            referencia.clearNotificacoes();
+        }
+        const QList<int> antigas = larguras(ref);
+        // Hidden, the columns wait for the window to open.
+        if (!limpar)
+            QVERIFY(larguras(tree()) != antigas);
+
+        janela->show();
+        referencia.show();
+        QCOMPARE(linhas(tree()), linhas(ref));
+        QCOMPARE(tree()->topLevelItemCount() > 0, !limpar);
+        QCOMPARE(larguras(tree()), larguras(ref));
+        // The last column fills the tree; the others keep the widths of the hidden resizes.
+        QCOMPARE(larguras(tree()).mid(0, tree()->columnCount() - 1), antigas.mid(0, tree()->columnCount() - 1));
+    }
+
+    void colunasVisivel_data()
+    {
+        QTest::addColumn<bool>("deHistorico");
+        QTest::newRow("pendentes") << false;
+        QTest::newRow("historico") << true;
+    }
+
+    // Open, the tree still fits its columns to each notice that arrives.
+    void colunasVisivel()
+    {
+        QFETCH(bool, deHistorico);
+        janela->show();
+        filho<QTabWidget>(janela.get(), "tabWidget")->setCurrentIndex(deHistorico ? 1 : 0);
+        QTreeWidget* t = deHistorico ? historico()->getTree() : tree();
+        auto inserir = [&](const notificacaoVorlak& n) {
+            if (deHistorico)
+                janela->getNotificacaoVorlakOk(n);
+            else
+                janela->insereNotificacaoVorlak(n);
+        };
+        for (int i = 0; i < 20; ++i)
+            inserir(nota(i + 1, 3, QStringLiteral("P%1").arg(i)));
+        QTRY_COMPARE(larguras(t), largurasAjustadas(t));
+        const int antes = t->columnWidth(1);
+        inserir(nota(30, 3, QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWW")));
+        inserir(nota(31, 7, QStringLiteral("XYZ"), QStringLiteral("Tipo de aviso com um nome comprido")));
+        QTRY_VERIFY(t->columnWidth(1) > antes);
+        QCOMPARE(larguras(t), largurasAjustadas(t));
+    }
+
+    // The pending tab behind the history: its columns fit when it comes to the front.
+    void colunasAoTrocarAba()
+    {
+        janela->show();
+        auto* abas = filho<QTabWidget>(janela.get(), "tabWidget");
+        abas->setCurrentIndex(1);
+        janela->insereNotificacaoVorlak(nota(1, 3, QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWW")));
+        const QList<int> atras = larguras(tree());
+        abas->setCurrentIndex(0);
+        QCOMPARE(larguras(tree()), largurasAjustadas(tree()));
+        QVERIFY(larguras(tree()) != atras);
     }
 
     void limpar()

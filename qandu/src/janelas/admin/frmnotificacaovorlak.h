@@ -15,6 +15,7 @@ class QDateTimeEdit;
 class QLineEdit;
 class QPushButton;
 class QShowEvent;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class Ui_frmNotificacaoVorlak;
@@ -46,6 +47,10 @@ public slots:
     // Sets the history dates back to the last day; does not show the frame.
     void show();
 
+protected:
+    // Columns left to fit while the tree was hidden are fitted before it shows.
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void concluirTodasNotificacoes();
     void concluirNotificao();
@@ -55,6 +60,10 @@ private slots:
 private:
     void inserirNotificacao(const notificacaoVorlak& notificacao, bool redimensionar);
     void redimensionarColunas();
+    // Column fitting after a change: at once when visible and `imediato`, at the end of
+    // the event loop's pass when visible, or when the tree next shows.
+    void pedirRedimensionamento(bool imediato);
+    void redimensionarPendentes();
     void concluirGrupo(QTreeWidgetItem* grupo);
     static QString traduzir(const QString& texto);
     static QString textoTotal(int quantidade);
@@ -68,6 +77,8 @@ private:
     QDateTimeEdit* dtFim = nullptr;
     QLineEdit* edtPlaca = nullptr;
     QPushButton* btnPesquisar = nullptr;
+    QTimer* timerColunas = nullptr;
+    bool colunasPendentes = false;
 };
 
 // Monitoring-centre notices: the pending ones, kept current by the service, and the history.

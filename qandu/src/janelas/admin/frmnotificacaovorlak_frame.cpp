@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -111,6 +113,11 @@ FrameNotificacaoVorlak::FrameNotificacaoVorlak(QWidget* pagina, cliConf* conf, i
     }
     connect(treeNotificacao, &QTreeWidget::itemDoubleClicked, this,
             &FrameNotificacaoVorlak::treeNotificacao_itemDoubleClicked);
+    // Fitting walks every row: notices that arrive in one pass of the event loop share one.
+    timerColunas = new QTimer(this);
+    timerColunas->setSingleShot(true);
+    timerColunas->setInterval(0);
+    connect(timerColunas, &QTimer::timeout, this, &FrameNotificacaoVorlak::redimensionarPendentes);
 }
 
 FrameNotificacaoVorlak::~FrameNotificacaoVorlak()
@@ -162,13 +169,38 @@ void FrameNotificacaoVorlak::inserirNotificacao(const notificacaoVorlak& notific
     item->setData(0, PAPEL_DESCRICAO, traduzir(notificacao.getDescricao()));
 
     if (redimensionar)
-        redimensionarColunas();
+        pedirRedimensionamento(false);
 }
 
 void FrameNotificacaoVorlak::redimensionarColunas()
 {
+    colunasPendentes = false;
     for (int i = 0; i < treeNotificacao->columnCount(); ++i)
         treeNotificacao->resizeColumnToContents(i);
+}
+
+void FrameNotificacaoVorlak::pedirRedimensionamento(bool imediato)
+{
+    colunasPendentes = true;
+    if (!treeNotificacao->isVisible())
+        return;
+    if (imediato)
+        redimensionarColunas();
+    else if (!timerColunas->isActive())
+        timerColunas->start();
+}
+
+void FrameNotificacaoVorlak::redimensionarPendentes()
+{
+    if (colunasPendentes && treeNotificacao->isVisible())
+        redimensionarColunas();
+}
+
+void FrameNotificacaoVorlak::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    if (colunasPendentes)
+        redimensionarColunas();
 }
 
 void FrameNotificacaoVorlak::insereNotificacaoVorlak(notificacaoVorlak notificacao)
@@ -184,7 +216,7 @@ void FrameNotificacaoVorlak::insereNotificacoesVorlak(QList<notificacaoVorlak> n
     treeNotificacao->setUpdatesEnabled(false);
     for (const notificacaoVorlak& n : qAsConst(notificacoes))
         inserirNotificacao(n, false);
-    redimensionarColunas();
+    pedirRedimensionamento(true);
     treeNotificacao->setUpdatesEnabled(atualizando);
     treeNotificacao->viewport()->repaint();
 }
@@ -210,6 +242,9 @@ bool FrameNotificacaoVorlak::removeNotificacaoVorlak(notificacaoVorlak notificac
 
 void FrameNotificacaoVorlak::clearNotificacoes()
 {
+    // The columns keep the widths the rows gave them.
+    if (colunasPendentes)
+        redimensionarColunas();
     treeNotificacao->clear();
 }
 
