@@ -42,6 +42,7 @@ private slots:
     void offsetLembradoIgualAoDoFuso_data();
     void offsetLembradoIgualAoDoFuso();
     void horaAtualDoFuso();
+    void horaAtualSegueMudancaDoFusoDaMaquina();
     void enderecoMacNaoELoopback();
     void osInfo();
     void osInfoEscapa();
@@ -343,6 +344,29 @@ void tst_funcoes::horaAtualDoFuso()
 
     const qint64 ms = agoraMsecsEpoch();
     QVERIFY(qAbs(ms - antes.toMSecsSinceEpoch()) < 600000);
+}
+
+// The machine's zone changed while running: the clock of "no zone" follows it soon after.
+void tst_funcoes::horaAtualSegueMudancaDoFusoDaMaquina()
+{
+    const QByteArray antes = qgetenv("TZ");
+    const bool tinha = qEnvironmentVariableIsSet("TZ");
+    auto restaurar = qScopeGuard([&] {
+        if (tinha)
+            qputenv("TZ", antes);
+        else
+            qunsetenv("TZ");
+        tzset();
+    });
+    for (const char* fuso : {"Asia/Tokyo", "America/Sao_Paulo"}) {
+        qputenv("TZ", fuso);
+        tzset();
+        QTRY_COMPARE_WITH_TIMEOUT(idFusoHorarioSistema(QTimeZone()).timeZone().id(), QByteArray(fuso), 10000);
+        const QDateTime utc = QDateTime::currentDateTimeUtc();
+        const QDateTime agora = idFusoHorarioSistema(QTimeZone());
+        const QDateTime parede(agora.date(), agora.time(), Qt::UTC);
+        QVERIFY(qAbs(utc.secsTo(parede) - QTimeZone(fuso).offsetFromUtc(utc)) < 600);
+    }
 }
 
 void tst_funcoes::enderecoMacNaoELoopback()

@@ -292,11 +292,35 @@ int64_t agoraMsecsEpoch()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
+namespace {
+
+// The system's zone, asked of the system again once a second has passed since the last
+// time: a change of the machine's zone is followed without reading it on every call.
+const QTimeZone& fusoDoSistema(qint64 agoraMs)
+{
+    static thread_local QTimeZone fuso;
+    static thread_local QByteArray id;
+    static thread_local qint64 lidoEm = 0;
+    static thread_local bool lido = false;
+    if (!lido || agoraMs - lidoEm >= 1000 || agoraMs < lidoEm) {
+        lido = true;
+        lidoEm = agoraMs;
+        const QByteArray atual = QTimeZone::systemTimeZoneId();
+        if (atual != id || !fuso.isValid()) {
+            id = atual;
+            fuso = QTimeZone::systemTimeZone();
+        }
+    }
+    return fuso;
+}
+
+} // namespace
+
 QDateTime idFusoHorarioSistema(const QTimeZone& fuso)
 {
-    const QTimeZone zona = fuso.id().isEmpty() ? QTimeZone::systemTimeZone() : fuso;
     const QDateTime agora = QDateTime::currentDateTimeUtc();
-    const QDateTime parede = agora.addSecs(zona.offsetFromUtc(agora));
+    const QTimeZone& zona = fuso.id().isEmpty() ? fusoDoSistema(agora.toMSecsSinceEpoch()) : fuso;
+    const QDateTime parede = agora.addSecs(offsetDoFuso(zona, agora));
     return QDateTime(parede.date(), parede.time(), zona);
 }
 
