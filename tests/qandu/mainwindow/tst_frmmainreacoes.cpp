@@ -291,6 +291,37 @@ private slots:
         QCOMPARE(linhasPainel(w).at(1), QStringLiteral("Atualização de Ocorrência: AB&lt;1 Concluído"));
     }
 
+    void estadoDaAtualizacao_data()
+    {
+        QTest::addColumn<qulonglong>("ocooid");
+        QTest::addColumn<QVariant>("estado");
+        QTest::addColumn<QString>("texto");
+        // The decoder sends the status character as its code.
+        QTest::newRow("V do decodificador") << qulonglong(900) << QVariant(int('V'))
+                                            << QStringLiteral("Atualização de Ocorrência: AB&lt;1 Visualizado");
+        QTest::newRow("I do decodificador") << qulonglong(900) << QVariant(int('I'))
+                                            << QStringLiteral("Atualização de Ocorrência: AB&lt;1 Concluído");
+        QTest::newRow("V em texto") << qulonglong(900) << QVariant(QStringLiteral("V"))
+                                    << QStringLiteral("Atualização de Ocorrência: AB&lt;1 Visualizado");
+        // Concluded, the occurrence has already left the cache: no plate.
+        QTest::newRow("fora do cache") << qulonglong(901) << QVariant(int('C'))
+                                       << QStringLiteral("Atualização de Ocorrência:  Concluído");
+    }
+
+    void estadoDaAtualizacao()
+    {
+        QFETCH(qulonglong, ocooid);
+        QFETCH(QVariant, estado);
+        QFETCH(QString, texto);
+        Janela j;
+        dadosVeiculo v = veiculo(40, 0, 0, QStringLiteral("AB<1"));
+        j.conf.insVeiculo(v);
+        j.conf.insOcorrencia(ocorrencia(900, 40));
+        j.w->novoEvento(7, QVariantList{ocooid, estado, QString(), QStringLiteral("joana"), QString(), 40,
+                                        QStringLiteral("AB<1")});
+        QCOMPARE(linhasPainel(*j.w), (QStringList{negrito(QStringLiteral("Novo Alerta:")), texto}));
+    }
+
     void popup()
     {
         Janela j;

@@ -11,6 +11,26 @@
 #include "reports/frmrelatorioimagens.h"
 #include "vehicle/frmveiculo.h"
 
+namespace {
+
+// The plate of the cached occurrence's vehicle; empty when the occurrence is not cached (a
+// concluded one has already left), without asking the cache for a vehicle 0.
+QString placaDaOcorrencia(cliConf* conf, uint64_t ocooid)
+{
+    const uint32_t veioid = conf->getOcorrencia(ocooid).getOcoveioid();
+    return veioid != 0 ? conf->getVeiculo(veioid).getVeiplaca() : QString();
+}
+
+// The update's status character: the decoder sends its code; a text stands for its first character.
+bool estadoVisualizado(const QVariant& estado)
+{
+    if (estado.type() == QVariant::String)
+        return estado.toString() == QLatin1String("V");
+    return estado.toInt() == 'V';
+}
+
+} // namespace
+
 void frmMain::novoEvento(uint16_t comando, QVariantList lstDados)
 {
     SDEBUG(1, " %s%u\n", " > novoEvento() ", static_cast<unsigned>(comando));
@@ -34,8 +54,7 @@ void frmMain::novoEvento(uint16_t comando, QVariantList lstDados)
         SDEBUG(8, " %s\n", "EVT_POSICAO");
         return;
     case 6: {
-        const dadosOcorrencia oco = conf->getOcorrencia(item(0).toULongLong());
-        const QString placa = conf->getVeiculo(oco.getOcoveioid()).getVeiplaca();
+        const QString placa = placaDaOcorrencia(conf, item(0).toULongLong());
         texto = tr("Nova Ocorrência") + QStringLiteral(": ") + placa + QStringLiteral("\n ") + tr("Alerta")
                 + QLatin1Char(':') + conf->montarDescricaoEvento(item(3).toString(), false, false)
                 + QStringLiteral("\n") + tr("Ação") + QLatin1Char(':')
@@ -43,9 +62,8 @@ void frmMain::novoEvento(uint16_t comando, QVariantList lstDados)
         break;
     }
     case 7: {
-        const dadosOcorrencia oco = conf->getOcorrencia(item(0).toULongLong());
-        const QString placa = conf->getVeiculo(oco.getOcoveioid()).getVeiplaca();
-        const QString estado = item(1).toString() == QLatin1String("V") ? tr("Visualizado") : tr("Concluído");
+        const QString placa = placaDaOcorrencia(conf, item(0).toULongLong());
+        const QString estado = estadoVisualizado(item(1)) ? tr("Visualizado") : tr("Concluído");
         texto = tr("Atualização de Ocorrência") + QStringLiteral(": ") + placa + QLatin1Char(' ') + estado;
         break;
     }
