@@ -1,7 +1,7 @@
 // The notices window offscreen: groups by type code with their totals, removals by negated
 // id and the count they give, lists inserted in one go, the three ways of concluding, the
-// details boxes, the history query in service time, the reset on showing and the
-// translation of the service's texts.
+// details boxes, the history query in service time, the reset on showing, the
+// translation of the service's texts and the column widths, fitted when a tree shows.
 #include <QAction>
 #include <QDateTimeEdit>
 #include <QLineEdit>
