@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QTimer>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -21,10 +22,13 @@
 #include "core/sdebug.h"
 #include "link/registroswire.h"
 #include "link/tcpclient.h"
+#include "replies/cargaemarrays.h"
 #include "replies/leituraarrays.h"
 
 namespace {
 
+using cargaEmArrays::decodificarArrays;
+using cargaEmArrays::emFatias;
 using leituraArrays::abrirArray;
 using leituraArrays::lerQuantidadeArrays;
 using leituraArrays::percorrerArray;
@@ -106,63 +110,6 @@ struct Leitura
     QList<dadosVeiculo_posicao> posicoes;
     QList<dadosOcorrencia> ocorrencias;
 };
-
-// The arrays of a bulk answer, whole ones at a time: porArray reads and stores the next
-// array (false when it cannot be read), fim ends the answer with whether every array was
-// read and gives the handler's result. In slices, each pass of the receive loop takes
-// arrays until its slice is used up, so the event loop (the progress window's repaint)
-// runs between them; what the arrays stored stays stored.
-class cargaEmArrays : public tcpClient::Continuacao
-{
-public:
-    using PorArray = std::function<bool(tcpClient*)>;
-    using Fim = std::function<int(bool)>;
-
-    cargaEmArrays(int arrays, bool emFatias, PorArray porArray, Fim fim)
-        : arrays(arrays), emFatias(emFatias), porArray(std::move(porArray)), fim(std::move(fim))
-    {
-    }
-
-    int continuar(tcpClient* cliente) override
-    {
-        while (proximo < arrays) {
-            // The connection let go of the frame (closed here, or opened again): nothing
-            // more of it is stored and no completion is told.
-            if (!cliente->quadroVigente())
-                return 1;
-            if (!porArray(cliente))
-                return fim(false);
-            ++proximo;
-            if (emFatias && proximo < arrays && cliente->fatiaEsgotada())
-                return tcpClient::FATIA_PENDENTE;
-        }
-        return fim(true);
-    }
-
-private:
-    const int arrays;
-    const bool emFatias;
-    int proximo = 0;
-    PorArray porArray;
-    Fim fim;
-};
-
-int decodificarArrays(tcpClient* cliente, bool emFatias, int arrays, cargaEmArrays::PorArray porArray,
-                      cargaEmArrays::Fim fim)
-{
-    std::unique_ptr<cargaEmArrays> carga(new cargaEmArrays(arrays, emFatias, std::move(porArray), std::move(fim)));
-    if (emFatias)
-        return cliente->decodificarEmFatias(std::move(carga));
-    return carga->continuar(cliente);
-}
-
-// Sliced only while the login's initial load runs: the event connection is not up yet, so
-// no live event comes between the arrays of an answer. Later answers of the same codes
-// (a customer list pushed, the occurrences asked again) are decoded whole.
-bool emFatias(cliConf* conf)
-{
-    return conf && !conf->getCargaInicialOk();
-}
 
 QString detalheArrays(int arrays, qint64 duracao)
 {
@@ -412,6 +359,9 @@ int comandos::ack_getOcorrenciasPendentes(tcpClient* cliente, uint16_t nrComando
                 .arg(l->duracao.elapsed()),
             l->registros, -1);
 
+        // Freed in a later pass of the event loop: a login's hundred thousand records are
+        // not added to this one.
+        QTimer::singleShot(0, this, [lista = std::move(l->ocorrencias)] {});
         if (primeiraCarga) {
             conf->setOcorrenciasCarregadas(true);
             conf->setCargaInicialOk(true);
