@@ -257,7 +257,8 @@ private slots:
     // runs between the arrays of the sliced ones and never inside the whole ones.
     void emFatiasComoInteira()
     {
-        const testservice::Frota f = frotaDe(240, 2.0);
+        const testservice::Frota f = frotaDe(240, 12.0);
+        QVERIFY(f.ocorrencias.size() > 2500);
         const Bloco veiculos = respostaEmArrays(f.veiculos, testservice::blocoVeiculo, 30);
         const int arraysVeiculos = veiculos.quantidade();
         QVERIFY(arraysVeiculos >= 8);
@@ -292,6 +293,10 @@ private slots:
                     [&, modo](int passo, int, QString texto) { sinais[modo] << QString::number(passo) + texto; });
             connect(&c.conf, &cliConf::insVeiculo_posicao_carga_inicial, this,
                     [&, modo](QList<dadosVeiculo_posicao>& l) { sinais[modo] << QStringLiteral("posições %1").arg(l.size()); });
+            connect(&c.conf, &cliConf::sigInsOcorrenciasCargaInicial, this, [&, modo](QList<dadosOcorrencia> l) {
+                sinais[modo] << QStringLiteral("ocorrências %1 %2").arg(l.size()).arg(
+                    contar(c.conf, QStringLiteral("SELECT count(*) FROM ocorrencia")));
+            });
             const QList<std::pair<void (comandos::*)(QObject*), QString>> fins{
                 {&comandos::loginClientesOk, QStringLiteral("clientes")},
                 {&comandos::loginAtuadoresOk, QStringLiteral("atuadores")},
@@ -321,6 +326,10 @@ private slots:
         QCOMPARE(sinais[0], sinais[1]);
         QCOMPARE(sinais[0].value(0), QStringLiteral("1Obtendo dados: Clientes"));
         QVERIFY2(sinais[0].contains(QStringLiteral("veículos %1").arg(f.veiculos.size())), qPrintable(sinais[0].join('|')));
+        // The occurrences are announced once, every one of them stored.
+        QCOMPARE(sinais[0].filter(QStringLiteral("ocorrências ")).size(), 2);
+        QVERIFY(sinais[0].contains(
+            QStringLiteral("ocorrências %1 %1").arg(f.ocorrencias.size())));
         // Whole: every vehicle in one pass. In slices: the event loop ran between arrays.
         QCOMPARE(passesComVeiculo[1].size(), 1);
         QVERIFY2(passesComVeiculo[0].size() > arraysVeiculos / 2,
@@ -407,6 +416,55 @@ private slots:
         QVERIFY(inesperadas.isEmpty());
         QCOMPARE(contar(c.conf, QStringLiteral("SELECT count(*) FROM veiculo")), f.veiculos.size());
         QCOMPARE(c.conf.getVeiculo(f.veiculos.at(150).veioid).veiplaca, f.veiculos.at(150).veiplaca);
+    }
+
+    // Let go while the login's occurrences are stored a part a pass: the parts already
+    // stored go as well (no view has heard of them), nothing is announced, the chain stops
+    // and no transaction is left open.
+    void soltaEntrePartesDasOcorrencias_data()
+    {
+        QTest::addColumn<bool>("reaberta");
+        QTest::newRow("fechada") << false;
+        QTest::newRow("aberta de novo") << true;
+    }
+
+    void soltaEntrePartesDasOcorrencias()
+    {
+        QFETCH(bool, reaberta);
+        const testservice::Frota f = frotaDe(600, 12.0);
+        QVERIFY(f.ocorrencias.size() > 5000);
+        Carga c;
+        QVERIFY(c.ok);
+        c.cliente->setFatiaRecepcao(0);
+        QSignalSpy carga(&c.conf, &cliConf::sigInsOcorrenciasCargaInicial);
+        QSignalSpy pendentesOk(&c.cmd, &comandos::loginOcorrenciasPendentesOk);
+        QSignalSpy inesperadas(c.cliente, &tcpClient::novoEvento);
+        // Between two passes: some parts stored, not all.
+        int vistas = 0;
+        QTimer olhar;
+        olhar.setInterval(0);
+        connect(&olhar, &QTimer::timeout, this, [&] {
+            vistas = contar(c.conf, QStringLiteral("SELECT count(*) FROM ocorrencia"));
+            if (vistas <= 0 || vistas >= f.ocorrencias.size())
+                return;
+            olhar.stop();
+            if (reaberta)
+                c.cliente->conectar();
+            else
+                c.cliente->abort();
+        });
+        olhar.start();
+        c.srv.escrever(testservice::quadroAck(42, 5, respostaEmArrays(f.ocorrencias, testservice::blocoOcorrencia)));
+        QVERIFY(esperar([&] { return !olhar.isActive() && !c.cliente->isDecodificandoEmFatias(); }, 60000));
+        QVERIFY(vistas > 0 && vistas < f.ocorrencias.size());
+        QTest::qWait(50);
+        QCOMPARE(contar(c.conf, QStringLiteral("SELECT count(*) FROM ocorrencia")), 0);
+        QVERIFY(carga.isEmpty());
+        QVERIFY(pendentesOk.isEmpty());
+        QVERIFY(inesperadas.isEmpty());
+        QVERIFY(!c.conf.getOcorrenciasCarregadas());
+        QVERIFY(c.conf.getBd()->getDb().transaction());
+        QVERIFY(c.conf.getBd()->getDb().rollback());
     }
 
     void respostaSemArrays_data()

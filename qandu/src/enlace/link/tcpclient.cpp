@@ -483,7 +483,7 @@ bool tcpClient::continuarFatiado()
         return false;
     }
     const bool vigente = quadroVigente();
-    descartarContinuacao();
+    descartarContinuacao(r == FATIA_PENDENTE || !vigente);
     if (!vigente) {
         fimQuadro = -1;
         entradaDescartada = false;
@@ -506,13 +506,15 @@ bool tcpClient::continuarFatiado()
     return true;
 }
 
-void tcpClient::descartarContinuacao()
+void tcpClient::descartarContinuacao(bool soltar)
 {
     if (!continuacao)
         return;
     // Destroyed after the member is cleared: nothing it runs can find it half gone.
     std::unique_ptr<Continuacao> fim = std::move(continuacao);
     fimContinuacao = -1;
+    if (soltar)
+        fim->abandonar();
 }
 
 int tcpClient::decodificarEmFatias(std::unique_ptr<Continuacao> c)

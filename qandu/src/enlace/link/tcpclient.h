@@ -123,12 +123,14 @@ public:
     // What a handler leaves of its frame for later passes of the receive loop, so that a
     // bulk answer does not hold the event loop: the frame stays at the read position and
     // continuar goes on from there. It returns 0 when the frame is done, 1 when it failed
-    // (reported as the handler's result is), FATIA_PENDENTE for one more pass.
+    // (reported as the handler's result is), FATIA_PENDENTE for one more pass. abandonar
+    // runs when the connection lets go of it unfinished.
     class Continuacao
     {
     public:
         virtual ~Continuacao() = default;
         virtual int continuar(tcpClient* cliente) = 0;
+        virtual void abandonar() {}
     };
     static constexpr int FATIA_PENDENTE = -1;
     // Inside the receive loop: keeps c for the next pass, so the event loop gets one
@@ -892,7 +894,8 @@ private:
     uint16_t codigoContinuacao = 0;
     // One more slice of the answer being decoded in slices; false while it wants more.
     bool continuarFatiado();
-    void descartarContinuacao();
+    // Drops the answer decoded in slices; soltar: unfinished, let go by the connection.
+    void descartarContinuacao(bool soltar = true);
     bool excluirAoTerminar = false;
     bool continuacaoAgendada = false;
     bool entradaDescartada = false;

@@ -15,17 +15,21 @@ namespace cargaEmArrays {
 
 // The arrays of a bulk answer, whole ones at a time: porArray reads and stores the next
 // array (false when it cannot be read), fim ends the answer with whether every array was
-// read and gives the handler's result. In slices, each pass of the receive loop takes
+// read and gives the handler's result (in slices it may ask for one more pass with
+// FATIA_PENDENTE, and is called again). In slices, each pass of the receive loop takes
 // arrays until its slice is used up, so the event loop (the progress window's repaint)
-// runs between them; what the arrays stored stays stored.
+// runs between them; what the arrays stored stays stored. abandono runs when the
+// connection lets go of the answer before fim has ended it.
 class Carga : public tcpClient::Continuacao
 {
 public:
     using PorArray = std::function<bool(tcpClient*)>;
     using Fim = std::function<int(bool)>;
+    using Abandono = std::function<void()>;
 
-    Carga(int arrays, bool emFatias, PorArray porArray, Fim fim)
-        : arrays(arrays), emFatias(emFatias), porArray(std::move(porArray)), fim(std::move(fim))
+    Carga(int arrays, bool emFatias, PorArray porArray, Fim fim, Abandono abandono = {})
+        : arrays(arrays), emFatias(emFatias), porArray(std::move(porArray)), fim(std::move(fim)),
+          abandono(std::move(abandono))
     {
     }
 
@@ -37,25 +41,42 @@ public:
             if (!cliente->quadroVigente())
                 return 1;
             if (!porArray(cliente))
-                return fim(false);
+                return terminar(false);
             ++proximo;
             if (emFatias && proximo < arrays && cliente->fatiaEsgotada())
                 return tcpClient::FATIA_PENDENTE;
         }
-        return fim(true);
+        return terminar(true);
+    }
+
+    void abandonar() override
+    {
+        if (!concluida && abandono)
+            abandono();
     }
 
 private:
+    int terminar(bool lido)
+    {
+        const int r = fim(lido);
+        concluida = r != tcpClient::FATIA_PENDENTE;
+        return r;
+    }
+
     const int arrays;
     const bool emFatias;
     int proximo = 0;
+    bool concluida = false;
     PorArray porArray;
     Fim fim;
+    Abandono abandono;
 };
 
-inline int decodificarArrays(tcpClient* cliente, bool emFatias, int arrays, Carga::PorArray porArray, Carga::Fim fim)
+inline int decodificarArrays(tcpClient* cliente, bool emFatias, int arrays, Carga::PorArray porArray, Carga::Fim fim,
+                             Carga::Abandono abandono = {})
 {
-    std::unique_ptr<Carga> carga(new Carga(arrays, emFatias, std::move(porArray), std::move(fim)));
+    std::unique_ptr<Carga> carga(
+        new Carga(arrays, emFatias, std::move(porArray), std::move(fim), std::move(abandono)));
     if (emFatias)
         return cliente->decodificarEmFatias(std::move(carga));
     return carga->continuar(cliente);

@@ -109,7 +109,13 @@ struct Leitura
     std::vector<dadosVeiculo> veiculos;
     QList<dadosVeiculo_posicao> posicoes;
     QList<dadosOcorrencia> ocorrencias;
+    // Pending occurrences stored a part a pass: how many so far, and the load's errors.
+    int gravadas = 0;
+    cliConf::CargaOcorrencias carga;
 };
+
+// Occurrences stored between two looks at the slice's clock.
+constexpr int PARTE_OCORRENCIAS = 2000;
 
 QString detalheArrays(int arrays, qint64 duracao)
 {
@@ -332,11 +338,28 @@ int comandos::ack_getOcorrenciasPendentes(tcpClient* cliente, uint16_t nrComando
         l->analise += relogio.elapsed();
         return true;
     };
-    const auto fim = [this, l, arrays, flagCarregar, primeiraCarga](bool lido) {
+    const auto fim = [this, l, arrays, flagCarregar, primeiraCarga, fatiar, cliente](bool lido) {
         if (!lido)
             return 1;
-        qint64 insercao = 0;
-        if (!l->ocorrencias.isEmpty()) {
+        if (!l->ocorrencias.isEmpty() && primeiraCarga && fatiar) {
+            // At the login the list is stored a part a pass, each in a transaction of its
+            // own, and announced once after the last.
+            QElapsedTimer relogio;
+            relogio.start();
+            do {
+                if (!cliente->quadroVigente())
+                    return 1;
+                const int ate = qMin(l->gravadas + PARTE_OCORRENCIAS, l->ocorrencias.size());
+                conf->gravarOcorrenciasCargaInicial(l->carga, l->ocorrencias, l->gravadas, ate);
+                l->gravadas = ate;
+            } while (l->gravadas < l->ocorrencias.size() && !cliente->fatiaEsgotada());
+            l->insercao += relogio.elapsed();
+            if (l->gravadas < l->ocorrencias.size())
+                return tcpClient::FATIA_PENDENTE;
+            relogio.restart();
+            conf->concluirOcorrenciasCargaInicial(l->carga, l->ocorrencias);
+            l->insercao += relogio.elapsed();
+        } else if (!l->ocorrencias.isEmpty()) {
             QElapsedTimer relogio;
             relogio.start();
             conf->openSqliteTransaction();
@@ -347,8 +370,9 @@ int comandos::ack_getOcorrenciasPendentes(tcpClient* cliente, uint16_t nrComando
                     conf->insOcorrencia(o);
             }
             conf->commitSqliteTransaction();
-            insercao = relogio.elapsed();
+            l->insercao += relogio.elapsed();
         }
+        const qint64 insercao = l->insercao;
         LoginProfiler::instance().event(
             QStringLiteral("ack_getOcorrenciasPendentes.done"),
             QStringLiteral("arrays=%1 load_occurrences=%2 parse_ms=%3 insert_ms=%4 duration_ms=%5")
@@ -371,7 +395,12 @@ int comandos::ack_getOcorrenciasPendentes(tcpClient* cliente, uint16_t nrComando
         }
         return 0;
     };
-    return decodificarArrays(cliente, fatiar, arrays, porArray, fim);
+    // Let go while its parts were being stored: the rows no view has heard of go too.
+    const auto abandono = [this, l] {
+        if (l->gravadas > 0)
+            conf->limparOcorrencias();
+    };
+    return decodificarArrays(cliente, fatiar, arrays, porArray, fim, abandono);
 }
 
 int comandos::ack_getOcoPendVeiooid(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
