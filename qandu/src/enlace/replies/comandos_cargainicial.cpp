@@ -6,7 +6,8 @@
 // whole into the connection's receive buffer and walked in place. The records of an
 // array are stored in one transaction (the pending occurrences in one for the answer).
 // The answers of the login's initial load are decoded a few arrays a pass of the receive
-// loop, so that the progress window repaints between them.
+// loop, so that the progress window repaints between them; the login's pending
+// occurrences are then stored a part a pass, each part in a transaction of its own.
 #include "link/comandos.h"
 
 #include <QElapsedTimer>
