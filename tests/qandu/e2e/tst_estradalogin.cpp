@@ -105,6 +105,30 @@ QProgressDialog* janelaProgresso()
     return nullptr;
 }
 
+// The texts the progress window's label painted, each with the vehicles the cache held
+// at its first paint.
+class PinturasDoProgresso : public QObject
+{
+public:
+    explicit PinturasDoProgresso(cliConf* conf) : conf(conf) {}
+    // -1 when the text was never painted.
+    int veiculosAoPintar(const QString& texto) const { return primeiras.value(texto, -1); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            if (auto* rotulo = qobject_cast<QLabel*>(objeto))
+                if (qobject_cast<QProgressDialog*>(rotulo->parentWidget()) && !primeiras.contains(rotulo->text()))
+                    primeiras.insert(rotulo->text(), conf->getVeiculosCache().size());
+        return false;
+    }
+
+private:
+    cliConf* conf;
+    QHash<QString, int> primeiras;
+};
+
 void prepararServico(testservice::ServicoTeste& servico, int veiculos = 12)
 {
     servico.setVeiculos(veiculos);
@@ -224,6 +248,53 @@ private slots:
         QVERIFY(servico.quadros('L').size() == 1);
         QCOMPARE(w.getTabelaMonitor()->rowCount(), 0);
         QVERIFY(!janelaProgresso());
+    }
+
+    // The vehicle answer decoded in slices: the progress window paints the vehicles' step
+    // while the fleet is being stored, and a cancel between two slices ends the login with
+    // nothing of it left; the next login loads the whole fleet.
+    void cancelarEntreFatias()
+    {
+        testservice::ServicoTeste servico;
+        prepararServico(servico, 600);
+        const int total = servico.frota().veiculos.size();
+        ModalBoxes caixas;
+        operadorlogin::preencher(caixas, SENHA);
+        cliConf conf;
+        frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
+        w.getTcpPrincipal()->setFatiaRecepcao(0);
+        PinturasDoProgresso pinturas(&conf);
+        qApp->installEventFilter(&pinturas);
+        int anunciados = 0;
+        const QMetaObject::Connection ligacao = connect(&conf, &cliConf::sigInsVeiculo, this, [&](dadosVeiculo&) {
+            if (++anunciados != total / 3)
+                return;
+            QTimer::singleShot(0, &w, [] {
+                QProgressDialog* progresso = janelaProgresso();
+                if (QPushButton* botao = progresso ? progresso->findChild<QPushButton*>() : nullptr)
+                    botao->click();
+            });
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(w.getEstadoLogin(), int(frmMain::Deslogado), 60000);
+        qApp->removeEventFilter(&pinturas);
+        disconnect(ligacao);
+        QVERIFY2(pinturas.veiculosAoPintar(QStringLiteral("Obtendo dados: Veículos")) < total,
+                 qPrintable(QString::number(pinturas.veiculosAoPintar(QStringLiteral("Obtendo dados: Veículos")))));
+        QVERIFY(anunciados >= total / 3 && anunciados < total);
+        QTRY_VERIFY(!w.getTcpPrincipal()->isDecodificandoEmFatias());
+        QTest::qWait(50);
+        QCOMPARE(w.getPainelMensagens().count(QStringLiteral("Login cancelado")), 1);
+        QVERIFY(conf.getVeiculosCache().isEmpty());
+        QCOMPARE(w.getTabelaMonitor()->rowCount(), 0);
+        QCOMPARE(caixas.quantidade(), 1);
+        QVERIFY(!janelaProgresso());
+
+        operadorlogin::preencher(caixas, SENHA);
+        w.logar();
+        QTRY_COMPARE_WITH_TIMEOUT(w.getEstadoLogin(), int(frmMain::Logado), 60000);
+        QCOMPARE(w.getTabelaMonitor()->rowCount(), total);
+        QCOMPARE(conf.getVeiculosCache().size(), total);
+        QCOMPARE(caixas.quantidade(), 2);
     }
 
     void recusado()

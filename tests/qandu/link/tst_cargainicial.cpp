@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -67,6 +68,26 @@ bool esperar(const std::function<bool()>& condicao, int ms = 10000)
     while (!condicao() && t.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return condicao();
+}
+
+// Every row of the tables the login's bulk answers fill, in key order.
+QMap<QString, QStringList> tabelasDaCarga(cliConf& conf)
+{
+    QMap<QString, QStringList> tabelas;
+    for (const char* t : {"cliente", "atuador", "veiculo", "veiculo_posicao", "ocorrencia"}) {
+        QSqlQuery q(conf.getBd()->getDb());
+        if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(t))))
+            return {};
+        QStringList linhas;
+        while (q.next()) {
+            QStringList campos;
+            for (int i = 0; i < q.record().count(); ++i)
+                campos << q.value(i).toString();
+            linhas << campos.join(QLatin1Char('|'));
+        }
+        tabelas.insert(QLatin1String(t), linhas);
+    }
+    return tabelas;
 }
 
 QStringList linhasPerfil(const QString& nome)
@@ -228,6 +249,222 @@ private slots:
         }
         QVERIFY(linhasPerfil(QStringLiteral("ack_getLastVeiculos.done")).value(0).contains(
             QStringLiteral(",\"arrays=2 insert_ms=")));
+    }
+
+    // The answers of the login's initial load decoded one array a pass of the receive loop
+    // fill the cache with the same rows, in the same order of signals, as the same answers
+    // decoded whole in one call (as a load after the login is); a timer of the GUI thread
+    // runs between the arrays of the sliced ones and never inside the whole ones.
+    void emFatiasComoInteira()
+    {
+        const testservice::Frota f = frotaDe(240, 12.0);
+        QVERIFY(f.ocorrencias.size() > 2500);
+        const Bloco veiculos = respostaEmArrays(f.veiculos, testservice::blocoVeiculo, 30);
+        const int arraysVeiculos = veiculos.quantidade();
+        QVERIFY(arraysVeiculos >= 8);
+        const QByteArray quadros =
+            testservice::quadroAck(368, 1, respostaEmArrays(f.clientes, [](const testservice::ClienteFrota& x) {
+                                                       return testservice::blocoCliente(x);
+                                                   }, 4))
+            + testservice::quadroAck(8, 2, respostaEmArrays(f.atuadores, testservice::blocoAtuador, 3))
+            + testservice::quadroAck(5, 3, veiculos)
+            + testservice::quadroAck(6, 4, respostaEmArrays(f.posicoes, testservice::blocoPosicao, 30))
+            + testservice::quadroAck(42, 5, respostaEmArrays(f.ocorrencias, testservice::blocoOcorrencia, 40))
+            + testservice::quadroAck(338, 6, Bloco().u32(1));
+        QMap<QString, QStringList> tabelas[2];
+        QStringList sinais[2];
+        QSet<int> passesComVeiculo[2];
+        for (int modo = 0; modo < 2; ++modo) {
+            const bool emFatias = modo == 0;
+            Carga c;
+            QVERIFY(c.ok);
+            if (emFatias)
+                c.cliente->setFatiaRecepcao(0);
+            else
+                c.conf.setCargaInicialOk(true);
+            int passes = 0;
+            QTimer pulso;
+            pulso.setInterval(0);
+            connect(&pulso, &QTimer::timeout, this, [&passes] { ++passes; });
+            pulso.start();
+            connect(&c.conf, &cliConf::sigInsVeiculo, this,
+                    [&, modo](dadosVeiculo&) { passesComVeiculo[modo].insert(passes); });
+            connect(&c.cmd, &comandos::loginProgresso, this,
+                    [&, modo](int passo, int, QString texto) { sinais[modo] << QString::number(passo) + texto; });
+            connect(&c.conf, &cliConf::insVeiculo_posicao_carga_inicial, this,
+                    [&, modo](QList<dadosVeiculo_posicao>& l) { sinais[modo] << QStringLiteral("posições %1").arg(l.size()); });
+            connect(&c.conf, &cliConf::sigInsOcorrenciasCargaInicial, this, [&, modo](QList<dadosOcorrencia> l) {
+                sinais[modo] << QStringLiteral("ocorrências %1 %2").arg(l.size()).arg(
+                    contar(c.conf, QStringLiteral("SELECT count(*) FROM ocorrencia")));
+            });
+            const QList<std::pair<void (comandos::*)(QObject*), QString>> fins{
+                {&comandos::loginClientesOk, QStringLiteral("clientes")},
+                {&comandos::loginAtuadoresOk, QStringLiteral("atuadores")},
+                {&comandos::loginVeiculosOk, QStringLiteral("veículos")},
+                {&comandos::loginLastVeiculosOk, QStringLiteral("últimas")},
+                {&comandos::loginOcorrenciasPendentesOk, QStringLiteral("ocorrências")}};
+            for (const auto& fim : fins) {
+                const QString nome = fim.second;
+                connect(&c.cmd, fim.first, this, [&, modo, nome](QObject*) {
+                    sinais[modo] << nome + QStringLiteral(" %1").arg(c.conf.getVeiculosCache().size());
+                });
+            }
+            QSignalSpy inesperadas(c.cliente, &tcpClient::novoEvento);
+            c.srv.escrever(quadros);
+            // The frame behind the answers is read in its turn, after all of them.
+            QVERIFY(esperar([&] { return c.conf.isLoginGerenciadora() || !inesperadas.isEmpty(); }, 60000));
+            QVERIFY(inesperadas.isEmpty());
+            QVERIFY(!c.cliente->isDecodificandoEmFatias());
+            QVERIFY(c.conf.getCargaInicialOk());
+            tabelas[modo] = tabelasDaCarga(c.conf);
+        }
+        QCOMPARE(tabelas[0].value(QStringLiteral("veiculo")).size(), f.veiculos.size());
+        QCOMPARE(tabelas[0].value(QStringLiteral("veiculo_posicao")).size(), f.posicoes.size());
+        QCOMPARE(tabelas[0].value(QStringLiteral("ocorrencia")).size(), f.ocorrencias.size());
+        QCOMPARE(tabelas[0].value(QStringLiteral("cliente")).size(), f.clientes.size());
+        QCOMPARE(tabelas[0], tabelas[1]);
+        QCOMPARE(sinais[0], sinais[1]);
+        QCOMPARE(sinais[0].value(0), QStringLiteral("1Obtendo dados: Clientes"));
+        QVERIFY2(sinais[0].contains(QStringLiteral("veículos %1").arg(f.veiculos.size())), qPrintable(sinais[0].join('|')));
+        // The occurrences are announced once, every one of them stored.
+        QCOMPARE(sinais[0].filter(QStringLiteral("ocorrências ")).size(), 2);
+        QVERIFY(sinais[0].contains(
+            QStringLiteral("ocorrências %1 %1").arg(f.ocorrencias.size())));
+        // Whole: every vehicle in one pass. In slices: the event loop ran between arrays.
+        QCOMPARE(passesComVeiculo[1].size(), 1);
+        QVERIFY2(passesComVeiculo[0].size() > arraysVeiculos / 2,
+                 qPrintable(QStringLiteral("%1 passes, %2 arrays").arg(passesComVeiculo[0].size()).arg(arraysVeiculos)));
+    }
+
+    // The connection lets go of an answer being decoded in slices: closed here between
+    // two passes (a logoff) or inside a slice, or opened again. Nothing more of it is
+    // stored, no completion and no unexpected answer are told, the frames behind it go
+    // with it, and the connection takes a whole answer again afterwards. Closed by the
+    // service, the answer already held is decoded to its end, as a whole frame is.
+    void soltaNoMeioDasFatias_data()
+    {
+        QTest::addColumn<int>("acao");
+        QTest::newRow("fechada entre passes") << 0;
+        QTest::newRow("fechada dentro de uma fatia") << 1;
+        QTest::newRow("aberta de novo") << 2;
+        QTest::newRow("fechada pelo serviço") << 3;
+    }
+
+    void soltaNoMeioDasFatias()
+    {
+        QFETCH(int, acao);
+        const testservice::Frota f = frotaDe(200);
+        Carga c;
+        QVERIFY(c.ok);
+        c.cliente->setFatiaRecepcao(0);
+        QSignalSpy veiculosOk(&c.cmd, &comandos::loginVeiculosOk);
+        QSignalSpy inesperadas(c.cliente, &tcpClient::novoEvento);
+        int anunciados = 0;
+        QTcpSocket* primeiro = c.srv.par;
+        const QMetaObject::Connection ligacao =
+            connect(&c.conf, &cliConf::sigInsVeiculo, this, [&](dadosVeiculo&) {
+                if (++anunciados != 50)
+                    return;
+                switch (acao) {
+                case 0:
+                    QTimer::singleShot(0, c.cliente, [&] { c.cliente->abort(); });
+                    break;
+                case 1:
+                    c.cliente->abort();
+                    break;
+                case 2:
+                    QTimer::singleShot(0, c.cliente, [&] { c.cliente->conectar(); });
+                    break;
+                default:
+                    c.srv.fechar();
+                    break;
+                }
+            });
+        const QByteArray resposta = testservice::quadroAck(5, 3, respostaEmArrays(f.veiculos, testservice::blocoVeiculo, 20));
+        c.srv.escrever(resposta + testservice::quadroAck(338, 6, Bloco().u32(1)));
+        if (acao == 3) {
+            QVERIFY(esperar([&] { return c.conf.isLoginGerenciadora(); }));
+            QCOMPARE(veiculosOk.size(), 1);
+            QCOMPARE(anunciados, f.veiculos.size());
+            QCOMPARE(contar(c.conf, QStringLiteral("SELECT count(*) FROM veiculo")), f.veiculos.size());
+            // The chain's next request meets the closed connection; the answer itself was taken.
+            for (const QList<QVariant>& e : qAsConst(inesperadas))
+                QCOMPARE(e.at(1).toList().value(0).toString(), QStringLiteral("Comando não enviado"));
+            return;
+        }
+        QVERIFY(esperar([&] { return anunciados >= 50 && !c.cliente->isDecodificandoEmFatias(); }));
+        // A few passes more: nothing of the answer is left to run.
+        QTest::qWait(50);
+        QVERIFY(!c.cliente->isDecodificandoEmFatias());
+        QVERIFY(veiculosOk.isEmpty());
+        QVERIFY(inesperadas.isEmpty());
+        QVERIFY(anunciados < f.veiculos.size());
+        QCOMPARE(contar(c.conf, QStringLiteral("SELECT count(*) FROM veiculo")), anunciados);
+        QVERIFY(!c.conf.isLoginGerenciadora());
+        // No transaction is left open.
+        QVERIFY(c.conf.getBd()->getDb().transaction());
+        QVERIFY(c.conf.getBd()->getDb().rollback());
+
+        disconnect(ligacao);
+        if (acao == 2)
+            QVERIFY(esperar([&] { return c.cliente->state() == QAbstractSocket::ConnectedState && c.srv.par != primeiro; }));
+        else
+            QVERIFY(c.conectar() && esperar([&] { return c.srv.par != primeiro; }));
+        c.conf.apagarTabela(QStringLiteral("veiculo"));
+        QVERIFY(c.entregar(resposta, veiculosOk));
+        QCOMPARE(veiculosOk.size(), 1);
+        QVERIFY(inesperadas.isEmpty());
+        QCOMPARE(contar(c.conf, QStringLiteral("SELECT count(*) FROM veiculo")), f.veiculos.size());
+        QCOMPARE(c.conf.getVeiculo(f.veiculos.at(150).veioid).veiplaca, f.veiculos.at(150).veiplaca);
+    }
+
+    // Let go while the login's occurrences are stored a part a pass: the parts already
+    // stored go as well (no view has heard of them), nothing is announced, the chain stops
+    // and no transaction is left open.
+    void soltaEntrePartesDasOcorrencias_data()
+    {
+        QTest::addColumn<bool>("reaberta");
+        QTest::newRow("fechada") << false;
+        QTest::newRow("aberta de novo") << true;
+    }
+
+    void soltaEntrePartesDasOcorrencias()
+    {
+        QFETCH(bool, reaberta);
+        const testservice::Frota f = frotaDe(600, 12.0);
+        QVERIFY(f.ocorrencias.size() > 5000);
+        Carga c;
+        QVERIFY(c.ok);
+        c.cliente->setFatiaRecepcao(0);
+        QSignalSpy carga(&c.conf, &cliConf::sigInsOcorrenciasCargaInicial);
+        QSignalSpy pendentesOk(&c.cmd, &comandos::loginOcorrenciasPendentesOk);
+        QSignalSpy inesperadas(c.cliente, &tcpClient::novoEvento);
+        // Between two passes: some parts stored, not all.
+        int vistas = 0;
+        QTimer olhar;
+        olhar.setInterval(0);
+        connect(&olhar, &QTimer::timeout, this, [&] {
+            vistas = contar(c.conf, QStringLiteral("SELECT count(*) FROM ocorrencia"));
+            if (vistas <= 0 || vistas >= f.ocorrencias.size())
+                return;
+            olhar.stop();
+            if (reaberta)
+                c.cliente->conectar();
+            else
+                c.cliente->abort();
+        });
+        olhar.start();
+        c.srv.escrever(testservice::quadroAck(42, 5, respostaEmArrays(f.ocorrencias, testservice::blocoOcorrencia)));
+        QVERIFY(esperar([&] { return !olhar.isActive() && !c.cliente->isDecodificandoEmFatias(); }, 60000));
+        QVERIFY(vistas > 0 && vistas < f.ocorrencias.size());
+        QTest::qWait(50);
+        QCOMPARE(contar(c.conf, QStringLiteral("SELECT count(*) FROM ocorrencia")), 0);
+        QVERIFY(carga.isEmpty());
+        QVERIFY(pendentesOk.isEmpty());
+        QVERIFY(inesperadas.isEmpty());
+        QVERIFY(!c.conf.getOcorrenciasCarregadas());
+        QVERIFY(c.conf.getBd()->getDb().transaction());
+        QVERIFY(c.conf.getBd()->getDb().rollback());
     }
 
     void respostaSemArrays_data()

@@ -108,6 +108,8 @@ public:
     bool transacaoAberta() const;
     // One prepared statement for the whole list; a failing element does not stop the rest.
     void insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& ocorrencias);
+    // The same for the elements inicio to fim (not included) of the list.
+    void insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& ocorrencias, int inicio, int fim);
 
     // Customers, vehicles and actuators
     void insCliente(const dadosCliente& cliente);

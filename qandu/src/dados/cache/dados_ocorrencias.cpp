@@ -92,14 +92,21 @@ void dados::insOcorrencia(const dadosOcorrencia& o)
 // One statement for the whole list; a failing element does not stop the load.
 void dados::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& ocorrencias)
 {
-    if (ocorrencias.isEmpty())
+    insOcorrenciasCargaInicial(ocorrencias, 0, ocorrencias.size());
+}
+
+void dados::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& ocorrencias, int inicio, int fim)
+{
+    inicio = qMax(0, inicio);
+    fim = qMin(fim, ocorrencias.size());
+    if (inicio >= fim)
         return;
     const QString mensagem = tr("Erro ao inserir dados na tabela ocorrencia.\nDetalhes: ");
     // When it cannot be prepared every element would fail the same way: one message says it.
     if (!preparar(insOcorrenciaPreparada, insertOcorrencia(), mensagem))
         return;
-    for (const dadosOcorrencia& o : ocorrencias) {
-        vincularOcorrencia(insOcorrenciaPreparada, o);
+    for (int i = inicio; i < fim; ++i) {
+        vincularOcorrencia(insOcorrenciaPreparada, ocorrencias.at(i));
         if (!insOcorrenciaPreparada.executar())
             anexarErro(mensagem, insOcorrenciaPreparada.erro());
     }

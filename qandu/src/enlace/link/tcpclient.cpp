@@ -275,6 +275,7 @@ void tcpClient::limparEntrada()
         entradaDescartada = true;
         return;
     }
+    descartarContinuacao();
     entrada.clear();
     posEntrada = 0;
     precisaEntrada = 0;
@@ -301,14 +302,16 @@ void tcpClient::receberPacote()
     // A frame is decoded only once it is whole, so no handler ever waits for bytes and
     // one connection never holds back another. A burst gives the event loop a pass after
     // each slice, from the loop itself, not nested in this one.
-    QElapsedTimer fatia;
-    fatia.start();
+    relogioFatia.start();
     const bool rajada = tipo == Eventos && conf;
     bool transacao = false;
     bool fimDaFatia = false;
     const int tamTabela = comandos::TAM_TABELA;
     const int tamTabelaEvento = comandos::TAM_TABELA_EVENTO;
-    for (;;) {
+    // An answer decoded in slices goes on first: the frames behind it wait their turn.
+    if (continuacao && !continuarFatiado())
+        fimDaFatia = true;
+    while (!fimDaFatia) {
         puxarEntrada();
         const qint64 disponivel = entrada.size() - posEntrada;
         if (disponivel <= 0 || entrada.size() < precisaEntrada)
@@ -354,7 +357,7 @@ void tcpClient::receberPacote()
             filaAtraso.emplace_back(entrada.constData() + posEntrada, int(medida.tamanho));
             posEntrada += medida.tamanho;
             anotarQuadroLido();
-            if (fatia.elapsed() >= FATIA_RECEPCAO_MS) {
+            if (relogioFatia.elapsed() >= fatiaRecepcao) {
                 fimDaFatia = true;
                 break;
             }
@@ -365,9 +368,22 @@ void tcpClient::receberPacote()
         const qint64 inicio = posEntrada;
         fimQuadro = posEntrada + medida.tamanho;
         posEntrada += formaQuadro::TAM_CABECALHO;
+        fatiasPermitidas = true;
         const bool tratado = despachar(tipoQuadro, codigo, ticket);
+        fatiasPermitidas = false;
+        if (continuacao && quadroVigente()) {
+            // The handler left the rest for the next passes; the frame is whole, so no
+            // deadline runs for it meanwhile.
+            fimContinuacao = fimQuadro;
+            fimQuadro = -1;
+            quadroDesde = -1;
+            fimDaFatia = true;
+            break;
+        }
+        const bool fatiado = continuacao != nullptr;
+        descartarContinuacao();
         // What the handler left of its frame is passed over; it never reads past it.
-        if (tratado && posEntrada != fimQuadro) {
+        if (tratado && !fatiado && posEntrada != fimQuadro) {
             SDEBUG_TCP(16, " quadro %c %u: lidos %lld de %lld bytes\n", tipoQuadro, codigo,
                        static_cast<long long>(posEntrada - inicio), static_cast<long long>(medida.tamanho));
             Q_ASSERT_X(false, "tcpClient::receberPacote",
@@ -389,7 +405,7 @@ void tcpClient::receberPacote()
         SDEBUG_TCP(8, "DEB_PACOTE:  %d %d %d\n", tipoQuadro, codigo, static_cast<int>(entrada.size() - posEntrada));
         anotarQuadroLido();
 
-        if (fatia.elapsed() >= FATIA_RECEPCAO_MS) {
+        if (relogioFatia.elapsed() >= fatiaRecepcao) {
             fimDaFatia = true;
             break;
         }
@@ -402,7 +418,7 @@ void tcpClient::receberPacote()
                 transacao = conf->abrirTransacaoEventos();
             despacharAtrasado();
             primeiro = false;
-            if (fatia.elapsed() >= FATIA_RECEPCAO_MS)
+            if (relogioFatia.elapsed() >= fatiaRecepcao)
                 fimDaFatia = true;
         }
         // Slices in a row that could not take everything held start a burst; it ends once
@@ -445,6 +461,83 @@ void tcpClient::receberPacote()
     }
     if (excluirAoTerminar)
         deleteLater();
+}
+
+bool tcpClient::continuarFatiado()
+{
+    if (!quadroVigente()) {
+        // Closed by this side or reopened: the rest goes with the bytes held.
+        descartarContinuacao();
+        entradaDescartada = false;
+        entrada.clear();
+        posEntrada = 0;
+        precisaEntrada = 0;
+        return true;
+    }
+    fimQuadro = fimContinuacao;
+    fatiasPermitidas = true;
+    const int r = continuacao->continuar(this);
+    fatiasPermitidas = false;
+    if (r == FATIA_PENDENTE && quadroVigente()) {
+        fimQuadro = -1;
+        return false;
+    }
+    const bool vigente = quadroVigente();
+    descartarContinuacao(r == FATIA_PENDENTE || !vigente);
+    if (!vigente) {
+        fimQuadro = -1;
+        entradaDescartada = false;
+        entrada.clear();
+        posEntrada = 0;
+        precisaEntrada = 0;
+        return true;
+    }
+    if (r == 0) {
+        SDEBUG_TCP(16, " %s\n", "PKT_ACK ok");
+    } else {
+        erroComando(codigoContinuacao);
+    }
+    if (posEntrada != fimQuadro)
+        SDEBUG_TCP(16, " quadro %u em fatias: %lld bytes não lidos\n", codigoContinuacao,
+                   static_cast<long long>(fimQuadro - posEntrada));
+    posEntrada = qMin<qint64>(fimQuadro, entrada.size());
+    fimQuadro = -1;
+    anotarQuadroLido();
+    return true;
+}
+
+void tcpClient::descartarContinuacao(bool soltar)
+{
+    if (!continuacao)
+        return;
+    // Destroyed after the member is cleared: nothing it runs can find it half gone.
+    std::unique_ptr<Continuacao> fim = std::move(continuacao);
+    fimContinuacao = -1;
+    if (soltar)
+        fim->abandonar();
+}
+
+int tcpClient::decodificarEmFatias(std::unique_ptr<Continuacao> c)
+{
+    if (!c)
+        return 1;
+    if (fatiasPermitidas && fimQuadro >= 0 && !continuacao) {
+        continuacao = std::move(c);
+        return FATIA_PENDENTE;
+    }
+    // Whole, now: outside a pass no slice ever runs out.
+    const bool permitidas = fatiasPermitidas;
+    fatiasPermitidas = false;
+    int r = FATIA_PENDENTE;
+    while (r == FATIA_PENDENTE)
+        r = c->continuar(this);
+    fatiasPermitidas = permitidas;
+    return r;
+}
+
+bool tcpClient::fatiaEsgotada() const
+{
+    return fatiasPermitidas && relogioFatia.isValid() && relogioFatia.elapsed() >= fatiaRecepcao;
 }
 
 void tcpClient::decodificarResto()
@@ -605,7 +698,8 @@ void tcpClient::armarPrazo()
 
 void tcpClient::prazoEsgotado()
 {
-    if (recebendo || posEntrada >= entrada.size() || state() != QAbstractSocket::ConnectedState || quadroDesde < 0)
+    if (recebendo || continuacao || posEntrada >= entrada.size() || state() != QAbstractSocket::ConnectedState
+        || quadroDesde < 0)
         return;
     const qint64 t = agoraEnlace();
     const qint64 limite = limitePrazo();
@@ -688,6 +782,11 @@ bool tcpClient::despachar(uint8_t tipoQuadro, uint16_t codigo, uint16_t ticket)
     int r = (cmd->*tratador)(this, codigo, ticket);
     if (conf && (tipoQuadro == 'A' || tipoQuadro == 'N'))
         conf->esquecerSenhaComando(ticket, codigo);
+    if (r == FATIA_PENDENTE && continuacao) {
+        // Reported once the last slice has run.
+        codigoContinuacao = codigo;
+        return true;
+    }
     if (r == 0)
         SDEBUG_TCP(16, " %s\n", ok);
     else

@@ -4,6 +4,7 @@
 #include <QAuthenticator>
 #include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QStringList>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <deque>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "core/sdebug.h"
@@ -116,6 +118,37 @@ public:
     quint64 getRespostasSemPedido() const { return respostasSemPedido; }
     // Takes answers no request waits on as well (decoders fed answers directly).
     void setRespostasAvulsasAceitas(bool aceitas) { respostasAvulsasAceitas = aceitas; }
+
+    // ---- Answers decoded in slices ----------------------------------------------
+    // What a handler leaves of its frame for later passes of the receive loop, so that a
+    // bulk answer does not hold the event loop: the frame stays at the read position and
+    // continuar goes on from there. It returns 0 when the frame is done, 1 when it failed
+    // (reported as the handler's result is), FATIA_PENDENTE for one more pass. abandonar
+    // runs when the connection lets go of it unfinished.
+    class Continuacao
+    {
+    public:
+        virtual ~Continuacao() = default;
+        virtual int continuar(tcpClient* cliente) = 0;
+        virtual void abandonar() {}
+    };
+    static constexpr int FATIA_PENDENTE = -1;
+    // Inside the receive loop: keeps c for the next pass, so the event loop gets one
+    // first, and returns FATIA_PENDENTE, which the handler returns. Elsewhere (a decoder
+    // called outside the loop, the rest of a frame cut by a drop) runs c to the end now
+    // and returns its result. A connection closed by this side or reopened drops it
+    // unfinished, as it drops the bytes it held.
+    int decodificarEmFatias(std::unique_ptr<Continuacao> c);
+    // True once the pass has used up its slice (never outside a pass that may slice).
+    bool fatiaEsgotada() const;
+    // True while the frame being decoded still belongs to this connection: not closed by
+    // this side, not reopened.
+    bool quadroVigente() const { return isOpen() && !entradaDescartada; }
+    // Longest run of a pass (FATIA_RECEPCAO_MS; 0 for one array of a sliced answer a
+    // pass; tests shorten it).
+    void setFatiaRecepcao(int ms) { fatiaRecepcao = qMax(0, ms); }
+    // True while an answer is being decoded in slices.
+    bool isDecodificandoEmFatias() const { return continuacao != nullptr; }
 
     // ---- Link watch ------------------------------------------------------------
     // No whole frame for this long shows the connection silent (120 s; the setting
@@ -851,6 +884,18 @@ private:
     uint16_t ultimoComando = 0;
     int intervaloKeepAlive = INTERVALO_KEEPALIVE;
     bool recebendo = false;
+    // A pass of the main loop is dispatching: a handler may leave the rest for later.
+    bool fatiasPermitidas = false;
+    int fatiaRecepcao = FATIA_RECEPCAO_MS;
+    QElapsedTimer relogioFatia;
+    // The answer decoded in slices: its rest, its frame's end in entrada and its code.
+    std::unique_ptr<Continuacao> continuacao;
+    qint64 fimContinuacao = -1;
+    uint16_t codigoContinuacao = 0;
+    // One more slice of the answer being decoded in slices; false while it wants more.
+    bool continuarFatiado();
+    // Drops the answer decoded in slices; soltar: unfinished, let go by the connection.
+    void descartarContinuacao(bool soltar = true);
     bool excluirAoTerminar = false;
     bool continuacaoAgendada = false;
     bool entradaDescartada = false;

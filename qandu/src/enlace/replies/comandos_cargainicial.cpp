@@ -5,21 +5,31 @@
 // A bulk answer is an 8-bit number of arrays, then the arrays; each array is read
 // whole into the connection's receive buffer and walked in place. The records of an
 // array are stored in one transaction (the pending occurrences in one for the answer).
+// The answers of the login's initial load are decoded a few arrays a pass of the receive
+// loop, so that the progress window repaints between them; the login's pending
+// occurrences are then stored a part a pass, each part in a transaction of its own.
 #include "link/comandos.h"
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QTimer>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "state/cliconf.h"
 #include "core/loginprofiler.h"
 #include "core/sdebug.h"
 #include "link/registroswire.h"
 #include "link/tcpclient.h"
+#include "replies/cargaemarrays.h"
 #include "replies/leituraarrays.h"
 
 namespace {
 
+using cargaEmArrays::decodificarArrays;
+using cargaEmArrays::emFatias;
 using leituraArrays::abrirArray;
 using leituraArrays::lerQuantidadeArrays;
 using leituraArrays::percorrerArray;
@@ -82,6 +92,32 @@ struct RelatorioWire
     }
 };
 
+// Targets and figures of one bulk answer, kept from pass to pass while it is decoded in
+// slices.
+template <typename Layout>
+struct Leitura
+{
+    template <typename... Args>
+    explicit Leitura(Args... args) : registro(args...)
+    {
+        duracao.start();
+    }
+    Layout registro;
+    QElapsedTimer duracao;
+    int registros = 0;
+    qint64 insercao = 0;
+    qint64 analise = 0;
+    std::vector<dadosVeiculo> veiculos;
+    QList<dadosVeiculo_posicao> posicoes;
+    QList<dadosOcorrencia> ocorrencias;
+    // Pending occurrences stored a part a pass: how many so far, and the load's errors.
+    int gravadas = 0;
+    cliConf::CargaOcorrencias carga;
+};
+
+// Occurrences stored between two looks at the slice's clock.
+constexpr int PARTE_OCORRENCIAS = 2000;
+
 QString detalheArrays(int arrays, qint64 duracao)
 {
     return QStringLiteral("arrays=%1 duration_ms=%2").arg(arrays).arg(duracao);
@@ -112,31 +148,34 @@ int comandos::ack_getClientes(tcpClient* cliente, uint16_t nrComando, uint16_t n
     Q_UNUSED(nrComando);
     Q_UNUSED(nrTicket);
     SDEBUG(16, " %s\n", "> ack_getClientes()");
-    QElapsedTimer duracao;
-    duracao.start();
-    LoginProfiler& perfil = LoginProfiler::instance();
-    perfil.event(QStringLiteral("ack_getClientes.begin"), QString(), -1, -1);
+    auto l = std::make_shared<Leitura<registrosWire::ClienteWire>>();
+    LoginProfiler::instance().event(QStringLiteral("ack_getClientes.begin"), QString(), -1, -1);
 
-    registrosWire::ClienteWire registro;
     ++passoLogin;
     emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: Clientes"));
 
     uint8_t arrays = 0;
     if (!lerQuantidadeArrays(cliente, &arrays))
         return 1;
-    int registros = 0;
-    for (int i = 0; i < arrays; ++i) {
-        if (!abrirArray(cliente))
-            return 1;
+    const auto porArray = [this, l](tcpClient* c) {
+        if (!abrirArray(c))
+            return false;
         // Each customer is stored as it is read.
-        registros += percorrerArray(cliente, registro, [this](const registrosWire::ClienteWire& c) {
-            const dadosCliente cli = c.registro(false);
+        l->registros += percorrerArray(c, l->registro, [this](const registrosWire::ClienteWire& x) {
+            const dadosCliente cli = x.registro(false);
             conf->insCliente(cli.clioid, cli.clinome, cli.clitelefone, cli.cliendereco);
         });
-    }
-    perfil.event(QStringLiteral("ack_getClientes.done"), detalheArrays(arrays, duracao.elapsed()), registros, -1);
-    emit loginClientesOk(this);
-    return 0;
+        return true;
+    };
+    const auto fim = [this, l, arrays](bool lido) {
+        if (!lido)
+            return 1;
+        LoginProfiler::instance().event(QStringLiteral("ack_getClientes.done"),
+                                        detalheArrays(arrays, l->duracao.elapsed()), l->registros, -1);
+        emit loginClientesOk(this);
+        return 0;
+    };
+    return decodificarArrays(cliente, emFatias(conf), arrays, porArray, fim);
 }
 
 int comandos::ack_getAtuadores(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
@@ -144,39 +183,39 @@ int comandos::ack_getAtuadores(tcpClient* cliente, uint16_t nrComando, uint16_t 
     Q_UNUSED(nrComando);
     Q_UNUSED(nrTicket);
     SDEBUG(16, " %s\n", "> ack_getAtuadores()");
-    QElapsedTimer duracao;
-    duracao.start();
-    LoginProfiler& perfil = LoginProfiler::instance();
-    perfil.event(QStringLiteral("ack_getAtuadores.begin"), QString(), -1, -1);
+    auto l = std::make_shared<Leitura<registrosWire::AtuadorWire>>();
+    LoginProfiler::instance().event(QStringLiteral("ack_getAtuadores.begin"), QString(), -1, -1);
 
-    registrosWire::AtuadorWire registro;
     ++passoLogin;
     emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: Atuadores"));
 
     uint8_t arrays = 0;
     if (!lerQuantidadeArrays(cliente, &arrays))
         return 1;
-    int registros = 0;
-    qint64 insercao = 0;
-    QList<dadosAtuador> lista;
-    for (int i = 0; i < arrays; ++i) {
-        if (!abrirArray(cliente))
-            return 1;
-        lista.clear();
-        registros += percorrerArray(cliente, registro,
-                                    [&lista](const registrosWire::AtuadorWire& a) { lista.append(a.registro()); });
+    const auto porArray = [this, l](tcpClient* c) {
+        if (!abrirArray(c))
+            return false;
+        QList<dadosAtuador> lista;
+        l->registros += percorrerArray(c, l->registro,
+                                       [&lista](const registrosWire::AtuadorWire& a) { lista.append(a.registro()); });
         QElapsedTimer relogio;
         relogio.start();
         conf->openSqliteTransaction();
         for (const dadosAtuador& a : lista)
             conf->insAtuador(a);
         conf->commitSqliteTransaction();
-        insercao += relogio.elapsed();
-    }
-    perfil.event(QStringLiteral("ack_getAtuadores.done"), detalheInsercao(arrays, insercao, duracao.elapsed()),
-                 registros, -1);
-    emit loginAtuadoresOk(this);
-    return 0;
+        l->insercao += relogio.elapsed();
+        return true;
+    };
+    const auto fim = [this, l, arrays](bool lido) {
+        if (!lido)
+            return 1;
+        LoginProfiler::instance().event(QStringLiteral("ack_getAtuadores.done"),
+                                        detalheInsercao(arrays, l->insercao, l->duracao.elapsed()), l->registros, -1);
+        emit loginAtuadoresOk(this);
+        return 0;
+    };
+    return decodificarArrays(cliente, emFatias(conf), arrays, porArray, fim);
 }
 
 int comandos::ack_getVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
@@ -184,12 +223,9 @@ int comandos::ack_getVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t n
     Q_UNUSED(nrComando);
     Q_UNUSED(nrTicket);
     SDEBUG(16, " %s\n", "> ack_getVeiculos()");
-    QElapsedTimer duracao;
-    duracao.start();
-    LoginProfiler& perfil = LoginProfiler::instance();
-    perfil.event(QStringLiteral("ack_getVeiculos.begin"), QString(), -1, -1);
+    auto l = std::make_shared<Leitura<registrosWire::VeiculoWire>>(true);
+    LoginProfiler::instance().event(QStringLiteral("ack_getVeiculos.begin"), QString(), -1, -1);
 
-    registrosWire::VeiculoWire registro(true);
     ++passoLogin;
     emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: Veículos"));
 
@@ -198,27 +234,30 @@ int comandos::ack_getVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t n
         return 1;
     // A login replaces the fleet.
     conf->apagarTabela(QStringLiteral("veiculo"));
-    int registros = 0;
-    qint64 insercao = 0;
-    QList<dadosVeiculo> lista;
-    for (int i = 0; i < arrays; ++i) {
-        if (!abrirArray(cliente))
-            return 1;
-        lista.clear();
-        registros += percorrerArray(cliente, registro,
-                                    [&lista](const registrosWire::VeiculoWire& v) { lista.append(v.registro()); });
+    const auto porArray = [this, l](tcpClient* c) {
+        if (!abrirArray(c))
+            return false;
+        l->veiculos.clear();
+        l->registros += percorrerArray(
+            c, l->registro, [l](const registrosWire::VeiculoWire& v) { l->veiculos.push_back(v.registro()); });
         QElapsedTimer relogio;
         relogio.start();
         conf->openSqliteTransaction();
-        for (dadosVeiculo& v : lista)
+        for (dadosVeiculo& v : l->veiculos)
             conf->insVeiculo(v);
         conf->commitSqliteTransaction();
-        insercao += relogio.elapsed();
-    }
-    perfil.event(QStringLiteral("ack_getVeiculos.done"), detalheInsercao(arrays, insercao, duracao.elapsed()),
-                 registros, -1);
-    emit loginVeiculosOk(this);
-    return 0;
+        l->insercao += relogio.elapsed();
+        return true;
+    };
+    const auto fim = [this, l, arrays](bool lido) {
+        if (!lido)
+            return 1;
+        LoginProfiler::instance().event(QStringLiteral("ack_getVeiculos.done"),
+                                        detalheInsercao(arrays, l->insercao, l->duracao.elapsed()), l->registros, -1);
+        emit loginVeiculosOk(this);
+        return 0;
+    };
+    return decodificarArrays(cliente, emFatias(conf), arrays, porArray, fim);
 }
 
 int comandos::ack_getLastVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
@@ -226,40 +265,40 @@ int comandos::ack_getLastVeiculos(tcpClient* cliente, uint16_t nrComando, uint16
     Q_UNUSED(nrComando);
     Q_UNUSED(nrTicket);
     SDEBUG(16, " %s\n", "> ack_getLastVeiculos()");
-    QElapsedTimer duracao;
-    duracao.start();
-    LoginProfiler& perfil = LoginProfiler::instance();
-    perfil.event(QStringLiteral("ack_getLastVeiculos.begin"), QString(), -1, -1);
+    auto l = std::make_shared<Leitura<registrosWire::PosicaoWire>>();
+    LoginProfiler::instance().event(QStringLiteral("ack_getLastVeiculos.begin"), QString(), -1, -1);
 
-    registrosWire::PosicaoWire registro;
     ++passoLogin;
     emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: últimas posições dos veículos"));
 
     uint8_t arrays = 0;
     if (!lerQuantidadeArrays(cliente, &arrays))
         return 1;
-    int registros = 0;
-    qint64 insercao = 0;
-    QList<dadosVeiculo_posicao> lista;
-    for (int i = 0; i < arrays; ++i) {
-        if (!abrirArray(cliente))
-            return 1;
-        lista.clear();
-        registros += percorrerArray(cliente, registro,
-                                    [&lista](const registrosWire::PosicaoWire& p) { lista.append(p.registro()); });
-        if (lista.isEmpty())
-            continue;
+    const auto porArray = [this, l](tcpClient* c) {
+        if (!abrirArray(c))
+            return false;
+        l->posicoes.clear();
+        l->registros += percorrerArray(
+            c, l->registro, [l](const registrosWire::PosicaoWire& p) { l->posicoes.append(p.registro()); });
+        if (l->posicoes.isEmpty())
+            return true;
         QElapsedTimer relogio;
         relogio.start();
         conf->openSqliteTransaction();
-        conf->insVeiculo_posicoesCargaInicial(lista);
+        conf->insVeiculo_posicoesCargaInicial(l->posicoes);
         conf->commitSqliteTransaction();
-        insercao += relogio.elapsed();
-    }
-    perfil.event(QStringLiteral("ack_getLastVeiculos.done"), detalheInsercao(arrays, insercao, duracao.elapsed()),
-                 registros, -1);
-    emit loginLastVeiculosOk(this);
-    return 0;
+        l->insercao += relogio.elapsed();
+        return true;
+    };
+    const auto fim = [this, l, arrays](bool lido) {
+        if (!lido)
+            return 1;
+        LoginProfiler::instance().event(QStringLiteral("ack_getLastVeiculos.done"),
+                                        detalheInsercao(arrays, l->insercao, l->duracao.elapsed()), l->registros, -1);
+        emit loginLastVeiculosOk(this);
+        return 0;
+    };
+    return decodificarArrays(cliente, emFatias(conf), arrays, porArray, fim);
 }
 
 int comandos::ack_getOcorrenciasPendentes(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
@@ -267,73 +306,102 @@ int comandos::ack_getOcorrenciasPendentes(tcpClient* cliente, uint16_t nrComando
     Q_UNUSED(nrComando);
     Q_UNUSED(nrTicket);
     SDEBUG(16, " %s\n", "> ack_getOcorrenciasPendentes()");
-    QElapsedTimer duracao;
-    duracao.start();
+    auto l = std::make_shared<Leitura<registrosWire::OcorrenciaWire>>(true);
     const bool carregar = conf->getCarregarOcorrencias();
     const int flagCarregar = carregar ? 1 : 0;
-    LoginProfiler& perfil = LoginProfiler::instance();
-    perfil.event(QStringLiteral("ack_getOcorrenciasPendentes.begin"),
-                 QStringLiteral("load_occurrences=%1").arg(flagCarregar), -1, -1);
+    LoginProfiler::instance().event(QStringLiteral("ack_getOcorrenciasPendentes.begin"),
+                                    QStringLiteral("load_occurrences=%1").arg(flagCarregar), -1, -1);
 
-    registrosWire::OcorrenciaWire registro(true);
     // Only the first answer of a login is a step of the chain.
     const bool primeiraCarga = !conf->getOcorrenciasCarregadas();
     if (primeiraCarga) {
         ++passoLogin;
         emit loginProgresso(passoLogin, TOTAL_PASSOS_LOGIN, tr("Obtendo dados: Ocorrências pendentes"));
     }
+    // Decided before the list is cleared: a later answer is not sliced.
+    const bool fatiar = emFatias(conf);
 
     uint8_t arrays = 0;
     if (!lerQuantidadeArrays(cliente, &arrays))
         return 1;
     conf->limparOcorrencias();
 
-    int registros = 0;
-    qint64 analise = 0;
-    QList<dadosOcorrencia> lista;
-    for (int i = 0; i < arrays; ++i) {
-        if (!abrirArray(cliente))
-            return 1;
+    // The list of every array is stored at once, after the last one.
+    const auto porArray = [l, carregar](tcpClient* c) {
+        if (!abrirArray(c))
+            return false;
         if (!carregar)
-            continue;
+            return true;
         QElapsedTimer relogio;
         relogio.start();
-        registros += percorrerArray(cliente, registro,
-                                    [&lista](const registrosWire::OcorrenciaWire& o) { lista.append(o.registro()); });
-        analise += relogio.elapsed();
-    }
-
-    qint64 insercao = 0;
-    if (!lista.isEmpty()) {
-        QElapsedTimer relogio;
-        relogio.start();
-        conf->openSqliteTransaction();
-        if (primeiraCarga) {
-            conf->insOcorrenciasCargaInicial(lista);
-        } else {
-            for (const dadosOcorrencia& o : lista)
-                conf->insOcorrencia(o);
+        l->registros += percorrerArray(
+            c, l->registro, [l](const registrosWire::OcorrenciaWire& o) { l->ocorrencias.append(o.registro()); });
+        l->analise += relogio.elapsed();
+        return true;
+    };
+    const auto fim = [this, l, arrays, flagCarregar, primeiraCarga, fatiar, cliente](bool lido) {
+        if (!lido)
+            return 1;
+        if (!l->ocorrencias.isEmpty() && primeiraCarga && fatiar) {
+            // At the login the list is stored a part a pass, each in a transaction of its
+            // own, and announced once after the last.
+            QElapsedTimer relogio;
+            relogio.start();
+            do {
+                if (!cliente->quadroVigente())
+                    return 1;
+                const int ate = qMin(l->gravadas + PARTE_OCORRENCIAS, l->ocorrencias.size());
+                conf->gravarOcorrenciasCargaInicial(l->carga, l->ocorrencias, l->gravadas, ate);
+                l->gravadas = ate;
+            } while (l->gravadas < l->ocorrencias.size() && !cliente->fatiaEsgotada());
+            l->insercao += relogio.elapsed();
+            if (l->gravadas < l->ocorrencias.size())
+                return tcpClient::FATIA_PENDENTE;
+            relogio.restart();
+            conf->concluirOcorrenciasCargaInicial(l->carga, l->ocorrencias);
+            l->insercao += relogio.elapsed();
+        } else if (!l->ocorrencias.isEmpty()) {
+            QElapsedTimer relogio;
+            relogio.start();
+            conf->openSqliteTransaction();
+            if (primeiraCarga) {
+                conf->insOcorrenciasCargaInicial(l->ocorrencias);
+            } else {
+                for (const dadosOcorrencia& o : qAsConst(l->ocorrencias))
+                    conf->insOcorrencia(o);
+            }
+            conf->commitSqliteTransaction();
+            l->insercao += relogio.elapsed();
         }
-        conf->commitSqliteTransaction();
-        insercao = relogio.elapsed();
-    }
-    perfil.event(QStringLiteral("ack_getOcorrenciasPendentes.done"),
-                 QStringLiteral("arrays=%1 load_occurrences=%2 parse_ms=%3 insert_ms=%4 duration_ms=%5")
-                     .arg(arrays)
-                     .arg(flagCarregar)
-                     .arg(analise)
-                     .arg(insercao)
-                     .arg(duracao.elapsed()),
-                 registros, -1);
+        const qint64 insercao = l->insercao;
+        LoginProfiler::instance().event(
+            QStringLiteral("ack_getOcorrenciasPendentes.done"),
+            QStringLiteral("arrays=%1 load_occurrences=%2 parse_ms=%3 insert_ms=%4 duration_ms=%5")
+                .arg(arrays)
+                .arg(flagCarregar)
+                .arg(l->analise)
+                .arg(insercao)
+                .arg(l->duracao.elapsed()),
+            l->registros, -1);
 
-    if (primeiraCarga) {
-        conf->setOcorrenciasCarregadas(true);
-        conf->setCargaInicialOk(true);
-        emit loginOcorrenciasPendentesOk(this);
-    } else {
-        emit requestUpdateOccurrences();
-    }
-    return 0;
+        // Freed in a later pass of the event loop: a login's hundred thousand records are
+        // not added to this one.
+        QTimer::singleShot(0, this, [lista = std::move(l->ocorrencias)] {});
+        if (primeiraCarga) {
+            conf->setOcorrenciasCarregadas(true);
+            conf->setCargaInicialOk(true);
+            emit loginOcorrenciasPendentesOk(this);
+        } else {
+            emit requestUpdateOccurrences();
+        }
+        return 0;
+    };
+    // Let go while its parts were being stored: the rows no view has heard of go too.
+    const auto abandono = [this, l] {
+        if (l->gravadas > 0)
+            conf->limparOcorrencias();
+    };
+    return decodificarArrays(cliente, fatiar, arrays, porArray, fim, abandono);
 }
 
 int comandos::ack_getOcoPendVeiooid(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)

@@ -14,6 +14,7 @@
 #include "state/transacaocache.h"
 #include "link/registroswire.h"
 #include "link/tcpclient.h"
+#include "replies/cargaemarrays.h"
 #include "replies/leituraarrays.h"
 
 using leituraArrays::Campos;
@@ -98,20 +99,30 @@ int comandos::ack_getMotoristas(tcpClient* cliente, uint16_t nrComando, uint16_t
 {
     Q_UNUSED(nrComando);
     SDEBUG(16, " %s\n", "ack_getMotoristas()");
-    // The text targets are large: kept off the stack.
-    auto registro = std::make_unique<MotoristaWire>();
     uint8_t arrays = 0;
     if (!leituraArrays::lerQuantidadeArrays(cliente, &arrays))
         return 1;
-    QList<QStringList> linhas;
-    for (int i = 0; i < arrays; ++i) {
-        if (!leituraArrays::abrirArray(cliente))
+    // The text targets are large: kept off the stack. At the login the list comes with the
+    // fleet and is read a few arrays a pass; it is told whole, once.
+    struct Leitura
+    {
+        MotoristaWire registro;
+        QList<QStringList> linhas;
+    };
+    auto l = std::make_shared<Leitura>();
+    const auto porArray = [l](tcpClient* c) {
+        if (!leituraArrays::abrirArray(c))
+            return false;
+        leituraArrays::percorrerArray(c, l->registro, [l](const MotoristaWire& m) { l->linhas.append(m.linha()); });
+        return true;
+    };
+    const auto fim = [this, l, nrTicket](bool lido) {
+        if (!lido)
             return 1;
-        leituraArrays::percorrerArray(cliente, *registro,
-                                 [&linhas](const MotoristaWire& m) { linhas.append(m.linha()); });
-    }
-    emit getMotoristasOk(nrTicket, linhas);
-    return 0;
+        emit getMotoristasOk(nrTicket, l->linhas);
+        return 0;
+    };
+    return cargaEmArrays::decodificarArrays(cliente, cargaEmArrays::emFatias(conf), arrays, porArray, fim);
 }
 
 int comandos::ack_getFiltrosMotorista(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)

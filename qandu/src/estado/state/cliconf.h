@@ -288,6 +288,19 @@ public:
     void insVeiculo_posicoesCargaInicial(QList<dadosVeiculo_posicao>& posicoes);
     void insOcorrencia(const dadosOcorrencia& ocorrencia);
     void insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& ocorrencias);
+    // The same load over several calls, so that the event loop runs between them: each
+    // gravar stores the next part in a transaction of its own, concluir announces the whole
+    // list once when no part failed and shows the errors, as the one call does.
+    struct CargaOcorrencias
+    {
+        QString anterior;
+        QString propria;
+        qint64 dbMs = 0;
+        bool iniciada = false;
+    };
+    void gravarOcorrenciasCargaInicial(CargaOcorrencias& carga, const QList<dadosOcorrencia>& ocorrencias, int inicio,
+                                       int fim);
+    void concluirOcorrenciasCargaInicial(CargaOcorrencias& carga, const QList<dadosOcorrencia>& ocorrencias);
     bool isOcorrenciaVisualizada(const QString& ocoeventoconf);
     void remVeiculo(uint32_t veioid);
     void remCliente(uint32_t clioid);

@@ -53,6 +53,43 @@ void cliConf::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& ocorrenci
         [&] { emit sigInsOcorrenciasCargaInicial(ocorrencias); });
 }
 
+void cliConf::gravarOcorrenciasCargaInicial(CargaOcorrencias& carga, const QList<dadosOcorrencia>& ocorrencias,
+                                            int inicio, int fim)
+{
+    if (!bd)
+        return;
+    if (!carga.iniciada) {
+        carga.iniciada = true;
+        carga.anterior = bd->getErro();
+    }
+    QElapsedTimer relogio;
+    relogio.start();
+    const bool transacaoPropria = bd->abrirTransacaoPropria();
+    bd->insOcorrenciasCargaInicial(ocorrencias, inicio, fim);
+    if (transacaoPropria)
+        bd->commitSqliteTransaction();
+    carga.dbMs += relogio.elapsed();
+    carga.propria += bd->getErro();
+}
+
+void cliConf::concluirOcorrenciasCargaInicial(CargaOcorrencias& carga, const QList<dadosOcorrencia>& ocorrencias)
+{
+    if (!bd)
+        return;
+    const QString evento = QStringLiteral("cliconf.insOcorrenciasCargaInicial");
+    LoginProfiler::instance().event(evento + QStringLiteral(".db_done"), QStringLiteral("db_ms=%1").arg(carga.dbMs),
+                                    ocorrencias.size(), -1);
+    if (carga.propria.isEmpty()) {
+        QElapsedTimer relogioUi;
+        relogioUi.start();
+        emit sigInsOcorrenciasCargaInicial(ocorrencias);
+        LoginProfiler::instance().event(evento + QStringLiteral(".ui_done"),
+                                        QStringLiteral("ui_ms=%1").arg(relogioUi.elapsed()), ocorrencias.size(), -1);
+    }
+    mostrarErro(carga.anterior);
+    mostrarErro(carga.propria);
+}
+
 void cliConf::cargaInicial(const QString& evento, int quantidade, const std::function<void(dados&)>& gravar,
                            const std::function<void()>& anunciar)
 {
