@@ -7,7 +7,8 @@
 // log), the share of the stretch the GUI thread was busy, the stalls over 100 ms and the
 // longest (the GUI thread's processor time between two beats, and the gap on the clock),
 // the longest wait of an event for its reply, and the resident memory after the login and at
-// the end. Popup boxes are closed a second after they show, as an operator would. Each size
+// the end, beside what the session holds then (open occurrences in the cache, pending notices)
+// and how many vehicles had a live position. Popup boxes are closed a second after they show, as an operator would. Each size
 // runs in a process of its own, so each login is a process's first and the memory is that
 // of one session. The figure is the time per event of the larger fleet over the smaller's;
 // the longest stall's ratio is printed beside it.
@@ -22,12 +23,15 @@
 #include <QHash>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <malloc.h>
 #include <vector>
 
 #include "bench_apoio.h"
@@ -67,14 +71,21 @@ struct Sessao
     qint64 caixas = 0;            // popup boxes shown
     qint64 memoriaLoginKb = -1;
     qint64 memoriaFimKb = -1;
+    // What the session holds, after the login and at the end.
+    qint64 ocorrenciasLogin = 0;  // open occurrences in the cache
+    qint64 ocorrenciasFim = 0;
+    qint64 avisosLogin = 0;       // pending notices in the notices window
+    qint64 avisosFim = 0;
+    qint64 movidos = 0;           // vehicles with a live position in the stretch
 
-    static constexpr int CAMPOS = 17;
+    static constexpr int CAMPOS = 22;
     QByteArray linha() const
     {
         QByteArray l = MARCA;
         for (qint64 v : {veiculos, linhas, loginMs, loginCpuMs, loginPausaUs, eventos, escritos, cpuUs, paredeUs,
                          pausas, maiorPausaUs, pausasParede, maiorPausaParedeUs, maiorEsperaMs, caixas,
-                         memoriaLoginKb, memoriaFimKb})
+                         memoriaLoginKb, memoriaFimKb, ocorrenciasLogin, ocorrenciasFim, avisosLogin, avisosFim,
+                         movidos})
             l += ' ' + QByteArray::number(v);
         return l;
     }
@@ -88,7 +99,8 @@ struct Sessao
                 return false;
             qint64* campos[] = {&veiculos, &linhas, &loginMs, &loginCpuMs, &loginPausaUs, &eventos, &escritos,
                                 &cpuUs, &paredeUs, &pausas, &maiorPausaUs, &pausasParede, &maiorPausaParedeUs,
-                                &maiorEsperaMs, &caixas, &memoriaLoginKb, &memoriaFimKb};
+                                &maiorEsperaMs, &caixas, &memoriaLoginKb, &memoriaFimKb, &ocorrenciasLogin,
+                                &ocorrenciasFim, &avisosLogin, &avisosFim, &movidos};
             for (int i = 0; i < CAMPOS; ++i)
                 *campos[i] = v.at(i).toLongLong();
             return true;
@@ -145,6 +157,25 @@ void contarEventos(const QString& arquivo, qint64 inicio, qint64 fim, Sessao* s)
                 s->maiorEsperaMs = std::max(s->maiorEsperaMs, ms - escrito);
         }
     }
+}
+
+// Open occurrences in the cache.
+qint64 contarOcorrencias(cliConf* conf)
+{
+    qint64 n = 0;
+    for (int k : conf->contarOcorrenciasPorVeiculo())
+        n += k;
+    return n;
+}
+
+// Notices listed in the notices window's trees (the history's is empty: never searched).
+qint64 contarAvisos(QWidget* janela)
+{
+    qint64 n = 0;
+    for (QTreeWidget* t : janela->findChildren<QTreeWidget*>(QStringLiteral("treeNotificacao")))
+        for (int i = 0; i < t->topLevelItemCount(); ++i)
+            n += t->topLevelItem(i)->childCount();
+    return n;
 }
 
 // One session in this process; false with a line on stderr when it fails.
@@ -241,7 +272,25 @@ bool sessao(int veiculos, int segundos, int porSegundo, int ocorrenciasPorVeicul
     // The requests that follow the login chain are answered before the stretch.
     esperar(ASSENTAR_MS);
     s->memoriaLoginKb = bench::memoriaResidenteKb();
+    s->ocorrenciasLogin = contarOcorrencias(j.conf.get());
+    s->avisosLogin = contarAvisos(j.w.get());
+    QSet<uint32_t> movidos;
+    QObject::connect(j.conf.get(), &cliConf::sigInsVeiculo_posicao, j.w.get(),
+                     [&](const dadosVeiculo_posicao& p) {
+                         if (medindo)
+                             movidos.insert(p.getVeipveioid());
+                     });
 
+    // Every 10 s: resident memory and the heap in use, to stderr.
+    QTimer amostra;
+    QObject::connect(&amostra, &QTimer::timeout, [&] {
+        const struct mallinfo2 m = mallinfo2();
+        std::fprintf(stderr, "%s %d vehicles at %lld s: resident memory %lld MB, heap in use %zu MB of %zu MB\n",
+                     MARCA, veiculos, static_cast<long long>(trecho.elapsed() / 1000),
+                     static_cast<long long>(bench::memoriaResidenteKb() / 1024), m.uordblks >> 20,
+                     (m.arena + m.hblkhd) >> 20);
+    });
+    amostra.start(10000);
     const qint64 inicioEpoca = QDateTime::currentMSecsSinceEpoch();
     cpuAntes = bench::tempoCpuUs();
     trecho.start();
@@ -251,6 +300,9 @@ bool sessao(int veiculos, int segundos, int porSegundo, int ocorrenciasPorVeicul
     while (!terminado && j.w->getEstadoLogin() == frmMain::Logado)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     pulso.stop();
+    s->ocorrenciasFim = contarOcorrencias(j.conf.get());
+    s->avisosFim = contarAvisos(j.w.get());
+    s->movidos = movidos.size();
     const bool logado = j.w->getEstadoLogin() == frmMain::Logado;
     const quint64 descartados = j.w->getTcpEvento()->getEventosDescartados();
     std::fprintf(stderr, "%s %d vehicles: box titles: %s\n", MARCA, veiculos,
@@ -276,7 +328,8 @@ QString texto(const Sessao& s)
     return QStringLiteral("%1 vehicles (%2 grid rows): %3 events in %4 s (%5 written), %6 us CPU per event on the "
                           "GUI thread, busy %7%, %8 stalls over 100 ms (%9 on the clock), longest %10 ms CPU (%11 ms "
                           "wall), longest wait of an event for its reply %12 ms, %13 popup boxes; resident memory "
-                          "%14 MB after the login, %15 MB at the end")
+                          "%14 MB after the login, %15 MB at the end; open occurrences in the cache %16 then %17, "
+                          "pending notices %18 then %19, %20 vehicles with a live position")
         .arg(s.veiculos)
         .arg(s.linhas)
         .arg(s.eventos)
@@ -291,7 +344,12 @@ QString texto(const Sessao& s)
         .arg(s.maiorEsperaMs)
         .arg(s.caixas)
         .arg(s.memoriaLoginKb / 1024)
-        .arg(s.memoriaFimKb / 1024);
+        .arg(s.memoriaFimKb / 1024)
+        .arg(s.ocorrenciasLogin)
+        .arg(s.ocorrenciasFim)
+        .arg(s.avisosLogin)
+        .arg(s.avisosFim)
+        .arg(s.movidos);
 }
 
 // The child: one session, its line on stdout.
