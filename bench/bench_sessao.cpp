@@ -77,15 +77,17 @@ struct Sessao
     qint64 avisosLogin = 0;       // pending notices in the notices window
     qint64 avisosFim = 0;
     qint64 movidos = 0;           // vehicles with a live position in the stretch
+    qint64 heapLoginKb = -1;      // heap in use (malloc)
+    qint64 heapFimKb = -1;
 
-    static constexpr int CAMPOS = 22;
+    static constexpr int CAMPOS = 24;
     QByteArray linha() const
     {
         QByteArray l = MARCA;
         for (qint64 v : {veiculos, linhas, loginMs, loginCpuMs, loginPausaUs, eventos, escritos, cpuUs, paredeUs,
                          pausas, maiorPausaUs, pausasParede, maiorPausaParedeUs, maiorEsperaMs, caixas,
                          memoriaLoginKb, memoriaFimKb, ocorrenciasLogin, ocorrenciasFim, avisosLogin, avisosFim,
-                         movidos})
+                         movidos, heapLoginKb, heapFimKb})
             l += ' ' + QByteArray::number(v);
         return l;
     }
@@ -100,7 +102,7 @@ struct Sessao
             qint64* campos[] = {&veiculos, &linhas, &loginMs, &loginCpuMs, &loginPausaUs, &eventos, &escritos,
                                 &cpuUs, &paredeUs, &pausas, &maiorPausaUs, &pausasParede, &maiorPausaParedeUs,
                                 &maiorEsperaMs, &caixas, &memoriaLoginKb, &memoriaFimKb, &ocorrenciasLogin,
-                                &ocorrenciasFim, &avisosLogin, &avisosFim, &movidos};
+                                &ocorrenciasFim, &avisosLogin, &avisosFim, &movidos, &heapLoginKb, &heapFimKb};
             for (int i = 0; i < CAMPOS; ++i)
                 *campos[i] = v.at(i).toLongLong();
             return true;
@@ -157,6 +159,12 @@ void contarEventos(const QString& arquivo, qint64 inicio, qint64 fim, Sessao* s)
                 s->maiorEsperaMs = std::max(s->maiorEsperaMs, ms - escrito);
         }
     }
+}
+
+// Heap in use, in kB.
+qint64 heapKb()
+{
+    return qint64(mallinfo2().uordblks >> 10);
 }
 
 // Open occurrences in the cache.
@@ -241,6 +249,7 @@ bool sessao(int veiculos, int segundos, int porSegundo, int ocorrenciasPorVeicul
                 s->paredeUs = trecho.nsecsElapsed() / 1000;
                 fimEpoca = QDateTime::currentMSecsSinceEpoch();
                 s->memoriaFimKb = bench::memoriaResidenteKb();
+                s->heapFimKb = heapKb();
                 medindo = false;
                 terminado = true;
             }
@@ -272,6 +281,7 @@ bool sessao(int veiculos, int segundos, int porSegundo, int ocorrenciasPorVeicul
     // The requests that follow the login chain are answered before the stretch.
     esperar(ASSENTAR_MS);
     s->memoriaLoginKb = bench::memoriaResidenteKb();
+    s->heapLoginKb = heapKb();
     s->ocorrenciasLogin = contarOcorrencias(j.conf.get());
     s->avisosLogin = contarAvisos(j.w.get());
     QSet<uint32_t> movidos;
@@ -285,10 +295,11 @@ bool sessao(int veiculos, int segundos, int porSegundo, int ocorrenciasPorVeicul
     QTimer amostra;
     QObject::connect(&amostra, &QTimer::timeout, [&] {
         const struct mallinfo2 m = mallinfo2();
-        std::fprintf(stderr, "%s %d vehicles at %lld s: resident memory %lld MB, heap in use %zu MB of %zu MB\n",
+        std::fprintf(stderr, "%s %d vehicles at %lld s: resident memory %lld MB, heap in use %zu MB of %zu MB, %d "
+                     "vehicles with a live position\n",
                      MARCA, veiculos, static_cast<long long>(trecho.elapsed() / 1000),
                      static_cast<long long>(bench::memoriaResidenteKb() / 1024), m.uordblks >> 20,
-                     (m.arena + m.hblkhd) >> 20);
+                     (m.arena + m.hblkhd) >> 20, movidos.size());
     });
     amostra.start(10000);
     const qint64 inicioEpoca = QDateTime::currentMSecsSinceEpoch();
@@ -328,8 +339,9 @@ QString texto(const Sessao& s)
     return QStringLiteral("%1 vehicles (%2 grid rows): %3 events in %4 s (%5 written), %6 us CPU per event on the "
                           "GUI thread, busy %7%, %8 stalls over 100 ms (%9 on the clock), longest %10 ms CPU (%11 ms "
                           "wall), longest wait of an event for its reply %12 ms, %13 popup boxes; resident memory "
-                          "%14 MB after the login, %15 MB at the end; open occurrences in the cache %16 then %17, "
-                          "pending notices %18 then %19, %20 vehicles with a live position")
+                          "%14 MB after the login, %15 MB at the end (heap in use %16 MB then %17 MB); open "
+                          "occurrences in the cache %18 then %19, pending notices %20 then %21, %22 vehicles with a "
+                          "live position")
         .arg(s.veiculos)
         .arg(s.linhas)
         .arg(s.eventos)
@@ -345,6 +357,8 @@ QString texto(const Sessao& s)
         .arg(s.caixas)
         .arg(s.memoriaLoginKb / 1024)
         .arg(s.memoriaFimKb / 1024)
+        .arg(s.heapLoginKb / 1024)
+        .arg(s.heapFimKb / 1024)
         .arg(s.ocorrenciasLogin)
         .arg(s.ocorrenciasFim)
         .arg(s.avisosLogin)
