@@ -7,10 +7,10 @@
 // log), the share of the stretch the GUI thread was busy, the stalls over 100 ms and the
 // longest (the GUI thread's processor time between two beats, and the gap on the clock),
 // the longest wait of an event for its reply, and the resident memory after the login and at
-// the end, beside what the session holds then (open occurrences in the cache, pending notices)
-// and how many vehicles had a live position. Popup boxes are closed a second after they show, as an operator would. Each size
-// runs in a process of its own, so each login is a process's first and the memory is that
-// of one session. The figure is the time per event of the larger fleet over the smaller's;
+// the end, beside what the session holds then (open occurrences in the cache, pending
+// notices) and how many vehicles had a live position. Popup boxes are closed a second after
+// they show, as an operator would. Each size runs in a process of its own, so each login is a
+// process's first and the memory is that of one session. The figure is the time per event of the larger fleet over the smaller's;
 // the longest stall's ratio is printed beside it.
 //
 //   bench_sessao [seconds] [smaller fleet] [larger fleet] [events per second]
@@ -285,11 +285,11 @@ bool sessao(int veiculos, int segundos, int porSegundo, int ocorrenciasPorVeicul
     s->ocorrenciasLogin = contarOcorrencias(j.conf.get());
     s->avisosLogin = contarAvisos(j.w.get());
     QSet<uint32_t> movidos;
-    QObject::connect(j.conf.get(), &cliConf::sigInsVeiculo_posicao, j.w.get(),
-                     [&](const dadosVeiculo_posicao& p) {
-                         if (medindo)
-                             movidos.insert(p.getVeipveioid());
-                     });
+    const QMetaObject::Connection contarMovidos = QObject::connect(
+        j.conf.get(), &cliConf::sigInsVeiculo_posicao, j.w.get(), [&](const dadosVeiculo_posicao& p) {
+            if (medindo)
+                movidos.insert(p.getVeipveioid());
+        });
 
     // Every 10 s: resident memory and the heap in use, to stderr.
     QTimer amostra;
@@ -311,6 +311,7 @@ bool sessao(int veiculos, int segundos, int porSegundo, int ocorrenciasPorVeicul
     while (!terminado && j.w->getEstadoLogin() == frmMain::Logado)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     pulso.stop();
+    QObject::disconnect(contarMovidos);
     s->ocorrenciasFim = contarOcorrencias(j.conf.get());
     s->avisosFim = contarAvisos(j.w.get());
     s->movidos = movidos.size();
