@@ -282,6 +282,8 @@ void logarJanela(Janela& j, qint64 limiteMs)
 {
     Relogio relogio;
     bool pressionado = false;
+    qint64 ultimaCpu = 0;
+    QElapsedTimer ultimaBatida;
     QElapsedTimer visto;
     QTimer vigia;
     vigia.setInterval(1);
@@ -297,6 +299,8 @@ void logarJanela(Janela& j, qint64 limiteMs)
             login->getCampoSenha()->setText(SENHA);
             pressionado = true;
             relogio.iniciar();
+            ultimaCpu = tempoCpuUs();
+            ultimaBatida.start();
             login->getBotaoOk()->click();
         } else if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
             std::fprintf(stderr, "%s: box \"%s\": %s\n", qPrintable(QCoreApplication::applicationName()),
@@ -306,14 +310,34 @@ void logarJanela(Janela& j, qint64 limiteMs)
         }
     });
     vigia.start();
+    // The heartbeat, from the press to the end of the login chain.
+    QTimer pulso;
+    pulso.setTimerType(Qt::PreciseTimer);
+    pulso.setInterval(5);
+    QObject::connect(&pulso, &QTimer::timeout, [&] {
+        if (!pressionado || j.t.ms >= 0)
+            return;
+        const qint64 cpu = tempoCpuUs();
+        if (ultimaBatida.isValid()) {
+            j.maiorPausaCpuUs = std::max(j.maiorPausaCpuUs, cpu - ultimaCpu);
+            j.maiorPausaUs = std::max(j.maiorPausaUs, ultimaBatida.nsecsElapsed() / 1000);
+        }
+        ultimaCpu = cpu;
+        ultimaBatida.start();
+    });
+    pulso.start();
     j.conf = std::make_unique<cliConf>();
     j.w = std::make_unique<frmMain>(j.conf.get(), qApp, nullptr, Qt::WindowFlags());
     // Connected after the window's own receiver: the clock stops as the window's end of
     // the login chain returns, before the events that follow it.
     QObject contexto;
     QObject::connect(j.w->getComandos(), &comandos::loginFinalizado, &contexto, [&](bool) {
-        if (pressionado && j.t.ms < 0 && j.w->getEstadoLogin() == frmMain::Logado)
+        if (pressionado && j.t.ms < 0 && j.w->getEstadoLogin() == frmMain::Logado) {
             j.t = relogio.parar();
+            // The stretch since the last beat counts too.
+            j.maiorPausaCpuUs = std::max(j.maiorPausaCpuUs, tempoCpuUs() - ultimaCpu);
+            j.maiorPausaUs = std::max(j.maiorPausaUs, ultimaBatida.nsecsElapsed() / 1000);
+        }
     });
     while (pressionado && j.t.ms < 0 && j.w->getEstadoLogin() != frmMain::Deslogado
            && relogio.decorrido() < limiteMs)

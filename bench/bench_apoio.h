@@ -150,11 +150,16 @@ struct Janela
     std::unique_ptr<frmMain> w;
     Tempo t;
     int caixas = 0;   // boxes other than the login dialog, closed unanswered
+    // Longest stall of the GUI thread during the login: its processor time between two
+    // beats of a 5 ms timer, and the longest gap between beats on the clock, in microseconds.
+    qint64 maiorPausaCpuUs = 0;
+    qint64 maiorPausaUs = 0;
 };
 // The login dialog opens from the window's constructor: the password is typed and OK
 // pressed from a timer a moment after the dialog shows, as an operator would, once the
 // new window has been laid out and painted; the clock runs from that press to the
-// window's end of the login chain. Boxes that open are written to stderr and closed.
+// window's end of the login chain, and so does the heartbeat. Boxes that open are written
+// to stderr and closed.
 void logarJanela(Janela& j, qint64 limiteMs);
 
 // Resident memory of this process in kB (VmRSS), -1 when unknown.

@@ -9,8 +9,11 @@
 // follow, each after 1% of the fleet moved; each from the connect to the last byte, on the
 // processor time of the whole process (the feed builds on a thread of its own). The time
 // per vehicle of the larger fleet over that of the smaller is printed for both.
-// The resident memory of the process with a window logged in (the largest of the runs)
-// is printed beside them.
+// The resident memory of the process after its first window login and the largest with a
+// window logged in are printed beside them; so are every run's ratio, the first run's apart
+// (a process's first window login is the one an operator makes), and the longest stall of
+// the GUI thread during each window login (its processor time between two beats of a 5 ms
+// timer, and the gap on the clock).
 //
 //   bench_janela [vehicles] [occurrences per vehicle] [repetitions] [feed vehicles, smaller]
 //                [feed vehicles, larger]   (feed: 10000 and 40000 by default,
@@ -262,8 +265,11 @@ int main(int argc, char** argv)
     Tempo janela{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
     Tempo cache = janela;
     std::vector<double> razoes;
+    std::vector<qint64> pausasCpuUs;   // longest GUI-thread stall of each window login
+    std::vector<qint64> pausasUs;
     int linhas = 0;
     qint64 memoriaKb = -1;   // largest resident memory with a window logged in
+    qint64 memoriaPrimeiraKb = -1;   // after the process's first window login
     // One client state at a time: the cache database is one connection of the process.
     for (int i = 0; i < repeticoes; ++i) {
         Tempo w;
@@ -273,8 +279,19 @@ int main(int argc, char** argv)
             bench::logarJanela(j, limiteMs);
             w = j.t;
             caixas = j.caixas;
-            memoriaKb = std::max(memoriaKb, bench::memoriaResidenteKb());
+            const qint64 memoria = bench::memoriaResidenteKb();
+            if (i == 0)
+                memoriaPrimeiraKb = memoria;
+            memoriaKb = std::max(memoriaKb, memoria);
             linhas = j.w->getTabelaMonitor()->rowCount();
+            pausasCpuUs.push_back(j.maiorPausaCpuUs);
+            pausasUs.push_back(j.maiorPausaUs);
+            std::fprintf(stderr,
+                         "bench_janela: run %d: window %lld ms CPU (%lld ms wall), longest GUI-thread stall %.1f ms "
+                         "CPU (%.1f ms wall), resident memory %lld MB\n",
+                         i + 1, static_cast<long long>(w.cpuMs), static_cast<long long>(w.ms),
+                         double(j.maiorPausaCpuUs) / 1000.0, double(j.maiorPausaUs) / 1000.0,
+                         static_cast<long long>(memoria / 1024));
         }
         const Tempo c = logarCache(servico.porta(), limiteMs);
         if (w.ms < 0 || c.ms < 0 || caixas > 0) {
@@ -287,6 +304,17 @@ int main(int argc, char** argv)
         cache.ms = std::min(cache.ms, c.ms);
         cache.cpuMs = std::min(cache.cpuMs, c.cpuMs);
         razoes.push_back(double(w.cpuMs) / double(std::max<qint64>(1, c.cpuMs)));
+        std::fprintf(stderr, "bench_janela: run %d: cache alone %lld ms CPU (%lld ms wall), ratio %.2f\n", i + 1,
+                     static_cast<long long>(c.cpuMs), static_cast<long long>(c.ms), razoes.back());
+    }
+    QString porRodada;
+    QString pausas;
+    for (size_t i = 0; i < razoes.size(); ++i) {
+        porRodada += QStringLiteral(" %1").arg(razoes[i], 0, 'f', 2);
+        pausas += QStringLiteral("%1%2 (%3)")
+                      .arg(i ? QStringLiteral(", ") : QString())
+                      .arg(double(pausasCpuUs[i]) / 1000.0, 0, 'f', 0)
+                      .arg(double(pausasUs[i]) / 1000.0, 0, 'f', 0);
     }
 
     // The feed at two fleet sizes, each on a test service of its own.
@@ -297,11 +325,15 @@ int main(int argc, char** argv)
         return 1;
 
     std::printf("login of %d vehicles through the main window (%d grid rows, map, feed; best of %d): %lld ms CPU "
-                "(%lld ms wall); same login into the cache alone: %lld ms CPU (%lld ms wall); %s; resident memory with the window logged in: %lld MB (goal "
-                "<= 1024); ratio window/cache (median of the runs, goal <= 1.5) %.2f\n",
+                "(%lld ms wall); same login into the cache alone: %lld ms CPU (%lld ms wall); longest GUI-thread "
+                "stall of each window login (5 ms timer) %s ms CPU (wall); %s; resident memory after the first "
+                "window login %lld MB, with a window logged in at most %lld MB (goal <= 1024); ratios window/cache "
+                "of the runs%s; first run's ratio (goal <= 2.0) %.2f; ratio window/cache (median of the runs, goal "
+                "<= 1.5) %.2f\n",
                 veiculos, linhas, repeticoes, static_cast<long long>(janela.cpuMs), static_cast<long long>(janela.ms),
-                static_cast<long long>(cache.cpuMs), static_cast<long long>(cache.ms),
-                qPrintable(textoFeed(feedMenor, feedMaior)), static_cast<long long>(memoriaKb / 1024),
+                static_cast<long long>(cache.cpuMs), static_cast<long long>(cache.ms), qPrintable(pausas),
+                qPrintable(textoFeed(feedMenor, feedMaior)), static_cast<long long>(memoriaPrimeiraKb / 1024),
+                static_cast<long long>(memoriaKb / 1024), qPrintable(porRodada), razoes.front(),
                 bench::mediana(razoes));
     return 0;
 }
