@@ -7,11 +7,14 @@
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPolygonF>
 #include <QString>
+#include <QVector>
 #include <cstdint>
+#include <memory>
 
 #include "core/dadosareaymr.h"
 #include "core/dadosveiculo_posicao.h"
@@ -113,19 +116,107 @@ public:
     QPixmap pixmap;
 };
 
-class graphicsImagemVeiculo : public graphicsImagemItem
+class graphicsCamadaVeiculos;
+
+// A vehicle icon of a map. It is no scene item of its own: the vehicle layer it entered
+// draws it, finds it under the pointer and keeps its place among the scene's items. Until
+// it first shows it is in no layer, and so in no scene.
+class graphicsImagemVeiculo : public ponto
 {
 public:
-    graphicsImagemVeiculo(const QPixmap& imagem, QGraphicsScene* cena);
-    ~graphicsImagemVeiculo() override;
-    int type() const override { return UserType + TIPO_VEICULO; }
+    explicit graphicsImagemVeiculo(const QPixmap& imagem);
+    ~graphicsImagemVeiculo();
+    graphicsImagemVeiculo(const graphicsImagemVeiculo&) = delete;
+    graphicsImagemVeiculo& operator=(const graphicsImagemVeiculo&) = delete;
+
     void setOculto(bool o) { oculto = o; }
     bool isOculto() const { return oculto; }
+    // The scene of its layer; null while it is in none.
+    QGraphicsScene* scene() const;
+    graphicsCamadaVeiculos* getCamada() const { return camada; }
+    // The picture's top-left corner, in scene pixels.
+    QPointF pos() const { return QPointF(px, py); }
+    void setPos(int x, int y);
+    bool isVisible() const { return visivel; }
+    // Without redesenhar the caller redraws the layer itself.
+    void setVisible(bool v, bool redesenhar = true);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    void setPixmap(const QPixmap& imagem);
+    // What the picture covers, in scene pixels (empty without a picture).
+    QRectF retangulo() const;
+
     uint32_t veioid = 0;
     bool oculto = false;
     uint8_t corIcone = 0;
     // The position the icon stands at; its text is made when asked for.
     dadosVeiculo_posicao posicao;
+    QPixmap pixmap;
+
+private:
+    friend class graphicsCamadaVeiculos;
+    graphicsCamadaVeiculos* camada = nullptr;
+    int px = 0;
+    int py = 0;
+    bool visivel = true;
+    uint32_t ordem = 0;       // place in its layer, from the bottom
+    uint32_t marca = 0;       // the layer's last search that met it
+    int indiceCamada = -1;    // in the layer's list
+    int indiceCelula = -1;    // in its cell's list
+};
+
+// The vehicle icons that entered the scene together, drawn as one item. The icons keep
+// the order they entered in and the layer its place among the scene's items, so the
+// picture, and what lies under the pointer, are those of one picture item per icon
+// added to the scene in that order. A grid of cells finds the icons of a redrawn area or
+// under the pointer, so no work walks the icons elsewhere; a move redraws only the two
+// places of the icon.
+class graphicsCamadaVeiculos : public QGraphicsItem
+{
+public:
+    explicit graphicsCamadaVeiculos(QGraphicsScene* cena);
+    ~graphicsCamadaVeiculos() override;
+    int type() const override { return UserType + TIPO_VEICULO; }
+    QRectF boundingRect() const override { return limites; }
+    void paint(QPainter* pintor, const QStyleOptionGraphicsItem* opcao, QWidget* widget) override;
+    bool contains(const QPointF& p) const override;
+    bool collidesWithPath(const QPainterPath& caminho, Qt::ItemSelectionMode modo) const override;
+
+    // On top of the layer's icons.
+    void adicionar(graphicsImagemVeiculo* v);
+    void remover(graphicsImagemVeiculo* v);
+    bool isEmpty() const { return icones.isEmpty(); }
+    // The visible icon on top that the path meets, by the test a picture item of its own
+    // would answer; null when none.
+    graphicsImagemVeiculo* veiculoEm(const QPainterPath& caminho,
+                                     Qt::ItemSelectionMode modo = Qt::IntersectsItemShape) const;
+    // Every icon to the pixel of its longitude and latitude in the frame, then redrawn.
+    void ajustarPosicao(double cx, double cy, uint64_t zoom);
+
+private:
+    friend class graphicsImagemVeiculo;
+    void mover(graphicsImagemVeiculo* v, int x, int y);
+    void redesenhar(const QRectF& r);
+    void aCelula(graphicsImagemVeiculo* v);
+    void daCelula(graphicsImagemVeiculo* v);
+    void crescer(const graphicsImagemVeiculo* v);
+    // The visible icons with a picture that meet one of the areas, bottom first.
+    const QVector<graphicsImagemVeiculo*>& iconesEm(const QVector<QRectF>& areas) const;
+    const QGraphicsPixmapItem* forma(const QPixmap& imagem) const;
+
+    QVector<graphicsImagemVeiculo*> icones;
+    QHash<quint64, QVector<graphicsImagemVeiculo*>> celulas;
+    // Grows with the icons and is laid out again with them. The scene keeps no index
+    // (graphicsSceneMapa), and a move redraws the icon's own places, so a growth needs
+    // no redraw of the whole layer.
+    QRectF limites;
+    int larguraMaxima = 0;
+    int alturaMaxima = 0;
+    uint32_t proximaOrdem = 0;
+    mutable uint32_t ultimaMarca = 0;
+    mutable QVector<graphicsImagemVeiculo*> achados;
+    // A picture item per picture, outside any scene: the collision test of an icon.
+    mutable QHash<qint64, std::shared_ptr<QGraphicsPixmapItem>> formas;
 };
 
 class graphicsPonto : public QGraphicsEllipseItem, public ponto

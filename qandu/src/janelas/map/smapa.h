@@ -27,6 +27,7 @@ class QProgressBar;
 class QPushButton;
 class QStatusBar;
 class QToolBar;
+class graphicsCamadaVeiculos;
 class graphicsImagemArea;
 class graphicsImagemAreaYmr;
 class graphicsImagemPontoReferencia;
@@ -307,6 +308,14 @@ private:
     int32_t areaMinima = 1;
     QList<graphicsImagemVeiculo*> lstVeiculos;
     QHash<uint32_t, graphicsImagemVeiculo*> hashVeiculos;
+    // The layers that draw the icons, in the order they entered the scene: the icons of a
+    // login load enter one layer together, any other icon a layer of its own at the top.
+    QList<graphicsCamadaVeiculos*> camadasVeiculos;
+    bool cargaEmCurso = false;
+    graphicsCamadaVeiculos* camadaCarga = nullptr;
+    graphicsCamadaVeiculos* camadaDeEntrada();
+    // Every icon shown or hidden, each layer redrawn once.
+    void mostrarVeiculos(bool mostrar, bool marcarOculto);
     // Vehicles the monitor's filter hid before they had an icon: their icon starts hidden.
     QSet<uint32_t> ocultosSemIcone;
     // The icon of each colour as a pixmap, shared by every vehicle of that colour.

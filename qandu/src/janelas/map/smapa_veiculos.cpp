@@ -104,7 +104,7 @@ void sMapa::posicionarVeiculo(const dadosVeiculo_posicao& veip)
     }
     const uint8_t cor = v ? v->getVeiCorIcone() : dadosVeiculo().getVeiCorIcone();
     if (!item) {
-        item = new graphicsImagemVeiculo(pixmapIconeVeiculo(cor), cena);
+        item = new graphicsImagemVeiculo(pixmapIconeVeiculo(cor));
         item->veioid = veioid;
         item->corIcone = cor;
         lstVeiculos.append(item);
@@ -114,8 +114,7 @@ void sMapa::posicionarVeiculo(const dadosVeiculo_posicao& veip)
             item->setOculto(true);
         }
     } else if (item->corIcone != cor) {
-        item->pixmap = pixmapIconeVeiculo(cor);
-        item->setPixmap(item->pixmap);
+        item->setPixmap(pixmapIconeVeiculo(cor));
         item->corIcone = cor;
     }
     item->posicao = veip;
@@ -126,12 +125,36 @@ void sMapa::posicionarVeiculo(const dadosVeiculo_posicao& veip)
         return;
     if (actVisVeiculos->isChecked()) {
         if (!item->scene())
-            cena->addItem(item);
+            camadaDeEntrada()->adicionar(item);
         if (!item->isVisible())
             item->show();
     } else if (item->isVisible()) {
         item->hide();
     }
+}
+
+// An icon enters on top of everything in the scene: within a login load, on top of the
+// load's layer, made with the load's first icon; otherwise in a layer of its own.
+graphicsCamadaVeiculos* sMapa::camadaDeEntrada()
+{
+    if (cargaEmCurso && camadaCarga)
+        return camadaCarga;
+    auto* camada = new graphicsCamadaVeiculos(cena);
+    camadasVeiculos.append(camada);
+    if (cargaEmCurso)
+        camadaCarga = camada;
+    return camada;
+}
+
+void sMapa::mostrarVeiculos(bool mostrar, bool marcarOculto)
+{
+    for (graphicsImagemVeiculo* item : qAsConst(lstVeiculos)) {
+        item->setVisible(mostrar, false);
+        if (marcarOculto)
+            item->setOculto(!mostrar);
+    }
+    for (graphicsCamadaVeiculos* camada : qAsConst(camadasVeiculos))
+        camada->update();
 }
 
 // A position without a vehicle id belongs to no vehicle.
@@ -146,9 +169,12 @@ void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
 {
     QElapsedTimer relogio;
     relogio.start();
+    cargaEmCurso = true;
     for (const dadosVeiculo_posicao& veip : qAsConst(veipl))
         if (veip.getVeipveioid() != 0)
             posicionarVeiculo(veip);
+    cargaEmCurso = false;
+    camadaCarga = nullptr;
     LoginProfiler::instance().event(QStringLiteral("smapa.insVeiculo_posicao_carga_inicial.done"),
                                     QStringLiteral("duration_ms=%1").arg(relogio.elapsed()), veipl.size(), -1);
 }
@@ -161,27 +187,26 @@ void sMapa::removerVeiculo(uint32_t veioid)
         return;
     hashVeiculos.remove(veioid);
     lstVeiculos.removeOne(item);
+    graphicsCamadaVeiculos* camada = item->getCamada();
     delete item;
+    if (camada && camada->isEmpty()) {
+        camadasVeiculos.removeOne(camada);
+        delete camada;
+    }
     cena->advance();
 }
 
+// A change redraws the icon's own place; asking for the state it is in draws nothing.
 void sMapa::setVeiculoHidden(uint32_t veioid, bool oculto)
 {
-    auto aplicar = [oculto](graphicsImagemVeiculo* item) {
-        item->setVisible(!oculto);
-        item->setOculto(oculto);
-    };
     if (veioid == 0) {
         ocultosSemIcone.clear();
-        for (graphicsImagemVeiculo* item : qAsConst(lstVeiculos))
-            aplicar(item);
+        mostrarVeiculos(!oculto, true);
     } else if (graphicsImagemVeiculo* item = hashVeiculos.value(veioid)) {
         if (item->veioid != veioid)
             return;
-        // Called on every live position while a filter is on: a state kept draws nothing.
-        if (item->isOculto() == oculto && item->isVisible() == !oculto)
-            return;
-        aplicar(item);
+        item->setVisible(!oculto);
+        item->setOculto(oculto);
     } else {
         // The monitor tells the map before the map makes the icon of a first position.
         if (oculto)
@@ -189,7 +214,6 @@ void sMapa::setVeiculoHidden(uint32_t veioid, bool oculto)
         else
             ocultosSemIcone.remove(veioid);
     }
-    cena->update();
 }
 
 void sMapa::verMapa(double latitude, double longitude, bool mostrarJanela)
