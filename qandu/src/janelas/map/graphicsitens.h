@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPair>
 #include <QPolygonF>
 #include <QString>
 #include <QVector>
@@ -155,26 +156,86 @@ public:
 
 private:
     friend class graphicsCamadaVeiculos;
+    friend class graphicsIndiceVeiculos;
     graphicsCamadaVeiculos* camada = nullptr;
     int px = 0;
     int py = 0;
     bool visivel = true;
-    uint32_t ordem = 0;       // place in its layer, from the bottom
-    uint32_t marca = 0;       // the layer's last search that met it
+    uint32_t ordem = 0;       // place among the scene's icons, from the bottom
     int indiceCamada = -1;    // in the layer's list
     int indiceCelula = -1;    // in its cell's list
+};
+
+// Where the vehicle icons of a scene stand, for all its vehicle layers: a grid of cells
+// that finds the icons of an area without walking the others, in stacking order. Every
+// layer of a paint, or of a search under the pointer, asks for the same areas: the
+// first one searches, the others take their part of its answer.
+class graphicsIndiceVeiculos
+{
+public:
+    // An icon as its cell keeps it: what a search reads without reaching the icon.
+    struct Entrada
+    {
+        graphicsImagemVeiculo* v;
+        int x;
+        int y;
+        int largura;   // 0 without a picture
+        int altura;
+        uint32_t ordem;
+        int forma;     // its picture's pixels in formas; -1 when not kept
+        bool visivel;
+        QRectF retangulo() const { return QRectF(x, y, largura, altura); }
+    };
+
+    // Icons enter on top of all the others.
+    uint32_t novaOrdem() { return proximaOrdem++; }
+    void inserir(graphicsImagemVeiculo* v);
+    void retirar(graphicsImagemVeiculo* v);
+    void mover(graphicsImagemVeiculo* v, int x, int y);
+    void mudouVisibilidade(const graphicsImagemVeiculo* v);
+    // The visible icons with a picture that meet one of the areas, bottom first. With
+    // soAparentes (areas of whole pixels) an icon drops out when every pixel it would paint
+    // there lies under an opaque pixel of an icon above it: the picture does not change.
+    const QVector<Entrada>& iconesEm(const QVector<QRectF>& areas, bool soAparentes);
+
+private:
+    // The pixels of a picture up to 64 wide, a word a row, bit 0 the leftmost column.
+    struct Forma
+    {
+        QVector<quint64> pintados;   // alpha above 0
+        QVector<quint64> opacos;     // alpha 255
+    };
+    Entrada& entradaDe(const graphicsImagemVeiculo* v);
+    void mudou() { ++geracao; }
+    int formaDe(const QPixmap& imagem);
+    void tirarEncobertos(const QVector<QRectF>& areas);
+
+    QHash<quint64, QVector<Entrada>> celulas;
+    int larguraMaxima = 0;
+    int alturaMaxima = 0;
+    uint32_t proximaOrdem = 0;
+    QHash<qint64, int> indicesFormas;
+    QVector<Forma> formas;
+    // The last search, kept until the next change.
+    quint64 geracao = 0;
+    quint64 geracaoAchados = ~quint64(0);
+    bool aparentesAchados = false;
+    QVector<QRectF> areasAchados;
+    QVector<Entrada> achados;
+    QVector<quint64> visitadas;
+    QVector<quint64> cobertura;
 };
 
 // The vehicle icons that entered the scene together, drawn as one item. The icons keep
 // the order they entered in and the layer its place among the scene's items, so the
 // picture, and what lies under the pointer, are those of one picture item per icon
-// added to the scene in that order. A grid of cells finds the icons of a redrawn area or
-// under the pointer, so no work walks the icons elsewhere; a move redraws only the two
-// places of the icon.
+// added to the scene in that order. Only the layer made last takes icons. The index,
+// shared by the scene's layers, finds the icons of a redrawn area or under the pointer;
+// a move redraws only the icon's two places.
 class graphicsCamadaVeiculos : public QGraphicsItem
 {
 public:
-    explicit graphicsCamadaVeiculos(QGraphicsScene* cena);
+    graphicsCamadaVeiculos(QGraphicsScene* cena, std::shared_ptr<graphicsIndiceVeiculos> indice);
     ~graphicsCamadaVeiculos() override;
     int type() const override { return UserType + TIPO_VEICULO; }
     QRectF boundingRect() const override { return limites; }
@@ -195,26 +256,22 @@ public:
 
 private:
     friend class graphicsImagemVeiculo;
+    using Entrada = graphicsIndiceVeiculos::Entrada;
     void mover(graphicsImagemVeiculo* v, int x, int y);
     void redesenhar(const QRectF& r);
-    void aCelula(graphicsImagemVeiculo* v);
-    void daCelula(graphicsImagemVeiculo* v);
     void crescer(const graphicsImagemVeiculo* v);
-    // The visible icons with a picture that meet one of the areas, bottom first.
-    const QVector<graphicsImagemVeiculo*>& iconesEm(const QVector<QRectF>& areas) const;
+    // This layer's part of the index's answer.
+    QPair<const Entrada*, const Entrada*> iconesEm(const QVector<QRectF>& areas, bool soAparentes) const;
     const QGraphicsPixmapItem* forma(const QPixmap& imagem) const;
 
+    std::shared_ptr<graphicsIndiceVeiculos> indice;
     QVector<graphicsImagemVeiculo*> icones;
-    QHash<quint64, QVector<graphicsImagemVeiculo*>> celulas;
+    uint32_t primeiraOrdem = 0;
+    uint32_t ultimaOrdem = 0;
     // Grows with the icons and is laid out again with them. The scene keeps no index
     // (graphicsSceneMapa), and a move redraws the icon's own places, so a growth needs
     // no redraw of the whole layer.
     QRectF limites;
-    int larguraMaxima = 0;
-    int alturaMaxima = 0;
-    uint32_t proximaOrdem = 0;
-    mutable uint32_t ultimaMarca = 0;
-    mutable QVector<graphicsImagemVeiculo*> achados;
     // A picture item per picture, outside any scene: the collision test of an icon.
     mutable QHash<qint64, std::shared_ptr<QGraphicsPixmapItem>> formas;
 };

@@ -1,4 +1,4 @@
-// Vehicle icons of the map and the layers that draw them.
+// Vehicle icons of the map, the layers that draw them and the index that finds them.
 #include "map/graphicsitens.h"
 
 #include <QPaintEngine>
@@ -32,7 +32,14 @@ quint64 chave(int cx, int cy)
     return (quint64(quint32(cx)) << 32) | quint32(cy);
 }
 
+quint64 chave(const graphicsImagemVeiculo* v)
+{
+    return chave(celula(int(v->pos().x())), celula(int(v->pos().y())));
+}
+
 } // namespace
+
+// ---------------------------------------------------------------- the icon
 
 graphicsImagemVeiculo::graphicsImagemVeiculo(const QPixmap& imagem) : ponto(0.0, 0.0), pixmap(imagem) {}
 
@@ -58,9 +65,9 @@ void graphicsImagemVeiculo::setPos(int x, int y)
 {
     if (x == px && y == py)
         return;
-    if (camada)
+    if (camada) {
         camada->mover(this, x, y);
-    else {
+    } else {
         px = x;
         py = y;
     }
@@ -71,7 +78,10 @@ void graphicsImagemVeiculo::setVisible(bool v, bool redesenhar)
     if (v == visivel)
         return;
     visivel = v;
-    if (camada && redesenhar)
+    if (!camada)
+        return;
+    camada->indice->mudouVisibilidade(this);
+    if (redesenhar)
         camada->redesenhar(retangulo());
 }
 
@@ -81,18 +91,243 @@ void graphicsImagemVeiculo::setPixmap(const QPixmap& imagem)
         pixmap = imagem;
         return;
     }
-    const bool mostrado = visivel;
-    if (mostrado)
+    if (visivel)
         camada->redesenhar(retangulo());
-    camada->daCelula(this);
+    camada->indice->retirar(this);
     pixmap = imagem;
-    camada->aCelula(this);
+    camada->indice->inserir(this);
     camada->crescer(this);
-    if (mostrado)
+    if (visivel)
         camada->redesenhar(retangulo());
 }
 
-graphicsCamadaVeiculos::graphicsCamadaVeiculos(QGraphicsScene* cena)
+// ---------------------------------------------------------------- the index
+
+void graphicsIndiceVeiculos::inserir(graphicsImagemVeiculo* v)
+{
+    mudou();
+    const QRectF r = v->retangulo();
+    const int largura = int(std::ceil(r.width()));
+    const int altura = int(std::ceil(r.height()));
+    larguraMaxima = std::max(larguraMaxima, largura);
+    alturaMaxima = std::max(alturaMaxima, altura);
+    const int f = formaDe(v->pixmap);
+    QVector<Entrada>& l = celulas[chave(v)];
+    v->indiceCelula = l.size();
+    l.append(Entrada{v, v->px, v->py, largura, altura, v->ordem, f, v->visivel});
+}
+
+void graphicsIndiceVeiculos::retirar(graphicsImagemVeiculo* v)
+{
+    const auto it = celulas.find(chave(v));
+    if (it == celulas.end() || v->indiceCelula < 0)
+        return;
+    mudou();
+    QVector<Entrada>& l = it.value();
+    l[v->indiceCelula] = l.last();
+    l[v->indiceCelula].v->indiceCelula = v->indiceCelula;
+    l.removeLast();
+    v->indiceCelula = -1;
+    if (l.isEmpty())
+        celulas.erase(it);
+}
+
+void graphicsIndiceVeiculos::mover(graphicsImagemVeiculo* v, int x, int y)
+{
+    if (celula(x) == celula(v->px) && celula(y) == celula(v->py)) {
+        mudou();
+        Entrada& e = entradaDe(v);
+        e.x = x;
+        e.y = y;
+        v->px = x;
+        v->py = y;
+        return;
+    }
+    retirar(v);
+    v->px = x;
+    v->py = y;
+    inserir(v);
+}
+
+void graphicsIndiceVeiculos::mudouVisibilidade(const graphicsImagemVeiculo* v)
+{
+    mudou();
+    entradaDe(v).visivel = v->visivel;
+}
+
+graphicsIndiceVeiculos::Entrada& graphicsIndiceVeiculos::entradaDe(const graphicsImagemVeiculo* v)
+{
+    return celulas[chave(v)][v->indiceCelula];
+}
+
+const QVector<graphicsIndiceVeiculos::Entrada>& graphicsIndiceVeiculos::iconesEm(const QVector<QRectF>& areas,
+                                                                                 bool soAparentes)
+{
+    if (geracaoAchados == geracao && aparentesAchados == soAparentes && areasAchados == areas)
+        return achados;
+    geracaoAchados = geracao;
+    aparentesAchados = soAparentes;
+    areasAchados = areas;
+    achados.clear();
+    // A margin of a pixel keeps rounding from losing an icon at the border.
+    QVector<QRectF> margens;
+    margens.reserve(areas.size());
+    for (const QRectF& a : areas)
+        margens.append(a.adjusted(-1, -1, 1, 1));
+    auto considerar = [&](const QVector<Entrada>& l) {
+        for (const Entrada& e : l) {
+            if (!e.visivel || e.largura <= 0 || e.altura <= 0)
+                continue;
+            const QRectF r = e.retangulo();
+            for (const QRectF& a : qAsConst(margens)) {
+                if (r.intersects(a)) {
+                    achados.append(e);
+                    break;
+                }
+            }
+        }
+    };
+    // The cells under the areas, each once; past as many cells as the index holds, every
+    // cell.
+    visitadas.clear();
+    bool todas = false;
+    for (const QRectF& a : qAsConst(margens)) {
+        const int x0 = celula(a.left() - larguraMaxima);
+        const int x1 = celula(a.right());
+        const int y0 = celula(a.top() - alturaMaxima);
+        const int y1 = celula(a.bottom());
+        if (double(x1 - x0 + 1) * double(y1 - y0 + 1) + visitadas.size() > double(celulas.size())) {
+            todas = true;
+            break;
+        }
+        for (int cx = x0; cx <= x1; ++cx)
+            for (int cy = y0; cy <= y1; ++cy)
+                visitadas.append(chave(cx, cy));
+    }
+    if (todas) {
+        for (const QVector<Entrada>& l : qAsConst(celulas))
+            considerar(l);
+    } else {
+        std::sort(visitadas.begin(), visitadas.end());
+        visitadas.erase(std::unique(visitadas.begin(), visitadas.end()), visitadas.end());
+        for (quint64 k : qAsConst(visitadas)) {
+            const auto it = celulas.constFind(k);
+            if (it != celulas.constEnd())
+                considerar(it.value());
+        }
+    }
+    std::sort(achados.begin(), achados.end(), [](const Entrada& a, const Entrada& b) { return a.ordem < b.ordem; });
+    if (soAparentes)
+        tirarEncobertos(areas);
+    return achados;
+}
+
+int graphicsIndiceVeiculos::formaDe(const QPixmap& imagem)
+{
+    if (imagem.isNull())
+        return -1;
+    const auto it = indicesFormas.constFind(imagem.cacheKey());
+    if (it != indicesFormas.constEnd())
+        return it.value();
+    int indice = -1;
+    const QImage i = imagem.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (i.width() <= 64 && imagem.devicePixelRatioF() == 1.0) {
+        Forma f;
+        for (int y = 0; y < i.height(); ++y) {
+            const QRgb* linha = reinterpret_cast<const QRgb*>(i.constScanLine(y));
+            quint64 pintados = 0;
+            quint64 opacos = 0;
+            for (int x = 0; x < i.width(); ++x) {
+                const int a = qAlpha(linha[x]);
+                if (a > 0)
+                    pintados |= quint64(1) << x;
+                if (a == 255)
+                    opacos |= quint64(1) << x;
+            }
+            f.pintados.append(pintados);
+            f.opacos.append(opacos);
+        }
+        indice = formas.size();
+        formas.append(f);
+    }
+    indicesFormas.insert(imagem.cacheKey(), indice);
+    return indice;
+}
+
+// From the top down over a map of the area's pixels already settled: those outside the
+// areas from the start, then the opaque pixels of each icon kept. An icon that would paint
+// only settled pixels is dropped. Drawn over the source, an opaque pixel hides whatever lay
+// under it, so the dropped icons change nothing.
+void graphicsIndiceVeiculos::tirarEncobertos(const QVector<QRectF>& areas)
+{
+    QRect caixa;
+    for (const QRectF& a : areas)
+        caixa |= a.toAlignedRect();
+    if (caixa.isEmpty() || double(caixa.width()) * caixa.height() > 4.0e6)
+        return;
+    const int palavras = (caixa.width() + 63) / 64;
+    cobertura.fill(~quint64(0), palavras * caixa.height());
+    for (const QRectF& a : areas) {
+        const QRect r = a.toAlignedRect().translated(-caixa.topLeft());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                cobertura[y * palavras + x / 64] &= ~(quint64(1) << (x % 64));
+    }
+    // The word of a row covering columns from x on, for a picture row placed at x.
+    auto janela = [&](int y, quint64 bits, int x, bool cobrir) -> bool {
+        quint64* linha = cobertura.data() + y * palavras;
+        quint64 partes[2] = {0, 0};
+        int k = 0;
+        if (x >= 0) {
+            k = x / 64;
+            const int s = x % 64;
+            partes[0] = bits << s;
+            partes[1] = s ? bits >> (64 - s) : 0;
+        } else if (x > -64) {
+            partes[0] = bits >> -x;
+        }
+        bool aparece = false;
+        for (int j = 0; j < 2; ++j) {
+            if (k + j >= palavras || !partes[j])
+                continue;
+            if (cobrir)
+                linha[k + j] |= partes[j];
+            else if (partes[j] & ~linha[k + j])
+                aparece = true;
+        }
+        return aparece;
+    };
+    int fica = achados.size();
+    for (int i = achados.size() - 1; i >= 0; --i) {
+        const Entrada& e = achados.at(i);
+        bool aparece = e.forma < 0;
+        const Forma* f = e.forma < 0 ? nullptr : &formas.at(e.forma);
+        const int x = e.x - caixa.left();
+        if (f && x < palavras * 64 && x > -64) {
+            for (int r = 0; r < f->pintados.size() && !aparece; ++r) {
+                const int y = e.y - caixa.top() + r;
+                if (y >= 0 && y < caixa.height())
+                    aparece = janela(y, f->pintados.at(r), x, false);
+            }
+        }
+        if (!aparece)
+            continue;
+        if (f && x < palavras * 64 && x > -64) {
+            for (int r = 0; r < f->opacos.size(); ++r) {
+                const int y = e.y - caixa.top() + r;
+                if (y >= 0 && y < caixa.height())
+                    janela(y, f->opacos.at(r), x, true);
+            }
+        }
+        achados[--fica] = e;
+    }
+    achados.remove(0, fica);
+}
+
+// ---------------------------------------------------------------- the layer
+
+graphicsCamadaVeiculos::graphicsCamadaVeiculos(QGraphicsScene* cena, std::shared_ptr<graphicsIndiceVeiculos> i)
+    : indice(i ? std::move(i) : std::make_shared<graphicsIndiceVeiculos>())
 {
     // The painted area, not the whole layer, comes in the style option.
     setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
@@ -105,9 +340,9 @@ graphicsCamadaVeiculos::graphicsCamadaVeiculos(QGraphicsScene* cena)
 graphicsCamadaVeiculos::~graphicsCamadaVeiculos()
 {
     for (graphicsImagemVeiculo* v : qAsConst(icones)) {
+        indice->retirar(v);
         v->camada = nullptr;
         v->indiceCamada = -1;
-        v->indiceCelula = -1;
     }
 }
 
@@ -116,10 +351,13 @@ void graphicsCamadaVeiculos::adicionar(graphicsImagemVeiculo* v)
     if (v->camada)
         v->camada->remover(v);
     v->camada = this;
-    v->ordem = proximaOrdem++;
+    v->ordem = indice->novaOrdem();
+    if (icones.isEmpty())
+        primeiraOrdem = v->ordem;
+    ultimaOrdem = v->ordem;
     v->indiceCamada = icones.size();
     icones.append(v);
-    aCelula(v);
+    indice->inserir(v);
     crescer(v);
     if (v->visivel)
         redesenhar(v->retangulo());
@@ -131,7 +369,7 @@ void graphicsCamadaVeiculos::remover(graphicsImagemVeiculo* v)
         return;
     if (v->visivel)
         redesenhar(v->retangulo());
-    daCelula(v);
+    indice->retirar(v);
     graphicsImagemVeiculo* ultimo = icones.last();
     icones[v->indiceCamada] = ultimo;
     ultimo->indiceCamada = v->indiceCamada;
@@ -144,13 +382,7 @@ void graphicsCamadaVeiculos::mover(graphicsImagemVeiculo* v, int x, int y)
 {
     if (v->visivel)
         redesenhar(v->retangulo());
-    const bool mesmaCelula = celula(x) == celula(v->px) && celula(y) == celula(v->py);
-    if (!mesmaCelula)
-        daCelula(v);
-    v->px = x;
-    v->py = y;
-    if (!mesmaCelula)
-        aCelula(v);
+    indice->mover(v, x, y);
     crescer(v);
     if (v->visivel)
         redesenhar(v->retangulo());
@@ -165,123 +397,63 @@ void graphicsCamadaVeiculos::redesenhar(const QRectF& r)
             cena->update(r);
 }
 
-void graphicsCamadaVeiculos::aCelula(graphicsImagemVeiculo* v)
-{
-    QVector<graphicsImagemVeiculo*>& l = celulas[chave(celula(v->px), celula(v->py))];
-    v->indiceCelula = l.size();
-    l.append(v);
-}
-
-void graphicsCamadaVeiculos::daCelula(graphicsImagemVeiculo* v)
-{
-    const auto it = celulas.find(chave(celula(v->px), celula(v->py)));
-    if (it == celulas.end() || v->indiceCelula < 0)
-        return;
-    QVector<graphicsImagemVeiculo*>& l = it.value();
-    graphicsImagemVeiculo* ultimo = l.last();
-    l[v->indiceCelula] = ultimo;
-    ultimo->indiceCelula = v->indiceCelula;
-    l.removeLast();
-    v->indiceCelula = -1;
-    if (l.isEmpty())
-        celulas.erase(it);
-}
-
 void graphicsCamadaVeiculos::crescer(const graphicsImagemVeiculo* v)
 {
     const QRectF r = v->retangulo();
-    if (r.isEmpty())
-        return;
-    larguraMaxima = std::max(larguraMaxima, int(std::ceil(r.width())));
-    alturaMaxima = std::max(alturaMaxima, int(std::ceil(r.height())));
-    limites = limites.isNull() ? r : limites.united(r);
+    if (!r.isEmpty())
+        limites = limites.isNull() ? r : limites.united(r);
 }
 
 void graphicsCamadaVeiculos::ajustarPosicao(double cx, double cy, uint64_t zoom)
 {
     prepareGeometryChange();
-    celulas.clear();
     limites = QRectF();
     for (graphicsImagemVeiculo* v : qAsConst(icones)) {
-        if (coordenadaNoMapa(v->ponto::y, v->ponto::x)) {
-            v->px = pixelX(v->ponto::x, cx, zoom);
-            v->py = pixelY(v->ponto::y, cy, zoom);
-        }
-        aCelula(v);
+        if (coordenadaNoMapa(v->ponto::y, v->ponto::x))
+            indice->mover(v, pixelX(v->ponto::x, cx, zoom), pixelY(v->ponto::y, cy, zoom));
         crescer(v);
     }
     update();
 }
 
-const QVector<graphicsImagemVeiculo*>& graphicsCamadaVeiculos::iconesEm(const QVector<QRectF>& areas) const
+QPair<const graphicsCamadaVeiculos::Entrada*, const graphicsCamadaVeiculos::Entrada*>
+graphicsCamadaVeiculos::iconesEm(const QVector<QRectF>& areas, bool soAparentes) const
 {
-    achados.clear();
-    if (++ultimaMarca == 0) {
-        for (graphicsImagemVeiculo* v : icones)
-            v->marca = 0;
-        ultimaMarca = 1;
-    }
-    auto considerar = [this](graphicsImagemVeiculo* v, const QRectF& a) {
-        if (v->marca == ultimaMarca || !v->visivel || v->pixmap.isNull())
-            return;
-        if (!v->retangulo().intersects(a))
-            return;
-        v->marca = ultimaMarca;
-        achados.append(v);
-    };
-    for (const QRectF& area : areas) {
-        // A margin of a pixel keeps rounding from losing an icon at the border.
-        const QRectF a = area.adjusted(-1, -1, 1, 1);
-        const int x0 = celula(a.left() - larguraMaxima);
-        const int x1 = celula(a.right());
-        const int y0 = celula(a.top() - alturaMaxima);
-        const int y1 = celula(a.bottom());
-        if (double(x1 - x0 + 1) * double(y1 - y0 + 1) > double(icones.size())) {
-            for (graphicsImagemVeiculo* v : icones)
-                considerar(v, a);
-            continue;
-        }
-        for (int cx = x0; cx <= x1; ++cx) {
-            for (int cy = y0; cy <= y1; ++cy) {
-                const auto it = celulas.constFind(chave(cx, cy));
-                if (it == celulas.constEnd())
-                    continue;
-                for (graphicsImagemVeiculo* v : it.value())
-                    considerar(v, a);
-            }
-        }
-    }
-    std::sort(achados.begin(), achados.end(),
-              [](const graphicsImagemVeiculo* a, const graphicsImagemVeiculo* b) { return a->ordem < b->ordem; });
-    return achados;
+    if (icones.isEmpty())
+        return {nullptr, nullptr};
+    const QVector<Entrada>& todos = indice->iconesEm(areas, soAparentes);
+    const Entrada* inicio = std::lower_bound(todos.cbegin(), todos.cend(), primeiraOrdem,
+                                             [](const Entrada& e, uint32_t o) { return e.ordem < o; });
+    const Entrada* fim = std::upper_bound(inicio, todos.cend(), ultimaOrdem,
+                                          [](uint32_t o, const Entrada& e) { return o < e.ordem; });
+    return {inicio, fim};
 }
 
-// Only the icons under the area being painted: the painter's own clip when it has one,
-// each of its rectangles, else the exposed rectangle. Each icon as a picture item paints
-// itself: its pixmap at its corner, without smoothing.
+// Only the icons under the area being painted: each rectangle of the painter's own clip
+// when it has one, else the exposed rectangle. Each icon as a picture item paints itself:
+// its pixmap at its corner, without smoothing.
 void graphicsCamadaVeiculos::paint(QPainter* pintor, const QStyleOptionGraphicsItem* opcao, QWidget*)
 {
-    const QRectF exposto = opcao->exposedRect;
     QVector<QRectF> areas;
     const QPaintEngine* motor = pintor->paintEngine();
     const QRegion recorte = motor ? motor->systemClip() : QRegion();
     bool inversivel = false;
     const QTransform inversa = pintor->deviceTransform().inverted(&inversivel);
+    // Whole pixels of the scene under whole pixels of the device: hidden icons can go.
+    const bool aparentes = inversa.type() <= QTransform::TxTranslate && inversa.dx() == std::round(inversa.dx())
+                           && inversa.dy() == std::round(inversa.dy());
     if (inversivel && !recorte.isEmpty() && recorte.rectCount() <= MAXIMO_AREAS) {
-        for (const QRect& r : recorte) {
-            const QRectF a = inversa.mapRect(QRectF(r)) & exposto;
-            if (!a.isEmpty())
-                areas.append(a);
-        }
+        for (const QRect& r : recorte)
+            areas.append(inversa.mapRect(QRectF(r)));
     } else {
-        areas.append(exposto);
+        areas.append(opcao->exposedRect);
     }
-    const QVector<graphicsImagemVeiculo*>& l = iconesEm(areas);
-    if (l.isEmpty())
+    const auto l = iconesEm(areas, aparentes);
+    if (l.first == l.second)
         return;
     pintor->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (const graphicsImagemVeiculo* v : l)
-        pintor->drawPixmap(QPointF(v->px, v->py), v->pixmap);
+    for (const Entrada* e = l.first; e != l.second; ++e)
+        pintor->drawPixmap(QPointF(e->x, e->y), e->v->pixmap);
 }
 
 const QGraphicsPixmapItem* graphicsCamadaVeiculos::forma(const QPixmap& imagem) const
@@ -294,13 +466,13 @@ const QGraphicsPixmapItem* graphicsCamadaVeiculos::forma(const QPixmap& imagem) 
 
 graphicsImagemVeiculo* graphicsCamadaVeiculos::veiculoEm(const QPainterPath& caminho, Qt::ItemSelectionMode modo) const
 {
-    if (caminho.isEmpty() || icones.isEmpty())
+    if (caminho.isEmpty())
         return nullptr;
-    const QVector<graphicsImagemVeiculo*>& l = iconesEm({caminho.controlPointRect()});
-    for (int i = l.size() - 1; i >= 0; --i) {
-        graphicsImagemVeiculo* v = l.at(i);
-        if (forma(v->pixmap)->collidesWithPath(caminho.translated(-v->px, -v->py), modo))
-            return v;
+    const auto l = iconesEm({caminho.controlPointRect()}, false);
+    for (const Entrada* e = l.second; e != l.first;) {
+        --e;
+        if (forma(e->v->pixmap)->collidesWithPath(caminho.translated(-e->x, -e->y), modo))
+            return e->v;
     }
     return nullptr;
 }
@@ -312,10 +484,10 @@ bool graphicsCamadaVeiculos::collidesWithPath(const QPainterPath& caminho, Qt::I
 
 bool graphicsCamadaVeiculos::contains(const QPointF& p) const
 {
-    const QVector<graphicsImagemVeiculo*>& l = iconesEm({QRectF(p, QSizeF(0, 0))});
-    for (int i = l.size() - 1; i >= 0; --i) {
-        const graphicsImagemVeiculo* v = l.at(i);
-        if (forma(v->pixmap)->contains(p - QPointF(v->px, v->py)))
+    const auto l = iconesEm({QRectF(p, QSizeF(0, 0))}, false);
+    for (const Entrada* e = l.second; e != l.first;) {
+        --e;
+        if (forma(e->v->pixmap)->contains(p - QPointF(e->x, e->y)))
             return true;
     }
     return false;

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/registros.h"
 
@@ -28,6 +29,7 @@ class QPushButton;
 class QStatusBar;
 class QToolBar;
 class graphicsCamadaVeiculos;
+class graphicsIndiceVeiculos;
 class graphicsImagemArea;
 class graphicsImagemAreaYmr;
 class graphicsImagemPontoReferencia;
@@ -311,6 +313,7 @@ private:
     // The layers that draw the icons, in the order they entered the scene: the icons of a
     // login load enter one layer together, any other icon a layer of its own at the top.
     QList<graphicsCamadaVeiculos*> camadasVeiculos;
+    std::shared_ptr<graphicsIndiceVeiculos> indiceVeiculos;
     bool cargaEmCurso = false;
     graphicsCamadaVeiculos* camadaCarga = nullptr;
     graphicsCamadaVeiculos* camadaDeEntrada();

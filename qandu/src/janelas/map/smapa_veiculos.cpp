@@ -139,7 +139,9 @@ graphicsCamadaVeiculos* sMapa::camadaDeEntrada()
 {
     if (cargaEmCurso && camadaCarga)
         return camadaCarga;
-    auto* camada = new graphicsCamadaVeiculos(cena);
+    if (!indiceVeiculos)
+        indiceVeiculos = std::make_shared<graphicsIndiceVeiculos>();
+    auto* camada = new graphicsCamadaVeiculos(cena, indiceVeiculos);
     camadasVeiculos.append(camada);
     if (cargaEmCurso)
         camadaCarga = camada;
