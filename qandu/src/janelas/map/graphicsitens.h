@@ -243,8 +243,8 @@ public:
     bool contains(const QPointF& p) const override;
     bool collidesWithPath(const QPainterPath& caminho, Qt::ItemSelectionMode modo) const override;
 
-    // On top of the layer's icons.
-    void adicionar(graphicsImagemVeiculo* v);
+    // On top of the layer's icons. Without redesenhar the caller redraws the layer.
+    void adicionar(graphicsImagemVeiculo* v, bool redesenhar = true);
     void remover(graphicsImagemVeiculo* v);
     bool isEmpty() const { return icones.isEmpty(); }
     // The visible icon on top that the path meets, by the test a picture item of its own

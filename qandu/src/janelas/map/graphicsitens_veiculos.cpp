@@ -346,7 +346,7 @@ graphicsCamadaVeiculos::~graphicsCamadaVeiculos()
     }
 }
 
-void graphicsCamadaVeiculos::adicionar(graphicsImagemVeiculo* v)
+void graphicsCamadaVeiculos::adicionar(graphicsImagemVeiculo* v, bool redesenhar)
 {
     if (v->camada)
         v->camada->remover(v);
@@ -359,8 +359,8 @@ void graphicsCamadaVeiculos::adicionar(graphicsImagemVeiculo* v)
     icones.append(v);
     indice->inserir(v);
     crescer(v);
-    if (v->visivel)
-        redesenhar(v->retangulo());
+    if (v->visivel && redesenhar)
+        this->redesenhar(v->retangulo());
 }
 
 void graphicsCamadaVeiculos::remover(graphicsImagemVeiculo* v)

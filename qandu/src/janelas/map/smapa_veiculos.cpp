@@ -125,7 +125,7 @@ void sMapa::posicionarVeiculo(const dadosVeiculo_posicao& veip)
         return;
     if (actVisVeiculos->isChecked()) {
         if (!item->scene())
-            camadaDeEntrada()->adicionar(item);
+            camadaDeEntrada()->adicionar(item, !cargaEmCurso);
         if (!item->isVisible())
             item->show();
     } else if (item->isVisible()) {
@@ -172,10 +172,15 @@ void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
     QElapsedTimer relogio;
     relogio.start();
     cargaEmCurso = true;
+    hashVeiculos.reserve(hashVeiculos.size() + veipl.size());
+    lstVeiculos.reserve(lstVeiculos.size() + veipl.size());
     for (const dadosVeiculo_posicao& veip : qAsConst(veipl))
         if (veip.getVeipveioid() != 0)
             posicionarVeiculo(veip);
     cargaEmCurso = false;
+    // The load's icons drawn at once.
+    if (camadaCarga)
+        camadaCarga->update();
     camadaCarga = nullptr;
     LoginProfiler::instance().event(QStringLiteral("smapa.insVeiculo_posicao_carga_inicial.done"),
                                     QStringLiteral("duration_ms=%1").arg(relogio.elapsed()), veipl.size(), -1);
