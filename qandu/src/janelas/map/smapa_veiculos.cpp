@@ -172,8 +172,6 @@ void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
     QElapsedTimer relogio;
     relogio.start();
     cargaEmCurso = true;
-    hashVeiculos.reserve(hashVeiculos.size() + veipl.size());
-    lstVeiculos.reserve(lstVeiculos.size() + veipl.size());
     for (const dadosVeiculo_posicao& veip : qAsConst(veipl))
         if (veip.getVeipveioid() != 0)
             posicionarVeiculo(veip);
