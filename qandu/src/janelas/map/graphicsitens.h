@@ -119,6 +119,43 @@ public:
 
 class graphicsCamadaVeiculos;
 
+// What a vehicle icon keeps of the position it stands at: what its text shows.
+class posicaoVeiculoMapa
+{
+public:
+    posicaoVeiculoMapa() = default;
+    explicit posicaoVeiculoMapa(const dadosVeiculo_posicao& p);
+
+    QString getVeipdata() const { return veipdata; }
+    uint8_t getVeipvelocidade() const { return veipvelocidade; }
+    uint8_t getVeipignicao() const { return veipignicao; }
+    uint8_t getVeipbloqueio() const { return veipbloqueio; }
+    double getVeiplatitude() const { return veiplatitude; }
+    double getVeiplongitude() const { return veiplongitude; }
+    QString getVeipestado() const { return veipestado; }
+    QString getVeipmunicipio() const { return veipmunicipio; }
+    QString getVeiprua() const { return veiprua; }
+    QString getVeipbairro() const { return veipbairro; }
+    uint16_t getVeipnumero() const { return veipnumero; }
+    uint8_t getVeipsatelite() const { return veipsatelite; }
+    uint8_t getVeipmemoria() const { return veipmemoria; }
+
+private:
+    QString veipdata;
+    QString veipestado;
+    QString veipmunicipio;
+    QString veiprua;
+    QString veipbairro;
+    double veiplatitude = 0.0;
+    double veiplongitude = 0.0;
+    uint16_t veipnumero = 0;
+    uint8_t veipvelocidade = 0;
+    uint8_t veipignicao = 0;
+    uint8_t veipbloqueio = 0;
+    uint8_t veipsatelite = 0;
+    uint8_t veipmemoria = 0;
+};
+
 // A vehicle icon of a map. It is no scene item of its own: the vehicle layer it entered
 // draws it, finds it under the pointer and keeps its place among the scene's items. Until
 // it first shows it is in no layer, and so in no scene.
@@ -151,7 +188,7 @@ public:
     bool oculto = false;
     uint8_t corIcone = 0;
     // The position the icon stands at; its text is made when asked for.
-    dadosVeiculo_posicao posicao;
+    posicaoVeiculoMapa posicao;
     QPixmap pixmap;
 
 private:

@@ -41,6 +41,14 @@ quint64 chave(const graphicsImagemVeiculo* v)
 
 // ---------------------------------------------------------------- the icon
 
+posicaoVeiculoMapa::posicaoVeiculoMapa(const dadosVeiculo_posicao& p)
+    : veipdata(p.veipdata), veipestado(p.veipestado), veipmunicipio(p.veipmunicipio), veiprua(p.veiprua),
+      veipbairro(p.veipbairro), veiplatitude(p.veiplatitude), veiplongitude(p.veiplongitude),
+      veipnumero(p.veipnumero), veipvelocidade(p.veipvelocidade), veipignicao(p.veipignicao),
+      veipbloqueio(p.veipbloqueio), veipsatelite(p.veipsatelite), veipmemoria(p.veipmemoria)
+{
+}
+
 graphicsImagemVeiculo::graphicsImagemVeiculo(const QPixmap& imagem) : ponto(0.0, 0.0), pixmap(imagem) {}
 
 graphicsImagemVeiculo::~graphicsImagemVeiculo()

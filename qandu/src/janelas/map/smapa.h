@@ -30,6 +30,7 @@ class QStatusBar;
 class QToolBar;
 class graphicsCamadaVeiculos;
 class graphicsIndiceVeiculos;
+class posicaoVeiculoMapa;
 class graphicsImagemArea;
 class graphicsImagemAreaYmr;
 class graphicsImagemPontoReferencia;
@@ -278,7 +279,7 @@ private:
     void deslocar(double fatorLon, double fatorLat);
     void aplicarImagem(const QString& cidade, const QString& uf, const QPixmap& pixImg);
     void posicionarVeiculo(const dadosVeiculo_posicao& veip);
-    QString textoVeiculo(const dadosVeiculo& v, const dadosVeiculo_posicao& veip) const;
+    QString textoVeiculo(const dadosVeiculo& v, const posicaoVeiculoMapa& veip) const;
 
     QDockWidget* dock;
     cliConf* conf;

@@ -29,7 +29,7 @@ const QPixmap& sMapa::pixmapIconeVeiculo(uint8_t corIcone)
     return it.value();
 }
 
-QString sMapa::textoVeiculo(const dadosVeiculo& v, const dadosVeiculo_posicao& veip) const
+QString sMapa::textoVeiculo(const dadosVeiculo& v, const posicaoVeiculoMapa& veip) const
 {
     const uint8_t s = veip.getVeipsatelite();
     const bool livre = s == 2;
@@ -117,7 +117,7 @@ void sMapa::posicionarVeiculo(const dadosVeiculo_posicao& veip)
         item->setPixmap(pixmapIconeVeiculo(cor));
         item->corIcone = cor;
     }
-    item->posicao = veip;
+    item->posicao = posicaoVeiculoMapa(veip);
     item->ponto::y = veip.getVeiplatitude();
     item->ponto::x = veip.getVeiplongitude();
     item->setPos(px, py);
