@@ -167,8 +167,8 @@ class tst_mapaicones : public QObject
     QRandomGenerator sorteio{11};
     QMap<uint32_t, Icone> icones;
     QList<uint32_t> entrada;   // vehicles in the order they entered the scene
-    graphicsImagemPontoReferencia* ponto = nullptr;
-    uint32_t depoisDoPonto = 0;   // the first vehicle to enter after the reference point
+    // Reference points drawn meanwhile, each before the vehicle that entered after it.
+    QMap<uint32_t, graphicsImagemPontoReferencia*> pontosAntes;
 
     QWidget* tela() { return mapa->getView()->viewport(); }
 
@@ -250,21 +250,27 @@ class tst_mapaicones : public QObject
         carga(a);
         entrada.removeOne(5);
 
-        ponto = new graphicsImagemPontoReferencia(mapa->getCena(), mapa->getView());
-        ponto->pore = dadosPontoReferencia(1, 0, QStringLiteral("Base"), QStringLiteral("Pátio"),
-                                           grausDoPixel(95, 95).y(), grausDoPixel(95, 95).x(),
-                                           grausDoPixel(130, 115).y(), grausDoPixel(130, 115).x(), QString(), 0,
-                                           QString(), 0);
-        ponto->ajustarPosicao(CX, CY, ZOOM);
-        mapa->getCena()->addItem(ponto);
-        mapa->getPontosReferencia().append(ponto);
-        QCOMPARE(ponto->rect(), QRectF(95, 95, 35, 20));
-
-        depoisDoPonto = 21;
+        QCOMPARE(desenharPonto(21, QRect(95, 95, 35, 20))->rect(), QRectF(95, 95, 35, 20));
         QList<QPair<uint32_t, Icone>> b{{21, {5, {112, 104}}}};
         b << cacho(22, 30, QPoint(205, 195));
         carga(b);
         pintar();
+    }
+
+    // A reference point over a rectangle of pixels, drawn before the given vehicle enters.
+    graphicsImagemPontoReferencia* desenharPonto(uint32_t antesDe, const QRect& r)
+    {
+        auto* ponto = new graphicsImagemPontoReferencia(mapa->getCena(), mapa->getView());
+        const QPointF a = grausDoPixel(r.left(), r.top());
+        const QPointF b = grausDoPixel(r.left() + r.width(), r.top() + r.height());
+        ponto->pore = dadosPontoReferencia(uint32_t(pontosAntes.size() + 1), 0, QStringLiteral("Base"),
+                                           QStringLiteral("Pátio"), a.y(), a.x(), b.y(), b.x(), QString(), 0,
+                                           QString(), 0);
+        ponto->ajustarPosicao(CX, CY, ZOOM);
+        mapa->getCena()->addItem(ponto);
+        mapa->getPontosReferencia().append(ponto);
+        pontosAntes.insert(antesDe, ponto);
+        return ponto;
     }
 
     void vivo(uint32_t id, const QPoint& pixel)
@@ -287,9 +293,19 @@ class tst_mapaicones : public QObject
         vivo(15, {640, 560});
         vivo(14, {5000, 5000});
         vivo(16, {3, 2});
+        // A point drawn, then the hidden one shown again and a new one, both above it; an
+        // item added and taken away before the second.
+        desenharPonto(5, QRect(108, 98, 14, 12));
         mapa->setVeiculoHidden(5, false);
         vivo(5, {104, 102});
         entrada << 5;
+        auto* passageiro = new QGraphicsRectItem(10, 10, 5, 5);
+        mapa->getCena()->addItem(passageiro);
+        delete passageiro;
+        cadastrar(32, 1);
+        icones[32] = Icone{1, {109, 97}};
+        vivo(32, {109, 97});
+        entrada << 32;
         conf->atuCorIconeVeiculo(9, 8);
         icones[8].cor = 9;
         vivo(8, icones[8].pixel);
@@ -306,7 +322,7 @@ class tst_mapaicones : public QObject
     {
         auto ref = std::make_unique<Referencia>(tela()->size(), mapa->getCena()->backgroundBrush());
         for (uint32_t id : qAsConst(entrada)) {
-            if (id == depoisDoPonto)
+            if (graphicsImagemPontoReferencia* ponto = pontosAntes.value(id))
                 ref->retangulo(ponto);
             const Icone& i = icones[id];
             ref->icone(id, i.cor, i.naTela(mapa->getServidorAtual()->CX))->setVisible(i.visivel);
@@ -345,7 +361,7 @@ private slots:
     {
         icones.clear();
         entrada.clear();
-        ponto = nullptr;
+        pontosAntes.clear();
         conf = new cliConf;
         QVERIFY(conf->iniciarBd().isEmpty());
         mapa = novoMapa();
@@ -430,12 +446,49 @@ private slots:
         }
         // The places hold the cases: the point over the first load, icons over the point, a
         // moved, a new, a recoloured icon, the one shown again, one at the border, empty pixels.
-        for (const QString& caso : {"ponto", "v2", "v8", "v21", "v22", "v31", "v5", "v6", ""})
+        for (const QString& caso : {"ponto", "v2", "v8", "v21", "v22", "v31", "v5", "v32", "v6", ""})
             QVERIFY2(vistos.contains(caso), qPrintable(caso));
         // Under the point, hidden, or without a picture: never on top.
         for (const QString& caso : {"v1", "v12", "v4"})
             QVERIFY2(!vistos.contains(caso), qPrintable(caso));
         QVERIFY(dicas > 3);
+    }
+
+    // A login load in several answers, and vehicles that enter live while nothing else
+    // entered the scene, share one item of the scene; a shape drawn meanwhile puts the
+    // next vehicle on a layer above it; a layer left empty leaves the scene.
+    void umItemParaMuitosIcones()
+    {
+        QList<QPair<uint32_t, Icone>> l = cacho(1, 600, QPoint(300, 300));
+        for (int i = 0; i < l.size(); i += 150)
+            carga(l.mid(i, 150));
+        QCOMPARE(mapa->getVeiculos().size(), 600);
+        QCOMPARE(mapa->getCena()->items().size(), 1);
+        for (uint32_t id = 601; id <= 605; ++id) {
+            cadastrar(id, 3);
+            vivo(id, QPoint(320, 310));
+        }
+        QCOMPARE(mapa->getCena()->items().size(), 1);
+        desenharPonto(606, QRect(300, 300, 20, 20));
+        QCOMPARE(mapa->getCena()->items().size(), 2);
+        for (uint32_t id = 606; id <= 607; ++id) {
+            cadastrar(id, 4);
+            vivo(id, QPoint(310, 305));
+        }
+        QCOMPARE(mapa->getCena()->items().size(), 3);
+        QCOMPARE(mapa->getVeiculo(606)->getCamada(), mapa->getVeiculo(607)->getCamada());
+        QVERIFY(mapa->getVeiculo(606)->getCamada() != mapa->getVeiculo(605)->getCamada());
+        mapa->removerVeiculo(606);
+        QCOMPARE(mapa->getCena()->items().size(), 3);
+        mapa->removerVeiculo(607);
+        QCOMPARE(mapa->getCena()->items().size(), 2);
+        // The layer under the point again is no longer the last: a new one goes on top.
+        cadastrar(608, 5);
+        vivo(608, QPoint(312, 306));
+        QCOMPARE(mapa->getCena()->items().size(), 3);
+        QVERIFY(mapa->getVeiculo(608)->getCamada() != mapa->getVeiculo(605)->getCamada());
+        mapa->limpar();
+        QCOMPARE(mapa->getCena()->items().size(), 0);
     }
 
     void cargaIgualAoVivo_data()

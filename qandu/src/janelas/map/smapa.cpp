@@ -133,7 +133,7 @@ sMapa::~sMapa()
     delete view;
     view = nullptr;
     // The icons are the map's, the layers that draw them the scene's.
-    qDeleteAll(camadasVeiculos);
+    soltarCamadas(camadasVeiculos);
     qDeleteAll(lstVeiculos);
     auto foraDaCena = [](auto* item) {
         if (item && !item->scene())
@@ -200,8 +200,7 @@ void sMapa::limpar()
 {
     hashVeiculos.clear();
     ocultosSemIcone.clear();
-    qDeleteAll(camadasVeiculos);
-    camadasVeiculos.clear();
+    soltarCamadas(camadasVeiculos);
     qDeleteAll(lstVeiculos);
     lstVeiculos.clear();
     while (!lstPontosReferencia.isEmpty())

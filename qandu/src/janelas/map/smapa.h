@@ -20,6 +20,7 @@
 class QAction;
 class QComboBox;
 class QDockWidget;
+class QGraphicsItem;
 class QGraphicsRectItem;
 class QLabel;
 class QNetworkAccessManager;
@@ -311,13 +312,19 @@ private:
     int32_t areaMinima = 1;
     QList<graphicsImagemVeiculo*> lstVeiculos;
     QHash<uint32_t, graphicsImagemVeiculo*> hashVeiculos;
-    // The layers that draw the icons, in the order they entered the scene: the icons of a
-    // login load enter one layer together, any other icon a layer of its own at the top.
+    // The layers that draw the icons, in the order they entered the scene. An icon enters
+    // the last one while no other item entered or left the scene after it, else a new one.
     QList<graphicsCamadaVeiculos*> camadasVeiculos;
     std::shared_ptr<graphicsIndiceVeiculos> indiceVeiculos;
+    graphicsCamadaVeiculos* camadaCauda = nullptr;
+    // The scene's list of items as the last layer left it.
+    QList<QGraphicsItem*> itensNaCauda;
+    // During a login load its icons enter without a redraw each; these layers are redrawn
+    // at its end.
     bool cargaEmCurso = false;
-    graphicsCamadaVeiculos* camadaCarga = nullptr;
+    QList<graphicsCamadaVeiculos*> camadasDaCarga;
     graphicsCamadaVeiculos* camadaDeEntrada();
+    void soltarCamadas(QList<graphicsCamadaVeiculos*> camadas);
     // Every icon shown or hidden, each layer redrawn once.
     void mostrarVeiculos(bool mostrar, bool marcarOculto);
     // Vehicles the monitor's filter hid before they had an icon: their icon starts hidden.

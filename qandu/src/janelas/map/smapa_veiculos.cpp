@@ -124,8 +124,12 @@ void sMapa::posicionarVeiculo(const dadosVeiculo_posicao& veip)
     if (item->isOculto())
         return;
     if (actVisVeiculos->isChecked()) {
-        if (!item->scene())
-            camadaDeEntrada()->adicionar(item, !cargaEmCurso);
+        if (!item->scene()) {
+            graphicsCamadaVeiculos* camada = camadaDeEntrada();
+            camada->adicionar(item, !cargaEmCurso);
+            if (cargaEmCurso && !camadasDaCarga.contains(camada))
+                camadasDaCarga.append(camada);
+        }
         if (!item->isVisible())
             item->show();
     } else if (item->isVisible()) {
@@ -133,19 +137,36 @@ void sMapa::posicionarVeiculo(const dadosVeiculo_posicao& veip)
     }
 }
 
-// An icon enters on top of everything in the scene: within a login load, on top of the
-// load's layer, made with the load's first icon; otherwise in a layer of its own.
+// An icon enters on top of everything in the scene. The last layer is there still when
+// the scene's list of items is the very list it was after that layer: any item added or
+// removed since would have made the scene copy it (the map never moves an item's place in
+// the stacking otherwise). Else a new layer goes on top.
 graphicsCamadaVeiculos* sMapa::camadaDeEntrada()
 {
-    if (cargaEmCurso && camadaCarga)
-        return camadaCarga;
+    if (camadaCauda) {
+        const QList<QGraphicsItem*> itens = cena->items();
+        if (!itens.isEmpty() && !itensNaCauda.isEmpty() && itens.constBegin() == itensNaCauda.constBegin())
+            return camadaCauda;
+    }
     if (!indiceVeiculos)
         indiceVeiculos = std::make_shared<graphicsIndiceVeiculos>();
-    auto* camada = new graphicsCamadaVeiculos(cena, indiceVeiculos);
-    camadasVeiculos.append(camada);
-    if (cargaEmCurso)
-        camadaCarga = camada;
-    return camada;
+    camadaCauda = new graphicsCamadaVeiculos(cena, indiceVeiculos);
+    camadasVeiculos.append(camadaCauda);
+    itensNaCauda = cena->items();
+    return camadaCauda;
+}
+
+void sMapa::soltarCamadas(QList<graphicsCamadaVeiculos*> camadas)
+{
+    for (graphicsCamadaVeiculos* camada : qAsConst(camadas)) {
+        if (camada == camadaCauda) {
+            camadaCauda = nullptr;
+            itensNaCauda.clear();
+        }
+        camadasVeiculos.removeOne(camada);
+        camadasDaCarga.removeOne(camada);
+        delete camada;
+    }
 }
 
 void sMapa::mostrarVeiculos(bool mostrar, bool marcarOculto)
@@ -177,9 +198,9 @@ void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
             posicionarVeiculo(veip);
     cargaEmCurso = false;
     // The load's icons drawn at once.
-    if (camadaCarga)
-        camadaCarga->update();
-    camadaCarga = nullptr;
+    for (graphicsCamadaVeiculos* camada : qAsConst(camadasDaCarga))
+        camada->update();
+    camadasDaCarga.clear();
     LoginProfiler::instance().event(QStringLiteral("smapa.insVeiculo_posicao_carga_inicial.done"),
                                     QStringLiteral("duration_ms=%1").arg(relogio.elapsed()), veipl.size(), -1);
 }
@@ -194,10 +215,8 @@ void sMapa::removerVeiculo(uint32_t veioid)
     lstVeiculos.removeOne(item);
     graphicsCamadaVeiculos* camada = item->getCamada();
     delete item;
-    if (camada && camada->isEmpty()) {
-        camadasVeiculos.removeOne(camada);
-        delete camada;
-    }
+    if (camada && camada->isEmpty())
+        soltarCamadas({camada});
     cena->advance();
 }
 
