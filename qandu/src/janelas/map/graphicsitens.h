@@ -263,12 +263,12 @@ private:
     QVector<quint64> cobertura;
 };
 
-// The vehicle icons that entered the scene together, drawn as one item. The icons keep
-// the order they entered in and the layer its place among the scene's items, so the
-// picture, and what lies under the pointer, are those of one picture item per icon
-// added to the scene in that order. Only the layer made last takes icons. The index,
-// shared by the scene's layers, finds the icons of a redrawn area or under the pointer;
-// a move redraws only the icon's two places.
+// Vehicle icons that entered the scene one after the other, no other item between them,
+// drawn as one item. The icons keep the order they entered in and the layer its place
+// among the scene's items, so the picture, and what lies under the pointer, are those of
+// one picture item per icon added to the scene in that order. Only the layer made last
+// takes icons. The index, shared by the scene's layers, finds the icons of a redrawn area
+// or under the pointer; a move redraws only the icon's two places.
 class graphicsCamadaVeiculos : public QGraphicsItem
 {
 public:

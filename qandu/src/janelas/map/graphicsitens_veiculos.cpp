@@ -277,9 +277,14 @@ void graphicsIndiceVeiculos::tirarEncobertos(const QVector<QRectF>& areas)
     cobertura.fill(~quint64(0), palavras * caixa.height());
     for (const QRectF& a : areas) {
         const QRect r = a.toAlignedRect().translated(-caixa.topLeft());
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
-                cobertura[y * palavras + x / 64] &= ~(quint64(1) << (x % 64));
+        for (int k = r.left() / 64; k <= r.right() / 64; ++k) {
+            // The columns of the area within word k.
+            const int de = std::max(r.left(), 64 * k) - 64 * k;
+            const int ate = std::min(r.right(), 64 * k + 63) - 64 * k;
+            const quint64 bits = (ate == 63 ? ~quint64(0) : (quint64(1) << (ate + 1)) - 1) & ~((quint64(1) << de) - 1);
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                cobertura[y * palavras + k] &= ~bits;
+        }
     }
     // The word of a row covering columns from x on, for a picture row placed at x.
     auto janela = [&](int y, quint64 bits, int x, bool cobrir) -> bool {
