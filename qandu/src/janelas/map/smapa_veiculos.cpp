@@ -143,6 +143,9 @@ void sMapa::posicionarVeiculo(const dadosVeiculo_posicao& veip)
 // the stacking otherwise). Else a new layer goes on top.
 graphicsCamadaVeiculos* sMapa::camadaDeEntrada()
 {
+    // Nothing else enters the scene within one load.
+    if (cargaEmCurso && camadasDaCarga.contains(camadaCauda))
+        return camadaCauda;
     if (camadaCauda) {
         const QList<QGraphicsItem*> itens = cena->items();
         if (!itens.isEmpty() && !itensNaCauda.isEmpty() && itens.constBegin() == itensNaCauda.constBegin())
