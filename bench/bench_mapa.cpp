@@ -10,8 +10,14 @@
 //     10,000 pixmap items in a scene of their own. Floor: 3x.
 //  3. A tooltip over a rectangle with 10,000 vehicles, against reading the same list from
 //     the cache and computing each distance once. Floor: 2x.
+//  4. Live positions straight into a map shown on screen, each followed by the redraw it
+//     asks for: 40,000 vehicles against 1,000, each fleet over a square of the image sized
+//     so that both have as many icons per pixel (a move redraws the icons over its two
+//     places, as many in both). Measured in turns on this thread's processor time; the
+//     ratio is the median of the rounds' ratios. Floor: 2x.
 //
 //   bench_mapa [vehicles of 2 and 3] [timed positions per fleet] [small fleet] [large fleet]
+//              [shown map: small fleet] [shown map: large fleet]
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,6 +27,7 @@
 #include <QRandomGenerator>
 #include <QToolTip>
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -136,6 +143,66 @@ struct Frota
     QRandomGenerator rnd;
 };
 
+// A map shown on screen, fed positions straight, its fleet over a square of the image
+// centred on the image's centre, sized by the fleet against the largest. The vehicles are
+// read from a cache of the caller's (one per process: its database is one connection).
+struct MapaNaTela
+{
+    MapaNaTela(cliConf& conf, int n, int maior) : n(n), rnd(31)
+    {
+        lado = std::max(20.0, 600.0 * std::sqrt(double(n) / double(maior)));
+        mapa.reset(new sMapa(nullptr, &conf));
+        sMapaServidor* s = mapa->getServidorAtual();
+        s->CX = -49.2;
+        s->CY = -25.5;
+        s->Z = 10000000;
+        mapa->resize(1000, 1100);
+        mapa->show();
+        QPixmap imagem(600, 600);
+        imagem.fill(QColor(200, 220, 200));
+        mapa->getCena()->setBackgroundBrush(QBrush(imagem));
+        QList<dadosVeiculo_posicao> ps;
+        for (uint32_t id = 1; id <= uint32_t(n); ++id)
+            ps.append(posicao(id));
+        mapa->insVeiculo_posicao_carga_inicial(ps);
+        pintar();
+    }
+    static void pintar()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    // A position anywhere in the fleet's square.
+    dadosVeiculo_posicao posicao(uint32_t id)
+    {
+        QRandomGenerator r(id);
+        dadosVeiculo_posicao p = ::posicao(id, r);
+        const double grauPorPixelX = 10000000.0 / 89500.0 / 600.0;
+        const double grauPorPixelY = 10000000.0 / 114500.0 / 600.0;
+        p.veiplongitude = -49.2 + (rnd.generateDouble() - 0.5) * lado * grauPorPixelX;
+        p.veiplatitude = -25.5 + (rnd.generateDouble() - 0.5) * lado * grauPorPixelY;
+        return p;
+    }
+    // Microseconds per position and its redraw, over a batch.
+    double lote(int eventos)
+    {
+        std::vector<dadosVeiculo_posicao> ps;
+        for (int k = 0; k < eventos; ++k)
+            ps.push_back(posicao(1 + rnd.bounded(n)));
+        const int64_t inicio = nsCpu();
+        for (const dadosVeiculo_posicao& p : ps) {
+            mapa->insVeiculo_posicao(p);
+            pintar();
+        }
+        return double(nsCpu() - inicio) / 1000.0 / eventos;
+    }
+
+    std::unique_ptr<sMapa> mapa;
+    const int n;
+    double lado = 600.0;
+    QRandomGenerator rnd;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -147,6 +214,8 @@ int main(int argc, char** argv)
     const int eventos = bench::argumento(args, 2, 5000);
     const int nPequeno = bench::argumento(args, 3, 100);
     const int nGrande = bench::argumento(args, 4, 100000);
+    const int nTelaPequeno = bench::argumento(args, 5, 1000);
+    const int nTelaGrande = bench::argumento(args, 6, 40000);
 
     // 1. Live positions: both fleets in turns.
     constexpr int RODADAS = 25;
@@ -239,11 +308,32 @@ int main(int argc, char** argv)
     const double msDica = bench::mediana(dica);
     const double msLeitura = qMax(bench::mediana(leitura), 0.001);
     std::fprintf(stderr, "tooltip lines: %d\n", achados);
+    mapa.hide();
+
+    // 4. Live positions into a shown map, each with its redraw: both fleets in turns, their
+    //    vehicles in the cache of 2 and 3.
+    std::vector<double> telaPequeno, telaGrande, razoesTela;
+    for (uint32_t id = uint32_t(n) + 1; id <= uint32_t(std::max(nTelaPequeno, nTelaGrande)); ++id) {
+        dadosVeiculo v = veiculo(id);
+        d.conf.insVeiculo(v);
+    }
+    {
+        MapaNaTela tp(d.conf, nTelaPequeno, nTelaGrande);
+        MapaNaTela tg(d.conf, nTelaGrande, nTelaGrande);
+        for (int r = 0; r < RODADAS; ++r) {
+            telaPequeno.push_back(tp.lote(40));
+            telaGrande.push_back(tg.lote(40));
+            razoesTela.push_back(telaGrande.back() / telaPequeno.back());
+        }
+    }
 
     std::printf("live position %.1f us at %d vehicles, %.1f us at %d (median of %d rounds); ratio %.2f (floor 2); "
                 "re-layout of %d icons %.2f ms, bare setPos %.2f ms; ratio %.2f (floor 3); "
-                "tooltip %.2f ms, list and distances %.2f ms; ratio %.2f (floor 2)\n",
+                "tooltip %.2f ms, list and distances %.2f ms; ratio %.2f (floor 2); "
+                "live position on a shown map with its redraw %.1f us at %d vehicles, %.1f us at %d (as many icons "
+                "per pixel, median of %d rounds); ratio %.2f (floor 2)\n",
                 usPequeno, nPequeno, usGrande, nGrande, RODADAS, razaoPosicao, int(mapa.getVeiculos().size()), msLayout, msBase,
-                msLayout / msBase, msDica, msLeitura, msDica / msLeitura);
+                msLayout / msBase, msDica, msLeitura, msDica / msLeitura, bench::mediana(telaPequeno), nTelaPequeno,
+                bench::mediana(telaGrande), nTelaGrande, RODADAS, bench::mediana(razoesTela));
     return 0;
 }

@@ -141,13 +141,6 @@ void graphicsImagemItem::ajustarPosicao(double cx, double cy, uint64_t zoom)
     setPos(pixelX(ponto::x, cx, zoom), pixelY(ponto::y, cy, zoom));
 }
 
-graphicsImagemVeiculo::graphicsImagemVeiculo(const QPixmap& imagem, QGraphicsScene* cena)
-    : graphicsImagemItem(imagem, cena)
-{
-}
-
-graphicsImagemVeiculo::~graphicsImagemVeiculo() = default;
-
 graphicsPonto::graphicsPonto(QGraphicsScene* cena, graphicsViewMapa* view, const QString& n, uint32_t r, double lx,
                              double ly, uint32_t t)
     : QGraphicsEllipseItem(0, 0, 8, 8), ponto(lx, ly), viewMapa(view), nome(n), tipo(t)
@@ -215,8 +208,9 @@ void graphicsImagemAreaYmr::ajustarPosicao(double cx, double cy, uint64_t zoom)
 graphicsSceneMapa::graphicsSceneMapa(QObject* parent) : QGraphicsScene(parent)
 {
     setSceneRect(0, 0, 600, 600);
-    // Every vehicle icon moves on each new image and many stand on the same few pixels:
-    // a tree index would be rebuilt, crowded bucket by crowded bucket, at every move.
+    // The scene holds few items (the vehicles are a few layers, graphicsCamadaVeiculos):
+    // a tree index would only cost its rebuilds. The vehicle layers grow without telling
+    // an index, so the scene must keep none.
     setItemIndexMethod(QGraphicsScene::NoIndex);
 }
 
@@ -243,7 +237,7 @@ void graphicsSceneMapa::setBackgroundBrush(const QBrush& brush)
                 static_cast<graphicsImagemArea*>(item)->ajustarPosicao(cx, cy, zoom);
                 break;
             case TIPO_VEICULO:
-                static_cast<graphicsImagemItem*>(item)->ajustarPosicao(cx, cy, zoom);
+                static_cast<graphicsCamadaVeiculos*>(item)->ajustarPosicao(cx, cy, zoom);
                 break;
             case TIPO_AREA_YMR:
                 static_cast<graphicsImagemAreaYmr*>(item)->ajustarPosicao(cx, cy, zoom);

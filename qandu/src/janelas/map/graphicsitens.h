@@ -7,11 +7,15 @@
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPair>
 #include <QPolygonF>
 #include <QString>
+#include <QVector>
 #include <cstdint>
+#include <memory>
 
 #include "core/dadosareaymr.h"
 #include "core/dadosveiculo_posicao.h"
@@ -113,19 +117,200 @@ public:
     QPixmap pixmap;
 };
 
-class graphicsImagemVeiculo : public graphicsImagemItem
+class graphicsCamadaVeiculos;
+
+// What a vehicle icon keeps of the position it stands at: what its text shows.
+class posicaoVeiculoMapa
 {
 public:
-    graphicsImagemVeiculo(const QPixmap& imagem, QGraphicsScene* cena);
-    ~graphicsImagemVeiculo() override;
-    int type() const override { return UserType + TIPO_VEICULO; }
+    posicaoVeiculoMapa() = default;
+    explicit posicaoVeiculoMapa(const dadosVeiculo_posicao& p);
+
+    QString getVeipdata() const { return veipdata; }
+    uint8_t getVeipvelocidade() const { return veipvelocidade; }
+    uint8_t getVeipignicao() const { return veipignicao; }
+    uint8_t getVeipbloqueio() const { return veipbloqueio; }
+    double getVeiplatitude() const { return veiplatitude; }
+    double getVeiplongitude() const { return veiplongitude; }
+    QString getVeipestado() const { return veipestado; }
+    QString getVeipmunicipio() const { return veipmunicipio; }
+    QString getVeiprua() const { return veiprua; }
+    QString getVeipbairro() const { return veipbairro; }
+    uint16_t getVeipnumero() const { return veipnumero; }
+    uint8_t getVeipsatelite() const { return veipsatelite; }
+    uint8_t getVeipmemoria() const { return veipmemoria; }
+
+private:
+    QString veipdata;
+    QString veipestado;
+    QString veipmunicipio;
+    QString veiprua;
+    QString veipbairro;
+    double veiplatitude = 0.0;
+    double veiplongitude = 0.0;
+    uint16_t veipnumero = 0;
+    uint8_t veipvelocidade = 0;
+    uint8_t veipignicao = 0;
+    uint8_t veipbloqueio = 0;
+    uint8_t veipsatelite = 0;
+    uint8_t veipmemoria = 0;
+};
+
+// A vehicle icon of a map. It is no scene item of its own: the vehicle layer it entered
+// draws it, finds it under the pointer and keeps its place among the scene's items. Until
+// it first shows it is in no layer, and so in no scene.
+class graphicsImagemVeiculo : public ponto
+{
+public:
+    explicit graphicsImagemVeiculo(const QPixmap& imagem);
+    ~graphicsImagemVeiculo();
+    graphicsImagemVeiculo(const graphicsImagemVeiculo&) = delete;
+    graphicsImagemVeiculo& operator=(const graphicsImagemVeiculo&) = delete;
+
     void setOculto(bool o) { oculto = o; }
     bool isOculto() const { return oculto; }
+    // The scene of its layer; null while it is in none.
+    QGraphicsScene* scene() const;
+    graphicsCamadaVeiculos* getCamada() const { return camada; }
+    // The picture's top-left corner, in scene pixels.
+    QPointF pos() const { return QPointF(px, py); }
+    void setPos(int x, int y);
+    bool isVisible() const { return visivel; }
+    // Without redesenhar the caller redraws the layer itself.
+    void setVisible(bool v, bool redesenhar = true);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    void setPixmap(const QPixmap& imagem);
+    // What the picture covers, in scene pixels (empty without a picture).
+    QRectF retangulo() const;
+
     uint32_t veioid = 0;
     bool oculto = false;
     uint8_t corIcone = 0;
     // The position the icon stands at; its text is made when asked for.
-    dadosVeiculo_posicao posicao;
+    posicaoVeiculoMapa posicao;
+    QPixmap pixmap;
+
+private:
+    friend class graphicsCamadaVeiculos;
+    friend class graphicsIndiceVeiculos;
+    graphicsCamadaVeiculos* camada = nullptr;
+    int px = 0;
+    int py = 0;
+    bool visivel = true;
+    uint32_t ordem = 0;       // place among the scene's icons, from the bottom
+    int indiceCamada = -1;    // in the layer's list
+    int indiceCelula = -1;    // in its cell's list
+};
+
+// Where the vehicle icons of a scene stand, for all its vehicle layers: a grid of cells
+// that finds the icons of an area without walking the others, in stacking order. Every
+// layer of a paint, or of a search under the pointer, asks for the same areas: the
+// first one searches, the others take their part of its answer.
+class graphicsIndiceVeiculos
+{
+public:
+    // An icon as its cell keeps it: what a search reads without reaching the icon.
+    struct Entrada
+    {
+        graphicsImagemVeiculo* v;
+        int x;
+        int y;
+        int largura;   // 0 without a picture
+        int altura;
+        uint32_t ordem;
+        int forma;     // its picture's pixels in formas; -1 when not kept
+        bool visivel;
+        QRectF retangulo() const { return QRectF(x, y, largura, altura); }
+    };
+
+    // Icons enter on top of all the others.
+    uint32_t novaOrdem() { return proximaOrdem++; }
+    void inserir(graphicsImagemVeiculo* v);
+    void retirar(graphicsImagemVeiculo* v);
+    void mover(graphicsImagemVeiculo* v, int x, int y);
+    void mudouVisibilidade(const graphicsImagemVeiculo* v);
+    // The visible icons with a picture that meet one of the areas, bottom first. With
+    // soAparentes (areas of whole pixels) an icon drops out when every pixel it would paint
+    // there lies under an opaque pixel of an icon above it: the picture does not change.
+    const QVector<Entrada>& iconesEm(const QVector<QRectF>& areas, bool soAparentes);
+
+private:
+    // The pixels of a picture up to 64 wide, a word a row, bit 0 the leftmost column.
+    struct Forma
+    {
+        QVector<quint64> pintados;   // alpha above 0
+        QVector<quint64> opacos;     // alpha 255
+    };
+    Entrada& entradaDe(const graphicsImagemVeiculo* v);
+    void mudou() { ++geracao; }
+    int formaDe(const QPixmap& imagem);
+    void tirarEncobertos(const QVector<QRectF>& areas);
+
+    QHash<quint64, QVector<Entrada>> celulas;
+    int larguraMaxima = 0;
+    int alturaMaxima = 0;
+    uint32_t proximaOrdem = 0;
+    QHash<qint64, int> indicesFormas;
+    QVector<Forma> formas;
+    // The last search, kept until the next change.
+    quint64 geracao = 0;
+    quint64 geracaoAchados = ~quint64(0);
+    bool aparentesAchados = false;
+    QVector<QRectF> areasAchados;
+    QVector<Entrada> achados;
+    QVector<quint64> visitadas;
+    QVector<quint64> cobertura;
+};
+
+// Vehicle icons that entered the scene one after the other, no other item between them,
+// drawn as one item. The icons keep the order they entered in and the layer its place
+// among the scene's items, so the picture, and what lies under the pointer, are those of
+// one picture item per icon added to the scene in that order. Only the layer made last
+// takes icons. The index, shared by the scene's layers, finds the icons of a redrawn area
+// or under the pointer; a move redraws only the icon's two places.
+class graphicsCamadaVeiculos : public QGraphicsItem
+{
+public:
+    graphicsCamadaVeiculos(QGraphicsScene* cena, std::shared_ptr<graphicsIndiceVeiculos> indice);
+    ~graphicsCamadaVeiculos() override;
+    int type() const override { return UserType + TIPO_VEICULO; }
+    QRectF boundingRect() const override { return limites; }
+    void paint(QPainter* pintor, const QStyleOptionGraphicsItem* opcao, QWidget* widget) override;
+    bool contains(const QPointF& p) const override;
+    bool collidesWithPath(const QPainterPath& caminho, Qt::ItemSelectionMode modo) const override;
+
+    // On top of the layer's icons. Without redesenhar the caller redraws the layer.
+    void adicionar(graphicsImagemVeiculo* v, bool redesenhar = true);
+    void remover(graphicsImagemVeiculo* v);
+    bool isEmpty() const { return icones.isEmpty(); }
+    // The visible icon on top that the path meets, by the test a picture item of its own
+    // would answer; null when none.
+    graphicsImagemVeiculo* veiculoEm(const QPainterPath& caminho,
+                                     Qt::ItemSelectionMode modo = Qt::IntersectsItemShape) const;
+    // Every icon to the pixel of its longitude and latitude in the frame, then redrawn.
+    void ajustarPosicao(double cx, double cy, uint64_t zoom);
+
+private:
+    friend class graphicsImagemVeiculo;
+    using Entrada = graphicsIndiceVeiculos::Entrada;
+    void mover(graphicsImagemVeiculo* v, int x, int y);
+    void redesenhar(const QRectF& r);
+    void crescer(const graphicsImagemVeiculo* v);
+    // This layer's part of the index's answer.
+    QPair<const Entrada*, const Entrada*> iconesEm(const QVector<QRectF>& areas, bool soAparentes) const;
+    const QGraphicsPixmapItem* forma(const QPixmap& imagem) const;
+
+    std::shared_ptr<graphicsIndiceVeiculos> indice;
+    QVector<graphicsImagemVeiculo*> icones;
+    uint32_t primeiraOrdem = 0;
+    uint32_t ultimaOrdem = 0;
+    // Grows with the icons and is laid out again with them. The scene keeps no index
+    // (graphicsSceneMapa), and a move redraws the icon's own places, so a growth needs
+    // no redraw of the whole layer.
+    QRectF limites;
+    // A picture item per picture, outside any scene: the collision test of an icon.
+    mutable QHash<qint64, std::shared_ptr<QGraphicsPixmapItem>> formas;
 };
 
 class graphicsPonto : public QGraphicsEllipseItem, public ponto

@@ -13,6 +13,7 @@
 class QHelpEvent;
 class QMenu;
 class cliConf;
+class graphicsImagemVeiculo;
 class graphicsLinhaDistancia;
 class graphicsPontoLinhas;
 class sMapa;
@@ -43,6 +44,9 @@ public:
     void limparDistancias();
     void setModoArrastar(bool arrastar);
     void eventoToolTip(QHelpEvent* evento);
+    // The vehicle whose icon is the item on top at a viewport point, as itemAt finds it;
+    // null when another item or none is there.
+    graphicsImagemVeiculo* veiculoEm(const QPoint& p) const;
 
     // Text of the ten vehicles nearest to a point, one line each.
     QString veiculosProximos(double latitude, double longitude, const QString& unidade);

@@ -42,6 +42,17 @@ QString graphicsViewMapa::veiculosProximos(double latitude, double longitude, co
     return linhas.join(QString());
 }
 
+// The same 1 by 1 pixel square itemAt tests the items with, in the layer's coordinates.
+graphicsImagemVeiculo* graphicsViewMapa::veiculoEm(const QPoint& p) const
+{
+    QGraphicsItem* item = itemAt(p);
+    if (!item || item->type() != QGraphicsItem::UserType + TIPO_VEICULO)
+        return nullptr;
+    QPainterPath quadrado;
+    quadrado.addRect(viewportTransform().inverted().mapRect(QRectF(p.x(), p.y(), 1, 1)));
+    return static_cast<graphicsCamadaVeiculos*>(item)->veiculoEm(item->mapFromScene(quadrado));
+}
+
 void graphicsViewMapa::eventoToolTip(QHelpEvent* evento)
 {
     const QPoint p = evento->pos() + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
@@ -74,11 +85,13 @@ void graphicsViewMapa::eventoToolTip(QHelpEvent* evento)
     case TIPO_AREA:
         texto = static_cast<graphicsImagemArea*>(item)->legenda;
         break;
-    case TIPO_VEICULO:
-        if (!mapa)
+    case TIPO_VEICULO: {
+        const graphicsImagemVeiculo* v = veiculoEm(p);
+        if (!mapa || !v)
             return;
-        texto = mapa->descricaoVeiculo(static_cast<graphicsImagemVeiculo*>(item));
+        texto = mapa->descricaoVeiculo(v);
         break;
+    }
     case TIPO_AREA_YMR: {
         const dadosAreaYmr& a = static_cast<graphicsImagemAreaYmr*>(item)->areaYmr;
         texto = a.getAreymrnome() + QLatin1Char('\n') + a.getAreymrdescricao() + cabecalho

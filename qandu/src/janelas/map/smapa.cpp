@@ -132,10 +132,9 @@ sMapa::~sMapa()
     SDEBUG(1, " %s\n", "> Destruindo objeto");
     delete view;
     view = nullptr;
-    // The scene deletes the items it holds; icons kept out of it are deleted here.
-    for (graphicsImagemVeiculo* v : qAsConst(lstVeiculos))
-        if (!v->scene())
-            delete v;
+    // The icons are the map's, the layers that draw them the scene's.
+    soltarCamadas(camadasVeiculos);
+    qDeleteAll(lstVeiculos);
     auto foraDaCena = [](auto* item) {
         if (item && !item->scene())
             delete item;
@@ -201,8 +200,9 @@ void sMapa::limpar()
 {
     hashVeiculos.clear();
     ocultosSemIcone.clear();
-    while (!lstVeiculos.isEmpty())
-        delete lstVeiculos.takeFirst();
+    soltarCamadas(camadasVeiculos);
+    qDeleteAll(lstVeiculos);
+    lstVeiculos.clear();
     while (!lstPontosReferencia.isEmpty())
         delete lstPontosReferencia.takeFirst();
     while (!lstAreas.isEmpty())

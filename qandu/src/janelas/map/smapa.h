@@ -13,12 +13,14 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/registros.h"
 
 class QAction;
 class QComboBox;
 class QDockWidget;
+class QGraphicsItem;
 class QGraphicsRectItem;
 class QLabel;
 class QNetworkAccessManager;
@@ -27,6 +29,9 @@ class QProgressBar;
 class QPushButton;
 class QStatusBar;
 class QToolBar;
+class graphicsCamadaVeiculos;
+class graphicsIndiceVeiculos;
+class posicaoVeiculoMapa;
 class graphicsImagemArea;
 class graphicsImagemAreaYmr;
 class graphicsImagemPontoReferencia;
@@ -275,7 +280,7 @@ private:
     void deslocar(double fatorLon, double fatorLat);
     void aplicarImagem(const QString& cidade, const QString& uf, const QPixmap& pixImg);
     void posicionarVeiculo(const dadosVeiculo_posicao& veip);
-    QString textoVeiculo(const dadosVeiculo& v, const dadosVeiculo_posicao& veip) const;
+    QString textoVeiculo(const dadosVeiculo& v, const posicaoVeiculoMapa& veip) const;
 
     QDockWidget* dock;
     cliConf* conf;
@@ -307,6 +312,21 @@ private:
     int32_t areaMinima = 1;
     QList<graphicsImagemVeiculo*> lstVeiculos;
     QHash<uint32_t, graphicsImagemVeiculo*> hashVeiculos;
+    // The layers that draw the icons, in the order they entered the scene. An icon enters
+    // the last one while no other item entered or left the scene after it, else a new one.
+    QList<graphicsCamadaVeiculos*> camadasVeiculos;
+    std::shared_ptr<graphicsIndiceVeiculos> indiceVeiculos;
+    graphicsCamadaVeiculos* camadaCauda = nullptr;
+    // The scene's list of items as the last layer left it.
+    QList<QGraphicsItem*> itensNaCauda;
+    // During a login load its icons enter without a redraw each; these layers are redrawn
+    // at its end.
+    bool cargaEmCurso = false;
+    QList<graphicsCamadaVeiculos*> camadasDaCarga;
+    graphicsCamadaVeiculos* camadaDeEntrada();
+    void soltarCamadas(QList<graphicsCamadaVeiculos*> camadas);
+    // Every icon shown or hidden, each layer redrawn once.
+    void mostrarVeiculos(bool mostrar, bool marcarOculto);
     // Vehicles the monitor's filter hid before they had an icon: their icon starts hidden.
     QSet<uint32_t> ocultosSemIcone;
     // The icon of each colour as a pixmap, shared by every vehicle of that colour.

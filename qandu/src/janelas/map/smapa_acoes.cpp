@@ -207,7 +207,7 @@ void mostrarTodos(const QList<T*>& itens, bool mostrar)
 
 void sMapa::actVisVeiculos_clicked(bool marcado)
 {
-    mostrarTodos(lstVeiculos, marcado);
+    mostrarVeiculos(marcado, false);
     cena->advance();
 }
 

@@ -29,7 +29,7 @@ const QPixmap& sMapa::pixmapIconeVeiculo(uint8_t corIcone)
     return it.value();
 }
 
-QString sMapa::textoVeiculo(const dadosVeiculo& v, const dadosVeiculo_posicao& veip) const
+QString sMapa::textoVeiculo(const dadosVeiculo& v, const posicaoVeiculoMapa& veip) const
 {
     const uint8_t s = veip.getVeipsatelite();
     const bool livre = s == 2;
@@ -104,7 +104,7 @@ void sMapa::posicionarVeiculo(const dadosVeiculo_posicao& veip)
     }
     const uint8_t cor = v ? v->getVeiCorIcone() : dadosVeiculo().getVeiCorIcone();
     if (!item) {
-        item = new graphicsImagemVeiculo(pixmapIconeVeiculo(cor), cena);
+        item = new graphicsImagemVeiculo(pixmapIconeVeiculo(cor));
         item->veioid = veioid;
         item->corIcone = cor;
         lstVeiculos.append(item);
@@ -114,24 +114,73 @@ void sMapa::posicionarVeiculo(const dadosVeiculo_posicao& veip)
             item->setOculto(true);
         }
     } else if (item->corIcone != cor) {
-        item->pixmap = pixmapIconeVeiculo(cor);
-        item->setPixmap(item->pixmap);
+        item->setPixmap(pixmapIconeVeiculo(cor));
         item->corIcone = cor;
     }
-    item->posicao = veip;
+    item->posicao = posicaoVeiculoMapa(veip);
     item->ponto::y = veip.getVeiplatitude();
     item->ponto::x = veip.getVeiplongitude();
     item->setPos(px, py);
     if (item->isOculto())
         return;
     if (actVisVeiculos->isChecked()) {
-        if (!item->scene())
-            cena->addItem(item);
+        if (!item->scene()) {
+            graphicsCamadaVeiculos* camada = camadaDeEntrada();
+            camada->adicionar(item, !cargaEmCurso);
+            if (cargaEmCurso && !camadasDaCarga.contains(camada))
+                camadasDaCarga.append(camada);
+        }
         if (!item->isVisible())
             item->show();
     } else if (item->isVisible()) {
         item->hide();
     }
+}
+
+// An icon enters on top of everything in the scene. The last layer is there still when
+// the scene's list of items is the very list it was after that layer: any item added or
+// removed since would have made the scene copy it (the map never moves an item's place in
+// the stacking otherwise). Else a new layer goes on top.
+graphicsCamadaVeiculos* sMapa::camadaDeEntrada()
+{
+    // Nothing else enters the scene within one load.
+    if (cargaEmCurso && camadasDaCarga.contains(camadaCauda))
+        return camadaCauda;
+    if (camadaCauda) {
+        const QList<QGraphicsItem*> itens = cena->items();
+        if (!itens.isEmpty() && !itensNaCauda.isEmpty() && itens.constBegin() == itensNaCauda.constBegin())
+            return camadaCauda;
+    }
+    if (!indiceVeiculos)
+        indiceVeiculos = std::make_shared<graphicsIndiceVeiculos>();
+    camadaCauda = new graphicsCamadaVeiculos(cena, indiceVeiculos);
+    camadasVeiculos.append(camadaCauda);
+    itensNaCauda = cena->items();
+    return camadaCauda;
+}
+
+void sMapa::soltarCamadas(QList<graphicsCamadaVeiculos*> camadas)
+{
+    for (graphicsCamadaVeiculos* camada : qAsConst(camadas)) {
+        if (camada == camadaCauda) {
+            camadaCauda = nullptr;
+            itensNaCauda.clear();
+        }
+        camadasVeiculos.removeOne(camada);
+        camadasDaCarga.removeOne(camada);
+        delete camada;
+    }
+}
+
+void sMapa::mostrarVeiculos(bool mostrar, bool marcarOculto)
+{
+    for (graphicsImagemVeiculo* item : qAsConst(lstVeiculos)) {
+        item->setVisible(mostrar, false);
+        if (marcarOculto)
+            item->setOculto(!mostrar);
+    }
+    for (graphicsCamadaVeiculos* camada : qAsConst(camadasVeiculos))
+        camada->update();
 }
 
 // A position without a vehicle id belongs to no vehicle.
@@ -146,9 +195,15 @@ void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>& veipl)
 {
     QElapsedTimer relogio;
     relogio.start();
+    cargaEmCurso = true;
     for (const dadosVeiculo_posicao& veip : qAsConst(veipl))
         if (veip.getVeipveioid() != 0)
             posicionarVeiculo(veip);
+    cargaEmCurso = false;
+    // The load's icons drawn at once.
+    for (graphicsCamadaVeiculos* camada : qAsConst(camadasDaCarga))
+        camada->update();
+    camadasDaCarga.clear();
     LoginProfiler::instance().event(QStringLiteral("smapa.insVeiculo_posicao_carga_inicial.done"),
                                     QStringLiteral("duration_ms=%1").arg(relogio.elapsed()), veipl.size(), -1);
 }
@@ -161,27 +216,24 @@ void sMapa::removerVeiculo(uint32_t veioid)
         return;
     hashVeiculos.remove(veioid);
     lstVeiculos.removeOne(item);
+    graphicsCamadaVeiculos* camada = item->getCamada();
     delete item;
+    if (camada && camada->isEmpty())
+        soltarCamadas({camada});
     cena->advance();
 }
 
+// A change redraws the icon's own place; asking for the state it is in draws nothing.
 void sMapa::setVeiculoHidden(uint32_t veioid, bool oculto)
 {
-    auto aplicar = [oculto](graphicsImagemVeiculo* item) {
-        item->setVisible(!oculto);
-        item->setOculto(oculto);
-    };
     if (veioid == 0) {
         ocultosSemIcone.clear();
-        for (graphicsImagemVeiculo* item : qAsConst(lstVeiculos))
-            aplicar(item);
+        mostrarVeiculos(!oculto, true);
     } else if (graphicsImagemVeiculo* item = hashVeiculos.value(veioid)) {
         if (item->veioid != veioid)
             return;
-        // Called on every live position while a filter is on: a state kept draws nothing.
-        if (item->isOculto() == oculto && item->isVisible() == !oculto)
-            return;
-        aplicar(item);
+        item->setVisible(!oculto);
+        item->setOculto(oculto);
     } else {
         // The monitor tells the map before the map makes the icon of a first position.
         if (oculto)
@@ -189,7 +241,6 @@ void sMapa::setVeiculoHidden(uint32_t veioid, bool oculto)
         else
             ocultosSemIcone.remove(veioid);
     }
-    cena->update();
 }
 
 void sMapa::verMapa(double latitude, double longitude, bool mostrarJanela)
