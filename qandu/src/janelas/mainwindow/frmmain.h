@@ -365,6 +365,9 @@ private:
     int32_t estadoLogin = Deslogado;
     bool loginCancelado = false;
     bool resumoPendente = false;
+    // The occurrence summary is rebuilt at most once per RESUMO_INTERVALO_MS, and a rebuild
+    // that took long waits RESUMO_ESPERA times its length.
+    static constexpr int RESUMO_INTERVALO_MS = 100;
     static constexpr int RESUMO_ESPERA = 4;
     qint64 duracaoUltimoResumoMs = 0;
     QElapsedTimer fimUltimoResumo;

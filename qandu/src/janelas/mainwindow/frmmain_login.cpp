@@ -228,6 +228,11 @@ void frmMain::loginFinalizado(bool erro)
     conf->criarIndices();
     perfil.event(QStringLiteral("frmMain.createDatabaseIndexes.done"), QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
 
+    // The occurrence summary of the login, once, from the indexed cache.
+    fase.restart();
+    reconstruirResumoOcorrencias();
+    perfil.event(QStringLiteral("frmMain.occurrenceSummary.done"), QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
+
     lblTimezone->setText(conf->getNomeTimezone(conf->getTimeZone()) + QStringLiteral(" (") + conf->getDescricaoTimezone()
                          + QStringLiteral(")"));
     lblLogin->setText(tr("Login") + QStringLiteral(": ") + conf->getUsuario() + QStringLiteral(" / ") + conf->getLogin());
