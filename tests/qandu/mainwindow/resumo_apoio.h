@@ -90,7 +90,8 @@ inline QString diferenca(const frmMain& w, cliConf& conf)
         }
         if (visto != esperado.value(doca))
             diferencas += QStringLiteral("%1: [%2] esperado [%3]\n")
-                              .arg(doca, visto.join(QLatin1String("; ")), esperado.value(doca).join(QLatin1String("; ")));
+                              .arg(doca, visto.join(QLatin1String("; ")),
+                                   esperado.value(doca).join(QLatin1String("; ")));
         const QString contador = w.findChild<QAction*>(QLatin1String(par.second))->iconText();
         if (contador != QString::number(totais.value(doca)))
             diferencas += QStringLiteral("%1: contador %2 esperado %3\n").arg(doca, contador).arg(totais.value(doca));

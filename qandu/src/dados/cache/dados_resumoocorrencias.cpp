@@ -114,7 +114,9 @@ void dadosResumoOcorrencias::somarGrupo(const Grupo& g, qint64 quantidade, qint6
     if (t == naoVistasPorTexto.end())
         t = naoVistasPorTexto.insert(QByteArray(g.texto.constData(), g.texto.size()), 0);
     *t += naoVistas;
-    if (*t == 0)
+    if (*t < 0)
+        invalidar();
+    else if (*t == 0)
         naoVistasPorTexto.erase(t);
 }
 
@@ -235,7 +237,8 @@ bool dados::recalcularResumoOcorrencias(const QString& mensagem)
         const QVariant eveoid = q.valor(1);
         const dadosResumoOcorrencias::Grupo g{texto.toString().toUtf8(), texto.isNull(), eveoid.toLongLong(),
                                               eveoid.isNull()};
-        if ((!g.textoNulo && texto.type() != QVariant::String) || (!g.eveoidNulo && eveoid.type() != QVariant::LongLong))
+        if ((!g.textoNulo && texto.type() != QVariant::String)
+            || (!g.eveoidNulo && eveoid.type() != QVariant::LongLong))
             r.marcarIrrepresentavel();
         else
             r.somarGrupo(g, q.valor(2).toLongLong(), q.valor(3).toLongLong());
@@ -260,7 +263,8 @@ qint64 dados::contarOcorrencias()
 
 // ---------------------------------------------------------------- while a writer runs
 
-ganchoResumoOcorrencias::ganchoResumoOcorrencias(dados& d) : bd(d.resumoOcorrencias->valido() ? d.conexaoSqlite() : nullptr)
+ganchoResumoOcorrencias::ganchoResumoOcorrencias(dados& d)
+    : bd(d.resumoOcorrencias->valido() ? d.conexaoSqlite() : nullptr)
 {
     if (bd)
         sqlite3_preupdate_hook(bd, &dadosResumoOcorrencias::gancho, d.resumoOcorrencias.get());

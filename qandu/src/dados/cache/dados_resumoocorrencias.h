@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 
-
 class dados;
 struct sqlite3;
 
