@@ -4,6 +4,7 @@
 #include <QAbstractSocket>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QPixmap>
@@ -371,6 +372,10 @@ private:
     static constexpr int RESUMO_ESPERA = 4;
     qint64 duracaoUltimoResumoMs = 0;
     QElapsedTimer fimUltimoResumo;
+    // Made once: the summary's icons, and the description of each type text for the session
+    // (the actuator names it reads come with the login).
+    QHash<QString, QIcon> iconesResumo;
+    QHash<QString, QString> descricoesResumo;
     cliConf* conf;
     QApplication* app;
     bool erroBd = false;

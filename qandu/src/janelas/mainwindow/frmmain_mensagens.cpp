@@ -113,7 +113,10 @@ void frmMain::reconstruirResumoOcorrencias()
         if (linha.size() < 3)
             continue;
         const QString& eventoConf = linha.at(0);
-        const QString descricao = conf->montarDescricaoEvento(eventoConf, false, false);
+        auto conhecida = descricoesResumo.constFind(eventoConf);
+        if (conhecida == descricoesResumo.constEnd())
+            conhecida = descricoesResumo.insert(eventoConf, conf->montarDescricaoEvento(eventoConf, false, false));
+        const QString descricao = conhecida.value();
         QListWidget* lista = lstResumoAlertas;
         uint64_t* total = &totalAlertas;
         QString icone = QStringLiteral("resumo_eventos.png");
@@ -157,8 +160,11 @@ void frmMain::reconstruirResumoOcorrencias()
         default:
             break;
         }
-        auto* item = new QListWidgetItem(QIcon(QStringLiteral(":/main/imagens/") + icone),
-                                         texto + QStringLiteral(" (") + linha.at(1) + QLatin1Char(')'), lista);
+        auto imagem = iconesResumo.constFind(icone);
+        if (imagem == iconesResumo.constEnd())
+            imagem = iconesResumo.insert(icone, QIcon(QStringLiteral(":/main/imagens/") + icone));
+        auto* item = new QListWidgetItem(imagem.value(), texto + QStringLiteral(" (") + linha.at(1) + QLatin1Char(')'),
+                                         lista);
         item->setToolTip(dica);
         item->setData(Qt::UserRole, eventoConf);
         if (!conf->isOcorrenciaVisualizada(eventoConf))
