@@ -5,12 +5,14 @@
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QListWidget>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBrowser>
 
 #include "janela_apoio.h"
+#include "resumo_apoio.h"
 #include "mainwindow/frmchatlogin.h"
 #include "monitor/tabelamonitor.h"
 #include "tempsettings.h"
@@ -291,6 +293,80 @@ private slots:
         QVERIFY2(durante < PASSOS / 2, qPrintable(QString::number(durante)));
         const QString total = QStringLiteral(" (%1)").arg(60000 / 50 + PASSOS);
         QTRY_VERIFY(lista(*j.w, "dockAlertas")->item(0)->text().endsWith(total));
+    }
+
+    // A random sequence of occurrence changes through the client state, as the event decoder
+    // makes them (new, replaced, viewed, treated, closed, expired, a login's load): each time the
+    // window has caught up, every list shows the grouping statement's groups of its kind in its
+    // order, with its counts and colours, and the counters their lists' totals.
+    void resumoSegueSequenciaAleatoria()
+    {
+        Janela j;
+        frmMain& w = *j.w;
+        j.conf.setCorOcorrencia(0xFFFFC0);
+        for (uint32_t id = 1; id <= 4; ++id) {
+            dadosVeiculo v = veiculo(id, QStringLiteral("PLA%1").arg(id));
+            j.conf.insVeiculo(v);
+        }
+        const QStringList textos{QStringLiteral("1:A:1"), QStringLiteral("texto livre aqui"), QStringLiteral("zolb"),
+                                 QStringLiteral("macro kx"), QStringLiteral(""), QStringLiteral("2:B:1")};
+        const QList<uint32_t> alertas{0, 1, 2, 5, 6, 9, 509};
+        QRandomGenerator g(94);
+        uint64_t proximo = 0;
+        QList<uint64_t> ids;
+        auto nova = [&](uint64_t id) {
+            return ocorrencia(id, uint32_t(1 + g.bounded(4)), textos.at(int(g.bounded(textos.size()))),
+                              alertas.at(int(g.bounded(alertas.size()))), g.bounded(4) == 0);
+        };
+        auto existente = [&]() { return ids.isEmpty() ? uint64_t(1) : ids.at(int(g.bounded(ids.size()))); };
+        QString feito;
+        for (int passo = 0; passo < 120; ++passo) {
+            const int k = int(g.bounded(100));
+            if (k < 40) {
+                const uint64_t id = g.bounded(5) == 0 ? existente() : ++proximo;
+                ids << id;
+                j.conf.insOcorrencia(nova(id));
+                feito = QStringLiteral("nova %1").arg(id);
+            } else if (k < 60) {
+                const uint64_t id = existente();
+                const char modo = g.bounded(2) ? 'V' : 'I';
+                j.conf.atuOcorrencia(id, j.conf.getOcorrencia(id).ocoeventoconf, QStringLiteral("op"),
+                                     QStringLiteral("2024-03-10 11:00:00"), modo);
+                feito = QStringLiteral("vista %1 %2").arg(id).arg(modo);
+            } else if (k < 72) {
+                const uint64_t id = existente();
+                const char modo = g.bounded(2) ? 'C' : 'F';
+                j.conf.remOcorrencia(id, uint64_t(j.conf.getOcorrencia(id).ocoeveoid), modo);
+                feito = QStringLiteral("tratada %1 %2").arg(id).arg(modo);
+            } else if (k < 84) {
+                const uint64_t id = existente();
+                const char modo = g.bounded(2) ? 'C' : 'F';
+                j.conf.remOcorrencia(id, j.conf.getOcorrencia(id).ocoeventoconf, modo);
+                feito = QStringLiteral("encerrada %1 %2").arg(id).arg(modo);
+            } else if (k < 92) {
+                j.conf.remOcorrenciasComandoExpirado(existente());
+                feito = QStringLiteral("comando expirado");
+            } else {
+                // The login's load: the table emptied, then the answer's occurrences.
+                QList<dadosOcorrencia> carga;
+                const int n = int(g.bounded(60));
+                for (int i = 0; i < n; ++i)
+                    carga << nova(g.bounded(10) == 0 && !ids.isEmpty() ? existente() : ++proximo);
+                j.conf.limparOcorrencias();
+                j.conf.insOcorrenciasCargaInicial(carga);
+                ids.clear();
+                for (const dadosOcorrencia& o : carga)
+                    ids << o.ocooid;
+                feito = QStringLiteral("carga %1").arg(n);
+            }
+            if (passo % 3 != 2)
+                continue;
+            QString d;
+            QTRY_VERIFY2_WITH_TIMEOUT((d = resumoapoio::diferenca(w, j.conf)).isEmpty(),
+                                      qPrintable(QStringLiteral("passo %1 (%2): %3").arg(passo).arg(feito, d)), 10000);
+        }
+        // No error box on the way.
+        QVERIFY2(j.caixas.quantidade() == 0, qPrintable(j.caixas.ultima().texto));
     }
 
     // A click filters the monitor to the vehicles of that kind and clears the other lists' selection.

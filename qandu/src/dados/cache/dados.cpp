@@ -1,4 +1,5 @@
 #include "cache/dados.h"
+#include "cache/dados_resumoocorrencias.h"
 
 #include "core/sdebug.h"
 
@@ -14,7 +15,8 @@
 dados::dados(QObject* parent)
     : QObject(parent),
       nome(QStringLiteral("dados")),
-      nomeBanco(QStringLiteral(":memory:"))
+      nomeBanco(QStringLiteral(":memory:")),
+      resumoOcorrencias(new dadosResumoOcorrencias)
 {
     SDEBUG(4, " %s\n", "> Criando objeto");
 
@@ -49,11 +51,13 @@ dados::dados(QObject* parent)
 
     criarTabelas();
     popularTabelas();
+    iniciarResumoOcorrencias();
 }
 
 dados::~dados()
 {
     SDEBUG(4, " %s\n", "> Destruindo objeto");
+    encerrarResumoOcorrencias();
 }
 
 QString dados::getErro()
@@ -70,8 +74,9 @@ QString dados::getNomeBanco()
 
 QSqlDatabase dados::getDb() const
 {
-    // Whoever holds the handle may write to cliente.
+    // Whoever holds the handle may write to cliente and ocorrencia.
     clientesConhecidos = false;
+    resumoOcorrencias->invalidar();
     return db;
 }
 
@@ -261,6 +266,8 @@ void dados::limparTabela(QString tabela)
         SDEBUG(4, "erro = %s", SDEBUG_TXT(erro));
         return;
     }
+    if (tabela == QLatin1String("ocorrencia"))
+        resumoOcorrencias->invalidar();
     db.exec(QStringLiteral("delete from ") + tabela);
     if (db.lastError().isValid()) {
         anexarErro(mensagem, db.lastError());
@@ -277,6 +284,8 @@ void dados::apagarTabela(QString tabela)
         erro += mensagem + tr("a tabela não pertence à base local.");
         return;
     }
+    if (tabela == QLatin1String("ocorrencia"))
+        resumoOcorrencias->invalidar();
     QSqlQuery q(db);
     // A statement that cannot be prepared keeps the preparation's error.
     if (!q.prepare(QStringLiteral("delete from ") + tabela) || !q.exec())

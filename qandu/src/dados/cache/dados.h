@@ -19,6 +19,8 @@
 #include "core/stjustificativa.h"
 
 class QSqlError;
+class dadosResumoOcorrencias;
+struct sqlite3;
 
 // The client's cache: one SQLite database held in memory, registered under the
 // connection name ":memory:". Every failing operation appends one message to the
@@ -406,6 +408,17 @@ private:
     // Column check of veiculo: adds veivideovigilancia to an older table.
     void verificarColunasVeiculo();
 
+    // The occurrence summary kept in memory (dados_resumoocorrencias.cpp): the writers of
+    // table ocorrencia keep it, the summary readers read it.
+    friend class ganchoResumoOcorrencias;
+    sqlite3* conexaoSqlite() const;
+    void iniciarResumoOcorrencias();
+    void encerrarResumoOcorrencias();
+    // Makes the summary from the table; false (message appended) when it cannot be read.
+    bool recalcularResumoOcorrencias(const QString& mensagem);
+    // Rows of table ocorrencia; -1 when they cannot be counted.
+    qint64 contarOcorrencias();
+
     QString erro;
     QString nome;
     QString nomeBanco;
@@ -419,6 +432,7 @@ private:
     dadosPreparada insPosicaoPreparada;
     dadosPreparada selPosicaoPreparada;
     dadosPreparada insOcorrenciaPreparada;
+    dadosPreparada insOcorrenciaNovaPreparada;          // leaves a stored id alone
     dadosPreparada selOcorrenciaPreparada;
     dadosPreparada atuOcorrenciaPreparada;
     dadosPreparada atuOcorrenciasAnterioresPreparada;   // 'V': the occurrence and the older ones
@@ -440,6 +454,7 @@ private:
     QSet<uint32_t> clientesGravados;
     // Position-report insert, prepared once per load.
     dadosPreparada insRelatorioPosicoesPreparada;
+    std::unique_ptr<dadosResumoOcorrencias> resumoOcorrencias;
 };
 
 #endif // DADOS_H

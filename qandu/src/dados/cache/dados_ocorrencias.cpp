@@ -1,6 +1,7 @@
 // Occurrences: writers of table ocorrencia, the viewed test and the occurrence readers.
 
 #include "cache/dados.h"
+#include "cache/dados_resumoocorrencias.h"
 #include "cache/dados_sql.h"
 
 #include "core/sdebug.h"
@@ -11,6 +12,9 @@
 #include <QVariant>
 
 #include <limits>
+#include <unordered_map>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -32,6 +36,14 @@ const QString& insertOcorrencia()
         "ocologinvisualizador, ocodt_visualizado, ocoeveoid, ocotextomacro, ocovideoid, ocovideostatus) VALUES "
         "(:ocooid, :ocoveioid, :ocoeventoconf, :ocoevento, :ocoacao, :ocodt_ocorrencia, :ocologinvisualizador, "
         ":ocodt_visualizado, :ocoeveoid, :ocotextomacro, :ocovideoid, :ocovideostatus);");
+    return sql;
+}
+
+// The same insert that leaves a stored id alone (nothing changes then).
+const QString& insertOcorrenciaNova()
+{
+    static const QString sql = QString(insertOcorrencia()).replace(
+        QLatin1String(":ocovideostatus);"), QLatin1String(":ocovideostatus) ON CONFLICT (ocooid) DO NOTHING"));
     return sql;
 }
 
@@ -80,13 +92,35 @@ const QString& selectOcorrencia()
 
 // ---------------------------------------------------------------- writers
 
+// A new id goes in without the pre-update hook and the summary counts the occurrence itself;
+// a stored id is replaced by the key's REPLACE, whose delete the hook hands to the summary.
 void dados::insOcorrencia(const dadosOcorrencia& o)
 {
+    if (resumoOcorrencias->valido()) {
+        dadosPreparada& nova = insOcorrenciaNovaPreparada;
+        if (!nova.pronta() && !preparar(nova, insertOcorrenciaNova(), tr(ERRO_INSERIR)))
+            return;
+        vincularOcorrencia(nova, o);
+        if (!nova.executar()) {
+            resumoOcorrencias->invalidar();
+            anexarErro(tr(ERRO_INSERIR), nova.erro());
+            return;
+        }
+        if (sqlite3_changes(conexaoSqlite()) == 1) {
+            // Stored as bound: the text in UTF-8 (a null one NULL), a null or empty date no view.
+            resumoOcorrencias->somar({o.ocoeventoconf.toUtf8(), o.ocoeventoconf.isNull(), o.ocoeveoid, false},
+                                     o.ocodt_visualizado.isEmpty(), 1);
+            return;
+        }
+    }
     if (!insOcorrenciaPreparada.pronta() && !preparar(insOcorrenciaPreparada, insertOcorrencia(), tr(ERRO_INSERIR)))
         return;
     vincularOcorrencia(insOcorrenciaPreparada, o);
-    if (!insOcorrenciaPreparada.executar())
+    ganchoResumoOcorrencias gancho(*this);
+    if (!insOcorrenciaPreparada.executar()) {
+        resumoOcorrencias->invalidar();
         anexarErro(tr(ERRO_INSERIR), insOcorrenciaPreparada.erro());
+    }
 }
 
 // One statement for the whole list; a failing element does not stop the load.
@@ -105,20 +139,64 @@ void dados::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& ocorrencias
     // When it cannot be prepared every element would fail the same way: one message says it.
     if (!preparar(insOcorrenciaPreparada, insertOcorrencia(), mensagem))
         return;
+    // The summary counts the load's own rows: per row, a hash of its group in place of the
+    // pre-update hook. A row that replaced a stored one leaves the table one row short of
+    // the count, and the summary is made again from the table.
+    struct Grupo
+    {
+        QString texto;
+        uint32_t eveoid;
+        bool operator==(const Grupo& g) const
+        {
+            return eveoid == g.eveoid && texto.isNull() == g.texto.isNull() && texto == g.texto;
+        }
+    };
+    struct HashGrupo
+    {
+        size_t operator()(const Grupo& g) const { return qHash(g.texto) ^ g.eveoid ^ uint(g.texto.isNull()); }
+    };
+    const bool resumir = resumoOcorrencias->valido();
+    const qint64 antes = resumir ? contarOcorrencias() : -1;
+    std::unordered_map<Grupo, dadosResumoOcorrencias::Contagem, HashGrupo> grupos;
+    qint64 gravadas = 0;
     for (int i = inicio; i < fim; ++i) {
-        vincularOcorrencia(insOcorrenciaPreparada, ocorrencias.at(i));
-        if (!insOcorrenciaPreparada.executar())
+        const dadosOcorrencia& o = ocorrencias.at(i);
+        vincularOcorrencia(insOcorrenciaPreparada, o);
+        if (!insOcorrenciaPreparada.executar()) {
             anexarErro(mensagem, insOcorrenciaPreparada.erro());
+            continue;
+        }
+        if (!resumir)
+            continue;
+        ++gravadas;
+        dadosResumoOcorrencias::Contagem& c = grupos[Grupo{o.ocoeventoconf, o.ocoeveoid}];
+        ++c.quantidade;
+        // Bound as it is: a null date is NULL, an empty one the empty text; neither is a view.
+        if (o.ocodt_visualizado.isEmpty())
+            ++c.naoVistas;
     }
+    if (!resumir)
+        return;
+    if (antes < 0 || contarOcorrencias() - antes != gravadas) {
+        resumoOcorrencias->invalidar();
+        return;
+    }
+    for (const auto& par : grupos)
+        resumoOcorrencias->somarGrupo({par.first.texto.toUtf8(), par.first.texto.isNull(), par.first.eveoid, false},
+                                      par.second.quantidade, par.second.naoVistas);
 }
 
+// Without the pre-update hook SQLite empties the table at once.
 void dados::limparOcorrencias()
 {
     dadosSql::consulta q(db);
     if (!q.exec(QStringLiteral("DELETE FROM ocorrencia"))) {
+        resumoOcorrencias->invalidar();
         anexarErro(tr("Erro ao limpar a tabela ocorrencia.\nDetalhes: "), q.lastError());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return;
     }
+    resumoOcorrencias->limpar();
 }
 
 // 'V' marks the given occurrence and every older one of the same vehicle and type.
@@ -143,7 +221,9 @@ void dados::atuOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, const Q
     vincularId(q, 3, ocooid);
     q.inteiro(4, veioid);
     q.textoNaoNulo(5, ocoeventoconf);
+    ganchoResumoOcorrencias gancho(*this);
     if (!q.executar()) {
+        resumoOcorrencias->invalidar();
         anexarErro(tr(ERRO_ATUALIZAR), q.erro());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
     }
@@ -165,7 +245,9 @@ void dados::remOcorrencia(uint64_t ocooid, uint64_t ocoeveoid, char modo)
     vincularId(q, 1, ocooid);
     q.inteiro(2, veioid);
     vincularId(q, 3, ocoeveoid);
+    ganchoResumoOcorrencias gancho(*this);
     if (!q.executar()) {
+        resumoOcorrencias->invalidar();
         anexarErro(tr(ERRO_EXCLUIR), q.erro());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
     }
@@ -182,7 +264,9 @@ void dados::remOcorrencia(uint64_t ocooid, const QString& ocoeventoconf, char mo
     q.bindValue(QStringLiteral(":ocooid"), static_cast<qulonglong>(ocooid));
     q.bindValue(QStringLiteral(":ocoveioid"), veioid);
     q.bindValue(QStringLiteral(":ocoeventoconf"), dadosSql::texto(ocoeventoconf));
+    ganchoResumoOcorrencias gancho(*this);
     if (!q.exec()) {
+        resumoOcorrencias->invalidar();
         anexarErro(tr("Não foi possível excluir a ocorrencia.\nDetalhes: "), q.lastError());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
     }
@@ -194,7 +278,9 @@ void dados::remOcorrenciasComandoExpirado(dadosOcorrencia ocorrencia)
     q.prepare(QStringLiteral("DELETE FROM ocorrencia WHERE ocoveioid = :ocoveioid AND ocoeveoid = :ocoeveoid"));
     q.bindValue(QStringLiteral(":ocoveioid"), ocorrencia.ocoveioid);
     q.bindValue(QStringLiteral(":ocoeveoid"), ocorrencia.ocoeveoid);
+    ganchoResumoOcorrencias gancho(*this);
     if (!q.exec()) {
+        resumoOcorrencias->invalidar();
         anexarErro(tr("Não foi possível excluir a ocorrencia.\nDetalhes: "), q.lastError());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
     }
@@ -205,7 +291,9 @@ void dados::remOcorrenciaVeiculo(uint32_t veioid)
     dadosSql::consulta q(db);
     q.prepare(QStringLiteral("DELETE FROM ocorrencia WHERE ocoveioid = :ocoveioid"));
     q.bindValue(QStringLiteral(":ocoveioid"), veioid);
+    ganchoResumoOcorrencias gancho(*this);
     if (!q.exec()) {
+        resumoOcorrencias->invalidar();
         anexarErro(tr("Não foi possível excluir as ocorrencia do veículo.\nDetalhes: "), q.lastError());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
     }
@@ -230,15 +318,22 @@ void dados::atuOcorrenciaVideo(uint64_t ocooid, const QString& ocovideoid, uint3
     }
 }
 
-// True when every occurrence of the type text carries a viewed date (also when there is none).
+// True when every occurrence of the type text carries a viewed date (also when there is none):
+// from the summary, or from the table when the summary cannot hold its values.
 bool dados::isOcorrenciaVisualizada(const QString& ocoeventoconf)
 {
+    const QString mensagem =
+        tr("Erro ao obter dados da tabela ocorrencia para verificar se está visualizada.\nDetalhes: ");
+    if (!resumoOcorrencias->valido() && !resumoOcorrencias->irrepresentavel()
+        && !recalcularResumoOcorrencias(mensagem))
+        return true;
+    if (resumoOcorrencias->valido())
+        return resumoOcorrencias->visualizada(ocoeventoconf);
     dadosSql::consulta q(db);
     q.prepare(QStringLiteral("select ocodt_visualizado from ocorrencia where ocoeventoconf = :ocoeventoconf"));
     q.bindValue(QStringLiteral(":ocoeventoconf"), dadosSql::texto(ocoeventoconf));
     if (!q.exec()) {
-        anexarErro(tr("Erro ao obter dados da tabela ocorrencia para verificar se está visualizada.\nDetalhes: "),
-                   q.lastError());
+        anexarErro(mensagem, q.lastError());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
         return true;
     }
@@ -321,15 +416,23 @@ QList<dadosOcorrencia> dados::getOcorrencias(uint64_t veioid)
     return lista;
 }
 
+// The rows of the grouping statement below, read from the summary; the statement itself when
+// the summary cannot hold the table's values. Ties come in the order of their keys.
 QList<QStringList> dados::getOcorrenciasResumo()
 {
+    const QString mensagem = tr("Erro ao obter dados da tabela ocorrencia para resumo.\nDetalhes: ");
+    if (!resumoOcorrencias->valido() && !resumoOcorrencias->irrepresentavel()
+        && !recalcularResumoOcorrencias(mensagem))
+        return {};
+    if (resumoOcorrencias->valido())
+        return resumoOcorrencias->linhas();
     dadosSql::consulta q(db);
     q.prepare(QStringLiteral(
         "SELECT ocoeventoconf, COUNT(ocooid) as count, ocoeveoid, count(case COALESCE(ocodt_visualizado, '') "
         "when '' then 1 else null end) as qtde_visualized FROM ocorrencia GROUP BY ocoeventoconf, ocoeveoid "
-        "ORDER BY count DESC"));
+        "ORDER BY count DESC, ocoeventoconf, ocoeveoid"));
     if (!q.exec()) {
-        anexarErro(tr("Erro ao obter dados da tabela ocorrencia para resumo.\nDetalhes: "), q.lastError());
+        anexarErro(mensagem, q.lastError());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
         return {};
     }

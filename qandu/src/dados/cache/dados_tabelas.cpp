@@ -3,6 +3,7 @@
 // "Erro ao criar tabela <name>" and the next creator runs anyway.
 
 #include "cache/dados.h"
+#include "cache/dados_resumoocorrencias.h"
 
 #include "core/sdebug.h"
 
@@ -246,6 +247,8 @@ void dados::criarTabelaPontosArea()
 void dados::criarTabelaOcorrencia()
 {
     SDEBUG(4, " %s\n", "criarTabelaOcorrencia");
+    // A table made again is summarised from its rows at the next read.
+    resumoOcorrencias->invalidar();
     QSqlQuery q(QStringLiteral(
                     "CREATE TABLE IF NOT EXISTS ocorrencia(ocooid INTEGER PRIMARY KEY ON CONFLICT REPLACE, "
                     "ocoveioid INTEGER, ocoeventoconf TEXT,ocoevento TEXT, ocoacao TEXT, ocodt_ocorrencia TEXT, "

@@ -4,6 +4,7 @@
 #include <QAbstractSocket>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QPixmap>
@@ -365,9 +366,16 @@ private:
     int32_t estadoLogin = Deslogado;
     bool loginCancelado = false;
     bool resumoPendente = false;
+    // The occurrence summary is rebuilt at most once per RESUMO_INTERVALO_MS, and a rebuild
+    // that took long waits RESUMO_ESPERA times its length.
+    static constexpr int RESUMO_INTERVALO_MS = 100;
     static constexpr int RESUMO_ESPERA = 4;
     qint64 duracaoUltimoResumoMs = 0;
     QElapsedTimer fimUltimoResumo;
+    // Made once: the summary's icons, and the description of each type text for the session
+    // (the actuator names it reads come with the login).
+    QHash<QString, QIcon> iconesResumo;
+    QHash<QString, QString> descricoesResumo;
     cliConf* conf;
     QApplication* app;
     bool erroBd = false;

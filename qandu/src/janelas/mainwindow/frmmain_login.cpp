@@ -228,6 +228,13 @@ void frmMain::loginFinalizado(bool erro)
     conf->criarIndices();
     perfil.event(QStringLiteral("frmMain.createDatabaseIndexes.done"), QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
 
+    // The occurrence summary of the login, once, from the indexed cache, with the login's
+    // actuator names.
+    fase.restart();
+    descricoesResumo.clear();
+    reconstruirResumoOcorrencias();
+    perfil.event(QStringLiteral("frmMain.occurrenceSummary.done"), QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
+
     lblTimezone->setText(conf->getNomeTimezone(conf->getTimeZone()) + QStringLiteral(" (") + conf->getDescricaoTimezone()
                          + QStringLiteral(")"));
     lblLogin->setText(tr("Login") + QStringLiteral(": ") + conf->getUsuario() + QStringLiteral(" / ") + conf->getLogin());
@@ -331,6 +338,7 @@ void frmMain::cancelarLogin(bool silencioso)
     }
     for (QListWidget* lista : {lstResumoAlertas, lstResumoMensagens, lstResumoMacros})
         lista->clear();
+    descricoesResumo.clear();
     for (QAction* acao : {acaoDockAlertas, acaoDockResumoMensagens, acaoDockMacros, acaoNotificacoes})
         acao->setIconText(QStringLiteral("0"));
     emit clearNotificacoes();

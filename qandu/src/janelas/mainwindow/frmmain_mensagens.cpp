@@ -78,13 +78,15 @@ void frmMain::exibirMensagens()
 
 void frmMain::atualizarOcorrencia(dadosOcorrencia)
 {
-    if (resumoPendente)
+    // During a login the summary waits for its end (loginFinalizado), which builds it once.
+    if (resumoPendente || estadoLogin == Logando)
         return;
     resumoPendente = true;
-    // A rebuild that took long waits RESUMO_ESPERA times its length after the last one: a
-    // large cache under a stream of occurrences keeps the window free for the rest.
-    const qint64 espera =
-        fimUltimoResumo.isValid() ? RESUMO_ESPERA * duracaoUltimoResumoMs - fimUltimoResumo.elapsed() : 0;
+    // A stream of occurrences gets a rebuild now and then, each with what the cache holds by then.
+    const qint64 espera = fimUltimoResumo.isValid()
+                              ? qMax<qint64>(RESUMO_INTERVALO_MS, RESUMO_ESPERA * duracaoUltimoResumoMs)
+                                    - fimUltimoResumo.elapsed()
+                              : 0;
     QTimer::singleShot(int(qBound<qint64>(0, espera, 60000)), this, &frmMain::reconstruirResumoOcorrencias);
 }
 
@@ -96,6 +98,8 @@ void frmMain::atualizarOcorrenciasCargaInicial(QList<dadosOcorrencia>)
 void frmMain::reconstruirResumoOcorrencias()
 {
     resumoPendente = false;
+    if (estadoLogin == Logando)
+        return;
     ++reconstrucoesResumo;
     QElapsedTimer relogio;
     relogio.start();
@@ -109,7 +113,10 @@ void frmMain::reconstruirResumoOcorrencias()
         if (linha.size() < 3)
             continue;
         const QString& eventoConf = linha.at(0);
-        const QString descricao = conf->montarDescricaoEvento(eventoConf, false, false);
+        auto conhecida = descricoesResumo.constFind(eventoConf);
+        if (conhecida == descricoesResumo.constEnd())
+            conhecida = descricoesResumo.insert(eventoConf, conf->montarDescricaoEvento(eventoConf, false, false));
+        const QString descricao = conhecida.value();
         QListWidget* lista = lstResumoAlertas;
         uint64_t* total = &totalAlertas;
         QString icone = QStringLiteral("resumo_eventos.png");
@@ -153,8 +160,11 @@ void frmMain::reconstruirResumoOcorrencias()
         default:
             break;
         }
-        auto* item = new QListWidgetItem(QIcon(QStringLiteral(":/main/imagens/") + icone),
-                                         texto + QStringLiteral(" (") + linha.at(1) + QLatin1Char(')'), lista);
+        auto imagem = iconesResumo.constFind(icone);
+        if (imagem == iconesResumo.constEnd())
+            imagem = iconesResumo.insert(icone, QIcon(QStringLiteral(":/main/imagens/") + icone));
+        auto* item = new QListWidgetItem(imagem.value(), texto + QStringLiteral(" (") + linha.at(1) + QLatin1Char(')'),
+                                         lista);
         item->setToolTip(dica);
         item->setData(Qt::UserRole, eventoConf);
         if (!conf->isOcorrenciaVisualizada(eventoConf))
