@@ -164,6 +164,8 @@ public:
     QHash<uint32_t, QPair<QString, int32_t>> getUltimosVideosEventoRisco();
     // Number of cached occurrences per vehicle id; vehicles without any are absent.
     QHash<uint32_t, int> contarOcorrenciasPorVeiculo();
+    // Occurrences of one vehicle (the size of getOcorrencias), without reading them.
+    int contarOcorrencias(uint32_t veioid);
 
     // Alert rules
     void insEvento(const dadosEvento& evento);
@@ -427,6 +429,11 @@ private:
     dadosPreparada remOcorrenciaAlertaPreparada;
     dadosPreparada remOcorrenciasAlertaAnterioresPreparada;   // 'C': the occurrence and the older ones
     dadosPreparada atuOcorrenciaVideoPreparada;
+    // Readers of one vehicle's row in the monitor, run on every live event.
+    dadosPreparada selUltimaMacroPreparada;
+    dadosPreparada selUltimoVideoPreparada;
+    dadosPreparada contOcorrenciasVeiculoPreparada;
+    dadosPreparada selAtuadorPreparada;
     // The vehicle of a cached occurrence; 0 when it is not there (message appended on error).
     uint32_t veioidOcorrencia(uint64_t ocooid);
 

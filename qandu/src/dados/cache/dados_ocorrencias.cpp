@@ -363,24 +363,30 @@ QList<uint32_t> dados::getOcorrenciasResumoFiltro(const QString& ocoeventoconf)
     return lista;
 }
 
-// Video of the vehicle's latest occurrence that has one (id other than NULL, "" and "0").
+// Video of the vehicle's latest occurrence that has one (id other than NULL, "" and "0"):
+// the vehicle's rows through its index.
 QPair<QString, int32_t> dados::getUltimoVideoEventoRiscoInfo(int32_t veioid)
 {
+    const QString mensagem = tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: ");
     QPair<QString, int32_t> video(QString(), 0);
-    dadosSql::consulta q(db);
-    q.prepare(QStringLiteral("SELECT COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) FROM ocorrencia "
-                             "WHERE ocoveioid = :ocoveioid AND (ocovideoid IS NOT NULL AND ocovideoid NOT IN "
-                             "('', '0')) ORDER BY ocodt_ocorrencia DESC LIMIT 1"));
-    q.bindValue(QStringLiteral(":ocoveioid"), veioid);
-    if (!q.exec()) {
-        anexarErro(tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: "), q.lastError());
+    dadosPreparada& q = selUltimoVideoPreparada;
+    if (!q.pronta()
+        && !q.preparar(db, QStringLiteral("SELECT COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) FROM ocorrencia "
+                                          "WHERE ocoveioid = :ocoveioid AND (ocovideoid IS NOT NULL AND ocovideoid NOT IN "
+                                          "('', '0')) ORDER BY ocodt_ocorrencia DESC LIMIT 1"))) {
+        anexarErro(mensagem, q.erro());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
         return video;
     }
-    if (q.next()) {
-        video.first = q.value(0).toString();
-        video.second = q.value(1).toInt();
+    q.inteiro(1, veioid);
+    if (q.proximaLinha()) {
+        video.first = q.valor(0).toString();
+        video.second = q.valor(1).toInt();
+    } else if (q.erro().isValid()) {
+        anexarErro(mensagem, q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
     }
+    q.reiniciar();
     return video;
 }
 
@@ -419,6 +425,27 @@ QHash<uint32_t, QPair<QString, int32_t>> dados::getUltimosVideosEventoRisco()
 QString dados::getUltimoVideoEventoRisco(int32_t veioid)
 {
     return getUltimoVideoEventoRiscoInfo(veioid).first;
+}
+
+int dados::contarOcorrencias(uint32_t veioid)
+{
+    const QString mensagem = tr("Erro ao obter dados da tabela ocorrencia em getOcorrencias.\nDetalhes: ");
+    dadosPreparada& q = contOcorrenciasVeiculoPreparada;
+    if (!q.pronta() && !q.preparar(db, QStringLiteral("SELECT COUNT(*) FROM ocorrencia WHERE ocoveioid = :ocoveioid"))) {
+        anexarErro(mensagem, q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return 0;
+    }
+    q.inteiro(1, veioid);
+    int n = 0;
+    if (q.proximaLinha()) {
+        n = q.valor(0).toInt();
+    } else if (q.erro().isValid()) {
+        anexarErro(mensagem, q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+    q.reiniciar();
+    return n;
 }
 
 QHash<uint32_t, int> dados::contarOcorrenciasPorVeiculo()
