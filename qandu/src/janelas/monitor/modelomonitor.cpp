@@ -277,6 +277,8 @@ void modeloMonitor::apagarLinhas()
     trechos.clear();
     somaLinhas.clear();
     somaVisiveis.clear();
+    primeirasChaves.clear();
+    primeirasLinhas.clear();
     totalLinhas = 0;
     totalVisiveis = 0;
     ++geracao;
@@ -341,10 +343,13 @@ void modeloMonitor::refazerContagens()
     const int n = int(trechos.size());
     somaLinhas.fill(0, n + 1);
     somaVisiveis.fill(0, n + 1);
+    primeirasChaves.resize(size_t(n));
+    primeirasLinhas.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
         trechos[size_t(i)]->indice = i;
         somaLinhas[i + 1] = trechos[size_t(i)]->linhas.size();
         somaVisiveis[i + 1] = trechos[size_t(i)]->visiveis;
+        anotarPrimeira(trechos[size_t(i)].get());
     }
     for (int i = 1; i <= n; ++i) {
         const int pai = i + (i & -i);
@@ -354,6 +359,16 @@ void modeloMonitor::refazerContagens()
         }
     }
     ++geracao;
+}
+
+void modeloMonitor::anotarPrimeira(const TrechoLinhas* t)
+{
+    if (t->linhas.isEmpty()) {
+        primeirasLinhas[size_t(t->indice)] = nullptr;
+        return;
+    }
+    primeirasLinhas[size_t(t->indice)] = t->linhas.first();
+    primeirasChaves[size_t(t->indice)] = t->chaves.first();
 }
 
 void modeloMonitor::refazerTrechos(const QVector<LinhaMonitor*>& ordem, const QVector<ChaveLinha>& chaves)
@@ -420,6 +435,8 @@ void modeloMonitor::colocar(LinhaMonitor* l, int pos, const ChaveLinha& chave)
     t->chaves[noTrecho].oculta = l->oculta;
     l->trecho = t;
     l->noTrecho = noTrecho;
+    if (noTrecho == 0)
+        anotarPrimeira(t);
     ++totalLinhas;
     somar(somaLinhas, t->indice, 1);
     if (!l->oculta) {
@@ -439,6 +456,8 @@ ChaveLinha modeloMonitor::retirar(LinhaMonitor* l)
     const ChaveLinha chave = t->chaves.at(noTrecho);
     t->linhas.remove(noTrecho);
     t->chaves.remove(noTrecho);
+    if (noTrecho == 0)
+        anotarPrimeira(t);
     l->trecho = nullptr;
     --totalLinhas;
     somar(somaLinhas, t->indice, -1);
@@ -571,9 +590,24 @@ void modeloMonitor::prepararLinha(LinhaMonitor* l, int coluna) const
 {
     if (!l->adiada || coluna < 0 || coluna >= 64 || !((colunasAdiadas >> coluna) & 1U))
         return;
+    prepararLinhaToda(l);
+}
+
+// The row's background may wait with its writer: it runs before the background of any
+// cell is read or the row's is written.
+void modeloMonitor::prepararLinhaToda(LinhaMonitor* l) const
+{
+    if (!l->adiada)
+        return;
     const std::function<void(int)> escrever = std::move(l->adiada);
     l->adiada = nullptr;
     escrever(posicao(l));
+}
+
+void modeloMonitor::escreverAdiada(int linha)
+{
+    if (LinhaMonitor* l = linhaEm(linha))
+        prepararLinhaToda(l);
 }
 
 CelulaMonitor* modeloMonitor::item(int linha, int coluna) const
@@ -736,6 +770,7 @@ void modeloMonitor::setFundoLinha(int linha, const QBrush& fundo)
     LinhaMonitor* l = linhaEm(linha);
     if (!l)
         return;
+    prepararLinhaToda(l);
     if (l->fundosProprios > 0) {
         for (int k = 0; k < titulos.size(); ++k) {
             CelulaMonitor* c = feita(l, k);
@@ -919,6 +954,70 @@ bool modeloMonitor::menor(const ChaveLinha& ka, const LinhaMonitor* a, const Cha
     return ka.serie < kb.serie;
 }
 
+// The index a row takes in the order with its key: the count of the other rows before it.
+// The stretches are told apart by their first rows, read side by side, and one stretch is
+// searched; the row itself, still where it stood, is passed over.
+int modeloMonitor::lugarOrdenado(const ChaveLinha& chave, const LinhaMonitor* l) const
+{
+    const TrechoLinhas* proprio = l->trecho;
+    const int noProprio = lugarNoTrecho(l);
+    // The first row of stretch i other than l: null when the stretch holds no other.
+    const auto primeira = [&](int i, const ChaveLinha** k) -> const LinhaMonitor* {
+        if (i != proprio->indice || noProprio != 0) {
+            *k = &primeirasChaves[size_t(i)];
+            return primeirasLinhas[size_t(i)];
+        }
+        if (proprio->linhas.size() < 2)
+            return nullptr;
+        *k = &proprio->chaves.at(1);
+        return proprio->linhas.at(1);
+    };
+    // Whether the stretch's first row comes before l; a stretch without one answers as the
+    // nearest one before it that has one.
+    const auto antes = [&](int i) {
+        for (; i >= 0; --i) {
+            const ChaveLinha* k = nullptr;
+            if (const LinhaMonitor* p = primeira(i, &k))
+                return menor(*k, p, chave, l);
+        }
+        return false;
+    };
+    int de = 0;
+    int ate = int(trechos.size());
+    while (de < ate) {
+        const int meio = de + (ate - de) / 2;
+        if (antes(meio))
+            de = meio + 1;
+        else
+            ate = meio;
+    }
+    // The last stretch whose first row comes before l, one that has such a row.
+    int t = de - 1;
+    const ChaveLinha* k = nullptr;
+    while (t >= 0 && !primeira(t, &k))
+        --t;
+    if (t < 0)
+        return 0;
+    const TrechoLinhas* trecho = trechos[size_t(t)].get();
+    const bool comProprio = trecho == proprio;
+    int base = prefixo(somaLinhas, t);
+    if (proprio->indice < t)
+        --base;
+    // The stretch's rows other than l, numbered without it.
+    const int n = trecho->linhas.size() - (comProprio ? 1 : 0);
+    int a = 0;
+    int b = n;
+    while (a < b) {
+        const int meio = a + (b - a) / 2;
+        const int j = comProprio && meio >= noProprio ? meio + 1 : meio;
+        if (menor(trecho->chaves.at(j), trecho->linhas.at(j), chave, l))
+            a = meio + 1;
+        else
+            b = meio;
+    }
+    return base + a;
+}
+
 int modeloMonitor::reposicionar(int linha, int coluna, Qt::SortOrder ordem)
 {
     if (linha < 0 || linha >= totalLinhas || coluna < 0 || coluna >= titulos.size())
@@ -930,30 +1029,17 @@ int modeloMonitor::reposicionar(int linha, int coluna, Qt::SortOrder ordem)
         return posicao(l);
     }
     lerChave(l, *lida);
+    if (lugarNoTrecho(l) == 0)
+        anotarPrimeira(l->trecho);
     const ChaveLinha chave = *lida;
-    // The first index of [de, ate) whose row is not before l; the keys read beside the rows.
-    const auto primeiraNaoMenor = [this, l, &chave](int de, int ate) {
-        while (de < ate) {
-            const int meio = de + (ate - de) / 2;
-            int inicio = 0;
-            const TrechoLinhas* t = trechos[size_t(trechoDaLinha(meio, &inicio))].get();
-            if (menor(t->chaves.at(meio - inicio), t->linhas.at(meio - inicio), chave, l))
-                de = meio + 1;
-            else
-                ate = meio;
-        }
-        return de;
-    };
     int para = linha;
     ChaveLinha* vizinha = nullptr;
     LinhaMonitor* anterior = linha > 0 ? linhaEChave(linha - 1, &vizinha) : nullptr;
-    if (anterior && menor(chave, l, *vizinha, anterior)) {
-        para = primeiraNaoMenor(0, linha);
-    } else if (linha + 1 < totalLinhas) {
-        LinhaMonitor* seguinte = linhaEChave(linha + 1, &vizinha);
-        if (menor(*vizinha, seguinte, chave, l))
-            para = primeiraNaoMenor(linha + 1, totalLinhas) - 1;
-    }
+    LinhaMonitor* seguinte = nullptr;
+    if ((anterior && menor(chave, l, *vizinha, anterior))
+        || (linha + 1 < totalLinhas && (seguinte = linhaEChave(linha + 1, &vizinha))
+            && menor(*vizinha, seguinte, chave, l)))
+        para = lugarOrdenado(chave, l);
     if (para != linha)
         moverLinha(linha, para);
     return para;
@@ -1116,7 +1202,10 @@ QVariant modeloMonitor::data(const QModelIndex& index, int role) const
     LinhaMonitor* l = linhaDaVista(index.row());
     if (!l)
         return QVariant();
-    prepararLinha(l, index.column());
+    if (role == Qt::BackgroundRole)
+        prepararLinhaToda(l);
+    else
+        prepararLinha(l, index.column());
     const uint16_t lugar = l->bloco->lugares[l->bloco->indice(index.column(), l->lugar)];
     if (lugar >= BlocoCelulas::PRIMEIRA)
         return l->bloco->em(lugar)->data(role);
