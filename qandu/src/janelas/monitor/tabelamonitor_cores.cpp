@@ -84,9 +84,22 @@ void tabelaMonitor::repintarTabela()
     const QBrush semSinal(QColor(QRgb(conf->getCorSemSinal())), Qt::SolidPattern);
     const QBrush nenhum;
     const QTimeZone fuso = conf->getTimeZone();
+    // Rows nothing has read yet take their colour when first read, as they stand now.
+    RegraFundo regra;
+    regra.limite = limite;
+    regra.fuso = fuso;
+    regra.ocorrencia = ocorrencia;
+    regra.semSinal = semSinal;
+    regrasFundo.append(regra);
+    if (adiarFundos(LinhaPendente::FUNDO_REGRA, QBrush(), regrasFundo.size() - 1)) {
+        viewport()->update();
+        return;
+    }
     modelo->iniciarLote();
     const int cAlertas = colunas[COL_ALERTAS], cData = colunas[COL_DATA_POSICAO];
     for (int r = 0; r < rowCount(); ++r) {
+        if (pendenteNova(veioidDaLinha(r)))
+            continue;
         const CelulaMonitor* data = item(r, cData);
         if (!data)
             continue;
@@ -104,10 +117,15 @@ void tabelaMonitor::repintarTabela()
 
 void tabelaMonitor::repintarTabelaModoAdministrador()
 {
-    modelo->iniciarLote();
     const QBrush vermelho(Qt::red, Qt::SolidPattern);
+    if (adiarFundos(LinhaPendente::FUNDO_FIXO, vermelho, -1)) {
+        viewport()->update();
+        return;
+    }
+    modelo->iniciarLote();
     for (int r = 0; r < rowCount(); ++r)
-        aplicarFundoLinha(r, vermelho);
+        if (!pendenteNova(veioidDaLinha(r)))
+            aplicarFundoLinha(r, vermelho);
     modelo->terminarLote();
     viewport()->update();
 }

@@ -83,6 +83,21 @@ void tabelaMonitor::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& oco
         if (linha < 0)
             continue;
         auto m = macros.constFind(it.key());
+        // A row nothing has read yet writes them when it is first read.
+        if (LinhaPendente* p = pendenteNova(it.key())) {
+            if (m != macros.constEnd()) {
+                p->comMacro = true;
+                p->macro = conf->montarDescricaoEvento(ocorrencias.at(m.value()).getOcoeventoconf(), false, false);
+            } else {
+                p->macroVazia = true;
+            }
+            p->ocorrencias += it.value();
+            if (!repinturaPendente) {
+                p->fundo = LinhaPendente::FUNDO_FIXO;
+                p->pincel = fundo;
+            }
+            continue;
+        }
         if (m != macros.constEnd())
             celula(linha, colunas[COL_MACRO])
                 ->setText(conf->montarDescricaoEvento(ocorrencias.at(m.value()).getOcoeventoconf(), false, false));
@@ -109,6 +124,7 @@ void tabelaMonitor::insOcorrencia(const dadosOcorrencia& oco)
     int linha = linhaDoVeiculo(veioid);
     if (linha < 0)
         return;
+    modelo->escreverAdiada(linha);
     const dadosVeiculo_posicao posicao = conf->getVeiculo_posicao(veioid);
     const int cols[2] = {colunas[COL_MACRO], colunas[COL_ALERTAS]};
     const bool tinhaAlertas = item(linha, cols[1]) != nullptr;
@@ -119,7 +135,7 @@ void tabelaMonitor::insOcorrencia(const dadosOcorrencia& oco)
         itens[0]->setText(macro);
     int base = itens[1]->text().toInt();
     if (!tinhaAlertas)
-        base = conf->getOcorrencias(veioid).size() - 1;
+        base = conf->contarOcorrencias(veioid) - 1;
     const int n = base + 1;
     itens[1]->setText(QString::number(n));
     colorirPorContagem(linha, n);
@@ -134,7 +150,8 @@ void tabelaMonitor::atualizarOcorrencia(dadosOcorrencia& oco)
     int linha = linhaDoVeiculo(veioid);
     if (linha < 0)
         return;
-    const int n = conf->getOcorrencias(veioid).size();
+    modelo->escreverAdiada(linha);
+    const int n = conf->contarOcorrencias(veioid);
     CelulaMonitor* alertas = celula(linha, colunas[COL_ALERTAS]);
     const QString texto = QString::number(n);
     if (alertas->text() != texto)
