@@ -147,6 +147,9 @@ public:
     void setLabelCaracteres(QLabel* label) { labelCaracteres = label; }
     // Re-applies the text, column and summary filters to one row only.
     void aplicarFiltrosLinha(int linha);
+    // Whether the rows a suspended grid's load makes wait whole until first read (the
+    // default), or only for the load's position.
+    void setEscritaAdiada(bool adiada) { escritaAdiada = adiada; }
 
     // Report parameter widgets built from the cache; the dialog owns them.
     sComboEvento* novoCombo(int tipo, QWidget* parent);
@@ -470,6 +473,7 @@ private:
     QVector<QList<dadosVeiculo_posicao>> cargasPosicoes;
     int posicaoNaCarga = -1;
     QHash<uint32_t, LinhaMonitor*> indiceLinhas;
+    bool escritaAdiada = true;
     QHash<uint32_t, LinhaPendente> pendentes;
     QVector<RegraFundo> regrasFundo;
     QHash<uint32_t, QString> memoClientes;

@@ -115,7 +115,7 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
 
     // A suspended grid (a login's load): the plate now, as the sort key; the other cells
     // when the row is first read.
-    if (!gridAtivo) {
+    if (!gridAtivo && escritaAdiada) {
         LinhaPendente* p = nova ? &pendente(veioid, linha, true) : pendenteNova(veioid);
         if (p) {
             celula(linha, colunas[COL_PLACA])->setData(Qt::UserRole, veioid);
