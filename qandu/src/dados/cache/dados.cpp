@@ -70,8 +70,9 @@ QString dados::getNomeBanco()
 
 QSqlDatabase dados::getDb() const
 {
-    // Whoever holds the handle may write to cliente.
+    // Whoever holds the handle may write to cliente and ocorrencia.
     clientesConhecidos = false;
+    videosConhecidos = false;
     return db;
 }
 

@@ -437,6 +437,14 @@ private:
     // The vehicle of a cached occurrence; 0 when it is not there (message appended on error).
     uint32_t veioidOcorrencia(uint64_t ocooid);
 
+    // Vehicles that may have an occurrence with a video: every vehicle of an occurrence
+    // written with one since the table was read; while it is not known (a handle given out)
+    // the video of any vehicle is read from the table.
+    void conhecerVideos();
+    void anotarVideo(uint32_t veioid, const QString& ocovideoid);
+    mutable bool videosConhecidos = false;
+    QSet<uint32_t> veiculosComVideo;
+
     // Customer ids that may be in table cliente (table without a key): the delete before
     // an insert runs only for these. Valid while clientesConhecidos; a handle given out,
     // a rollback or a table not made here leaves it unknown and every delete runs.

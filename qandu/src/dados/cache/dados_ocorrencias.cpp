@@ -76,14 +76,38 @@ const QString& selectOcorrencia()
     return sql;
 }
 
+// ---------------------------------------------------------------- writers
+
+bool temVideo(const QString& ocovideoid)
+{
+    return !ocovideoid.isEmpty() && ocovideoid != QLatin1String("0");
+}
+
 } // namespace
 
-// ---------------------------------------------------------------- writers
+void dados::conhecerVideos()
+{
+    veiculosComVideo.clear();
+    dadosPreparada q;
+    videosConhecidos = q.preparar(db, QStringLiteral("SELECT DISTINCT ocoveioid FROM ocorrencia WHERE ocovideoid IS "
+                                                     "NOT NULL AND ocovideoid NOT IN ('', '0')"));
+    while (videosConhecidos && q.proximaLinha())
+        veiculosComVideo.insert(q.valor(0).toUInt());
+    if (q.erro().isValid())
+        videosConhecidos = false;
+}
+
+void dados::anotarVideo(uint32_t veioid, const QString& ocovideoid)
+{
+    if (videosConhecidos && temVideo(ocovideoid))
+        veiculosComVideo.insert(veioid);
+}
 
 void dados::insOcorrencia(const dadosOcorrencia& o)
 {
     if (!insOcorrenciaPreparada.pronta() && !preparar(insOcorrenciaPreparada, insertOcorrencia(), tr(ERRO_INSERIR)))
         return;
+    anotarVideo(o.ocoveioid, o.ocovideoid);
     vincularOcorrencia(insOcorrenciaPreparada, o);
     if (!insOcorrenciaPreparada.executar())
         anexarErro(tr(ERRO_INSERIR), insOcorrenciaPreparada.erro());
@@ -99,6 +123,7 @@ void dados::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& ocorrencias
     if (!preparar(insOcorrenciaPreparada, insertOcorrencia(), mensagem))
         return;
     for (const dadosOcorrencia& o : ocorrencias) {
+        anotarVideo(o.ocoveioid, o.ocovideoid);
         vincularOcorrencia(insOcorrenciaPreparada, o);
         if (!insOcorrenciaPreparada.executar())
             anexarErro(mensagem, insOcorrenciaPreparada.erro());
@@ -213,6 +238,11 @@ void dados::atuOcorrenciaVideo(uint64_t ocooid, const QString& ocovideoid, uint3
         anexarErro(tr(ERRO_VIDEO), q.erro());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
         return;
+    }
+    if (videosConhecidos && temVideo(ocovideoid)) {
+        const uint32_t veioid = veioidOcorrencia(ocooid);
+        if (veioid != 0)
+            veiculosComVideo.insert(veioid);
     }
     q.textoNaoNulo(1, ocovideoid);
     q.inteiro(2, ocovideostatus);
@@ -369,6 +399,9 @@ QPair<QString, int32_t> dados::getUltimoVideoEventoRiscoInfo(int32_t veioid)
 {
     const QString mensagem = tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: ");
     QPair<QString, int32_t> video(QString(), 0);
+    // A vehicle never written with a video has none.
+    if (videosConhecidos && !veiculosComVideo.contains(uint32_t(veioid)))
+        return video;
     dadosPreparada& q = selUltimoVideoPreparada;
     if (!q.pronta()
         && !q.preparar(db, QStringLiteral("SELECT COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) FROM ocorrencia "
