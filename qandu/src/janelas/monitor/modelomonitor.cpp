@@ -895,17 +895,20 @@ void modeloMonitor::lerChave(LinhaMonitor* l, ChaveLinha& k) const
     prepararLinha(l, colunaOrdem);
     const uint8_t estado = l->bloco->estado(l->bloco->indice(colunaOrdem, l->lugar));
     const CelulaMonitor* c = estado == FEITA ? feita(l, colunaOrdem) : nullptr;
-    const QVariant v = c ? c->exibicao : QVariant();
-    l->chave.clear();
+    static const QVariant nenhum;
+    const QVariant& v = c ? c->exibicao : nenhum;
     if (estado == AUSENTE) {
         k.tipo = LinhaMonitor::SEM_CELULA;
+        l->chave.clear();
     } else if (!v.isValid()) {
         k.tipo = LinhaMonitor::SEM_TEXTO;
+        l->chave.clear();
     } else if (v.userType() == QMetaType::QString) {
         k.tipo = LinhaMonitor::TEXTO;
-        l->chave = v.toString();
+        l->chave = *static_cast<const QString*>(v.constData());
     } else {
         k.tipo = LinhaMonitor::OUTRO;
+        l->chave.clear();
     }
     k.serie = l->serie;
     k.prefixo[0] = k.prefixo[1] = 0;

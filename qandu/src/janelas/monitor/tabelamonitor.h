@@ -426,6 +426,9 @@ private:
     LinhaPendente* pendenteNova(uint32_t veioid);
     void escreverPendente(uint32_t veioid, int linha);
     const dadosVeiculo_posicao* posicaoAdiada(const PosicaoAdiada& ref) const;
+    // A position of the current load as a row keeps it; the nearest point's name is asked
+    // for now, as it would be by the whole write.
+    PosicaoAdiada posicaoDaCarga(const dadosVeiculo_posicao& p);
     // A live position replaces the one the row waits for.
     void descartarPosicaoAdiada(uint32_t veioid, int linha);
     // A repaint's colours for the rows that still wait; false when some row does not.

@@ -118,7 +118,8 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
     if (!gridAtivo && escritaAdiada) {
         LinhaPendente* p = nova ? &pendente(veioid, linha, true) : pendenteNova(veioid);
         if (p) {
-            celula(linha, colunas[COL_PLACA])->setData(Qt::UserRole, veioid);
+            if (!nova)
+                celula(linha, colunas[COL_PLACA])->setData(Qt::UserRole, veioid);
             const QString placa = vei.getVeiplaca();
             modelo->escreverTextos(linha, &colunas[COL_PLACA], &placa, 1);
             modelo->celulaVazia(linha, colunas[COL_VIDEO]);
@@ -202,11 +203,13 @@ uint64_t tabelaMonitor::colunasAdiadas() const
 
 tabelaMonitor::LinhaPendente& tabelaMonitor::pendente(uint32_t veioid, int linha, bool nova)
 {
-    auto it = pendentes.find(veioid);
-    if (it != pendentes.end() && modelo->adiada(linha))
-        return it.value();
+    const int antes = pendentes.size();
     LinhaPendente& p = pendentes[veioid];
-    p = LinhaPendente();
+    if (pendentes.size() == antes) {
+        if (modelo->adiada(linha))
+            return p;
+        p = LinhaPendente();
+    }
     p.nova = nova;
     modelo->adiar(linha, colunasAdiadas(), [this, veioid](int l) { escreverPendente(veioid, l); });
     return p;
@@ -214,6 +217,8 @@ tabelaMonitor::LinhaPendente& tabelaMonitor::pendente(uint32_t veioid, int linha
 
 tabelaMonitor::LinhaPendente* tabelaMonitor::pendenteNova(uint32_t veioid)
 {
+    if (pendentes.isEmpty())
+        return nullptr;
     auto it = pendentes.find(veioid);
     if (it == pendentes.end() || !it->nova)
         return nullptr;
@@ -238,6 +243,8 @@ const dadosVeiculo_posicao* tabelaMonitor::posicaoAdiada(const PosicaoAdiada& re
 
 void tabelaMonitor::descartarPosicaoAdiada(uint32_t veioid, int linha)
 {
+    if (pendentes.isEmpty())
+        return;
     auto it = pendentes.find(veioid);
     if (it == pendentes.end())
         return;
@@ -258,6 +265,9 @@ void tabelaMonitor::escreverPendente(uint32_t veioid, int linha)
         return;
     const LinhaPendente p = std::move(it.value());
     pendentes.erase(it);
+    // Once every row is written, the emptied table gives its memory back.
+    if (pendentes.isEmpty())
+        pendentes.squeeze();
     if (p.veiculo) {
         int cols[9];
         int n = 0;
@@ -481,6 +491,13 @@ void tabelaMonitor::escreverDataPosicao(const dadosVeiculo_posicao& p, CelulaMon
 // for now, as it would be by the whole write.
 void tabelaMonitor::adiarPosicao(const dadosVeiculo_posicao& p, int linha)
 {
+    LinhaPendente& pendenteLinha = pendente(p.getVeipveioid(), linha, false);
+    pendenteLinha.posicao = posicaoDaCarga(p);
+    pendenteLinha.temPosicao = true;
+}
+
+tabelaMonitor::PosicaoAdiada tabelaMonitor::posicaoDaCarga(const dadosVeiculo_posicao& p)
+{
     if (p.getVeippontoreferencia_cod() != 0) {
         QString nome;
         nomePontoProximo(p, &nome);
@@ -495,9 +512,7 @@ void tabelaMonitor::adiarPosicao(const dadosVeiculo_posicao& p, int linha)
     } else {
         ref.copia = std::make_shared<const dadosVeiculo_posicao>(p);
     }
-    LinhaPendente& pendenteLinha = pendente(p.getVeipveioid(), linha, false);
-    pendenteLinha.posicao = ref;
-    pendenteLinha.temPosicao = true;
+    return ref;
 }
 
 void tabelaMonitor::escreverMotoristaPosicao(const dadosVeiculo_posicao& p, int linha)
@@ -602,6 +617,14 @@ void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& posicao)
         relogio.start();
     }
     const uint32_t veioid = posicao.getVeipveioid();
+    // A row a suspended grid's load made and nothing read takes the position without its
+    // place being looked for: nothing moves, repaints or filters while the grid waits.
+    if (cargaPosicoesAtiva && !gridAtivo && !isSortingEnabled() && filtroTexto.isEmpty() && filtroResumo.isEmpty())
+        if (LinhaPendente* p = pendenteNova(veioid)) {
+            p->posicao = posicaoDaCarga(posicao);
+            p->temPosicao = true;
+            return;
+        }
     // The row's memory is asked for at once, before its place is looked for.
     if (!cargaPosicoesAtiva && veioid != 0)
         modelo->anteciparLinha(indiceLinhas.value(veioid));

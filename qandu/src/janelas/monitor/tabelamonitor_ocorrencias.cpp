@@ -59,52 +59,55 @@ void tabelaMonitor::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& oco
 {
     if (ocorrencias.isEmpty() || !conf)
         return;
-    QHash<uint32_t, int> contagens;
-    QHash<uint32_t, int> macros; // index of the newest macro occurrence per vehicle
-    contagens.reserve(ocorrencias.size());
+    // Per vehicle its count and the index of its newest macro occurrence, in one pass.
+    struct Contagem
+    {
+        int n = 0;
+        int macro = -1;
+    };
+    QHash<uint32_t, Contagem> contagens;
+    // At most one count per row.
+    contagens.reserve(qMin(ocorrencias.size(), rowCount() + 1));
     for (int k = 0; k < ocorrencias.size(); ++k) {
         const dadosOcorrencia& o = ocorrencias.at(k);
         const uint32_t v = o.getOcoveioid();
         if (v == 0)
             continue;
-        ++contagens[v];
-        if (!ehMacro(o.getOcoeveoid()))
-            continue;
-        auto it = macros.find(v);
-        if (it == macros.end())
-            macros.insert(v, k);
-        else if (o.getOcodt_ocorrencia() > ocorrencias.at(it.value()).getOcodt_ocorrencia())
-            it.value() = k;
+        Contagem& c = contagens[v];
+        ++c.n;
+        if (ehMacro(o.getOcoeveoid())
+            && (c.macro < 0 || o.ocodt_ocorrencia > ocorrencias.at(c.macro).ocodt_ocorrencia))
+            c.macro = k;
     }
     modelo->iniciarLote();
     const QBrush fundo(QColor(QRgb(conf->getCorOcorrencia())), Qt::SolidPattern);
     for (auto it = contagens.constBegin(); it != contagens.constEnd(); ++it) {
-        const int linha = linhaDoVeiculo(it.key());
-        if (linha < 0)
-            continue;
-        auto m = macros.constFind(it.key());
+        const int macro = it->macro;
         // A row nothing has read yet writes them when it is first read.
         if (LinhaPendente* p = pendenteNova(it.key())) {
-            if (m != macros.constEnd()) {
+            if (macro >= 0) {
                 p->comMacro = true;
-                p->macro = conf->montarDescricaoEvento(ocorrencias.at(m.value()).getOcoeventoconf(), false, false);
+                p->macro = conf->montarDescricaoEvento(ocorrencias.at(macro).getOcoeventoconf(), false, false);
             } else {
                 p->macroVazia = true;
             }
-            p->ocorrencias += it.value();
+            p->ocorrencias += it->n;
             if (!repinturaPendente) {
                 p->fundo = LinhaPendente::FUNDO_FIXO;
                 p->pincel = fundo;
             }
             continue;
         }
-        if (m != macros.constEnd())
+        const int linha = linhaDoVeiculo(it.key());
+        if (linha < 0)
+            continue;
+        if (macro >= 0)
             celula(linha, colunas[COL_MACRO])
-                ->setText(conf->montarDescricaoEvento(ocorrencias.at(m.value()).getOcoeventoconf(), false, false));
+                ->setText(conf->montarDescricaoEvento(ocorrencias.at(macro).getOcoeventoconf(), false, false));
         else
             modelo->celulaVazia(linha, colunas[COL_MACRO]);
         CelulaMonitor* alertas = celula(linha, colunas[COL_ALERTAS]);
-        alertas->setText(QString::number(alertas->text().toInt() + it.value()));
+        alertas->setText(QString::number(alertas->text().toInt() + it->n));
         // A suspended grid repaints every row when it resumes.
         if (!repinturaPendente)
             aplicarFundoLinha(linha, fundo);
