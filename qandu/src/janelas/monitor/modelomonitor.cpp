@@ -145,6 +145,13 @@ struct TrechoLinhas
     int indice = 0;
 };
 
+// The first row of a stretch (null when it is empty) and its key.
+struct PrimeiraDoTrecho
+{
+    ChaveLinha chave;
+    LinhaMonitor* linha = nullptr;
+};
+
 // The cells of up to LINHAS_POR_BLOCO rows: a place per row and column, holding whether
 // the cell is missing, present and empty, or built and which; the built cells packed in
 // slices in the order they were made, so that the many cells a row never fills cost two
@@ -277,8 +284,7 @@ void modeloMonitor::apagarLinhas()
     trechos.clear();
     somaLinhas.clear();
     somaVisiveis.clear();
-    primeirasChaves.clear();
-    primeirasLinhas.clear();
+    primeiras.clear();
     totalLinhas = 0;
     totalVisiveis = 0;
     ++geracao;
@@ -287,13 +293,29 @@ void modeloMonitor::apagarLinhas()
 }
 
 // The last index is only a guess: rows placed or taken out before it are not visited, so
-// the stretch is searched when it no longer holds the row there.
+// the stretch is searched when it no longer holds the row there, outwards from the guess
+// (each row placed or taken out before it moved it by one).
 int modeloMonitor::lugarNoTrecho(const LinhaMonitor* l)
 {
     const QVector<LinhaMonitor*>& linhas = l->trecho->linhas;
-    if (l->noTrecho < 0 || l->noTrecho >= linhas.size() || linhas.at(l->noTrecho) != l)
-        l->noTrecho = linhas.indexOf(const_cast<LinhaMonitor*>(l));
-    return l->noTrecho;
+    const int n = linhas.size();
+    const int palpite = qBound(0, l->noTrecho, qMax(0, n - 1));
+    if (palpite < n && linhas.at(palpite) == l) {
+        l->noTrecho = palpite;
+        return palpite;
+    }
+    for (int d = 1; palpite - d >= 0 || palpite + d < n; ++d) {
+        if (palpite + d < n && linhas.at(palpite + d) == l) {
+            l->noTrecho = palpite + d;
+            return l->noTrecho;
+        }
+        if (palpite - d >= 0 && linhas.at(palpite - d) == l) {
+            l->noTrecho = palpite - d;
+            return l->noTrecho;
+        }
+    }
+    l->noTrecho = -1;
+    return -1;
 }
 
 int modeloMonitor::posicao(const LinhaMonitor* l) const
@@ -343,8 +365,7 @@ void modeloMonitor::refazerContagens()
     const int n = int(trechos.size());
     somaLinhas.fill(0, n + 1);
     somaVisiveis.fill(0, n + 1);
-    primeirasChaves.resize(size_t(n));
-    primeirasLinhas.resize(size_t(n));
+    primeiras.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
         trechos[size_t(i)]->indice = i;
         somaLinhas[i + 1] = trechos[size_t(i)]->linhas.size();
@@ -364,11 +385,11 @@ void modeloMonitor::refazerContagens()
 void modeloMonitor::anotarPrimeira(const TrechoLinhas* t)
 {
     if (t->linhas.isEmpty()) {
-        primeirasLinhas[size_t(t->indice)] = nullptr;
+        primeiras[size_t(t->indice)].linha = nullptr;
         return;
     }
-    primeirasLinhas[size_t(t->indice)] = t->linhas.first();
-    primeirasChaves[size_t(t->indice)] = t->chaves.first();
+    primeiras[size_t(t->indice)].linha = t->linhas.first();
+    primeiras[size_t(t->indice)].chave = t->chaves.first();
 }
 
 void modeloMonitor::refazerTrechos(const QVector<LinhaMonitor*>& ordem, const QVector<ChaveLinha>& chaves)
@@ -919,9 +940,10 @@ void modeloMonitor::lerChave(LinhaMonitor* l, ChaveLinha& k) const
 }
 
 // The order of the cells' own comparison (a cell without text after any text), rows
-// without the cell last in either order, then the order the rows were created in.
-bool modeloMonitor::menor(const ChaveLinha& ka, const LinhaMonitor* a, const ChaveLinha& kb,
-                          const LinhaMonitor* b) const
+// without the cell last in either order, then the order the rows were created in. The rows
+// are asked for only when their keys do not decide.
+template <typename LinhaA, typename LinhaB>
+bool modeloMonitor::menorDe(const ChaveLinha& ka, LinhaA a, const ChaveLinha& kb, LinhaB b) const
 {
     using L = LinhaMonitor;
     if (ka.tipo == L::SEM_CELULA || kb.tipo == L::SEM_CELULA) {
@@ -932,11 +954,11 @@ bool modeloMonitor::menor(const ChaveLinha& ka, const LinhaMonitor* a, const Cha
     const bool asc = ordemAtual == Qt::AscendingOrder;
     const ChaveLinha& kp = asc ? ka : kb;
     const ChaveLinha& kq = asc ? kb : ka;
-    const L* p = asc ? a : b;
-    const L* q = asc ? b : a;
     int r = 0;
     if (kp.tipo == L::OUTRO || kq.tipo == L::OUTRO) {
         // Only a built cell holds other data; the other key reads as an empty cell.
+        const L* p = asc ? a() : b();
+        const L* q = asc ? b() : a();
         const CelulaMonitor vazia;
         const CelulaMonitor* x = feita(p, colunaOrdem);
         const CelulaMonitor* y = feita(q, colunaOrdem);
@@ -950,11 +972,19 @@ bool modeloMonitor::menor(const ChaveLinha& ka, const LinhaMonitor* a, const Cha
     } else if (kp.prefixo[1] != kq.prefixo[1]) {
         r = kp.prefixo[1] < kq.prefixo[1] ? -1 : 1;
     } else if (kp.tamanho != kq.tamanho || kp.tamanho > 8) {
+        const L* p = asc ? a() : b();
+        const L* q = asc ? b() : a();
         r = p->chave.compare(q->chave);
     }
     if (r != 0)
         return r < 0;
     return ka.serie < kb.serie;
+}
+
+bool modeloMonitor::menor(const ChaveLinha& ka, const LinhaMonitor* a, const ChaveLinha& kb,
+                          const LinhaMonitor* b) const
+{
+    return menorDe(ka, [a] { return a; }, kb, [b] { return b; });
 }
 
 // The index a row takes in the order with its key: the count of the other rows before it.
@@ -967,8 +997,8 @@ int modeloMonitor::lugarOrdenado(const ChaveLinha& chave, const LinhaMonitor* l)
     // The first row of stretch i other than l: null when the stretch holds no other.
     const auto primeira = [&](int i, const ChaveLinha** k) -> const LinhaMonitor* {
         if (i != proprio->indice || noProprio != 0) {
-            *k = &primeirasChaves[size_t(i)];
-            return primeirasLinhas[size_t(i)];
+            *k = &primeiras[size_t(i)].chave;
+            return primeiras[size_t(i)].linha;
         }
         if (proprio->linhas.size() < 2)
             return nullptr;
@@ -1013,7 +1043,7 @@ int modeloMonitor::lugarOrdenado(const ChaveLinha& chave, const LinhaMonitor* l)
     while (a < b) {
         const int meio = a + (b - a) / 2;
         const int j = comProprio && meio >= noProprio ? meio + 1 : meio;
-        if (menor(trecho->chaves.at(j), trecho->linhas.at(j), chave, l))
+        if (menorDe(trecho->chaves.at(j), [trecho, j] { return trecho->linhas.at(j); }, chave, [l] { return l; }))
             a = meio + 1;
         else
             b = meio;

@@ -20,6 +20,7 @@ struct LinhaMonitor;
 struct BlocoCelulas;
 struct TrechoLinhas;
 struct ChaveLinha;
+struct PrimeiraDoTrecho;
 
 // One cell of the monitor table, held inline in its row: the display text and the user
 // data in place, the few other roles in a short list. The background is the row's unless
@@ -205,6 +206,8 @@ private:
     static void desfazerCelulas(LinhaMonitor* l);
     void lerChave(LinhaMonitor* l, ChaveLinha& k) const;
     bool menor(const ChaveLinha& ka, const LinhaMonitor* a, const ChaveLinha& kb, const LinhaMonitor* b) const;
+    template <typename LinhaA, typename LinhaB>
+    bool menorDe(const ChaveLinha& ka, LinhaA a, const ChaveLinha& kb, LinhaB b) const;
     void moverLinha(int de, int para);
     int lugarOrdenado(const ChaveLinha& chave, const LinhaMonitor* l) const;
     int primeiraVisivelDesde(int pos) const;
@@ -238,9 +241,8 @@ private:
     std::vector<std::unique_ptr<TrechoLinhas>> trechos;
     QVector<int> somaLinhas;     // running counts by stretch, one-based
     QVector<int> somaVisiveis;
-    // The first row of each stretch (null when empty) and its key, side by side.
-    std::vector<LinhaMonitor*> primeirasLinhas;
-    std::vector<ChaveLinha> primeirasChaves;
+    // The first row of each stretch and its key, side by side.
+    std::vector<PrimeiraDoTrecho> primeiras;
     int totalLinhas = 0;
     int totalVisiveis = 0;
     QVector<LinhaMonitor*> vista;

@@ -446,6 +446,7 @@ private:
     bool linhaContemTexto(int linha, const QString& texto) const;
     uint32_t veioidDaLinha(int linha) const;
     QBrush fundoDaLinha(int linha, int64_t limite, const QTimeZone& fuso) const;
+    const QBrush& pincelSolido(const QColor& cor) const;
     void colorirPorContagem(int linha, int n);
     // Report window pieces.
     QWidget* criarParametro(QDialog* janela, int tipo, const QStringList& campos, uint32_t reloid, int* contadorData,
@@ -479,6 +480,7 @@ private:
     bool escritaAdiada = true;
     QHash<uint32_t, LinhaPendente> pendentes;
     QVector<RegraFundo> regrasFundo;
+    mutable QHash<QRgb, QBrush> pinceis;
     QHash<uint32_t, QString> memoClientes;
     // Position dates in the operator's zone, by the service's date read as a number, while
     // the grid is suspended.

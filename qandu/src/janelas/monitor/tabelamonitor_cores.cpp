@@ -60,14 +60,23 @@ void tabelaMonitor::aplicarFundoLinha(int linha, const QBrush& fundo)
     modelo->linhaAlterada(linha);
 }
 
+// One brush per colour, shared by the rows that show it.
+const QBrush& tabelaMonitor::pincelSolido(const QColor& cor) const
+{
+    auto it = pinceis.constFind(cor.rgba());
+    if (it == pinceis.constEnd())
+        it = pinceis.insert(cor.rgba(), QBrush(cor, Qt::SolidPattern));
+    return it.value();
+}
+
 QBrush tabelaMonitor::fundoDaLinha(int linha, int64_t limite, const QTimeZone& fuso) const
 {
     const CelulaMonitor* alertas = item(linha, colunas[COL_ALERTAS]);
     if (alertas && alertas->text().toUInt() != 0)
-        return QBrush(QColor(QRgb(conf->getCorOcorrencia())), Qt::SolidPattern);
+        return pincelSolido(QColor(QRgb(conf->getCorOcorrencia())));
     const CelulaMonitor* data = item(linha, colunas[COL_DATA_POSICAO]);
     if (msecsDataHoraRapido(data->text(), fuso) < limite)
-        return QBrush(QColor(QRgb(conf->getCorSemSinal())), Qt::SolidPattern);
+        return pincelSolido(QColor(QRgb(conf->getCorSemSinal())));
     return QBrush();
 }
 
@@ -80,8 +89,8 @@ void tabelaMonitor::repintarTabela()
         return;
     }
     const int64_t limite = agoraMsecsEpoch() - int64_t(conf->getTempoAnaliseSemSinal()) * 60 * 1000;
-    const QBrush ocorrencia(QColor(QRgb(conf->getCorOcorrencia())), Qt::SolidPattern);
-    const QBrush semSinal(QColor(QRgb(conf->getCorSemSinal())), Qt::SolidPattern);
+    const QBrush ocorrencia = pincelSolido(QColor(QRgb(conf->getCorOcorrencia())));
+    const QBrush semSinal = pincelSolido(QColor(QRgb(conf->getCorSemSinal())));
     const QBrush nenhum;
     const QTimeZone fuso = conf->getTimeZone();
     // Rows nothing has read yet take their colour when first read, as they stand now.
@@ -149,7 +158,7 @@ void tabelaMonitor::colorirPorContagem(int linha, int n)
     if (n > 1 || !conf)
         return;
     if (n == 1)
-        aplicarFundoLinha(linha, QBrush(QColor(QRgb(conf->getCorOcorrencia())), Qt::SolidPattern));
+        aplicarFundoLinha(linha, pincelSolido(QColor(QRgb(conf->getCorOcorrencia()))));
     else
-        aplicarFundoLinha(linha, QBrush(QColor(Qt::transparent), Qt::SolidPattern));
+        aplicarFundoLinha(linha, pincelSolido(QColor(Qt::transparent)));
 }

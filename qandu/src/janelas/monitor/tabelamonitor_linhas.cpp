@@ -102,6 +102,9 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
     const uint32_t veioid = vei.getVeioid();
     if (veioid == 0)
         return;
+    // A live update's row: its memory is asked for at once.
+    if (gridAtivo)
+        modelo->anteciparLinha(indiceLinhas.value(veioid));
     int linha = linhaDoVeiculo(veioid);
     const bool nova = linha < 0;
     if (nova) {

@@ -80,7 +80,7 @@ void tabelaMonitor::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& oco
             c.macro = k;
     }
     modelo->iniciarLote();
-    const QBrush fundo(QColor(QRgb(conf->getCorOcorrencia())), Qt::SolidPattern);
+    const QBrush fundo = pincelSolido(QColor(QRgb(conf->getCorOcorrencia())));
     for (auto it = contagens.constBegin(); it != contagens.constEnd(); ++it) {
         const int macro = it->macro;
         // A row nothing has read yet writes them when it is first read.
@@ -124,6 +124,8 @@ void tabelaMonitor::insOcorrencia(const dadosOcorrencia& oco)
     const uint32_t veioid = oco.getOcoveioid();
     if (!conf || veioid == 0)
         return;
+    // The row's memory is asked for at once: it arrives while the cache is read.
+    modelo->anteciparLinha(indiceLinhas.value(veioid));
     int linha = linhaDoVeiculo(veioid);
     if (linha < 0)
         return;
@@ -150,6 +152,7 @@ void tabelaMonitor::atualizarOcorrencia(dadosOcorrencia& oco)
     const uint32_t veioid = oco.getOcoveioid();
     if (!conf || veioid == 0)
         return;
+    modelo->anteciparLinha(indiceLinhas.value(veioid));
     int linha = linhaDoVeiculo(veioid);
     if (linha < 0)
         return;
