@@ -461,7 +461,7 @@ private:
     QList<QLineEdit*>* editsFiltro;
     QStringList cabecalhos;
     int colunas[TOTAL_COLUNAS];
-    QMap<QString, QString> memoMotoristas;
+    QHash<uint64_t, QString> memoMotoristas;
     bool ajustarColunas = false;
     bool ajustarLinhas = false;
     QString filtroTexto;

@@ -191,7 +191,8 @@ void tabelaMonitor::filtroResumoEventos(QList<uint32_t> lista)
 QString tabelaMonitor::getMotorista(long motooLoguin, long veioid)
 {
     ContadoresCarga& k = contadoresCarga;
-    const QString chave = QString::number(motooLoguin) + QLatin1Char('_') + QString::number(veioid);
+    // The login and the vehicle, both 32-bit numbers.
+    const uint64_t chave = (uint64_t(uint32_t(motooLoguin)) << 32) | uint32_t(veioid);
     if (perfilDetalhado)
         ++k.driverReq;
     const QString memo = memoMotoristas.value(chave);
