@@ -3,7 +3,13 @@
 
 #include <QtTest>
 
+#include <QRandomGenerator>
+#include <QSqlDriver>
 #include <QTimeZone>
+
+#include <sqlite3.h>
+
+#include <functional>
 
 #include "cache/dados.h"
 #include "cache_apoio.h"
@@ -87,6 +93,8 @@ private slots:
     void resumoFiltro();
     void ultimoVideo_data();
     void ultimoVideo();
+    void ultimoVideoAposEscritas();
+    void leiturasDeUmVeiculo();
     void falhas_data();
     void falhas();
 };
@@ -450,6 +458,126 @@ void tst_dados_ocorrencias::ultimoVideo()
     QCOMPARE(todos.contains(1), !video.isEmpty());
     QCOMPARE(todos.value(2), qMakePair(QStringLiteral("outro"), int32_t(99)));
     QCOMPARE(todos.size(), video.isEmpty() ? 1 : 2);
+    QCOMPARE(bd->getErro(), QString());
+}
+
+// A stream of writes (single and bulk inserts with and without a video, video changes,
+// removals): each vehicle's latest video read alone agrees with the read of every vehicle
+// at once, which passes over the whole table.
+void tst_dados_ocorrencias::ultimoVideoAposEscritas()
+{
+    apoio::cache bd;
+    QRandomGenerator rnd(2024);
+    QList<uint64_t> ids;
+    uint64_t proximo = 1;
+    int segundos = 0;
+    const auto nova = [&](uint32_t veioid) {
+        const bool comVideo = rnd.bounded(3) == 0;
+        const QString video = comVideo ? QStringLiteral("vid%1").arg(proximo) : (rnd.bounded(2) ? QString("0") : QString());
+        const QString data = QDateTime(QDate(2024, 1, 1), QTime(0, 0)).addSecs(++segundos).toString("yyyy-MM-dd HH:mm:ss");
+        ids.append(proximo);
+        return ocorrencia(proximo++, veioid, "A", rnd.bounded(6), data, "", "", video, rnd.bounded(6));
+    };
+    for (int passo = 0; passo < 300; ++passo) {
+        const uint32_t veioid = 1 + rnd.bounded(6);
+        switch (rnd.bounded(6)) {
+        case 0:
+        case 1:
+            bd->insOcorrencia(nova(veioid));
+            break;
+        case 2: {
+            QList<dadosOcorrencia> lista;
+            for (int k = 0; k < 4; ++k)
+                lista.append(nova(1 + rnd.bounded(6)));
+            bd->insOcorrenciasCargaInicial(lista);
+            break;
+        }
+        case 3:
+            if (!ids.isEmpty()) {
+                const uint64_t id = ids.at(int(rnd.bounded(ids.size())));
+                bd->atuOcorrenciaVideo(id, rnd.bounded(2) ? QStringLiteral("novo%1").arg(passo) : QString(), 4);
+            }
+            break;
+        case 4:
+            if (rnd.bounded(4) == 0)
+                bd->remOcorrenciaVeiculo(veioid);
+            break;
+        default:
+            if (rnd.bounded(20) == 0)
+                bd->limparOcorrencias();
+            break;
+        }
+        const QHash<uint32_t, QPair<QString, int32_t>> todos = bd->getUltimosVideosEventoRisco();
+        for (uint32_t v = 1; v <= 6; ++v)
+            QVERIFY2(bd->getUltimoVideoEventoRiscoInfo(int32_t(v)) == todos.value(v, qMakePair(QString(), int32_t(0))),
+                     qPrintable(QStringLiteral("step %1 vehicle %2").arg(passo).arg(v)));
+    }
+    QCOMPARE(bd->getErro(), QString());
+}
+
+namespace {
+
+int contarPassos(void* contador)
+{
+    ++*static_cast<int*>(contador);
+    return 0;
+}
+
+} // namespace
+
+// The readers of one vehicle that every live event runs visit that vehicle's rows through
+// the indexes: the statements run as many steps with 20 rows in the tables as with 6,000.
+void tst_dados_ocorrencias::leiturasDeUmVeiculo()
+{
+    apoio::cache bd;
+    const QVariant handle = bd.db().driver()->handle();
+    QVERIFY(qstrcmp(handle.typeName(), "sqlite3*") == 0);
+    sqlite3* h = *static_cast<sqlite3* const*>(handle.constData());
+    bd->insAtuador(dadosAtuador(1, "Sirene", 1, 1));
+    bd->insOcorrencia(ocorrencia(1, 7, "1 E 1", 1, "2024-05-06 10:00:00"));
+    bd->insOcorrencia(ocorrencia(2, 7, "7", 2, "2024-05-06 11:00:00", "", "", "v7", 4));
+    bd->insOcorrencia(ocorrencia(3, 7, "1 E 0", 3, "2024-05-06 12:00:00"));
+    uint64_t id = 10;
+    uint16_t atuador = 10;
+    const auto outros = [&](int n) {
+        QList<dadosOcorrencia> lista;
+        for (int k = 0; k < n; ++k) {
+            const uint32_t veioid = 100 + uint32_t(k % 500);
+            lista.append(ocorrencia(id++, veioid, "1 E 1", uint32_t(k % 6), "2024-05-07 10:00:00", "", "",
+                                    k % 3 ? QString() : QStringLiteral("x"), 1));
+        }
+        bd->insOcorrenciasCargaInicial(lista);
+        for (int k = 0; k < n / 100; ++k)
+            bd->insAtuador(dadosAtuador(atuador++, "Outro", 1, 1));
+    };
+    const auto passos = [&] {
+        QList<int> r;
+        int contador = 0;
+        const QList<std::function<void()>> leituras = {
+            [&] { QCOMPARE(bd->getUltimaMacro(7).ocooid, uint64_t(3)); },
+            [&] { QCOMPARE(bd->getUltimoVideoEventoRiscoInfo(7).first, QStringLiteral("v7")); },
+            [&] { QCOMPARE(bd->contarOcorrencias(7), 3); },
+            [&] { QCOMPARE(bd->getAtuador(1).atudescricao, QStringLiteral("Sirene")); },
+        };
+        for (const auto& ler : leituras) {
+            // Prepared on the first run; the second one is counted.
+            ler();
+            contador = 0;
+            sqlite3_progress_handler(h, 1, contarPassos, &contador);
+            ler();
+            sqlite3_progress_handler(h, 0, nullptr, nullptr);
+            r.append(contador);
+        }
+        return r;
+    };
+    outros(20);
+    bd->criarIndices();
+    const QList<int> poucos = passos();
+    outros(6000);
+    const QList<int> muitos = passos();
+    QCOMPARE(muitos, poucos);
+    for (int n : poucos)
+        QVERIFY(n > 0);
     QCOMPARE(bd->getErro(), QString());
 }
 

@@ -77,6 +77,7 @@ QSqlDatabase dados::getDb() const
     // Whoever holds the handle may write to cliente and ocorrencia.
     clientesConhecidos = false;
     resumoOcorrencias->invalidar();
+    videosConhecidos = false;
     return db;
 }
 

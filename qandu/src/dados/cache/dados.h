@@ -168,6 +168,8 @@ public:
     QHash<uint32_t, QPair<QString, int32_t>> getUltimosVideosEventoRisco();
     // Number of cached occurrences per vehicle id; vehicles without any are absent.
     QHash<uint32_t, int> contarOcorrenciasPorVeiculo();
+    // Occurrences of one vehicle (the size of getOcorrencias), without reading them.
+    int contarOcorrencias(uint32_t veioid);
 
     // Alert rules
     void insEvento(const dadosEvento& evento);
@@ -443,8 +445,21 @@ private:
     dadosPreparada remOcorrenciaAlertaPreparada;
     dadosPreparada remOcorrenciasAlertaAnterioresPreparada;   // 'C': the occurrence and the older ones
     dadosPreparada atuOcorrenciaVideoPreparada;
+    // Readers of one vehicle's row in the monitor, run on every live event.
+    dadosPreparada selUltimaMacroPreparada;
+    dadosPreparada selUltimoVideoPreparada;
+    dadosPreparada contOcorrenciasVeiculoPreparada;
+    dadosPreparada selAtuadorPreparada;
     // The vehicle of a cached occurrence; 0 when it is not there (message appended on error).
     uint32_t veioidOcorrencia(uint64_t ocooid);
+
+    // Vehicles that may have an occurrence with a video: every vehicle of an occurrence
+    // written with one since the table was read; while it is not known (a handle given out)
+    // the video of any vehicle is read from the table.
+    void conhecerVideos();
+    void anotarVideo(uint32_t veioid, const QString& ocovideoid);
+    mutable bool videosConhecidos = false;
+    QSet<uint32_t> veiculosComVideo;
 
     // Customer ids that may be in table cliente (table without a key): the delete before
     // an insert runs only for these. Valid while clientesConhecidos; a handle given out,

@@ -5,6 +5,7 @@
 #include "cache/dados.h"
 
 #include "cache/dados_parametros.h"
+#include "cache/dados_preparada.h"
 #include "core/sdebug.h"
 
 #include <QSqlError>
@@ -37,31 +38,36 @@ const QString colunasAreaYmr = QStringLiteral(
 
 // ---------------------------------------------------------------- records
 
-// The vehicle's newest occurrence raised by alert 1, 3 or 5.
+// The vehicle's newest occurrence raised by alert 1, 3 or 5: the vehicle's rows through its
+// index, newest first.
 dadosOcorrencia dados::getUltimaMacro(uint32_t veioid)
 {
-    QSqlQuery q(db);
-    if (!executar(q,
-                  QStringLiteral("SELECT ocooid, ocoveioid, ocoeventoconf, ocoevento, ocoacao, ocodt_ocorrencia, "
-                                 "ocologinvisualizador, ocodt_visualizado, ocoeveoid, ocotextomacro, ocovideoid, "
-                                 "ocovideostatus FROM ocorrencia WHERE ocoveioid = :ocoveioid AND ocoeveoid in "
-                                 "(1, 3 ,5) ORDER BY ocodt_ocorrencia DESC LIMIT 1"),
-                  {{":ocoveioid", u32(veioid)}}))
-        DADOS_ERRO_LEITURA(tr("Erro ao obter dados da tabela ocorrencia.\nDetalhes: "), q);
-    if (!q.first())
+    const QString mensagem = tr("Erro ao obter dados da tabela ocorrencia.\nDetalhes: ");
+    dadosPreparada& q = selUltimaMacroPreparada;
+    if (!q.pronta()
+        && !q.preparar(db, QStringLiteral("SELECT ocooid, ocoveioid, ocoeventoconf, ocoevento, ocoacao, ocodt_ocorrencia, "
+                                          "ocologinvisualizador, ocodt_visualizado, ocoeveoid, ocotextomacro, ocovideoid, "
+                                          "ocovideostatus FROM ocorrencia WHERE ocoveioid = :ocoveioid AND ocoeveoid in "
+                                          "(1, 3 ,5) ORDER BY ocodt_ocorrencia DESC LIMIT 1"))) {
+        anexarErro(mensagem, q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
         return dadosOcorrencia();
-    return dadosOcorrencia(q.value(QStringLiteral("ocooid")).toULongLong(),
-                           q.value(QStringLiteral("ocoveioid")).toUInt(),
-                           q.value(QStringLiteral("ocoeventoconf")).toString(),
-                           q.value(QStringLiteral("ocoevento")).toString(),
-                           q.value(QStringLiteral("ocoacao")).toString(),
-                           q.value(QStringLiteral("ocodt_ocorrencia")).toString(),
-                           q.value(QStringLiteral("ocologinvisualizador")).toString(),
-                           q.value(QStringLiteral("ocodt_visualizado")).toString(),
-                           q.value(QStringLiteral("ocoeveoid")).toUInt(),
-                           q.value(QStringLiteral("ocotextomacro")).toString(),
-                           q.value(QStringLiteral("ocovideoid")).toString(),
-                           q.value(QStringLiteral("ocovideostatus")).toUInt());
+    }
+    q.inteiro(1, veioid);
+    if (!q.proximaLinha()) {
+        if (q.erro().isValid()) {
+            anexarErro(mensagem, q.erro());
+            SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        }
+        q.reiniciar();
+        return dadosOcorrencia();
+    }
+    const auto txt = [&q](int c) { return q.valor(c).toString(); };
+    const auto u32 = [&q](int c) { return q.valor(c).toUInt(); };
+    const dadosOcorrencia lida(q.valor(0).toULongLong(), u32(1), txt(2), txt(3), txt(4), txt(5), txt(6), txt(7),
+                               u32(8), txt(9), txt(10), u32(11));
+    q.reiniciar();
+    return lida;
 }
 
 dadosPontoReferencia dados::getPontoReferencia(uint32_t poreoid)

@@ -88,14 +88,38 @@ const QString& selectOcorrencia()
     return sql;
 }
 
+// ---------------------------------------------------------------- writers
+
+bool temVideo(const QString& ocovideoid)
+{
+    return !ocovideoid.isEmpty() && ocovideoid != QLatin1String("0");
+}
+
 } // namespace
 
-// ---------------------------------------------------------------- writers
+void dados::conhecerVideos()
+{
+    veiculosComVideo.clear();
+    dadosPreparada q;
+    videosConhecidos = q.preparar(db, QStringLiteral("SELECT DISTINCT ocoveioid FROM ocorrencia WHERE ocovideoid IS "
+                                                     "NOT NULL AND ocovideoid NOT IN ('', '0')"));
+    while (videosConhecidos && q.proximaLinha())
+        veiculosComVideo.insert(q.valor(0).toUInt());
+    if (q.erro().isValid())
+        videosConhecidos = false;
+}
+
+void dados::anotarVideo(uint32_t veioid, const QString& ocovideoid)
+{
+    if (videosConhecidos && temVideo(ocovideoid))
+        veiculosComVideo.insert(veioid);
+}
 
 // A new id goes in without the pre-update hook and the summary counts the occurrence itself;
 // a stored id is replaced by the key's REPLACE, whose delete the hook hands to the summary.
 void dados::insOcorrencia(const dadosOcorrencia& o)
 {
+    anotarVideo(o.ocoveioid, o.ocovideoid);
     if (resumoOcorrencias->valido()) {
         dadosPreparada& nova = insOcorrenciaNovaPreparada;
         if (!nova.pronta() && !preparar(nova, insertOcorrenciaNova(), tr(ERRO_INSERIR)))
@@ -161,6 +185,7 @@ void dados::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& ocorrencias
     qint64 gravadas = 0;
     for (int i = inicio; i < fim; ++i) {
         const dadosOcorrencia& o = ocorrencias.at(i);
+        anotarVideo(o.ocoveioid, o.ocovideoid);
         vincularOcorrencia(insOcorrenciaPreparada, o);
         if (!insOcorrenciaPreparada.executar()) {
             anexarErro(mensagem, insOcorrenciaPreparada.erro());
@@ -308,6 +333,11 @@ void dados::atuOcorrenciaVideo(uint64_t ocooid, const QString& ocovideoid, uint3
         anexarErro(tr(ERRO_VIDEO), q.erro());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
         return;
+    }
+    if (videosConhecidos && temVideo(ocovideoid)) {
+        const uint32_t veioid = veioidOcorrencia(ocooid);
+        if (veioid != 0)
+            veiculosComVideo.insert(veioid);
     }
     q.textoNaoNulo(1, ocovideoid);
     q.inteiro(2, ocovideostatus);
@@ -473,24 +503,33 @@ QList<uint32_t> dados::getOcorrenciasResumoFiltro(const QString& ocoeventoconf)
     return lista;
 }
 
-// Video of the vehicle's latest occurrence that has one (id other than NULL, "" and "0").
+// Video of the vehicle's latest occurrence that has one (id other than NULL, "" and "0"):
+// the vehicle's rows through its index.
 QPair<QString, int32_t> dados::getUltimoVideoEventoRiscoInfo(int32_t veioid)
 {
+    const QString mensagem = tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: ");
     QPair<QString, int32_t> video(QString(), 0);
-    dadosSql::consulta q(db);
-    q.prepare(QStringLiteral("SELECT COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) FROM ocorrencia "
-                             "WHERE ocoveioid = :ocoveioid AND (ocovideoid IS NOT NULL AND ocovideoid NOT IN "
-                             "('', '0')) ORDER BY ocodt_ocorrencia DESC LIMIT 1"));
-    q.bindValue(QStringLiteral(":ocoveioid"), veioid);
-    if (!q.exec()) {
-        anexarErro(tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: "), q.lastError());
+    // A vehicle never written with a video has none.
+    if (videosConhecidos && !veiculosComVideo.contains(uint32_t(veioid)))
+        return video;
+    dadosPreparada& q = selUltimoVideoPreparada;
+    if (!q.pronta()
+        && !q.preparar(db, QStringLiteral("SELECT COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) FROM ocorrencia "
+                                          "WHERE ocoveioid = :ocoveioid AND (ocovideoid IS NOT NULL AND ocovideoid NOT IN "
+                                          "('', '0')) ORDER BY ocodt_ocorrencia DESC LIMIT 1"))) {
+        anexarErro(mensagem, q.erro());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
         return video;
     }
-    if (q.next()) {
-        video.first = q.value(0).toString();
-        video.second = q.value(1).toInt();
+    q.inteiro(1, veioid);
+    if (q.proximaLinha()) {
+        video.first = q.valor(0).toString();
+        video.second = q.valor(1).toInt();
+    } else if (q.erro().isValid()) {
+        anexarErro(mensagem, q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
     }
+    q.reiniciar();
     return video;
 }
 
@@ -529,6 +568,27 @@ QHash<uint32_t, QPair<QString, int32_t>> dados::getUltimosVideosEventoRisco()
 QString dados::getUltimoVideoEventoRisco(int32_t veioid)
 {
     return getUltimoVideoEventoRiscoInfo(veioid).first;
+}
+
+int dados::contarOcorrencias(uint32_t veioid)
+{
+    const QString mensagem = tr("Erro ao obter dados da tabela ocorrencia em getOcorrencias.\nDetalhes: ");
+    dadosPreparada& q = contOcorrenciasVeiculoPreparada;
+    if (!q.pronta() && !q.preparar(db, QStringLiteral("SELECT COUNT(*) FROM ocorrencia WHERE ocoveioid = :ocoveioid"))) {
+        anexarErro(mensagem, q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        return 0;
+    }
+    q.inteiro(1, veioid);
+    int n = 0;
+    if (q.proximaLinha()) {
+        n = q.valor(0).toInt();
+    } else if (q.erro().isValid()) {
+        anexarErro(mensagem, q.erro());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+    q.reiniciar();
+    return n;
 }
 
 QHash<uint32_t, int> dados::contarOcorrenciasPorVeiculo()

@@ -258,7 +258,9 @@ void dados::criarTabelaOcorrencia()
     if (!tabelaExiste(QStringLiteral("ocorrencia"))) {
         SDEBUG(4, " %s %s\n", "criarTabelaOcorrencia", SDEBUG_TXT(q.lastError().text()));
         erro += tr("Erro ao criar tabela ") + QStringLiteral("ocorrencia");
+        return;
     }
+    conhecerVideos();
 }
 
 void dados::criarTabelaPontoReferencia()

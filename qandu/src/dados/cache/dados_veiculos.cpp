@@ -413,17 +413,26 @@ QList<QStringList> dados::getAtuadores(uint8_t tipo, uint8_t tpEquipamento)
 
 dadosAtuador dados::getAtuador(uint16_t atuoid)
 {
-    dadosSql::consulta q(db);
-    q.prepare(QStringLiteral("SELECT atudescricao, atutipo, atutpequipamento FROM atuador WHERE atuoid = :atuoid"));
-    q.bindValue(QStringLiteral(":atuoid"), static_cast<int>(atuoid));
-    if (!q.exec()) {
-        anexarErro(tr("Erro ao obter dados da tabela atuador.\nDetalhes: "), q.lastError());
+    const QString mensagem = tr("Erro ao obter dados da tabela atuador.\nDetalhes: ");
+    dadosPreparada& q = selAtuadorPreparada;
+    if (!q.pronta()
+        && !q.preparar(db, QStringLiteral("SELECT atudescricao, atutipo, atutpequipamento FROM atuador WHERE atuoid = "
+                                          ":atuoid"))) {
+        anexarErro(mensagem, q.erro());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
         return dadosAtuador();
     }
-    if (!q.first())
+    q.inteiro(1, atuoid);
+    if (!q.proximaLinha()) {
+        if (q.erro().isValid()) {
+            anexarErro(mensagem, q.erro());
+            SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+        }
+        q.reiniciar();
         return dadosAtuador();
-    const dadosSql::linha l(q);
-    return dadosAtuador(atuoid, l.txt("atudescricao"), static_cast<uint8_t>(l.u32("atutipo")),
-                        static_cast<uint8_t>(l.u32("atutpequipamento")));
+    }
+    const dadosAtuador lido(atuoid, q.valor(0).toString(), static_cast<uint8_t>(q.valor(1).toUInt()),
+                            static_cast<uint8_t>(q.valor(2).toUInt()));
+    q.reiniciar();
+    return lido;
 }

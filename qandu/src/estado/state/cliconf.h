@@ -358,6 +358,8 @@ public:
     QList<uint32_t> getOcorrenciasResumoFiltro(const QString& tipo);
     QList<QStringList> getOcorrenciasNaoVisualizadas(uint64_t veioid);
     QHash<uint32_t, int> contarOcorrenciasPorVeiculo();
+    // Occurrences of one vehicle, without reading them.
+    int contarOcorrencias(uint32_t veioid);
     QString getUltimoVideoEventoRisco(int veioid);
     QPair<QString, int> getUltimoVideoEventoRiscoInfo(int veioid);
     QHash<uint32_t, QPair<QString, int>> getUltimosVideosEventoRisco();

@@ -137,6 +137,11 @@ QHash<uint32_t, int> cliConf::contarOcorrenciasPorVeiculo()
     return lerBd([](dados& d) { return d.contarOcorrenciasPorVeiculo(); });
 }
 
+int cliConf::contarOcorrencias(uint32_t veioid)
+{
+    return lerBd([&](dados& d) { return d.contarOcorrencias(veioid); });
+}
+
 dadosOcorrencia cliConf::getOcorrencia(uint64_t ocooid)
 {
     return lerBd([&](dados& d) { return d.getOcorrencia(ocooid); });

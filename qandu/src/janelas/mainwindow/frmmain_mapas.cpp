@@ -206,11 +206,12 @@ void frmMain::aplicarIconesVideo()
     for (int linha = 0; linha < tbMonitor->rowCount(); ++linha) {
         if (!comVideo.value(linha) && !tbMonitor->celulaEscrita(linha, colVideo))
             continue;
-        // A row without a position yet has no id in its date cell: the plate's holds it.
+        // The plate's id, else the date cell's: the plate is read first, so that a row whose
+        // cells wait is not written for it.
         uint32_t veioid = 0;
-        for (int coluna : {colData, colPlaca}) {
-            const CelulaMonitor* chave = tbMonitor->item(linha, coluna);
-            if (veioid == 0 && chave)
+        for (int coluna : {colPlaca, colData}) {
+            const CelulaMonitor* chave = veioid == 0 ? tbMonitor->item(linha, coluna) : nullptr;
+            if (chave)
                 veioid = chave->data(Qt::UserRole).toUInt();
         }
         // A cell nothing was written to takes the cleared cell whole.

@@ -145,6 +145,13 @@ struct TrechoLinhas
     int indice = 0;
 };
 
+// The first row of a stretch (null when it is empty) and its key.
+struct PrimeiraDoTrecho
+{
+    ChaveLinha chave;
+    LinhaMonitor* linha = nullptr;
+};
+
 // The cells of up to LINHAS_POR_BLOCO rows: a place per row and column, holding whether
 // the cell is missing, present and empty, or built and which; the built cells packed in
 // slices in the order they were made, so that the many cells a row never fills cost two
@@ -277,6 +284,7 @@ void modeloMonitor::apagarLinhas()
     trechos.clear();
     somaLinhas.clear();
     somaVisiveis.clear();
+    primeiras.clear();
     totalLinhas = 0;
     totalVisiveis = 0;
     ++geracao;
@@ -285,13 +293,29 @@ void modeloMonitor::apagarLinhas()
 }
 
 // The last index is only a guess: rows placed or taken out before it are not visited, so
-// the stretch is searched when it no longer holds the row there.
+// the stretch is searched when it no longer holds the row there, outwards from the guess
+// (each row placed or taken out before it moved it by one).
 int modeloMonitor::lugarNoTrecho(const LinhaMonitor* l)
 {
     const QVector<LinhaMonitor*>& linhas = l->trecho->linhas;
-    if (l->noTrecho < 0 || l->noTrecho >= linhas.size() || linhas.at(l->noTrecho) != l)
-        l->noTrecho = linhas.indexOf(const_cast<LinhaMonitor*>(l));
-    return l->noTrecho;
+    const int n = linhas.size();
+    const int palpite = qBound(0, l->noTrecho, qMax(0, n - 1));
+    if (palpite < n && linhas.at(palpite) == l) {
+        l->noTrecho = palpite;
+        return palpite;
+    }
+    for (int d = 1; palpite - d >= 0 || palpite + d < n; ++d) {
+        if (palpite + d < n && linhas.at(palpite + d) == l) {
+            l->noTrecho = palpite + d;
+            return l->noTrecho;
+        }
+        if (palpite - d >= 0 && linhas.at(palpite - d) == l) {
+            l->noTrecho = palpite - d;
+            return l->noTrecho;
+        }
+    }
+    l->noTrecho = -1;
+    return -1;
 }
 
 int modeloMonitor::posicao(const LinhaMonitor* l) const
@@ -341,10 +365,12 @@ void modeloMonitor::refazerContagens()
     const int n = int(trechos.size());
     somaLinhas.fill(0, n + 1);
     somaVisiveis.fill(0, n + 1);
+    primeiras.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
         trechos[size_t(i)]->indice = i;
         somaLinhas[i + 1] = trechos[size_t(i)]->linhas.size();
         somaVisiveis[i + 1] = trechos[size_t(i)]->visiveis;
+        anotarPrimeira(trechos[size_t(i)].get());
     }
     for (int i = 1; i <= n; ++i) {
         const int pai = i + (i & -i);
@@ -354,6 +380,16 @@ void modeloMonitor::refazerContagens()
         }
     }
     ++geracao;
+}
+
+void modeloMonitor::anotarPrimeira(const TrechoLinhas* t)
+{
+    if (t->linhas.isEmpty()) {
+        primeiras[size_t(t->indice)].linha = nullptr;
+        return;
+    }
+    primeiras[size_t(t->indice)].linha = t->linhas.first();
+    primeiras[size_t(t->indice)].chave = t->chaves.first();
 }
 
 void modeloMonitor::refazerTrechos(const QVector<LinhaMonitor*>& ordem, const QVector<ChaveLinha>& chaves)
@@ -420,6 +456,8 @@ void modeloMonitor::colocar(LinhaMonitor* l, int pos, const ChaveLinha& chave)
     t->chaves[noTrecho].oculta = l->oculta;
     l->trecho = t;
     l->noTrecho = noTrecho;
+    if (noTrecho == 0)
+        anotarPrimeira(t);
     ++totalLinhas;
     somar(somaLinhas, t->indice, 1);
     if (!l->oculta) {
@@ -439,6 +477,8 @@ ChaveLinha modeloMonitor::retirar(LinhaMonitor* l)
     const ChaveLinha chave = t->chaves.at(noTrecho);
     t->linhas.remove(noTrecho);
     t->chaves.remove(noTrecho);
+    if (noTrecho == 0)
+        anotarPrimeira(t);
     l->trecho = nullptr;
     --totalLinhas;
     somar(somaLinhas, t->indice, -1);
@@ -571,9 +611,24 @@ void modeloMonitor::prepararLinha(LinhaMonitor* l, int coluna) const
 {
     if (!l->adiada || coluna < 0 || coluna >= 64 || !((colunasAdiadas >> coluna) & 1U))
         return;
+    prepararLinhaToda(l);
+}
+
+// The row's background may wait with its writer: it runs before the background of any
+// cell is read or the row's is written.
+void modeloMonitor::prepararLinhaToda(LinhaMonitor* l) const
+{
+    if (!l->adiada)
+        return;
     const std::function<void(int)> escrever = std::move(l->adiada);
     l->adiada = nullptr;
     escrever(posicao(l));
+}
+
+void modeloMonitor::escreverAdiada(int linha)
+{
+    if (LinhaMonitor* l = linhaEm(linha))
+        prepararLinhaToda(l);
 }
 
 CelulaMonitor* modeloMonitor::item(int linha, int coluna) const
@@ -736,6 +791,7 @@ void modeloMonitor::setFundoLinha(int linha, const QBrush& fundo)
     LinhaMonitor* l = linhaEm(linha);
     if (!l)
         return;
+    prepararLinhaToda(l);
     if (l->fundosProprios > 0) {
         for (int k = 0; k < titulos.size(); ++k) {
             CelulaMonitor* c = feita(l, k);
@@ -860,17 +916,20 @@ void modeloMonitor::lerChave(LinhaMonitor* l, ChaveLinha& k) const
     prepararLinha(l, colunaOrdem);
     const uint8_t estado = l->bloco->estado(l->bloco->indice(colunaOrdem, l->lugar));
     const CelulaMonitor* c = estado == FEITA ? feita(l, colunaOrdem) : nullptr;
-    const QVariant v = c ? c->exibicao : QVariant();
-    l->chave.clear();
+    static const QVariant nenhum;
+    const QVariant& v = c ? c->exibicao : nenhum;
     if (estado == AUSENTE) {
         k.tipo = LinhaMonitor::SEM_CELULA;
+        l->chave.clear();
     } else if (!v.isValid()) {
         k.tipo = LinhaMonitor::SEM_TEXTO;
+        l->chave.clear();
     } else if (v.userType() == QMetaType::QString) {
         k.tipo = LinhaMonitor::TEXTO;
-        l->chave = v.toString();
+        l->chave = *static_cast<const QString*>(v.constData());
     } else {
         k.tipo = LinhaMonitor::OUTRO;
+        l->chave.clear();
     }
     k.serie = l->serie;
     k.prefixo[0] = k.prefixo[1] = 0;
@@ -881,9 +940,10 @@ void modeloMonitor::lerChave(LinhaMonitor* l, ChaveLinha& k) const
 }
 
 // The order of the cells' own comparison (a cell without text after any text), rows
-// without the cell last in either order, then the order the rows were created in.
-bool modeloMonitor::menor(const ChaveLinha& ka, const LinhaMonitor* a, const ChaveLinha& kb,
-                          const LinhaMonitor* b) const
+// without the cell last in either order, then the order the rows were created in. The rows
+// are asked for only when their keys do not decide.
+template <typename LinhaA, typename LinhaB>
+bool modeloMonitor::menorDe(const ChaveLinha& ka, LinhaA a, const ChaveLinha& kb, LinhaB b) const
 {
     using L = LinhaMonitor;
     if (ka.tipo == L::SEM_CELULA || kb.tipo == L::SEM_CELULA) {
@@ -894,11 +954,11 @@ bool modeloMonitor::menor(const ChaveLinha& ka, const LinhaMonitor* a, const Cha
     const bool asc = ordemAtual == Qt::AscendingOrder;
     const ChaveLinha& kp = asc ? ka : kb;
     const ChaveLinha& kq = asc ? kb : ka;
-    const L* p = asc ? a : b;
-    const L* q = asc ? b : a;
     int r = 0;
     if (kp.tipo == L::OUTRO || kq.tipo == L::OUTRO) {
         // Only a built cell holds other data; the other key reads as an empty cell.
+        const L* p = asc ? a() : b();
+        const L* q = asc ? b() : a();
         const CelulaMonitor vazia;
         const CelulaMonitor* x = feita(p, colunaOrdem);
         const CelulaMonitor* y = feita(q, colunaOrdem);
@@ -912,11 +972,83 @@ bool modeloMonitor::menor(const ChaveLinha& ka, const LinhaMonitor* a, const Cha
     } else if (kp.prefixo[1] != kq.prefixo[1]) {
         r = kp.prefixo[1] < kq.prefixo[1] ? -1 : 1;
     } else if (kp.tamanho != kq.tamanho || kp.tamanho > 8) {
+        const L* p = asc ? a() : b();
+        const L* q = asc ? b() : a();
         r = p->chave.compare(q->chave);
     }
     if (r != 0)
         return r < 0;
     return ka.serie < kb.serie;
+}
+
+bool modeloMonitor::menor(const ChaveLinha& ka, const LinhaMonitor* a, const ChaveLinha& kb,
+                          const LinhaMonitor* b) const
+{
+    return menorDe(ka, [a] { return a; }, kb, [b] { return b; });
+}
+
+// The index a row takes in the order with its key: the count of the other rows before it.
+// The stretches are told apart by their first rows, read side by side, and one stretch is
+// searched; the row itself, still where it stood, is passed over.
+int modeloMonitor::lugarOrdenado(const ChaveLinha& chave, const LinhaMonitor* l) const
+{
+    const TrechoLinhas* proprio = l->trecho;
+    const int noProprio = lugarNoTrecho(l);
+    // The first row of stretch i other than l: null when the stretch holds no other.
+    const auto primeira = [&](int i, const ChaveLinha** k) -> const LinhaMonitor* {
+        if (i != proprio->indice || noProprio != 0) {
+            *k = &primeiras[size_t(i)].chave;
+            return primeiras[size_t(i)].linha;
+        }
+        if (proprio->linhas.size() < 2)
+            return nullptr;
+        *k = &proprio->chaves.at(1);
+        return proprio->linhas.at(1);
+    };
+    // Whether the stretch's first row comes before l; a stretch without one answers as the
+    // nearest one before it that has one.
+    const auto antes = [&](int i) {
+        for (; i >= 0; --i) {
+            const ChaveLinha* k = nullptr;
+            if (const LinhaMonitor* p = primeira(i, &k))
+                return menor(*k, p, chave, l);
+        }
+        return false;
+    };
+    int de = 0;
+    int ate = int(trechos.size());
+    while (de < ate) {
+        const int meio = de + (ate - de) / 2;
+        if (antes(meio))
+            de = meio + 1;
+        else
+            ate = meio;
+    }
+    // The last stretch whose first row comes before l, one that has such a row.
+    int t = de - 1;
+    const ChaveLinha* k = nullptr;
+    while (t >= 0 && !primeira(t, &k))
+        --t;
+    if (t < 0)
+        return 0;
+    const TrechoLinhas* trecho = trechos[size_t(t)].get();
+    const bool comProprio = trecho == proprio;
+    int base = prefixo(somaLinhas, t);
+    if (proprio->indice < t)
+        --base;
+    // The stretch's rows other than l, numbered without it.
+    const int n = trecho->linhas.size() - (comProprio ? 1 : 0);
+    int a = 0;
+    int b = n;
+    while (a < b) {
+        const int meio = a + (b - a) / 2;
+        const int j = comProprio && meio >= noProprio ? meio + 1 : meio;
+        if (menorDe(trecho->chaves.at(j), [trecho, j] { return trecho->linhas.at(j); }, chave, [l] { return l; }))
+            a = meio + 1;
+        else
+            b = meio;
+    }
+    return base + a;
 }
 
 int modeloMonitor::reposicionar(int linha, int coluna, Qt::SortOrder ordem)
@@ -930,30 +1062,17 @@ int modeloMonitor::reposicionar(int linha, int coluna, Qt::SortOrder ordem)
         return posicao(l);
     }
     lerChave(l, *lida);
+    if (lugarNoTrecho(l) == 0)
+        anotarPrimeira(l->trecho);
     const ChaveLinha chave = *lida;
-    // The first index of [de, ate) whose row is not before l; the keys read beside the rows.
-    const auto primeiraNaoMenor = [this, l, &chave](int de, int ate) {
-        while (de < ate) {
-            const int meio = de + (ate - de) / 2;
-            int inicio = 0;
-            const TrechoLinhas* t = trechos[size_t(trechoDaLinha(meio, &inicio))].get();
-            if (menor(t->chaves.at(meio - inicio), t->linhas.at(meio - inicio), chave, l))
-                de = meio + 1;
-            else
-                ate = meio;
-        }
-        return de;
-    };
     int para = linha;
     ChaveLinha* vizinha = nullptr;
     LinhaMonitor* anterior = linha > 0 ? linhaEChave(linha - 1, &vizinha) : nullptr;
-    if (anterior && menor(chave, l, *vizinha, anterior)) {
-        para = primeiraNaoMenor(0, linha);
-    } else if (linha + 1 < totalLinhas) {
-        LinhaMonitor* seguinte = linhaEChave(linha + 1, &vizinha);
-        if (menor(*vizinha, seguinte, chave, l))
-            para = primeiraNaoMenor(linha + 1, totalLinhas) - 1;
-    }
+    LinhaMonitor* seguinte = nullptr;
+    if ((anterior && menor(chave, l, *vizinha, anterior))
+        || (linha + 1 < totalLinhas && (seguinte = linhaEChave(linha + 1, &vizinha))
+            && menor(*vizinha, seguinte, chave, l)))
+        para = lugarOrdenado(chave, l);
     if (para != linha)
         moverLinha(linha, para);
     return para;
@@ -1116,7 +1235,10 @@ QVariant modeloMonitor::data(const QModelIndex& index, int role) const
     LinhaMonitor* l = linhaDaVista(index.row());
     if (!l)
         return QVariant();
-    prepararLinha(l, index.column());
+    if (role == Qt::BackgroundRole)
+        prepararLinhaToda(l);
+    else
+        prepararLinha(l, index.column());
     const uint16_t lugar = l->bloco->lugares[l->bloco->indice(index.column(), l->lugar)];
     if (lugar >= BlocoCelulas::PRIMEIRA)
         return l->bloco->em(lugar)->data(role);

@@ -20,6 +20,7 @@ struct LinhaMonitor;
 struct BlocoCelulas;
 struct TrechoLinhas;
 struct ChaveLinha;
+struct PrimeiraDoTrecho;
 
 // One cell of the monitor table, held inline in its row: the display text and the user
 // data in place, the few other roles in a short list. The background is the row's unless
@@ -180,11 +181,14 @@ public:
     void setLinhasIguaisNaVista(std::function<bool()> iguais) { linhasIguais = std::move(iguais); }
 
     // The cells of the columns in `colunas` (a bit per column, the same for every row) of
-    // a row are written by `escrever` when one of them is first read or written.
+    // a row are written by `escrever` when one of them is first read or written, and before
+    // the background of any of the row's cells is read or the row's is set.
     void adiar(int linha, uint64_t colunas, std::function<void(int)> escrever);
     bool adiada(int linha) const;
     // The row's waiting writer is dropped unrun: its cells are about to be written anew.
     void descartarAdiamento(int linha);
+    // The row's waiting writer runs now.
+    void escreverAdiada(int linha);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -195,13 +199,17 @@ public:
 
 private:
     void prepararLinha(LinhaMonitor* l, int coluna) const;
+    void prepararLinhaToda(LinhaMonitor* l) const;
     // The built cell, null when it is missing or present and empty.
     static CelulaMonitor* feita(const LinhaMonitor* l, int coluna);
     static CelulaMonitor* fazerCelula(LinhaMonitor* l, int coluna);
     static void desfazerCelulas(LinhaMonitor* l);
     void lerChave(LinhaMonitor* l, ChaveLinha& k) const;
     bool menor(const ChaveLinha& ka, const LinhaMonitor* a, const ChaveLinha& kb, const LinhaMonitor* b) const;
+    template <typename LinhaA, typename LinhaB>
+    bool menorDe(const ChaveLinha& ka, LinhaA a, const ChaveLinha& kb, LinhaB b) const;
     void moverLinha(int de, int para);
+    int lugarOrdenado(const ChaveLinha& chave, const LinhaMonitor* l) const;
     int primeiraVisivelDesde(int pos) const;
     void reconstruirVisiveis();
     LinhaMonitor* novaLinha();
@@ -225,12 +233,16 @@ private:
     void refazerTrechos(const QVector<LinhaMonitor*>& ordem, const QVector<ChaveLinha>& chaves);
     void refazerContagens();
     void dividirTrecho(TrechoLinhas* t);
+    // Keeps the copy of the stretch's first row and key.
+    void anotarPrimeira(const TrechoLinhas* t);
     // The rows the view knows while a batch changes the order: kept from its first change.
     void congelarVista();
 
     std::vector<std::unique_ptr<TrechoLinhas>> trechos;
     QVector<int> somaLinhas;     // running counts by stretch, one-based
     QVector<int> somaVisiveis;
+    // The first row of each stretch and its key, side by side.
+    std::vector<PrimeiraDoTrecho> primeiras;
     int totalLinhas = 0;
     int totalVisiveis = 0;
     QVector<LinhaMonitor*> vista;

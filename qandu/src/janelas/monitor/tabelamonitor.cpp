@@ -269,6 +269,8 @@ void tabelaMonitor::limpar()
     cacheMotoristaCliente.clear();
     cachesMotoristaProntos = false;
     indiceLinhas.clear();
+    pendentes.clear();
+    regrasFundo.clear();
     contadorSuspensao = 0;
     repinturaPendente = false;
     gridAtivo = true;
@@ -287,6 +289,7 @@ void tabelaMonitor::removerVeiculo(uint32_t veioid)
     if (linha < 0)
         return;
     esquecerLinhaVeiculo(veioid);
+    pendentes.remove(veioid);
     modelo->removerLinha(linha);
 }
 

@@ -12,6 +12,7 @@
 #include <QTableWidgetItem>
 #include <QVector>
 #include <QDateTime>
+#include <QTimeZone>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -146,6 +147,9 @@ public:
     void setLabelCaracteres(QLabel* label) { labelCaracteres = label; }
     // Re-applies the text, column and summary filters to one row only.
     void aplicarFiltrosLinha(int linha);
+    // Whether the rows a suspended grid's load makes wait whole until first read (the
+    // default), or only for the load's position.
+    void setEscritaAdiada(bool adiada) { escritaAdiada = adiada; }
 
     // Report parameter widgets built from the cache; the dialog owns them.
     sComboEvento* novoCombo(int tipo, QWidget* parent);
@@ -366,7 +370,71 @@ private:
     void escreverPosicao(const dadosVeiculo_posicao& p, int linha, bool doSlot, int64_t* msItens, int64_t* msPref);
     void escreverDataPosicao(const dadosVeiculo_posicao& p, CelulaMonitor* data, bool nova);
     void adiarPosicao(const dadosVeiculo_posicao& p, int linha);
+
+    // A position of a load: in the load's kept list, or a copy of its own.
+    struct PosicaoAdiada
+    {
+        std::shared_ptr<const dadosVeiculo_posicao> copia;
+        int carga = -1;
+        int indice = -1;
+        bool operator==(const PosicaoAdiada& outra) const
+        {
+            return copia == outra.copia && carga == outra.carga && indice == outra.indice;
+        }
+    };
+    // The row colours of one repaint: the stale-position limit, the zone and the brushes.
+    struct RegraFundo
+    {
+        int64_t limite = 0;
+        QTimeZone fuso;
+        QBrush ocorrencia;
+        QBrush semSinal;
+    };
+    // What a row of a suspended grid's load still has to write, written when the row is
+    // first read (shown, sorted or filtered by one of those cells, searched, changed live).
+    // A row the load made waits whole: its vehicle cells, the load's last position, its
+    // occurrences and its colour; a row made before waits only for the position.
+    struct LinhaPendente
+    {
+        bool nova = false;
+        bool veiculo = false;
+        // Customer, model, colour, notes, descriptions, fleet and group.
+        QString textos[9];
+        // The cells of an operator's login (not an administrator's), from its last write.
+        bool operador = false;
+        bool operacao = false;
+        QString rota;
+        PosicaoAdiada posicao;
+        bool temPosicao = false;
+        int ocorrencias = 0;
+        bool comMacro = false;
+        bool macroVazia = false;
+        QString macro;
+        // The colour: none yet, a brush, or a repaint's rule with the row as it stood then.
+        enum Fundo : uint8_t { SEM_FUNDO, FUNDO_FIXO, FUNDO_REGRA };
+        Fundo fundo = SEM_FUNDO;
+        QBrush pincel;
+        int regra = -1;
+        bool regraAlertas = false;
+        PosicaoAdiada regraPosicao;
+    };
+    // The columns whose cells a waiting row writes: all but the plate and the video.
+    uint64_t colunasAdiadas() const;
+    // The waiting writes of a vehicle's row, made (with the row's writer) when missing.
+    LinhaPendente& pendente(uint32_t veioid, int linha, bool nova);
+    // The waiting writes of a row the load made and nothing has read yet; null otherwise.
+    LinhaPendente* pendenteNova(uint32_t veioid);
+    void escreverPendente(uint32_t veioid, int linha);
+    const dadosVeiculo_posicao* posicaoAdiada(const PosicaoAdiada& ref) const;
+    // A position of the current load as a row keeps it; the nearest point's name is asked
+    // for now, as it would be by the whole write.
+    PosicaoAdiada posicaoDaCarga(const dadosVeiculo_posicao& p);
+    // A live position replaces the one the row waits for.
+    void descartarPosicaoAdiada(uint32_t veioid, int linha);
+    // A repaint's colours for the rows that still wait; false when some row does not.
+    bool adiarFundos(LinhaPendente::Fundo fundo, const QBrush& pincel, int regra);
     void escreverMotoristaPosicao(const dadosVeiculo_posicao& p, int linha);
+    void escreverCelulasOperador(int linha, bool operacao, const QString& rota, bool pontoNovo, bool alertasNovo);
     void escreverVideo(const dadosVeiculo_posicao& p, int linha);
     QString nomeDoCliente(uint32_t clioid);
     QString dataLocal(const QString& dataServidor);
@@ -378,6 +446,7 @@ private:
     bool linhaContemTexto(int linha, const QString& texto) const;
     uint32_t veioidDaLinha(int linha) const;
     QBrush fundoDaLinha(int linha, int64_t limite, const QTimeZone& fuso) const;
+    const QBrush& pincelSolido(const QColor& cor) const;
     void colorirPorContagem(int linha, int n);
     // Report window pieces.
     QWidget* criarParametro(QDialog* janela, int tipo, const QStringList& campos, uint32_t reloid, int* contadorData,
@@ -392,7 +461,7 @@ private:
     QList<QLineEdit*>* editsFiltro;
     QStringList cabecalhos;
     int colunas[TOTAL_COLUNAS];
-    QMap<QString, QString> memoMotoristas;
+    QHash<uint64_t, QString> memoMotoristas;
     bool ajustarColunas = false;
     bool ajustarLinhas = false;
     QString filtroTexto;
@@ -408,6 +477,10 @@ private:
     QVector<QList<dadosVeiculo_posicao>> cargasPosicoes;
     int posicaoNaCarga = -1;
     QHash<uint32_t, LinhaMonitor*> indiceLinhas;
+    bool escritaAdiada = true;
+    QHash<uint32_t, LinhaPendente> pendentes;
+    QVector<RegraFundo> regrasFundo;
+    mutable QHash<QRgb, QBrush> pinceis;
     QHash<uint32_t, QString> memoClientes;
     // Position dates in the operator's zone, by the service's date read as a number, while
     // the grid is suspended.

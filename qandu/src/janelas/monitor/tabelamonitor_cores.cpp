@@ -60,14 +60,23 @@ void tabelaMonitor::aplicarFundoLinha(int linha, const QBrush& fundo)
     modelo->linhaAlterada(linha);
 }
 
+// One brush per colour, shared by the rows that show it.
+const QBrush& tabelaMonitor::pincelSolido(const QColor& cor) const
+{
+    auto it = pinceis.constFind(cor.rgba());
+    if (it == pinceis.constEnd())
+        it = pinceis.insert(cor.rgba(), QBrush(cor, Qt::SolidPattern));
+    return it.value();
+}
+
 QBrush tabelaMonitor::fundoDaLinha(int linha, int64_t limite, const QTimeZone& fuso) const
 {
     const CelulaMonitor* alertas = item(linha, colunas[COL_ALERTAS]);
     if (alertas && alertas->text().toUInt() != 0)
-        return QBrush(QColor(QRgb(conf->getCorOcorrencia())), Qt::SolidPattern);
+        return pincelSolido(QColor(QRgb(conf->getCorOcorrencia())));
     const CelulaMonitor* data = item(linha, colunas[COL_DATA_POSICAO]);
     if (msecsDataHoraRapido(data->text(), fuso) < limite)
-        return QBrush(QColor(QRgb(conf->getCorSemSinal())), Qt::SolidPattern);
+        return pincelSolido(QColor(QRgb(conf->getCorSemSinal())));
     return QBrush();
 }
 
@@ -80,13 +89,26 @@ void tabelaMonitor::repintarTabela()
         return;
     }
     const int64_t limite = agoraMsecsEpoch() - int64_t(conf->getTempoAnaliseSemSinal()) * 60 * 1000;
-    const QBrush ocorrencia(QColor(QRgb(conf->getCorOcorrencia())), Qt::SolidPattern);
-    const QBrush semSinal(QColor(QRgb(conf->getCorSemSinal())), Qt::SolidPattern);
+    const QBrush ocorrencia = pincelSolido(QColor(QRgb(conf->getCorOcorrencia())));
+    const QBrush semSinal = pincelSolido(QColor(QRgb(conf->getCorSemSinal())));
     const QBrush nenhum;
     const QTimeZone fuso = conf->getTimeZone();
+    // Rows nothing has read yet take their colour when first read, as they stand now.
+    RegraFundo regra;
+    regra.limite = limite;
+    regra.fuso = fuso;
+    regra.ocorrencia = ocorrencia;
+    regra.semSinal = semSinal;
+    regrasFundo.append(regra);
+    if (adiarFundos(LinhaPendente::FUNDO_REGRA, QBrush(), regrasFundo.size() - 1)) {
+        viewport()->update();
+        return;
+    }
     modelo->iniciarLote();
     const int cAlertas = colunas[COL_ALERTAS], cData = colunas[COL_DATA_POSICAO];
     for (int r = 0; r < rowCount(); ++r) {
+        if (pendenteNova(veioidDaLinha(r)))
+            continue;
         const CelulaMonitor* data = item(r, cData);
         if (!data)
             continue;
@@ -104,10 +126,15 @@ void tabelaMonitor::repintarTabela()
 
 void tabelaMonitor::repintarTabelaModoAdministrador()
 {
-    modelo->iniciarLote();
     const QBrush vermelho(Qt::red, Qt::SolidPattern);
+    if (adiarFundos(LinhaPendente::FUNDO_FIXO, vermelho, -1)) {
+        viewport()->update();
+        return;
+    }
+    modelo->iniciarLote();
     for (int r = 0; r < rowCount(); ++r)
-        aplicarFundoLinha(r, vermelho);
+        if (!pendenteNova(veioidDaLinha(r)))
+            aplicarFundoLinha(r, vermelho);
     modelo->terminarLote();
     viewport()->update();
 }
@@ -131,7 +158,7 @@ void tabelaMonitor::colorirPorContagem(int linha, int n)
     if (n > 1 || !conf)
         return;
     if (n == 1)
-        aplicarFundoLinha(linha, QBrush(QColor(QRgb(conf->getCorOcorrencia())), Qt::SolidPattern));
+        aplicarFundoLinha(linha, pincelSolido(QColor(QRgb(conf->getCorOcorrencia()))));
     else
-        aplicarFundoLinha(linha, QBrush(QColor(Qt::transparent), Qt::SolidPattern));
+        aplicarFundoLinha(linha, pincelSolido(QColor(Qt::transparent)));
 }

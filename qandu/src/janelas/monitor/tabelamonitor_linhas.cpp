@@ -7,8 +7,10 @@
 #include <QIcon>
 #include <QScopedValueRollback>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "state/cliconf.h"
 #include "core/funcoes.h"
@@ -100,8 +102,12 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
     const uint32_t veioid = vei.getVeioid();
     if (veioid == 0)
         return;
+    // A live update's row: its memory is asked for at once.
+    if (gridAtivo)
+        modelo->anteciparLinha(indiceLinhas.value(veioid));
     int linha = linhaDoVeiculo(veioid);
-    if (linha < 0) {
+    const bool nova = linha < 0;
+    if (nova) {
         linha = rowCount();
         modelo->inserirLinha(linha);
         celula(linha, colunas[COL_PLACA])->setData(Qt::UserRole, veioid);
@@ -109,6 +115,35 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
     }
     const bool admin = conf && conf->isLoginAdministrador();
     const QString nomeCliente = nomeDoCliente(vei.getVeiclioid());
+
+    // A suspended grid (a login's load): the plate now, as the sort key; the other cells
+    // when the row is first read.
+    if (!gridAtivo && escritaAdiada) {
+        LinhaPendente* p = nova ? &pendente(veioid, linha, true) : pendenteNova(veioid);
+        if (p) {
+            if (!nova)
+                celula(linha, colunas[COL_PLACA])->setData(Qt::UserRole, veioid);
+            const QString placa = vei.getVeiplaca();
+            modelo->escreverTextos(linha, &colunas[COL_PLACA], &placa, 1);
+            modelo->celulaVazia(linha, colunas[COL_VIDEO]);
+            p->veiculo = true;
+            const QString textosVeiculo[9] = {nomeCliente,        vei.getVeimodelo_marca(), vei.getVeicor(),
+                                              vei.getVeinota1(),  vei.getVeinota2(),        vei.getVeidescr1(),
+                                              vei.getVeidescr2(), vei.getVeifrota(),        vei.getVeigrupo()};
+            std::copy(std::begin(textosVeiculo), std::end(textosVeiculo), std::begin(p->textos));
+            if (!admin) {
+                p->operador = true;
+                p->operacao = vei.getVeioperacao() != 0;
+                p->rota = vei.getVeirota();
+            }
+            concluirLinha(linha);
+            if (pronta)
+                ajustarAoConteudo();
+            return;
+        }
+    }
+    // A row that still waits is written whole first.
+    modelo->escreverAdiada(linha);
 
     int cols[10];
     int n = 0;
@@ -125,23 +160,8 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
     modelo->escreverTextos(linha, cols, textosVeiculo, n);
     // Cells that stay empty until a position, a macro or a video fills them.
     modelo->celulaVazia(linha, colunas[COL_VIDEO]);
-    if (!admin) {
-        int vazias[19];
-        int m = 0;
-        for (int c : std::initializer_list<int>{COL_IGNICAO, COL_BLOQUEIO, COL_SATELITE, COL_MEMORIA,
-                                                COL_PONTO_EMBARCADO, COL_GPS, 26, 27, 28, 29, 30, 31, 32, 33, 34,
-                                                35, 36, 37, COL_MACRO})
-            vazias[m++] = colunas[c];
-        modelo->celulasVazias(linha, vazias, m);
-        escrever(celula(linha, colunas[COL_OPERACAO]), vei.getVeioperacao() != 0 ? textos().sim : textos().nao);
-        const QString rota = vei.getVeirota();
-        modelo->escreverTextos(linha, &colunas[COL_ROTA], &rota, 1);
-        if (!pontoProximoAntes)
-            celula(linha, colunas[COL_PONTO_PROXIMO])->setData(Qt::UserRole, 0);
-        CelulaMonitor* alertas = celula(linha, colunas[COL_ALERTAS]);
-        if (alertasNovo)
-            escrever(alertas, QStringLiteral("0"));
-    }
+    if (!admin)
+        escreverCelulasOperador(linha, vei.getVeioperacao() != 0, vei.getVeirota(), !pontoProximoAntes, alertasNovo);
     linha = concluirLinha(linha);
     if (pronta)
         ajustarAoConteudo();
@@ -151,6 +171,176 @@ void tabelaMonitor::insVeiculo(dadosVeiculo& vei)
         repintarLinha(linha);
         aplicarFiltrosAtivosLinha(linha);
     }
+}
+
+// The cells an operator's row has from its vehicle on: empty position, macro and sensor
+// cells, the operation and the route; a new row's nearest point without a code and its
+// alert count at zero.
+void tabelaMonitor::escreverCelulasOperador(int linha, bool operacao, const QString& rota, bool pontoNovo,
+                                            bool alertasNovo)
+{
+    int vazias[19];
+    int m = 0;
+    for (int c : std::initializer_list<int>{COL_IGNICAO, COL_BLOQUEIO, COL_SATELITE, COL_MEMORIA,
+                                            COL_PONTO_EMBARCADO, COL_GPS, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
+                                            36, 37, COL_MACRO})
+        vazias[m++] = colunas[c];
+    modelo->celulasVazias(linha, vazias, m);
+    escrever(celula(linha, colunas[COL_OPERACAO]), operacao ? textos().sim : textos().nao);
+    modelo->escreverTextos(linha, &colunas[COL_ROTA], &rota, 1);
+    if (pontoNovo)
+        celula(linha, colunas[COL_PONTO_PROXIMO])->setData(Qt::UserRole, 0);
+    CelulaMonitor* alertas = celula(linha, colunas[COL_ALERTAS]);
+    if (alertasNovo)
+        escrever(alertas, QStringLiteral("0"));
+}
+
+uint64_t tabelaMonitor::colunasAdiadas() const
+{
+    uint64_t mascara = 0;
+    for (int c = 0; c < TOTAL_COLUNAS && c < 64; ++c)
+        if (c != colunas[COL_PLACA] && c != colunas[COL_VIDEO])
+            mascara |= uint64_t(1) << c;
+    return mascara;
+}
+
+tabelaMonitor::LinhaPendente& tabelaMonitor::pendente(uint32_t veioid, int linha, bool nova)
+{
+    const int antes = pendentes.size();
+    LinhaPendente& p = pendentes[veioid];
+    if (pendentes.size() == antes) {
+        if (modelo->adiada(linha))
+            return p;
+        p = LinhaPendente();
+    }
+    p.nova = nova;
+    modelo->adiar(linha, colunasAdiadas(), [this, veioid](int l) { escreverPendente(veioid, l); });
+    return p;
+}
+
+tabelaMonitor::LinhaPendente* tabelaMonitor::pendenteNova(uint32_t veioid)
+{
+    if (pendentes.isEmpty())
+        return nullptr;
+    auto it = pendentes.find(veioid);
+    if (it == pendentes.end() || !it->nova)
+        return nullptr;
+    // Writes left behind by a row removed by its index are dropped.
+    const LinhaMonitor* l = indiceLinhas.value(veioid);
+    if (!l || !l->adiada) {
+        pendentes.erase(it);
+        return nullptr;
+    }
+    return &it.value();
+}
+
+const dadosVeiculo_posicao* tabelaMonitor::posicaoAdiada(const PosicaoAdiada& ref) const
+{
+    if (ref.copia)
+        return ref.copia.get();
+    if (ref.carga >= 0 && ref.carga < cargasPosicoes.size() && ref.indice >= 0
+        && ref.indice < cargasPosicoes.at(ref.carga).size())
+        return &cargasPosicoes.at(ref.carga).at(ref.indice);
+    return nullptr;
+}
+
+void tabelaMonitor::descartarPosicaoAdiada(uint32_t veioid, int linha)
+{
+    if (pendentes.isEmpty())
+        return;
+    auto it = pendentes.find(veioid);
+    if (it == pendentes.end())
+        return;
+    if (it->nova) {
+        it->posicao = PosicaoAdiada();
+        it->temPosicao = false;
+        return;
+    }
+    pendentes.erase(it);
+    modelo->descartarAdiamento(linha);
+}
+
+// The writes the row waits for, in the order the load made them; the row's index is given.
+void tabelaMonitor::escreverPendente(uint32_t veioid, int linha)
+{
+    auto it = pendentes.find(veioid);
+    if (it == pendentes.end())
+        return;
+    const LinhaPendente p = std::move(it.value());
+    pendentes.erase(it);
+    // Once every row is written, the emptied table gives its memory back.
+    if (pendentes.isEmpty())
+        pendentes.squeeze();
+    if (p.veiculo) {
+        int cols[9];
+        int n = 0;
+        for (int c : std::initializer_list<int>{COL_CLIENTE, COL_MODELO, COL_COR, COL_NOTA1, COL_NOTA2, COL_DESCR1,
+                                                COL_DESCR2, COL_FROTA, COL_GRUPO})
+            cols[n++] = colunas[c];
+        modelo->escreverTextos(linha, cols, p.textos, n);
+        if (p.operador)
+            escreverCelulasOperador(linha, p.operacao, p.rota, !item(linha, colunas[COL_PONTO_PROXIMO]),
+                                    !item(linha, colunas[COL_ALERTAS]));
+    }
+    const dadosVeiculo_posicao* posicao = p.temPosicao ? posicaoAdiada(p.posicao) : nullptr;
+    if (posicao) {
+        escreverPosicao(*posicao, linha, true, nullptr, nullptr);
+        escreverMotoristaPosicao(*posicao, linha);
+    }
+    if (p.comMacro)
+        celula(linha, colunas[COL_MACRO])->setText(p.macro);
+    else if (p.macroVazia)
+        modelo->celulaVazia(linha, colunas[COL_MACRO]);
+    if (p.ocorrencias > 0) {
+        CelulaMonitor* alertas = celula(linha, colunas[COL_ALERTAS]);
+        alertas->setText(QString::number(alertas->text().toInt() + p.ocorrencias));
+    }
+    if (p.fundo == LinhaPendente::FUNDO_FIXO) {
+        modelo->setFundoLinha(linha, p.pincel);
+    } else if (p.fundo == LinhaPendente::FUNDO_REGRA && p.regra >= 0 && p.regra < regrasFundo.size()) {
+        const RegraFundo& regra = regrasFundo.at(p.regra);
+        QBrush fundo;
+        if (p.regraAlertas) {
+            fundo = regra.ocorrencia;
+        } else {
+            // The date the row showed at the repaint.
+            QString data;
+            if (posicao && p.regraPosicao == p.posicao) {
+                data = item(linha, colunas[COL_DATA_POSICAO])->text();
+            } else if (const dadosVeiculo_posicao* antes = posicaoAdiada(p.regraPosicao)) {
+                data = conf ? dataLocal(antes->getVeipdata()) : antes->getVeipdata();
+            }
+            if (msecsDataHoraRapido(data, regra.fuso) < regra.limite)
+                fundo = regra.semSinal;
+        }
+        modelo->setFundoLinha(linha, fundo);
+    }
+}
+
+bool tabelaMonitor::adiarFundos(LinhaPendente::Fundo fundo, const QBrush& pincel, int regra)
+{
+    int novas = 0;
+    for (auto it = pendentes.begin(); it != pendentes.end();) {
+        LinhaPendente& p = it.value();
+        const LinhaMonitor* l = p.nova ? indiceLinhas.value(it.key()) : nullptr;
+        if (!p.nova || !l || !l->adiada) {
+            it = p.nova ? pendentes.erase(it) : std::next(it);
+            continue;
+        }
+        ++it;
+        ++novas;
+        if (fundo == LinhaPendente::FUNDO_FIXO) {
+            p.fundo = fundo;
+            p.pincel = pincel;
+        } else if (p.temPosicao) {
+            // Rows without a position keep their colour, as without a date cell.
+            p.fundo = fundo;
+            p.regra = regra;
+            p.regraAlertas = p.ocorrencias != 0;
+            p.regraPosicao = p.posicao;
+        }
+    }
+    return novas == rowCount();
 }
 
 const tabelaMonitor::TextosFixos& tabelaMonitor::textos()
@@ -299,41 +489,33 @@ void tabelaMonitor::escreverDataPosicao(const dadosVeiculo_posicao& p, CelulaMon
         data->setIcon(QIcon());
 }
 
-// A position of the login's load: the date cell now, the other position cells and the
-// driver when the row is first read (painted, sorted or filtered by them, searched); the
-// nearest point's name is asked for now, as it would be by the whole write.
+// A position of the login's load: the position cells and the driver when the row is first
+// read (painted, sorted or filtered by them, searched); the nearest point's name is asked
+// for now, as it would be by the whole write.
 void tabelaMonitor::adiarPosicao(const dadosVeiculo_posicao& p, int linha)
 {
-    const int colData = colunas[COLUNAS_POSICAO[0]];
-    const bool nova = item(linha, colData) == nullptr;
-    escreverDataPosicao(p, celula(linha, colData), nova);
+    LinhaPendente& pendenteLinha = pendente(p.getVeipveioid(), linha, false);
+    pendenteLinha.posicao = posicaoDaCarga(p);
+    pendenteLinha.temPosicao = true;
+}
+
+tabelaMonitor::PosicaoAdiada tabelaMonitor::posicaoDaCarga(const dadosVeiculo_posicao& p)
+{
     if (p.getVeippontoreferencia_cod() != 0) {
         QString nome;
         nomePontoProximo(p, &nome);
     }
-    uint64_t adiadas = 0;
-    for (int k = 1; k < N_POSICAO; ++k)
-        if (colunas[COLUNAS_POSICAO[k]] < 64)
-            adiadas |= uint64_t(1) << colunas[COLUNAS_POSICAO[k]];
-    if (colunas[COL_MOTORISTA] < 64)
-        adiadas |= uint64_t(1) << colunas[COL_MOTORISTA];
+    PosicaoAdiada ref;
     const int carga = cargasPosicoes.size() - 1;
     const int k = posicaoNaCarga;
     if (carga >= 0 && k >= 0 && k < cargasPosicoes.at(carga).size() && &cargasPosicoes.at(carga).at(k) == &p) {
-        // The writer reads the position in the load's list, kept whole: no copy per row.
-        modelo->adiar(linha, adiadas, [this, carga, k](int l) {
-            const dadosVeiculo_posicao& posicao = cargasPosicoes.at(carga).at(k);
-            escreverPosicao(posicao, l, true, nullptr, nullptr);
-            escreverMotoristaPosicao(posicao, l);
-        });
-        return;
+        // The position in the load's list, kept whole: no copy per row.
+        ref.carga = carga;
+        ref.indice = k;
+    } else {
+        ref.copia = std::make_shared<const dadosVeiculo_posicao>(p);
     }
-    // One copy of the position, shared by the writer wherever it is moved.
-    auto posicao = std::make_shared<const dadosVeiculo_posicao>(p);
-    modelo->adiar(linha, adiadas, [this, posicao](int l) {
-        escreverPosicao(*posicao, l, true, nullptr, nullptr);
-        escreverMotoristaPosicao(*posicao, l);
-    });
+    return ref;
 }
 
 void tabelaMonitor::escreverMotoristaPosicao(const dadosVeiculo_posicao& p, int linha)
@@ -438,6 +620,14 @@ void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& posicao)
         relogio.start();
     }
     const uint32_t veioid = posicao.getVeipveioid();
+    // A row a suspended grid's load made and nothing read takes the position without its
+    // place being looked for: nothing moves, repaints or filters while the grid waits.
+    if (cargaPosicoesAtiva && !gridAtivo && !isSortingEnabled() && filtroTexto.isEmpty() && filtroResumo.isEmpty())
+        if (LinhaPendente* p = pendenteNova(veioid)) {
+            p->posicao = posicaoDaCarga(posicao);
+            p->temPosicao = true;
+            return;
+        }
     // The row's memory is asked for at once, before its place is looked for.
     if (!cargaPosicoesAtiva && veioid != 0)
         modelo->anteciparLinha(indiceLinhas.value(veioid));
@@ -452,8 +642,10 @@ void tabelaMonitor::insVeiculo_posicao(const dadosVeiculo_posicao& posicao)
     if (cargaPosicoesAtiva) {
         adiarPosicao(posicao, linha);
     } else {
-        // Every cell the waiting writer would write is written here.
-        modelo->descartarAdiamento(linha);
+        // Every cell of the position the row waits for is written here; what else it waits
+        // for first.
+        descartarPosicaoAdiada(veioid, linha);
+        modelo->escreverAdiada(linha);
         escreverPosicao(posicao, linha, true, medir ? &k.itemsMs : nullptr, medir ? &k.prefMs : nullptr);
         if (medir)
             relogio.restart();

@@ -59,37 +59,55 @@ void tabelaMonitor::insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& oco
 {
     if (ocorrencias.isEmpty() || !conf)
         return;
-    QHash<uint32_t, int> contagens;
-    QHash<uint32_t, int> macros; // index of the newest macro occurrence per vehicle
-    contagens.reserve(ocorrencias.size());
+    // Per vehicle its count and the index of its newest macro occurrence, in one pass.
+    struct Contagem
+    {
+        int n = 0;
+        int macro = -1;
+    };
+    QHash<uint32_t, Contagem> contagens;
+    // At most one count per row.
+    contagens.reserve(qMin(ocorrencias.size(), rowCount() + 1));
     for (int k = 0; k < ocorrencias.size(); ++k) {
         const dadosOcorrencia& o = ocorrencias.at(k);
         const uint32_t v = o.getOcoveioid();
         if (v == 0)
             continue;
-        ++contagens[v];
-        if (!ehMacro(o.getOcoeveoid()))
-            continue;
-        auto it = macros.find(v);
-        if (it == macros.end())
-            macros.insert(v, k);
-        else if (o.getOcodt_ocorrencia() > ocorrencias.at(it.value()).getOcodt_ocorrencia())
-            it.value() = k;
+        Contagem& c = contagens[v];
+        ++c.n;
+        if (ehMacro(o.getOcoeveoid())
+            && (c.macro < 0 || o.ocodt_ocorrencia > ocorrencias.at(c.macro).ocodt_ocorrencia))
+            c.macro = k;
     }
     modelo->iniciarLote();
-    const QBrush fundo(QColor(QRgb(conf->getCorOcorrencia())), Qt::SolidPattern);
+    const QBrush fundo = pincelSolido(QColor(QRgb(conf->getCorOcorrencia())));
     for (auto it = contagens.constBegin(); it != contagens.constEnd(); ++it) {
+        const int macro = it->macro;
+        // A row nothing has read yet writes them when it is first read.
+        if (LinhaPendente* p = pendenteNova(it.key())) {
+            if (macro >= 0) {
+                p->comMacro = true;
+                p->macro = conf->montarDescricaoEvento(ocorrencias.at(macro).getOcoeventoconf(), false, false);
+            } else {
+                p->macroVazia = true;
+            }
+            p->ocorrencias += it->n;
+            if (!repinturaPendente) {
+                p->fundo = LinhaPendente::FUNDO_FIXO;
+                p->pincel = fundo;
+            }
+            continue;
+        }
         const int linha = linhaDoVeiculo(it.key());
         if (linha < 0)
             continue;
-        auto m = macros.constFind(it.key());
-        if (m != macros.constEnd())
+        if (macro >= 0)
             celula(linha, colunas[COL_MACRO])
-                ->setText(conf->montarDescricaoEvento(ocorrencias.at(m.value()).getOcoeventoconf(), false, false));
+                ->setText(conf->montarDescricaoEvento(ocorrencias.at(macro).getOcoeventoconf(), false, false));
         else
             modelo->celulaVazia(linha, colunas[COL_MACRO]);
         CelulaMonitor* alertas = celula(linha, colunas[COL_ALERTAS]);
-        alertas->setText(QString::number(alertas->text().toInt() + it.value()));
+        alertas->setText(QString::number(alertas->text().toInt() + it->n));
         // A suspended grid repaints every row when it resumes.
         if (!repinturaPendente)
             aplicarFundoLinha(linha, fundo);
@@ -106,9 +124,12 @@ void tabelaMonitor::insOcorrencia(const dadosOcorrencia& oco)
     const uint32_t veioid = oco.getOcoveioid();
     if (!conf || veioid == 0)
         return;
+    // The row's memory is asked for at once: it arrives while the cache is read.
+    modelo->anteciparLinha(indiceLinhas.value(veioid));
     int linha = linhaDoVeiculo(veioid);
     if (linha < 0)
         return;
+    modelo->escreverAdiada(linha);
     const dadosVeiculo_posicao posicao = conf->getVeiculo_posicao(veioid);
     const int cols[2] = {colunas[COL_MACRO], colunas[COL_ALERTAS]};
     const bool tinhaAlertas = item(linha, cols[1]) != nullptr;
@@ -119,7 +140,7 @@ void tabelaMonitor::insOcorrencia(const dadosOcorrencia& oco)
         itens[0]->setText(macro);
     int base = itens[1]->text().toInt();
     if (!tinhaAlertas)
-        base = conf->getOcorrencias(veioid).size() - 1;
+        base = conf->contarOcorrencias(veioid) - 1;
     const int n = base + 1;
     itens[1]->setText(QString::number(n));
     colorirPorContagem(linha, n);
@@ -131,10 +152,12 @@ void tabelaMonitor::atualizarOcorrencia(dadosOcorrencia& oco)
     const uint32_t veioid = oco.getOcoveioid();
     if (!conf || veioid == 0)
         return;
+    modelo->anteciparLinha(indiceLinhas.value(veioid));
     int linha = linhaDoVeiculo(veioid);
     if (linha < 0)
         return;
-    const int n = conf->getOcorrencias(veioid).size();
+    modelo->escreverAdiada(linha);
+    const int n = conf->contarOcorrencias(veioid);
     CelulaMonitor* alertas = celula(linha, colunas[COL_ALERTAS]);
     const QString texto = QString::number(n);
     if (alertas->text() != texto)
@@ -168,7 +191,8 @@ void tabelaMonitor::filtroResumoEventos(QList<uint32_t> lista)
 QString tabelaMonitor::getMotorista(long motooLoguin, long veioid)
 {
     ContadoresCarga& k = contadoresCarga;
-    const QString chave = QString::number(motooLoguin) + QLatin1Char('_') + QString::number(veioid);
+    // The login and the vehicle, both 32-bit numbers.
+    const uint64_t chave = (uint64_t(uint32_t(motooLoguin)) << 32) | uint32_t(veioid);
     if (perfilDetalhado)
         ++k.driverReq;
     const QString memo = memoMotoristas.value(chave);
