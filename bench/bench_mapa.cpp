@@ -1,10 +1,9 @@
 // The map of the dock.
 //  1. Live positions through the cache, the monitor table and the map wired as the main
 //     window wires them, a text filter on: the time per position at 100,000 vehicles against
-//     100. Both fleets are kept alive and measured in turns, 25 rounds of a batch each, on
-//     the processor time of this thread; each batch follows as many untimed positions of its
-//     fleet, so that the turns leave neither fleet colder than a run of its own would. The
-//     ratio is the median of the rounds' ratios. Floor: 2x (per-position work must not grow
+//     100. One fleet after the other (a process holds one cache), 25 rounds of a batch each,
+//     on the processor time of this thread; each batch follows as many untimed positions of
+//     its fleet. The ratio is the median of the rounds' ratios, round against round. Floor: 2x (per-position work must not grow
 //     with the fleet).
 //  2. A new image re-lays out 10,000 vehicle icons, against a bare setPos loop over
 //     10,000 pixmap items in a scene of their own. Floor: 3x.
@@ -217,19 +216,23 @@ int main(int argc, char** argv)
     const int nTelaPequeno = bench::argumento(args, 5, 1000);
     const int nTelaGrande = bench::argumento(args, 6, 40000);
 
-    // 1. Live positions: both fleets in turns.
+    // 1. Live positions: one fleet after the other, since a process holds one cache (its
+    // database is one named connection: a second one would cut off the first).
     constexpr int RODADAS = 25;
     const int porLote = qMax(1, eventos / RODADAS);
     std::vector<double> pequeno, grande, razoes;
     {
         Frota fp(nPequeno);
-        Frota fg(nGrande);
-        for (int r = 0; r < RODADAS; ++r) {
+        for (int r = 0; r < RODADAS; ++r)
             pequeno.push_back(fp.lote(porLote));
-            grande.push_back(fg.lote(porLote));
-            razoes.push_back(grande.back() / pequeno.back());
-        }
     }
+    {
+        Frota fg(nGrande);
+        for (int r = 0; r < RODADAS; ++r)
+            grande.push_back(fg.lote(porLote));
+    }
+    for (int r = 0; r < RODADAS; ++r)
+        razoes.push_back(grande[size_t(r)] / pequeno[size_t(r)]);
     const double usPequeno = bench::mediana(pequeno);
     const double usGrande = bench::mediana(grande);
     const double razaoPosicao = bench::mediana(razoes);
