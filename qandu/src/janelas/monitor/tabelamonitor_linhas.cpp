@@ -268,9 +268,6 @@ void tabelaMonitor::escreverPendente(uint32_t veioid, int linha)
         return;
     const LinhaPendente p = std::move(it.value());
     pendentes.erase(it);
-    // Once every row is written, the emptied table gives its memory back.
-    if (pendentes.isEmpty())
-        pendentes.squeeze();
     if (p.veiculo) {
         int cols[9];
         int n = 0;
@@ -314,6 +311,12 @@ void tabelaMonitor::escreverPendente(uint32_t veioid, int linha)
                 fundo = regra.semSinal;
         }
         modelo->setFundoLinha(linha, fundo);
+    }
+    // Once every row is written, the emptied table and the loads' positions, which no row
+    // waits for any more, give their memory back.
+    if (pendentes.isEmpty()) {
+        pendentes.squeeze();
+        cargasPosicoes.clear();
     }
 }
 
