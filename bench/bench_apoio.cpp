@@ -344,6 +344,18 @@ void logarJanela(Janela& j, qint64 limiteMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+void esperar(qint64 ms)
+{
+    QElapsedTimer t;
+    t.start();
+    QTimer fim;
+    fim.setTimerType(Qt::PreciseTimer);
+    fim.setSingleShot(true);
+    fim.start(int(ms));
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 qint64 memoriaResidenteKb()
 {
     QFile f(QStringLiteral("/proc/self/status"));

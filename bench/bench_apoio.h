@@ -166,6 +166,9 @@ void logarJanela(Janela& j, qint64 limiteMs);
 // Connects and waits (its own loop) until the connection is up or the attempt failed.
 bool conectarEsperando(tcpClient& conexao, int ms = 30000);
 
+// Runs the event loop for ms milliseconds.
+void esperar(qint64 ms);
+
 qint64 memoriaResidenteKb();
 
 // Processor time (user and system) of the calling thread in milliseconds.

@@ -41,19 +41,6 @@ namespace {
 const qint64 LIMITE_MS = 300000;
 const int BATIDA_MS = 5;
 
-// Runs the event loop for ms milliseconds.
-void esperar(qint64 ms)
-{
-    QElapsedTimer t;
-    t.start();
-    QTimer fim;
-    fim.setTimerType(Qt::PreciseTimer);
-    fim.setSingleShot(true);
-    fim.start(int(ms));
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
 struct Rodada
 {
     qint64 cpuUs = 0;            // GUI thread, from the write to the last reply
@@ -93,7 +80,7 @@ bool rodar(int quantidade, int veiculos, Rodada* r)
         return false;
     }
     // The requests that follow the login chain are answered before the burst.
-    esperar(1000);
+    bench::esperar(1000);
 
     // The burst and the position, built before the clock; replies counted on the
     // service's thread.

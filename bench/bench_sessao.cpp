@@ -113,19 +113,6 @@ struct Sessao
     double ocupado() const { return double(cpuUs) / double(std::max<qint64>(1, paredeUs)); }
 };
 
-// Runs the event loop for ms milliseconds.
-void esperar(qint64 ms)
-{
-    QElapsedTimer t;
-    t.start();
-    QTimer fim;
-    fim.setTimerType(Qt::PreciseTimer);
-    fim.setSingleShot(true);
-    fim.start(int(ms));
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
 // The service's log of events: "<ms> escrito <connection> <ticket> <code> ..." and
 // "<ms> resposta <connection> <ticket> <code> <A|N>". Events written and replies given
 // within [inicio, fim], and the longest wait from a write to its reply among those replies.
@@ -279,7 +266,7 @@ bool sessao(int veiculos, int segundos, int porSegundo, int ocorrenciasPorVeicul
     ultimaCpu = bench::tempoCpuUs();
     pulso.start();
     // The requests that follow the login chain are answered before the stretch.
-    esperar(ASSENTAR_MS);
+    bench::esperar(ASSENTAR_MS);
     s->memoriaLoginKb = bench::memoriaResidenteKb();
     s->heapLoginKb = heapKb();
     s->ocorrenciasLogin = contarOcorrencias(j.conf.get());
