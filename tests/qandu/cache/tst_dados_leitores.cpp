@@ -15,6 +15,8 @@ private slots:
     void cleanup() { f.reset(); }
 
     void eventoEOcorrencia();
+    void textosLidos_data();
+    void textosLidos();
     void ultimaMacro_data();
     void ultimaMacro();
     void pontoReferencia();
@@ -55,6 +57,44 @@ void tst_dados_leitores::eventoEOcorrencia()
     QCOMPARE(o.ocoveioid, 7u);
     QCOMPARE(o.ocovideostatus, 4294967295u);
     QCOMPARE(d().getOcorrencia(705032704).ocooid, quint64(0));
+    QCOMPARE(d().getErro(), QString());
+}
+
+void tst_dados_leitores::textosLidos_data()
+{
+    QTest::addColumn<QVariant>("gravado");
+    QTest::addColumn<QString>("lido");
+    QTest::addColumn<bool>("nulo");
+    QTest::newRow("ascii") << QVariant(QStringLiteral("Cerca 1")) << QStringLiteral("Cerca 1") << false;
+    QTest::newRow("acentos") << QVariant(QStringLiteral("Violação de área")) << QStringLiteral("Violação de área")
+                             << false;
+    QTest::newRow("fora do plano básico") << QVariant(QStringLiteral("a\U0001D538b\u20ACc"))
+                                          << QStringLiteral("a\U0001D538b\u20ACc") << false;
+    QTest::newRow("zero no meio") << QVariant(QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("b"))
+                                  << QString(QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("b")) << false;
+    QTest::newRow("vazio") << QVariant(QStringLiteral("")) << QString(QStringLiteral("")) << false;
+    QTest::newRow("nulo") << QVariant(QVariant::String) << QString() << true;
+}
+
+// Texts come back from a prepared reader as they were stored: every plane, an embedded
+// zero, the empty text apart from NULL.
+void tst_dados_leitores::textosLidos()
+{
+    QFETCH(QVariant, gravado);
+    QFETCH(QString, lido);
+    QFETCH(bool, nulo);
+    f->exec("insert into ocorrencia (ocooid, ocoveioid, ocoeventoconf, ocoevento, ocoacao, ocodt_ocorrencia, "
+            "ocologinvisualizador, ocodt_visualizado, ocoeveoid, ocotextomacro, ocovideoid, ocovideostatus) "
+            "values (77, 3, ?, 'ev', 'ac', '2024-01-01 10:00:00', 'ana', '', 2, ?, 'vid', 0)",
+            {gravado, gravado});
+    const dadosOcorrencia o = d().getOcorrencia(77);
+    QCOMPARE(o.ocooid, quint64(77));
+    QCOMPARE(o.ocoeventoconf, lido);
+    QCOMPARE(o.ocotextomacro, lido);
+    QCOMPARE(o.ocoeventoconf.isNull(), nulo);
+    QCOMPARE(o.ocotextomacro.isNull(), nulo);
+    QCOMPARE(d().veioidOcorrencia(77), 3u);
+    QCOMPARE(d().veioidOcorrencia(78), 0u);
     QCOMPARE(d().getErro(), QString());
 }
 

@@ -157,6 +157,8 @@ public:
     void remOcorrenciaVeiculo(uint32_t veioid);
     void atuOcorrenciaVideo(uint64_t ocooid, const QString& ocovideoid, uint32_t ocovideostatus);
     bool isOcorrenciaVisualizada(const QString& ocoeventoconf);
+    // The vehicle of a cached occurrence; 0 when it is not there (message appended on error).
+    uint32_t veioidOcorrencia(uint64_t ocooid);
     dadosOcorrencia getOcorrencia(uint64_t ocooid);
     QList<dadosOcorrencia> getOcorrencias(uint64_t veioid);
     QList<QStringList> getOcorrenciasResumo();
@@ -450,8 +452,6 @@ private:
     dadosPreparada selUltimoVideoPreparada;
     dadosPreparada contOcorrenciasVeiculoPreparada;
     dadosPreparada selAtuadorPreparada;
-    // The vehicle of a cached occurrence; 0 when it is not there (message appended on error).
-    uint32_t veioidOcorrencia(uint64_t ocooid);
 
     // Vehicles that may have an occurrence with a video: every vehicle of an occurrence
     // written with one since the table was read; while it is not known (a handle given out)

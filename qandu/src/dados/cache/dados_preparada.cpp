@@ -163,9 +163,13 @@ QVariant dadosPreparada::valor(int coluna) const
                                    sqlite3_column_bytes(stmt, coluna)));
     case SQLITE_NULL:
         return QVariant(QVariant::String);
-    default:
-        return QVariant(QString(static_cast<const QChar*>(sqlite3_column_text16(stmt, coluna)),
-                                sqlite3_column_bytes16(stmt, coluna) / int(sizeof(QChar))));
+    default: {
+        // The stored UTF-8 decoded once, by Qt: asking SQLite for UTF-16 converts it into a
+        // buffer of its own first.
+        const char* texto = reinterpret_cast<const char*>(sqlite3_column_text(stmt, coluna));
+        const int bytes = sqlite3_column_bytes(stmt, coluna);
+        return QVariant(QString::fromUtf8(texto, bytes));
+    }
     }
 }
 

@@ -158,7 +158,7 @@ int comandos::evt_atuOcorrencia(tcpClient* cliente, uint16_t nrComando, uint16_t
 
     // The vehicle is read while the occurrence is still cached, so that a conclusion
     // can still be told with the vehicle's plate.
-    const uint32_t veioid = conf->getOcorrencia(ocooid).ocoveioid;
+    const uint32_t veioid = conf->getVeioidOcorrencia(ocooid);
     const QString placa = veioid != 0 ? conf->getVeiculo(veioid).veiplaca : QString();
 
     switch (status) {

@@ -353,6 +353,8 @@ public:
     void atuCorIconeVeiculo(uint8_t cor, uint32_t veioid);
     QList<dadosOcorrencia> getOcorrencias(uint64_t veioid);
     dadosOcorrencia getOcorrencia(uint64_t ocooid);
+    // The vehicle of a cached occurrence, 0 when it is not cached.
+    uint32_t getVeioidOcorrencia(uint64_t ocooid);
     dadosOcorrencia getUltimaMacro(uint32_t veioid);
     QList<QStringList> getOcorrenciasResumo();
     QList<uint32_t> getOcorrenciasResumoFiltro(const QString& tipo);

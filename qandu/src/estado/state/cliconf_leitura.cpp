@@ -147,6 +147,11 @@ dadosOcorrencia cliConf::getOcorrencia(uint64_t ocooid)
     return lerBd([&](dados& d) { return d.getOcorrencia(ocooid); });
 }
 
+uint32_t cliConf::getVeioidOcorrencia(uint64_t ocooid)
+{
+    return lerBd([&](dados& d) { return d.veioidOcorrencia(ocooid); });
+}
+
 dadosOcorrencia cliConf::getUltimaMacro(uint32_t veioid)
 {
     return lerBd([&](dados& d) { return d.getUltimaMacro(veioid); });
