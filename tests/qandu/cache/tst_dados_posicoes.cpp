@@ -83,6 +83,8 @@ class tst_dados_posicoes : public QObject
 private slots:
     void upsertGuardaORegistroMaisRecente();
     void upsertTextosHostis();
+    void textosIdaEVolta_data();
+    void textosIdaEVolta();
     void temperaturaSemSensor_data();
     void temperaturaSemSensor();
     void larguras_data();
@@ -131,6 +133,33 @@ void tst_dados_posicoes::upsertTextosHostis()
     compararPosicoes(bd->getVeiculo_posicao(2), p);
     compararPosicoes(bd->getVeiculo_posicao(1), posicao(1, "2024-01-01 00:00:00"));
     QCOMPARE(apoio::contar(bd.db(), "veiculo"), 1);
+}
+
+void tst_dados_posicoes::textosIdaEVolta_data()
+{
+    QTest::addColumn<QString>("prefixo");
+    // A character past ASCII at every place of the first steps of four, and runs of each width.
+    const QString outros[] = {QStringLiteral("\u00E7"), QStringLiteral("\u20AC"), QStringLiteral("\U0001D538")};
+    for (const QString& o : outros)
+        for (int antes = 0; antes <= 8; ++antes)
+            QTest::newRow(qPrintable(QStringLiteral("U+%1 após %2").arg(o.toUcs4().value(0), 0, 16).arg(antes)))
+                << QString(antes, QLatin1Char('a')) + o + QStringLiteral("bcdefghij");
+    QTest::newRow("só ascii, 1 a 9") << QStringLiteral("abcdefghi");
+    QTest::newRow("mistura") << QStringLiteral("S\u00E3o Jos\u00E9 dos Campos \u2013 \U0001D538 km 12");
+    QTest::newRow("vazio") << QString(QLatin1String(""));
+}
+
+// Texts written through the prepared upsert come back from the prepared reader unchanged.
+void tst_dados_posicoes::textosIdaEVolta()
+{
+    QFETCH(QString, prefixo);
+    apoio::cache bd;
+    for (int corte = 0; corte <= 4; ++corte) {
+        const dadosVeiculo_posicao p = posicao(9, "2024-01-01 00:00:00", prefixo.left(prefixo.size() - corte), corte);
+        bd->insVeiculo_posicao(p);
+        QCOMPARE(bd->getErro(), QString());
+        compararPosicoes(bd->getVeiculo_posicao(9), p);
+    }
 }
 
 void tst_dados_posicoes::temperaturaSemSensor_data()
