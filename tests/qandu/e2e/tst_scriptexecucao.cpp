@@ -3,6 +3,7 @@
 // taken or the tree logs in elsewhere, and merges the run's keys into the settings it keeps.
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -44,11 +45,18 @@ bool montarBuild(const QTemporaryDir& pasta, const QString& host, quint16 porta)
                        true);
 }
 
-// A loopback port nothing listens on now.
+// A loopback port nothing holds now, below the range the system lends to outgoing
+// connections and to listeners on port 0: a connection of another test running beside this
+// one cannot take it between this choice and the service's bind.
 quint16 portaLivre()
 {
-    QTcpServer s;
-    return s.listen(QHostAddress::LocalHost) ? s.serverPort() : 0;
+    const quint16 inicio = quint16(20000 + QRandomGenerator::global()->bounded(10000));
+    for (quint16 porta = inicio; porta < 32000; ++porta) {
+        QTcpServer s;
+        if (s.listen(QHostAddress::LocalHost, porta))
+            return porta;
+    }
+    return 0;
 }
 
 struct Execucao
