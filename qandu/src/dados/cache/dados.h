@@ -448,6 +448,7 @@ private:
     dadosPreparada remOcorrenciasAlertaAnterioresPreparada;   // 'C': the occurrence and the older ones
     dadosPreparada atuOcorrenciaVideoPreparada;
     // Readers of one vehicle's row in the monitor, run on every live event.
+    dadosOcorrencia lerUmaOcorrencia(dadosPreparada& q, const QString& condicao, uint64_t chave);
     dadosPreparada selUltimaMacroPreparada;
     dadosPreparada selUltimoVideoPreparada;
     dadosPreparada contOcorrenciasVeiculoPreparada;

@@ -5,7 +5,6 @@
 #include "cache/dados.h"
 
 #include "cache/dados_parametros.h"
-#include "cache/dados_preparada.h"
 #include "core/sdebug.h"
 
 #include <QSqlError>
@@ -37,38 +36,6 @@ const QString colunasAreaYmr = QStringLiteral(
 } // namespace
 
 // ---------------------------------------------------------------- records
-
-// The vehicle's newest occurrence raised by alert 1, 3 or 5: the vehicle's rows through its
-// index, newest first.
-dadosOcorrencia dados::getUltimaMacro(uint32_t veioid)
-{
-    const QString mensagem = tr("Erro ao obter dados da tabela ocorrencia.\nDetalhes: ");
-    dadosPreparada& q = selUltimaMacroPreparada;
-    if (!q.pronta()
-        && !q.preparar(db, QStringLiteral("SELECT ocooid, ocoveioid, ocoeventoconf, ocoevento, ocoacao, ocodt_ocorrencia, "
-                                          "ocologinvisualizador, ocodt_visualizado, ocoeveoid, ocotextomacro, ocovideoid, "
-                                          "ocovideostatus FROM ocorrencia WHERE ocoveioid = :ocoveioid AND ocoeveoid in "
-                                          "(1, 3 ,5) ORDER BY ocodt_ocorrencia DESC LIMIT 1"))) {
-        anexarErro(mensagem, q.erro());
-        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
-        return dadosOcorrencia();
-    }
-    q.inteiro(1, veioid);
-    if (!q.proximaLinha()) {
-        if (q.erro().isValid()) {
-            anexarErro(mensagem, q.erro());
-            SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
-        }
-        q.reiniciar();
-        return dadosOcorrencia();
-    }
-    const auto txt = [&q](int c) { return q.valor(c).toString(); };
-    const auto u32 = [&q](int c) { return q.valor(c).toUInt(); };
-    const dadosOcorrencia lida(q.valor(0).toULongLong(), u32(1), txt(2), txt(3), txt(4), txt(5), txt(6), txt(7),
-                               u32(8), txt(9), txt(10), u32(11));
-    q.reiniciar();
-    return lida;
-}
 
 dadosPontoReferencia dados::getPontoReferencia(uint32_t poreoid)
 {

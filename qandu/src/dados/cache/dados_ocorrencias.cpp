@@ -396,13 +396,29 @@ uint32_t dados::veioidOcorrencia(uint64_t ocooid)
 
 dadosOcorrencia dados::getOcorrencia(uint64_t ocooid)
 {
-    dadosPreparada& q = selOcorrenciaPreparada;
-    if (!q.pronta() && !q.preparar(db, selectOcorrencia() + QStringLiteral("WHERE ocooid = :ocooid"))) {
+    return lerUmaOcorrencia(selOcorrenciaPreparada, QStringLiteral("WHERE ocooid = :ocooid"), ocooid);
+}
+
+// The vehicle's newest occurrence raised by alert 1, 3 or 5: the vehicle's rows through its
+// index, newest first.
+dadosOcorrencia dados::getUltimaMacro(uint32_t veioid)
+{
+    return lerUmaOcorrencia(selUltimaMacroPreparada,
+                            QStringLiteral("WHERE ocoveioid = :ocoveioid AND ocoeveoid in (1, 3 ,5) "
+                                           "ORDER BY ocodt_ocorrencia DESC LIMIT 1"),
+                            veioid);
+}
+
+// The first row of a reader of whole occurrences, prepared once with its condition; an empty
+// record when there is none (message appended on error).
+dadosOcorrencia dados::lerUmaOcorrencia(dadosPreparada& q, const QString& condicao, uint64_t chave)
+{
+    if (!q.pronta() && !q.preparar(db, selectOcorrencia() + condicao)) {
         anexarErro(tr(ERRO_LER), q.erro());
         SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
         return dadosOcorrencia();
     }
-    vincularId(q, 1, ocooid);
+    vincularId(q, 1, chave);
     if (!q.proximaLinha()) {
         if (q.erro().isValid()) {
             anexarErro(tr(ERRO_LER), q.erro());
