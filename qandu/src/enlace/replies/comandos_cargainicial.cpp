@@ -128,6 +128,22 @@ QString detalheInsercao(int arrays, qint64 insercao, qint64 duracao)
     return QStringLiteral("arrays=%1 insert_ms=%2 duration_ms=%3").arg(arrays).arg(insercao).arg(duracao);
 }
 
+// The end of a list answered in arrays and stored a pass at a time: its profile line and the
+// login step's signal.
+template <typename Layout>
+cargaEmArrays::Carga::Fim fimDaLista(comandos* cmd, std::shared_ptr<Leitura<Layout>> l, uint8_t arrays,
+                                     const QString& evento, void (comandos::*sinal)(QObject*))
+{
+    return [cmd, l, arrays, evento, sinal](bool lido) {
+        if (!lido)
+            return 1;
+        LoginProfiler::instance().event(evento, detalheInsercao(arrays, l->insercao, l->duracao.elapsed()),
+                                        l->registros, -1);
+        emit(cmd->*sinal)(cmd);
+        return 0;
+    };
+}
+
 } // namespace
 
 void comandos::registrarCargaInicial()
@@ -207,15 +223,8 @@ int comandos::ack_getAtuadores(tcpClient* cliente, uint16_t nrComando, uint16_t 
         l->insercao += relogio.elapsed();
         return true;
     };
-    const auto fim = [this, l, arrays](bool lido) {
-        if (!lido)
-            return 1;
-        LoginProfiler::instance().event(QStringLiteral("ack_getAtuadores.done"),
-                                        detalheInsercao(arrays, l->insercao, l->duracao.elapsed()), l->registros, -1);
-        emit loginAtuadoresOk(this);
-        return 0;
-    };
-    return decodificarArrays(cliente, emFatias(conf), arrays, porArray, fim);
+    return decodificarArrays(cliente, emFatias(conf), arrays, porArray,
+                             fimDaLista(this, l, arrays, QStringLiteral("ack_getAtuadores.done"), &comandos::loginAtuadoresOk));
 }
 
 int comandos::ack_getVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
@@ -249,15 +258,8 @@ int comandos::ack_getVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t n
         l->insercao += relogio.elapsed();
         return true;
     };
-    const auto fim = [this, l, arrays](bool lido) {
-        if (!lido)
-            return 1;
-        LoginProfiler::instance().event(QStringLiteral("ack_getVeiculos.done"),
-                                        detalheInsercao(arrays, l->insercao, l->duracao.elapsed()), l->registros, -1);
-        emit loginVeiculosOk(this);
-        return 0;
-    };
-    return decodificarArrays(cliente, emFatias(conf), arrays, porArray, fim);
+    return decodificarArrays(cliente, emFatias(conf), arrays, porArray,
+                             fimDaLista(this, l, arrays, QStringLiteral("ack_getVeiculos.done"), &comandos::loginVeiculosOk));
 }
 
 int comandos::ack_getLastVeiculos(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
@@ -290,15 +292,8 @@ int comandos::ack_getLastVeiculos(tcpClient* cliente, uint16_t nrComando, uint16
         l->insercao += relogio.elapsed();
         return true;
     };
-    const auto fim = [this, l, arrays](bool lido) {
-        if (!lido)
-            return 1;
-        LoginProfiler::instance().event(QStringLiteral("ack_getLastVeiculos.done"),
-                                        detalheInsercao(arrays, l->insercao, l->duracao.elapsed()), l->registros, -1);
-        emit loginLastVeiculosOk(this);
-        return 0;
-    };
-    return decodificarArrays(cliente, emFatias(conf), arrays, porArray, fim);
+    return decodificarArrays(cliente, emFatias(conf), arrays, porArray,
+                             fimDaLista(this, l, arrays, QStringLiteral("ack_getLastVeiculos.done"), &comandos::loginLastVeiculosOk));
 }
 
 int comandos::ack_getOcorrenciasPendentes(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
