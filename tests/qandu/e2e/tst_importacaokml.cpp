@@ -59,6 +59,36 @@ QString arquivoComCoordenadas(const QTemporaryDir& pasta, const QString& coorden
     return caminho;
 }
 
+// A GPS track as a converter writes it: the track's folder holds a "Points" folder of point
+// placemarks, then a "Path" placemark with the line; optionally inside a "Tracks" folder. Every
+// line ends with fim.
+QString arquivoDeTrilha(const QTemporaryDir& pasta, const QByteArray& fim, bool dentroDeTrilhas)
+{
+    const QString caminho = pasta.filePath(QStringLiteral("trilha.kml"));
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    const QList<QByteArray> tuplas{"-46.5,-23.5,760", "-46.25,-23.75,770", "-46,-24,780"};
+    QList<QByteArray> l{"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                        "<kml xmlns=\"http://www.opengis.net/kml/2.2\">", "<Document>", "<name>GPS</name>"};
+    if (dentroDeTrilhas)
+        l << "<Folder>" << "<name>Tracks</name>";
+    l << "<Folder>" << "<name>Trilha da serra</name>" << "<Folder>" << "<name>Points</name>";
+    for (int i = 0; i < tuplas.size(); ++i)
+        l << "<Placemark>" << "<name>Trilha da serra-" + QByteArray::number(i) + "</name>"
+          << "<Point><coordinates>" + tuplas.at(i) + "</coordinates></Point>" << "</Placemark>";
+    l << "</Folder>" << "<Placemark>" << "<name>Path</name>" << "<LineString>" << "<tessellate>1</tessellate>"
+      << "<coordinates>" << tuplas << "</coordinates>" << "</LineString>" << "</Placemark>" << "</Folder>";
+    if (dentroDeTrilhas)
+        l << "</Folder>";
+    l << "</Document>" << "</kml>";
+    QByteArray texto;
+    for (const QByteArray& linha : l)
+        texto += linha + fim;
+    f.write(texto);
+    return caminho;
+}
+
 // Longitude and latitude of the k-th 532-byte point record.
 QPointF pontoDoRegistro(const QByteArray& anexo, int k)
 {
@@ -431,6 +461,90 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rotasEnviadas().first().anexo.size(), 532 * pontos.size(), 10000);
         for (int k = 0; k < pontos.size(); ++k)
             QCOMPARE(pontoDoRegistro(rotasEnviadas().first().anexo, k), pontos.at(k));
+    }
+
+    // A track whose line lies past a nested folder of points is sent as one route named after
+    // the track's folder, with its points in file order, whatever the line ends; the single
+    // import plots the same line.
+    void trilhaEmPastasAninhadas_data()
+    {
+        QTest::addColumn<QByteArray>("fim");
+        QTest::addColumn<bool>("dentroDeTrilhas");
+        const QList<QPair<const char*, QByteArray>> fins{{"LF", "\n"}, {"CR", "\r"}, {"CRLF", "\r\n"}};
+        for (const auto& f : fins)
+            for (bool trilhas : {false, true})
+                QTest::newRow(qPrintable(QString::fromLatin1(f.first) + (trilhas ? " em Tracks" : "")))
+                    << f.second << trilhas;
+    }
+
+    void trilhaEmPastasAninhadas()
+    {
+        QFETCH(QByteArray, fim);
+        QFETCH(bool, dentroDeTrilhas);
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        usarArquivo(arquivoDeTrilha(pasta, fim, dentroDeTrilhas));
+        const QVector<QPointF> pontos{{-46.5, -23.5}, {-46.25, -23.75}, {-46, -24}};
+        ModalBoxes caixas;
+        importarVarias(caixas, 250);
+        QCOMPARE(mensagens(caixas).size(), 1);
+        QCOMPARE(caixaTexto(caixas.ultima()), QStringLiteral("Cadastro de Rotas|Informações enviadas ao servidor!"));
+        QTRY_COMPARE_WITH_TIMEOUT(rotasEnviadas().size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rotasEnviadas().first().anexo.size(), 532 * 3, 10000);
+        const testservice::Quadro q = rotasEnviadas().first();
+        QCOMPARE(q.bloco.lerTexto(0), QStringLiteral("Trilha da serra"));
+        QCOMPARE(q.bloco.lerU32(1), 250u);
+        QCOMPARE(q.bloco.lerU32(3), quint32(532 * 3));
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(pontoDoRegistro(q.anexo, k), pontos.at(k));
+        // One route only: a later request finds nothing else before it.
+        e->principal.getRotas(this);
+        QVERIFY(s->esperarQuadro('C', 26, 10000));
+        QCOMPARE(rotasEnviadas().size(), 1);
+
+        rota->findChild<QPushButton*>(QStringLiteral("btnImportar"))->click();
+        QCOMPARE(caixaTexto(caixas.ultima()), QStringLiteral("Cadastro de Rotas|Rota importada com sucesso!"));
+        QCOMPARE(plotadas.size(), 1);
+        QVector<QPointF> plotados;
+        for (const ponto& p : plotadas.first())
+            plotados << QPointF(p.x, p.y);
+        QCOMPARE(plotados, pontos);
+    }
+
+    // A file without a line (points only, or lines outside every folder) sends nothing and says
+    // so; the success box does not show.
+    void arquivoSemRota_data()
+    {
+        QTest::addColumn<QByteArray>("corpo");
+        QTest::newRow("só pontos") << QByteArray("<Folder><name>Paradas</name><Placemark><name>A</name><Point>"
+                                                 "<coordinates>-46.5,-23.5,0</coordinates></Point></Placemark>"
+                                                 "</Folder>");
+        QTest::newRow("linha fora das pastas")
+            << QByteArray("<Folder><name>Vazia</name></Folder><Placemark><LineString><coordinates>\n-46.5,-23.5\n"
+                          "-46.4,-23.4\n</coordinates></LineString></Placemark>");
+    }
+
+    void arquivoSemRota()
+    {
+        QFETCH(QByteArray, corpo);
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        const QString caminho = pasta.filePath(QStringLiteral("sem_rota.kml"));
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml><Document>" + corpo + "</Document></kml>\n");
+        f.close();
+        usarArquivo(caminho);
+        ModalBoxes caixas;
+        importarVarias(caixas, 100);
+        QStringList vistas;
+        for (const ModalBoxes::Caixa& c : mensagens(caixas))
+            vistas << caixaTexto(c);
+        QCOMPARE(vistas, QStringList{QStringLiteral("Cadastro de Rotas|Nenhuma rota encontrada no arquivo.")});
+        QCOMPARE(mensagens(caixas).first().icone, QMessageBox::Warning);
+        e->principal.getRotas(this);
+        QVERIFY(s->esperarQuadro('C', 26, 10000));
+        QVERIFY(rotasEnviadas().isEmpty());
     }
 
     // Route names go out in Windows-1252, as the embedded routes' do ("€" as 0x80, "–" as

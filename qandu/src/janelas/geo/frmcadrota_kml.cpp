@@ -133,7 +133,9 @@ bool frmCadRota::lerArquivo(QByteArray* dados)
     const QString nome = escolherArquivo(this, tr("Escolha o arquivo"), QCoreApplication::applicationDirPath(),
                                          tr("Arquivos KML (*.kml);;Todos os Arquivos (*)"));
     QFile arquivo(nome);
-    if (nome.isEmpty() || !arquivo.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // Read as bytes: the XML reader takes CR, LF and CRLF alike, where the text mode would drop
+    // every CR and join the tuples of a file with CR-only line ends.
+    if (nome.isEmpty() || !arquivo.open(QIODevice::ReadOnly)) {
         erroImportacao(tr("Erro ao ler arquivo: %1").arg(nome));
         return false;
     }
@@ -335,44 +337,57 @@ void frmCadRota::importarVarias()
         return;
     }
     QMap<QString, QList<ponto>> rotas;
+    // The names of the open folders, the innermost last. A line belongs to the innermost
+    // folder around it, so a track's folder keeps its line past a nested folder of points.
+    QStringList pastas;
+    Marcador marcador;
     while (!xml.atEnd() && !xml.hasError()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("Folder"))
+        const QXmlStreamReader::TokenType tipo = xml.readNext();
+        if ((tipo == QXmlStreamReader::StartElement || tipo == QXmlStreamReader::EndElement)
+            && xml.name() == QLatin1String("Folder")) {
+            if (tipo == QXmlStreamReader::StartElement)
+                pastas << QString();
+            else if (!pastas.isEmpty())
+                pastas.removeLast();
             continue;
-        QString nome;
-        Marcador marcador;
-        while (!xml.atEnd() && !xml.hasError()) {
-            const QXmlStreamReader::TokenType tipo = xml.readNext();
-            if (tipo == QXmlStreamReader::EndElement && xml.name() == QLatin1String("Folder"))
-                break;
-            if (marcador.seguir(xml, tipo) || tipo != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == QLatin1String("name")) {
-                if (nome.isEmpty()) {
-                    nome = xml.readElementText();
-                    if (marcador.querNome())
-                        marcador.nome = nome;
-                } else if (marcador.querNome()) {
-                    marcador.nome = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                }
-            } else if (xml.name() == QLatin1String("coordinates")) {
-                const QString texto = textoCoordenadas(xml.readElementText());
-                if (contarTuplas(texto) < 2)
-                    continue;
-                QList<ponto> pontos = converterTuplas(texto);
-                if (pontos.isEmpty()) {
-                    erroImportacao(tr("Rota %1 sem nenhuma coordenada.").arg(nome));
-                    return;
-                }
-                if (!coordenadasAceitas(pontos, marcador.nome.isEmpty() ? nome : marcador.nome))
-                    return;
-                for (ponto& p : pontos)
-                    p.raio = raio;
-                rotas.insert(nome, pontos);
+        }
+        if (marcador.seguir(xml, tipo) || tipo != QXmlStreamReader::StartElement || pastas.isEmpty())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            // A folder takes the first name met inside it, at any depth.
+            if (pastas.contains(QString())) {
+                const QString nome = xml.readElementText();
+                for (QString& p : pastas)
+                    if (p.isEmpty())
+                        p = nome;
+                if (marcador.querNome())
+                    marcador.nome = nome;
+            } else if (marcador.querNome()) {
+                marcador.nome = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             }
+        } else if (xml.name() == QLatin1String("coordinates")) {
+            const QString texto = textoCoordenadas(xml.readElementText());
+            if (contarTuplas(texto) < 2)
+                continue;
+            const QString nome = pastas.last();
+            QList<ponto> pontos = converterTuplas(texto);
+            if (pontos.isEmpty()) {
+                erroImportacao(tr("Rota %1 sem nenhuma coordenada.").arg(nome));
+                return;
+            }
+            if (!coordenadasAceitas(pontos, marcador.nome.isEmpty() ? nome : marcador.nome))
+                return;
+            for (ponto& p : pontos)
+                p.raio = raio;
+            rotas.insert(nome, pontos);
         }
     }
     if (erroXml(xml))
         return;
+    if (rotas.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(), tr("Nenhuma rota encontrada no arquivo."), QMessageBox::Ok);
+        return;
+    }
     for (auto it = rotas.cbegin(); it != rotas.cend(); ++it)
         if (!tamanhoAceito(it.key(), it->size()))
             return;
