@@ -378,6 +378,35 @@ private slots:
         QCOMPARE(w.linhasEvento().size() + w.linhasAcao().size(), linhas);
     }
 
+    // The list line of a stored rule describes an item it does not know as unknown, with the
+    // letter and value as stored, never as another item; known items as before.
+    void linhaDaLista_data()
+    {
+        QTest::addColumn<QString>("condicao");
+        QTest::addColumn<QString>("linha");
+        const QString acao = QStringLiteral(" _>>_ Sirene ATIVAR");
+        QTest::newRow("código sem número") << "abc E 1" << "ana: código abc desconhecido E 1" + acao;
+        QTest::newRow("código de 17 bits") << "65536 E 1" << "ana: código 65536 desconhecido E 1" + acao;
+        QTest::newRow("código de 17 bits sobre outro") << "65548 E 1" << "ana: código 65548 desconhecido E 1" + acao;
+        QTest::newRow("estado 7") << "12 E 7" << "ana: Porta lateral E 7" + acao;
+        QTest::newRow("estado 10") << "12 E 10" << "ana: Porta lateral E 10" + acao;
+        QTest::newRow("zero à esquerda") << "012 E 1" << "ana: código 012 desconhecido E 1" + acao;
+        QTest::newRow("área de código fora do catálogo") << "46 R Patio" << "ana: código 46 desconhecido R Patio" + acao;
+        QTest::newRow("área conhecida") << "45 R Patio" << "ana: Área Patio DENTRO" + acao;
+        QTest::newRow("conhecido") << "12 E 1" << "ana: Porta lateral ATIVADO" + acao;
+        QTest::newRow("todos os sensores") << "0 E 1" << "ana: Todos os sensores INIBIR" + acao;
+    }
+
+    void linhaDaLista()
+    {
+        QFETCH(QString, condicao);
+        QFETCH(QString, linha);
+        regra(1, condicao, QStringLiteral("21 O 1"));
+        frmCadEvento w(nullptr, conf.get());
+        emit conf->carregaEventos();
+        QCOMPARE(textos(w.lstEventos), QStringList{linha});
+    }
+
     void edicaoGuardaORegistro()
     {
         regra(1, QStringLiteral("12 E 1"), QStringLiteral("21 O 1"));

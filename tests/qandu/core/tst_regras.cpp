@@ -81,13 +81,29 @@ void tst_regras::evento_data()
     QTest::newRow("todos os sensores, condicao") << "0 E 1" << false << false << "Todos os sensores INIBIR";
     QTest::newRow("todos os sensores, acao") << "0 E 1" << true << true << "Todos os sensores INIBIR";
     QTest::newRow("todos os sensores, desinibir") << "0 S 0" << false << false << "Todos os sensores DESINIBIR";
-    QTest::newRow("codigo acima de 65535") << "65548 E 1" << false << false << "Todos os sensores INIBIR";
-    QTest::newRow("codigo que nao e numero") << "x E 0" << false << false << "Todos os sensores DESINIBIR";
+    // A code the catalogue does not know reads as unknown, with its letter and value as stored.
+    QTest::newRow("codigo que nao e numero") << "abc E 1" << false << false << "código abc desconhecido E 1";
+    QTest::newRow("codigo de 17 bits") << "65536 E 1" << false << false << "código 65536 desconhecido E 1";
+    QTest::newRow("codigo de 17 bits sobre outro")
+        << "65548 E 1" << false << false << "código 65548 desconhecido E 1";
+    QTest::newRow("codigo com zero a esquerda") << "012 E 1" << true << false << "código 012 desconhecido E 1";
+    QTest::newRow("zero com zero a esquerda") << "00 E 0" << false << false << "código 00 desconhecido E 0";
+    QTest::newRow("codigo fora do cache, area") << "45 R Patio" << false << false << "código 45 desconhecido R Patio";
+    QTest::newRow("codigo fora do cache, com circunflexo")
+        << "45 R Patio^Norte,9" << false << false << "código 45 desconhecido R Patio Norte,9";
+    // A state other than 0 and 1 of a known code is shown as stored.
+    QTest::newRow("estado 7") << "12 E 7" << false << false << "Porta E 7";
+    QTest::newRow("estado 10") << "12 E 10" << false << false << "Porta E 10";
+    QTest::newRow("estado 10 na acao") << "12 E 10" << true << false << "Porta E 10";
+    QTest::newRow("estado com zero a esquerda") << "20 S 01" << false << false << "Sirene S 01";
+    QTest::newRow("conhecido e desconhecido")
+        << "12 E 1 abc E 1 20 S 0" << false << false << "Porta ATIVADO _E_ código abc desconhecido E 1 _E_ Sirene DESATIVADO";
 
     QTest::newRow("circunflexo na descricao") << "99 E 1" << false << false << "Porta dianteira ATIVADO";
-    QTest::newRow("codigo desconhecido") << "77 S 1" << false << false << " ATIVADO";
-    QTest::newRow("primeiro item vazio, sem _E_") << "77 F 1 12 E 1" << false << false << "Porta ATIVADO";
-    QTest::newRow("segundo item vazio") << "12 E 1 77 F 1" << false << false << "Porta ATIVADO _E_ ";
+    QTest::newRow("codigo desconhecido") << "77 S 1" << false << false << "código 77 desconhecido S 1";
+    QTest::newRow("letra F sem valor") << "12 F 1 12 E 1" << false << false << "Porta _E_ Porta ATIVADO";
+    QTest::newRow("segundo item desconhecido")
+        << "12 E 1 77 F 1" << false << false << "Porta ATIVADO _E_ código 77 desconhecido F 1";
     QTest::newRow("letra vazia") << "12  E 1" << false << false << "Porta  E";
 
     QTest::newRow("area fora") << "30 r Area^Norte,15" << false << false << "Cerca Area Norte FORA";
@@ -131,8 +147,8 @@ void tst_regras::valor_data()
     QTest::newRow("S estado com inibicao") << "S" << "1" << 0 << true << " ATIVADO";
     QTest::newRow("S acao") << "S" << "1" << 1 << false << " ATIVAR";
     QTest::newRow("O inibicao desligar") << "O" << "0" << 2 << false << " DESINIBIR";
-    QTest::newRow("L valor nao numerico") << "L" << "sim" << 0 << false << " DESATIVADO";
-    QTest::newRow("L outro numero") << "L" << "2" << 0 << false << " ATIVADO";
+    QTest::newRow("L valor nao numerico") << "L" << "sim" << 0 << false << " L sim";
+    QTest::newRow("L outro numero") << "L" << "2" << 0 << false << " L 2";
     QTest::newRow("modo desconhecido") << "S" << "1" << 7 << false << " ";
     QTest::newRow("menor") << "<" << "12:30" << 0 << false << " < 12:30";
     QTest::newRow("igual") << "I" << "Joao^Silva" << 0 << false << " = Joao Silva";
@@ -241,13 +257,14 @@ void tst_regras::horarioComFuso()
     QCOMPARE(conf->montarDescricaoEventoTimezone(texto, false, fuso, false), esperado);
 }
 
-// A failed read shows the cache's text in one box and the sentence goes on without it.
+// A failed read shows the cache's text in one box and the item reads as unknown.
 void tst_regras::erroDeLeituraMostraCaixaEContinua()
 {
     QSqlQuery q(conf->getBd()->getDb());
     QVERIFY(q.exec(QStringLiteral("drop table atuador")));
     ModalBoxes caixas;
-    QCOMPARE(conf->montarDescricaoEvento(QStringLiteral("12 E 1"), false, false), QStringLiteral(" ATIVADO"));
+    QCOMPARE(conf->montarDescricaoEvento(QStringLiteral("12 E 1"), false, false),
+             QStringLiteral("código 12 desconhecido E 1"));
     QCOMPARE(caixas.quantidade(), 1);
     QCOMPARE(caixas.ultima().titulo, QStringLiteral("Erro"));
     QCOMPARE(caixas.ultima().icone, QMessageBox::Critical);

@@ -249,6 +249,13 @@ public:
     QString montarDescricaoValor(char letra, const QString& valor, int modo, bool inibicao);
     QString montarDescricaoCamera(const QString& valor);
     QString montarDescricaoComposta(const QString& letra, const QString& valor, bool acao, bool inibicao);
+    // The code of an item's first token when written as the catalogue writes codes ("12"); -1 for
+    // any other token ("012", "+12", "abc", a number above 65535).
+    static int codigoDoItem(const QString& token);
+    // How an item code that the catalogue does not know is shown: "código abc desconhecido".
+    static QString codigoDesconhecido(const QString& token);
+    // The catalogue's description of an item's code, or the unknown code's text; conhecido tells which.
+    QString descricaoDoCodigo(const QString& token, bool* conhecido = nullptr);
     // Is there any cached vehicle of the family.
     bool isQb();
     bool isQb900();

@@ -28,20 +28,24 @@ QString montarDescricao(cliConf* conf, const QString& texto, bool acao, bool ini
     while (tokens.size() - i >= 3) {
         if (!resultado.isEmpty())
             resultado += QLatin1Char(' ') + cliConf::tr("_E_", "joins the items of an alert rule") + QLatin1Char(' ');
-        bool ok = false;
-        uint16_t codigo = tokens.at(i).toUShort(&ok);
-        if (!ok)
-            codigo = 0;
+        const QString& token = tokens.at(i);
         const QString& letra = tokens.at(i + 1);
         const QString& valor = tokens.at(i + 2);
         i += 3;
 
+        const int codigo = cliConf::codigoDoItem(token);
         if (codigo == 0) {
             resultado += cliConf::tr("Todos os sensores");
             resultado += conf->montarDescricaoValor(primeiraLetra(letra), valor, 2, inibicao);
             continue;
         }
-        resultado += conf->getAtuador(codigo).atudescricao;
+        // An item the catalogue does not know is shown as stored, never as another one.
+        bool conhecido = false;
+        resultado += conf->descricaoDoCodigo(token, &conhecido);
+        if (!conhecido) {
+            resultado += QLatin1Char(' ') + letra + QLatin1Char(' ') + valor;
+            continue;
+        }
         if (codigo == 538) {
             resultado += conf->montarDescricaoCamera(valor);
         } else if (fuso && codigo == 516) {
@@ -61,6 +65,28 @@ QString montarDescricao(cliConf* conf, const QString& texto, bool acao, bool ini
 }
 
 } // namespace
+
+int cliConf::codigoDoItem(const QString& token)
+{
+    bool ok = false;
+    const uint n = token.toUInt(&ok);
+    return ok && n <= 0xFFFF && QString::number(n) == token ? int(n) : -1;
+}
+
+QString cliConf::codigoDesconhecido(const QString& token)
+{
+    return tr("código %1 desconhecido").arg(token);
+}
+
+QString cliConf::descricaoDoCodigo(const QString& token, bool* conhecido)
+{
+    const int codigo = codigoDoItem(token);
+    const dadosAtuador a = codigo > 0 ? getAtuador(uint16_t(codigo)) : dadosAtuador();
+    const bool sabido = codigo > 0 && a.atuoid == codigo && !a.atudescricao.isEmpty();
+    if (conhecido)
+        *conhecido = sabido;
+    return sabido ? a.atudescricao : codigoDesconhecido(token);
+}
 
 QString cliConf::montarDescricaoEvento(const QString& texto, bool acao, bool inibicao)
 {
@@ -112,7 +138,11 @@ QString cliConf::montarDescricaoValor(char letra, const QString& valor, int modo
     case 'L':
     case 'O':
     case 'S':
-        texto = espaco + (valor.toLongLong() != 0 ? ligado : desligado);
+        // A state other than 0 and 1 is shown as stored.
+        if (valor == QLatin1String("0") || valor == QLatin1String("1"))
+            texto = espaco + (valor == QLatin1String("1") ? ligado : desligado);
+        else
+            texto = espaco + QLatin1Char(letra) + espaco + valor;
         break;
     case '<':
         texto = QStringLiteral(" < ") + valor;

@@ -167,9 +167,7 @@ void sFrameEventoItemAbstract::guardarEscolha(QComboBox* c, const QString& texto
 int sFrameEventoItemAbstract::codigoDoToken(const QString& token)
 {
     // Written as the catalogue writes codes: "012" or "+12" name no entry, they are kept as stored.
-    bool ok = false;
-    const uint n = token.toUInt(&ok);
-    return ok && n <= 0xFFFF && QString::number(n) == token ? int(n) : -1;
+    return cliConf::codigoDoItem(token);
 }
 
 bool sFrameEventoItemAbstract::itemGuardado() const
@@ -187,7 +185,7 @@ QStringList sFrameEventoItemAbstract::guardadoEm(int index) const
 
 QString sFrameEventoItemAbstract::desconhecido(const QString& codigo) const
 {
-    return tr("código %1 desconhecido").arg(codigo);
+    return cliConf::codigoDesconhecido(codigo);
 }
 
 int sFrameEventoItemAbstract::adicionarItemGuardado(const QString& codigo, const QString& operador,
@@ -196,12 +194,8 @@ int sFrameEventoItemAbstract::adicionarItemGuardado(const QString& codigo, const
     int i = 0;
     while (i < cboEvento->count() && (cboEvento->itemData(i).toString() != codigo || guardadoEm(i).isEmpty()))
         ++i;
-    if (i == cboEvento->count()) {
-        const int cod = codigoDoToken(codigo);
-        const dadosAtuador a = cod > 0 ? conf->getAtuador(uint16_t(cod)) : dadosAtuador();
-        const bool conhecido = cod > 0 && a.atuoid == cod && !a.atudescricao.isEmpty();
-        cboEvento->addItem(conhecido ? a.atudescricao : desconhecido(codigo), codigo);
-    }
+    if (i == cboEvento->count())
+        cboEvento->addItem(conf->descricaoDoCodigo(codigo), codigo);
     cboEvento->setItemData(i, QStringList{operador, valor}, PAPEL_GUARDADO);
     return i;
 }
