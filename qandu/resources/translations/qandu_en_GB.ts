@@ -626,6 +626,10 @@
         <comment>joins the items of an alert rule</comment>
         <translation>_AND_</translation>
     </message>
+    <message>
+        <source>código %1 desconhecido</source>
+        <translation>unknown code %1</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -6017,6 +6021,10 @@ The drawn area is %2 m²</translation>
         <source>Não há nenhuma ação!</source>
         <translation>There are no actions!</translation>
     </message>
+    <message>
+        <source>Texto guardado que este editor não lê: será mantido como está.</source>
+        <translation>Stored text this editor cannot read: it will be kept as it is.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadAcaoEmbarcadaQb900</name>
@@ -8082,6 +8090,10 @@ Melqurda classes.</translation>
     <message>
         <source>Criar arquivo KML</source>
         <translation>Create KML file</translation>
+    </message>
+    <message>
+        <source>Nenhuma rota encontrada no arquivo.</source>
+        <translation>No route found in the file.</translation>
     </message>
 </context>
 <context>
@@ -14235,10 +14247,6 @@ Details: </translation>
     <message>
         <source>Não enviar imediatamente</source>
         <translation>Do not send immediately</translation>
-    </message>
-    <message>
-        <source>código %1 desconhecido</source>
-        <translation>unknown code %1</translation>
     </message>
 </context>
 <context>

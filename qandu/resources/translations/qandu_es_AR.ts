@@ -626,6 +626,10 @@
         <comment>joins the items of an alert rule</comment>
         <translation>_Y_</translation>
     </message>
+    <message>
+        <source>código %1 desconhecido</source>
+        <translation>código %1 desconocido</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -6017,6 +6021,10 @@ El área dibujada tiene %2 m²</translation>
         <source>Não há nenhuma ação!</source>
         <translation>¡No hay ninguna acción!</translation>
     </message>
+    <message>
+        <source>Texto guardado que este editor não lê: será mantido como está.</source>
+        <translation>Texto guardado que este editor no lee: se mantendrá tal como está.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadAcaoEmbarcadaQb900</name>
@@ -8082,6 +8090,10 @@ clases Melqurda.</translation>
     <message>
         <source>Criar arquivo KML</source>
         <translation>Crear archivo KML</translation>
+    </message>
+    <message>
+        <source>Nenhuma rota encontrada no arquivo.</source>
+        <translation>No se encontró ninguna ruta en el archivo.</translation>
     </message>
 </context>
 <context>
@@ -14235,10 +14247,6 @@ Detalles: </translation>
     <message>
         <source>Não enviar imediatamente</source>
         <translation>No enviar inmediatamente</translation>
-    </message>
-    <message>
-        <source>código %1 desconhecido</source>
-        <translation>código %1 desconocido</translation>
     </message>
 </context>
 <context>

@@ -626,6 +626,10 @@
         <comment>joins the items of an alert rule</comment>
         <translation>_E_</translation>
     </message>
+    <message>
+        <source>código %1 desconhecido</source>
+        <translation>código %1 desconhecido</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -6017,6 +6021,10 @@ A área desenhada possui %2 m²</translation>
         <source>Não há nenhuma ação!</source>
         <translation>Não há nenhuma ação!</translation>
     </message>
+    <message>
+        <source>Texto guardado que este editor não lê: será mantido como está.</source>
+        <translation>Texto guardado que este editor não lê: será mantido como está.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadAcaoEmbarcadaQb900</name>
@@ -8082,6 +8090,10 @@ classes Melqurda.</translation>
     <message>
         <source>Criar arquivo KML</source>
         <translation>Criar arquivo KML</translation>
+    </message>
+    <message>
+        <source>Nenhuma rota encontrada no arquivo.</source>
+        <translation>Nenhuma rota encontrada no arquivo.</translation>
     </message>
 </context>
 <context>
@@ -14235,10 +14247,6 @@ Detalhes: </translation>
     <message>
         <source>Não enviar imediatamente</source>
         <translation>Não enviar imediatamente</translation>
-    </message>
-    <message>
-        <source>código %1 desconhecido</source>
-        <translation>código %1 desconhecido</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,28 @@ class tst_acoesqb900 : public QObject
         espera->start(10);
     }
 
+    // The editor, once its stored action is loaded: only the name changes, then saved.
+    static void renomearEditor(frmCadAcaoEmbarcadaDetalheQb900* e, const QString& nome)
+    {
+        auto* espera = new QTimer(e);
+        auto decorrido = std::make_shared<QElapsedTimer>();
+        decorrido->start();
+        QObject::connect(espera, &QTimer::timeout, e, [e, espera, nome, decorrido] {
+            if (!e->btnSalvar->isEnabled()) {
+                if (decorrido->elapsed() > 60000) {
+                    espera->deleteLater();
+                    e->reject();
+                }
+                return;
+            }
+            espera->deleteLater();
+            espera->stop();
+            e->ledtNome->setText(nome);
+            e->btnSalvar->click();
+        });
+        espera->start(10);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -319,6 +341,39 @@ private slots:
         for (testservice::AcaoQb900& a : servico.teclados().acoesQb900)
             if (a.aemoid == 7)
                 a.nome = QStringLiteral("B");
+    }
+
+    // An action with items and values the editor does not offer, opened, renamed only and saved:
+    // the 166 frame carries the stored texts unchanged.
+    void renomearGuardaOsTextos()
+    {
+        const QString condicao = QStringLiteral("300 E 1 9 565 U 500 0 12 Z 1 0");
+        const QString efeito = QStringLiteral("21 S 1 0 300 E 7 1");
+        servico.teclados().acoesQb900 << testservice::AcaoQb900{11, QStringLiteral("D"), 0, condicao, efeito};
+        abrirCadastro();
+        QListWidgetItem* item = itemDeTexto(cadastro->getListaAcoes(), QStringLiteral("D"));
+        QVERIFY(item);
+        servico.limparQuadros();
+        cadastro->getListaAcoes()->setCurrentItem(item);
+        QVERIFY(servico.esperarQuadro('C', 169, 10000));
+        caixas.responder(QStringLiteral("&Sim"));
+        caixas.aoAbrir([](QDialog* d) {
+            if (auto* e = qobject_cast<frmCadAcaoEmbarcadaDetalheQb900*>(d))
+                renomearEditor(e, QStringLiteral("D renomeada"));
+            else
+                d->reject();
+        });
+        QTest::mouseClick(cadastro->findChild<QPushButton*>(QStringLiteral("btnEditar")), Qt::LeftButton);
+        testservice::Quadro q;
+        QVERIFY(servico.esperarQuadro('C', 166, 10000, &q));
+        QCOMPARE(q.bloco.lerU32(0), 11u);
+        QCOMPARE(q.bloco.lerTexto(1), QStringLiteral("D renomeada"));
+        QCOMPARE(q.bloco.lerTexto(3), condicao);
+        QCOMPARE(q.bloco.lerTexto(4), efeito);
+        QTRY_VERIFY_WITH_TIMEOUT(itemDeTexto(cadastro->getListaAcoes(), QStringLiteral("D renomeada")), 10000);
+        for (int i = servico.teclados().acoesQb900.size() - 1; i >= 0; --i)
+            if (servico.teclados().acoesQb900.at(i).aemoid == 11)
+                servico.teclados().acoesQb900.removeAt(i);
     }
 
     void editarSemSelecao()

@@ -107,6 +107,9 @@ private slots:
     void itensAcao_data();
     void itensAcao();
     void textosMalFormados();
+    void guardadoIntacto_data();
+    void guardadoIntacto();
+    void mostraComoGuardado();
     void linhas();
     void macrosDoLayout();
     void execCarregaAcao();
@@ -245,6 +248,104 @@ void tst_acaoembarcadaqb900::textosMalFormados()
         if (qRound(e.e.dspntemOdometro->value() * 10) != d)
             QFAIL(qPrintable(QStringLiteral("odômetro %1: %2").arg(d).arg(item)));
     }
+}
+
+// A stored action goes back as stored, except what the operator edited: items and values the
+// editor does not offer, values past a widget's range, the stored order and a text not made of
+// four-field items.
+void tst_acaoembarcadaqb900::guardadoIntacto_data()
+{
+    QTest::addColumn<QString>("condicao");
+    QTest::addColumn<QString>("acao");
+    QTest::addColumn<QString>("edicao");
+    QTest::addColumn<QString>("condicaoSalva");
+    QTest::addColumn<QString>("acaoSalva");
+    const QString c = QStringLiteral("300 E 1 9 565 U 500 0 12 Z 1 0");
+    const QString a = QStringLiteral("21 S 1 0 300 E 7 1");
+    QTest::newRow("sem edição") << c << a << "" << c << a;
+    QTest::newRow("horímetro editado") << c << a << "horimetro" << "300 E 1 9 565 U 20 0 12 Z 1 0" << a;
+    QTest::newRow("item novo") << c << a << "odometro" << c + " 566 U 125 0" << a;
+    QTest::newRow("velocidade editada") << c << "618 v 300 1 21 S 1 0" << "velocidade" << c << "618 v 90 1 21 S 1 0";
+    QTest::newRow("item desmarcado") << "556 @ 2 0 12 Z 1 0" << a << "operacao" << "12 Z 1 0" << a;
+    const QString ordem = QStringLiteral("565 U 05 0 556 @ 2 0 558 K 1 0 559 K 1 0");
+    QTest::newRow("ordem, zeros e repetidos") << ordem << "618 v 060 1 618 v 70 1" << "" << ordem
+                                              << "618 v 060 1 618 v 70 1";
+    const QString fora = QStringLiteral("571 Z 7 0 557 m 99 0 553 r 9 999 567 U 2000 0 556 @ 4 0 600 K 2 0");
+    const QString foraAcao = QStringLiteral("618 v 300 1 619 # 5 1 618 v 80 7 617 f 9 8 623 p 5 0 615 a 77 0 "
+                                            "649 U 4294967295 0 630 Z 3 0");
+    QTest::newRow("fora das listas e das faixas") << fora << foraAcao << "" << fora << foraAcao;
+    QTest::newRow("fora das faixas, outro editado")
+        << fora << foraAcao << "horimetro" << fora + " 565 U 20 0" << foraAcao;
+    QTest::newRow("textos inteiros") << "556 @ 2 0 565 U" << "618 v 60" << "" << "556 @ 2 0 565 U" << "618 v 60";
+    QTest::newRow("condição inteira, ação editada")
+        << "556  @ 2 0 565" << a << "velocidade" << "556 @ 2 0 565" << a + " 618 v 90 1";
+}
+
+void tst_acaoembarcadaqb900::guardadoIntacto()
+{
+    QFETCH(QString, condicao);
+    QFETCH(QString, acao);
+    QFETCH(QString, edicao);
+    QFETCH(QString, condicaoSalva);
+    QFETCH(QString, acaoSalva);
+    Cache c;
+    QVERIFY(c.pronto);
+    c.conf.insAcaoEmbarcadaQb900(0, 44, QStringLiteral("Guardada"), 0, condicao, acao);
+    Editor e(c, 44, 1);
+    if (edicao == QLatin1String("horimetro"))
+        e.e.spnItemHorimetro->setValue(20);
+    else if (edicao == QLatin1String("odometro"))
+        e.e.dspntemOdometro->setValue(12.5);
+    else if (edicao == QLatin1String("velocidade"))
+        e.e.spnAcaoMaximaUrbana->setValue(90);
+    else if (edicao == QLatin1String("operacao"))
+        e.e.cmbItemOperacao->setCurrentIndex(0);
+    ModalBoxes caixas;
+    QCOMPARE(e.e.textoCondicao(), condicaoSalva);
+    QCOMPARE(e.e.textoAcao(), acaoSalva);
+    QCOMPARE(caixas.quantidade(), 0);
+}
+
+// What the widgets cannot offer shows as stored; the next action finds the widgets as the form
+// made them.
+void tst_acaoembarcadaqb900::mostraComoGuardado()
+{
+    Cache c;
+    QVERIFY(c.pronto);
+    c.conf.insAcaoEmbarcadaQb900(0, 44, QStringLiteral("Fora"), 0, QStringLiteral("565 U 500 0 571 Z 7 0 557 m 99 0"),
+                                 QStringLiteral("618 v 300 1 617 f 9 8"));
+    c.conf.insAcaoEmbarcadaQb900(0, 45, QStringLiteral("Inteira"), 0, QStringLiteral("556 @ 2 0 565 U"),
+                                 QStringLiteral("618 v 60 1"));
+    Editor e(c, 44, 1);
+    QCOMPARE(e.e.spnItemHorimetro->value(), 500);
+    QCOMPARE(e.e.cmbItemDesengate->currentText(), QStringLiteral("7"));
+    QCOMPARE(e.e.cmbItemIdentificacao->currentText(), QStringLiteral("99"));
+    QCOMPARE(e.e.spnAcaoMaximaUrbana->value(), 300);
+    QCOMPARE(e.e.cmbAcaoControleImagem->currentText(), QStringLiteral("9"));
+    QCOMPARE(e.e.cmbAcaoCameras->currentText(), QStringLiteral("8"));
+    auto* condicaoGuardada = e.e.findChild<QLineEdit*>(QStringLiteral("ledtCondicaoGuardada"));
+    QVERIFY(condicaoGuardada);
+    QVERIFY(condicaoGuardada->isHidden());
+
+    const int entradas = e.e.cmbItemDesengate->count();
+    e.e.setAemoid(45);
+    e.e.limpar();
+    e.responder(GRUPOS);
+    QCOMPARE(e.e.spnItemHorimetro->maximum(), 99);
+    QCOMPARE(e.e.spnAcaoMaximaUrbana->maximum(), 255);
+    QCOMPARE(e.e.cmbItemDesengate->count(), entradas - 1);
+    QCOMPARE(e.e.cmbAcaoControleImagem->currentIndex(), 0);
+    // A text not made of four-field items: shown whole, read only, its side closed to edits.
+    QVERIFY(!condicaoGuardada->isHidden());
+    QVERIFY(condicaoGuardada->isReadOnly());
+    QCOMPARE(condicaoGuardada->text(), QStringLiteral("556 @ 2 0 565 U"));
+    QVERIFY(!e.e.tbwItens->isEnabled());
+    QVERIFY(e.e.tbwAcoes->isEnabled());
+    QCOMPARE(e.e.spnAcaoMaximaUrbana->value(), 60);
+    QCOMPARE(e.e.textoCondicao(), QStringLiteral("556 @ 2 0 565 U"));
+    e.e.limpar();
+    QVERIFY(condicaoGuardada->isHidden());
+    QVERIFY(e.e.tbwItens->isEnabled());
 }
 
 void tst_acaoembarcadaqb900::linhas()

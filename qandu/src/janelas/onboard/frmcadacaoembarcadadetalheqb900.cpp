@@ -1,5 +1,8 @@
 #include "onboard/frmcadacaoembarcadadetalheqb900.h"
 
+#include <QBoxLayout>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegExpValidator>
 #include <QScrollArea>
@@ -40,6 +43,26 @@ frmCadAcaoEmbarcadaDetalheQb900::frmCadAcaoEmbarcadaDetalheQb900(QWidget* parent
         s->setMaximum(65535);
     ledtNome->setValidator(new QRegExpValidator(
         QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)"), Qt::CaseSensitive), ledtNome));
+    for (QAbstractSpinBox* s : findChildren<QAbstractSpinBox*>()) {
+        if (auto* i = qobject_cast<QSpinBox*>(s))
+            maximos.insert(s, i->maximum());
+        else if (auto* d = qobject_cast<QDoubleSpinBox*>(s))
+            maximos.insert(s, d->maximum());
+    }
+    // A stored text the editor cannot read into items is shown here, over its side's tabs.
+    auto campoGuardado = [](QTabWidget* lado, const QString& nome) {
+        auto* campo = new QLineEdit(lado->parentWidget());
+        campo->setObjectName(nome);
+        campo->setReadOnly(true);
+        campo->setToolTip(
+            frmCadAcaoEmbarcadaDetalheQb900::tr("Texto guardado que este editor não lê: será mantido como está."));
+        campo->hide();
+        if (auto* caixa = qobject_cast<QBoxLayout*>(lado->parentWidget()->layout()))
+            caixa->insertWidget(caixa->indexOf(lado), campo);
+        return campo;
+    };
+    ledtCondicaoGuardada = campoGuardado(tbwItens, QStringLiteral("ledtCondicaoGuardada"));
+    ledtAcaoGuardada = campoGuardado(tbwAcoes, QStringLiteral("ledtAcaoGuardada"));
 }
 
 frmCadAcaoEmbarcadaDetalheQb900::~frmCadAcaoEmbarcadaDetalheQb900()
@@ -111,6 +134,7 @@ void frmCadAcaoEmbarcadaDetalheQb900::carregarDados()
         adicionarItemModulo();
     if (layAtuacao->count() == 0)
         adicionarItemAtuacao();
+    guardarCarregados();
     dadosCarregados = true;
     btnSalvar->setEnabled(true);
 }
@@ -183,6 +207,32 @@ void frmCadAcaoEmbarcadaDetalheQb900::limpar()
     spnAcaoIntervaloImagens->setEnabled(false);
     spnAcaoQuantidadeImagens->setValue(0);
     spnAcaoQuantidadeImagens->setEnabled(false);
+
+    // What the last action showed as stored goes with it.
+    guardadosCondicao.clear();
+    guardadosAcao.clear();
+    carregadosCondicao.clear();
+    carregadosAcao.clear();
+    condicaoInteira.clear();
+    acaoInteira.clear();
+    macroItemGuardado = false;
+    macroAcaoGuardado = false;
+    for (QLineEdit* l : {ledtCondicaoGuardada, ledtAcaoGuardada}) {
+        l->clear();
+        l->hide();
+    }
+    tbwItens->setEnabled(true);
+    tbwAcoes->setEnabled(true);
+    for (auto it = maximos.cbegin(); it != maximos.cend(); ++it) {
+        if (auto* i = qobject_cast<QSpinBox*>(it.key()))
+            i->setMaximum(int(it.value()));
+        else if (auto* d = qobject_cast<QDoubleSpinBox*>(it.key()))
+            d->setMaximum(it.value());
+    }
+    for (QComboBox* c : findChildren<QComboBox*>())
+        for (int i = c->count() - 1; i >= 0; --i)
+            if (c->itemData(i, PAPEL_GUARDADO).toBool())
+                c->removeItem(i);
 
     // Nothing is saved until the stored action has been loaded.
     dadosCarregados = false;
@@ -352,6 +402,17 @@ void frmCadAcaoEmbarcadaDetalheQb900::getDetalheLayoutKx71Ok(uint16_t nrTicket)
         preencherMacros(cmbItemMacro, idLayoutItem, idMacroItem);
     if (idLayoutAcao != 0)
         preencherMacros(cmbAcaoMacro, idLayoutAcao, idMacroAcao);
+    // A stored macro shows only now: as read, not as an edit.
+    if (dadosCarregados && (macroItemGuardado || macroAcaoGuardado)) {
+        for (const auto& p : partesCondicao())
+            if (macroItemGuardado && p.first == QLatin1String("537"))
+                carregadosCondicao.insert(p.first, p.second);
+        for (const auto& p : partesAcao())
+            if (macroAcaoGuardado && p.first == QLatin1String("605"))
+                carregadosAcao.insert(p.first, p.second);
+        macroItemGuardado = false;
+        macroAcaoGuardado = false;
+    }
 }
 
 // ---- picks
@@ -452,16 +513,24 @@ void frmCadAcaoEmbarcadaDetalheQb900::on_btnSalvar_clicked()
         QSpinBox* caixa;
         int minimo;
         const char* texto;
+        const char* chave;
     } intervalos[] = {
-        {spnAcaoIgnicaoLigadaGprs, 10, QT_TR_NOOP("O valor de ignição ligada GPRS deve ser maior ou igual a ")},
-        {spnAcaoIgnicaoDesligadaGprs, 10, QT_TR_NOOP("O valor de ignição desligada GPRS deve ser maior ou igual a ")},
+        {spnAcaoIgnicaoLigadaGprs, 10, QT_TR_NOOP("O valor de ignição ligada GPRS deve ser maior ou igual a "),
+         "619:1"},
+        {spnAcaoIgnicaoDesligadaGprs, 10, QT_TR_NOOP("O valor de ignição desligada GPRS deve ser maior ou igual a "),
+         "619:2"},
         {spnAcaoIgnicaoLigadaSatelital, 300,
-         QT_TR_NOOP("O valor de ignição ligada satelital deve ser maior ou igual a ")},
+         QT_TR_NOOP("O valor de ignição ligada satelital deve ser maior ou igual a "), "619:3"},
         {spnAcaoIgnicaoDesligadaSatelital, 900,
-         QT_TR_NOOP("O valor de ignição desligada satelital deve ser maior ou igual a ")},
+         QT_TR_NOOP("O valor de ignição desligada satelital deve ser maior ou igual a "), "619:4"},
     };
+    // A stored interval left alone goes back as stored; only a typed one is checked.
+    QHash<QString, QString> acoes;
+    for (const auto& p : partesAcao())
+        acoes.insert(p.first, p.second);
     for (const auto& i : intervalos)
-        if (i.caixa->value() > 0 && i.caixa->value() < i.minimo) {
+        if (i.caixa->value() > 0 && i.caixa->value() < i.minimo
+            && acoes.value(QLatin1String(i.chave)) != carregadosAcao.value(QLatin1String(i.chave))) {
             tbwAcoes->setCurrentIndex(1);
             i.caixa->setFocus();
             informar(tr(i.texto) + QString::number(i.minimo) + tr(" segundos!"));
@@ -477,8 +546,8 @@ void frmCadAcaoEmbarcadaDetalheQb900::on_btnSalvar_clicked()
         && !perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja alterar esta ação embarcada?"),
                             tr("&Sim"), tr("&Não")))
         return;
-    const QString condicao = (gerarItens(layModulos) + montarCondicao()).simplified();
-    const QString acao = (gerarAcoes(layAtuacao) + montarAcao()).simplified();
+    const QString condicao = textoCondicao();
+    const QString acao = textoAcao();
     retorno.clear();
     retorno << QString::number(aemoid) << ledtNome->text() << QString::number(spnTempoAtivacao->value()) << condicao
             << acao;

@@ -2,7 +2,9 @@
 #define FRMCADACAOEMBARCADADETALHEQB900_H
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -10,7 +12,9 @@
 #include "ui_dlgCadAcaoEmbarcadaDetalheQb900.h"
 
 class cliConf;
+class QAbstractSpinBox;
 class QComboBox;
+class QLineEdit;
 class QLayout;
 class QVBoxLayout;
 
@@ -41,6 +45,17 @@ public:
     QString gerarAcoes(QLayout* layout);
     void carregarItens(QString aemcondicao);
     void carregarAcoes(QString aemacao);
+    // The texts to save. A stored item goes back as stored while the operator leaves its row
+    // or widget alone, and so does every item the editor does not offer; only what was edited
+    // is written anew. A stored text that is not made of four-field items goes back whole.
+    QString textoCondicao();
+    QString textoAcao();
+
+    // Items written by each row or widget: a key naming it, and its items.
+    using Partes = QList<QPair<QString, QString>>;
+    // Marks the combo entries added to show a stored value the combo does not offer; they go
+    // at the next clearing.
+    static constexpr int PAPEL_GUARDADO = Qt::UserRole + 7;
 
     QVBoxLayout* layModulos = nullptr;
     QVBoxLayout* layAtuacao = nullptr;
@@ -87,6 +102,36 @@ private:
     void trocarLayout(int index, QComboBox* layouts, QComboBox* macros, QComboBox* outroMacros, uint32_t& idLayout,
                       uint32_t& idMacroOutro);
     void informar(const QString& texto);
+
+    struct ItemGuardado
+    {
+        QString texto;   // its four fields as stored
+        QString dono;    // key of the row or widget that shows it; empty for none
+    };
+    Partes partesCondicao();
+    Partes partesAcao();
+    Partes partesLinhas(QLayout* layout, bool acao) const;
+    static QString compor(const QList<ItemGuardado>& guardados, const QHash<QString, QString>& carregados,
+                          const Partes& partes);
+    // What every row and widget writes right after the stored action was read.
+    void guardarCarregados();
+    // A stored text kept whole: shown read only, its side of the editor disabled.
+    void manterInteiro(QString* guardado, QLineEdit* campo, QWidget* lado, const QString& texto);
+    bool mostrarValor(QAbstractSpinBox* caixa, double valor);
+
+    QList<ItemGuardado> guardadosCondicao;
+    QList<ItemGuardado> guardadosAcao;
+    QHash<QString, QString> carregadosCondicao;
+    QHash<QString, QString> carregadosAcao;
+    QString condicaoInteira;
+    QString acaoInteira;
+    QLineEdit* ledtCondicaoGuardada = nullptr;
+    QLineEdit* ledtAcaoGuardada = nullptr;
+    // The form's own maximum of each spin box; a stored value above it widens it until cleared.
+    QHash<QAbstractSpinBox*, double> maximos;
+    // A stored macro waits for its layout's answer before it shows.
+    bool macroItemGuardado = false;
+    bool macroAcaoGuardado = false;
 
     cliConf* conf;
     QStringList retorno;
