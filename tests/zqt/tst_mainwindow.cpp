@@ -140,6 +140,29 @@ QByteArray iniWith(const QByteArray& tag)
            "[modo seguro sensores]\n1=sensor " + tag + "\n[modo seguro atuadores]\n1=atuador\n2=sirene\n";
 }
 
+// A .mcr of n whole records (numbers and siglas 1, 2, ...) and the first cut bytes of one more.
+QByteArray mcrCortado(int n, int cortados)
+{
+    QByteArray data(369, '\0');
+    data[0] = char(0x34);
+    data[1] = char(0x08);
+    data.replace(4, 19, "2019/05/31 14:02:00");
+    data.replace(23, 5, "Velho");
+    for (int i = 0; i <= n; ++i) {
+        QByteArray r(2036, '\0');
+        r[0] = char(i + 1);
+        r[4] = 1;
+        r[5] = 'A';
+        r[46] = 1;
+        r[47] = char('1' + i);
+        r[51] = 1;
+        r[120] = 121;
+        r[124] = 81;
+        data += i < n ? r : r.left(cortados);
+    }
+    return data;
+}
+
 QStringList infoLines(MainWindow& w)
 {
     QStringList l;
@@ -218,6 +241,7 @@ private slots:
     void closeAsksAboutChanges();
     void saveMcrGroupGoesThroughSaveAs();
     void saveAsMcrNameWritesMcx();
+    void cutMcrSaysAndAsks();
     void newMacro();
     void description();
     void devComments();
@@ -691,6 +715,70 @@ void tst_MainWindow::saveAsMcrNameWritesMcx()
     const QString gravado = destino.filePath(QStringLiteral("novo.mcx"));
     QVERIFY(readFile(gravado).startsWith("{\"header\""));
     QCOMPARE(w.openGroup()->getFilePath(), gravado);
+}
+
+// A .mcr that ends inside a record: its whole records are shown with a box that names the file
+// and the bytes left unread; saving asks first, and No writes nothing.
+void tst_MainWindow::cutMcrSaysAndAsks()
+{
+    QTemporaryDir pasta;
+    const QString path = pasta.filePath(QStringLiteral("cortado.mcr"));
+    const QByteArray data = mcrCortado(2, 1000);
+    QVERIFY(writeFile(path, data));
+
+    ModalScript boxes;
+    MainWindow w;
+    QVERIFY(w.openGroupFile(path));
+    QCOMPARE(boxes.seen.size(), 1);
+    QCOMPARE(boxes.seen.at(0).titulo, QString::fromUtf8("Atenção!"));
+    QCOMPARE(boxes.seen.at(0).texto, QString::fromUtf8("O arquivo %1 termina no meio de uma macro: 1000 bytes do fim "
+                                                       "não foram lidos.")
+                                         .arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(w.openGroup()->macroCount(), 2);
+    QCOMPARE(w.graphView()->nodeList().size(), 2);
+    QVERIFY(w.openGroup()->findMacroBySigla(QStringLiteral("2")));
+
+    // Save: the format notice, then the question; No (also Escape) writes nothing.
+    w.openGroup()->setModified(true);
+    boxes.seen.clear();
+    action(w, "actionSaveGroup")->trigger();
+    QCOMPARE(boxes.seen.size(), 2);
+    QVERIFY(boxes.seen.at(0).texto.contains(QStringLiteral("MCX")));
+    QCOMPARE(boxes.seen.at(1).titulo, QString::fromUtf8("Atenção!"));
+    QVERIFY(boxes.seen.at(1).texto.contains(QStringLiteral("1000 bytes")));
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("cortado.mcr")});
+    QCOMPARE(readFile(path), data);
+    QVERIFY(w.openGroup()->isModified());
+
+    // Closing asks to save; Save leads to the same question, and No keeps the window open.
+    boxes.seen.clear();
+    boxes.answer(QMessageBox::Save);
+    QVERIFY(!w.close());
+    QCOMPARE(boxes.seen.size(), 3);
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("cortado.mcr")});
+
+    // Yes goes on to the name and the file: the whole records are written as .mcx.
+    boxes.seen.clear();
+    boxes.then([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click(); });
+    boxes.answer(QMessageBox::Yes);
+    boxes.then([](QWidget* dlg) { QMetaObject::invokeMethod(dlg, "accept"); });
+    const QString gravado = pasta.filePath(QStringLiteral("Velho.mcx"));
+    boxes.then([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dlg);
+        dlg->selectFile(gravado);
+        QMetaObject::invokeMethod(dlg, "accept");
+    });
+    action(w, "actionSaveGroup")->trigger();
+    QCOMPARE(boxes.seen.size(), 4);
+    const QJsonArray macros = QJsonDocument::fromJson(readFile(gravado)).object().value("macros").toArray();
+    QCOMPARE(macros.size(), 2);
+    QCOMPARE(readFile(path), data);
+    // Once saved, the group no longer asks.
+    boxes.seen.clear();
+    w.openGroup()->setModified(true);
+    action(w, "actionSaveGroup")->trigger();
+    QVERIFY(boxes.seen.isEmpty());
 }
 
 void tst_MainWindow::newMacro()

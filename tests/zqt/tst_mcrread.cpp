@@ -355,6 +355,8 @@ void tst_McrRead::recordCount()
     QVERIFY(g.readMcr(path));
     QCOMPARE(g.macroCount(), macros);
     QVERIFY(!g.findMacroById(QStringLiteral("99")));
+    // The bytes of a cut record are counted, for the window to tell.
+    QCOMPARE(g.getUnreadBytes(), qint64(extra));
     QCOMPARE(boxes.quantidade(), 0);
 }
 

@@ -400,6 +400,18 @@ die Änderungen speichern?</translation>
         <source>Deseja substituí-lo?</source>
         <translation>Möchten Sie sie ersetzen?</translation>
     </message>
+    <message>
+        <source>O arquivo %1 termina no meio de uma macro: %2 bytes do fim não foram lidos.</source>
+        <translation>Die Datei %1 endet mitten in einem Makro: die letzten %2 Bytes wurden nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Foram abertas só as macros completas (%1).</source>
+        <translation>Nur die vollständigen Makros wurden geöffnet (%1).</translation>
+    </message>
+    <message>
+        <source>Deseja salvar o grupo sem esses bytes?</source>
+        <translation>Möchten Sie die Gruppe ohne diese Bytes speichern?</translation>
+    </message>
 </context>
 <context>
     <name>TabledEditor</name>

@@ -400,6 +400,18 @@ these changes?</translation>
         <source>Deseja substituí-lo?</source>
         <translation>Do you want to replace it?</translation>
     </message>
+    <message>
+        <source>O arquivo %1 termina no meio de uma macro: %2 bytes do fim não foram lidos.</source>
+        <translation>The file %1 ends in the middle of a macro: the last %2 bytes were not read.</translation>
+    </message>
+    <message>
+        <source>Foram abertas só as macros completas (%1).</source>
+        <translation>Only the complete macros were opened (%1).</translation>
+    </message>
+    <message>
+        <source>Deseja salvar o grupo sem esses bytes?</source>
+        <translation>Do you want to save the group without those bytes?</translation>
+    </message>
 </context>
 <context>
     <name>TabledEditor</name>

@@ -400,6 +400,18 @@ estos cambios?</translation>
         <source>Deseja substituí-lo?</source>
         <translation>¿Desea reemplazarlo?</translation>
     </message>
+    <message>
+        <source>O arquivo %1 termina no meio de uma macro: %2 bytes do fim não foram lidos.</source>
+        <translation>El archivo %1 termina en medio de una macro: los últimos %2 bytes no se leyeron.</translation>
+    </message>
+    <message>
+        <source>Foram abertas só as macros completas (%1).</source>
+        <translation>Solo se abrieron las macros completas (%1).</translation>
+    </message>
+    <message>
+        <source>Deseja salvar o grupo sem esses bytes?</source>
+        <translation>¿Desea guardar el grupo sin esos bytes?</translation>
+    </message>
 </context>
 <context>
     <name>TabledEditor</name>

@@ -400,6 +400,18 @@ ces modifications ?</translation>
         <source>Deseja substituí-lo?</source>
         <translation>Voulez-vous le remplacer ?</translation>
     </message>
+    <message>
+        <source>O arquivo %1 termina no meio de uma macro: %2 bytes do fim não foram lidos.</source>
+        <translation>Le fichier %1 se termine au milieu d&apos;une macro : les %2 derniers octets n&apos;ont pas été lus.</translation>
+    </message>
+    <message>
+        <source>Foram abertas só as macros completas (%1).</source>
+        <translation>Seules les macros complètes ont été ouvertes (%1).</translation>
+    </message>
+    <message>
+        <source>Deseja salvar o grupo sem esses bytes?</source>
+        <translation>Voulez-vous enregistrer le groupe sans ces octets ?</translation>
+    </message>
 </context>
 <context>
     <name>TabledEditor</name>

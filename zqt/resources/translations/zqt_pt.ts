@@ -400,6 +400,18 @@ estas alterações?</translation>
         <source>Deseja substituí-lo?</source>
         <translation>Deseja substituí-lo?</translation>
     </message>
+    <message>
+        <source>O arquivo %1 termina no meio de uma macro: %2 bytes do fim não foram lidos.</source>
+        <translation>O arquivo %1 termina no meio de uma macro: %2 bytes do fim não foram lidos.</translation>
+    </message>
+    <message>
+        <source>Foram abertas só as macros completas (%1).</source>
+        <translation>Foram abertas só as macros completas (%1).</translation>
+    </message>
+    <message>
+        <source>Deseja salvar o grupo sem esses bytes?</source>
+        <translation>Deseja salvar o grupo sem esses bytes?</translation>
+    </message>
 </context>
 <context>
     <name>TabledEditor</name>

@@ -138,6 +138,9 @@ private:
     bool saveNeverSaved();
     void reportSaveFailure(const QString& path);
     bool confirmReplace(const QString& path);
+    // A .mcr read short of its last record: said when opened, asked before it is saved.
+    void reportCutRecord();
+    bool confirmCutSave();
     void followRenamedSigla(const QString& oldSigla, const QString& oldNumber, const Macro* macro);
     QString lastDir() const;
     void storeLastDir(const QString& file);

@@ -91,6 +91,7 @@ bool MainWindow::openGroupFile(const QString& path)
         buildGraph();
         checkForbiddenChars();
         updateActions();
+        reportCutRecord();
         return true;
     }
     QMessageBox box(QMessageBox::Critical, QString(), tr("Não foi possível abrir o arquivo ") + path,
@@ -100,6 +101,30 @@ bool MainWindow::openGroupFile(const QString& path)
     // later save would write over that file.
     closeGroup();
     return false;
+}
+
+void MainWindow::reportCutRecord()
+{
+    if (!group || group->getUnreadBytes() == 0)
+        return;
+    QMessageBox box(QMessageBox::Warning, tr("Atenção!"),
+                    tr("O arquivo %1 termina no meio de uma macro: %2 bytes do fim não foram lidos.")
+                        .arg(QDir::toNativeSeparators(group->getFilePath()))
+                        .arg(group->getUnreadBytes()),
+                    QMessageBox::Ok, this);
+    box.setInformativeText(tr("Foram abertas só as macros completas (%1).").arg(group->macroCount()));
+    box.exec();
+}
+
+bool MainWindow::confirmCutSave()
+{
+    if (!group || group->getUnreadBytes() == 0)
+        return true;
+    return askYesNo(tr("Atenção!"),
+                    tr("O arquivo %1 termina no meio de uma macro: %2 bytes do fim não foram lidos.")
+                        .arg(QDir::toNativeSeparators(group->getFilePath()))
+                        .arg(group->getUnreadBytes()),
+                    tr("Deseja salvar o grupo sem esses bytes?"));
 }
 
 void MainWindow::buildGraph()
@@ -279,6 +304,9 @@ bool MainWindow::saveAsSteps()
 {
     if (!group)
         return false;
+    // A group read from a cut file is written only when the operator accepts the loss.
+    if (!confirmCutSave())
+        return false;
     QString sigla;
     if (group->findAnchorSequence(sigla)) {
         Group::checkAnchorSequence(sigla);
@@ -326,6 +354,7 @@ bool MainWindow::saveGroupFileAs(const QString& name)
     storeLastDir(arquivo);
     const bool ok = group->saveAs(arquivo);
     if (ok) {
+        group->setUnreadBytes(0);
         group->setFilePath(arquivo);
         updateActions();
     } else {

@@ -94,6 +94,7 @@ bool Group::readMcr(const QString& path)
     checkVersion(version);
 
     parseMcr(data);
+    unreadBytes = (data.size() - headerSize) % recordSize;
 
     name = fieldText(d + 23, 50);
     description = fieldText(d + 73, 296).left(descriptionLimit);

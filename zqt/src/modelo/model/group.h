@@ -66,6 +66,9 @@ public:
     void setDescription(const QString& value);
     QString getFilePath() const { return filePath; }
     void setFilePath(const QString& path) { filePath = path; }
+    // Bytes after the last whole record of the .mcr file read: a record cut short, not read.
+    qint64 getUnreadBytes() const { return unreadBytes; }
+    void setUnreadBytes(qint64 value) { unreadBytes = value; }
     bool isModified() const { return modified; }
     void setModified(bool value) { modified = value; }
     QDateTime getCreationDate() const { return creationDate; }
@@ -91,6 +94,7 @@ private:
     QString filePath;
     QDateTime creationDate;
     bool modified = false;
+    qint64 unreadBytes = 0;
     QList<Macro*> macros;
     QPointer<GraphWidget> graph;
 };
