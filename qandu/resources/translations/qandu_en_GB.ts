@@ -8975,6 +8975,10 @@ Any logins linked to it will be removed from this profile.</translation>
         <source>Cancelar</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Endereço do MapServer inválido! Informe um endereço IPv4 ou um nome de host, com a porta opcional (exemplo: 10.1.2.3:8080).</source>
+        <translation>Invalid MapServer address! Enter an IPv4 address or a host name, with an optional port (example: 10.1.2.3:8080).</translation>
+    </message>
 </context>
 <context>
     <name>frmConfigGrupoAreasYmr</name>

@@ -8975,6 +8975,10 @@ Todos los logins vinculados se quitarán de este perfil.</translation>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Endereço do MapServer inválido! Informe um endereço IPv4 ou um nome de host, com a porta opcional (exemplo: 10.1.2.3:8080).</source>
+        <translation>¡Dirección del MapServer inválida! Ingrese una dirección IPv4 o un nombre de host, con el puerto opcional (ejemplo: 10.1.2.3:8080).</translation>
+    </message>
 </context>
 <context>
     <name>frmConfigGrupoAreasYmr</name>

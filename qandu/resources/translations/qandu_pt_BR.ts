@@ -8975,6 +8975,10 @@ Todos os possí­veis logins vinculados serão removidos deste Perfil.</translat
         <source>Cancelar</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Endereço do MapServer inválido! Informe um endereço IPv4 ou um nome de host, com a porta opcional (exemplo: 10.1.2.3:8080).</source>
+        <translation>Endereço do MapServer inválido! Informe um endereço IPv4 ou um nome de host, com a porta opcional (exemplo: 10.1.2.3:8080).</translation>
+    </message>
 </context>
 <context>
     <name>frmConfigGrupoAreasYmr</name>

@@ -52,6 +52,15 @@ struct Dialogo
     std::unique_ptr<frmConfig> d;
 };
 
+// Message boxes only: a dialog handed to a handler is listed too.
+int mensagens(const ModalBoxes& m)
+{
+    int n = 0;
+    for (const ModalBoxes::Caixa& c : m.caixas())
+        n += c.classe == QLatin1String("QMessageBox") ? 1 : 0;
+    return n;
+}
+
 QStringList linhas(const QString& texto)
 {
     return texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -104,7 +113,7 @@ private slots:
         QCOMPARE(ui.spbTempoAnaliseSemSinal->maximum(), 600);
         QCOMPARE(ui.ledtProxySenha->echoMode(), QLineEdit::Password);
         QCOMPARE(ui.tmedtTempoUpdateGoogle->minimumTime(), QTime(0, 1));
-        QCOMPARE(ui.ledtMapaMapServerEnd->inputMask(), QStringLiteral("000.000.000.000"));
+        QCOMPARE(ui.ledtMapaMapServerEnd->inputMask(), QString());
         QVERIFY(!ui.chkKeepAlive->isEnabled());
         QVERIFY(!ui.cmbTz->isEnabled());
         QCOMPARE(ui.rbTzPadrao->text(), QStringLiteral("Usar o padrão: "));
@@ -321,6 +330,138 @@ private slots:
         QCOMPARE(depois.value(QStringLiteral("janConfig/porta")).toInt(), porta);
     }
 
+    // OK leaves the map server's address as stored when the operator did not touch it,
+    // whatever it holds: a port, a host name, nothing, or what an older mask left.
+    void mapServerIntocado_data()
+    {
+        QTest::addColumn<QString>("endereco");
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("ip e porta") << "127.0.0.1:42677" << 1;
+        QTest::newRow("outro ip e porta") << "10.1.2.3:9090" << 1;
+        QTest::newRow("nome de host") << "mapas.exemplo.com.br" << 1;
+        QTest::newRow("vazio") << "" << 0;
+        QTest::newRow("vazio, mapserver escolhido") << "" << 1;
+        QTest::newRow("ja estragado") << "127.0.0.142" << 1;
+        QTest::newRow("so pontos") << "..." << 0;
+    }
+
+    void mapServerIntocado()
+    {
+        QFETCH(QString, endereco);
+        QFETCH(int, tipo);
+        Dialogo f;
+        frmConfig* d = f.d.get();
+        f.conf.setMapaMapServerEnd(endereco);
+        f.conf.setTipoServidorMapa(tipo);
+        QString mostrado;
+        f.caixas.aoAbrir([&](QDialog*) {
+            mostrado = d->ledtMapaMapServerEnd->text();
+            d->btnOk->click();
+        });
+        QCOMPARE(d->exec(), int(QDialog::Accepted));
+        QCOMPARE(mensagens(f.caixas), 0);
+        QCOMPARE(mostrado, endereco);
+        QCOMPARE(f.conf.getMapaMapServerEnd(), endereco);
+        QCOMPARE(f.conf.getTipoServidorMapa(), tipo);
+        // And again, logged in.
+        f.logar(QStringLiteral("operador"));
+        d->btnOk->click();
+        QCOMPARE(mensagens(f.caixas), 0);
+        QCOMPARE(f.conf.getMapaMapServerEnd(), endereco);
+    }
+
+    // What the operator types is stored as typed (an IPv4 address or a host name, with an
+    // optional port); anything else is refused with a box and nothing is stored.
+    void mapServerEditado_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<bool>("mapServer");   // still the chosen source at OK
+        QTest::addColumn<QString>("guardado"); // null: refused
+        QTest::newRow("ip com porta") << "10.1.2.3:9090" << true << "10.1.2.3:9090";
+        QTest::newRow("ip sem porta") << "192.168.0.10" << true << "192.168.0.10";
+        QTest::newRow("host com porta") << "mapas.exemplo.com.br:8081" << true << "mapas.exemplo.com.br:8081";
+        QTest::newRow("localhost") << "localhost" << true << "localhost";
+        QTest::newRow("porta 65535") << "10.0.0.1:65535" << true << "10.0.0.1:65535";
+        QTest::newRow("espacos nas pontas") << " 10.0.0.5:80 " << true << "10.0.0.5:80";
+        QTest::newRow("apagado, outra fonte") << "" << false << "";
+        const QString recusado;
+        QTest::newRow("apagado, mapserver") << "" << true << recusado;
+        QTest::newRow("octeto acima de 255") << "10.1.2.390" << true << recusado;
+        QTest::newRow("ip incompleto") << "10.1.2" << true << recusado;
+        QTest::newRow("porta acima de 65535") << "10.1.2.3:99999" << true << recusado;
+        QTest::newRow("porta zero") << "10.1.2.3:0" << true << recusado;
+        QTest::newRow("porta vazia") << "10.1.2.3:" << true << recusado;
+        QTest::newRow("porta com letras") << "10.1.2.3:80a" << true << recusado;
+        QTest::newRow("esquema") << "http://10.1.2.3" << true << recusado;
+        QTest::newRow("caminho") << "10.1.2.3/mapa" << true << recusado;
+        QTest::newRow("espaco no meio") << "mapas exemplo" << true << recusado;
+        QTest::newRow("hifen no fim do rotulo") << "mapas-.exemplo" << true << recusado;
+        QTest::newRow("ipv6") << "::1" << true << recusado;
+        QTest::newRow("lixo, outra fonte") << "#!?" << false << recusado;
+    }
+
+    void mapServerEditado()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(bool, mapServer);
+        QFETCH(QString, guardado);
+        const QString antes = QStringLiteral("127.0.0.1:42677");
+        Dialogo f;
+        frmConfig* d = f.d.get();
+        f.conf.setMapaMapServerEnd(antes);
+        f.conf.setTipoServidorMapa(1);
+        f.logar(QStringLiteral("operador"));
+        d->show();
+        d->tbwConfiguracao->setCurrentWidget(d->tabMapas);
+        QVERIFY(d->ledtMapaMapServerEnd->isEnabled());
+        d->ledtMapaMapServerEnd->selectAll();
+        QTest::keyClick(d->ledtMapaMapServerEnd, Qt::Key_Delete);
+        QTest::keyClicks(d->ledtMapaMapServerEnd, digitado);
+        QCOMPARE(d->ledtMapaMapServerEnd->text(), digitado);
+        if (!mapServer)
+            d->rbtnMapaQandu->click();
+        QSignalSpy aceito(d, &QDialog::accepted);
+        d->btnOk->click();
+        if (!guardado.isNull()) {
+            QCOMPARE(mensagens(f.caixas), 0);
+            QCOMPARE(aceito.size(), 1);
+            QCOMPARE(f.conf.getMapaMapServerEnd(), guardado);
+            return;
+        }
+        QCOMPARE(mensagens(f.caixas), 1);
+        QCOMPARE(f.caixas.ultima().titulo, d->windowTitle());
+        QCOMPARE(f.caixas.ultima().icone, QMessageBox::Critical);
+        QCOMPARE(linhas(f.caixas.ultima().texto),
+                 QStringList{QStringLiteral("Endereço do MapServer inválido! Informe um endereço IPv4 ou um nome de "
+                                            "host, com a porta opcional (exemplo: 10.1.2.3:8080).")});
+        QCOMPARE(aceito.size(), 0);
+        QCOMPARE(f.conf.getMapaMapServerEnd(), antes);
+        QCOMPARE(f.conf.getTipoServidorMapa(), 1);
+    }
+
+    // Through the main window, as at every start: the stored address survives an OK and the
+    // settings written at exit.
+    void mapServerNasConfiguracoes()
+    {
+        {
+            QSettings antes(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
+            antes.setValue(QStringLiteral("config/resetar"), false);
+            antes.setValue(QStringLiteral("janConfig/mapaMapServerEnd"), QStringLiteral("127.0.0.1:42677"));
+            antes.setValue(QStringLiteral("janConfig/tipoServidorMapa"), 1);
+        }
+        Janela j;
+        QCOMPARE(j.conf.getMapaMapServerEnd(), QStringLiteral("127.0.0.1:42677"));
+        frmConfig* d = j.w->getJanelaConfig();
+        j.caixas.aoAbrir([d](QDialog*) { d->btnOk->click(); });
+        d->exec();
+        QCOMPARE(j.caixas.pendentes(), 0);
+        QCOMPARE(mensagens(j.caixas), 0);
+        j.w->slotWriteSettings();
+        QSettings depois(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
+        QCOMPARE(depois.value(QStringLiteral("janConfig/mapaMapServerEnd")).toString(),
+                 QStringLiteral("127.0.0.1:42677"));
+    }
+
     // Configuration mode takes "Comandos" and "Google Earth" out once; a normal login puts
     // them back at 3 and 4.
     void modoConfiguracao()
@@ -426,7 +567,9 @@ private slots:
         QTest::newRow("uma hora") << 60u << 1440u << "1 hora" << 60u;
         QTest::newRow("quinze minutos") << 15u << 30u << "15 minutos" << 15u;
         QTest::newRow("fora da tabela") << 2880u << 720u << "" << 2880u;
-        QTest::newRow("valor estranho") << 45u << 360u << "" << 2880u;
+        // A time the list does not offer goes back as the service sent it.
+        QTest::newRow("valor estranho") << 45u << 360u << "" << 45u;
+        QTest::newRow("duas horas nos dois") << 120u << 120u << "" << 120u;
     }
 
     void expiracao()
@@ -453,6 +596,29 @@ private slots:
         QCOMPARE(enviado.first().at(1).value<uint32_t>(), enviadoGprs);
         QCOMPARE(enviado.first().at(2).value<uint32_t>(), satelital);
         QCOMPARE(enviado.first().at(3).value<uint8_t>(), uint8_t(1));
+    }
+
+    // A language the list does not offer shows an empty box and is kept at OK; one it
+    // offers is kept as chosen.
+    void idiomaForaDaLista_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("fora da lista") << 9;
+        QTest::newRow("padrao") << 1;
+    }
+
+    void idiomaForaDaLista()
+    {
+        QFETCH(int, idioma);
+        RegiaoIdioma::instance()->setIdioma(Idioma(uint16_t(idioma), QStringLiteral("Idioma"), QStringLiteral("xx")));
+        Dialogo f;
+        f.logar(QStringLiteral("operador"));
+        QCOMPARE(f.d->cmbIdioma->currentIndex(), idioma == 1 ? 0 : -1);
+        QSignalSpy enviado(f.d.get(), &frmConfig::signalEnviarUserConfigs);
+        f.d->on_btnOk_clicked();
+        QCOMPARE(enviado.size(), 1);
+        QCOMPARE(int(RegiaoIdioma::instance()->getIdioma().getId()), idioma);
+        RegiaoIdioma::instance()->setIdioma(Idioma(1, QString(), QString()));
     }
 
     // Analysis boxes and 259 for the administrator's name in any case; the IP tab for the

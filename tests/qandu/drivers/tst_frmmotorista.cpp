@@ -338,6 +338,92 @@ private slots:
             QCOMPARE(enviada, gravada);
     }
 
+    // A stored driver saved with its phones, dates and category untouched sends them as
+    // stored, even what the phone masks or the date fields cannot show; an edited phone is
+    // sent as the form shows it.
+    void intocadosComoGuardados_data()
+    {
+        QTest::addColumn<QString>("fone");
+        QTest::addColumn<QString>("celular");
+        QTest::addColumn<QString>("contratacao");
+        QTest::addColumn<QString>("vencimento");
+        QTest::addColumn<QString>("categoria");
+        QTest::addColumn<QString>("digitado");   // typed into the phone; empty: untouched
+        QTest::addColumn<QString>("foneEnviado");
+        QTest::newRow("como a mascara mostra") << "(11) 1234-5678" << "(11) 98765-4321" << "2020-01-01" << "2030-01-01"
+                                               << "B" << "" << "(11) 1234-5678";
+        QTest::newRow("celular no campo de telefone") << "(11) 98765-4321" << "(11) 1234-5678" << "2020-01-01"
+                                                      << "2030-01-01" << "B" << "" << "(11) 98765-4321";
+        QTest::newRow("so digitos") << "11987654321" << "1112345678" << "2020-01-01" << "2030-01-01" << "B" << ""
+                                    << "11987654321";
+        QTest::newRow("vazios") << "" << "" << "" << "" << "" << "" << "";
+        QTest::newRow("categoria desconhecida") << "() -" << "() -" << "2020-01-01" << "2030-01-01" << "ACC" << ""
+                                                << "() -";
+        QTest::newRow("telefone editado") << "(11) 98765-4321" << "11987654321" << "" << "" << "" << "2133334444"
+                                          << "(21) 3333-4444";
+    }
+
+    // A login or key fob longer than its field (6 digits, 15 hex digits) is saved as stored.
+    void loginEChaveiroLongos()
+    {
+        ModalBoxes caixas;
+        frmCadMotorista cad(nullptr, &conf);
+        QSignalSpy salvo(&cad, &frmCadMotorista::inserirAtualizarMotorista);
+        QString login, chaveiro;
+        caixas.aoAbrir([&](QDialog* d) {
+            login = campo<QLineEdit>(d, "ledtLogin")->text();
+            chaveiro = campo<QLineEdit>(d, "ledtChaveiro")->text();
+            QTimer::singleShot(0, d, [d] { QTest::mouseClick(campo<QPushButton>(d, "btnSalvar"), Qt::LeftButton); });
+        });
+        cad.getDetalheMotoristaOk(conf.novoComando(315, QVariant(77u), &cad), QStringLiteral("Ana Lima"),
+                                  QStringLiteral("F"), QStringLiteral("2020-01-01"), QStringLiteral("F"),
+                                  QStringLiteral("11144477735"), QString(), QString(), QString(), QString(), 1, 0,
+                                  Q_UINT64_C(0x1234567890abcdef), 12345678, 4321, QPixmap(), false, 1, QString(),
+                                  QByteArray());
+        QTRY_COMPARE(salvo.count(), 1);
+        QCOMPARE(login, QStringLiteral("123456"));
+        QCOMPARE(chaveiro, QStringLiteral("1234567890abcde"));
+        QCOMPARE(salvo.first().at(13).toULongLong(), Q_UINT64_C(0x1234567890abcdef));
+        QCOMPARE(salvo.first().at(14).toUInt(), 12345678u);
+    }
+
+    void intocadosComoGuardados()
+    {
+        QFETCH(QString, fone);
+        QFETCH(QString, celular);
+        QFETCH(QString, contratacao);
+        QFETCH(QString, vencimento);
+        QFETCH(QString, categoria);
+        QFETCH(QString, digitado);
+        QFETCH(QString, foneEnviado);
+        ModalBoxes caixas;
+        frmCadMotorista cad(nullptr, &conf);
+        QSignalSpy salvo(&cad, &frmCadMotorista::inserirAtualizarMotorista);
+        caixas.aoAbrir([&](QDialog* d) {
+            if (!digitado.isEmpty()) {
+                auto* campoFone = campo<QLineEdit>(d, "ledtTelefoneBr");
+                campoFone->selectAll();
+                QTest::keyClick(campoFone, Qt::Key_Delete);
+                campoFone->setCursorPosition(0);
+                QTest::keyClicks(campoFone, digitado);
+            }
+            QTimer::singleShot(0, d, [d] { QTest::mouseClick(campo<QPushButton>(d, "btnSalvar"), Qt::LeftButton); });
+        });
+        cad.getDetalheMotoristaOk(conf.novoComando(315, QVariant(77u), &cad), QStringLiteral("Ana Lima"),
+                                  QStringLiteral("F"), contratacao, QStringLiteral("F"),
+                                  QStringLiteral("11144477735"), categoria, vencimento, fone, celular, 1, 0, 0, 123457,
+                                  4321, QPixmap(), false, 1, QString(), QByteArray());
+        QTRY_COMPARE(salvo.count(), 1);
+        QCOMPARE(caixas.pendentes(), 0);
+        const QList<QVariant> a = salvo.first();
+        QCOMPARE(a.at(9).toString(), foneEnviado);
+        QCOMPARE(a.at(10).toString(), celular);
+        QCOMPARE(a.at(4).toString(), contratacao);
+        QCOMPARE(a.at(7).toString(), categoria);
+        QCOMPARE(a.at(8).toString(), vencimento);
+        QCOMPARE(a.at(6).toString(), QStringLiteral("11144477735"));
+    }
+
     // The password of a details answer is held for "Mostrar senha" only: shown once after the
     // service accepts the request, and forgotten when the form closes without asking for it or
     // the register closes. The next opening reads it from the service again.

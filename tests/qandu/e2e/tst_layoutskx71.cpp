@@ -339,6 +339,30 @@ private slots:
         QCOMPARE(botao("btnF0")->text(), QStringLiteral("R"));
     }
 
+    // A key title stored longer than the three characters made here is offered whole and
+    // kept when the chooser is confirmed untouched; a new title still takes three.
+    void tituloLongoGuardado()
+    {
+        selecionar(QStringLiteral("Rota"));
+        const quint32 m4 = macros.at(4);
+        conf.insLayoutKx71Menu(editor->getLtkxoidAtual(), inicial(), QStringLiteral("LONGO"), 1, m4, 0, 0, 0, 0);
+        QString mostrado;
+        caixas.aoAbrir([&](QDialog* d) {
+            auto* l = d->findChild<QListWidget*>(QStringLiteral("lstwMacros"));
+            mostrado = d->findChild<QLineEdit*>(QStringLiteral("ledtTitulo"))->text();
+            QVERIFY(l && l->currentItem());
+            QCOMPARE(l->currentItem()->data(Qt::UserRole).toUInt(), m4);
+            d->accept();
+        });
+        botao("btnF1")->click();
+        QCOMPARE(mostrado, QStringLiteral("LONGO"));
+        QCOMPARE(linha(inicial(), 1).getLttmnome(), QStringLiteral("LONGO"));
+        QCOMPARE(botao("btnF1")->text(), QStringLiteral("LONGO"));
+        escolher(macros.at(2), QStringLiteral("WXYZ"));
+        botao("btnF3")->click();
+        QCOMPARE(botao("btnF3")->text(), QStringLiteral("WXY"));
+    }
+
     // The first root shown after the details does not overwrite the properties of the
     // macro that was current before any macro was shown.
     void propriedadesPreservadas()

@@ -302,6 +302,34 @@ private slots:
         QCOMPARE(int(rotina.assinaturaObrigatoria), 1);
     }
 
+    // A stored routine whose holiday table the list does not hold keeps it when saved; one
+    // the list holds is saved as chosen.
+    void feriadosGuardados_data()
+    {
+        QTest::addColumn<bool>("naLista");
+        QTest::newRow("fora da lista") << false;
+        QTest::newRow("escolhida na lista") << true;
+    }
+
+    void feriadosGuardados()
+    {
+        QFETCH(bool, naLista);
+        rotina.id = 9;
+        rotina.nome = QStringLiteral("Guardada");
+        rotina.grupoMotoristas = 0;
+        rotina.tabelaFeriados = 987654;
+        auto e = editor();
+        auto* feriados = filho<QComboBox>(e.get(), "cbFeriados");
+        QCOMPARE(feriados->currentIndex(), -1);
+        if (naLista)
+            feriados->setCurrentIndex(0);
+        preencherValido(e.get(), QStringLiteral("Guardada"));
+        QMetaObject::invokeMethod(e.get(), "on_btnSave_clicked");
+        QCOMPARE(caixas.quantidade(), 0);
+        QCOMPARE(e->result(), int(QDialog::Accepted));
+        QCOMPARE(rotina.tabelaFeriados, naLista ? 0 : 987654);
+    }
+
     // A managing company's login: no journey tab, no adjustments, a customer to choose
     // first; the generated reports then show "Cliente" too.
     void gerenciadora()

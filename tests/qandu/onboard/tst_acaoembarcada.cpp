@@ -116,6 +116,7 @@ private slots:
     void divisao();
     void salvarQuadro();
     void carregarDetalhe();
+    void salvarComoGuardado();
     void salvarRecusado_data();
     void salvarRecusado();
     void salvarTextoLongo();
@@ -255,7 +256,7 @@ void tst_acaoembarcada::carregarDetalhe()
     QCOMPARE(j.f.layoutEventos(0)->count(), 2);
     QCOMPARE(j.f.layoutAcoes(0)->count(), 2);
     QCOMPARE(j.f.layoutEventos(3)->count(), 1);
-    // Read back: what was loaded is what a save would send.
+    // Read back: what the rows make of what was loaded.
     QCOMPARE(j.f.getCondicao(j.f.layoutEventos(0)), QStringLiteral("12 E 1 40 N 0"));
     QCOMPARE(j.f.getAcao(j.f.layoutAcoes(0)), QStringLiteral(" E 0  E 0"));
     // An id the list does not offer keeps an entry of its own and is written back.
@@ -263,6 +264,39 @@ void tst_acaoembarcada::carregarDetalhe()
     QCOMPARE(j.f.getAcao(j.f.layoutAcoes(1)), QStringLiteral("100 O 1"));
     QCOMPARE(j.f.getCondicao(j.f.layoutEventos(3)), QString());
     QCOMPARE(j.f.getAcao(j.f.layoutAcoes(3)), QStringLiteral("110 n 1"));
+}
+
+// A stored action renamed and saved: every block the operator left alone goes back as
+// stored (a time the box cannot show, tokens that make no item, an empty action); the block
+// edited goes as its rows now read.
+void tst_acaoembarcada::salvarComoGuardado()
+{
+    Banca b;
+    QVERIFY(b.pronto);
+    b.conf.insAcaoEmbarcada(7, QStringLiteral("Noite"), QStringLiteral("ana"));
+    Janela j(b);
+    j.f.getAcaoEmbarcadaOk(b.ticket(&j.f, 88));
+    j.f.lstwAcaoEmbarcada->setCurrentRow(0);
+    j.f.getAcaoEmbarcadaDetalheOk(b.ticket(&j.f, 89, 7u), QStringLiteral("Noite"), 0,
+                                  QStringLiteral("12 E 1 40 N 0 9"), QString(), 30, QStringLiteral("99 E 1"),
+                                  QStringLiteral("100 O 1"), 255, QString(), QStringLiteral(" E 0"), 254,
+                                  QStringLiteral("12 E"), QStringLiteral("110 n 1"));
+    QCOMPARE(j.f.spnTempoAtivacao(0)->value(), 1);
+    j.f.edtNome->setText(QStringLiteral("Madrugada"));
+    Janela::escolher(j.condicao(1, 0), 13, 1);
+    QSignalSpy salvar(&j.f, &frmCadAcaoEmbarcada::insAcaoEmbarcada);
+    ModalBoxes caixas;
+    j.f.btnSalvar->click();
+    QCOMPARE(caixas.quantidade(), 0);
+    QCOMPARE(salvar.size(), 1);
+    const QList<QVariant> a = salvar.first();
+    QCOMPARE(a.at(1).toUInt(), 7u);
+    QCOMPARE(a.at(2).toString(), QStringLiteral("Madrugada"));
+    const QStringList textos{a.at(4).toString(), a.at(5).toString(), a.at(7).toString(), a.at(8).toString(),
+                             a.at(10).toString(), a.at(11).toString(), a.at(13).toString(), a.at(14).toString()};
+    QCOMPARE(textos, (QStringList{"12 E 1 40 N 0 9", "", "13 E 1", "100 O 1", "", " E 0", "12 E", "110 n 1"}));
+    QCOMPARE((QList<int>{a.at(3).toInt(), a.at(6).toInt(), a.at(9).toInt(), a.at(12).toInt()}),
+             (QList<int>{0, 30, 255, 254}));
 }
 
 void tst_acaoembarcada::salvarRecusado_data()

@@ -221,7 +221,8 @@ private slots:
         linha("rpm vazio", pos([](auto& p) { p.veiprpm.clear(); }), {{"ledtRpm", ""}});
         linha("bateria n/d", pos([](auto& p) { p.veipBateria2 = "n/d"; }), {{"ledtBateria", ""}});
         linha("bateria N/D", pos([](auto& p) { p.veipBateria2 = "N/D"; }), {{"ledtBateria", "N/D V"}});
-        linha("bateria vazia", pos([](auto& p) { p.veipBateria2.clear(); }), {{"ledtBateria", " V"}});
+        linha("bateria vazia", pos([](auto& p) { p.veipBateria2.clear(); }), {{"ledtBateria", "- -"}});
+        linha("bateria em branco", pos([](auto& p) { p.veipBateria2 = "   "; }), {{"ledtBateria", "- -"}});
         linha("horímetro 0", pos([](auto& p) { p.veiphorimetro = 0; }), {{"ledtHorimetro", "0 h 0 m"}});
         linha("horímetro 59", pos([](auto& p) { p.veiphorimetro = 59; }), {{"ledtHorimetro", "0 h 59 m"}});
         linha("horímetro 60", pos([](auto& p) { p.veiphorimetro = 60; }), {{"ledtHorimetro", "1 h 0 m"}});
@@ -278,7 +279,7 @@ private slots:
                {"ledtVelocidade", "0 km/h"},
                {"ledtHodometro", ""},
                {"ledtRpm", ""},
-               {"ledtBateria", " V"},
+               {"ledtBateria", "- -"},
                {"ledtHorimetro", "0 h 0 m"},
                {"ledtAd1Valor", ""},
                {"ledtAd2Valor", ""},

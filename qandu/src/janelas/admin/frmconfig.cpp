@@ -52,6 +52,35 @@ bool lerLimite(const QString& texto, int maximo, int abaixo, int* valor, bool* c
     return true;
 }
 
+// What the map reads as the private map server: an IPv4 address or a host name, with an
+// optional ":port" from 1 to 65535.
+bool enderecoMapaValido(const QString& endereco)
+{
+    static const QRegularExpression ipv4(
+        QStringLiteral("^((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\\.){3}(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])$"));
+    static const QRegularExpression rotulo(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?$"));
+    static const QRegularExpression numeros(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression porta(QStringLiteral("^[0-9]{1,5}$"));
+    QString host = endereco;
+    const int doisPontos = endereco.lastIndexOf(QLatin1Char(':'));
+    if (doisPontos >= 0) {
+        const QString p = endereco.mid(doisPontos + 1);
+        if (!porta.match(p).hasMatch() || p.toInt() < 1 || p.toInt() > 65535)
+            return false;
+        host = endereco.left(doisPontos);
+    }
+    if (host.isEmpty() || host.size() > 253)
+        return false;
+    const QStringList rotulos = host.split(QLatin1Char('.'));
+    // A name whose last part is a number is an address and must be a whole one.
+    if (numeros.match(rotulos.last()).hasMatch())
+        return ipv4.match(host).hasMatch();
+    for (const QString& r : rotulos)
+        if (!rotulo.match(r).hasMatch())
+            return false;
+    return true;
+}
+
 } // namespace
 
 frmConfig::frmConfig(QWidget* parent, cliConf* c, QApplication* /*app*/, frmMain* p, const QString& v)
@@ -75,7 +104,7 @@ frmConfig::frmConfig(QWidget* parent, cliConf* c, QApplication* /*app*/, frmMain
     spbTempoAnaliseSemSinal->setValue(conf->getTempoAnaliseSemSinal());
     grbConfiguracaoSom->setEnabled(true);
     tabOcorrencia->setEnabled(true);
-    ledtMapaMapServerEnd->setText(conf->getMapaMapServerEnd());
+    mostrarMapaMapServerEnd();
     ledtMapaGeoportalEnd->setText(conf->getMapaWebEnd());
 
     const QStringList expiracoes{tr("15 minutos"), tr("30 minutos"), tr("1 hora"),
@@ -135,6 +164,18 @@ void frmConfig::mostrarOrdem()
     textMaxHorasOcorrencias->setValue(conf->getHorasOcorrencias());
 }
 
+// The address is shown as stored; OK writes it back only when the operator changed it.
+void frmConfig::mostrarMapaMapServerEnd()
+{
+    mapaMapServerEndMostrado = conf->getMapaMapServerEnd();
+    ledtMapaMapServerEnd->setText(mapaMapServerEndMostrado);
+}
+
+bool frmConfig::mapaMapServerEndAlterado() const
+{
+    return ledtMapaMapServerEnd->text() != mapaMapServerEndMostrado;
+}
+
 void frmConfig::mostrarCor(QLabel* amostra, uint32_t cor, int altura)
 {
     QPixmap p(149, altura);
@@ -174,7 +215,7 @@ int frmConfig::exec()
     rbtnPortaAutomatica->setChecked(conf->getTipoPortaGoogle() == 0);
     rbtnPortaPadrao->setChecked(conf->getTipoPortaGoogle() == 1);
     spnbPortaPadrao->setValue(conf->getVlrPortaPadraoGoogle());
-    ledtMapaMapServerEnd->setText(conf->getMapaMapServerEnd());
+    mostrarMapaMapServerEnd();
     ledtMapaGeoportalEnd->setText(conf->getMapaWebEnd());
 
     chkAjusteColunas->setChecked(ajustarColunas);
@@ -488,6 +529,13 @@ QString frmConfig::validar() const
         erro += tr("Host do proxy é obrigatório!") + QLatin1Char('\n');
     if (chkUsarProxy->isChecked() && (spnbProxyPorta->value() < 1 || spnbProxyPorta->value() > 65535))
         erro += tr("Porta do proxy inválida!") + QLatin1Char('\n');
+    // A cleared address is refused only while the map server is the chosen source.
+    const QString mapServer = ledtMapaMapServerEnd->text().trimmed();
+    if (mapaMapServerEndAlterado() && (!mapServer.isEmpty() || rbtnMapaMapServer->isChecked())
+        && !enderecoMapaValido(mapServer))
+        erro += tr("Endereço do MapServer inválido! Informe um endereço IPv4 ou um nome de host, com a porta "
+                   "opcional (exemplo: 10.1.2.3:8080).")
+                + QLatin1Char('\n');
     return erro;
 }
 
@@ -508,7 +556,9 @@ void frmConfig::on_btnOk_clicked()
     conf->setPorta(static_cast<uint16_t>(spnbPorta->value()));
     conf->setVlrPortaPadraoGoogle(static_cast<uint32_t>(spnbPortaPadrao->value()));
     conf->setEstiloString(cmbEstilo->currentText());
-    conf->setMapaMapServerEnd(ledtMapaMapServerEnd->text());
+    if (mapaMapServerEndAlterado())
+        conf->setMapaMapServerEnd(ledtMapaMapServerEnd->text().trimmed());
+    mostrarMapaMapServerEnd();
     conf->setMapaWebEnd(ledtMapaGeoportalEnd->text());
     conf->setCorOcorrencia(corOcorrencia);
     conf->setCorSemSinal(corSemSinal);
@@ -532,8 +582,6 @@ void frmConfig::on_btnOk_clicked()
         conf->setTipoPortaGoogle(0);
     else if (rbtnPortaPadrao->isChecked())
         conf->setTipoPortaGoogle(1);
-    conf->setMapaMapServerEnd(ledtMapaMapServerEnd->text());
-    conf->setMapaWebEnd(ledtMapaGeoportalEnd->text());
 
     // A port never stored is shown, and so compared, as 8080.
     const int portaProxy = conf->getProxyPorta() == 0 ? PORTA_PROXY_PADRAO : conf->getProxyPorta();

@@ -211,6 +211,8 @@ private:
     void limparTabelaLogins();
 
     void mostrarOrdem();
+    void mostrarMapaMapServerEnd();
+    bool mapaMapServerEndAlterado() const;
     void mostrarCor(QLabel* amostra, uint32_t cor, int altura);
     void escolherCor(uint32_t& cor, QLabel* amostra);
     void escolherArquivoSom(QLineEdit* campo);
@@ -234,6 +236,12 @@ private:
     cliConf* conf;
     frmMain* principal;
     QString versao;
+    // The private map server's address as last shown in its field.
+    QString mapaMapServerEndMostrado;
+    // The command expiry times as the service last sent them (minutes; 2880: none).
+    static constexpr uint32_t SEM_EXPIRACAO = 2880;
+    uint32_t tempoExpGprsGuardado = SEM_EXPIRACAO;
+    uint32_t tempoExpSatelitalGuardado = SEM_EXPIRACAO;
     bool logado = false;
     bool ajustarColunas = false;
     bool ajustarLinhas = false;

@@ -19,7 +19,6 @@
 namespace {
 
 const uint32_t MINUTOS_EXPIRACAO[] = {15, 30, 60, 360, 720, 1440};
-const uint32_t SEM_EXPIRACAO = 2880;
 const uint64_t BITS_ANALISE = 0xFu;
 
 } // namespace
@@ -56,6 +55,8 @@ void frmConfig::getConfTempoExpOk(uint16_t ticketAtual, uint32_t tempoGprs, uint
     SDEBUG(1, " %s\n", " > getConfTempoExpOk()");
     cmbTempoExpGprs->setCurrentIndex(indiceExpiracao(tempoGprs));
     cmbTempoExpSatelital->setCurrentIndex(indiceExpiracao(tempoSatelital));
+    tempoExpGprsGuardado = tempoGprs;
+    tempoExpSatelitalGuardado = tempoSatelital;
     chkTempoExpGerarPopUp->setChecked(gerarPopUp != 0);
     conf->setGerarPopUp(gerarPopUp != 0);
     if (conf->getComando(ticketAtual).solicitante == this)
@@ -67,8 +68,12 @@ void frmConfig::confTempoExp()
     // Nothing reaches the service without a session.
     if (!logado)
         return;
-    emit setConfTempoExp(this, minutosExpiracao(cmbTempoExpGprs->currentIndex()),
-                         minutosExpiracao(cmbTempoExpSatelital->currentIndex()),
+    // A time the list does not offer leaves its box empty, and goes back as the service sent it.
+    const auto minutos = [](const QComboBox* c, uint32_t guardado) {
+        return c->currentIndex() < 0 ? guardado : minutosExpiracao(c->currentIndex());
+    };
+    emit setConfTempoExp(this, minutos(cmbTempoExpGprs, tempoExpGprsGuardado),
+                         minutos(cmbTempoExpSatelital, tempoExpSatelitalGuardado),
                          chkTempoExpGerarPopUp->isChecked() ? 1 : 0);
 }
 
@@ -216,11 +221,14 @@ void frmConfig::gravarRegiaoIdioma()
     }
     if (!logado)
         return;
-    const uint16_t id = static_cast<uint16_t>(cmbIdioma->currentData().toUInt());
-    Idioma idioma = conf->getIdiomaById(id);
-    if (idioma.getId() != id)
-        idioma = Idioma(id, QString(), QString());
-    regiao->setIdioma(idioma);
+    // A language the list does not offer leaves the box empty and stays as it is.
+    if (cmbIdioma->currentIndex() >= 0) {
+        const uint16_t id = static_cast<uint16_t>(cmbIdioma->currentData().toUInt());
+        Idioma idioma = conf->getIdiomaById(id);
+        if (idioma.getId() != id)
+            idioma = Idioma(id, QString(), QString());
+        regiao->setIdioma(idioma);
+    }
     emit signalEnviarUserConfigs();
     emit signalExibirEscolhaReiniciarQanduIdioma('c');
 }

@@ -146,6 +146,16 @@ void frmMotorista::carregarMotorista(stMotorista* m, bool duplicando)
         dtInativacao->setDate(QDate::fromString(m->data_invalidacao, FORMATO_DATA));
         dtInativacao->setEnabled(false);
         checkInativacao->setChecked(!m->data_invalidacao.isEmpty());
+        mostrado = {true,
+                    m->motopaisid,
+                    ledtChaveiro->text(),
+                    ledtLogin->text(),
+                    ledtTelefoneBr->text(),
+                    ledtCelularBr->text(),
+                    cmbCatCnhBr->currentIndex(),
+                    dedtDtContratacao->date(),
+                    dedtVencCnhBr->date(),
+                    dedtVencCnhAr->date()};
     } else {
         checkInativacao->setEnabled(false);
         dtInativacao->setEnabled(false);

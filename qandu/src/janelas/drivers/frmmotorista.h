@@ -1,6 +1,7 @@
 #ifndef FRMMOTORISTA_H
 #define FRMMOTORISTA_H
 
+#include <QDate>
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -77,6 +78,21 @@ private:
     const uint32_t idBrasil = 1;
     const uint32_t idArgentina = 2;
     stMotorista* motorista;
+    // What the form showed of a stored driver: a field still showing it is saved as stored,
+    // so a phone the mask cannot show or a date the form cannot read is not rewritten.
+    struct Mostrado {
+        bool carregado = false;
+        uint32_t pais = 0;
+        QString chaveiro;
+        QString login;
+        QString telefoneBr;
+        QString celularBr;
+        int categoriaBr = -1;
+        QDate contratacao;
+        QDate vencCnhBr;
+        QDate vencCnhAr;
+    };
+    Mostrado mostrado;
     // Set while the generic box resets the branch, which must not uncheck it.
     bool resetandoGenerico = false;
 };

@@ -118,15 +118,21 @@ void frmMotorista::on_btnSalvar_clicked()
     stMotorista& m = *motorista;
     m.motofilioid = cmbFilial->currentIndex() > 0 ? cmbFilial->currentData().toUInt() : 0;
     m.motomogroid = cmbGrupo->currentIndex() > 0 ? cmbGrupo->currentData().toUInt() : 0;
-    m.motochaveirooid = ledtChaveiro->text().isEmpty() ? 0 : ledtChaveiro->text().toULongLong(nullptr, 16);
+    // A key fob or login longer than its field holds is shown cut, and kept while untouched.
+    if (!mostrado.carregado || ledtChaveiro->text() != mostrado.chaveiro)
+        m.motochaveirooid = ledtChaveiro->text().isEmpty() ? 0 : ledtChaveiro->text().toULongLong(nullptr, 16);
     m.motoGenerico = generico;
     QString nome = ledNome->text();
     while (!nome.isEmpty() && nome.back().isSpace())
         nome.chop(1);
     m.motonome = nome.replace(QLatin1Char('\n'), QLatin1Char(' '));
     m.mototp_mot = generico ? uint8_t('A') : static_cast<uint8_t>(cmbTpFunc->currentData().toInt());
-    m.motodt_contratacao = dedtDtContratacao->date().toString(FORMATO_DATA);
-    m.motologin = generico ? LOGIN_GENERICO : ledtLogin->text().toUInt();
+    if (!mostrado.carregado || dedtDtContratacao->date() != mostrado.contratacao)
+        m.motodt_contratacao = dedtDtContratacao->date().toString(FORMATO_DATA);
+    if (generico)
+        m.motologin = LOGIN_GENERICO;
+    else if (!mostrado.carregado || ledtLogin->text() != mostrado.login)
+        m.motologin = ledtLogin->text().toUInt();
     m.motosenha = ledtSenha->text().toUInt();
     const QPixmap foto = lblImagem->pixmap(Qt::ReturnByValue);
     if (!foto.isNull()) {
@@ -154,10 +160,17 @@ void frmMotorista::on_btnSalvar_clicked()
             }
         }
         m.mototp_chave = cmbTpDocBr->currentIndex() > 0 ? static_cast<uint8_t>(cmbTpDocBr->currentData().toInt()) : 0;
-        m.mototp_cnh = cmbCatCnhBr->currentIndex() > 0 ? cmbCatCnhBr->currentData().toString().trimmed() : QString();
-        m.motodt_cnhvenc = dedtVencCnhBr->date().toString(FORMATO_DATA);
-        m.motofone = ledtTelefoneBr->text();
-        m.motocel = ledtCelularBr->text();
+        // Fields of the stored country still as shown keep their stored text.
+        const bool mesmoPais = mostrado.carregado && mostrado.pais == m.motopaisid;
+        if (!mesmoPais || cmbCatCnhBr->currentIndex() != mostrado.categoriaBr)
+            m.mototp_cnh =
+                cmbCatCnhBr->currentIndex() > 0 ? cmbCatCnhBr->currentData().toString().trimmed() : QString();
+        if (!mesmoPais || dedtVencCnhBr->date() != mostrado.vencCnhBr)
+            m.motodt_cnhvenc = dedtVencCnhBr->date().toString(FORMATO_DATA);
+        if (!mesmoPais || ledtTelefoneBr->text() != mostrado.telefoneBr)
+            m.motofone = ledtTelefoneBr->text();
+        if (!mesmoPais || ledtCelularBr->text() != mostrado.celularBr)
+            m.motocel = ledtCelularBr->text();
         if (!generico) {
             const QStringList uso = conf->validaMotorista(m.motochave, QString(QLatin1Char(char(m.mototp_chave))),
                                                           m.motologin, m.motooid, m.motofilioid);
@@ -174,7 +187,8 @@ void frmMotorista::on_btnSalvar_clicked()
         m.mototp_chave = uint8_t('C');
         m.motochave = ledNumDocAr->text();
         m.mototp_cnh = ledCategoriaAr->text();
-        m.motodt_cnhvenc = dedtVencCnhAr->date().toString(FORMATO_DATA);
+        if (!(mostrado.carregado && mostrado.pais == m.motopaisid) || dedtVencCnhAr->date() != mostrado.vencCnhAr)
+            m.motodt_cnhvenc = dedtVencCnhAr->date().toString(FORMATO_DATA);
         m.motofone = ledtTelefoneAr->text();
         m.motocel = ledtCelularAr->text();
     }

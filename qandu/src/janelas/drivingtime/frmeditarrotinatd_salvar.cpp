@@ -85,7 +85,9 @@ void frmEditarRotinaTD::preencher()
     r.detalhadoCsv = ui->cbDetalhadoCSV->isChecked();
     r.detalhadoPdf = ui->cbDetalhadoPDF->isChecked();
     r.grupoMotoristas = ui->cbMotoGrupos->currentData().toInt();
-    r.tabelaFeriados = ui->cbFeriados->currentData().toInt();
+    // A holiday table the list does not hold shows no entry and stays as stored.
+    if (ui->cbFeriados->currentIndex() >= 0)
+        r.tabelaFeriados = ui->cbFeriados->currentData().toInt();
     for (int dia = 0; dia < 7; ++dia) {
         const QTableWidgetItem* celula = ui->twJornadaDiaria->item(0, dia);
         const QString texto = celula ? celula->text() : QString();

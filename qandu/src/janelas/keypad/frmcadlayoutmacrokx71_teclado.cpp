@@ -255,8 +255,10 @@ void frmCadLayoutMacroKx71::escolherMacro(int pos, const dadosLayoutKx71Menu& me
     if (oculta) {
         titulo->setText(tr("Oculta"));
     } else {
-        titulo->setMaxLength(3);
-        titulo->setText(teclasF[pos]->text().remove(QLatin1Char('&')));
+        // Titles made here take three characters; a longer stored one is shown and kept whole.
+        const QString atual = teclasF[pos]->text().remove(QLatin1Char('&'));
+        titulo->setMaxLength(qMax(3, atual.size()));
+        titulo->setText(atual);
     }
 
     const uint32_t alvo = menu.getLttmmtkxoidprox();

@@ -186,8 +186,10 @@ void frmCadAcaoEmbarcada::limpar()
         b.spnTempo->clear();
         b.spnTempo->setValue(1);
     }
-    for (Bloco& b : blocos)
+    for (Bloco& b : blocos) {
         b.chkDesativar->setChecked(false);
+        b.guardado = false;
+    }
     tabMacros->setEnabled(lstwAcaoEmbarcada->currentItem() != nullptr);
     tabMacros->setCurrentIndex(0);
     btnSalvar->setEnabled(true);
@@ -350,6 +352,17 @@ void frmCadAcaoEmbarcada::getAcaoEmbarcadaDetalheOk(uint16_t nrTicket, QString n
     for (int n = 0; n < 4; ++n)
         for (const QString& item : dividirItens(acoes[n]))
             adicionarItem(n, true, item);
+    for (int n = 0; n < 4; ++n) {
+        Bloco& b = blocos[size_t(n)];
+        b.guardado = true;
+        b.tempoGuardado = tempos[n];
+        b.tempoMostrado = b.spnTempo->value();
+        b.desativadoMostrado = b.chkDesativar->isChecked();
+        b.condicaoGuardada = condicoes[n];
+        b.condicaoMostrada = getCondicao(b.vbloEventos);
+        b.acaoGuardada = acoes[n];
+        b.acaoMostrada = getAcao(b.vbloAcoes);
+    }
 }
 
 void frmCadAcaoEmbarcada::btnAdicionar_clicked()
@@ -397,6 +410,19 @@ void frmCadAcaoEmbarcada::btnSalvar_clicked()
         nomeInvalido(edtNome);
         return;
     }
+    int tempos[4];
+    for (int n = 0; n < 4; ++n) {
+        const Bloco& b = blocos[size_t(n)];
+        tempos[n] = b.chkDesativar->isChecked() ? TEMPO_DESATIVADO : b.spnTempo->value();
+        if (!b.guardado)
+            continue;
+        if (b.chkDesativar->isChecked() == b.desativadoMostrado && b.spnTempo->value() == b.tempoMostrado)
+            tempos[n] = b.tempoGuardado;
+        if (condicoes[n] == b.condicaoMostrada)
+            condicoes[n] = b.condicaoGuardada;
+        if (acoes[n] == b.acaoMostrada)
+            acoes[n] = b.acaoGuardada;
+    }
     // The detail answer carries each text back in at most 511 bytes: a longer one would
     // come back cut, so it is not sent at all.
     bool longo = textoLongo(nome);
@@ -409,9 +435,6 @@ void frmCadAcaoEmbarcada::btnSalvar_clicked()
                               QMessageBox::Ok);
         return;
     }
-    int tempos[4];
-    for (int n = 0; n < 4; ++n)
-        tempos[n] = blocos[size_t(n)].chkDesativar->isChecked() ? TEMPO_DESATIVADO : blocos[size_t(n)].spnTempo->value();
     emit insAcaoEmbarcada(this, idDe(atual), nome, tempos[0], condicoes[0], acoes[0], tempos[1], condicoes[1], acoes[1],
                           tempos[2], condicoes[2], acoes[2], tempos[3], condicoes[3], acoes[3]);
     btnSalvar->setEnabled(false);

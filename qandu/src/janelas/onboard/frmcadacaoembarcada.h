@@ -125,6 +125,16 @@ private:
         QFrame* fraAcoes = nullptr;
         QVBoxLayout* vbloEventos = nullptr;
         QVBoxLayout* vbloAcoes = nullptr;
+        // The stored block and what the form showed of it: a part still showing it is sent
+        // back as stored (a time outside the box's range, tokens that make no item).
+        bool guardado = false;
+        int tempoGuardado = 0;
+        int tempoMostrado = 0;
+        bool desativadoMostrado = false;
+        QString condicaoGuardada;
+        QString condicaoMostrada;
+        QString acaoGuardada;
+        QString acaoMostrada;
     };
 
     void montarJanela();

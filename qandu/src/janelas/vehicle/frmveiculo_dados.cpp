@@ -114,8 +114,11 @@ void frmVeiculo::carregarDados(const dadosVeiculo& veiculo)
         escreverCampo(ledtVelocidade, c.toString(posicao.veipvelocidade) + QStringLiteral(" km/h"));
         escreverCampo(ledtHodometro, textoOuVazio(posicao.veiphodometro, QStringLiteral(" km")));
         escreverCampo(ledtRpm, posicao.veiprpm);
+        // No reading at all shows the dashes, as the monitor does.
         if (posicao.veipBateria2 == QLatin1String("n/d"))
             ledtBateria->clear();
+        else if (posicao.veipBateria2.trimmed().isEmpty())
+            escreverCampo(ledtBateria, semLeitura);
         else
             escreverCampo(ledtBateria, posicao.veipBateria2 + QStringLiteral(" V"));
         escreverCampo(ledtHorimetro, QStringLiteral("%1 h %2 m")
