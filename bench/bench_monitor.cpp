@@ -6,12 +6,22 @@
 //     and filtered by text: the time per event at 100,000 rows against the same stream at
 //     100 rows. Floor: 2x (per-event work must not grow with the fleet).
 //
+//  3. The first text filter of a session: 40,000 vehicles loaded as a login loads them
+//     (each row written when first read), the table shown and a 5 ms timer beating on the
+//     GUI thread; the filter typed, the event loop run until every row is matched. Printed:
+//     the longest stall of the GUI thread (its processor time between two beats; goal 150
+//     ms) and the filter's processor time, against the same filter run again over the
+//     written rows. In a process of its own, a first filter as the operator meets it.
+//
 //   bench_monitor [vehicles of the fill] [events] [small table] [large table]
+//                 [vehicles of the first filter]
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProcess>
+#include <QTimer>
 #include <QRandomGenerator>
 
 #include <cstdio>
@@ -169,16 +179,122 @@ Medida porEvento(int n, int eventos)
     return Medida{double(ns) / 1000.0 / eventos, double(nsCpu) / 1000.0 / eventos};
 }
 
+// The first filter of a loaded table and the same filter again; in microseconds of this
+// thread's processor time.
+struct PrimeiroFiltro
+{
+    int64_t pausaUs = 0;        // longest time between two beats, first filter
+    int64_t cpuUs = 0;          // first filter, typed to its last row matched
+    int64_t paredeUs = 0;
+    int64_t pausaDepoisUs = 0;  // the same filter again
+    int64_t cpuDepoisUs = 0;
+    int linhas = 0;
+    int mostradas = 0;
+};
+
+// Runs the event loop until the filter has matched every row and the table has painted,
+// the heartbeat recording the longest time between two beats.
+void filtrarMedindo(tabelaMonitor& tabela, const QString& texto, int64_t* pausaUs, int64_t* cpuUs, int64_t* paredeUs)
+{
+    bool feito = false;
+    int64_t ultima = nsProcessador();
+    int64_t maior = 0;
+    QTimer pulso;
+    pulso.setTimerType(Qt::PreciseTimer);
+    pulso.setInterval(5);
+    QObject::connect(&pulso, &QTimer::timeout, [&] {
+        const int64_t agora = nsProcessador();
+        maior = std::max(maior, agora - ultima);
+        ultima = agora;
+    });
+    QMetaObject::Connection fim = QObject::connect(&tabela, &tabelaMonitor::filtroConcluido, [&] { feito = true; });
+    pulso.start();
+    QElapsedTimer parede;
+    int64_t cpu0 = 0;
+    int64_t cpu1 = -1;
+    QTimer::singleShot(20, [&] {
+        parede.start();
+        cpu0 = nsProcessador();
+        ultima = cpu0;
+        tabela.filtrar(texto);
+    });
+    while (!feito)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    cpu1 = nsProcessador();
+    *paredeUs = parede.nsecsElapsed() / 1000;
+    // The paint of the rows shown.
+    QElapsedTimer pintura;
+    pintura.start();
+    while (pintura.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QObject::disconnect(fim);
+    pulso.stop();
+    *pausaUs = std::max(maior, nsProcessador() - ultima) / 1000;
+    *cpuUs = (cpu1 - cpu0) / 1000;
+}
+
+PrimeiroFiltro primeiroFiltro(int n)
+{
+    PrimeiroFiltro r;
+    Monitor m(n);
+    m.carregar();
+    m.tabela->resize(1280, 800);
+    m.tabela->show();
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const QString texto = QStringLiteral("santos");
+    int64_t parede = 0;
+    filtrarMedindo(*m.tabela, texto, &r.pausaUs, &r.cpuUs, &r.paredeUs);
+    r.linhas = m.tabela->rowCount();
+    for (int i = 0; i < r.linhas; ++i)
+        r.mostradas += m.tabela->isRowHidden(i) ? 0 : 1;
+    m.tabela->removerFiltro();
+    filtrarMedindo(*m.tabela, texto, &r.pausaDepoisUs, &r.cpuDepoisUs, &parede);
+    return r;
+}
+
+// The first filter in a child process; false when it fails.
+bool medirPrimeiroFiltro(int n, PrimeiroFiltro* r)
+{
+    QProcess filho;
+    filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--primeiro-filtro"), QString::number(n)});
+    if (!filho.waitForFinished(600000) || filho.exitCode() != 0)
+        return false;
+    const QList<QByteArray> v = filho.readAllStandardOutput().simplified().split(' ');
+    if (v.size() != 7)
+        return false;
+    int64_t* campos[] = {&r->pausaUs, &r->cpuUs, &r->paredeUs, &r->pausaDepoisUs, &r->cpuDepoisUs};
+    for (int i = 0; i < 5; ++i)
+        *campos[i] = v.at(i).toLongLong();
+    r->linhas = v.at(5).toInt();
+    r->mostradas = v.at(6).toInt();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     sdebug.iniciaDebug(0, QString());
+    if (argc > 2 && QByteArray(argv[1]) == "--primeiro-filtro") {
+        const PrimeiroFiltro r = primeiroFiltro(atoi(argv[2]));
+        std::printf("%lld %lld %lld %lld %lld %d %d\n", static_cast<long long>(r.pausaUs),
+                    static_cast<long long>(r.cpuUs), static_cast<long long>(r.paredeUs),
+                    static_cast<long long>(r.pausaDepoisUs), static_cast<long long>(r.cpuDepoisUs), r.linhas,
+                    r.mostradas);
+        return 0;
+    }
     const int n = argc > 1 ? atoi(argv[1]) : 10000;
     const int eventos = argc > 2 ? atoi(argv[2]) : 3000;
     const int nPequeno = argc > 3 ? atoi(argv[3]) : 100;
     const int nGrande = argc > 4 ? atoi(argv[4]) : 100000;
+    const int nFiltro = argc > 5 ? atoi(argv[5]) : 40000;
 
     qint64 msCarga = 0;
     qint64 msNua = 0;
@@ -234,5 +350,16 @@ int main(int argc, char** argv)
                 "live event %.1f us at %d rows, %.1f us at %d rows (median of 3 rounds); ratio %.2f (floor 2)\n",
                 n, ocorrencias, static_cast<long long>(msCarga), static_cast<long long>(msNua),
                 double(msCarga) / double(msNua), pequeno.us, nPequeno, grande.us, nGrande, grande.us / pequeno.us);
+    PrimeiroFiltro f;
+    if (!medirPrimeiroFiltro(nFiltro, &f)) {
+        std::fprintf(stderr, "the first filter's process failed\n");
+        return 1;
+    }
+    std::printf("first text filter of a loaded table of %d rows (%d shown): longest stall of the GUI thread %.1f ms "
+                "(goal <= 150), %.1f ms processor time (%.1f ms wall) to the last row matched; the same filter "
+                "again over the written rows: longest stall %.1f ms, %.1f ms; ratio %.2f\n",
+                f.linhas, f.mostradas, double(f.pausaUs) / 1000.0, double(f.cpuUs) / 1000.0,
+                double(f.paredeUs) / 1000.0, double(f.pausaDepoisUs) / 1000.0, double(f.cpuDepoisUs) / 1000.0,
+                double(f.cpuUs) / double(std::max<int64_t>(1, f.cpuDepoisUs)));
     return 0;
 }

@@ -11,11 +11,15 @@
 // notices) and how many vehicles had a live position. Popup boxes are closed a second after
 // they show, as an operator would. Each size runs in a process of its own, so each login is a
 // process's first and the memory is that of one session. The figure is the time per event of the larger fleet over the smaller's;
-// the longest stall's ratio is printed beside it.
+// the longest stall's ratio is printed beside it. A third session runs the larger fleet
+// with the notices window open from the end of the login, as an operator keeps it: its time
+// per event over that of the same fleet with the window closed, and its longest stall.
 //
 //   bench_sessao [seconds] [smaller fleet] [larger fleet] [events per second]
-//                [occurrences per vehicle]   (60, 1000, 40000, 200, 3)
+//                [occurrences per vehicle] [notices window: 1 with it, 0 without]
+//                (60, 1000, 40000, 200, 3, 1)
 
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -79,15 +83,16 @@ struct Sessao
     qint64 movidos = 0;           // vehicles with a live position in the stretch
     qint64 heapLoginKb = -1;      // heap in use (malloc)
     qint64 heapFimKb = -1;
+    qint64 janelaAvisos = 0;      // the notices window open through the session
 
-    static constexpr int CAMPOS = 24;
+    static constexpr int CAMPOS = 25;
     QByteArray linha() const
     {
         QByteArray l = MARCA;
         for (qint64 v : {veiculos, linhas, loginMs, loginCpuMs, loginPausaUs, eventos, escritos, cpuUs, paredeUs,
                          pausas, maiorPausaUs, pausasParede, maiorPausaParedeUs, maiorEsperaMs, caixas,
                          memoriaLoginKb, memoriaFimKb, ocorrenciasLogin, ocorrenciasFim, avisosLogin, avisosFim,
-                         movidos, heapLoginKb, heapFimKb})
+                         movidos, heapLoginKb, heapFimKb, janelaAvisos})
             l += ' ' + QByteArray::number(v);
         return l;
     }
@@ -102,7 +107,8 @@ struct Sessao
             qint64* campos[] = {&veiculos, &linhas, &loginMs, &loginCpuMs, &loginPausaUs, &eventos, &escritos,
                                 &cpuUs, &paredeUs, &pausas, &maiorPausaUs, &pausasParede, &maiorPausaParedeUs,
                                 &maiorEsperaMs, &caixas, &memoriaLoginKb, &memoriaFimKb, &ocorrenciasLogin,
-                                &ocorrenciasFim, &avisosLogin, &avisosFim, &movidos, &heapLoginKb, &heapFimKb};
+                                &ocorrenciasFim, &avisosLogin, &avisosFim, &movidos, &heapLoginKb, &heapFimKb,
+                                &janelaAvisos};
             for (int i = 0; i < CAMPOS; ++i)
                 *campos[i] = v.at(i).toLongLong();
             return true;
@@ -174,9 +180,11 @@ qint64 contarAvisos(QWidget* janela)
 }
 
 // One session in this process; false with a line on stderr when it fails.
-bool sessao(int veiculos, int segundos, int porSegundo, int ocorrenciasPorVeiculo, const QString& pasta, Sessao* s)
+bool sessao(int veiculos, int segundos, int porSegundo, int ocorrenciasPorVeiculo, bool janelaAvisos,
+            const QString& pasta, Sessao* s)
 {
     s->veiculos = veiculos;
+    s->janelaAvisos = janelaAvisos ? 1 : 0;
     const QString registro = pasta + QStringLiteral("/eventos.log");
     bench::ServicoExterno servico;
     QString erro;
@@ -201,6 +209,9 @@ bool sessao(int veiculos, int segundos, int porSegundo, int ocorrenciasPorVeicul
     s->loginCpuMs = j.t.cpuMs;
     s->loginPausaUs = j.maiorPausaCpuUs;
     s->linhas = j.w->getTabelaMonitor()->rowCount();
+    // The operator opens the notices window from its tool button.
+    if (janelaAvisos)
+        j.w->getAcaoNotificacoes()->trigger();
 
     // The heartbeat; popup boxes closed a second after they show.
     QElapsedTimer relogio;
@@ -324,7 +335,7 @@ double ms(qint64 us)
 
 QString texto(const Sessao& s)
 {
-    return QStringLiteral("%1 vehicles (%2 grid rows): %3 events in %4 s (%5 written), %6 us CPU per event on the "
+    return QStringLiteral("%1 vehicles (%2 grid rows)%23: %3 events in %4 s (%5 written), %6 us CPU per event on the "
                           "GUI thread, busy %7%, %8 stalls over 100 ms (%9 on the clock), longest %10 ms CPU (%11 ms "
                           "wall), longest wait of an event for its reply %12 ms, %13 popup boxes; resident memory "
                           "%14 MB after the login, %15 MB at the end (heap in use %16 MB then %17 MB); open "
@@ -351,7 +362,8 @@ QString texto(const Sessao& s)
         .arg(s.ocorrenciasFim)
         .arg(s.avisosLogin)
         .arg(s.avisosFim)
-        .arg(s.movidos);
+        .arg(s.movidos)
+        .arg(s.janelaAvisos ? QStringLiteral(", the notices window open") : QString());
 }
 
 // The child: one session, its line on stdout.
@@ -359,7 +371,7 @@ int umaSessao(const QStringList& args, const QString& pasta)
 {
     Sessao s;
     if (!sessao(bench::argumento(args, 2, 1000), bench::argumento(args, 3, 60), bench::argumento(args, 4, 200),
-                bench::argumento(args, 5, 3), pasta, &s))
+                bench::argumento(args, 5, 3), args.value(6) == QLatin1String("1"), pasta, &s))
         return 1;
     std::fprintf(stderr, "%s login %lld ms CPU (%lld ms wall), longest stall in it %.1f ms CPU; %s\n", MARCA,
                  static_cast<long long>(s.loginCpuMs), static_cast<long long>(s.loginMs), ms(s.loginPausaUs),
@@ -370,13 +382,14 @@ int umaSessao(const QStringList& args, const QString& pasta)
 }
 
 // The parent: a child per size, its stderr passed on.
-bool medir(int veiculos, int segundos, int porSegundo, int ocorrencias, Sessao* s)
+bool medir(int veiculos, int segundos, int porSegundo, int ocorrencias, bool janelaAvisos, Sessao* s)
 {
     QProcess filho;
     filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     filho.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--sessao"), QString::number(veiculos), QString::number(segundos),
-                 QString::number(porSegundo), QString::number(ocorrencias)});
+                 QString::number(porSegundo), QString::number(ocorrencias),
+                 QString::number(janelaAvisos ? 1 : 0)});
     const int limite = int(LIMITE_LOGIN_MS + qint64(segundos) * 2000 + 120000);
     if (!filho.waitForFinished(limite)) {
         filho.kill();
@@ -415,15 +428,28 @@ int main(int argc, char** argv)
     const int maior = bench::argumento(args, 3, 40000);
     const int porSegundo = bench::argumento(args, 4, 200);
     const int ocorrencias = bench::argumento(args, 5, 3);
+    bool ok = false;
+    const bool comJanela = args.size() <= 6 || args.value(6).toInt(&ok) != 0 || !ok;
     Sessao a;
     Sessao b;
-    if (!medir(menor, segundos, porSegundo, ocorrencias, &a) || !medir(maior, segundos, porSegundo, ocorrencias, &b))
+    Sessao c;
+    if (!medir(menor, segundos, porSegundo, ocorrencias, false, &a)
+        || !medir(maior, segundos, porSegundo, ocorrencias, false, &b)
+        || (comJanela && !medir(maior, segundos, porSegundo, ocorrencias, true, &c)))
         return 1;
+    QString janela;
+    if (comJanela)
+        janela = QStringLiteral("; %1; with the notices window open: longest stall %2 ms CPU (goal <= 100), time per "
+                                "event open/closed (goal <= 1.2) %3")
+                     .arg(texto(c))
+                     .arg(ms(c.maiorPausaUs), 0, 'f', 1)
+                     .arg(c.usPorEvento() / std::max(1e-9, b.usPorEvento()), 0, 'f', 2);
     const double razaoPausa = double(b.maiorPausaUs) / double(std::max<qint64>(1, a.maiorPausaUs));
     std::printf("live session through the main window, %d events/s for %d s after the login, %d occurrences per "
-                "vehicle, a %d ms timer beating on the GUI thread; %s; %s; longest stall %d/%d %.2f (goal <= 2); "
+                "vehicle, a %d ms timer beating on the GUI thread; %s; %s%s; longest stall %d/%d %.2f (goal <= 2); "
                 "time per event %d/%d (goal <= 1.5) %.2f\n",
-                porSegundo, segundos, ocorrencias, BATIDA_MS, qPrintable(texto(a)), qPrintable(texto(b)), maior,
-                menor, razaoPausa, maior, menor, b.usPorEvento() / std::max(1e-9, a.usPorEvento()));
+                porSegundo, segundos, ocorrencias, BATIDA_MS, qPrintable(texto(a)), qPrintable(texto(b)),
+                qPrintable(janela), maior, menor, razaoPausa, maior, menor,
+                b.usPorEvento() / std::max(1e-9, a.usPorEvento()));
     return 0;
 }

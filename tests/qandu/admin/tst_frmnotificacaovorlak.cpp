@@ -1,7 +1,8 @@
 // The notices window offscreen: groups by type code with their totals, removals by negated
 // id and the count they give, lists inserted in one go, the three ways of concluding, the
 // details boxes, the history query in service time, the reset on showing, the
-// translation of the service's texts and the column widths, fitted when a tree shows.
+// translation of the service's texts and the column widths, fitted when a tree shows and
+// grown or narrowed by the notices that come and go while it shows.
 #include <QAction>
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -530,6 +531,83 @@ private slots:
         abas->setCurrentIndex(0);
         QCOMPARE(larguras(tree()), largurasAjustadas(tree()));
         QVERIFY(larguras(tree()) != atras);
+    }
+
+    // Open, a notice grows at once the columns its row needs and no other: a column the
+    // operator widened keeps its width. A notice that leaves narrows the columns it held;
+    // one that held none changes none. Behind the other tab, the columns wait and fit as the
+    // tab comes back, notices gone included.
+    void colunasSoCrescem()
+    {
+        janela->show();
+        auto* abas = filho<QTabWidget>(janela.get(), "tabWidget");
+        for (int i = 0; i < 30; ++i)
+            janela->insereNotificacaoVorlak(nota(i + 1, 3 + i % 2, QStringLiteral("P%1").arg(i)));
+        QCOMPARE(larguras(tree()), largurasAjustadas(tree()));
+        const QList<int> ajustadas = larguras(tree());
+        tree()->setColumnWidth(0, ajustadas.at(0) + 60);
+        janela->insereNotificacaoVorlak(nota(100, 3, QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWW")));
+        QCOMPARE(tree()->columnWidth(0), ajustadas.at(0) + 60);
+        QVERIFY(tree()->columnWidth(1) > ajustadas.at(1));
+        QCOMPARE(tree()->columnWidth(1), largurasAjustadas(tree()).at(1));
+        QCOMPARE(pendentes()->larguraAjustada(1), tree()->columnWidth(1));
+
+        const QList<int> crescidas = larguras(tree());
+        janela->removeNotificacaoVorlak(nota(-5, 0));
+        QCOMPARE(larguras(tree()), crescidas);
+        janela->removeNotificacaoVorlak(nota(-100, 0));
+        QVERIFY(tree()->columnWidth(1) < crescidas.at(1));
+        QCOMPARE(tree()->columnWidth(1), largurasAjustadas(tree()).at(1));
+        QCOMPARE(tree()->columnWidth(0), ajustadas.at(0) + 60);
+
+        abas->setCurrentIndex(1);
+        const QList<int> antes = larguras(tree());
+        janela->insereNotificacaoVorlak(
+            nota(200, 9, QStringLiteral("P200"), QStringLiteral("Um tipo de aviso de nome muito comprido")));
+        QCOMPARE(larguras(tree()), antes);
+        abas->setCurrentIndex(0);
+        QCOMPARE(larguras(tree()), largurasAjustadas(tree()));
+        const int comTipoLongo = tree()->columnWidth(0);
+        QVERIFY(comTipoLongo > ajustadas.at(0) + 60);
+        abas->setCurrentIndex(1);
+        janela->removeNotificacaoVorlak(nota(-200, 0));
+        QCOMPARE(tree()->columnWidth(0), comTipoLongo);
+        abas->setCurrentIndex(0);
+        QCOMPARE(larguras(tree()), largurasAjustadas(tree()));
+        QVERIFY(tree()->columnWidth(0) < comTipoLongo);
+    }
+
+    // After a list the rows are measured a slice at a time; notices that come and go
+    // meanwhile, the widest among them, are counted where they stand, and the columns end
+    // fitted to the rows left.
+    void colunasAposLista()
+    {
+        janela->show();
+        QList<notificacaoVorlak> lista;
+        for (int i = 0; i < 600; ++i)
+            lista << notaVariada(i, 600);
+        janela->insereNotificacoesVorlak(lista);
+        QCOMPARE(larguras(tree()), largurasAjustadas(tree()));
+        const QList<int> antes = larguras(tree());
+        for (int k = 0; k < 6; ++k) {
+            janela->removeNotificacaoVorlak(nota(-(k * 97 + 3), 0));
+            janela->insereNotificacaoVorlak(nota(1000 + k, 2 + k % 3, QStringLiteral("N%1").arg(k)));
+            if (k == 2)
+                janela->removeNotificacaoVorlak(nota(-301, 0));
+            QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE(larguras(tree()), largurasAjustadas(tree()));
+        QVERIFY(tree()->columnWidth(0) < antes.at(0));
+        QVERIFY(tree()->columnWidth(1) < antes.at(1));
+        const QList<int> ajustadas = largurasAjustadas(tree());
+        for (int c = 0; c + 1 < tree()->columnCount(); ++c)
+            QCOMPARE(pendentes()->larguraAjustada(c), ajustadas.at(c));
+        // Closing and opening a group takes its notices out of the fitting and back.
+        QTreeWidgetItem* grupo = tree()->topLevelItem(0);
+        grupo->setExpanded(false);
+        QCOMPARE(larguras(tree()), largurasAjustadas(tree()));
+        grupo->setExpanded(true);
+        QCOMPARE(larguras(tree()), largurasAjustadas(tree()));
     }
 
     void limpar()

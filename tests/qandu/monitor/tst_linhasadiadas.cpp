@@ -1,7 +1,8 @@
 // Rows of a suspended grid's load, written when first read: whatever reads them first (the
 // view, a sort by any column, a search, a column or summary filter, a live event while the
 // row is hidden, a repaint, a point's name, a removal), the table shows what the same load
-// written at once shows.
+// written at once shows; a text filter over many such rows matches them in slices and ends
+// as the same filter over written rows.
 #include <QtTest>
 #include <QHeaderView>
 #include <QImage>
@@ -254,6 +255,21 @@ struct Par
     uint64_t proxima = 1;
 };
 
+// What the map was last told of each vehicle of 1..n: the hiding of all (vehicle 0), then
+// each one's own.
+QVector<bool> mapaFinal(const QSignalSpy& spy, uint32_t n)
+{
+    QVector<bool> ocultos(int(n) + 1, false);
+    for (const QList<QVariant>& a : spy) {
+        const uint32_t id = a.at(0).value<uint32_t>();
+        if (id == 0)
+            ocultos.fill(a.at(1).toBool());
+        else if (id <= n)
+            ocultos[int(id)] = a.at(1).toBool();
+    }
+    return ocultos;
+}
+
 } // namespace
 
 class tst_linhasadiadas : public QObject
@@ -399,6 +415,128 @@ private slots:
         }
         const QStringList erros = par.diferencas();
         QVERIFY2(erros.isEmpty(), qPrintable(erros.mid(0, 8).join(QStringLiteral("\n"))));
+    }
+
+    void filtroEmFatias_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("aoVivo");
+        QTest::newRow("cidade") << QStringLiteral("santos") << false;
+        QTest::newRow("maiusculas") << QStringLiteral("CAMPINAS") << false;
+        QTest::newRow("acento e caixa") << QStringLiteral("GENÉRICO") << false;
+        QTest::newRow("cidade, ao vivo") << QStringLiteral("Santos") << true;
+        QTest::newRow("nota, ao vivo") << QStringLiteral("nota santos") << true;
+        QTest::newRow("acento, ao vivo") << QStringLiteral("genérico") << true;
+    }
+
+    // A text filter over many rows that still wait matches them a slice at a time, with
+    // the rows matched so far shown and live changes coming between the slices: once it
+    // ends, the rows shown, every cell and what the map hides are those of the same filter
+    // and changes on rows written at once.
+    void filtroEmFatias()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, aoVivo);
+        Par par(false);
+        par.a->setLinhasPorFatiaFiltro(3);
+        par.carregar();
+        QVERIFY(par.naoLido(1) != 0);
+        QSignalSpy concluido(par.a, &tabelaMonitor::filtroConcluido);
+        par.ambas([&](tabelaMonitor* t, QList<QLineEdit*>&) { t->filtrar(texto); });
+        QVERIFY(par.a->filtrandoEmFatias());
+        QVERIFY(!par.b->filtrandoEmFatias());
+        QCOMPARE(concluido.count(), 0);
+        QRandomGenerator rnd(5);
+        int passo = 0;
+        int fatias = 0;
+        while (par.a->filtrandoEmFatias()) {
+            if (aoVivo) {
+                const uint32_t id = 1 + uint32_t(passo * 7) % Par::N;
+                switch (passo % 4) {
+                case 0: {
+                    par.conf.insVeiculo_posicao(par.novaPosicao(id, rnd));
+                    const dadosVeiculo_posicao p = par.conf.getVeiculo_posicao(id);
+                    par.ambas([&](tabelaMonitor* t, QList<QLineEdit*>&) { t->insVeiculo_posicao(p); });
+                    break;
+                }
+                case 1: {
+                    const dadosOcorrencia o = par.novaOcorrencia(id, rnd);
+                    par.conf.insOcorrencia(o);
+                    par.ambas([&](tabelaMonitor* t, QList<QLineEdit*>&) { t->insOcorrencia(o); });
+                    break;
+                }
+                case 2: {
+                    dadosVeiculo v = par.veiculos.at(int(id) % par.veiculos.size());
+                    v.veinota1 = passo % 8 == 2 ? QStringLiteral("Nota Santos Genérico") : QStringLiteral("Outra");
+                    par.conf.insVeiculo(v);
+                    par.ambas([&](tabelaMonitor* t, QList<QLineEdit*>&) {
+                        dadosVeiculo copia = v;
+                        t->insVeiculo(copia);
+                    });
+                    break;
+                }
+                default:
+                    par.ambas([&](tabelaMonitor* t, QList<QLineEdit*>&) { t->removerVeiculo(id); });
+                    break;
+                }
+            }
+            ++passo;
+            // The slices run from the event loop.
+            const int antes = par.a->model()->rowCount();
+            QCoreApplication::processEvents();
+            fatias += par.a->model()->rowCount() != antes ? 1 : 0;
+            QVERIFY(passo < 1000);
+        }
+        QVERIFY(passo > 3);
+        QVERIFY(fatias > 0);
+        QCOMPARE(concluido.count(), 1);
+        QStringList erros = par.diferencas();
+        // The map is told of each row as it is matched: the order differs, not the outcome.
+        erros.removeAll(QStringLiteral("the map's hiding differs"));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.mid(0, 8).join(QStringLiteral("\n"))));
+        QCOMPARE(mapaFinal(*par.ocultosA, Par::N), mapaFinal(*par.ocultosB, Par::N));
+        int mostradas = 0;
+        for (int r = 0; r < par.b->rowCount(); ++r)
+            mostradas += par.b->isRowHidden(r) ? 0 : 1;
+        QVERIFY(mostradas > 0);
+        QVERIFY(mostradas < par.b->rowCount());
+    }
+
+    // A new filter, the summary filter or its removal ends a filter still in slices.
+    void filtroEmFatiasInterrompido_data()
+    {
+        QTest::addColumn<int>("caminho");
+        QTest::newRow("outro texto") << 0;
+        QTest::newRow("resumo") << 1;
+        QTest::newRow("sem filtro") << 2;
+    }
+
+    void filtroEmFatiasInterrompido()
+    {
+        QFETCH(int, caminho);
+        Par par(false);
+        par.a->setLinhasPorFatiaFiltro(3);
+        par.carregar();
+        par.ambas([&](tabelaMonitor* t, QList<QLineEdit*>&) { t->filtrar(QStringLiteral("campinas")); });
+        QVERIFY(par.a->filtrandoEmFatias());
+        QCoreApplication::processEvents();
+        QVERIFY(par.a->filtrandoEmFatias());
+        QList<uint32_t> resumo;
+        for (uint32_t id = 2; id <= Par::N; id += 3)
+            resumo.append(id);
+        par.ambas([&](tabelaMonitor* t, QList<QLineEdit*>&) {
+            if (caminho == 0)
+                t->filtrar(QStringLiteral("SANTOS"));
+            else if (caminho == 1)
+                t->filtroResumoEventos(resumo);
+            else
+                t->removerFiltro();
+        });
+        QTRY_VERIFY(!par.a->filtrandoEmFatias());
+        QStringList erros = par.diferencas();
+        erros.removeAll(QStringLiteral("the map's hiding differs"));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.mid(0, 8).join(QStringLiteral("\n"))));
+        QCOMPARE(mapaFinal(*par.ocultosA, Par::N), mapaFinal(*par.ocultosB, Par::N));
     }
 
     // A row read by the view is written then, once: rows the view never reaches stay

@@ -4,7 +4,11 @@
 #include <QDialog>
 #include <QFrame>
 #include <QList>
+#include <QMap>
+#include <QModelIndex>
 #include <QString>
+#include <QVector>
+#include <climits>
 #include <cstdint>
 
 #include "core/notificacaovorlak.h"
@@ -33,6 +37,8 @@ public:
     ~FrameNotificacaoVorlak() override;
 
     QTreeWidget* getTree() const { return treeNotificacao; }
+    // The width each column's rows and title ask for (what fitting it to its contents gives).
+    int larguraAjustada(int coluna) const;
 
 signals:
     void getNotificacaoVorlak(QObject* solicitante, QString dtIni, QString dtFim, QString placa);
@@ -50,6 +56,8 @@ public slots:
 protected:
     // Columns left to fit while the tree was hidden are fitted before it shows.
     void showEvent(QShowEvent* event) override;
+    // A new font or style measures every row again.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private slots:
     void concluirTodasNotificacoes();
@@ -59,11 +67,31 @@ private slots:
 
 private:
     void inserirNotificacao(const notificacaoVorlak& notificacao, bool redimensionar);
+    // Every column set to the width its rows and title ask for.
     void redimensionarColunas();
-    // Column fitting after a change: at once when visible and `imediato`, at the end of
-    // the event loop's pass when visible, or when the tree next shows.
-    void pedirRedimensionamento(bool imediato);
-    void redimensionarPendentes();
+    // After a change: while the tree shows, at once, and growing only (a notice came) or
+    // narrowing only (one left); else when the tree next shows.
+    void pedirRedimensionamento(bool crescer);
+    // The widths the rows ask for are kept per column as a count of rows by width, so
+    // that a notice that comes or leaves measures only its own row and its group's.
+    // A row's width in one column (-1: every column) counted in (delta 1) or out (-1).
+    void contarLinha(const QModelIndex& linha, int nivel, int delta, int coluna = -1);
+    // The notices of a group, as it opens (1) or closes (-1): a closed group's rows are
+    // not fitted.
+    void contarFilhos(QTreeWidgetItem* grupo, int delta);
+    // Every row measured again, a slice of rows per pass of the event loop; the columns
+    // take the widths once the last is measured.
+    void contarTudo();
+    void fatiaMedidas();
+    // Whether the row (j: the notice's place, -1 the group's own row) of group g is in
+    // the counts: all are but those a recount has not reached yet.
+    bool contada(int g, int j) const { return g < grupoMedido || (g == grupoMedido && j < linhaMedida); }
+    QModelIndex indiceGrupo(QTreeWidgetItem* grupo) const;
+    // No row and no count left; the columns keep their widths.
+    void esvaziar();
+    // The width a column asks of one cell, as the tree measures it when fitting.
+    int larguraDoIndice(const QModelIndex& indice, int nivel, int coluna) const;
+    int larguraTitulo(int coluna) const;
     void concluirGrupo(QTreeWidgetItem* grupo);
     static QString traduzir(const QString& texto);
     static QString textoTotal(int quantidade);
@@ -77,7 +105,16 @@ private:
     QDateTimeEdit* dtFim = nullptr;
     QLineEdit* edtPlaca = nullptr;
     QPushButton* btnPesquisar = nullptr;
-    QTimer* timerColunas = nullptr;
+    // Per column: rows by the width they ask for; a recount under way stands before the
+    // row `linhaMedida` of group `grupoMedido` (the group's own row at -1).
+    QVector<QMap<int, int>> medidas;
+    int grupoMedido = INT_MAX;
+    int linhaMedida = -1;
+    QTimer* timerMedidas = nullptr;
+    // The width each column was last fitted to; valid while `ajusteValido`.
+    QVector<int> ajuste;
+    bool ajusteValido = false;
+    // The columns wait for the tree to show to be fitted.
     bool colunasPendentes = false;
 };
 

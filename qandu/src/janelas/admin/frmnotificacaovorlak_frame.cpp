@@ -30,6 +30,9 @@ const char* const TEXTOS_SERVICO[] = {
     QT_TRANSLATE_NOOP("FrameNotificacaoVorlak", "Sinal Retirado"),
 };
 
+// Rows measured per slice of a recount of the columns' widths.
+const int LINHAS_POR_FATIA = 256;
+
 const int PAPEL_ID = Qt::UserRole;
 const int PAPEL_TIPO = Qt::UserRole + 1;
 const int PAPEL_DESCRICAO = Qt::UserRole + 2;
@@ -113,11 +116,23 @@ FrameNotificacaoVorlak::FrameNotificacaoVorlak(QWidget* pagina, cliConf* conf, i
     }
     connect(treeNotificacao, &QTreeWidget::itemDoubleClicked, this,
             &FrameNotificacaoVorlak::treeNotificacao_itemDoubleClicked);
-    // Fitting walks every row: notices that arrive in one pass of the event loop share one.
-    timerColunas = new QTimer(this);
-    timerColunas->setSingleShot(true);
-    timerColunas->setInterval(0);
-    connect(timerColunas, &QTimer::timeout, this, &FrameNotificacaoVorlak::redimensionarPendentes);
+    // A closed group's notices are not fitted.
+    connect(treeNotificacao, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* g) {
+        // A new group opens before its first notice.
+        if (g->childCount() == 0)
+            return;
+        contarFilhos(g, 1);
+        pedirRedimensionamento(true);
+    });
+    connect(treeNotificacao, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* g) {
+        contarFilhos(g, -1);
+        pedirRedimensionamento(false);
+    });
+    treeNotificacao->installEventFilter(this);
+    timerMedidas = new QTimer(this);
+    timerMedidas->setSingleShot(true);
+    timerMedidas->setInterval(0);
+    connect(timerMedidas, &QTimer::timeout, this, &FrameNotificacaoVorlak::fatiaMedidas);
 }
 
 FrameNotificacaoVorlak::~FrameNotificacaoVorlak()
@@ -140,22 +155,28 @@ void FrameNotificacaoVorlak::inserirNotificacao(const notificacaoVorlak& notific
 {
     const uint32_t idTipo = notificacao.getIdTipo();
     QTreeWidgetItem* grupo = nullptr;
-    for (int i = 0; i < treeNotificacao->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* g = treeNotificacao->topLevelItem(i);
-        if (g->data(0, PAPEL_ID).toUInt() == idTipo) {
-            grupo = g;
+    int g = 0;
+    for (; g < treeNotificacao->topLevelItemCount(); ++g) {
+        QTreeWidgetItem* t = treeNotificacao->topLevelItem(g);
+        if (t->data(0, PAPEL_ID).toUInt() == idTipo) {
+            grupo = t;
             break;
         }
     }
+    QAbstractItemModel* m = treeNotificacao->model();
     const QString tipoTraduzido = traduzir(notificacao.getTipo());
     if (grupo) {
+        // Only the total's text changes.
+        contarLinha(m->index(g, 0), 0, -1, 1);
         grupo->setText(1, textoTotal(grupo->childCount() + 1));
+        contarLinha(m->index(g, 0), 0, 1, 1);
     } else {
         grupo = new QTreeWidgetItem(treeNotificacao);
         grupo->setText(0, tipoTraduzido);
         grupo->setData(0, PAPEL_ID, idTipo);
         grupo->setText(1, textoTotal(1));
         grupo->setExpanded(true);
+        contarLinha(m->index(g, 0), 0, 1);
     }
 
     auto* item = new QTreeWidgetItem(grupo);
@@ -167,33 +188,159 @@ void FrameNotificacaoVorlak::inserirNotificacao(const notificacaoVorlak& notific
     item->setData(0, PAPEL_ID, notificacao.getId());
     item->setData(0, PAPEL_TIPO, idTipo);
     item->setData(0, PAPEL_DESCRICAO, traduzir(notificacao.getDescricao()));
+    if (grupo->isExpanded())
+        contarLinha(m->index(grupo->childCount() - 1, 0, m->index(g, 0)), 1, 1);
 
     if (redimensionar)
-        pedirRedimensionamento(false);
+        pedirRedimensionamento(true);
+}
+
+int FrameNotificacaoVorlak::larguraTitulo(int coluna) const
+{
+    const QHeaderView* h = treeNotificacao->header();
+    return h->isHidden() ? 0 : h->sectionSizeHint(coluna);
+}
+
+// As the tree measures a cell when it fits a column to its contents: the delegate's width,
+// and in the column that holds the tree the indentation of the row's level.
+int FrameNotificacaoVorlak::larguraDoIndice(const QModelIndex& indice, int nivel, int coluna) const
+{
+    int largura = treeNotificacao->sizeHintForIndex(indice).width();
+    int arvore = treeNotificacao->treePosition();
+    if (arvore < 0)
+        arvore = treeNotificacao->header()->logicalIndex(0);
+    if (coluna == arvore)
+        largura += (nivel + (treeNotificacao->rootIsDecorated() ? 1 : 0)) * treeNotificacao->indentation();
+    return largura;
+}
+
+int FrameNotificacaoVorlak::larguraAjustada(int coluna) const
+{
+    const int titulo = larguraTitulo(coluna);
+    if (coluna < 0 || coluna >= medidas.size() || medidas.at(coluna).isEmpty())
+        return titulo;
+    return qMax(titulo, medidas.at(coluna).lastKey());
+}
+
+QModelIndex FrameNotificacaoVorlak::indiceGrupo(QTreeWidgetItem* grupo) const
+{
+    return treeNotificacao->model()->index(treeNotificacao->indexOfTopLevelItem(grupo), 0);
+}
+
+void FrameNotificacaoVorlak::contarLinha(const QModelIndex& linha, int nivel, int delta, int coluna)
+{
+    const int g = nivel == 0 ? linha.row() : linha.parent().row();
+    if (!contada(g, nivel == 0 ? -1 : linha.row()))
+        return;
+    const int n = treeNotificacao->columnCount();
+    if (medidas.size() != n)
+        medidas.resize(n);
+    treeNotificacao->ensurePolished();
+    for (int c = coluna < 0 ? 0 : coluna; c < n && (coluna < 0 || c == coluna); ++c) {
+        const int largura = larguraDoIndice(linha.sibling(linha.row(), c), nivel, c);
+        QMap<int, int>& m = medidas[c];
+        auto it = m.find(largura);
+        if (it == m.end())
+            it = m.insert(largura, 0);
+        it.value() += delta;
+        if (it.value() <= 0)
+            m.erase(it);
+    }
+}
+
+void FrameNotificacaoVorlak::contarFilhos(QTreeWidgetItem* grupo, int delta)
+{
+    const QModelIndex g = indiceGrupo(grupo);
+    if (!g.isValid())
+        return;
+    for (int j = 0; j < grupo->childCount() && contada(g.row(), j); ++j)
+        contarLinha(treeNotificacao->model()->index(j, 0, g), 1, delta);
+}
+
+void FrameNotificacaoVorlak::contarTudo()
+{
+    medidas.clear();
+    grupoMedido = 0;
+    linhaMedida = -1;
+    timerMedidas->start();
+}
+
+void FrameNotificacaoVorlak::fatiaMedidas()
+{
+    QAbstractItemModel* m = treeNotificacao->model();
+    int medidasAgora = 0;
+    while (grupoMedido < treeNotificacao->topLevelItemCount() && medidasAgora < LINHAS_POR_FATIA) {
+        const QTreeWidgetItem* grupo = treeNotificacao->topLevelItem(grupoMedido);
+        const QModelIndex g = m->index(grupoMedido, 0);
+        if (linhaMedida < 0) {
+            linhaMedida = 0;
+            contarLinha(g, 0, 1);
+            ++medidasAgora;
+        }
+        const int filhos = grupo->isExpanded() ? grupo->childCount() : 0;
+        while (linhaMedida < filhos && medidasAgora < LINHAS_POR_FATIA) {
+            ++linhaMedida;
+            contarLinha(m->index(linhaMedida - 1, 0, g), 1, 1);
+            ++medidasAgora;
+        }
+        if (linhaMedida >= filhos) {
+            ++grupoMedido;
+            linhaMedida = -1;
+        }
+    }
+    if (grupoMedido < treeNotificacao->topLevelItemCount()) {
+        timerMedidas->start();
+        return;
+    }
+    grupoMedido = INT_MAX;
+    linhaMedida = -1;
+    // The fitting the counts were wanted for.
+    if (ajusteValido && treeNotificacao->isVisible())
+        redimensionarColunas();
+    else if (ajusteValido)
+        colunasPendentes = true;
 }
 
 void FrameNotificacaoVorlak::redimensionarColunas()
 {
     colunasPendentes = false;
-    for (int i = 0; i < treeNotificacao->columnCount(); ++i)
-        treeNotificacao->resizeColumnToContents(i);
+    const int n = treeNotificacao->columnCount();
+    ajuste.resize(n);
+    QHeaderView* h = treeNotificacao->header();
+    const bool contadas = grupoMedido == INT_MAX;
+    const QAbstractItemView* vista = treeNotificacao;
+    for (int c = 0; c < n; ++c) {
+        // Until the rows are counted, what resizeColumnToContents reads.
+        ajuste[c] = contadas ? larguraAjustada(c) : qMax(vista->sizeHintForColumn(c), larguraTitulo(c));
+        h->resizeSection(c, ajuste[c]);
+    }
+    ajusteValido = true;
 }
 
-void FrameNotificacaoVorlak::pedirRedimensionamento(bool imediato)
+void FrameNotificacaoVorlak::pedirRedimensionamento(bool crescer)
 {
-    colunasPendentes = true;
-    if (!treeNotificacao->isVisible())
+    if (!treeNotificacao->isVisible()) {
+        colunasPendentes = true;
         return;
-    if (imediato)
+    }
+    if (colunasPendentes || !ajusteValido) {
         redimensionarColunas();
-    else if (!timerColunas->isActive())
-        timerColunas->start();
-}
-
-void FrameNotificacaoVorlak::redimensionarPendentes()
-{
-    if (colunasPendentes && treeNotificacao->isVisible())
-        redimensionarColunas();
+        return;
+    }
+    // Until a recount ends (it fits every column then), the counts are partial.
+    if (grupoMedido != INT_MAX)
+        return;
+    QHeaderView* h = treeNotificacao->header();
+    for (int c = 0; c < ajuste.size() && c < treeNotificacao->columnCount(); ++c) {
+        const int largura = larguraAjustada(c);
+        if (crescer ? largura <= ajuste.at(c) : largura >= ajuste.at(c))
+            continue;
+        // A column the operator widened past its fit keeps its width.
+        const bool doAjuste = h->sectionSize(c) <= ajuste.at(c);
+        ajuste[c] = largura;
+        if (crescer ? largura > h->sectionSize(c) : doAjuste)
+            h->resizeSection(c, largura);
+    }
 }
 
 void FrameNotificacaoVorlak::showEvent(QShowEvent* event)
@@ -201,6 +348,13 @@ void FrameNotificacaoVorlak::showEvent(QShowEvent* event)
     QFrame::showEvent(event);
     if (colunasPendentes)
         redimensionarColunas();
+}
+
+bool FrameNotificacaoVorlak::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == treeNotificacao && (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange))
+        contarTudo();
+    return QFrame::eventFilter(objeto, evento);
 }
 
 void FrameNotificacaoVorlak::insereNotificacaoVorlak(notificacaoVorlak notificacao)
@@ -214,8 +368,12 @@ void FrameNotificacaoVorlak::insereNotificacoesVorlak(QList<notificacaoVorlak> n
         return;
     const bool atualizando = treeNotificacao->updatesEnabled();
     treeNotificacao->setUpdatesEnabled(false);
+    // The list's rows are measured afterwards, in slices; the columns fit now as the tree
+    // fits them.
+    contarTudo();
     for (const notificacaoVorlak& n : qAsConst(notificacoes))
         inserirNotificacao(n, false);
+    colunasPendentes = true;
     pedirRedimensionamento(true);
     treeNotificacao->setUpdatesEnabled(atualizando);
     treeNotificacao->viewport()->repaint();
@@ -224,16 +382,32 @@ void FrameNotificacaoVorlak::insereNotificacoesVorlak(QList<notificacaoVorlak> n
 bool FrameNotificacaoVorlak::removeNotificacaoVorlak(notificacaoVorlak notificacao)
 {
     const uint32_t chave = 0u - notificacao.getId();
+    QAbstractItemModel* m = treeNotificacao->model();
     for (int i = 0; i < treeNotificacao->topLevelItemCount(); ++i) {
         QTreeWidgetItem* grupo = treeNotificacao->topLevelItem(i);
         for (int j = grupo->childCount() - 1; j >= 0; --j) {
             if (idDe(grupo->child(j)) != chave)
                 continue;
+            const QModelIndex g = m->index(i, 0);
+            if (grupo->isExpanded())
+                contarLinha(m->index(j, 0, g), 1, -1);
+            const bool ultima = grupo->childCount() == 1;
+            contarLinha(g, 0, -1, ultima ? -1 : 1);
+            // A recount under way goes on from the same row.
+            if (grupoMedido == i && j < linhaMedida)
+                --linhaMedida;
+            if (ultima && grupoMedido == i)
+                linhaMedida = -1;
+            else if (ultima && i < grupoMedido && grupoMedido != INT_MAX)
+                --grupoMedido;
             delete grupo->takeChild(j);
-            if (grupo->childCount() == 0)
+            if (ultima) {
                 delete grupo;
-            else
+            } else {
                 grupo->setText(1, textoTotal(grupo->childCount()));
+                contarLinha(m->index(i, 0), 0, 1, 1);
+            }
+            pedirRedimensionamento(false);
             return true;
         }
     }
@@ -245,7 +419,17 @@ void FrameNotificacaoVorlak::clearNotificacoes()
     // The columns keep the widths the rows gave them.
     if (colunasPendentes)
         redimensionarColunas();
+    esvaziar();
+}
+
+void FrameNotificacaoVorlak::esvaziar()
+{
     treeNotificacao->clear();
+    timerMedidas->stop();
+    medidas.clear();
+    grupoMedido = INT_MAX;
+    linhaMedida = -1;
+    ajusteValido = false;
 }
 
 void FrameNotificacaoVorlak::show()
@@ -314,6 +498,6 @@ void FrameNotificacaoVorlak::getNotificacaoVorlak()
     const QString formato = QString::fromLatin1(FORMATO_CONSULTA);
     const QString inicio = conf->converterHorarioLocalServidor(dtInicio->dateTime().toString(formato), formato);
     const QString fim = conf->converterHorarioLocalServidor(dtFim->dateTime().toString(formato), formato);
-    treeNotificacao->clear();
+    esvaziar();
     emit getNotificacaoVorlak(this, inicio, fim, edtPlaca->text());
 }

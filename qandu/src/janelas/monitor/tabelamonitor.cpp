@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 #include "admin/permissoes.h"
 #include "state/cliconf.h"
@@ -45,6 +46,10 @@ tabelaMonitor::tabelaMonitor(QWidget* parent, cliConf* c, QList<QLineEdit*>* f)
     connect(this, &tabelaMonitor::itemDoubleClicked, this, &tabelaMonitor::on_tbMonitor_itemDoubleClicked);
     if (conf)
         connect(conf, &cliConf::sigVideoTokenAtualizado, this, &tabelaMonitor::onVideoTokenAtualizado);
+    timerFiltro = new QTimer(this);
+    timerFiltro->setSingleShot(true);
+    timerFiltro->setInterval(0);
+    connect(timerFiltro, &QTimer::timeout, this, &tabelaMonitor::fatiaFiltro);
 }
 
 tabelaMonitor::~tabelaMonitor()
@@ -254,6 +259,7 @@ void tabelaMonitor::ajustarAoConteudo()
 void tabelaMonitor::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
+    pararFiltroEmFatias();
     filtroResumo.clear();
     if (conf) {
         conf->nomesPontosReferencia.clear();
@@ -383,16 +389,26 @@ void tabelaMonitor::filtrar(const QString& texto)
 {
     if (texto.isEmpty())
         return;
+    pararFiltroEmFatias();
     filtroTexto = texto;
     filtroResumo.clear();
     if (rowCount() == 0)
         return;
+    // A row a load left waiting is written when its texts are first read: when many
+    // wait, they are matched afterwards, a slice at a time, and stay hidden until then.
+    const bool emFatias = pendentes.size() > linhasPorFatiaFiltro;
     modelo->iniciarLote();
     emit setVeiculoHidden(0, true);
     for (int r = 0; r < rowCount(); ++r)
         setRowHidden(r, true);
     filtroTextoAtivo = true;
     for (int r = 0; r < rowCount(); ++r) {
+        if (emFatias && modelo->adiada(r)) {
+            if (const uint32_t id = veioidDaLinha(r)) {
+                filaFiltro.append(id);
+                continue;
+            }
+        }
         if (!linhaContemTexto(r, texto))
             continue;
         setRowHidden(r, false);
@@ -401,6 +417,45 @@ void tabelaMonitor::filtrar(const QString& texto)
     }
     filtrarColunas();
     modelo->terminarLote();
+    if (filaFiltro.isEmpty())
+        emit filtroConcluido();
+    else
+        timerFiltro->start();
+}
+
+// One slice of a text filter: each row matched as a live change matches it. A row that
+// changed meanwhile was matched by its change, and matches the same again; a row gone
+// is passed over.
+void tabelaMonitor::fatiaFiltro()
+{
+    if (filaFiltro.isEmpty() || filtroTexto.isEmpty()) {
+        pararFiltroEmFatias();
+        return;
+    }
+    modelo->iniciarLote();
+    int feitas = 0;
+    while (proximoFiltro < filaFiltro.size() && feitas < linhasPorFatiaFiltro) {
+        const int linha = linhaDoVeiculo(filaFiltro.at(proximoFiltro++));
+        if (linha < 0)
+            continue;
+        aplicarFiltrosLinha(linha);
+        ++feitas;
+    }
+    modelo->terminarLote();
+    if (proximoFiltro < filaFiltro.size()) {
+        timerFiltro->start();
+        return;
+    }
+    pararFiltroEmFatias();
+    emit filtroConcluido();
+}
+
+void tabelaMonitor::pararFiltroEmFatias()
+{
+    timerFiltro->stop();
+    filaFiltro.clear();
+    filaFiltro.squeeze();
+    proximoFiltro = 0;
 }
 
 void tabelaMonitor::filtrarColunas()
@@ -445,6 +500,7 @@ void tabelaMonitor::aplicarFiltrosAtivosLinha(int linha)
 
 void tabelaMonitor::removerFiltro()
 {
+    pararFiltroEmFatias();
     modelo->iniciarLote();
     for (int r = 0; r < rowCount(); ++r)
         setRowHidden(r, false);

@@ -150,6 +150,11 @@ public:
     // Whether the rows a suspended grid's load makes wait whole until first read (the
     // default), or only for the load's position.
     void setEscritaAdiada(bool adiada) { escritaAdiada = adiada; }
+    // A text filter over more rows that still wait to be written than this matches them a
+    // slice of this many per pass of the event loop, the rows matched so far shown.
+    void setLinhasPorFatiaFiltro(int linhas) { linhasPorFatiaFiltro = qMax(1, linhas); }
+    // Whether a text filter is still matching rows a slice at a time.
+    bool filtrandoEmFatias() const { return !filaFiltro.isEmpty(); }
 
     // Report parameter widgets built from the cache; the dialog owns them.
     sComboEvento* novoCombo(int tipo, QWidget* parent);
@@ -191,6 +196,8 @@ public:
     QString pastaVideos();
 
 signals:
+    // A text filter has matched every row (at once, or after its last slice).
+    void filtroConcluido();
     void verMapa(double latitude, double longitude, bool centralizar);
     void setVeiculoHidden(uint32_t veioid, bool oculto);
     void relatorioPosicoes(QObject* solicitante, uint32_t veioid, const QString& inicio, const QString& fim,
@@ -478,6 +485,13 @@ private:
     int posicaoNaCarga = -1;
     QHash<uint32_t, LinhaMonitor*> indiceLinhas;
     bool escritaAdiada = true;
+    // The text filter in slices: the vehicles of the rows it has still to match.
+    QTimer* timerFiltro = nullptr;
+    QVector<uint32_t> filaFiltro;
+    int proximoFiltro = 0;
+    int linhasPorFatiaFiltro = 1000;
+    void fatiaFiltro();
+    void pararFiltroEmFatias();
     QHash<uint32_t, LinhaPendente> pendentes;
     QVector<RegraFundo> regrasFundo;
     mutable QHash<QRgb, QBrush> pinceis;

@@ -173,6 +173,7 @@ void tabelaMonitor::filtroResumoEventos(QList<uint32_t> lista)
 {
     if (lista.isEmpty())
         return;
+    pararFiltroEmFatias();
     filtroResumo = lista;
     filtroTexto.clear();
     const QSet<uint32_t> ids(lista.begin(), lista.end());
