@@ -2,11 +2,14 @@
 // once on the connection that got it, then stored through cliConf, then announced.
 #include "link/comandos.h"
 
+#include <QByteArray>
 #include <QStringList>
+#include <iterator>
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "link/tcpclient.h"
+#include "link/codec.h"
 #include "link/registroswire.h"
 
 using namespace registrosWire;
@@ -18,6 +21,27 @@ constexpr uint32_t EVENTO_COMANDO_EXPIRADO = 4;
 
 // Fields of the notice text of event 9.
 constexpr int CAMPOS_NOTIFICACAO = 6;
+
+// Widths of the records of the events that take something off the operator's view: a
+// number's bytes, or minus the most bytes of a text (its buffer's size).
+constexpr int textoDe(size_t capacidade) { return -int(capacidade); }
+constexpr int LARGURAS_REMOCAO_CLIENTE[] = {4};
+constexpr int LARGURAS_REMOCAO_VEICULO[] = {4, 4};
+// Occurrence update: a conclusion removes occurrences.
+constexpr int LARGURAS_ATUALIZACAO_OCORRENCIA[] = {8,
+                                                   1,
+                                                   textoDe(TAM_TEXTO_LONGO),
+                                                   textoDe(TAM_TEXTO),
+                                                   textoDe(TAM_TEXTO),
+                                                   4,
+                                                   textoDe(TAM_TEXTO),
+                                                   4};
+// Notice: an id of zero or below withdraws one.
+constexpr int LARGURAS_NOTIFICACAO[] = {textoDe(TAM_TEXTO_AVISO)};
+static_assert(std::size(LARGURAS_REMOCAO_CLIENTE) == RemocaoClienteWire::PARAMETROS, "larguras");
+static_assert(std::size(LARGURAS_REMOCAO_VEICULO) == RemocaoVeiculoWire::PARAMETROS, "larguras");
+static_assert(std::size(LARGURAS_ATUALIZACAO_OCORRENCIA) == AtualizacaoOcorrenciaWire::PARAMETROS, "larguras");
+static_assert(std::size(LARGURAS_NOTIFICACAO) == TextoAvisoWire::PARAMETROS, "larguras");
 
 } // namespace
 
@@ -43,6 +67,47 @@ bool comandos::responderEventoVivo(tcpClient* cliente, uint16_t nrComando, uint1
         cliente->recusarEvento(nrTicket, nrComando, MOTIVO_QUANTIDADE);
         return false;
     }
+    cliente->responderEvento(nrTicket, nrComando);
+    return true;
+}
+
+bool comandos::lerRemocao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket, const Destino* destinos,
+                          const int* larguras, int quantidade)
+{
+    // The block is read whole, so that nothing of a damaged frame is left behind, and
+    // checked before any value of it is used.
+    QByteArray bloco;
+    uint8_t contagem = 0;
+    bool exato = cliente->leia(&contagem, 1) == 1 && contagem == quantidade;
+    bloco.append(char(contagem));
+    for (int i = 0; i < contagem; ++i) {
+        uint8_t cabecalho[3] = {0, 0, 0};
+        if (cliente->leia(cabecalho, 3) < 3) {
+            exato = false;
+            break;
+        }
+        const int comprimento = cabecalho[1] | (cabecalho[2] << 8);
+        const int antes = bloco.size();
+        bloco.append(reinterpret_cast<const char*>(cabecalho), 3);
+        bloco.resize(antes + 3 + comprimento);
+        if (cliente->leia(bloco.data() + antes + 3, comprimento) < comprimento) {
+            exato = false;
+            break;
+        }
+        if (i < quantidade) {
+            const int largura = larguras[i];
+            exato = exato && cabecalho[0] == i && (largura >= 0 ? comprimento == largura : comprimento <= -largura);
+        }
+    }
+    if (!exato) {
+        SDEBUG(16, " evento %u: bloco de %u parametros fora da forma do registro; recusado como danificado\n",
+               nrComando, static_cast<unsigned>(contagem));
+        cliente->recusarEvento(nrTicket, nrComando, MOTIVO_QUANTIDADE);
+        cliente->contarEventoDanificado();
+        return false;
+    }
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(bloco.constData());
+    codec::lerElemento(p, p + bloco.size(), nullptr, destinos, quantidade);
     cliente->responderEvento(nrTicket, nrComando);
     return true;
 }
@@ -81,8 +146,7 @@ int comandos::evt_remCliente(tcpClient* cliente, uint16_t nrComando, uint16_t nr
 {
     SDEBUG(16, " %s\n", "> evt_remCliente()");
     RemocaoClienteWire r;
-    if (!responderEventoVivo(cliente, nrComando, nrTicket, cliente->parser(r.destinos(), r.quantidade()),
-                             r.quantidade()))
+    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_REMOCAO_CLIENTE, r.quantidade()))
         return -1;
 
     conf->remCliente(r.clioid);
@@ -94,8 +158,7 @@ int comandos::evt_remVeiculo(tcpClient* cliente, uint16_t nrComando, uint16_t nr
 {
     SDEBUG(16, " %s\n", "> evt_remVeiculo()");
     RemocaoVeiculoWire r;
-    if (!responderEventoVivo(cliente, nrComando, nrTicket, cliente->parser(r.destinos(), r.quantidade()),
-                             r.quantidade()))
+    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_REMOCAO_VEICULO, r.quantidade()))
         return -1;
 
     conf->remVeiculo(r.veioid);
@@ -144,8 +207,7 @@ int comandos::evt_atuOcorrencia(tcpClient* cliente, uint16_t nrComando, uint16_t
 {
     SDEBUG(16, " %s\n", "> evt_atuOcorrencia()");
     AtualizacaoOcorrenciaWire r;
-    if (!responderEventoVivo(cliente, nrComando, nrTicket, cliente->parser(r.destinos(), r.quantidade()),
-                             r.quantidade()))
+    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_ATUALIZACAO_OCORRENCIA, r.quantidade()))
         return -1;
     if (conf->isLoginAdministrador())
         return 0;
@@ -205,8 +267,7 @@ int comandos::evt_notificacao_vorlak(tcpClient* cliente, uint16_t nrComando, uin
 {
     SDEBUG(16, " %s\n", "> evt_notificacao_vorlak()");
     TextoAvisoWire r;
-    if (!responderEventoVivo(cliente, nrComando, nrTicket, cliente->parser(r.destinos(), r.quantidade()),
-                             r.quantidade()))
+    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_NOTIFICACAO, r.quantidade()))
         return -1;
     if (conf->isLoginAdministrador())
         return 0;
