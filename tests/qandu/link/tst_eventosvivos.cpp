@@ -531,15 +531,10 @@ private slots:
         const testservice::Frota f = testservice::Frota::gerar(parametros());
         const quint32 clioid = f.clientes.at(0).clioid;
         const quint32 veioid = f.veiculos.at(1).veioid;
-        testservice::OcorrenciaFrota aberta;
-        for (const testservice::OcorrenciaFrota& o : f.ocorrencias)
-            if (aberta.ocooid == 0 && o.ocoeveoid < 256 && o.ocooid <= 0xFFFFFFFFu)
-                aberta = o;
-        QVERIFY(aberta.ocooid != 0);
 
         // The position's first parameter names what the removal would take: a customer, a
-        // vehicle, an open occurrence (its date text read as the status 'C', its battery
-        // as the occurrence's alert rule), a notice ("-5" read as the notice's text).
+        // vehicle, an occurrence seeded by the test (its date text read as the status 'C',
+        // its battery as the occurrence's alert rule), a notice ("-5" read as its text).
         auto posicao = [&f](quint16 codigo, quint32 primeiro, const QString& data, quint8 bateria) {
             testservice::PosicaoFrota p = f.posicoes.at(2);
             p.veipveioid = primeiro;
@@ -550,8 +545,7 @@ private slots:
         QTest::newRow("posicao como 3") << 3 << posicao(3, clioid, QStringLiteral("2024-03-10 15:04:05"), 80);
         QTest::newRow("posicao como 4") << 4 << posicao(4, veioid, QStringLiteral("2024-03-10 15:04:05"), 80);
         QTest::newRow("posicao como 7") << 7
-                                        << posicao(7, quint32(aberta.ocooid), QStringLiteral("C 2024-03-10"),
-                                                   quint8(aberta.ocoeveoid));
+                                        << posicao(7, quint32(OCO_REGRA1), QStringLiteral("C 2024-03-10"), 9);
         QTest::newRow("posicao como 9") << 9 << posicao(9, 0x352D, QStringLiteral("2024-03-10 15:04:05"), 80);
 
         // Removal frames of the wrong shape, written by hand.
@@ -571,6 +565,7 @@ private slots:
         QFETCH(QByteArray, quadro);
         LigacaoEventos l;
         QVERIFY(l.iniciar());
+        semearOcorrenciasDoVeiculo(l, l.frota().veiculos.at(3).veioid);
         QSignalSpy descartados(l.eventos.get(), &tcpClient::eventosDescartadosMudou);
         const QStringList antes = retrato(l);
         QVERIFY(l.servico.enviarBruto(l.conexao, quadro));
