@@ -522,7 +522,9 @@ private slots:
     // An event that takes something off the view is carried out only from a frame of
     // exactly its record. A position whose code was damaged into a removal, and removal
     // frames of the wrong shape: each refused as a damaged event with the reason,
-    // counted, nothing changed or announced, and the next frame read in step.
+    // counted, nothing changed or announced, and the next frame read in step. (A block
+    // short of the record is refused and counted too, and still reported as a short
+    // event is: registroIncompleto.)
     void remocaoForaDaForma_data()
     {
         QTest::addColumn<int>("codigo");
@@ -581,7 +583,8 @@ private slots:
         QVERIFY(l.servico.enviarPopup(QStringLiteral("seguinte")) >= 0);
         QVERIFY(l.servico.esperarQuadro('A', 8, 5000));
         QTRY_VERIFY_WITH_TIMEOUT(l.nomes().contains(QStringLiteral("novoEvento(8)")), 5000);
-        for (const QString& nome : REMOCOES)
+        // Told only by the count, as an event dropped to get back in step is.
+        for (const QString& nome : REMOCOES + QStringList{QStringLiteral("inesperada(8)")})
             QVERIFY2(!l.nomes().contains(nome), qPrintable(l.nomes().join(QLatin1Char(' '))));
         QCOMPARE(retrato(l), antes);
     }

@@ -733,9 +733,11 @@ private:
     // Events that take something off the operator's view: the record is read only from a
     // block of exactly its parameters, index k at position k, each of its width (larguras:
     // a number's bytes, or minus the most bytes of a text). Any other block is refused
-    // like a damaged event and counted as one; false then.
+    // like a damaged event and counted as one; false then, with the handler's result in
+    // *resultado: -1 for a block short of the record (reported as a short event is), 0
+    // for one of another shape (read whole, nothing else told).
     bool lerRemocao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket, const Destino* destinos,
-                    const int* larguras, int quantidade);
+                    const int* larguras, int quantidade, int* resultado);
     // Notice answers: the array count and every array, each notice to porNotificacao.
     bool lerNotificacoes(tcpClient* cliente, int* arrays, qint64* msPercurso,
                          const std::function<void(const notificacaoVorlak&)>& porNotificacao);

@@ -72,18 +72,19 @@ bool comandos::responderEventoVivo(tcpClient* cliente, uint16_t nrComando, uint1
 }
 
 bool comandos::lerRemocao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket, const Destino* destinos,
-                          const int* larguras, int quantidade)
+                          const int* larguras, int quantidade, int* resultado)
 {
     // The block is read whole, so that nothing of a damaged frame is left behind, and
     // checked before any value of it is used.
     QByteArray bloco;
     uint8_t contagem = 0;
-    bool exato = cliente->leia(&contagem, 1) == 1 && contagem == quantidade;
+    bool inteiro = cliente->leia(&contagem, 1) == 1;
+    bool exato = inteiro && contagem == quantidade;
     bloco.append(char(contagem));
-    for (int i = 0; i < contagem; ++i) {
+    for (int i = 0; inteiro && i < contagem; ++i) {
         uint8_t cabecalho[3] = {0, 0, 0};
         if (cliente->leia(cabecalho, 3) < 3) {
-            exato = false;
+            inteiro = false;
             break;
         }
         const int comprimento = cabecalho[1] | (cabecalho[2] << 8);
@@ -91,7 +92,7 @@ bool comandos::lerRemocao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTic
         bloco.append(reinterpret_cast<const char*>(cabecalho), 3);
         bloco.resize(antes + 3 + comprimento);
         if (cliente->leia(bloco.data() + antes + 3, comprimento) < comprimento) {
-            exato = false;
+            inteiro = false;
             break;
         }
         if (i < quantidade) {
@@ -99,11 +100,12 @@ bool comandos::lerRemocao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTic
             exato = exato && cabecalho[0] == i && (largura >= 0 ? comprimento == largura : comprimento <= -largura);
         }
     }
-    if (!exato) {
+    if (!inteiro || !exato) {
         SDEBUG(16, " evento %u: bloco de %u parametros fora da forma do registro; recusado como danificado\n",
                nrComando, static_cast<unsigned>(contagem));
         cliente->recusarEvento(nrTicket, nrComando, MOTIVO_QUANTIDADE);
         cliente->contarEventoDanificado();
+        *resultado = !inteiro || contagem < quantidade ? -1 : 0;
         return false;
     }
     const uint8_t* p = reinterpret_cast<const uint8_t*>(bloco.constData());
@@ -146,8 +148,9 @@ int comandos::evt_remCliente(tcpClient* cliente, uint16_t nrComando, uint16_t nr
 {
     SDEBUG(16, " %s\n", "> evt_remCliente()");
     RemocaoClienteWire r;
-    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_REMOCAO_CLIENTE, r.quantidade()))
-        return -1;
+    int resultado = 0;
+    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_REMOCAO_CLIENTE, r.quantidade(), &resultado))
+        return resultado;
 
     conf->remCliente(r.clioid);
     emit novoEvento(nrComando, QVariantList{r.clioid});
@@ -158,8 +161,9 @@ int comandos::evt_remVeiculo(tcpClient* cliente, uint16_t nrComando, uint16_t nr
 {
     SDEBUG(16, " %s\n", "> evt_remVeiculo()");
     RemocaoVeiculoWire r;
-    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_REMOCAO_VEICULO, r.quantidade()))
-        return -1;
+    int resultado = 0;
+    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_REMOCAO_VEICULO, r.quantidade(), &resultado))
+        return resultado;
 
     conf->remVeiculo(r.veioid);
     emit novoEvento(nrComando, QVariantList{r.veioid, r.segundoId});
@@ -207,8 +211,10 @@ int comandos::evt_atuOcorrencia(tcpClient* cliente, uint16_t nrComando, uint16_t
 {
     SDEBUG(16, " %s\n", "> evt_atuOcorrencia()");
     AtualizacaoOcorrenciaWire r;
-    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_ATUALIZACAO_OCORRENCIA, r.quantidade()))
-        return -1;
+    int resultado = 0;
+    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_ATUALIZACAO_OCORRENCIA, r.quantidade(),
+                    &resultado))
+        return resultado;
     if (conf->isLoginAdministrador())
         return 0;
 
@@ -267,8 +273,9 @@ int comandos::evt_notificacao_vorlak(tcpClient* cliente, uint16_t nrComando, uin
 {
     SDEBUG(16, " %s\n", "> evt_notificacao_vorlak()");
     TextoAvisoWire r;
-    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_NOTIFICACAO, r.quantidade()))
-        return -1;
+    int resultado = 0;
+    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_NOTIFICACAO, r.quantidade(), &resultado))
+        return resultado;
     if (conf->isLoginAdministrador())
         return 0;
 
