@@ -26,12 +26,11 @@ namespace {
 
 const QString LOGIN = QStringLiteral("operador");
 const QString SENHA = QStringLiteral("s3nh4-pergunta");
-// While the question is open the link's clock runs this many times as fast: a request
-// left unread for about a second is past the waiting threshold.
+// While the question is open and the login still under way, the link's clock runs this
+// many times as fast: a request left unread for a little over a second is past the
+// waiting threshold.
 const qint64 VELOCIDADE = 4;
-// The question is held open until the link's clock has run this far past its opening.
-const qint64 SEGURAR_MS = 8000;
-// Longest real time it is held, whatever happens.
+// Longest real time the question is held, whatever happens.
 const qint64 SEGURAR_NO_MAXIMO_MS = 30000;
 
 } // namespace
@@ -63,14 +62,17 @@ private slots:
         s.setValue(QStringLiteral("janLogin/usuario"), QStringLiteral("Operador"));
         s.sync();
 
-        // The link's clock: real time, faster while the question is open.
+        // The link's clock: real time, faster while the question is open over the login.
         QElapsedTimer real;
         real.start();
-        qint64 abertaEm = -1;
-        qint64 adiantado = 0;
-        auto relogio = [&real, &abertaEm, &adiantado] {
+        qint64 ultimoReal = 0;
+        qint64 naLigacao = 0;
+        bool rapido = false;
+        auto relogio = [&real, &ultimoReal, &naLigacao, &rapido] {
             const qint64 r = real.elapsed();
-            return r + adiantado + (abertaEm >= 0 ? (r - abertaEm) * (VELOCIDADE - 1) : 0);
+            naLigacao += (r - ultimoReal) * (rapido ? VELOCIDADE : 1);
+            ultimoReal = r;
+            return naLigacao;
         };
 
         cliConf conf;
@@ -85,19 +87,21 @@ private slots:
             QTest::keyClicks(login->getCampoSenha(), SENHA);
             QTimer::singleShot(0, login, [login] { QTest::keyClick(login->getCampoSenha(), Qt::Key_Return); });
         });
+        // Held while the login goes on behind it (the link's clock fast meanwhile), until
+        // the login has ended or the indicator shows the principal waiting.
+        qint64 abertaEm = -1;
         caixas.segurar([&] {
-            const qint64 r = real.elapsed();
             if (abertaEm < 0)
-                abertaEm = r;
-            const qint64 naLigacao = relogio() - (abertaEm + adiantado);
+                abertaEm = real.elapsed();
+            relogio();
+            logadoComPergunta |= w->getEstadoLogin() == int(frmMain::Logado);
+            rapido = !logadoComPergunta;
             w->getTcpPrincipal()->verificarEnlace();
             aguardandoComPergunta |= indicador->estado(indicadorEnlace::Principal) == indicadorEnlace::Aguardando;
-            logadoComPergunta |= w->getEstadoLogin() == int(frmMain::Logado);
-            if (!aguardandoComPergunta && (!logadoComPergunta || naLigacao < SEGURAR_MS)
-                && r - abertaEm < SEGURAR_NO_MAXIMO_MS)
+            if (!aguardandoComPergunta && !logadoComPergunta && real.elapsed() - abertaEm < SEGURAR_NO_MAXIMO_MS)
                 return false;
-            adiantado += (r - abertaEm) * (VELOCIDADE - 1);
-            abertaEm = -1;
+            relogio();
+            rapido = false;
             return true;
         });
         caixas.responder(QStringLiteral("&Não"));
