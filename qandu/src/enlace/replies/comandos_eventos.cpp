@@ -38,10 +38,10 @@ constexpr int LARGURAS_ATUALIZACAO_OCORRENCIA[] = {8,
                                                    4};
 // Notice: an id of zero or below withdraws one.
 constexpr int LARGURAS_NOTIFICACAO[] = {textoDe(TAM_TEXTO_AVISO)};
-static_assert(std::size(LARGURAS_REMOCAO_CLIENTE) == RemocaoClienteWire::PARAMETROS, "larguras");
-static_assert(std::size(LARGURAS_REMOCAO_VEICULO) == RemocaoVeiculoWire::PARAMETROS, "larguras");
-static_assert(std::size(LARGURAS_ATUALIZACAO_OCORRENCIA) == AtualizacaoOcorrenciaWire::PARAMETROS, "larguras");
-static_assert(std::size(LARGURAS_NOTIFICACAO) == TextoAvisoWire::PARAMETROS, "larguras");
+static_assert(int(std::size(LARGURAS_REMOCAO_CLIENTE)) == RemocaoClienteWire::PARAMETROS, "larguras");
+static_assert(int(std::size(LARGURAS_REMOCAO_VEICULO)) == RemocaoVeiculoWire::PARAMETROS, "larguras");
+static_assert(int(std::size(LARGURAS_ATUALIZACAO_OCORRENCIA)) == AtualizacaoOcorrenciaWire::PARAMETROS, "larguras");
+static_assert(int(std::size(LARGURAS_NOTIFICACAO)) == TextoAvisoWire::PARAMETROS, "larguras");
 
 } // namespace
 
