@@ -91,7 +91,15 @@ void ModalBoxes::verificar()
         c.icone = box->icon();
         for (QAbstractButton* b : box->buttons())
             c.botoes << b->text();
-        lista.append(c);
+        if (segura != box)
+            lista.append(c);
+        if (segurarAte) {
+            segura = box;
+            if (!segurarAte())
+                return;
+            segurarAte = nullptr;
+        }
+        segura = nullptr;
         QAbstractButton* botao = nullptr;
         if (!respostas.isEmpty()) {
             const Resposta r = respostas.takeFirst();

@@ -43,6 +43,9 @@ public:
     // dialog again until a message box has shown over it.
     void aoAbrir(std::function<void(QDialog*)> tratador) { tratadores.append(std::move(tratador)); }
     int pendentes() const { return respostas.size() + tratadores.size(); }
+    // Holds the next message box open, recorded once it shows, until ate() returns true
+    // (asked at every look), then answers it as any other.
+    void segurar(std::function<bool()> ate) { segurarAte = std::move(ate); }
     // How often open boxes are looked for (10 ms unless changed; 0: whenever the event loop is idle).
     void intervalo(int ms) { timer.setInterval(ms); }
 
@@ -71,6 +74,8 @@ private:
     QList<QPointer<QDialog>> entregues;   // open dialogs already handed to a handler
     QList<QPointer<QWidget>> adiados;     // splash dialogs seen once, answered from the next look
     QList<Caixa> lista;
+    std::function<bool()> segurarAte;
+    QPointer<QMessageBox> segura;   // the box held, already recorded
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QtEndian>
 #include <QtTest>
 
 #include <functional>
@@ -75,6 +76,28 @@ testservice::Bloco truncado(const testservice::Bloco& b, int n)
             r.adicionar(p.indice, p.valor);
     return r;
 }
+
+// Ticket of the frames written by hand below.
+const quint16 TICKET_MAO = 0x0102;
+
+QByteArray hex(const QByteArray& texto)
+{
+    return QByteArray::fromHex(texto);
+}
+
+// A 32-bit number as it travels (little-endian), in hex.
+QByteArray hex32(quint32 v)
+{
+    QByteArray b(4, 0);
+    qToLittleEndian(v, b.data());
+    return b.toHex();
+}
+
+// What an event may take off the view: none of these may be announced for a frame refused.
+const QStringList REMOCOES{QStringLiteral("removerVeiculo"), QStringLiteral("removerOcorrencia"),
+                           QStringLiteral("atualizarOcorrencia"), QStringLiteral("removeNotificacaoVorlak"),
+                           QStringLiteral("novoEvento(3)"), QStringLiteral("novoEvento(4)"),
+                           QStringLiteral("novoEvento(7)")};
 
 } // namespace
 
@@ -494,6 +517,117 @@ private slots:
         QCOMPARE(l.nomes(), (QStringList{QStringLiteral("inesperada(8)"), QStringLiteral("novoEvento(8)")}));
         QCOMPARE(l.anuncios.at(0).dados.value(0).toString(), QStringLiteral("Resposta inesperada do servidor"));
         QCOMPARE(retrato(l), antes);
+    }
+
+    // An event that takes something off the view is carried out only from a frame of
+    // exactly its record. A position whose code was damaged into a removal, and removal
+    // frames of the wrong shape: each refused as a damaged event with the reason,
+    // counted, nothing changed or announced, and the next frame read in step. (A block
+    // short of the record is refused and counted too, and still reported as a short
+    // event is: registroIncompleto.)
+    void remocaoForaDaForma_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QByteArray>("quadro");
+
+        const testservice::Frota f = testservice::Frota::gerar(parametros());
+        const quint32 clioid = f.clientes.at(0).clioid;
+        const quint32 veioid = f.veiculos.at(1).veioid;
+
+        // The position's first parameter names what the removal would take: a customer, a
+        // vehicle, an occurrence seeded by the test (its date text read as the status 'C',
+        // its battery as the occurrence's alert rule), a notice ("-5" read as its text).
+        auto posicao = [&f](quint16 codigo, quint32 primeiro, const QString& data, quint8 bateria) {
+            testservice::PosicaoFrota p = f.posicoes.at(2);
+            p.veipveioid = primeiro;
+            p.veipdata = data;
+            p.veipbateria = bateria;
+            return testservice::cabecalho('E', codigo, TICKET_MAO) + testservice::blocoPosicao(p).codificar();
+        };
+        QTest::newRow("posicao como 3") << 3 << posicao(3, clioid, QStringLiteral("2024-03-10 15:04:05"), 80);
+        QTest::newRow("posicao como 4") << 4 << posicao(4, veioid, QStringLiteral("2024-03-10 15:04:05"), 80);
+        QTest::newRow("posicao como 7") << 7
+                                        << posicao(7, quint32(OCO_REGRA1), QStringLiteral("C 2024-03-10"), 9);
+        QTest::newRow("posicao como 9") << 9 << posicao(9, 0x352D, QStringLiteral("2024-03-10 15:04:05"), 80);
+
+        // Removal frames of the wrong shape, written by hand.
+        QTest::newRow("4 com um terceiro parametro")
+            << 4 << hex("4504000201" "03" "000400" + hex32(veioid) + "010400" "4d000000" "020100" "07");
+        QTest::newRow("4 com o id em 8 bytes")
+            << 4 << hex("4504000201" "02" "000800" + hex32(veioid) + "00000000" "010400" "4d000000");
+        QTest::newRow("4 com o segundo id em 2 bytes")
+            << 4 << hex("4504000201" "02" "000400" + hex32(veioid) + "010200" "4d00");
+        QTest::newRow("3 no indice 1") << 3 << hex("4503000201" "01" "010400" + hex32(clioid));
+        QTest::newRow("3 repetido") << 3 << hex("4503000201" "02" "000400" + hex32(clioid) + "000400" + hex32(clioid));
+    }
+
+    void remocaoForaDaForma()
+    {
+        QFETCH(int, codigo);
+        QFETCH(QByteArray, quadro);
+        LigacaoEventos l;
+        QVERIFY(l.iniciar());
+        semearOcorrenciasDoVeiculo(l, l.frota().veiculos.at(3).veioid);
+        QSignalSpy descartados(l.eventos.get(), &tcpClient::eventosDescartadosMudou);
+        const QStringList antes = retrato(l);
+        QVERIFY(l.servico.enviarBruto(l.conexao, quadro));
+        testservice::Quadro recusa;
+        QVERIFY(l.servico.esperarQuadro('N', codigo, 5000, &recusa));
+        QCOMPARE(int(recusa.ticket), int(TICKET_MAO));
+        QCOMPARE(recusa.bloco.lerTexto(0), MOTIVO);
+        QCOMPARE(l.servico.quadros('A', codigo).size(), 0);
+        QCOMPARE(descartados.size(), 1);
+        QCOMPARE(descartados.at(0).at(0).value<quint64>(), quint64(1));
+        QCOMPARE(l.eventos->getEventosDescartados(), quint64(1));
+
+        QVERIFY(l.servico.enviarPopup(QStringLiteral("seguinte")) >= 0);
+        QVERIFY(l.servico.esperarQuadro('A', 8, 5000));
+        QTRY_VERIFY_WITH_TIMEOUT(l.nomes().contains(QStringLiteral("novoEvento(8)")), 5000);
+        // Told only by the count, as an event dropped to get back in step is.
+        for (const QString& nome : REMOCOES + QStringList{QStringLiteral("inesperada(8)")})
+            QVERIFY2(!l.nomes().contains(nome), qPrintable(l.nomes().join(QLatin1Char(' '))));
+        QCOMPARE(retrato(l), antes);
+    }
+
+    // Whole removal frames, written by hand, still remove and are not counted as damaged.
+    void remocaoInteira_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QByteArray>("quadro");
+        QTest::addColumn<QStringList>("anuncios");
+        const testservice::Frota f = testservice::Frota::gerar(parametros());
+        const quint32 clioid = f.clientes.at(0).clioid;
+        const quint32 veioid = f.veiculos.at(1).veioid;
+        QStringList doCliente;
+        for (const testservice::VeiculoFrota& v : f.veiculos)
+            if (v.veiclioid == clioid)
+                doCliente << QStringLiteral("removerVeiculo");
+        doCliente << QStringLiteral("novoEvento(3)");
+        QTest::newRow("3") << 3 << hex("4503000201" "01" "000400" + hex32(clioid)) << doCliente;
+        QTest::newRow("4") << 4 << hex("4504000201" "02" "000400" + hex32(veioid) + "010400" "4d000000")
+                           << QStringList{QStringLiteral("removerVeiculo"), QStringLiteral("novoEvento(4)")};
+    }
+
+    void remocaoInteira()
+    {
+        QFETCH(int, codigo);
+        QFETCH(QByteArray, quadro);
+        QFETCH(QStringList, anuncios);
+        LigacaoEventos l;
+        QVERIFY(l.iniciar());
+        const testservice::Frota f = testservice::Frota::gerar(parametros());
+        QVERIFY(l.servico.enviarBruto(l.conexao, quadro));
+        testservice::Quadro resposta;
+        QVERIFY(l.servico.esperarQuadro('A', codigo, 5000, &resposta));
+        QCOMPARE(int(resposta.ticket), int(TICKET_MAO));
+        QTRY_COMPARE_WITH_TIMEOUT(l.nomes(), anuncios, 5000);
+        QCOMPARE(l.eventos->getEventosDescartados(), quint64(0));
+        if (codigo == 3) {
+            QCOMPARE(l.conf.getBd()->getCliente(f.clientes.at(0).clioid).clioid, 0u);
+        } else {
+            QCOMPARE(l.conf.getBd()->getVeiculo(f.veiculos.at(1).veioid).veioid, 0u);
+            QCOMPARE(l.anuncio(QStringLiteral("novoEvento(4)")).dados, (QVariantList{f.veiculos.at(1).veioid, 77u}));
+        }
     }
 
     void textoDeNotificacao_data()

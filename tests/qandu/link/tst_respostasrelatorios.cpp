@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "cache/dados.h"
+#include "core/filacaixas.h"
 #include "loopback.h"
 #include "modalboxes.h"
 #include "reports/frmrelatorio.h"
@@ -439,6 +440,8 @@ private slots:
         QSignalSpy avisos(&l.cmd, &comandos::novoEvento);
         const QByteArray conteudo("conteudo do relatorio\n\x01\x02", 24);
         QVERIFY(entregarComMarca(l, quadroRelatorio(l, tipo, conteudo)));
+        // The file is asked for once the receive pass has ended.
+        QTRY_COMPARE_WITH_TIMEOUT(filaCaixas::pendentes(), 0, 10000);
         const QString ultimo = tipo == 8 ? l.cmd.getFileNameKml() : tipo == 2 ? l.cmd.getFileNamePdf()
                                                                                : l.cmd.getFileNameCsv();
         if (gravado.isEmpty()) {
@@ -459,6 +462,48 @@ private slots:
         link.replace(" ", "%20");
         QVERIFY2(aviso.at(1).toString().contains("<a href=\"file:///" + link + "\">" + caminho + "</a>."),
                  qPrintable(aviso.at(1).toString()));
+    }
+
+    // The file dialog and the retry question of a report to save run once the receive
+    // pass has ended: the frame behind the report is decoded before either opens, and
+    // the operator's choices end as before (a file that cannot be opened, asked again,
+    // given up).
+    void relatorioArquivoDepoisDaRecepcao()
+    {
+        QTemporaryDir dir;
+        ModalBoxes caixas;
+        Ligacao l;
+        QVERIFY(l.conectar());
+        QSignalSpy marca(&l.cmd, &comandos::reportOk);
+        QSignalSpy avisos(&l.cmd, &comandos::novoEvento);
+        QList<int> marcasAoAbrir;
+        for (int i = 0; i < 2; ++i) {
+            caixas.aoAbrir([&](QDialog* d) {
+                auto* f = qobject_cast<QFileDialog*>(d);
+                QVERIFY(f);
+                marcasAoAbrir << marca.size();
+                // A file in a folder that is not there cannot be opened: the retry question follows.
+                f->selectFile(dir.filePath("nao existe/r.pdf"));
+                static_cast<QDialog*>(f)->accept();
+            });
+        }
+        int marcasNaPergunta = -1;
+        caixas.segurar([&] {
+            marcasNaPergunta = marca.size();
+            return true;
+        });
+        caixas.responder(QStringLiteral("&Sim"));
+        caixas.responder(QStringLiteral("&Não"));
+        l.srv.escrever(quadroRelatorio(l, 2, "conteudo") + testservice::quadroAckSemBloco(85, TICKET_MARCA));
+        QTRY_COMPARE_WITH_TIMEOUT(marcasAoAbrir.size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(filaCaixas::pendentes(), 0, 10000);
+        QCOMPARE(marcasAoAbrir, (QList<int>{1, 1}));
+        QCOMPARE(marcasNaPergunta, 1);
+        QCOMPARE(caixas.quantidade(), 4);
+        QCOMPARE(caixas.caixas().at(1).texto, QString::fromUtf8("Não foi possível salvar o arquivo! Deseja tentar novamente?"));
+        QCOMPARE(caixas.caixas().at(3).texto, caixas.caixas().at(1).texto);
+        QCOMPARE(avisos.size(), 0);
+        QCOMPARE(l.cmd.getFileNamePdf(), dir.filePath("nao existe/r.pdf"));
     }
 
     void relatorioPosicoes()
@@ -514,6 +559,7 @@ private slots:
         QVERIFY(entregarComMarca(l, quadro));
         QCOMPARE(popups.size(), 1);
         QVERIFY(!l.relatorios.atual());
+        QTRY_COMPARE_WITH_TIMEOUT(filaCaixas::pendentes(), 0, 10000);
         QCOMPARE(caixas.quantidade(), caso == 2 ? 1 : 0);
         if (caso == 2)
             QCOMPARE(caixas.ultima().titulo, QString("Erro grave"));
@@ -550,7 +596,7 @@ private slots:
         QSignalSpy& spy = codigo == 144 ? ultima : mapa;
         if (!valida) {
             QCOMPARE(spy.size(), 0);
-            QCOMPARE(caixas.quantidade(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(caixas.quantidade(), 1, 10000);
             QCOMPARE(caixas.ultima().titulo, codigo == 144 ? QString::fromUtf8("última imagem") : QString("Imagem do mapa"));
             return;
         }
@@ -591,7 +637,7 @@ private slots:
                                         + img));
         QCOMPARE(ultima.size(), 0);
         QCOMPARE(popups.size(), 1);
-        QCOMPARE(caixas.ultima().titulo, QString("Erro grave"));
+        QTRY_COMPARE_WITH_TIMEOUT(caixas.ultima().titulo, QString("Erro grave"), 10000);
     }
 
     void posicoesOperacao()

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
@@ -34,9 +35,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cstdio>
+#include <iterator>
 #include <functional>
 
 namespace {
@@ -134,6 +138,14 @@ void olhar()
 // meta-object system: "indicador encontrado T CLASSE" or "indicador ausente", then "enlace T
 // CONEXAO ESTADO NOME" at each change of a connection's state (0 principal, 1 events) and
 // "descartados T N" when its count of dropped events changes.
+// The message panel of the main window (the dock "dockMensagensSistema"): each line that
+// comes up in it, other than the live events' own messages, is told once, oldest first, as
+// "painel T TEXT" (TEXT on one line). A line that tells a request given up ("Sem resposta
+// do serviço para" or "Resposta danificada do serviço para") accounts for the oldest
+// vehicle window asked for whose plate it names in parentheses; a session lost accounts
+// for every one asked before. Once the run's time is up no window is opened any more, and
+// the exit waits, at most QANDU_AUTOPILOTO_SOAK_ESPERA_MS (default 75000), until every
+// vehicle window asked for is accounted for ("aguardando veículos T N" while it waits).
 
 const qint64 PASSO_MS = 1000;
 const int VIDA_MODAL_MS = 800;
@@ -148,6 +160,13 @@ const char* const MARCA = "autopilotoTratado";
 const int COLUNA_PLACA = 1;
 const int COLUNA_ALERTAS = 25;
 const qint64 PROCURA_INDICADOR_MS = 1000;
+const qint64 ESPERA_VEICULOS_MS = 75000;     // at the end, for the vehicle windows asked
+// The panel lines that tell a request given up, as the program writes them in pt_BR.
+const char* const PREFIXOS_DESISTENCIA[] = {"Sem resposta do serviço para", "Resposta danificada do serviço para"};
+// The live events' own messages in the panel: not told.
+const char* const PREFIXOS_EVENTOS[] = {"Novo Alerta:", "Nova Ocorrência", "Atualização de Ocorrência",
+                                        "Alerta de atualização de cadastro", "Alerta de remoção de cadastro",
+                                        "Alerta desconhecido"};
 const qint64 AUSENCIA_INDICADOR_MS = 3000;   // after the first login
 
 // The link indicator's signal, when it has one.
@@ -209,6 +228,12 @@ struct Ensaio
     bool alertasBase = false;
     qint64 primeiroLogin = -1;
     Indicador indicador;
+    // The message panel, and how many times each of its lines was there at the last look.
+    QPointer<QTextEdit> painel;
+    QHash<QString, int> linhasPainel;
+    qint64 esperaVeiculos = ESPERA_VEICULOS_MS;
+    qint64 fimDoTempo = -1;         // relogio when the run's time was up
+    qint64 proximoAguardando = 0;
 };
 
 Ensaio ensaio;
@@ -231,6 +256,9 @@ void iniciarEnsaio()
     const qint64 ms = qEnvironmentVariable("QANDU_AUTOPILOTO_SOAK_MS").toLongLong(&ok);
     if (ok && ms > 0)
         ensaio.duracao = ms;
+    const qint64 espera = qEnvironmentVariable("QANDU_AUTOPILOTO_SOAK_ESPERA_MS").toLongLong(&ok);
+    if (ok && espera >= 0)
+        ensaio.esperaVeiculos = espera;
     relatar(QStringLiteral("ensaio %1 ms").arg(ensaio.duracao));
 }
 
@@ -425,13 +453,18 @@ public:
 private:
     static void veiculoMostrado(const QString& placa)
     {
-        for (int i = 0; i < ensaio.veiculosPedidos.size(); ++i) {
-            if (ensaio.veiculosPedidos.at(i).first != placa)
+        // Every ask of that plate still pending is answered by the one window.
+        bool relatado = false;
+        for (int i = 0; i < ensaio.veiculosPedidos.size();) {
+            if (ensaio.veiculosPedidos.at(i).first != placa) {
+                ++i;
                 continue;
+            }
             const qint64 t = agora();
-            relatar(QStringLiteral("veículo aberto %1 %2 %3").arg(t).arg(placa).arg(t - ensaio.veiculosPedidos.at(i).second));
+            if (!relatado)
+                relatar(QStringLiteral("veículo aberto %1 %2 %3").arg(t).arg(placa).arg(t - ensaio.veiculosPedidos.at(i).second));
+            relatado = true;
             ensaio.veiculosPedidos.removeAt(i);
-            return;
         }
     }
 };
@@ -556,6 +589,74 @@ void olharIndicador(QMainWindow* w)
     }
 }
 
+bool comecaCom(const QString& texto, const char* const* prefixos, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (texto.startsWith(QString::fromUtf8(prefixos[i])))
+            return true;
+    return false;
+}
+
+// A request given up that names a plate: the oldest ask of that plate is accounted for.
+void desistenciaNoPainel(const QString& texto)
+{
+    for (int i = 0; i < ensaio.veiculosPedidos.size(); ++i) {
+        if (!texto.contains(QLatin1Char('(') + ensaio.veiculosPedidos.at(i).first + QLatin1Char(')')))
+            continue;
+        ensaio.veiculosPedidos.removeAt(i);
+        return;
+    }
+}
+
+// The panel's lines, newest first, each "hh:mm:ss text"; a text may run over lines.
+void lerPainel()
+{
+    if (!ensaio.painel)
+        return;
+    static const QRegularExpression hora(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d "));
+    QStringList linhas;
+    for (const QString& l : ensaio.painel->toPlainText().split(QLatin1Char('\n'))) {
+        if (hora.match(l).hasMatch() || linhas.isEmpty())
+            linhas << l;
+        else
+            linhas.last() += QLatin1Char(' ') + l;
+    }
+    QHash<QString, int> agoraNoPainel;
+    QStringList novas;
+    for (int i = linhas.size() - 1; i >= 0; --i) {
+        const QString linha = linhas.at(i).simplified();
+        if (linha.isEmpty())
+            continue;
+        const int vezes = ++agoraNoPainel[linha];
+        if (vezes > ensaio.linhasPainel.value(linha))
+            novas << linha;
+    }
+    ensaio.linhasPainel = agoraNoPainel;
+    const qint64 t = agora();
+    for (const QString& linha : qAsConst(novas)) {
+        const QString texto = hora.match(linha).hasMatch() ? linha.mid(9) : linha;
+        if (comecaCom(texto, PREFIXOS_EVENTOS, int(std::size(PREFIXOS_EVENTOS))))
+            continue;
+        relatar(QStringLiteral("painel %1 %2").arg(t).arg(texto));
+        if (comecaCom(texto, PREFIXOS_DESISTENCIA, int(std::size(PREFIXOS_DESISTENCIA))))
+            desistenciaNoPainel(texto);
+    }
+}
+
+void olharPainel(QMainWindow* w)
+{
+    if (ensaio.painel)
+        return;
+    auto* dock = w->findChild<QDockWidget*>(QStringLiteral("dockMensagensSistema"));
+    auto* painel = dock ? qobject_cast<QTextEdit*>(dock->widget()) : nullptr;
+    if (!painel)
+        return;
+    ensaio.painel = painel;
+    relatar(QStringLiteral("painel encontrado %1").arg(agora()));
+    QObject::connect(painel, &QTextEdit::textChanged, painel, &lerPainel);
+    lerPainel();
+}
+
 // Message boxes take their default button, the login dialog is confirmed (rejected once
 // the run is over), any other modal dialog is rejected after a moment. The progress of a
 // login is left alone.
@@ -622,6 +723,9 @@ void olharLoginEnsaio()
         ensaio.logado = logado;
         ensaio.mudancaLogin = t;
         relatar(QStringLiteral("%1 %2").arg(logado ? QStringLiteral("logado") : QStringLiteral("deslogado")).arg(agora()));
+        // The loss shown: the windows asked before it are accounted for.
+        if (!logado)
+            ensaio.veiculosPedidos.clear();
         if (logado) {
             ensaio.jaLogou = true;
             ensaio.proximoPasso = t + FOLGA_LOGIN_MS;
@@ -653,6 +757,7 @@ void olharEnsaio()
     }
     QMainWindow* w = ensaio.principal;
     contarMonitor(w);
+    olharPainel(w);
     relatarJanelasNovas();
     olharIndicador(w);
     const qint64 t = ensaio.relogio.elapsed();
@@ -664,6 +769,19 @@ void olharEnsaio()
     olharAlertas(w);
 
     if (!ensaio.saindo && t >= ensaio.duracao) {
+        // No more windows; the vehicle windows asked are waited for, then the exit.
+        if (ensaio.fimDoTempo < 0) {
+            ensaio.fimDoTempo = t;
+            relatar(QStringLiteral("fim do tempo %1").arg(agora()));
+            fecharJanelas();
+        }
+        if (!ensaio.veiculosPedidos.isEmpty() && t - ensaio.fimDoTempo < ensaio.esperaVeiculos) {
+            if (t >= ensaio.proximoAguardando) {
+                ensaio.proximoAguardando = t + PASSO_MS;
+                relatar(QStringLiteral("aguardando veículos %1 %2").arg(agora()).arg(ensaio.veiculosPedidos.size()));
+            }
+            return;
+        }
         ensaio.saindo = true;
         relatar(QStringLiteral("fim do ensaio"));
     }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QList>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QVector>
@@ -27,6 +28,7 @@
 
 class cliConf;
 class tcpClient;
+struct Destino;
 
 // The reply and event decoder: every acknowledgement ('A'), refusal ('N') and event
 // ('E') that a connection receives is handed to the handler of its code in one of
@@ -151,6 +153,8 @@ public:
     int ack_getRelatorio2(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket);
     // Payload buffers above this size count as not allocated (tests lower it).
     static uint64_t limiteAlocacao;
+    // A box raised by a decoder, shown once the receive pass has ended (filaCaixas).
+    static void caixaDepois(QMessageBox::Icon icone, const QString& titulo, const QString& texto);
 
     // Operation reports and panic tests (replies/comandos_operacoes.cpp)
     void registrarOperacoes();
@@ -726,6 +730,14 @@ private:
     // Live events: the 'A' reply of a whole record, else the 'N' with the reason; false
     // when the record is not to be used.
     bool responderEventoVivo(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket, int lidos, int esperados);
+    // Events that take something off the operator's view: the record is read only from a
+    // block of exactly its parameters, index k at position k, each of its width (larguras:
+    // a number's bytes, or minus the most bytes of a text). Any other block is refused
+    // like a damaged event and counted as one; false then, with the handler's result in
+    // *resultado: -1 for a block short of the record (reported as a short event is), 0
+    // for one of another shape (read whole, nothing else told).
+    bool lerRemocao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket, const Destino* destinos,
+                    const int* larguras, int quantidade, int* resultado);
     // Notice answers: the array count and every array, each notice to porNotificacao.
     bool lerNotificacoes(tcpClient* cliente, int* arrays, qint64* msPercurso,
                          const std::function<void(const notificacaoVorlak&)>& porNotificacao);

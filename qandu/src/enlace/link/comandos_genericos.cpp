@@ -114,7 +114,6 @@ int comandos::nack_login(tcpClient* cliente, uint16_t nrComando, uint16_t nrTick
         return 0;
     }
 
-    QMessageBox::information(nullptr, tr("Conexão"),
-                             tr("Não foi possí\u00advel fazer a conexão. Tente novamente."), QMessageBox::Ok);
+    caixaDepois(QMessageBox::Information, tr("Conexão"), tr("Não foi possí\u00advel fazer a conexão. Tente novamente."));
     return 0;
 }

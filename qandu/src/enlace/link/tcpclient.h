@@ -114,6 +114,8 @@ public:
     // Frames dropped to get back in step after damaged bytes, and the events among them.
     quint64 getQuadrosDescartados() const { return quadrosDescartados; }
     quint64 getEventosDescartados() const { return eventosDescartados; }
+    // A damaged event refused by its decoder: counted with the ones dropped here.
+    void contarEventoDanificado() { emit eventosDescartadosMudou(++eventosDescartados); }
     // Answers refused because no request of this connection waits on their ticket.
     quint64 getRespostasSemPedido() const { return respostasSemPedido; }
     // Takes answers no request waits on as well (decoders fed answers directly).

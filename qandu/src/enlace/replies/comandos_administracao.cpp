@@ -97,7 +97,7 @@ int comandos::ack_inserirLogin(tcpClient* cliente, uint16_t nrComando, uint16_t 
     Campos c;
     c.u32();
     if (lerBloco(cliente, c) < 1) {
-        QMessageBox::critical(nullptr, tr("Inserir login"), tr("Erro ao inserir login."), QMessageBox::Ok);
+        caixaDepois(QMessageBox::Critical, tr("Inserir login"), tr("Erro ao inserir login."));
         return 0;
     }
     const QVariantList v = conf->getComando(nrTicket).dados.toList();
@@ -279,7 +279,7 @@ int lerAssociacao(tcpClient* cliente, const QString& titulo)
     c.u32();
     if (lerBloco(cliente, c) >= 1)
         return 0;
-    QMessageBox::critical(nullptr, titulo, comandos::tr("Erro ao fazer a associacao."), QMessageBox::Ok);
+    comandos::caixaDepois(QMessageBox::Critical, titulo, comandos::tr("Erro ao fazer a associacao."));
     return 1;
 }
 

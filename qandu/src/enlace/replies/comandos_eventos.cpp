@@ -2,11 +2,14 @@
 // once on the connection that got it, then stored through cliConf, then announced.
 #include "link/comandos.h"
 
+#include <QByteArray>
 #include <QStringList>
+#include <iterator>
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "link/tcpclient.h"
+#include "link/codec.h"
 #include "link/registroswire.h"
 
 using namespace registrosWire;
@@ -18,6 +21,27 @@ constexpr uint32_t EVENTO_COMANDO_EXPIRADO = 4;
 
 // Fields of the notice text of event 9.
 constexpr int CAMPOS_NOTIFICACAO = 6;
+
+// Widths of the records of the events that take something off the operator's view: a
+// number's bytes, or minus the most bytes of a text (its buffer's size).
+constexpr int textoDe(size_t capacidade) { return -int(capacidade); }
+constexpr int LARGURAS_REMOCAO_CLIENTE[] = {4};
+constexpr int LARGURAS_REMOCAO_VEICULO[] = {4, 4};
+// Occurrence update: a conclusion removes occurrences.
+constexpr int LARGURAS_ATUALIZACAO_OCORRENCIA[] = {8,
+                                                   1,
+                                                   textoDe(TAM_TEXTO_LONGO),
+                                                   textoDe(TAM_TEXTO),
+                                                   textoDe(TAM_TEXTO),
+                                                   4,
+                                                   textoDe(TAM_TEXTO),
+                                                   4};
+// Notice: an id of zero or below withdraws one.
+constexpr int LARGURAS_NOTIFICACAO[] = {textoDe(TAM_TEXTO_AVISO)};
+static_assert(int(std::size(LARGURAS_REMOCAO_CLIENTE)) == RemocaoClienteWire::PARAMETROS, "larguras");
+static_assert(int(std::size(LARGURAS_REMOCAO_VEICULO)) == RemocaoVeiculoWire::PARAMETROS, "larguras");
+static_assert(int(std::size(LARGURAS_ATUALIZACAO_OCORRENCIA)) == AtualizacaoOcorrenciaWire::PARAMETROS, "larguras");
+static_assert(int(std::size(LARGURAS_NOTIFICACAO)) == TextoAvisoWire::PARAMETROS, "larguras");
 
 } // namespace
 
@@ -43,6 +67,49 @@ bool comandos::responderEventoVivo(tcpClient* cliente, uint16_t nrComando, uint1
         cliente->recusarEvento(nrTicket, nrComando, MOTIVO_QUANTIDADE);
         return false;
     }
+    cliente->responderEvento(nrTicket, nrComando);
+    return true;
+}
+
+bool comandos::lerRemocao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket, const Destino* destinos,
+                          const int* larguras, int quantidade, int* resultado)
+{
+    // The block is read whole, so that nothing of a damaged frame is left behind, and
+    // checked before any value of it is used.
+    QByteArray bloco;
+    uint8_t contagem = 0;
+    bool inteiro = cliente->leia(&contagem, 1) == 1;
+    bool exato = inteiro && contagem == quantidade;
+    bloco.append(char(contagem));
+    for (int i = 0; inteiro && i < contagem; ++i) {
+        uint8_t cabecalho[3] = {0, 0, 0};
+        if (cliente->leia(cabecalho, 3) < 3) {
+            inteiro = false;
+            break;
+        }
+        const int comprimento = cabecalho[1] | (cabecalho[2] << 8);
+        const int antes = bloco.size();
+        bloco.append(reinterpret_cast<const char*>(cabecalho), 3);
+        bloco.resize(antes + 3 + comprimento);
+        if (cliente->leia(bloco.data() + antes + 3, comprimento) < comprimento) {
+            inteiro = false;
+            break;
+        }
+        if (i < quantidade) {
+            const int largura = larguras[i];
+            exato = exato && cabecalho[0] == i && (largura >= 0 ? comprimento == largura : comprimento <= -largura);
+        }
+    }
+    if (!inteiro || !exato) {
+        SDEBUG(16, " evento %u: bloco de %u parametros fora da forma do registro; recusado como danificado\n",
+               nrComando, static_cast<unsigned>(contagem));
+        cliente->recusarEvento(nrTicket, nrComando, MOTIVO_QUANTIDADE);
+        cliente->contarEventoDanificado();
+        *resultado = !inteiro || contagem < quantidade ? -1 : 0;
+        return false;
+    }
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(bloco.constData());
+    codec::lerElemento(p, p + bloco.size(), nullptr, destinos, quantidade);
     cliente->responderEvento(nrTicket, nrComando);
     return true;
 }
@@ -81,9 +148,9 @@ int comandos::evt_remCliente(tcpClient* cliente, uint16_t nrComando, uint16_t nr
 {
     SDEBUG(16, " %s\n", "> evt_remCliente()");
     RemocaoClienteWire r;
-    if (!responderEventoVivo(cliente, nrComando, nrTicket, cliente->parser(r.destinos(), r.quantidade()),
-                             r.quantidade()))
-        return -1;
+    int resultado = 0;
+    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_REMOCAO_CLIENTE, r.quantidade(), &resultado))
+        return resultado;
 
     conf->remCliente(r.clioid);
     emit novoEvento(nrComando, QVariantList{r.clioid});
@@ -94,9 +161,9 @@ int comandos::evt_remVeiculo(tcpClient* cliente, uint16_t nrComando, uint16_t nr
 {
     SDEBUG(16, " %s\n", "> evt_remVeiculo()");
     RemocaoVeiculoWire r;
-    if (!responderEventoVivo(cliente, nrComando, nrTicket, cliente->parser(r.destinos(), r.quantidade()),
-                             r.quantidade()))
-        return -1;
+    int resultado = 0;
+    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_REMOCAO_VEICULO, r.quantidade(), &resultado))
+        return resultado;
 
     conf->remVeiculo(r.veioid);
     emit novoEvento(nrComando, QVariantList{r.veioid, r.segundoId});
@@ -144,9 +211,10 @@ int comandos::evt_atuOcorrencia(tcpClient* cliente, uint16_t nrComando, uint16_t
 {
     SDEBUG(16, " %s\n", "> evt_atuOcorrencia()");
     AtualizacaoOcorrenciaWire r;
-    if (!responderEventoVivo(cliente, nrComando, nrTicket, cliente->parser(r.destinos(), r.quantidade()),
-                             r.quantidade()))
-        return -1;
+    int resultado = 0;
+    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_ATUALIZACAO_OCORRENCIA, r.quantidade(),
+                    &resultado))
+        return resultado;
     if (conf->isLoginAdministrador())
         return 0;
 
@@ -205,9 +273,9 @@ int comandos::evt_notificacao_vorlak(tcpClient* cliente, uint16_t nrComando, uin
 {
     SDEBUG(16, " %s\n", "> evt_notificacao_vorlak()");
     TextoAvisoWire r;
-    if (!responderEventoVivo(cliente, nrComando, nrTicket, cliente->parser(r.destinos(), r.quantidade()),
-                             r.quantidade()))
-        return -1;
+    int resultado = 0;
+    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_NOTIFICACAO, r.quantidade(), &resultado))
+        return resultado;
     if (conf->isLoginAdministrador())
         return 0;
 

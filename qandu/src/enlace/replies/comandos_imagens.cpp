@@ -57,7 +57,7 @@ int comandos::ack_getUltimaImagem(tcpClient* cliente, uint16_t nrComando, uint16
     if (!lerImagem(cliente, cliente->bytesLivres, &imagem))
         return -1;
     if (imagem.isNull()) {
-        QMessageBox::critical(nullptr, tr("última imagem"), tr("Erro ao obter a última imagem."));
+        caixaDepois(QMessageBox::Critical, tr("última imagem"), tr("Erro ao obter a última imagem."));
         return 0;
     }
     emit getUltimaImagemOk(nrTicket, data, imagem);
@@ -112,7 +112,7 @@ int comandos::ack_getMapaImagem(tcpClient* cliente, uint16_t nrComando, uint16_t
     if (!lerImagem(cliente, cliente->bytesLivres, &imagem))
         return -1;
     if (imagem.isNull()) {
-        QMessageBox::critical(nullptr, tr("Imagem do mapa"), tr("Erro ao obter imagem do mapa."));
+        caixaDepois(QMessageBox::Critical, tr("Imagem do mapa"), tr("Erro ao obter imagem do mapa."));
         return 0;
     }
     emit getMapaImagemOk(nrTicket, c.latin1(0), c.latin1(1), imagem);

@@ -3,6 +3,7 @@
 // saved or loaded as positions.
 #include "link/comandos.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include <zlib.h>
 
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "link/tcpclient.h"
 #include "replies/leituraarrays.h"
@@ -50,9 +52,17 @@ char* comandos::alocarPayload(uint64_t n)
     return new (std::nothrow) char[n ? n : 1];
 }
 
+void comandos::caixaDepois(QMessageBox::Icon icone, const QString& titulo, const QString& texto)
+{
+    filaCaixas::depois(QCoreApplication::instance(), [icone, titulo, texto] {
+        QMessageBox caixa(icone, titulo, texto, QMessageBox::Ok);
+        caixa.exec();
+    });
+}
+
 void comandos::erroAlocacao(const QString& texto)
 {
-    QMessageBox::critical(nullptr, tr("Erro grave"), texto, QMessageBox::Ok);
+    caixaDepois(QMessageBox::Critical, tr("Erro grave"), texto);
 }
 
 int comandos::ack_report(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
@@ -125,12 +135,20 @@ int comandos::ack_getRelatorio2(tcpClient* cliente, uint16_t nrComando, uint16_t
         emit relatorioHtml(QByteArray(conteudo.get(), int(n)), reloid);
         break;
     case Kml:
-        salvarRelatorioKml(conteudo.get(), n);
-        break;
     case Pdf:
-    case Csv:
-        salvarRelatorio(conteudo.get(), n, tipo == Pdf ? QStringLiteral("pdf") : QStringLiteral("csv"));
+    case Csv: {
+        // The file is asked for once this pass has ended: the connections keep reading
+        // while the operator chooses.
+        const QByteArray dados(conteudo.get(), int(n));
+        filaCaixas::depois(this, [this, dados, tipo] {
+            if (tipo == Kml)
+                salvarRelatorioKml(dados.constData(), uint32_t(dados.size()));
+            else
+                salvarRelatorio(dados.constData(), uint32_t(dados.size()),
+                                tipo == Pdf ? QStringLiteral("pdf") : QStringLiteral("csv"));
+        });
         break;
+    }
     case Posicoes:
         carregarPosicoes(conteudo.get(), n);
         break;

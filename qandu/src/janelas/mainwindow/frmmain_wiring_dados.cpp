@@ -164,8 +164,10 @@ void frmMain::ligarJanelas()
     connect(janConfig, &QDialog::accepted, mapaMonitor, &sMapa::configServMapa);
     connect(janConfig, &frmConfig::signalExibirEscolhaReiniciarQanduIdioma, this,
             &frmMain::slotExibirEscolhaReiniciarQanduIdioma);
+    // Raised by the principal's answer: asked once that receive pass has ended, so the
+    // connection keeps reading while the question is open.
     connect(this, &frmMain::signalExibirEscolhaReiniciarQanduIdioma, this,
-            &frmMain::slotExibirEscolhaReiniciarQanduIdioma);
+            &frmMain::slotExibirEscolhaReiniciarQanduIdioma, Qt::QueuedConnection);
     connect(janConfig, &frmConfig::signalProxyAlterado, this, &frmMain::slotProxyAlterado);
     connect(this, &frmMain::signalWriteSettings, this, &frmMain::slotWriteSettings);
     connect(janConfig, &frmConfig::ajustarTamColunas, tbMonitor, &tabelaMonitor::ajustarTamColunas);
