@@ -34,6 +34,7 @@ ServicoTeste::~ServicoTeste()
             delete c->socket;
         }
         delete c->timerCongelamento;
+        delete c->timerTaxa;
         delete c;
     }
     m_conexoes.clear();

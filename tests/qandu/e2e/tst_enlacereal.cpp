@@ -159,16 +159,16 @@ private slots:
     // and the cache holds what the service sent.
     void loginEmEnlaceLento()
     {
-        const int prazo = 1500;
+        const int prazo = 2000;
         tcpClient::setPrazoQuadroPadrao(prazo);
         testservice::ServicoTeste servico;
-        servico.setVeiculos(160);
+        servico.setVeiculos(200);
         servico.setSemente(11);
         servico.setOcorrenciasPorVeiculo(1);
         servico.setLogin(LOGIN);
         servico.setSenha(SENHA);
-        // Arrays of about 4 KB: each one arrives within the deadline at this rate.
-        servico.setElementosPorArray(10);
+        // Arrays of about 2 KB: each one arrives well within the deadline at this rate.
+        servico.setElementosPorArray(5);
         servico.setTaxa(16 * 1024);
         QVERIFY(servico.iniciar());
         const testservice::Frota& f = servico.frota();

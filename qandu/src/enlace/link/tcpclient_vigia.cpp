@@ -199,8 +199,8 @@ void tcpClient::prazoEsgotado()
 
 bool tcpClient::abandonarRespostaDanificada()
 {
-    // Only answers: events keep their own way back in step (and their refusal).
-    if (tipo == Eventos || !conf || !cmd || recebendo || continuacao || quadroDesde < 0 || perdaTratada)
+    // Only the principal's answers: events keep their own way back in step (and their refusal).
+    if (tipo != Principal || !conf || !cmd || recebendo || continuacao || quadroDesde < 0 || perdaTratada)
         return false;
     if (agoraEnlace() - quadroDesde < supervisaoEnlace::LIMITE_ESPERA)
         return false;
