@@ -130,8 +130,9 @@ void tcpClient::avisarAbandono(uint16_t codigo, uint32_t veioid, bool danificada
     const QString placa = veioid != 0 && conf ? conf->getPlacaVeiculo(int(veioid)) : QString();
     QString linha;
     if (danificada)
-        linha = placa.isEmpty() ? tr("Resposta danificada do serviço para \"%1\"; peça de novo.").arg(comando)
-                                : tr("Resposta danificada do serviço para \"%1\" (%2); peça de novo.").arg(comando, placa);
+        linha = placa.isEmpty()
+                    ? tr("Resposta danificada do serviço para \"%1\"; peça de novo.").arg(comando)
+                    : tr("Resposta danificada do serviço para \"%1\" (%2); peça de novo.").arg(comando, placa);
     else
         linha = placa.isEmpty()
                     ? tr("Sem resposta do serviço para \"%1\" em %2 s; peça de novo.").arg(comando).arg(segundos)
@@ -179,9 +180,10 @@ void tcpClient::prazoEsgotado()
         return;
     }
     // The service closed nothing: the cause says what the client saw.
-    const QString causa = ultimoByte <= quadroDesde
-                              ? tr("Sem dados do serviço há %1 s; conexão encerrada").arg((t - ultimoByte) / 1000)
-                              : tr("Resposta do serviço incompleta há %1 s; conexão encerrada").arg((t - inicio) / 1000);
+    const QString causa =
+        ultimoByte <= quadroDesde
+            ? tr("Sem dados do serviço há %1 s; conexão encerrada").arg((t - ultimoByte) / 1000)
+            : tr("Resposta do serviço incompleta há %1 s; conexão encerrada").arg((t - inicio) / 1000);
     SDEBUG_TCP(16, " quadro incompleto há %lld ms, sem progresso há %lld ms (limite %d ms): conexão encerrada\n",
                static_cast<long long>(t - quadroDesde), static_cast<long long>(t - inicio), prazoQuadro);
     // Once: a box opened by the error's handlers runs an event loop, where the link tick
@@ -280,9 +282,9 @@ void tcpClient::verificarEnlace()
     }
     const bool aindaLigado = state() == QAbstractSocket::ConnectedState;
     const qint64 pedido = aindaLigado ? pedidoMaisAntigo() : -1;
+    const qint64 quadro = aindaLigado && quadroDesde >= 0 ? inicioPrazo() : -1;
     const supervisaoEnlace::Leitura leitura =
-        supervisaoEnlace::ler(aindaLigado, agoraEnlace(), ultimoQuadro, aindaLigado && quadroDesde >= 0 ? inicioPrazo() : -1,
-                              pedido, limiteSilencioEfetivo());
+        supervisaoEnlace::ler(aindaLigado, agoraEnlace(), ultimoQuadro, quadro, pedido, limiteSilencioEfetivo());
     if (leitura == leituraEnlace && !leituraForcada)
         return;
     leituraForcada = false;

@@ -124,7 +124,8 @@ void tcpClient::iniOperacao(QObject* solicitante, uint32_t veioid, uint32_t roto
     SDEBUG_TCP(16, " %s\n", "> iniOperacao()");
     if (!temPermissaoComando(1))
         return;
-    enviarComandoVeiculo(veioid, solicitante, 50, QVariant(), "UUUs", {veioid, 0, rotoid, 1, grpooid, 2, eveacao.toLatin1(), 3});
+    enviarComandoVeiculo(veioid, solicitante, 50, QVariant(), "UUUs",
+                         {veioid, 0, rotoid, 1, grpooid, 2, eveacao.toLatin1(), 3});
 }
 
 void tcpClient::iniOperacaoDlv(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grpooid)

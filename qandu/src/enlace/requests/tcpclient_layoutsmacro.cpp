@@ -51,7 +51,8 @@ void tcpClient::embarcarLayoutMacro(QObject* solicitante, uint32_t veioid, uint3
 void tcpClient::enviarFormularioZolb(QObject* solicitante, uint32_t veioid, uint32_t latmoid, QString configuracao)
 {
     SDEBUG_TCP(16, " %s\n", "> enviarFormularioZolb()");
-    enviarComandoVeiculo(veioid, solicitante, 102, QVariant(veioid), "UUs", {veioid, 0, latmoid, 1, configuracao.toLatin1(), 2});
+    enviarComandoVeiculo(veioid, solicitante, 102, QVariant(veioid), "UUs",
+                         {veioid, 0, latmoid, 1, configuracao.toLatin1(), 2});
 }
 
 void tcpClient::getLayoutZolbAtual(QObject* solicitante, uint32_t veioid)
