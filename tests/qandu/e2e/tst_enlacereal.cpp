@@ -384,6 +384,30 @@ private slots:
         QCOMPARE(caixasFalha, 1);
     }
 
+    // The link's tick running inside the loss's own handlers (as it does under a box's event
+    // loop) finds the loss already handled: one error, one close.
+    void perdaNaoSeRepeteNoTratamento()
+    {
+        Sessao s;
+        QVERIFY(s.logar());
+        tcpClient& principal = s.estacao->principal;
+        s.servico.definirResposta(129, [](const testservice::Quadro& q) {
+            return QList<testservice::Resposta>{testservice::Resposta::bruto(grupoCortado(q.ticket))};
+        });
+        const quint64 antes = principal.getBytesRecebidos();
+        principal.getGrupoComando(nullptr, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(principal.getBytesRecebidos(), antes + quint64(grupoCortado(0).size()), 5000);
+        int erros = 0;
+        connect(&principal, &QAbstractSocket::errorOccurred, this, [&] {
+            if (++erros == 1)
+                principal.verificarEnlace();
+        });
+        s.relogio += tcpClient::PRAZO_QUADRO;
+        principal.verificarEnlace();
+        QCOMPARE(erros, 1);
+        QCOMPARE(principal.state(), QAbstractSocket::UnconnectedState);
+    }
+
     // The cause of a connection that timed out, in the operator's language, not the system's.
     void causaEmIdioma_data()
     {
