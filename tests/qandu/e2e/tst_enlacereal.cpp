@@ -294,6 +294,27 @@ private slots:
             QVERIFY2(c.titulo != QStringLiteral("Falha na conexão"), qPrintable(c.texto));
     }
 
+    // An answer refused at once as malformed (an array count no answer can carry) names its
+    // request as damaged as well.
+    void respostaMalformadaNomeada()
+    {
+        Sessao s;
+        QVERIFY(s.logar());
+        tcpClient& principal = s.estacao->principal;
+        QSignalSpy abandonos(&principal, &tcpClient::pedidoAbandonado);
+        s.servico.definirResposta(363, [](const testservice::Quadro& q) {
+            QByteArray b = testservice::cabecalho('A', 363, q.ticket);
+            b += QByteArray("\xFF\xFF\xFF\xFF", 4);
+            return QList<testservice::Resposta>{testservice::Resposta::bruto(b)};
+        });
+        principal.getMacroKx71(nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(abandonos.count(), 1, 5000);
+        QCOMPARE(abandonos.first().at(0).toInt(), 363);
+        QCOMPARE(abandonos.first().at(2).toString(),
+                 QStringLiteral("Resposta danificada do serviço para \"Resposta de comando não definida\"; peça de novo."));
+        QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
+    }
+
     // A damaged answer with nothing whole behind it keeps the deadline rule: no request is
     // given up for it at 5 s.
     void respostaDanificadaSemNadaAtras()

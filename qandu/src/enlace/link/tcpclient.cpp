@@ -678,9 +678,13 @@ void tcpClient::ressincronizar(const char* motivo)
         if (!conf) {
             erroComando(static_cast<uint16_t>(codigo));
         } else if (cabecalho && pendentes.value(ticket, SEM_PEDIDO) == codigo) {
+            const uint32_t veioid = pedidosDesde.value(ticket).veioid;
             pendentes.remove(ticket);
             esquecerPedido(ticket);
             erroComando(static_cast<uint16_t>(codigo));
+            // Its request is given up: named, so the operator asks again.
+            if (tipo == Principal)
+                avisarAbandono(static_cast<uint16_t>(codigo), veioid, true, 0);
         }
     }
 }

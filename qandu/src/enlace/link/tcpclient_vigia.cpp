@@ -202,7 +202,8 @@ void tcpClient::prazoEsgotado()
 bool tcpClient::abandonarRespostaDanificada()
 {
     // Only the principal's answers: events keep their own way back in step (and their refusal).
-    if (tipo != Principal || !conf || !cmd || recebendo || continuacao || quadroDesde < 0 || perdaTratada)
+    if (tipo != Principal || !conf || !cmd || recebendo || continuacao || continuacaoAgendada || quadroDesde < 0
+        || perdaTratada)
         return false;
     if (agoraEnlace() - quadroDesde < supervisaoEnlace::LIMITE_ESPERA)
         return false;
@@ -216,6 +217,9 @@ bool tcpClient::abandonarRespostaDanificada()
         return false;
     const uint16_t codigo = static_cast<uint16_t>(p[1] | (p[2] << 8));
     const uint16_t ticket = static_cast<uint16_t>(p[3] | (p[4] << 8));
+    // Still incomplete with every byte that came: a whole one is left to the receive loop.
+    if (formaQuadro::medir(p, fim - posEntrada, cmd->forma(p[0], codigo)).estado != formaQuadro::Estado::Incompleto)
+        return false;
     // A whole answer to another request still waiting, somewhere behind its start: the
     // service went on, so this one will never end as announced.
     // Places already passed over stay so (an answer never comes before its request), but
