@@ -49,8 +49,6 @@ int main(int argc, char* argv[])
         tcpClient::setPrazoQuadroPadrao(prazoQuadro * 1000);
     // Seconds without a frame before a connection is shown silent; 0 turns the watch off.
     const QVariant silencio = settings.value(QStringLiteral("janConfig/limiteSilencio"));
-    if (silencio.isValid())
-        tcpClient::setLimiteSilencioPadrao(silencio.toInt() * 1000);
     inicializacao::configurarProxyWebEngine(settings);
 
     Q_INIT_RESOURCE(qandu);
@@ -77,6 +75,16 @@ int main(int argc, char* argv[])
     sdebug.iniciaDebug(mascara, arquivo);
     if (sdebug.ativo())
         sdebug.log("src\\main", "main", 163, 8, " iniciou o debug\n");
+    if (silencio.isValid()) {
+        // The principal's limit is never under its keep-alive period and a margin: it would
+        // turn silent between two of its own keep-alives (the event connection keeps it).
+        const int ms = qMax(0, silencio.toInt()) * 1000;
+        if (ms > 0 && ms < tcpClient::pisoLimiteSilencio() && sdebug.ativo())
+            sdebug.log("src\\main", "main", __LINE__, 8,
+                       " janConfig/limiteSilencio %d s: elevado a %d s na conexão principal\n", ms / 1000,
+                       tcpClient::pisoLimiteSilencio() / 1000);
+        tcpClient::setLimiteSilencioPadrao(ms);
+    }
 
     frmMain* janela = nullptr;
     bool reinicio = false;

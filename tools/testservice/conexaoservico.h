@@ -5,6 +5,7 @@
 
 #include "testservice.h"
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QVector>
@@ -30,6 +31,13 @@ struct ServicoTeste::Conexao
     QVector<quint64> eventosRetidos;
     QTimer* timerCongelamento = nullptr;
     bool fecharAposCongelamento = false;
+    // Paced writes (ServicoTeste::setTaxa): bytes not yet handed to the socket, the timer
+    // that hands them at the rate, and what went out since the clock started.
+    QByteArray porTaxa;
+    QTimer* timerTaxa = nullptr;
+    QElapsedTimer relogioTaxa;
+    qint64 bytesNaTaxa = 0;
+    bool fecharAposTaxa = false;
 };
 
 } // namespace testservice

@@ -78,7 +78,7 @@ void ServicoTeste::terminarCongelamento(Conexao* c)
     // As they were: a freeze is a pause, not damage.
     const bool escrito = c->aberta && !c->fechando && c->socket
                          && c->socket->state() == QAbstractSocket::ConnectedState
-                         && c->socket->write(bytes) == bytes.size();
+                         && escreverSocket(c, bytes);
     if (escrito && !c->lendo)
         c->socket->flush();
     ContagemEventos& contagem = m_contagens[id];

@@ -37,6 +37,10 @@ void definir(QCommandLineParser& p)
                  QStringLiteral("s")});
     p.addOption({QStringLiteral("events-per-second"),
                  QStringLiteral("Eventos ao vivo por segundo (padrão: 0)."), QStringLiteral("r")});
+    p.addOption({QStringLiteral("taxa"),
+                 QStringLiteral("Bytes por segundo com que o serviço entrega o que escreve em cada conexão, como "
+                                "um enlace lento (padrão: 0, sem limite)."),
+                 QStringLiteral("BYTES_POR_S")});
     p.addOption({QStringLiteral("popups-per-minute"),
                  QStringLiteral("Popups por minuto entre os eventos ao vivo (padrão: 1)."), QStringLiteral("r")});
     p.addOption({QStringLiteral("occurrences-per-vehicle"),
@@ -175,6 +179,13 @@ bool lerOpcoes(const QStringList& argumentos, OpcoesServico* opcoes, QString* er
                              .arg(p.value(QStringLiteral("events-per-second")))
                              .arg(EVENTOS_MAXIMO));
         o.eventosPorSegundo = r;
+    }
+    if (p.isSet(QStringLiteral("taxa"))) {
+        const qlonglong t = p.value(QStringLiteral("taxa")).toLongLong(&ok);
+        if (!ok || t < 0)
+            return falha(QStringLiteral("Taxa de bytes inválida: %1 (use 0 ou mais bytes por segundo)")
+                             .arg(p.value(QStringLiteral("taxa"))));
+        o.taxaBytesPorSegundo = t;
     }
     if (p.isSet(QStringLiteral("popups-per-minute"))) {
         const double r = p.value(QStringLiteral("popups-per-minute")).toDouble(&ok);

@@ -34,6 +34,7 @@ ServicoTeste::~ServicoTeste()
             delete c->socket;
         }
         delete c->timerCongelamento;
+        delete c->timerTaxa;
         delete c;
     }
     m_conexoes.clear();
@@ -232,6 +233,8 @@ void ServicoTeste::conexaoEncerrada(Conexao* c)
     }
     delete c->timerCongelamento;
     c->timerCongelamento = nullptr;
+    delete c->timerTaxa;
+    c->timerTaxa = nullptr;
     m_conexoes.removeOne(c);
     const int id = c->id;
     if (c->socket) {
@@ -250,6 +253,11 @@ void ServicoTeste::fechar(Conexao* c)
     if (c->congelada) {
         // After what the freeze holds, as a close after a write would be.
         c->fecharAposCongelamento = true;
+        return;
+    }
+    if (!c->porTaxa.isEmpty()) {
+        // After the bytes still paced, as a close after a write would be.
+        c->fecharAposTaxa = true;
         return;
     }
     c->fechando = true;
@@ -279,7 +287,7 @@ bool ServicoTeste::escrever(Conexao* c, const QByteArray& bytes, int* inicioReti
     const QByteArray saida = m_falhas.ligadas() && falhasValem(c->id, c->pid)
                                  ? danificar(c->id, c->tipo, bytes, &congelarDe)
                                  : bytes;
-    const qint64 n = c->socket->write(saida);
+    const bool escrito = escreverSocket(c, saida);
     if (congelarDe >= 0) {
         congelarConexao(c, m_falhas.congelamentoMs);
         c->retido += bytes.mid(congelarDe);
@@ -288,7 +296,7 @@ bool ServicoTeste::escrever(Conexao* c, const QByteArray& bytes, int* inicioReti
     }
     if (!c->lendo)
         c->socket->flush();
-    return n == saida.size();
+    return escrito;
 }
 
 ServicoTeste::Conexao* ServicoTeste::porId(int id) const

@@ -370,6 +370,9 @@ struct OpcoesServico
     // written at every 423, so a language chosen survives the service's restart; empty: kept
     // in memory only.
     QString configuracoesUsuario;
+    // Bytes a second at which every connection's writes reach the socket, as a slow link
+    // delivers them; 0: at once.
+    qint64 taxaBytesPorSegundo = 0;
 };
 // Parses arguments (program name first). False with a message on bad input.
 // --help and --version only set *pediuAjuda; printing is the caller's.
@@ -634,6 +637,15 @@ public:
     // Waits until every event sent so far has its reply.
     bool esperarRespostasEventos(int timeoutMs);
 
+    // --- paced writes (taxa.cpp) ---
+    // Every connection's bytes go out at this many bytes a second, in order, from a timer of
+    // the event loop (nothing waits); 0, the default, writes at once. Applies to bytes written
+    // from now on; a close waits for the bytes still paced.
+    void setTaxa(qint64 bytesPorSegundo);
+    qint64 taxa() const { return m_opcoes.taxaBytesPorSegundo; }
+    // Bytes of the connection not yet handed to the socket.
+    int bytesPorTaxa(int conexao) const;
+
     // --- behaviour ---
     // Answer each client keep-alive with 4B 00 00 tt tt 00 (default true).
     void setResponderKeepAlive(bool sim) { m_responderKeepAlive = sim; }
@@ -828,6 +840,9 @@ private:
     void enviarRajadaDaSessao(quint16 pid);
     // Frozen connections (congelamento.cpp).
     void congelarConexao(Conexao* c, int ms);
+    // Hands bytes to the socket, or to the paced queue when a rate is set (taxa.cpp).
+    bool escreverSocket(Conexao* c, const QByteArray& bytes);
+    void escoarTaxa(Conexao* c);
     void terminarCongelamento(Conexao* c);
     void fechar(Conexao* c);
     Conexao* buscar(int id) const;   // open connections only

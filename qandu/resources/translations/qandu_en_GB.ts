@@ -11698,10 +11698,6 @@ The macro now has </translation>
         <translation>Server not found. Please check the server and the port.</translation>
     </message>
     <message>
-        <source>O seguinte erro ocorreu: </source>
-        <translation>The following error occurred: </translation>
-    </message>
-    <message>
         <source>Falha na conexão.</source>
         <translation>Connection failed.</translation>
     </message>
@@ -16781,10 +16777,6 @@ Details: </translation>
         <translation>Server not found. Please check the server and the port.</translation>
     </message>
     <message>
-        <source>O seguinte erro ocorreu: %1.</source>
-        <translation>The following error occurred: %1.</translation>
-    </message>
-    <message>
         <source>Comando não enviado</source>
         <translation>Command not sent</translation>
     </message>
@@ -16823,6 +16815,38 @@ Details: </translation>
     <message>
         <source>Tempo de conexão esgotado</source>
         <translation>Connection timed out</translation>
+    </message>
+    <message>
+        <source>Resposta danificada do serviço para &quot;%1&quot;; peça de novo.</source>
+        <translation>Damaged answer from the service for &quot;%1&quot;; ask again.</translation>
+    </message>
+    <message>
+        <source>Resposta danificada do serviço para &quot;%1&quot; (%2); peça de novo.</source>
+        <translation>Damaged answer from the service for &quot;%1&quot; (%2); ask again.</translation>
+    </message>
+    <message>
+        <source>Sem resposta do serviço para &quot;%1&quot; em %2 s; peça de novo.</source>
+        <translation>No answer from the service for &quot;%1&quot; in %2 s; ask again.</translation>
+    </message>
+    <message>
+        <source>Sem resposta do serviço para &quot;%1&quot; (%2) em %3 s; peça de novo.</source>
+        <translation>No answer from the service for &quot;%1&quot; (%2) in %3 s; ask again.</translation>
+    </message>
+    <message>
+        <source>Conexão interrompida pelo servidor ou pela rede.</source>
+        <translation>Connection interrupted by the server or the network.</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu a tempo.</source>
+        <translation>The server did not answer in time.</translation>
+    </message>
+    <message>
+        <source>Rede inacessível: não há caminho até o servidor.</source>
+        <translation>Network unreachable: there is no route to the server.</translation>
+    </message>
+    <message>
+        <source>Falha na comunicação com o servidor (erro %1).</source>
+        <translation>Communication with the server failed (error %1).</translation>
     </message>
 </context>
 </TS>

@@ -11698,10 +11698,6 @@ Ahora la macro tiene </translation>
         <translation>Servidor no encontrado. Por favor, verifique el servidor y el puerto.</translation>
     </message>
     <message>
-        <source>O seguinte erro ocorreu: </source>
-        <translation>Se produjo el siguiente error: </translation>
-    </message>
-    <message>
         <source>Falha na conexão.</source>
         <translation>Falla en la conexión.</translation>
     </message>
@@ -16781,10 +16777,6 @@ Detalles: </translation>
         <translation>Servidor no encontrado. Por favor, verifique el servidor y el puerto.</translation>
     </message>
     <message>
-        <source>O seguinte erro ocorreu: %1.</source>
-        <translation>Se produjo el siguiente error: %1.</translation>
-    </message>
-    <message>
         <source>Comando não enviado</source>
         <translation>Comando no enviado</translation>
     </message>
@@ -16823,6 +16815,38 @@ Detalles: </translation>
     <message>
         <source>Tempo de conexão esgotado</source>
         <translation>Tiempo de conexión agotado</translation>
+    </message>
+    <message>
+        <source>Resposta danificada do serviço para &quot;%1&quot;; peça de novo.</source>
+        <translation>Respuesta dañada del servicio para &quot;%1&quot;; vuelva a pedirlo.</translation>
+    </message>
+    <message>
+        <source>Resposta danificada do serviço para &quot;%1&quot; (%2); peça de novo.</source>
+        <translation>Respuesta dañada del servicio para &quot;%1&quot; (%2); vuelva a pedirlo.</translation>
+    </message>
+    <message>
+        <source>Sem resposta do serviço para &quot;%1&quot; em %2 s; peça de novo.</source>
+        <translation>Sin respuesta del servicio para &quot;%1&quot; en %2 s; vuelva a pedirlo.</translation>
+    </message>
+    <message>
+        <source>Sem resposta do serviço para &quot;%1&quot; (%2) em %3 s; peça de novo.</source>
+        <translation>Sin respuesta del servicio para &quot;%1&quot; (%2) en %3 s; vuelva a pedirlo.</translation>
+    </message>
+    <message>
+        <source>Conexão interrompida pelo servidor ou pela rede.</source>
+        <translation>Conexión interrumpida por el servidor o por la red.</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu a tempo.</source>
+        <translation>El servidor no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>Rede inacessível: não há caminho até o servidor.</source>
+        <translation>Red inaccesible: no hay camino hasta el servidor.</translation>
+    </message>
+    <message>
+        <source>Falha na comunicação com o servidor (erro %1).</source>
+        <translation>Falla en la comunicación con el servidor (error %1).</translation>
     </message>
 </context>
 </TS>

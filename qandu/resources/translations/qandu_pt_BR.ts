@@ -11698,10 +11698,6 @@ Agora a macro está com </translation>
         <translation>Servidor não encontrado. Por favor verifique o servidor e a porta.</translation>
     </message>
     <message>
-        <source>O seguinte erro ocorreu: </source>
-        <translation>O seguinte erro ocorreu: </translation>
-    </message>
-    <message>
         <source>Falha na conexão.</source>
         <translation>Falha na conexão.</translation>
     </message>
@@ -16781,10 +16777,6 @@ Detalhes: </translation>
         <translation>Servidor não encontrado. Por favor verifique o servidor e a porta.</translation>
     </message>
     <message>
-        <source>O seguinte erro ocorreu: %1.</source>
-        <translation>O seguinte erro ocorreu: %1.</translation>
-    </message>
-    <message>
         <source>Comando não enviado</source>
         <translation>Comando não enviado</translation>
     </message>
@@ -16823,6 +16815,38 @@ Detalhes: </translation>
     <message>
         <source>Tempo de conexão esgotado</source>
         <translation>Tempo de conexão esgotado</translation>
+    </message>
+    <message>
+        <source>Resposta danificada do serviço para &quot;%1&quot;; peça de novo.</source>
+        <translation>Resposta danificada do serviço para &quot;%1&quot;; peça de novo.</translation>
+    </message>
+    <message>
+        <source>Resposta danificada do serviço para &quot;%1&quot; (%2); peça de novo.</source>
+        <translation>Resposta danificada do serviço para &quot;%1&quot; (%2); peça de novo.</translation>
+    </message>
+    <message>
+        <source>Sem resposta do serviço para &quot;%1&quot; em %2 s; peça de novo.</source>
+        <translation>Sem resposta do serviço para &quot;%1&quot; em %2 s; peça de novo.</translation>
+    </message>
+    <message>
+        <source>Sem resposta do serviço para &quot;%1&quot; (%2) em %3 s; peça de novo.</source>
+        <translation>Sem resposta do serviço para &quot;%1&quot; (%2) em %3 s; peça de novo.</translation>
+    </message>
+    <message>
+        <source>Conexão interrompida pelo servidor ou pela rede.</source>
+        <translation>Conexão interrompida pelo servidor ou pela rede.</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu a tempo.</source>
+        <translation>O servidor não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>Rede inacessível: não há caminho até o servidor.</source>
+        <translation>Rede inacessível: não há caminho até o servidor.</translation>
+    </message>
+    <message>
+        <source>Falha na comunicação com o servidor (erro %1).</source>
+        <translation>Falha na comunicação com o servidor (erro %1).</translation>
     </message>
 </context>
 </TS>

@@ -96,6 +96,46 @@ private slots:
             QTEST(m.tamanho, "tamanho");
     }
 
+    // How much of an incomplete frame is whole: the header and every parameter or array
+    // held, and of a raw payload each 64 KB held.
+    void progresso_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("completo");
+
+        const int B = Forma::Bloco, C32 = Forma::Contagem32, R = Forma::BlocoEBruto;
+        QTest::newRow("só o cabeçalho") << B << hex("41 81 00 07") << qint64(0);
+        QTest::newRow("sem a contagem") << B << hex("41 81 00 07 00") << qint64(5);
+        QTest::newRow("primeiro valor cortado") << B << hex("41 81 00 07 00  01 00 04 00 AA") << qint64(6);
+        QTest::newRow("segundo valor cortado") << B << hex("41 81 00 07 00  02 00 01 00 AA 01 02 00 BB")
+                                               << qint64(10);
+        QTest::newRow("65535 anunciados, 113 enviados")
+            << B << (hex("41 81 00 07 00  01 00 FF FF") + QByteArray(113, 7)) << qint64(6);
+        QTest::newRow("segundo array cortado")
+            << C32 << hex("41 6B 01 07 00  02 00 00 00  00 01 00 AA  01 02 00 BB") << qint64(13);
+        // Index 1 holds the payload's length (131072); 65537 of its bytes are here.
+        QTest::newRow("conteúdo de 128 KB pela metade")
+            << R << (hex("41 6A 00 07 00  02 00 01 00 09 01 04 00 00 00 02 00") + QByteArray(65537, 1))
+            << qint64(17 + 65536);
+        QTest::newRow("conteúdo de 128 KB no começo")
+            << R << (hex("41 6A 00 07 00  02 00 01 00 09 01 04 00 00 00 02 00") + QByteArray(65535, 1))
+            << qint64(17);
+    }
+
+    void progresso()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QByteArray, bytes);
+        Forma forma;
+        forma.tipo = static_cast<Forma::Tipo>(tipo);
+        forma.indiceTamanho = 1;
+        const formaQuadro::Medida m =
+            formaQuadro::medir(reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size(), forma);
+        QCOMPARE(m.estado, Estado::Incompleto);
+        QTEST(m.completo, "completo");
+    }
+
     void inicioDeQuadro_data()
     {
         QTest::addColumn<QByteArray>("bytes");

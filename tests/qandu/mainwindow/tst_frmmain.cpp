@@ -230,8 +230,8 @@ private slots:
     {
         Janela j;
         j.w->loginErro(QAbstractSocket::SocketTimeoutError);
-        const QString texto = QStringLiteral("O seguinte erro ocorreu: ") + j.w->getTcpPrincipal()->errorString() + ".";
-        QCOMPARE(linhasPainel(*j.w).first(), negrito(texto));
+        // In the operator's language, never the socket's own words.
+        QCOMPARE(linhasPainel(*j.w).first(), negrito(QStringLiteral("O servidor não respondeu a tempo.")));
         QCOMPARE(j.w->getMotivoDesconexao(), 8);
     }
 

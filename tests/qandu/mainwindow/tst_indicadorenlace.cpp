@@ -110,6 +110,29 @@ private slots:
         QCOMPARE(estados.count(), 6);
     }
 
+    // A wait ended by giving a request up tells its line, not a recovery; the next wait that
+    // ends by itself tells the recovery again.
+    void abandonoSemVolta()
+    {
+        indicadorEnlace ind;
+        QSignalSpy avisos(&ind, &indicadorEnlace::aviso);
+        ind.mudar(indicadorEnlace::Principal, S::Vivo, S::NadaEsperado, 0);
+        ind.mudar(indicadorEnlace::Principal, S::Aguardando, S::PedidoSemResposta, 6);
+        QCOMPARE(avisos.count(), 1);
+        const QString linha = QStringLiteral("Sem resposta do serviço para \"Lista de logins\" em 60 s; peça de novo.");
+        ind.abandono(indicadorEnlace::Principal, linha);
+        ind.mudar(indicadorEnlace::Principal, S::Vivo, S::NadaEsperado, 0);
+        QCOMPARE(ind.estado(indicadorEnlace::Principal), int(indicadorEnlace::Vivo));
+        QCOMPARE(avisos.count(), 2);
+        QCOMPARE(avisos.at(1).at(0).toString(), linha);
+        QCOMPARE(avisos.at(1).at(1).toBool(), true);
+
+        ind.mudar(indicadorEnlace::Principal, S::Aguardando, S::QuadroIncompleto, 6);
+        ind.mudar(indicadorEnlace::Principal, S::Vivo, S::NadaEsperado, 0);
+        QCOMPARE(avisos.count(), 4);
+        QCOMPARE(avisos.at(3).at(0).toString(), QStringLiteral("Conexão Principal: dados do serviço de volta."));
+    }
+
     // A failure holds "lost" against the closed reading that follows it, until live again.
     void perdidaAteVoltar()
     {

@@ -806,6 +806,32 @@ private slots:
         }
     }
 
+    // The rate at which the service delivers its bytes.
+    void opcaoTaxa_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("taxa");
+        QTest::newRow("sem limite") << QStringList{} << true << qint64(0);
+        QTest::newRow("16 KB/s") << QStringList{"--taxa", "16384"} << true << qint64(16384);
+        QTest::newRow("com igual") << QStringList{"--taxa=0"} << true << qint64(0);
+        QTest::newRow("negativa") << QStringList{"--taxa", "-1"} << false << qint64(0);
+        QTest::newRow("texto") << QStringList{"--taxa", "rapido"} << false << qint64(0);
+    }
+
+    void opcaoTaxa()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(bool, ok);
+        OpcoesServico o;
+        QString erro;
+        QCOMPARE(lerOpcoes(QStringList{"qandu-testservice"} + argumentos, &o, &erro), ok);
+        if (ok)
+            QTEST(o.taxaBytesPorSegundo, "taxa");
+        else
+            QVERIFY2(erro.contains(QStringLiteral("Taxa de bytes inválida")), qPrintable(erro));
+    }
+
     void opcoesVideo()
     {
         OpcoesServico o;

@@ -6,13 +6,15 @@ namespace formaQuadro {
 
 namespace {
 
-Medida incompleto(qint64 precisa)
+Medida incompleto(qint64 precisa, qint64 completo)
 {
     Medida m;
     m.estado = Estado::Incompleto;
     m.tamanho = precisa;
+    m.completo = completo;
     return m;
 }
+
 
 Medida malformado(const char* motivo)
 {
@@ -61,7 +63,7 @@ bool percorrerParametros(const uint8_t* p, qint64 n, qint64* pos, uint64_t quant
 Medida medir(const uint8_t* p, qint64 n, Forma forma)
 {
     if (n < TAM_CABECALHO)
-        return incompleto(TAM_CABECALHO);
+        return incompleto(TAM_CABECALHO, 0);
     qint64 pos = TAM_CABECALHO;
     qint64 falta = 0;
     bool excede = false;
@@ -70,19 +72,19 @@ Medida medir(const uint8_t* p, qint64 n, Forma forma)
         break;
     case Forma::UmByte:
         if (pos + 1 > n)
-            return incompleto(pos + 1);
+            return incompleto(pos + 1, pos);
         ++pos;
         break;
     case Forma::Bloco:
     case Forma::BlocoSimples:
     case Forma::BlocoEBruto: {
         if (pos + 1 > n)
-            return incompleto(pos + 1);
+            return incompleto(pos + 1, pos);
         const qint64 inicioBloco = pos;
         const uint8_t contagem = p[pos++];
         const qint64 limite = forma.tipo == Forma::BlocoSimples ? TAM_MAX_QUADRO : TAM_MAX_RESPOSTA;
         if (!percorrerParametros(p, n, &pos, contagem, &falta, limite, &excede))
-            return excede ? malformado("parâmetro além do limite do quadro") : incompleto(falta);
+            return excede ? malformado("parâmetro além do limite do quadro") : incompleto(falta, pos);
         if (forma.tipo == Forma::BlocoEBruto) {
             // The payload's length is read as the decoder reads it: destination k takes index k.
             uint32_t bruto = 0;
@@ -92,14 +94,14 @@ Medida medir(const uint8_t* p, qint64 n, Forma forma)
             if (qint64(bruto) > TAM_MAX_RESPOSTA)
                 return malformado("conteúdo anunciado maior que o limite da resposta");
             if (pos + qint64(bruto) > n)
-                return incompleto(pos + qint64(bruto));
+                return incompleto(pos + qint64(bruto), pos + (n - pos) / PASSO_BRUTO * PASSO_BRUTO);
             pos += bruto;
         }
         break;
     }
     case Forma::Contagem32: {
         if (pos + 4 > n)
-            return incompleto(pos + 4);
+            return incompleto(pos + 4, pos);
         const uint64_t arrays = uint32_t(p[pos]) | uint32_t(p[pos + 1]) << 8 | uint32_t(p[pos + 2]) << 16
                                 | uint32_t(p[pos + 3]) << 24;
         pos += 4;
@@ -107,7 +109,7 @@ Medida medir(const uint8_t* p, qint64 n, Forma forma)
         if (arrays * 3 > uint64_t(TAM_MAX_RESPOSTA))
             return malformado("quantidade de arrays maior que o limite da resposta");
         if (!percorrerParametros(p, n, &pos, arrays, &falta, TAM_MAX_RESPOSTA, &excede))
-            return excede ? malformado("arrays além do limite da resposta") : incompleto(falta);
+            return excede ? malformado("arrays além do limite da resposta") : incompleto(falta, pos);
         break;
     }
     }

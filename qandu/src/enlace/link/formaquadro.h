@@ -16,6 +16,8 @@ constexpr qint64 TAM_MAX_RESPOSTA = 64 * 1024 * 1024;
 constexpr qint64 TAM_CABECALHO = 5;
 // A frame of one plain block (events, refusals, plain acceptances) fits this.
 constexpr qint64 TAM_MAX_QUADRO = 65535;
+// A raw payload makes progress in steps of this many bytes.
+constexpr qint64 PASSO_BRUTO = 65536;
 
 // What follows the header.
 struct Forma
@@ -46,6 +48,9 @@ struct Medida
     Estado estado = Estado::Incompleto;
     // Inteiro: the frame's length. Incompleto: the least number of bytes the frame needs.
     qint64 tamanho = 0;
+    // Incompleto: the bytes from the frame's start that are whole so far: the header and
+    // every parameter or array already held, and of a raw payload each 64 KB held.
+    qint64 completo = 0;
     // Malformado: why (for the debug log).
     const char* motivo = nullptr;
 };

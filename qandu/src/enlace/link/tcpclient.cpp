@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstring>
+#include <limits>
 
 #include "state/cliconf.h"
 #include "link/comandos.h"
@@ -134,6 +135,9 @@ void tcpClient::conectar()
     abort();
     limparEntrada();
     pendentes.clear();
+    perdaTratada = false;
+    causaPerda.clear();
+    bytesRecebidos = 0;
     // Nothing waits here: the outcome comes as connected() or conexaoFalhou().
     iniciarEsperaConexao();
     connectToHost(servidor, porta, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
@@ -263,8 +267,10 @@ void tcpClient::puxarEntrada()
     entrada.reserve(entrada.capacity());
     const qint64 lidos = read(entrada.data() + antes, n);
     entrada.resize(antes + int(qMax<qint64>(0, lidos)));
-    if (lidos > 0)
+    if (lidos > 0) {
         ultimoByte = agoraEnlace();
+        bytesRecebidos += quint64(lidos);
+    }
 }
 
 void tcpClient::limparEntrada()
@@ -324,6 +330,7 @@ void tcpClient::receberPacote()
         }
         if (disponivel < formaQuadro::TAM_CABECALHO) {
             precisaEntrada = posEntrada + formaQuadro::TAM_CABECALHO;
+            completoMedido = 0;
             break;
         }
         const uint16_t codigo = static_cast<uint16_t>(p[1] | (p[2] << 8));
@@ -331,6 +338,7 @@ void tcpClient::receberPacote()
         const formaQuadro::Forma forma = cmd ? cmd->forma(tipoQuadro, codigo) : formaQuadro::Forma::bloco();
         const formaQuadro::Medida medida = formaQuadro::medir(p, disponivel, forma);
         if (medida.estado == formaQuadro::Estado::Incompleto) {
+            completoMedido = medida.completo;
             // A short frame (an event, a refusal) still waiting while whole frames already
             // follow it to the end of what came was damaged: nothing is held behind it.
             if (forma.tipo == formaQuadro::Forma::BlocoSimples) {
@@ -340,7 +348,8 @@ void tcpClient::receberPacote()
                 }
                 break;
             }
-            precisaEntrada = posEntrada + medida.tamanho;
+            // Measured again once its next parameter, array or payload step is held.
+            precisaEntrada = posEntrada + qMin(medida.tamanho, medida.completo + formaQuadro::PASSO_BRUTO + 3);
             break;
         }
         // A whole frame must end where another can start.
@@ -650,6 +659,7 @@ void tcpClient::ressincronizar(const char* motivo)
     // Not a frame taken: an incomplete frame found after it keeps the deadline of the
     // damaged one, so a chain of damaged answers holds the connection no longer than one.
     ++quadrosDescartados;
+    progressoQuadro = std::numeric_limits<qint64>::max();
     if (tipoQuadro == 'E')
         ++eventosDescartados;
     SDEBUG_TCP(16, " quadro malformado (%s): %lld bytes descartados; até agora %llu quadros e %llu eventos\n",
@@ -668,57 +678,15 @@ void tcpClient::ressincronizar(const char* motivo)
         if (!conf) {
             erroComando(static_cast<uint16_t>(codigo));
         } else if (cabecalho && pendentes.value(ticket, SEM_PEDIDO) == codigo) {
+            const uint32_t veioid = pedidosDesde.value(ticket).veioid;
             pendentes.remove(ticket);
             esquecerPedido(ticket);
             erroComando(static_cast<uint16_t>(codigo));
+            // Its request is given up: named, so the operator asks again.
+            if (tipo == Principal)
+                avisarAbandono(static_cast<uint16_t>(codigo), veioid, true, 0);
         }
     }
-}
-
-qint64 tcpClient::limitePrazo() const
-{
-    // A second more for every 64 KB of the frame already here: an honest big answer on a
-    // slow link ends by the same time as with a second for every 64 KB it announces, while
-    // a damaged one, whose announced length grows with every answer it swallows, does not
-    // hold its connection past the deadline.
-    const qint64 recebido = qMax<qint64>(0, entrada.size() - posEntrada);
-    return prazoQuadro + recebido / 65536 * 1000;
-}
-
-void tcpClient::armarPrazo()
-{
-    // Counted from the frame's first byte: later bytes do not put it off.
-    const qint64 t = agoraEnlace();
-    if (quadroDesde < 0 || quadroDoPrazo != quadrosLidos) {
-        quadroDoPrazo = quadrosLidos;
-        quadroDesde = t;
-    }
-    timerPrazo->start(int(qBound<qint64>(0, quadroDesde + limitePrazo() - t, 0x7FFFFFFF)));
-}
-
-void tcpClient::prazoEsgotado()
-{
-    if (recebendo || continuacao || posEntrada >= entrada.size() || state() != QAbstractSocket::ConnectedState
-        || quadroDesde < 0)
-        return;
-    const qint64 t = agoraEnlace();
-    const qint64 limite = limitePrazo();
-    if (t - quadroDesde < limite) {
-        timerPrazo->start(int(qBound<qint64>(0, quadroDesde + limite - t, 0x7FFFFFFF)));
-        return;
-    }
-    // The service closed nothing: the cause says what the client saw.
-    const QString causa = ultimoByte <= quadroDesde
-                              ? tr("Sem dados do serviço há %1 s; conexão encerrada").arg((t - ultimoByte) / 1000)
-                              : tr("Resposta do serviço incompleta há %1 s; conexão encerrada").arg((t - quadroDesde) / 1000);
-    SDEBUG_TCP(16, " quadro incompleto há %lld ms (limite %lld ms): conexão encerrada\n",
-               static_cast<long long>(t - quadroDesde), static_cast<long long>(limite));
-    QPointer<tcpClient> vivo(this);
-    setSocketError(QAbstractSocket::SocketTimeoutError);
-    setErrorString(causa);
-    emit errorOccurred(QAbstractSocket::SocketTimeoutError);
-    if (vivo && state() != QAbstractSocket::UnconnectedState)
-        abort();
 }
 
 void tcpClient::encerrarEExcluir()
@@ -842,10 +810,11 @@ void tcpClient::displayError(QAbstractSocket::SocketError socketError)
         texto = tr("Servidor não encontrado. Por favor verifique o servidor e a porta.");
         break;
     default:
-        texto = tr("O seguinte erro ocorreu: %1.").arg(errorString());
+        texto = textoFalha(socketError);
         break;
     }
-    SDEBUG_TCP(16, " %s\n", SDEBUG_TXT(texto));
+    // The system's own words stay in the debug log.
+    SDEBUG_TCP(16, " %s (%s)\n", SDEBUG_TXT(texto), SDEBUG_TXT(errorString()));
 }
 
 void tcpClient::status(QAbstractSocket::SocketState socketState)
@@ -870,128 +839,6 @@ void tcpClient::onProxyAuthenticationRequired(const QNetworkProxy& proxy, QAuthe
 {
     // Credentials go only to the configured proxy.
     responderAutenticacaoProxy(conf, proxy.hostName(), authenticator);
-}
-
-// ---- Link watch ----------------------------------------------------------------
-
-qint64 tcpClient::agoraEnlace() const
-{
-    if (relogioEnlace)
-        return relogioEnlace();
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-void tcpClient::setRelogioEnlace(std::function<qint64()> r)
-{
-    relogioEnlace = std::move(r);
-}
-
-void tcpClient::iniciarEnlace()
-{
-    ligarSondas();
-    ultimoQuadro = agoraEnlace();
-    ultimoByte = ultimoQuadro;
-    quadroDesde = -1;
-    pedidosDesde.clear();
-    timerEnlace->start();
-    verificarEnlace();
-}
-
-void tcpClient::ligarSondas()
-{
-    setSocketOption(QAbstractSocket::KeepAliveOption, 1);
-    if (!ligarSondasTcp(socketDescriptor(), SONDA_OCIOSO_S, SONDA_INTERVALO_S, SONDA_QUANTIDADE))
-        SDEBUG_TCP(16, " %s\n", "sondas de keep-alive do TCP não ligadas");
-}
-
-void tcpClient::anotarQuadroLido()
-{
-    ++quadrosLidos;
-    ultimoQuadro = agoraEnlace();
-}
-
-void tcpClient::anotarPedido(uint16_t ticket)
-{
-    pedidosDesde.insert(ticket, agoraEnlace());
-}
-
-void tcpClient::esquecerPedido(uint16_t ticket)
-{
-    pedidosDesde.remove(ticket);
-}
-
-qint64 tcpClient::pedidoMaisAntigo()
-{
-    const qint64 t = agoraEnlace();
-    qint64 mais = -1;
-    for (auto it = pedidosDesde.begin(); it != pedidosDesde.end();) {
-        // A request left unanswered past the frame deadline is no longer watched (its
-        // answer is still taken if it comes).
-        if (t - it.value() > prazoQuadro) {
-            SDEBUG_TCP(16, " pedido com o ticket %u sem resposta há %lld ms\n", it.key(),
-                       static_cast<long long>(t - it.value()));
-            it = pedidosDesde.erase(it);
-            continue;
-        }
-        if (mais < 0 || it.value() < mais)
-            mais = it.value();
-        ++it;
-    }
-    return mais;
-}
-
-void tcpClient::verificarEnlace()
-{
-    const bool ligado = state() == QAbstractSocket::ConnectedState;
-    if (ligado && quadroDesde >= 0 && !recebendo && agoraEnlace() - quadroDesde >= limitePrazo()) {
-        QPointer<tcpClient> vivo(this);
-        prazoEsgotado();
-        if (!vivo)
-            return;
-    }
-    const bool aindaLigado = state() == QAbstractSocket::ConnectedState;
-    const qint64 pedido = aindaLigado ? pedidoMaisAntigo() : -1;
-    const supervisaoEnlace::Leitura leitura = supervisaoEnlace::ler(
-        aindaLigado, agoraEnlace(), ultimoQuadro, aindaLigado ? quadroDesde : -1, pedido, limiteSilencio);
-    if (leitura == leituraEnlace)
-        return;
-    leituraEnlace = leitura;
-    emit enlaceMudou(leitura.estado, leitura.espera, leitura.segundos);
-}
-
-bool tcpClient::respostaSemPedidoAceita(uint16_t codigo)
-{
-    // The login's answer (its frame carries no ticket of a request) and the codes no
-    // request operation sends, which the service may still answer or push.
-    switch (codigo) {
-    case 1:
-    case 4:
-    case 16:
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 63:
-    case 65:
-    case 69:
-    case 83:
-    case 84:
-    case 93:
-    case 94:
-    case 95:
-    case 96:
-    case 105:
-    case 134:
-    case 276:
-    case 282:
-    case 325:
-    case 331:
-    case 340:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool tcpClient::eventoAtrasavel(uint16_t codigo)

@@ -73,9 +73,12 @@ public:
     static constexpr int ESPERA_CONEXAO = 10000;
     // Longest run of frames read before the event loop gets a pass (ms).
     static constexpr int FATIA_RECEPCAO_MS = 20;
-    // Longest wait for the rest of a frame with no byte arriving (ms); then the connection
+    // Longest wait for the rest of a frame that makes no progress (ms); then the connection
     // is reported lost as when the service closes it.
     static constexpr int PRAZO_QUADRO = 60000;
+    // The silence limit of a connection that keeps itself alive is at least its keep-alive
+    // period and this much more (ms).
+    static constexpr int FOLGA_SILENCIO = 30000;
 
     enum Tipo : int32_t { Principal = 0, Eventos = 1, Temporaria = 2 };
 
@@ -106,8 +109,10 @@ public:
     void close() override;
     void erroComando(uint16_t codigo);
 
-    // Wait for the rest of a frame (PRAZO_QUADRO; the setting "janConfig/prazoQuadro" in
-    // seconds, read at start; tests shorten it). The default applies to connections made after.
+    // Wait for the rest of a frame that makes no progress (PRAZO_QUADRO; the setting
+    // "janConfig/prazoQuadro" in seconds, read at start; tests shorten it), counted from the
+    // frame's first byte and again from each of its parameters or arrays that completes. A
+    // request unanswered for as long is given up. The default applies to connections made after.
     void setPrazoQuadro(int ms) { prazoQuadro = ms > 0 ? ms : PRAZO_QUADRO; }
     int getPrazoQuadro() const { return prazoQuadro; }
     static void setPrazoQuadroPadrao(int ms);
@@ -160,6 +165,17 @@ public:
     static void setLimiteSilencioPadrao(int ms);
     void setLimiteSilencio(int ms) { limiteSilencio = qMax(0, ms); }
     int getLimiteSilencio() const { return limiteSilencio; }
+    // The limit applied: never under the keep-alive period plus FOLGA_SILENCIO on a
+    // connection with a keep-alive (the principal); 0 for no watch.
+    int limiteSilencioEfetivo() const;
+    // The principal's floor with the default keep-alive period: INTERVALO_KEEPALIVE + FOLGA_SILENCIO.
+    static int pisoLimiteSilencio();
+    // Bytes read from the socket since the connection was made.
+    quint64 getBytesRecebidos() const { return bytesRecebidos; }
+    // Requests given up: their answer damaged, or none within the frame deadline.
+    quint64 getPedidosAbandonados() const { return pedidosAbandonados; }
+    // The cause of a failed or lost connection in the operator's language.
+    QString textoFalha(QAbstractSocket::SocketError erro) const;
     // Monotonic clock of the watch and of the frame deadline, in ms (tests drive it).
     void setRelogioEnlace(std::function<qint64()> relogio);
     supervisaoEnlace::Leitura getLeituraEnlace() const { return leituraEnlace; }
@@ -232,6 +248,9 @@ public:
     int enviarComando(QObject* solicitante, uint16_t codigo, const QVariant& contexto, const char* formato,
                       std::initializer_list<ValorParam> valores, qint64* escritos = nullptr,
                       qint64* tamanho = nullptr);
+    // The same for a request about one vehicle, which a request given up names.
+    int enviarComandoVeiculo(uint32_t veioid, QObject* solicitante, uint16_t codigo, const QVariant& contexto,
+                             const char* formato, std::initializer_list<ValorParam> valores);
     // True when the connection can carry a request; otherwise logs and reports it (to the
     // operator, and to the requester through comandoNaoEnviado).
     bool podeEnviar(uint16_t codigo, QObject* solicitante = nullptr);
@@ -254,6 +273,9 @@ signals:
     // The watch's reading changed (supervisaoEnlace::Estado, supervisaoEnlace::Espera,
     // seconds); sent at every change of second while waiting or silent.
     void enlaceMudou(int estado, int espera, int segundos);
+    // A request was given up (its answer damaged, or none within the frame deadline), with
+    // the panel line that names it; an enlaceMudou follows at once.
+    void pedidoAbandonado(uint16_t codigo, uint32_t veioid, const QString& linha);
     // Damaged events dropped on this connection so far.
     void eventosDescartadosMudou(quint64 total);
     // Live events whose decoding is held back behind a burst, when that backlog is
@@ -964,8 +986,14 @@ private:
     void iniciarEnlace();
     void ligarSondas();
     void armarPrazo();
-    // Longest the frame at the read position may take from its first byte (ms).
-    qint64 limitePrazo() const;
+    // Where the deadline of the frame at the read position counts from: its first byte or
+    // its last progress, the later.
+    qint64 inicioPrazo() const;
+    // The answer at the read position, incomplete past the waiting limit with a whole answer
+    // to another waiting request behind its start, is given up: its request told, the read
+    // position moved to that answer. False when nothing was done.
+    bool abandonarRespostaDanificada();
+    void avisarAbandono(uint16_t codigo, uint32_t veioid, bool danificada, int segundos);
     void anotarQuadroLido();
     // Request sent or answered: the watch of unanswered requests follows.
     void anotarPedido(uint16_t ticket);
@@ -984,8 +1012,30 @@ private:
     // Frames decoded so far: an incomplete frame after a new one has a deadline of its own.
     quint64 quadrosLidos = 0;
     quint64 quadroDoPrazo = ~quint64(0);
-    // Send time of each request still watched, by ticket.
-    QHash<uint16_t, qint64> pedidosDesde;
+    // Each request still watched, by ticket: its send time (put off while a frame before its
+    // answer arrives) and its vehicle.
+    struct PedidoVigiado
+    {
+        qint64 desde = 0;
+        uint32_t veioid = 0;
+    };
+    QHash<uint16_t, PedidoVigiado> pedidosDesde;
+    qint64 ultimaVerificacaoPedidos = -1;
+    // Vehicle of the request being sent (enviarComandoVeiculo).
+    uint32_t veiculoPedido = 0;
+    quint64 pedidosAbandonados = 0;
+    bool leituraForcada = false;
+    // Progress of the frame at the read position: when it last grew by a whole parameter,
+    // array or 64 KB of payload, its whole bytes then, and at its last measure.
+    qint64 progressoDesde = -1;
+    qint64 progressoQuadro = 0;
+    qint64 completoMedido = -1;
+    // Bytes after the read position already searched for a whole answer behind a damaged one.
+    qint64 varridoRelativo = 0;
+    // The loss was reported: nothing is reported again until the next connection.
+    bool perdaTratada = false;
+    QString causaPerda;
+    quint64 bytesRecebidos = 0;
     supervisaoEnlace::Leitura leituraEnlace;
 
     // Occurrences, popups and notices held back while a burst is worked, whole frames in

@@ -41,7 +41,7 @@ void tcpClient::getDetalhesAcaoEmbarcada(QObject* solicitante, uint32_t acemoid)
 void tcpClient::getAcaoEmbarcadaAtual(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> getAcaoEmbarcadaAtual()");
-    enviarComando(solicitante, 90, QVariant(), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 90, QVariant(), "U", {veioid, 0});
 }
 
 int tcpClient::construirAcaoEmbarcadaAtual(QObject* solicitante, uint16_t comando, uint32_t veioid)
@@ -54,13 +54,13 @@ int tcpClient::construirAcaoEmbarcadaAtual(QObject* solicitante, uint16_t comand
 void tcpClient::desembarcarAcaoEmbarcada(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> desembarcarAcaoEmbarcada()");
-    enviarComando(solicitante, 91, QVariant(veioid), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 91, QVariant(veioid), "U", {veioid, 0});
 }
 
 void tcpClient::embarcarAcaoEmbarcada(QObject* solicitante, uint32_t veioid, uint32_t acemoid)
 {
     SDEBUG_TCP(16, " %s\n", "> embarcarAcaoEmbarcada()");
-    enviarComando(solicitante, 92, QVariant(acemoid), "UU", {veioid, 0, acemoid, 1});
+    enviarComandoVeiculo(veioid, solicitante, 92, QVariant(acemoid), "UU", {veioid, 0, acemoid, 1});
 }
 
 void tcpClient::insAcaoEmbarcadaQb900(QObject* solicitante, uint32_t aemoid, QString aemnome, uint16_t aemtempo,
@@ -94,19 +94,19 @@ void tcpClient::getAcaoEmbarcadaDetalheQb900(QObject* solicitante, uint32_t aemo
 void tcpClient::getAcaoEmbarcadaAtualQb900(QObject* solicitante, uint32_t veioid, uint32_t aemoid)
 {
     SDEBUG_TCP(16, " %s\n", "> getAcaoEmbarcadaAtualQb900()");
-    enviarComando(solicitante, 170, QVariant(veioid), "UU", {veioid, 0, aemoid, 1});
+    enviarComandoVeiculo(veioid, solicitante, 170, QVariant(veioid), "UU", {veioid, 0, aemoid, 1});
 }
 
 void tcpClient::desembarcarLayoutAcaoEmbarcadaQb900(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> desembarcarLayoutAcaoEmbarcadaQb900()");
-    enviarComando(solicitante, 171, QVariant(veioid), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 171, QVariant(veioid), "U", {veioid, 0});
 }
 
 void tcpClient::embarcarLayoutAcaoEmbarcadaQb900(QObject* solicitante, uint32_t veioid, uint32_t laemoid)
 {
     SDEBUG_TCP(16, " %s\n", "> embarcarLayoutAcaoEmbarcadaQb900()");
-    enviarComando(solicitante, 172, QVariant(laemoid), "UU", {veioid, 0, laemoid, 1});
+    enviarComandoVeiculo(veioid, solicitante, 172, QVariant(laemoid), "UU", {veioid, 0, laemoid, 1});
 }
 
 void tcpClient::insLayoutAcaoEmbarcadaQb900(QObject* solicitante, uint32_t laemoid, QString laemnome,
@@ -131,7 +131,7 @@ void tcpClient::getLayoutAcaoEmbarcadaQb900(QObject* solicitante)
 void tcpClient::getLayoutAcaoEmbarcadaAtualQb900(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> getLayoutAcaoEmbarcadaAtualQb900()");
-    enviarComando(solicitante, 176, QVariant(veioid), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 176, QVariant(veioid), "U", {veioid, 0});
 }
 
 void tcpClient::getLayoutAcaoEmbarcadaDetalheQb900(QObject* solicitante, uint32_t laemoid)

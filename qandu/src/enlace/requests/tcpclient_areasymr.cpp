@@ -71,13 +71,13 @@ void tcpClient::excluirGrupoAreasYmr(QObject* solicitante, uint32_t gprareymroid
 void tcpClient::embarcarGrupoAreasYmr(QObject* solicitante, uint32_t veioid, uint32_t gprareymroid)
 {
     SDEBUG_TCP(16, " %s\n", "> embarcarGrupoAreasYmr()");
-    enviarComando(solicitante, 197, QVariant(), "UU", {veioid, 0, gprareymroid, 1});
+    enviarComandoVeiculo(veioid, solicitante, 197, QVariant(), "UU", {veioid, 0, gprareymroid, 1});
 }
 
 void tcpClient::desembarcarGrupoAreasYmr(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> desembarcarGrupoAreasYmr()");
-    enviarComando(solicitante, 198, QVariant(veioid), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 198, QVariant(veioid), "U", {veioid, 0});
 }
 
 void tcpClient::getMensagemAudioYmr(QObject* solicitante)

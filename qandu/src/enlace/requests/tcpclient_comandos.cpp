@@ -14,7 +14,7 @@ void tcpClient::cancelarComando(QObject* solicitante, uint64_t comoid, uint32_t 
 void tcpClient::getComandosPendentes(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> getComandosPendentes()");
-    enviarComando(solicitante, 71, QVariant(veioid), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 71, QVariant(veioid), "U", {veioid, 0});
 }
 
 void tcpClient::inserirInformacao(QObject* solicitante, uint32_t veioid, uint8_t tipo, QString texto)
@@ -31,7 +31,7 @@ void tcpClient::inserirInformacao(QObject* solicitante, uint32_t veioid, uint8_t
         if (u >= 32 && u <= 0xFF)
             filtrado.append(static_cast<char>(u));
     }
-    enviarComando(solicitante, 114, QVariant(), "Uus", {veioid, 0, tipo, 1, filtrado, 2});
+    enviarComandoVeiculo(veioid, solicitante, 114, QVariant(), "Uus", {veioid, 0, tipo, 1, filtrado, 2});
 }
 
 void tcpClient::setPermissaoEspecial(QObject* solicitante, uint64_t logpermissao_especial)

@@ -23,13 +23,13 @@ int linhasDaTabela(const uint8_t tabela[256][2])
 void tcpClient::bloquear(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> bloquear()");
-    enviarComando(solicitante, 2, QVariant(), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 2, QVariant(), "U", {veioid, 0});
 }
 
 void tcpClient::desbloquear(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> desbloquear()");
-    enviarComando(solicitante, 3, QVariant(), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 3, QVariant(), "U", {veioid, 0});
 }
 
 void tcpClient::last(QObject* solicitante, uint32_t veioid)
@@ -37,7 +37,7 @@ void tcpClient::last(QObject* solicitante, uint32_t veioid)
     SDEBUG_TCP(16, " %s\n", "> last()");
     if (!temPermissaoComando(7))
         return;
-    enviarComando(solicitante, 7, QVariantList{QVariant(veioid)}, "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 7, QVariantList{QVariant(veioid)}, "U", {veioid, 0});
 }
 
 void tcpClient::enviarTabelaEstados(QObject* solicitante, uint16_t codigo, uint32_t veioid,
@@ -83,7 +83,7 @@ void tcpClient::setAtuador(QObject* solicitante, uint32_t veioid, uint8_t atgoid
 void tcpClient::pausarGprs(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> pausarGprs()");
-    enviarComando(solicitante, 10, QVariant(), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 10, QVariant(), "U", {veioid, 0});
 }
 
 void tcpClient::textoLivreTeclado(QObject* solicitante, uint32_t veioid, QString text)
@@ -97,13 +97,13 @@ void tcpClient::textoLivreTeclado(QObject* solicitante, uint32_t veioid, QString
         bytes.truncate(zero);
     if (bytes.size() > 1023)
         bytes.truncate(1023);
-    enviarComando(solicitante, 11, QVariant(), "Us", {veioid, 0, bytes, 1});
+    enviarComandoVeiculo(veioid, solicitante, 11, QVariant(), "Us", {veioid, 0, bytes, 1});
 }
 
 void tcpClient::tempoEnvioPosicoes(QObject* solicitante, uint32_t veioid, uint16_t tempo)
 {
     SDEBUG_TCP(16, " %s\n", "> tempoEnvioPosicoes()");
-    enviarComando(solicitante, 12, QVariant(), "UH", {veioid, 0, tempo, 1});
+    enviarComandoVeiculo(veioid, solicitante, 12, QVariant(), "UH", {veioid, 0, tempo, 1});
 }
 
 void tcpClient::mascaramentoEntradas(QObject* solicitante, uint32_t veioid)
@@ -124,7 +124,8 @@ void tcpClient::iniOperacao(QObject* solicitante, uint32_t veioid, uint32_t roto
     SDEBUG_TCP(16, " %s\n", "> iniOperacao()");
     if (!temPermissaoComando(1))
         return;
-    enviarComando(solicitante, 50, QVariant(), "UUUs", {veioid, 0, rotoid, 1, grpooid, 2, eveacao.toLatin1(), 3});
+    enviarComandoVeiculo(veioid, solicitante, 50, QVariant(), "UUUs",
+                         {veioid, 0, rotoid, 1, grpooid, 2, eveacao.toLatin1(), 3});
 }
 
 void tcpClient::iniOperacaoDlv(QObject* solicitante, uint32_t veioid, uint32_t rotoid, uint32_t grpooid)
@@ -132,7 +133,7 @@ void tcpClient::iniOperacaoDlv(QObject* solicitante, uint32_t veioid, uint32_t r
     SDEBUG_TCP(16, " %s\n", "> iniOperacaoDlv()");
     if (!temPermissaoComando(1))
         return;
-    enviarComando(solicitante, 50, QVariant(), "UUUs", {veioid, 0, rotoid, 1, grpooid, 2, "", 3});
+    enviarComandoVeiculo(veioid, solicitante, 50, QVariant(), "UUUs", {veioid, 0, rotoid, 1, grpooid, 2, "", 3});
 }
 
 void tcpClient::fimOperacao(QObject* solicitante, uint32_t veioid)
@@ -140,41 +141,41 @@ void tcpClient::fimOperacao(QObject* solicitante, uint32_t veioid)
     SDEBUG_TCP(16, " %s\n", "> fimOperacao()");
     if (!temPermissaoComando(1))
         return;
-    enviarComando(solicitante, 51, QVariant(), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 51, QVariant(), "U", {veioid, 0});
 }
 
 void tcpClient::setTempoReportSatelital(QObject* solicitante, uint32_t veioid, uint32_t segundos)
 {
     SDEBUG_TCP(16, " %s\n", "> setTempoReportSatelital()");
-    enviarComando(solicitante, 109, QVariant(), "UU", {veioid, 0, segundos, 1});
+    enviarComandoVeiculo(veioid, solicitante, 109, QVariant(), "UU", {veioid, 0, segundos, 1});
 }
 
 void tcpClient::tempoEnvioPosicoesIgnDesligada(QObject* solicitante, uint32_t veioid, uint16_t tempo)
 {
     SDEBUG_TCP(16, " %s\n", "> tempoEnvioPosicoesIgnDesligada()");
-    enviarComando(solicitante, 154, QVariant(), "UH", {veioid, 0, tempo, 1});
+    enviarComandoVeiculo(veioid, solicitante, 154, QVariant(), "UH", {veioid, 0, tempo, 1});
 }
 
 void tcpClient::tempoEnvioPosicoesPanico(QObject* solicitante, uint32_t veioid, uint16_t tempo)
 {
     SDEBUG_TCP(16, " %s\n", "> tempoEnvioPosicoesPanico()");
-    enviarComando(solicitante, 155, QVariant(), "UH", {veioid, 0, tempo, 1});
+    enviarComandoVeiculo(veioid, solicitante, 155, QVariant(), "UH", {veioid, 0, tempo, 1});
 }
 
 void tcpClient::bloquearGradual(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> bloquearGradual()");
-    enviarComando(solicitante, 158, QVariant(), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 158, QVariant(), "U", {veioid, 0});
 }
 
 void tcpClient::trocarRotaVeiculoOperacao(QObject* solicitante, uint32_t veioid, uint32_t rotoid)
 {
     SDEBUG_TCP(16, " %s\n", "> trocarRotaVeiculoOperacao()");
-    enviarComando(solicitante, 266, QVariant(veioid), "UU", {veioid, 0, rotoid, 1});
+    enviarComandoVeiculo(veioid, solicitante, 266, QVariant(veioid), "UU", {veioid, 0, rotoid, 1});
 }
 
 void tcpClient::pausaAutomatica(QObject* solicitante, uint32_t veioid, uint32_t valor)
 {
     SDEBUG_TCP(16, " %s\n", "> pausaAutomatica()");
-    enviarComando(solicitante, 424, QVariant(), "UU", {veioid, 0, valor, 1});
+    enviarComandoVeiculo(veioid, solicitante, 424, QVariant(), "UU", {veioid, 0, valor, 1});
 }

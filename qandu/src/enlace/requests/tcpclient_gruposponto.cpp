@@ -86,13 +86,13 @@ void tcpClient::getPontosGrupo(QObject* solicitante, uint32_t grpooid)
 void tcpClient::embarcarGrupo(QObject* solicitante, uint32_t veioid, uint32_t grpooid)
 {
     SDEBUG_TCP(16, " %s\n", "> embarcarGrupo()");
-    enviarComando(solicitante, 48, QVariant(), "UU", {veioid, 0, grpooid, 1});
+    enviarComandoVeiculo(veioid, solicitante, 48, QVariant(), "UU", {veioid, 0, grpooid, 1});
 }
 
 void tcpClient::desembarcarGrupo(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> desembarcarGrupo()");
-    enviarComando(solicitante, 49, QVariant(veioid), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 49, QVariant(veioid), "U", {veioid, 0});
 }
 
 void tcpClient::manipularGrupoPontoAlvo(QObject* solicitante, uint32_t grpooid, QString grponome,
@@ -175,7 +175,7 @@ void tcpClient::excluirLayoutGrupoPonto(QObject* solicitante, uint32_t idLayout)
 
 void tcpClient::getLayoutGruposPontoAtual(QObject* solicitante, uint32_t veioid)
 {
-    enviarComando(solicitante, 218, QVariant(), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 218, QVariant(), "U", {veioid, 0});
 }
 
 void tcpClient::embarcarGrupoPontosMulti(QObject* solicitante, uint32_t grpooid, QList<uint32_t> lstVeioid)

@@ -13,7 +13,7 @@ const int MAX_MACROS_AVL = 64;
 void tcpClient::getLayoutMacroAtual(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> getLayoutMacroAtual()");
-    enviarComando(solicitante, 90, QVariant(), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 90, QVariant(), "U", {veioid, 0});
 }
 
 void tcpClient::insLayoutMacro(QObject* solicitante, uint32_t acemoid, QString acemnome, QString configuracao)
@@ -45,25 +45,26 @@ void tcpClient::getDetalhesLayoutMacro(QObject* solicitante, uint32_t oid, QStri
 void tcpClient::embarcarLayoutMacro(QObject* solicitante, uint32_t veioid, uint32_t oid)
 {
     SDEBUG_TCP(16, " %s\n", "> embarcarLayoutMacro()");
-    enviarComando(solicitante, 101, QVariant(oid), "UU", {veioid, 0, oid, 1});
+    enviarComandoVeiculo(veioid, solicitante, 101, QVariant(oid), "UU", {veioid, 0, oid, 1});
 }
 
 void tcpClient::enviarFormularioZolb(QObject* solicitante, uint32_t veioid, uint32_t latmoid, QString configuracao)
 {
     SDEBUG_TCP(16, " %s\n", "> enviarFormularioZolb()");
-    enviarComando(solicitante, 102, QVariant(veioid), "UUs", {veioid, 0, latmoid, 1, configuracao.toLatin1(), 2});
+    enviarComandoVeiculo(veioid, solicitante, 102, QVariant(veioid), "UUs",
+                         {veioid, 0, latmoid, 1, configuracao.toLatin1(), 2});
 }
 
 void tcpClient::getLayoutZolbAtual(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> getLayoutZolbAtual()");
-    enviarComando(solicitante, 103, QVariant(veioid), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 103, QVariant(veioid), "U", {veioid, 0});
 }
 
 void tcpClient::desembarcarLayoutMacro(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> desembarcarLayoutMacro()");
-    enviarComando(solicitante, 104, QVariant(veioid), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 104, QVariant(veioid), "U", {veioid, 0});
 }
 
 void tcpClient::getMensagensZolb(QObject* solicitante)
@@ -116,23 +117,23 @@ void tcpClient::getDetalheLayoutAvl(QObject* solicitante, uint32_t layavloid)
 void tcpClient::embarcarLayoutAvl(QObject* solicitante, uint32_t veioid, uint32_t layavloid)
 {
     SDEBUG_TCP(16, " %s\n", "> embarcarLayoutAvl()");
-    enviarComando(solicitante, 119, QVariant(), "UU", {veioid, 0, layavloid, 1});
+    enviarComandoVeiculo(veioid, solicitante, 119, QVariant(), "UU", {veioid, 0, layavloid, 1});
 }
 
 void tcpClient::desembarcarLayoutAvl(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> desembarcarLayoutAvl()");
-    enviarComando(solicitante, 120, QVariant(veioid), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 120, QVariant(veioid), "U", {veioid, 0});
 }
 
 void tcpClient::getLayoutAtualAvl(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> getLayoutAtualAvl()");
-    enviarComando(solicitante, 121, QVariant(veioid), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 121, QVariant(veioid), "U", {veioid, 0});
 }
 
 void tcpClient::enviarFormularioAvl(QObject* solicitante, uint32_t veioid, uint8_t layavlind)
 {
     SDEBUG_TCP(16, " %s\n", "> enviarFormularioAvl()");
-    enviarComando(solicitante, 122, QVariant(veioid), "Uu", {veioid, 0, layavlind, 1});
+    enviarComandoVeiculo(veioid, solicitante, 122, QVariant(veioid), "Uu", {veioid, 0, layavlind, 1});
 }

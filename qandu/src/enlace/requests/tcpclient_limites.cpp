@@ -6,25 +6,25 @@
 void tcpClient::tempoParado(QObject* solicitante, uint32_t veioid, uint16_t tempo)
 {
     SDEBUG_TCP(16, " %s\n", "> tempoParado()");
-    enviarComando(solicitante, 72, QVariant(), "UH", {veioid, 0, tempo, 1});
+    enviarComandoVeiculo(veioid, solicitante, 72, QVariant(), "UH", {veioid, 0, tempo, 1});
 }
 
 void tcpClient::tempoParadoDel(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> tempoParadoDel()");
-    enviarComando(solicitante, 73, QVariant(), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 73, QVariant(), "U", {veioid, 0});
 }
 
 void tcpClient::velMax(QObject* solicitante, uint32_t veioid, uint8_t tempo)
 {
     SDEBUG_TCP(16, " %s\n", "> velMax()");
-    enviarComando(solicitante, 74, QVariant(), "Uu", {veioid, 0, tempo, 1});
+    enviarComandoVeiculo(veioid, solicitante, 74, QVariant(), "Uu", {veioid, 0, tempo, 1});
 }
 
 void tcpClient::velMaxDel(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> velMaxDel()");
-    enviarComando(solicitante, 75, QVariant(), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 75, QVariant(), "U", {veioid, 0});
 }
 
 void tcpClient::atiAnaliseRef(QObject* solicitante, uint32_t veioid)
@@ -32,7 +32,7 @@ void tcpClient::atiAnaliseRef(QObject* solicitante, uint32_t veioid)
     SDEBUG_TCP(16, " %s\n", "> atiAnaliseRef()");
     if (!temPermissaoComando(10))
         return;
-    enviarComando(solicitante, 76, QVariantList{QVariant(veioid)}, "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 76, QVariantList{QVariant(veioid)}, "U", {veioid, 0});
 }
 
 void tcpClient::desAnaliseRef(QObject* solicitante, uint32_t veioid)
@@ -40,64 +40,64 @@ void tcpClient::desAnaliseRef(QObject* solicitante, uint32_t veioid)
     SDEBUG_TCP(16, " %s\n", "> desAnaliseRef()");
     if (!temPermissaoComando(10))
         return;
-    enviarComando(solicitante, 77, QVariantList{QVariant(veioid)}, "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 77, QVariantList{QVariant(veioid)}, "U", {veioid, 0});
 }
 
 void tcpClient::setSensorInibicao(QObject* solicitante, uint32_t veioid, uint16_t sensor, uint8_t inibir)
 {
     SDEBUG_TCP(16, " %s\n", "> setSensorInibicao()");
     // Index order on the wire: the flag goes before the sensor.
-    enviarComando(solicitante, 107, QVariant(), "UuuH", {veioid, 0, 0, 1, inibir, 2, sensor, 3});
+    enviarComandoVeiculo(veioid, solicitante, 107, QVariant(), "UuuH", {veioid, 0, 0, 1, inibir, 2, sensor, 3});
 }
 
 void tcpClient::getDispositivosInibidos(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> getDispositivosInibidos()");
-    enviarComando(solicitante, 131, QVariant(veioid), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 131, QVariant(veioid), "U", {veioid, 0});
 }
 
 void tcpClient::setHorimetro(QObject* solicitante, uint32_t veioid, uint32_t horimetro)
 {
     SDEBUG_TCP(16, " %s\n", "> setHorimetro()");
-    enviarComando(solicitante, 156, QVariant(), "UU", {veioid, 0, horimetro, 1});
+    enviarComandoVeiculo(veioid, solicitante, 156, QVariant(), "UU", {veioid, 0, horimetro, 1});
 }
 
 void tcpClient::setHodometro(QObject* solicitante, uint32_t veioid, uint32_t hodometro)
 {
     SDEBUG_TCP(16, " %s\n", "> setHodometro()");
-    enviarComando(solicitante, 157, QVariant(), "UU", {veioid, 0, hodometro, 1});
+    enviarComandoVeiculo(veioid, solicitante, 157, QVariant(), "UU", {veioid, 0, hodometro, 1});
 }
 
 void tcpClient::fusoHorarioKx71(QObject* solicitante, uint32_t veioid, int32_t fuso)
 {
     SDEBUG_TCP(16, " %s\n", "> fusoHorarioKx71()");
-    enviarComando(solicitante, 159, QVariant(), "UU", {veioid, 0, static_cast<uint32_t>(fuso), 1});
+    enviarComandoVeiculo(veioid, solicitante, 159, QVariant(), "UU", {veioid, 0, static_cast<uint32_t>(fuso), 1});
 }
 
 void tcpClient::setVelocidadeMaximaYmr(QObject* solicitante, uint32_t veioid, uint8_t velocidade, uint8_t tipo)
 {
-    enviarComando(solicitante, 208, QVariant(veioid), "Uuu", {veioid, 0, velocidade, 1, tipo, 2});
+    enviarComandoVeiculo(veioid, solicitante, 208, QVariant(veioid), "Uuu", {veioid, 0, velocidade, 1, tipo, 2});
 }
 
 void tcpClient::setTempoVelocidadeMaximaYmr(QObject* solicitante, uint32_t veioid, uint32_t tempo)
 {
-    enviarComando(solicitante, 209, QVariant(veioid), "UU", {veioid, 0, tempo, 1});
+    enviarComandoVeiculo(veioid, solicitante, 209, QVariant(veioid), "UU", {veioid, 0, tempo, 1});
 }
 
 void tcpClient::setVelocidadeMinimaYmr(QObject* solicitante, uint32_t veioid, uint8_t velocidade, uint8_t tipo)
 {
     Q_UNUSED(tipo);
-    enviarComando(solicitante, 211, QVariant(veioid), "Uu", {veioid, 0, velocidade, 1});
+    enviarComandoVeiculo(veioid, solicitante, 211, QVariant(veioid), "Uu", {veioid, 0, velocidade, 1});
 }
 
 void tcpClient::setTempoVelocidadeMinimaYmr(QObject* solicitante, uint32_t veioid, uint32_t tempo)
 {
-    enviarComando(solicitante, 212, QVariant(veioid), "UU", {veioid, 0, tempo, 1});
+    enviarComandoVeiculo(veioid, solicitante, 212, QVariant(veioid), "UU", {veioid, 0, tempo, 1});
 }
 
 void tcpClient::disparoAudioYmr(QObject* solicitante, uint32_t veioid, uint16_t mesgoid)
 {
-    enviarComando(solicitante, 213, QVariant(), "Uh", {veioid, 0, mesgoid, 1});
+    enviarComandoVeiculo(veioid, solicitante, 213, QVariant(), "Uh", {veioid, 0, mesgoid, 1});
 }
 
 void tcpClient::setModoSeguroEntradas(QObject* solicitante, uint32_t veioid, const uint8_t atuador_estado[256][2])
@@ -131,17 +131,17 @@ void tcpClient::setModoSeguroSaida(QObject* solicitante, uint32_t veioid, uint8_
 void tcpClient::resetarEstadoAlarme(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> resetarEstadoAlarme()");
-    enviarComando(solicitante, 223, QVariant(veioid), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 223, QVariant(veioid), "U", {veioid, 0});
 }
 
 void tcpClient::undoEstadoAlarme(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> undoEstadoAlarme()");
-    enviarComando(solicitante, 224, QVariant(veioid), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 224, QVariant(veioid), "U", {veioid, 0});
 }
 
 void tcpClient::fusoHorarioWrp8(QObject* solicitante, uint32_t veioid, int32_t fuso)
 {
     SDEBUG_TCP(16, " %s\n", "> fusoHorarioWrp8()");
-    enviarComando(solicitante, 359, QVariant(), "Ui", {veioid, 0, fuso, 1});
+    enviarComandoVeiculo(veioid, solicitante, 359, QVariant(), "Ui", {veioid, 0, fuso, 1});
 }

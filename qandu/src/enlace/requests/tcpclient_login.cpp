@@ -114,13 +114,13 @@ void tcpClient::inserirNota(QObject* solicitante, uint32_t veioid, QString text)
     SDEBUG_TCP(16, " %s\n", "> inserirNota()");
     if (!temPermissaoComando(2))
         return;
-    enviarComando(solicitante, 57, QVariant(), "Us", {veioid, 0, campoFixo(text, 512), 1});
+    enviarComandoVeiculo(veioid, solicitante, 57, QVariant(), "Us", {veioid, 0, campoFixo(text, 512), 1});
 }
 
 void tcpClient::getNotas(QObject* solicitante, uint32_t veioid, uint32_t quant)
 {
     SDEBUG_TCP(16, " %s\n", "> getNotas()");
-    enviarComando(solicitante, 58, QVariant(), "UU", {veioid, 0, quant, 1});
+    enviarComandoVeiculo(veioid, solicitante, 58, QVariant(), "UU", {veioid, 0, quant, 1});
 }
 
 void tcpClient::report(QObject* solicitante)
@@ -193,13 +193,13 @@ void tcpClient::registraLogout(QObject* solicitante)
 void tcpClient::atuPanicoTeste(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> atuPanicoTeste()");
-    enviarComando(solicitante, 336, QVariant(), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 336, QVariant(), "U", {veioid, 0});
 }
 
 void tcpClient::insPanicoTeste(QObject* solicitante, uint32_t veioid, QString placa)
 {
     SDEBUG_TCP(16, " %s\n", "> insPanicoTeste()");
-    enviarComando(solicitante, 337, QVariant(), "Us", {veioid, 0, placa.toLatin1(), 1});
+    enviarComandoVeiculo(veioid, solicitante, 337, QVariant(), "Us", {veioid, 0, placa.toLatin1(), 1});
 }
 
 void tcpClient::isLoginGerenciadora(QObject* solicitante)

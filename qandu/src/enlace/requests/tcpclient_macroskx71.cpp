@@ -129,19 +129,19 @@ void tcpClient::getDetalheLayoutKx71(QObject* solicitante, uint32_t ltkxoid)
 void tcpClient::embarcarLayoutKx71(QObject* solicitante, uint32_t veioid, uint32_t ltkxoid)
 {
     SDEBUG_TCP(16, " %s\n", "> embarcarLayoutKx71()");
-    enviarComando(solicitante, 140, QVariant(), "UU", {veioid, 0, ltkxoid, 1});
+    enviarComandoVeiculo(veioid, solicitante, 140, QVariant(), "UU", {veioid, 0, ltkxoid, 1});
 }
 
 void tcpClient::desembarcarLayoutKx71(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> desembarcarLayoutKx71()");
-    enviarComando(solicitante, 141, QVariant(veioid), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 141, QVariant(veioid), "U", {veioid, 0});
 }
 
 void tcpClient::getLayoutAtualKx71(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> getLayoutAtualKx71()");
-    enviarComando(solicitante, 142, QVariant(veioid), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 142, QVariant(veioid), "U", {veioid, 0});
 }
 
 void tcpClient::enviarFormularioMacroKx71(QObject* solicitante, uint32_t veioid, uint32_t mtkxoid,

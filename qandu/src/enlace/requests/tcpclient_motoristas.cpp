@@ -32,7 +32,7 @@ void tcpClient::associarMotoristasVeiculo(QObject* solicitante, uint32_t veioid,
 void tcpClient::desassociarMotoristasVeiculo(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> desassociarMotoristasVeiculo()");
-    enviarComando(solicitante, 181, QVariant(veioid), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 181, QVariant(veioid), "U", {veioid, 0});
 }
 
 void tcpClient::excluirCadastroMotorista(QObject* solicitante, uint32_t motooid)
@@ -52,12 +52,12 @@ void tcpClient::getGrupoMotoristas(QObject* solicitante)
 
 void tcpClient::getMotorista(QObject* solicitante, uint32_t veioid, uint32_t motologin)
 {
-    enviarComando(solicitante, 217, QVariant(veioid), "UU", {veioid, 0, motologin, 1});
+    enviarComandoVeiculo(veioid, solicitante, 217, QVariant(veioid), "UU", {veioid, 0, motologin, 1});
 }
 
 void tcpClient::getMotoristasEmbarcados(QObject* solicitante, uint32_t veioid)
 {
-    enviarComando(solicitante, 222, QVariant(veioid), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 222, QVariant(veioid), "U", {veioid, 0});
 }
 
 void tcpClient::inserirAtualizarMotorista(QObject* solicitante, uint32_t motooid, QString motonome,

@@ -55,7 +55,7 @@ int tcpClient::construirRelatorioLoginOnline(QObject* solicitante, uint16_t coma
 void tcpClient::getGrupoAtual(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> getGrupoAtual()");
-    enviarComando(solicitante, 82, QVariant(), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 82, QVariant(), "U", {veioid, 0});
 }
 
 int tcpClient::construirGrupoAtual(QObject* solicitante, uint16_t comando, uint32_t veioid)
@@ -137,7 +137,7 @@ void tcpClient::getRelatorio2(QObject* solicitante, uint32_t reloid, uint32_t ve
 void tcpClient::getUltimaImagem(QObject* solicitante, uint32_t veioid, uint32_t id_imagem)
 {
     SDEBUG_TCP(16, " %s\n", "> getUltimaImagem()");
-    enviarComando(solicitante, 144, QVariant(veioid), "UU", {veioid, 0, id_imagem, 1});
+    enviarComandoVeiculo(veioid, solicitante, 144, QVariant(veioid), "UU", {veioid, 0, id_imagem, 1});
 }
 
 void tcpClient::requisitarImagem(QObject* solicitante, uint32_t veioid, uint32_t idImagem, uint8_t nrImagens,

@@ -6,7 +6,7 @@
 void tcpClient::senhaOffline(QObject* solicitante, uint32_t veioid, QString senha)
 {
     SDEBUG_TCP(16, " %s\n", "> senhaOffline()");
-    enviarComando(solicitante, 146, QVariant(veioid), "Us", {veioid, 0, senha.toLatin1(), 1});
+    enviarComandoVeiculo(veioid, solicitante, 146, QVariant(veioid), "Us", {veioid, 0, senha.toLatin1(), 1});
 }
 
 void tcpClient::getContraSenhaQb900(QObject* solicitante, uint32_t veioid, uint8_t removeSegEntrada,
@@ -18,7 +18,7 @@ void tcpClient::getContraSenhaQb900(QObject* solicitante, uint32_t veioid, uint8
 
 void tcpClient::decodificaSenha(QObject* solicitante, uint32_t veioid, QString senha)
 {
-    enviarComando(solicitante, 201, QVariant(veioid), "Us", {veioid, 0, senha.toLatin1(), 1});
+    enviarComandoVeiculo(veioid, solicitante, 201, QVariant(veioid), "Us", {veioid, 0, senha.toLatin1(), 1});
 }
 
 void tcpClient::exibirSenhaMotorista(QObject* solicitante, uint32_t motooid)
@@ -29,27 +29,27 @@ void tcpClient::exibirSenhaMotorista(QObject* solicitante, uint32_t motooid)
 void tcpClient::setarSenhaCoacao(QObject* solicitante, uint32_t veioid, uint16_t senhaCoacao)
 {
     SDEBUG_TCP(16, " %s\n", "> setarSenhaCoacao()");
-    enviarComando(solicitante, 225, QVariant(veioid), "Uh", {veioid, 0, senhaCoacao, 1});
+    enviarComandoVeiculo(veioid, solicitante, 225, QVariant(veioid), "Uh", {veioid, 0, senhaCoacao, 1});
 }
 
 void tcpClient::getSenhaMotoPadrao(QObject* solicitante, uint32_t veioid, uint32_t nhistorico)
 {
-    enviarComando(solicitante, 319, QVariant(veioid), "UU", {veioid, 0, nhistorico, 1});
+    enviarComandoVeiculo(veioid, solicitante, 319, QVariant(veioid), "UU", {veioid, 0, nhistorico, 1});
 }
 
 void tcpClient::decodificaSenhaWrp8(QObject* solicitante, uint32_t veioid, QString senha)
 {
-    enviarComando(solicitante, 360, QVariant(veioid), "Us", {veioid, 0, senha.toLatin1(), 1});
+    enviarComandoVeiculo(veioid, solicitante, 360, QVariant(veioid), "Us", {veioid, 0, senha.toLatin1(), 1});
 }
 
 void tcpClient::decodificaSenhaVORMDT(QObject* solicitante, uint32_t veioid, QString senha)
 {
-    enviarComando(solicitante, 369, QVariant(veioid), "Us", {veioid, 0, senha.toLatin1(), 1});
+    enviarComandoVeiculo(veioid, solicitante, 369, QVariant(veioid), "Us", {veioid, 0, senha.toLatin1(), 1});
 }
 
 void tcpClient::decodificaSenhaHy730(QObject* solicitante, uint32_t veioid, QString senha)
 {
-    enviarComando(solicitante, 431, QVariant(veioid), "Us", {veioid, 0, senha.toLatin1(), 1});
+    enviarComandoVeiculo(veioid, solicitante, 431, QVariant(veioid), "Us", {veioid, 0, senha.toLatin1(), 1});
 }
 
 namespace {

@@ -118,5 +118,5 @@ void tcpClient::iniOperacaoSequenciamentoMacroKx71(QObject* solicitante, uint32_
     SDEBUG_TCP(16, " %s\n", "> iniOperacaoSequenciamentoMacroKx71()");
     if (!temPermissaoComando(1))
         return;
-    enviarComando(solicitante, 269, QVariant(), "UUU", {veioid, 0, rotoid, 1, sqmoid, 2});
+    enviarComandoVeiculo(veioid, solicitante, 269, QVariant(), "UUU", {veioid, 0, rotoid, 1, sqmoid, 2});
 }

@@ -52,13 +52,13 @@ void tcpClient::getDetalhesLayoutTeclado(QObject* solicitante, uint32_t lateoid)
 void tcpClient::embarcarLayoutTeclado(QObject* solicitante, uint32_t veioid, uint32_t lateoid)
 {
     SDEBUG_TCP(16, " %s\n", "> embarcarLayoutTeclado()");
-    enviarComando(solicitante, 56, QVariant(), "UU", {veioid, 0, lateoid, 1});
+    enviarComandoVeiculo(veioid, solicitante, 56, QVariant(), "UU", {veioid, 0, lateoid, 1});
 }
 
 void tcpClient::getLayoutAtual(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> getLayoutAtual()");
-    enviarComando(solicitante, 64, QVariant(), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 64, QVariant(), "U", {veioid, 0});
 }
 
 void tcpClient::getMensagensKx61(QObject* solicitante)

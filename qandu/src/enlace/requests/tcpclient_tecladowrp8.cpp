@@ -38,17 +38,17 @@ void tcpClient::buscarVeiculosEmbarcadosWrp8(QObject* solicitante, uint32_t late
 void tcpClient::embarcarTecladoWrp8(QObject* solicitante, uint32_t veioid, uint32_t lateoid)
 {
     SDEBUG_TCP(16, " %s\n", "> embarcarTecladoWrp8()");
-    enviarComando(solicitante, 357, QVariant(), "UU", {veioid, 0, lateoid, 1});
+    enviarComandoVeiculo(veioid, solicitante, 357, QVariant(), "UU", {veioid, 0, lateoid, 1});
 }
 
 void tcpClient::desembarcarLayoutWrp8(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> desembarcarLayoutWrp8()");
-    enviarComando(solicitante, 358, QVariant(veioid), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 358, QVariant(veioid), "U", {veioid, 0});
 }
 
 void tcpClient::getLayoutAtualWrp8(QObject* solicitante, uint32_t veioid)
 {
     SDEBUG_TCP(16, " %s\n", "> getLayoutAtualWrp8()");
-    enviarComando(solicitante, 361, QVariant(), "U", {veioid, 0});
+    enviarComandoVeiculo(veioid, solicitante, 361, QVariant(), "U", {veioid, 0});
 }

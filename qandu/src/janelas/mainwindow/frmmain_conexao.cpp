@@ -30,7 +30,9 @@ Falha descreverFalha(QAbstractSocket::SocketError erro, const tcpClient* conexao
     case QAbstractSocket::HostNotFoundError:
         return {frmMain::tr("Servidor não encontrado. Por favor verifique o servidor e a porta."), principal ? 2 : 32};
     default:
-        return {frmMain::tr("O seguinte erro ocorreu: ") + conexao->errorString() + QStringLiteral("."), 8};
+        // In the operator's language; the system's own words go to the debug log.
+        SDEBUG(16, " falha da conexão: %s\n", SDEBUG_TXT(conexao->errorString()));
+        return {conexao->textoFalha(erro), 8};
     }
 }
 

@@ -96,6 +96,9 @@ void frmMain::ligarConexoes()
     connect(tcpEvento, &tcpClient::enlaceMudou, ind, [ind](int estado, int espera, int segundos) {
         ind->mudar(indicadorEnlace::Eventos, estado, espera, segundos);
     });
+    connect(tcpPrincipal, &tcpClient::pedidoAbandonado, ind, [ind](uint16_t, uint32_t, const QString& linha) {
+        ind->abandono(indicadorEnlace::Principal, linha);
+    });
     connect(tcpEvento, &tcpClient::eventosDescartadosMudou, indicador, &indicadorEnlace::descartados);
     connect(tcpEvento, &tcpClient::atrasoMudou, indicador, &indicadorEnlace::atraso);
     connect(indicador, &indicadorEnlace::aviso, this, [this](const QString& linha, bool falha) {

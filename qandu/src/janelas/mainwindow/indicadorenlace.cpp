@@ -58,6 +58,9 @@ void indicadorEnlace::mudar(int conexao, int estadoNovo, int espera, int segundo
     if (conexao != Principal && conexao != Eventos)
         return;
     Leitura& l = leituras[conexao];
+    // The wait ended by giving a request up, not by the service's data coming back.
+    const bool abandonou = abandonoPendente[conexao];
+    abandonoPendente[conexao] = false;
     // A lost connection stays lost until it is live again.
     if (l.estado == Perdido && estadoNovo == Desligado)
         return;
@@ -81,9 +84,17 @@ void indicadorEnlace::mudar(int conexao, int estadoNovo, int espera, int segundo
         emit aviso(linha, true);
         if (alarme)
             alarme();
-    } else if (estadoNovo == Vivo && (anterior == Aguardando || anterior == Silencioso)) {
+    } else if (estadoNovo == Vivo && (anterior == Silencioso || (anterior == Aguardando && !abandonou))) {
         emit aviso(tr("Conexão %1: dados do serviço de volta.").arg(nome), false);
     }
+}
+
+void indicadorEnlace::abandono(int conexao, const QString& linha)
+{
+    if (conexao != Principal && conexao != Eventos)
+        return;
+    abandonoPendente[conexao] = true;
+    emit aviso(linha, true);
 }
 
 void indicadorEnlace::marcarPerdido(int conexao)

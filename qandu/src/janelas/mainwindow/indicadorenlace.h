@@ -37,6 +37,9 @@ public:
 public slots:
     // A reading of the connection's watch (supervisaoEnlace::Estado and ::Espera).
     void mudar(int conexao, int estado, int espera, int segundos);
+    // A request of the connection was given up: its line goes to the panel, and the
+    // connection's next reading, which follows at once, tells no recovery.
+    void abandono(int conexao, const QString& linha);
     // The connection failed: lost until it is live again.
     void marcarPerdido(int conexao);
     // Damaged events dropped by the event connection since it was made.
@@ -62,6 +65,7 @@ private:
     void contarDescartes();
 
     Leitura leituras[2];
+    bool abandonoPendente[2] = {false, false};
     QLabel* rotulo = nullptr;
     QTimer* timerDescartes = nullptr;
     std::function<void()> alarme;

@@ -1,0 +1,530 @@
+// The link in real conditions: a slow link still logs in, an answer that stops making
+// progress still ends its connection, a damaged answer followed by whole ones costs its own
+// request only, a request never answered is told by name, a loss is handled once, and
+// answers nobody asked for tell nothing.
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <chrono>
+#include <memory>
+
+#include "core/languagehelper.h"
+#include "estacao.h"
+#include "link/comandos.h"
+#include "link/tcpclient.h"
+#include "mainwindow/frmmain.h"
+#include "mainwindow/indicadorenlace.h"
+#include "modalboxes.h"
+#include "operadorlogin.h"
+#include "state/cliconf.h"
+#include "tempsettings.h"
+#include "testservice.h"
+
+static TempSettings tempSettings;
+
+namespace {
+
+const QString LOGIN = QStringLiteral("operador");
+const QString SENHA = QStringLiteral("enl4ce-real");
+
+qint64 relogioReal()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+QByteArray u16(quint16 v)
+{
+    QByteArray b;
+    b.append(char(v & 0xFF));
+    b.append(char(v >> 8));
+    return b;
+}
+
+// The command-group answer: one parameter announcing 65,535 bytes, 113 sent.
+QByteArray grupoCortado(quint16 ticket)
+{
+    QByteArray b = testservice::cabecalho('A', 129, ticket);
+    b += char(1);
+    b += char(0);
+    b += u16(0xFFFF);
+    b += QByteArray(113, '\x07');
+    return b;
+}
+
+// A client of the test's own: the socket's error as the system would give it.
+class ClienteFalho : public tcpClient
+{
+public:
+    ClienteFalho() : tcpClient(nullptr, nullptr, nullptr, tcpClient::Principal) {}
+    void fingir(QAbstractSocket::SocketError erro, const QString& texto)
+    {
+        setSocketError(erro);
+        setErrorString(texto);
+    }
+};
+
+// A logged-in station (no window) whose principal connection runs on a clock the test moves.
+struct Sessao
+{
+    Sessao()
+    {
+        servico.setVeiculos(4);
+        servico.setLogin(LOGIN);
+        servico.setSenha(SENHA);
+    }
+    bool logar()
+    {
+        if (!servico.iniciar())
+            return false;
+        estacao = std::make_unique<Estacao>(servico.porta());
+        relogio = relogioReal();
+        estacao->principal.setRelogioEnlace([this] { return relogio; });
+        return estacao->logar(LOGIN, SENHA) && estacao->esperarFim() && !estacao->erro;
+    }
+    int conexao() const { return servico.conexao(testservice::TipoConexao::Principal); }
+    testservice::ServicoTeste servico;
+    std::unique_ptr<Estacao> estacao;
+    qint64 relogio = 0;
+};
+
+// The main window logged in, its indicator, and the principal on a clock the test moves.
+struct JanelaLogada
+{
+    explicit JanelaLogada(int veiculos = 4) { servico.setVeiculos(veiculos); }
+    bool logar()
+    {
+        w = operadorlogin::abrirJanela(servico, caixas, conf, LOGIN, SENHA);
+        if (!w || !QTest::qWaitFor([this] { return w->getEstadoLogin() == frmMain::Logado; }, 60000))
+            return false;
+        indicador = w->findChild<indicadorEnlace*>();
+        principal = w->getTcpPrincipal();
+        // The requests that follow the login are answered before the test's own.
+        QSignalSpy pedidos(&servico, &testservice::ServicoTeste::quadroRecebido);
+        for (int i = 0; i < 30 && pedidos.wait(1500); ++i)
+            ;
+        relogio = relogioReal();
+        principal->setRelogioEnlace([this] { return relogio; });
+        return indicador && QTest::qWaitFor(
+                                [this] { return indicador->estado(indicadorEnlace::Principal) == indicadorEnlace::Vivo; },
+                                10000);
+    }
+    // Moves the principal's clock and reads its watch at once.
+    void avancar(qint64 ms)
+    {
+        relogio += ms;
+        principal->verificarEnlace();
+    }
+    testservice::ServicoTeste servico;
+    ModalBoxes caixas;
+    cliConf conf;
+    std::unique_ptr<frmMain> w;
+    indicadorEnlace* indicador = nullptr;
+    tcpClient* principal = nullptr;
+    qint64 relogio = 0;
+};
+
+// The 131 answer of a vehicle with its parameter count raised by one: it takes the next
+// frame's bytes for one more parameter, which never ends.
+testservice::ServicoTeste::Roteiro inibidosDanificadoPrimeiro(testservice::ServicoTeste& servico, int* tamanho)
+{
+    auto vez = std::make_shared<int>(0);
+    return [&servico, tamanho, vez](const testservice::Quadro& q) {
+        QList<testservice::Resposta> r = servico.respostaVeiculo(q);
+        if ((*vez)++ > 0 || r.size() != 1 || r.first().tipo != testservice::Resposta::Ack)
+            return r;
+        QByteArray b = testservice::quadroAck(131, q.ticket, r.first().bloco);
+        b[5] = char(quint8(b[5]) + 1);
+        *tamanho = b.size();
+        return QList<testservice::Resposta>{testservice::Resposta::bruto(b)};
+    };
+}
+
+} // namespace
+
+class tst_enlacereal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<uint16_t>("uint16_t");
+        qRegisterMetaType<QList<uint32_t>>("QList<uint32_t>");
+    }
+
+    // The service's bytes at 16 KB/s: the largest answer takes several times the frame
+    // deadline to arrive, yet each of its arrays arrives within it, so the login completes
+    // and the cache holds what the service sent.
+    void loginEmEnlaceLento()
+    {
+        const int prazo = 2000;
+        tcpClient::setPrazoQuadroPadrao(prazo);
+        testservice::ServicoTeste servico;
+        servico.setVeiculos(200);
+        servico.setSemente(11);
+        servico.setOcorrenciasPorVeiculo(1);
+        servico.setLogin(LOGIN);
+        servico.setSenha(SENHA);
+        // Arrays of about 2 KB: each one arrives well within the deadline at this rate.
+        servico.setElementosPorArray(5);
+        servico.setTaxa(16 * 1024);
+        QVERIFY(servico.iniciar());
+        const testservice::Frota& f = servico.frota();
+        Estacao e(servico.porta());
+        tcpClient::setPrazoQuadroPadrao(0);
+        QCOMPARE(e.principal.getPrazoQuadro(), prazo);
+        QSignalSpy erros(&e.principal, &QAbstractSocket::errorOccurred);
+        // The positions answer: the bytes read between the vehicles' answer and its own.
+        quint64 antesPosicoes = 0;
+        quint64 depoisPosicoes = 0;
+        connect(&e.cmd, &comandos::loginVeiculosOk, this, [&] { antesPosicoes = e.principal.getBytesRecebidos(); });
+        connect(&e.cmd, &comandos::loginLastVeiculosOk, this, [&] { depoisPosicoes = e.principal.getBytesRecebidos(); });
+        QVERIFY(e.logar(LOGIN, SENHA));
+        QVERIFY(e.esperarFim(60000));
+        QVERIFY(!e.erro);
+        QCOMPARE(erros.count(), 0);
+        QCOMPARE(e.principal.state(), QAbstractSocket::ConnectedState);
+        // The positions answer alone took well over the deadline at this rate.
+        const qint64 maiorResposta = qint64(depoisPosicoes) - qint64(antesPosicoes);
+        QVERIFY2(maiorResposta * 1000 / (16 * 1024) > 2 * prazo, qPrintable(QString::number(maiorResposta)));
+        QCOMPARE(e.contar(QStringLiteral("SELECT count(*) FROM cliente")), f.clientes.size());
+        QCOMPARE(e.contar(QStringLiteral("SELECT count(*) FROM veiculo")), f.veiculos.size());
+        QCOMPARE(e.contar(QStringLiteral("SELECT count(*) FROM veiculo_posicao")), f.posicoes.size());
+        QCOMPARE(e.contar(QStringLiteral("SELECT count(*) FROM ocorrencia")), f.ocorrencias.size());
+        QSqlQuery q(e.conf.getBd()->getDb());
+        QVERIFY(q.exec(QStringLiteral("SELECT veipveioid, veipdata FROM veiculo_posicao ORDER BY veipveioid")));
+        int linhas = 0;
+        while (q.next()) {
+            bool achou = false;
+            for (const testservice::PosicaoFrota& p : f.posicoes)
+                if (p.veipveioid == q.value(0).toUInt()) {
+                    QCOMPARE(q.value(1).toString(), p.veipdata);
+                    achou = true;
+                }
+            QVERIFY(achou);
+            ++linhas;
+        }
+        QCOMPARE(linhas, f.posicoes.size());
+    }
+
+    // An answer whose first length was damaged to 65535, with only a keep-alive every 5 s
+    // behind it, makes no progress: its connection ends within 70 s of its first byte.
+    void respostaSemProgressoEncerra()
+    {
+        Sessao s;
+        QVERIFY(s.logar());
+        tcpClient& principal = s.estacao->principal;
+        QCOMPARE(principal.getPrazoQuadro(), int(tcpClient::PRAZO_QUADRO));
+        QSignalSpy erros(&principal, &QAbstractSocket::errorOccurred);
+        s.servico.definirResposta(129, [](const testservice::Quadro& q) {
+            return QList<testservice::Resposta>{testservice::Resposta::bruto(grupoCortado(q.ticket))};
+        });
+        const quint64 antes = principal.getBytesRecebidos();
+        principal.getGrupoComando(nullptr, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(principal.getBytesRecebidos(), antes + quint64(grupoCortado(0).size()), 5000);
+        const qint64 primeiroByte = s.relogio;
+        quint16 ticket = 1;
+        while (principal.state() == QAbstractSocket::ConnectedState && s.relogio - primeiroByte <= 80000) {
+            s.relogio += 5000;
+            const quint64 lidos = principal.getBytesRecebidos();
+            QVERIFY(s.servico.enviarBruto(s.conexao(), testservice::quadroKeepAlive(ticket++)));
+            QTRY_VERIFY_WITH_TIMEOUT(principal.getBytesRecebidos() == lidos + 6
+                                         || principal.state() != QAbstractSocket::ConnectedState,
+                                     5000);
+            principal.verificarEnlace();
+        }
+        const qint64 ms = s.relogio - primeiroByte;
+        QCOMPARE(principal.state(), QAbstractSocket::UnconnectedState);
+        QVERIFY2(ms >= 60000 && ms <= 70000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        QCOMPARE(erros.count(), 1);
+        QVERIFY2(principal.errorString().startsWith(QStringLiteral("Resposta do serviço incompleta há ")),
+                 qPrintable(principal.errorString()));
+    }
+
+    // The 131 answer with its parameter count raised by one, then two more 131 requests
+    // within a second: the damaged answer is given up once it has waited 5 s, its request is
+    // told by name, both later answers are decoded, and the session goes on.
+    void respostaDanificadaSeguidaDeInteiras()
+    {
+        JanelaLogada j;
+        QVERIFY(j.logar());
+        frmMain* w = j.w.get();
+        const testservice::VeiculoFrota v = j.servico.frota().veiculos.first();
+        j.servico.setDispositivosInibidos(v.veioid, {3, 5});
+        int tamanho = 0;
+        j.servico.definirResposta(131, inibidosDanificadoPrimeiro(j.servico, &tamanho));
+        QSignalSpy respostas(w->getComandos(), &comandos::getDispositivosInibidosOk);
+        QSignalSpy abandonos(j.principal, &tcpClient::pedidoAbandonado);
+
+        const quint64 antes = j.principal->getBytesRecebidos();
+        j.principal->getDispositivosInibidos(w, v.veioid);
+        QTRY_VERIFY_WITH_TIMEOUT(tamanho > 0, 5000);
+        const qint64 dano = j.relogio;
+        j.relogio += 400;
+        j.principal->getDispositivosInibidos(w, v.veioid);
+        j.relogio += 400;
+        j.principal->getDispositivosInibidos(w, v.veioid);
+        // Every byte is here; both whole answers lie inside the damaged frame.
+        QTRY_COMPARE_WITH_TIMEOUT(j.principal->getBytesRecebidos(), antes + quint64(3 * tamanho), 5000);
+        j.avancar(0);
+        QCOMPARE(respostas.count(), 0);
+
+        j.avancar(4000);
+        QCOMPARE(respostas.count(), 0);
+        QCOMPARE(j.indicador->estado(indicadorEnlace::Principal), int(indicadorEnlace::Vivo));
+        j.avancar(1300);
+        QTRY_COMPARE_WITH_TIMEOUT(respostas.count(), 2, 5000);
+        QVERIFY(j.relogio - dano <= 7000);
+        QCOMPARE(respostas.at(0).at(1).value<QList<uint32_t>>(), (QList<uint32_t>{3, 5}));
+        QCOMPARE(abandonos.count(), 1);
+        QCOMPARE(abandonos.first().at(0).toInt(), 131);
+        const QString linha = QStringLiteral("Resposta danificada do serviço para \"Lista de dispositivos inibidos\" "
+                                             "(%1); peça de novo.")
+                                  .arg(v.veiplaca);
+        QCOMPARE(abandonos.first().at(2).toString(), linha);
+        QCOMPARE(w->getPainelMensagens().count(linha.toHtmlEscaped()), 1);
+        QCOMPARE(j.principal->getQuadrosDescartados(), quint64(1));
+        QCOMPARE(j.principal->state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(w->getEstadoLogin(), int(frmMain::Logado));
+        QCOMPARE(j.indicador->estado(indicadorEnlace::Principal), int(indicadorEnlace::Vivo));
+        QVERIFY(!w->getPainelMensagens().contains(QStringLiteral("dados do serviço de volta")));
+        for (const ModalBoxes::Caixa& c : j.caixas.caixas())
+            QVERIFY2(c.titulo != QStringLiteral("Falha na conexão"), qPrintable(c.texto));
+    }
+
+    // An answer refused at once as malformed (an array count no answer can carry) names its
+    // request as damaged as well.
+    void respostaMalformadaNomeada()
+    {
+        Sessao s;
+        QVERIFY(s.logar());
+        tcpClient& principal = s.estacao->principal;
+        QSignalSpy abandonos(&principal, &tcpClient::pedidoAbandonado);
+        s.servico.definirResposta(363, [](const testservice::Quadro& q) {
+            QByteArray b = testservice::cabecalho('A', 363, q.ticket);
+            b += QByteArray("\xFF\xFF\xFF\xFF", 4);
+            return QList<testservice::Resposta>{testservice::Resposta::bruto(b)};
+        });
+        principal.getMacroKx71(nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(abandonos.count(), 1, 5000);
+        QCOMPARE(abandonos.first().at(0).toInt(), 363);
+        QCOMPARE(abandonos.first().at(2).toString(),
+                 QStringLiteral("Resposta danificada do serviço para \"Resposta de comando não definida\"; peça de novo."));
+        QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
+    }
+
+    // A damaged answer with nothing whole behind it keeps the deadline rule: no request is
+    // given up for it at 5 s.
+    void respostaDanificadaSemNadaAtras()
+    {
+        Sessao s;
+        QVERIFY(s.logar());
+        tcpClient& principal = s.estacao->principal;
+        QSignalSpy abandonos(&principal, &tcpClient::pedidoAbandonado);
+        s.servico.definirResposta(129, [](const testservice::Quadro& q) {
+            return QList<testservice::Resposta>{testservice::Resposta::bruto(grupoCortado(q.ticket))};
+        });
+        const quint64 antes = principal.getBytesRecebidos();
+        principal.getGrupoComando(nullptr, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(principal.getBytesRecebidos(), antes + quint64(grupoCortado(0).size()), 5000);
+        s.relogio += 6000;
+        principal.verificarEnlace();
+        QCOMPARE(abandonos.count(), 0);
+        QCOMPARE(principal.getLeituraEnlace().espera, int(supervisaoEnlace::QuadroIncompleto));
+        QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
+    }
+
+    // An answer that never comes: the request is named at the give-up, the indicator goes back
+    // to live without telling a recovery, and a new request is answered.
+    void pedidoSemRespostaNomeado()
+    {
+        JanelaLogada j;
+        QVERIFY(j.logar());
+        frmMain* w = j.w.get();
+        const testservice::VeiculoFrota v = j.servico.frota().veiculos.first();
+        j.servico.setDispositivosInibidos(v.veioid, {7});
+        j.servico.enfileirarResposta(131, testservice::Resposta::nenhuma());
+        QSignalSpy respostas(w->getComandos(), &comandos::getDispositivosInibidosOk);
+        j.principal->getDispositivosInibidos(w, v.veioid);
+        QVERIFY(j.servico.esperarQuadro('C', 131));
+
+        j.avancar(6000);
+        QCOMPARE(j.indicador->estado(indicadorEnlace::Principal), int(indicadorEnlace::Aguardando));
+        QVERIFY(w->getPainelMensagens().contains(QStringLiteral("Conexão Principal: pedido sem resposta do serviço há 6 s.")));
+        j.avancar(55000);
+        const QString linha = QStringLiteral("Sem resposta do serviço para \"Lista de dispositivos inibidos\" (%1) em "
+                                             "60 s; peça de novo.")
+                                  .arg(v.veiplaca);
+        QVERIFY2(w->getPainelMensagens().count(linha.toHtmlEscaped()) == 1, qPrintable(w->getPainelMensagens()));
+        QCOMPARE(j.indicador->estado(indicadorEnlace::Principal), int(indicadorEnlace::Vivo));
+        QVERIFY(!w->getPainelMensagens().contains(QStringLiteral("dados do serviço de volta")));
+        QCOMPARE(j.principal->getPedidosAbandonados(), quint64(1));
+
+        j.principal->getDispositivosInibidos(w, v.veioid);
+        QTRY_COMPARE_WITH_TIMEOUT(respostas.count(), 1, 5000);
+        QCOMPARE(respostas.first().at(1).value<QList<uint32_t>>(), (QList<uint32_t>{7}));
+        j.avancar(61000);
+        QCOMPARE(w->getPainelMensagens().count(linha.toHtmlEscaped()), 1);
+        QCOMPARE(w->getEstadoLogin(), int(frmMain::Logado));
+    }
+
+    // A loss whose failure box stays open over the link's tick is handled once: one pair of
+    // failure lines, one box, one end of the login.
+    void perdaTratadaUmaVez()
+    {
+        JanelaLogada j;
+        QVERIFY(j.logar());
+        frmMain* w = j.w.get();
+        j.principal->setPrazoQuadro(20000);
+        j.servico.definirResposta(129, [](const testservice::Quadro& q) {
+            return QList<testservice::Resposta>{testservice::Resposta::bruto(grupoCortado(q.ticket))};
+        });
+        const quint64 antes = j.principal->getBytesRecebidos();
+        j.principal->getGrupoComando(w, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(j.principal->getBytesRecebidos(), antes + quint64(grupoCortado(0).size()), 5000);
+        QSignalSpy fins(w, &frmMain::clearNotificacoes);
+        // The box stays open for more than one tick of the link.
+        j.caixas.intervalo(2500);
+        const int caixasAntes = j.caixas.quantidade();
+        j.relogio += 21000;
+        QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Deslogado), 5000);
+        QVERIFY(j.caixas.esperar(caixasAntes + 1, 10000));
+        j.caixas.intervalo(10);
+        QTRY_VERIFY_WITH_TIMEOUT(fins.count() >= 1, 5000);
+        const QString painel = w->getPainelMensagens();
+        QCOMPARE(painel.count(QStringLiteral("Falha na conexão.")), 1);
+        // Every byte came at the same moment of the test's clock: nothing came after the first.
+        QVERIFY2(painel.count(QStringLiteral("Sem dados do serviço há 21 s; conexão encerrada")) == 1,
+                 qPrintable(painel));
+        QCOMPARE(fins.count(), 1);
+        int caixasFalha = 0;
+        for (const ModalBoxes::Caixa& c : j.caixas.caixas())
+            caixasFalha += c.titulo == QStringLiteral("Falha na conexão") ? 1 : 0;
+        QCOMPARE(caixasFalha, 1);
+    }
+
+    // The link's tick running inside the loss's own handlers (as it does under a box's event
+    // loop) finds the loss already handled: one error, one close.
+    void perdaNaoSeRepeteNoTratamento()
+    {
+        Sessao s;
+        QVERIFY(s.logar());
+        tcpClient& principal = s.estacao->principal;
+        s.servico.definirResposta(129, [](const testservice::Quadro& q) {
+            return QList<testservice::Resposta>{testservice::Resposta::bruto(grupoCortado(q.ticket))};
+        });
+        const quint64 antes = principal.getBytesRecebidos();
+        principal.getGrupoComando(nullptr, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(principal.getBytesRecebidos(), antes + quint64(grupoCortado(0).size()), 5000);
+        int erros = 0;
+        connect(&principal, &QAbstractSocket::errorOccurred, this, [&] {
+            if (++erros == 1)
+                principal.verificarEnlace();
+        });
+        s.relogio += tcpClient::PRAZO_QUADRO;
+        principal.verificarEnlace();
+        QCOMPARE(erros, 1);
+        QCOMPARE(principal.state(), QAbstractSocket::UnconnectedState);
+    }
+
+    // The cause of a connection that timed out, in the operator's language, not the system's.
+    void causaEmIdioma_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("erro");
+        QTest::addColumn<QString>("sistema");
+        QTest::addColumn<QString>("texto");
+        const int tempo = int(QAbstractSocket::SocketTimeoutError);
+        const int rede = int(QAbstractSocket::NetworkError);
+        QTest::newRow("pt_BR esgotado") << "pt_BR" << tempo << "Socket operation timed out"
+                                        << "O servidor não respondeu a tempo.";
+        QTest::newRow("pt_BR sistema") << "pt_BR" << rede << "Connection timed out"
+                                       << "O servidor não respondeu a tempo.";
+        QTest::newRow("en_GB sistema") << "en_GB" << rede << "Connection timed out"
+                                       << "The server did not answer in time.";
+        QTest::newRow("es_AR sistema") << "es_AR" << rede << "Connection timed out"
+                                       << "El servidor no respondió a tiempo.";
+        QTest::newRow("es_AR rede") << "es_AR" << rede << "Network unreachable"
+                                    << "Red inaccesible: no hay camino hasta el servidor.";
+        QTest::newRow("en_GB reiniciada") << "en_GB" << int(QAbstractSocket::RemoteHostClosedError)
+                                          << "Connection reset by peer"
+                                          << "Connection interrupted by the server or the network.";
+    }
+
+    void causaEmIdioma()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, erro);
+        QFETCH(QString, sistema);
+        QFETCH(QString, texto);
+        LanguageHelper idioma(QStringLiteral(":/translations/"), QStringLiteral("qandu"));
+        idioma.installTranslators(QLocale(locale));
+        ClienteFalho c;
+        c.fingir(QAbstractSocket::SocketError(erro), sistema);
+        QCOMPARE(c.textoFalha(QAbstractSocket::SocketError(erro)), texto);
+        LanguageHelper padrao(QStringLiteral(":/translations/"), QStringLiteral("qandu"));
+        padrao.installTranslators(QLocale(QStringLiteral("pt_BR")));
+    }
+
+    // Answers of codes no request sends, under no waiting ticket: refused and counted, with
+    // nothing told; the alert-family deletes the service may push are still taken.
+    void respostaAvulsa_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("limpar GPS") << 94 << false;
+        QTest::newRow("rastreamento") << 16 << false;
+        QTest::newRow("inverter saída") << 95 << false;
+        QTest::newRow("ignição desligada") << 96 << false;
+        QTest::newRow("excluir alerta Dlv") << 276 << true;
+    }
+
+    void respostaAvulsa()
+    {
+        QFETCH(int, codigo);
+        QFETCH(bool, aceita);
+        Sessao s;
+        QVERIFY(s.logar());
+        tcpClient& principal = s.estacao->principal;
+        QSignalSpy avisos(&principal, &tcpClient::novoEvento);
+        QSignalSpy aceitos(&s.estacao->cmd, &comandos::comandoAceito);
+        QSignalSpy logins(&s.estacao->cmd, &comandos::getLoginsOk);
+        s.servico.reter(62);
+        principal.getLogins(nullptr);
+        QVERIFY(s.servico.esperarQuadro('C', 62));
+        const quint16 ticket = s.servico.quadros('C', 62).last().ticket;
+        QByteArray avulsa = testservice::cabecalho('A', quint16(codigo), quint16(ticket + 500));
+        avulsa += char(0);
+        QVERIFY(s.servico.enviarBruto(s.conexao(), avulsa + testservice::quadroAck(62, ticket, testservice::Bloco())));
+        QTRY_COMPARE_WITH_TIMEOUT(logins.count(), 1, 5000);
+        QCOMPARE(principal.getRespostasSemPedido(), quint64(aceita ? 0 : 1));
+        QCOMPARE(aceitos.count(), aceita ? 1 : 0);
+        QCOMPARE(avisos.count(), 0);
+        QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
+    }
+
+    // The principal keeps itself alive every minute: its silence limit is never below that
+    // and a margin, while the event connection keeps the one set.
+    void limiteSilencioAcimaDoKeepAlive()
+    {
+        cliConf conf;
+        comandos cmd(nullptr, &conf);
+        QTimer keepAlive;
+        tcpClient principal(nullptr, &conf, &cmd, tcpClient::Principal, &keepAlive);
+        tcpClient eventos(nullptr, &conf, &cmd, tcpClient::Eventos);
+        principal.setLimiteSilencio(15000);
+        eventos.setLimiteSilencio(15000);
+        QCOMPARE(principal.limiteSilencioEfetivo(), tcpClient::INTERVALO_KEEPALIVE + 30000);
+        QCOMPARE(eventos.limiteSilencioEfetivo(), 15000);
+        principal.setLimiteSilencio(200000);
+        QCOMPARE(principal.limiteSilencioEfetivo(), 200000);
+        principal.setLimiteSilencio(0);
+        QCOMPARE(principal.limiteSilencioEfetivo(), 0);
+        QCOMPARE(tcpClient::pisoLimiteSilencio(), 90000);
+    }
+};
+
+QTEST_MAIN(tst_enlacereal)
+#include "tst_enlacereal.moc"
