@@ -56,13 +56,14 @@ struct Plotagem
     qint64 batidas = 0;
     qint64 pinturas = 0;          // paints of the view meanwhile
     qint64 memoriaKb = -1;
+    qint64 remocaoUs = -1;        // the route removed afterwards, as a new plot or a close removes it
 
-    static constexpr int CAMPOS = 10;
+    static constexpr int CAMPOS = 11;
     QByteArray linha() const
     {
         QByteArray l = MARCA;
         for (qint64 v : {pontos, cpuUs, paredeUs, cpuDesenhoUs, maiorPausaUs, maiorPausaParedeUs, pinturaUs, batidas,
-                         pinturas, memoriaKb})
+                         pinturas, memoriaKb, remocaoUs})
             l += ' ' + QByteArray::number(v);
         return l;
     }
@@ -75,7 +76,7 @@ struct Plotagem
             if (v.size() != CAMPOS)
                 return false;
             qint64* campos[] = {&pontos,    &cpuUs,   &paredeUs, &cpuDesenhoUs, &maiorPausaUs, &maiorPausaParedeUs,
-                                &pinturaUs, &batidas, &pinturas, &memoriaKb};
+                                &pinturaUs, &batidas, &pinturas, &memoriaKb, &remocaoUs};
             for (int i = 0; i < CAMPOS; ++i)
                 *campos[i] = v.at(i).toLongLong();
             return true;
@@ -206,7 +207,10 @@ bool plotar(int n, uint64_t largura, Plotagem* r)
         std::fprintf(stderr, "%s the route of %d points did not end (%d points drawn)\n", MARCA, n, desenhados);
         return false;
     }
-    return true;
+    const qint64 antesRemocao = bench::tempoCpuUs();
+    mapa.removerRota();
+    r->remocaoUs = bench::tempoCpuUs() - antesRemocao;
+    return !mapa.getUltimoPontoRota();
 }
 
 double ms(qint64 us)
@@ -218,7 +222,7 @@ QString texto(const Plotagem& p)
 {
     return QStringLiteral("%1 points: %2 us CPU per point (%3 ms CPU, %4 ms wall; drawn at %5 ms CPU, then its "
                           "first paint of the whole route %6 ms CPU; %7 paints), longest stall until drawn %8 ms CPU "
-                          "(%9 ms wall), resident memory %10 MB")
+                          "(%9 ms wall), resident memory %10 MB; the route then removed in %11 ms CPU")
         .arg(p.pontos)
         .arg(p.usPorPonto(), 0, 'f', 2)
         .arg(ms(p.cpuUs), 0, 'f', 1)
@@ -228,7 +232,8 @@ QString texto(const Plotagem& p)
         .arg(p.pinturas)
         .arg(ms(p.maiorPausaUs), 0, 'f', 1)
         .arg(ms(p.maiorPausaParedeUs), 0, 'f', 1)
-        .arg(p.memoriaKb / 1024);
+        .arg(p.memoriaKb / 1024)
+        .arg(ms(p.remocaoUs), 0, 'f', 1);
 }
 
 // The parent: a child per size, its stderr passed on.

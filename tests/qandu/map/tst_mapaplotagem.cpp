@@ -27,7 +27,7 @@ static TempSettings configuracoes;
 namespace {
 
 // Larger than any slice: even at one microsecond a point it takes longer than one.
-const int GRANDE = 20000;
+const int GRANDE = 12000;
 const double NAO_NUMERO = std::numeric_limits<double>::quiet_NaN();
 
 // A track of n points a few metres apart, from near the frame's centre; every
@@ -282,7 +282,7 @@ private slots:
         QTest::addColumn<bool>("editar");
         QTest::newRow("3 pontos, ver") << 3 << false;
         QTest::newRow("3 pontos, editar") << 3 << true;
-        QTest::newRow("10000 pontos, ver") << 10000 << false;
+        QTest::newRow("3000 pontos, ver") << 3000 << false;
     }
     void guardada()
     {

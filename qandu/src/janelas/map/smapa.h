@@ -282,7 +282,8 @@ private:
                      QString* nome, bool repetir);
     void salvarRota();
     QList<ponto> pontosDaRota() const;
-    void desenharPontos(const QList<ponto>& pontos, bool comDescricao);
+    // raioFixo, when not 0, is every point's radius.
+    void desenharPontos(const QList<ponto>& pontos, bool comDescricao, uint32_t raioFixo = 0);
     void desenharLote();
     void pararDesenhoRota();
     // While a route is drawn in slices the view is not painted; it is painted once at the end.
@@ -364,6 +365,7 @@ private:
     QList<ponto> pontosPendentes;
     int proximoPendente = 0;
     bool pendentesComDescricao = false;
+    uint32_t raioPendentes = 0;
     bool vistaRetida = false;
     // Edit state of the route and the area being drawn.
     uint32_t rotoid = 0;

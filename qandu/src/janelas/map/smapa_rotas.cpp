@@ -184,7 +184,7 @@ const int PONTOS_POR_LEITURA = 64;
 // Points in list order, then the frame on the last one. The frame goes there first, so
 // the route grows in the frame it ends in, each slice laid out for the frame of its time;
 // the image is asked for once.
-void sMapa::desenharPontos(const QList<ponto>& pontos, bool comDescricao)
+void sMapa::desenharPontos(const QList<ponto>& pontos, bool comDescricao, uint32_t raioFixo)
 {
     pararDesenhoRota();
     auto ultimo = pontos.crbegin();
@@ -206,6 +206,7 @@ void sMapa::desenharPontos(const QList<ponto>& pontos, bool comDescricao)
     pontosPendentes = pontos;
     proximoPendente = 0;
     pendentesComDescricao = comDescricao;
+    raioPendentes = raioFixo;
     desenharLote();
 }
 
@@ -227,8 +228,8 @@ void sMapa::desenharLote()
     }
     while (proximoPendente < total) {
         const ponto& p = pontosPendentes.at(proximoPendente++);
-        acrescentarPontoRota(pendentesComDescricao ? p.descricao : QString(), p.raio, p.y, p.x, true, linhas,
-                             vertices);
+        acrescentarPontoRota(pendentesComDescricao ? p.descricao : QString(), raioPendentes ? raioPendentes : p.raio,
+                             p.y, p.x, true, linhas, vertices);
         if (++desdeLeitura == PONTOS_POR_LEITURA) {
             desdeLeitura = 0;
             if (relogio.elapsed() >= FATIA_MS && proximoPendente < total) {
@@ -341,10 +342,8 @@ void sMapa::criarRotaPontos(const QList<ponto>& lstPontos)
     rotoid = 0;
     rotnome = tr("Rota importada");
     rotraio = 100;
-    QList<ponto> pontos = lstPontos;
-    for (ponto& p : pontos)
-        p.raio = 100;
-    desenharPontos(pontos, false);
+    // The list is drawn as given, each point with radius 100: a large one is not copied.
+    desenharPontos(lstPontos, false, 100);
 }
 
 void sMapa::criarRotaComPontos()
@@ -420,7 +419,7 @@ QList<ponto> sMapa::pontosDaRota() const
         if (!coordenadaNoMapa(p.y, p.x))
             continue;
         ponto vertice(p.x, p.y);
-        vertice.raio = p.raio;
+        vertice.raio = raioPendentes ? raioPendentes : p.raio;
         pontos << vertice;
     }
     for (graphicsPontoLinhas* p = ultimoPontoRota; p; p = p->linhaAnterior ? p->linhaAnterior->p1 : nullptr)
