@@ -52,6 +52,46 @@ graphicsLinha::graphicsLinha(QGraphicsScene* cena, graphicsViewMapa* view) : vie
 
 graphicsLinha::~graphicsLinha() = default;
 
+QRectF graphicsLinha::boundingRect() const
+{
+    const QLineF l = line();
+    const QPen caneta = pen();
+    if (l == QLineF() || caneta.widthF() <= 0.0 || caneta.style() == Qt::NoPen)
+        return QGraphicsLineItem::boundingRect();
+    const double comprimento = l.length();
+    // A line of no length strokes to nothing.
+    if (comprimento <= 0.0)
+        return QRectF(l.p1(), l.p2()).normalized();
+    const double metade = caneta.widthF() / 2.0;
+    if (caneta.capStyle() == Qt::RoundCap)
+        return QRectF(l.p1(), l.p2()).normalized().adjusted(-metade, -metade, metade, metade);
+    // The stroke is a rectangle around the line, as wide as the pen; a square cap
+    // carries it half the pen's width past each end.
+    const QPointF u = (l.p2() - l.p1()) * (metade / comprimento);
+    const QPointF n(-u.y(), u.x());
+    const QPointF alem = caneta.capStyle() == Qt::SquareCap ? u : QPointF();
+    const QPointF cantos[] = {l.p1() - alem + n, l.p1() - alem - n, l.p2() + alem + n, l.p2() + alem - n};
+    double x0 = cantos[0].x();
+    double x1 = x0;
+    double y0 = cantos[0].y();
+    double y1 = y0;
+    for (const QPointF& c : cantos) {
+        x0 = std::min(x0, c.x());
+        x1 = std::max(x1, c.x());
+        y0 = std::min(y0, c.y());
+        y1 = std::max(y1, c.y());
+    }
+    return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+}
+
+graphicsGrupoRota::graphicsGrupoRota(double z)
+{
+    setFlag(QGraphicsItem::ItemHasNoContents);
+    setZValue(z);
+}
+
+graphicsGrupoRota::~graphicsGrupoRota() = default;
+
 graphicsLinhaPontos::graphicsLinhaPontos(QGraphicsScene* cena, graphicsViewMapa* view, graphicsPontoLinhas* a,
                                          graphicsPontoLinhas* b)
     : graphicsLinha(cena, view), p1(a), p2(b)

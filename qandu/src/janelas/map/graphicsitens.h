@@ -46,7 +46,8 @@ enum TipoItemMapa {
     TIPO_PONTO = 8,
     TIPO_PONTO_ROTA = 10,
     TIPO_PONTO_DISTANCIA = 11,
-    TIPO_AREA_YMR = 12
+    TIPO_AREA_YMR = 12,
+    TIPO_GRUPO_ROTA = 13
 };
 
 class graphicsLinha : public QGraphicsLineItem
@@ -55,7 +56,24 @@ public:
     graphicsLinha(QGraphicsScene* cena, graphicsViewMapa* view);
     ~graphicsLinha() override;
     int type() const override { return UserType + TIPO_LINHA; }
+    // The rectangle QGraphicsLineItem finds by stroking the line, worked out without the
+    // stroke: the view asks it of every item at each paint.
+    QRectF boundingRect() const override;
     graphicsViewMapa* viewMapa;
+};
+
+// Holds the vertices, or the segments, that one slice of a route's drawing made. The scene
+// then keeps a few holders at its top level instead of every item of a large route, and what
+// it walks at each round of the event loop does not grow with the route. Draws nothing; at
+// (0, 0), so its items stand where they would stand without it.
+class graphicsGrupoRota : public QGraphicsItem
+{
+public:
+    explicit graphicsGrupoRota(double z);
+    ~graphicsGrupoRota() override;
+    int type() const override { return UserType + TIPO_GRUPO_ROTA; }
+    QRectF boundingRect() const override { return QRectF(); }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 };
 
 class graphicsLinhaPontos : public graphicsLinha

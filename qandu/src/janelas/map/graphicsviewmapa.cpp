@@ -60,22 +60,26 @@ QSize graphicsViewMapa::sizeHint() const
 
 graphicsPontoLinhas* graphicsViewMapa::criarPontoRota(const QString& nome, uint32_t raio, double longitude,
                                                       double latitude, double cx, double cy, uint64_t zoom,
-                                                      bool mostrarLinha)
+                                                      bool mostrarLinha, QGraphicsItem* grupo)
 {
-    auto* p = new graphicsPontoLinhas(cena, this, nome, raio, longitude, latitude, mostrarLinha, 0);
+    auto* p = new graphicsPontoLinhas(grupo ? nullptr : cena, this, nome, raio, longitude, latitude, mostrarLinha, 0);
+    if (grupo)
+        p->setParentItem(grupo);
     p->setPos(pixelX(longitude, cx, zoom) - 4, pixelY(latitude, cy, zoom) - 4);
     p->show();
     return p;
 }
 
 void graphicsViewMapa::ligarPontos(graphicsPontoLinhas* a, graphicsPontoLinhas* b, double cx, double cy,
-                                   uint64_t zoom)
+                                   uint64_t zoom, QGraphicsItem* grupo)
 {
     // A segment is laid only between two points on the map.
     if (!a || !b || !coordenadaNoMapa(a->ponto::y, a->ponto::x) || !coordenadaNoMapa(b->ponto::y, b->ponto::x))
         return;
     if (!a->linhaSeguinte) {
-        auto* linha = new graphicsLinhaPontos(cena, this, a, b);
+        auto* linha = new graphicsLinhaPontos(grupo ? nullptr : cena, this, a, b);
+        if (grupo)
+            linha->setParentItem(grupo);
         linha->setPen(caneta(Qt::red, Qt::Dense4Pattern, 4.0));
         a->linhaSeguinte = linha;
         b->linhaAnterior = linha;

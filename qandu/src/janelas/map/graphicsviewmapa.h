@@ -35,9 +35,12 @@ public:
     void setMapa(sMapa* m) { mapa = m; }
     // The whole image and the frame around it.
     QSize sizeHint() const override;
+    // With a holder (graphicsGrupoRota) the new item goes in it, else at the scene's top level.
     graphicsPontoLinhas* criarPontoRota(const QString& nome, uint32_t raio, double longitude, double latitude,
-                                        double cx, double cy, uint64_t zoom, bool mostrarLinha);
-    void ligarPontos(graphicsPontoLinhas* a, graphicsPontoLinhas* b, double cx, double cy, uint64_t zoom);
+                                        double cx, double cy, uint64_t zoom, bool mostrarLinha,
+                                        QGraphicsItem* grupo = nullptr);
+    void ligarPontos(graphicsPontoLinhas* a, graphicsPontoLinhas* b, double cx, double cy, uint64_t zoom,
+                     QGraphicsItem* grupo = nullptr);
     void distancia();
     // Great-circle distance in metres on a sphere of 6,372 km.
     static double distanciaEntrePontos(double latitude1, double longitude1, double latitude2, double longitude2);

@@ -221,6 +221,7 @@ void sMapa::limpar()
 
 void sMapa::cancelarDesenho()
 {
+    pararDesenhoRota();
     if (ultimoPontoRota)
         removerPontosRota();
     delete imagemPontoReferencia;

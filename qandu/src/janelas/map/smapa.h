@@ -28,6 +28,7 @@ class QNetworkReply;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
+class QTimer;
 class QToolBar;
 class graphicsCamadaVeiculos;
 class graphicsIndiceVeiculos;
@@ -107,6 +108,9 @@ public:
     graphicsPontoLinhas* getUltimoPontoRelatorio() const { return ultimoPontoRelatorio; }
     int32_t valorAreaMinima() const { return areaMinima; }
     uint32_t getRotoid() const { return rotoid; }
+    // A stored or imported route is drawn in slices between which the event loop runs;
+    // true until its last point is on the map.
+    bool isDesenhandoRota() const { return proximoPendente < pontosPendentes.size(); }
     QList<QPushButton*> getBotoesDirecao() const { return botoesDirecao; }
 
     // The checkable mode actions the view reads.
@@ -173,6 +177,8 @@ signals:
     void getPontosReferencia(QObject* solicitante);
     void enviarRastreabilidade(QObject* solicitante, uint32_t funcionalidade, QString acaoRealizada);
     void getAreasYmr(QObject* solicitante);
+    // A stored or imported route has every point on the map.
+    void rotaDesenhada();
 
 public slots:
     void zoomIn(bool atuMapa = true);
@@ -276,7 +282,20 @@ private:
                      QString* nome, bool repetir);
     void salvarRota();
     QList<ponto> pontosDaRota() const;
-    void desenharPontos(const QList<ponto>& pontos, bool comDescricao);
+    // raioFixo, when not 0, is every point's radius.
+    void desenharPontos(const QList<ponto>& pontos, bool comDescricao, uint32_t raioFixo = 0);
+    void desenharLote();
+    void pararDesenhoRota();
+    // While a route is drawn in slices the view is not painted; it is painted once at the end.
+    void reterVista(bool reter);
+    // A vertex joined to the end of the chain and laid out for the current frame; null
+    // for a position off the map.
+    graphicsPontoLinhas* acrescentarPontoRota(const QString& descricao, uint32_t raio, double latit, double longit,
+                                              bool mostrarLinha, QGraphicsItem* grupoLinhas = nullptr,
+                                              QGraphicsItem* grupoPontos = nullptr);
+    static void removerCadeia(graphicsPontoLinhas* ultimo);
+    // The holders of the route's items drawn in slices, deleted with the route.
+    QList<QGraphicsItem*> gruposRota;
     void deslocar(double fatorLon, double fatorLat);
     void aplicarImagem(const QString& cidade, const QString& uf, const QPixmap& pixImg);
     void posicionarVeiculo(const dadosVeiculo_posicao& veip);
@@ -340,6 +359,14 @@ private:
     graphicsImagemAreaYmr* imagemAreaYmr = nullptr;
     graphicsPontoLinhas* ultimoPontoRota = nullptr;
     graphicsPontoLinhas* ultimoPontoRelatorio = nullptr;
+    // The points of a route still to draw, from proximoPendente on; the timer runs the
+    // next slice once the events that came meanwhile are handled.
+    QTimer* loteRota = nullptr;
+    QList<ponto> pontosPendentes;
+    int proximoPendente = 0;
+    bool pendentesComDescricao = false;
+    uint32_t raioPendentes = 0;
+    bool vistaRetida = false;
     // Edit state of the route and the area being drawn.
     uint32_t rotoid = 0;
     QString rotnome;

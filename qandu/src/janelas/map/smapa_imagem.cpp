@@ -102,13 +102,17 @@ void sMapa::setDesenhoSuspenso(bool suspenso)
         return;
     }
     desenhoSuspenso = suspenso;
+    // A route drawn in slices may hold the view already (reterVista): its mode is kept.
     if (suspenso) {
-        modoAtualizacaoVista = view->viewportUpdateMode();
-        view->setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
+        if (!vistaRetida) {
+            modoAtualizacaoVista = view->viewportUpdateMode();
+            view->setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
+        }
         setUpdatesEnabled(false);
         return;
     }
-    view->setViewportUpdateMode(static_cast<QGraphicsView::ViewportUpdateMode>(modoAtualizacaoVista));
+    if (!vistaRetida)
+        view->setViewportUpdateMode(static_cast<QGraphicsView::ViewportUpdateMode>(modoAtualizacaoVista));
     setUpdatesEnabled(true);
     view->viewport()->update();
 }

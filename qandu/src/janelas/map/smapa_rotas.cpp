@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +12,12 @@
 #include <QPushButton>
 #include <QRegExpValidator>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "admin/permissoes.h"
 #include "state/cliconf.h"
@@ -63,42 +69,66 @@ void sMapa::marcarModo(QAction* desenho)
         a->setChecked(false);
 }
 
+graphicsPontoLinhas* sMapa::acrescentarPontoRota(const QString& descricao, uint32_t raio, double latit,
+                                                double longit, bool mostrarLinha, QGraphicsItem* grupoLinhas,
+                                                QGraphicsItem* grupoPontos)
+{
+    // A position off the map adds no point.
+    if (!coordenadaNoMapa(latit, longit))
+        return nullptr;
+    const sMapaServidor* s = servMapaAtual;
+    graphicsPontoLinhas* p =
+        view->criarPontoRota(descricao, raio, longit, latit, s->CX, s->CY, s->Z, mostrarLinha, grupoPontos);
+    if (ultimoPontoRota)
+        view->ligarPontos(ultimoPontoRota, p, s->CX, s->CY, s->Z, grupoLinhas);
+    ultimoPontoRota = p;
+    if (!p->scene())
+        cena->addItem(p);
+    return p;
+}
+
 void sMapa::inserirPontoRota(const QString& descricao, uint32_t raio, double latit, double longit, bool mostrarLinha,
                              bool mostrarJanela)
 {
     // A position off the map adds no point and leaves the frame.
-    if (!coordenadaNoMapa(latit, longit))
+    if (!acrescentarPontoRota(descricao, raio, latit, longit, mostrarLinha))
         return;
-    sMapaServidor* s = servMapaAtual;
-    graphicsPontoLinhas* p = view->criarPontoRota(descricao, raio, longit, latit, s->CX, s->CY, s->Z, mostrarLinha);
-    if (ultimoPontoRota)
-        view->ligarPontos(ultimoPontoRota, p, s->CX, s->CY, s->Z);
-    ultimoPontoRota = p;
-    s->CX = longit;
-    s->CY = latit;
+    servMapaAtual->CX = longit;
+    servMapaAtual->CY = latit;
     if (mostrarJanela) {
         show();
         setFocus();
         getMapaImagem();
     }
-    if (!p->scene())
-        cena->addItem(p);
 }
 
-// The route being drawn goes, segments and vertices, from its last vertex back.
+// A chain goes, segments and vertices. The scene finds an item it lets go among its items
+// sorted by address and closes the gap: going in that order, the gap is always at the start.
+void sMapa::removerCadeia(graphicsPontoLinhas* p)
+{
+    std::vector<QGraphicsItem*> itens;
+    while (p) {
+        itens.push_back(p);
+        graphicsLinhaPontos* linha = p->linhaAnterior;
+        p = linha ? linha->p1 : nullptr;
+        if (linha)
+            itens.push_back(linha);
+    }
+    std::sort(itens.begin(), itens.end(), std::less<QGraphicsItem*>());
+    for (QGraphicsItem* item : itens)
+        delete item;
+}
+
+// The route being drawn goes, with the points of it not drawn yet.
 void sMapa::removerPontosRota()
 {
+    pararDesenhoRota();
     graphicsPontoLinhas* p = ultimoPontoRota;
     ultimoPontoRota = nullptr;
-    while (p) {
-        graphicsLinhaPontos* linha = p->linhaAnterior;
-        graphicsPontoLinhas* anterior = linha ? linha->p1 : nullptr;
-        if (anterior)
-            anterior->linhaSeguinte = nullptr;
-        delete linha;
-        delete p;
-        p = anterior;
-    }
+    removerCadeia(p);
+    // Empty now: their items were the chain's.
+    qDeleteAll(gruposRota);
+    gruposRota.clear();
     cena->advance();
 }
 
@@ -142,20 +172,115 @@ void sMapa::removerRota()
     removerPontosRota();
 }
 
-// Points in list order, each centring the frame; then the frame on the last one.
-void sMapa::desenharPontos(const QList<ponto>& pontos, bool comDescricao)
+namespace {
+
+// A slice of a route's drawing runs this long, the clock read every PONTOS_POR_LEITURA
+// points; a route of fewer points is drawn whole at once.
+const qint64 FATIA_MS = 20;
+const int PONTOS_POR_LEITURA = 64;
+
+} // namespace
+
+// Points in list order, then the frame on the last one. The frame goes there first, so
+// the route grows in the frame it ends in, each slice laid out for the frame of its time;
+// the image is asked for once.
+void sMapa::desenharPontos(const QList<ponto>& pontos, bool comDescricao, uint32_t raioFixo)
 {
-    for (const ponto& p : pontos) {
-        inserirPontoRota(comDescricao ? p.descricao : QString(), p.raio, p.y, p.x, true, false);
-        cena->advance();
-    }
+    pararDesenhoRota();
+    auto ultimo = pontos.crbegin();
+    while (ultimo != pontos.crend() && !coordenadaNoMapa(ultimo->y, ultimo->x))
+        ++ultimo;
     // A route without points draws nothing and keeps the frame.
-    if (!ultimoPontoRota)
+    if (ultimo == pontos.crend())
         return;
-    servMapaAtual->CX = ultimoPontoRota->ponto::x;
-    servMapaAtual->CY = ultimoPontoRota->ponto::y;
+    servMapaAtual->CX = ultimo->x;
+    servMapaAtual->CY = ultimo->y;
     cena->setBackgroundBrush(cena->backgroundBrush());
     getMapaImagem();
+    if (!loteRota) {
+        loteRota = new QTimer(this);
+        loteRota->setSingleShot(true);
+        loteRota->setInterval(0);
+        connect(loteRota, &QTimer::timeout, this, &sMapa::desenharLote);
+    }
+    pontosPendentes = pontos;
+    proximoPendente = 0;
+    pendentesComDescricao = comDescricao;
+    raioPendentes = raioFixo;
+    desenharLote();
+}
+
+void sMapa::desenharLote()
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    const int total = pontosPendentes.size();
+    int desdeLeitura = 0;
+    graphicsGrupoRota* linhas = nullptr;
+    graphicsGrupoRota* vertices = nullptr;
+    if (proximoPendente < total) {
+        // Segments below every vertex, as their stacking orders them without holders.
+        linhas = new graphicsGrupoRota(0.0);
+        vertices = new graphicsGrupoRota(1.0);
+        cena->addItem(linhas);
+        cena->addItem(vertices);
+        gruposRota << linhas << vertices;
+    }
+    while (proximoPendente < total) {
+        const ponto& p = pontosPendentes.at(proximoPendente++);
+        acrescentarPontoRota(pendentesComDescricao ? p.descricao : QString(), raioPendentes ? raioPendentes : p.raio,
+                             p.y, p.x, true, linhas, vertices);
+        if (++desdeLeitura == PONTOS_POR_LEITURA) {
+            desdeLeitura = 0;
+            if (relogio.elapsed() >= FATIA_MS && proximoPendente < total) {
+                reterVista(true);
+                loteRota->start();
+                return;
+            }
+        }
+    }
+    pontosPendentes.clear();
+    proximoPendente = 0;
+    reterVista(false);
+    cena->advance();
+    // The frame ends on the route's last point, also when it was moved meanwhile.
+    if (ultimoPontoRota
+        && (servMapaAtual->CX != ultimoPontoRota->ponto::x || servMapaAtual->CY != ultimoPontoRota->ponto::y)) {
+        servMapaAtual->CX = ultimoPontoRota->ponto::x;
+        servMapaAtual->CY = ultimoPontoRota->ponto::y;
+        cena->setBackgroundBrush(cena->backgroundBrush());
+        getMapaImagem();
+    }
+    emit rotaDesenhada();
+}
+
+// The points of a route not drawn yet are dropped.
+void sMapa::pararDesenhoRota()
+{
+    if (loteRota)
+        loteRota->stop();
+    pontosPendentes.clear();
+    proximoPendente = 0;
+    reterVista(false);
+}
+
+// A paint between two slices would walk every item drawn so far, and sort them all
+// again after each slice added some: the drawing would grow with the square of the points.
+void sMapa::reterVista(bool reter)
+{
+    if (reter == vistaRetida)
+        return;
+    vistaRetida = reter;
+    // A suspended map holds the view already and gives it back when the suspension ends.
+    if (desenhoSuspenso)
+        return;
+    if (reter) {
+        modoAtualizacaoVista = view->viewportUpdateMode();
+        view->setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
+        return;
+    }
+    view->setViewportUpdateMode(static_cast<QGraphicsView::ViewportUpdateMode>(modoAtualizacaoVista));
+    view->viewport()->update();
 }
 
 void sMapa::getPontosRotaOk(uint16_t nrTicket, uint32_t id)
@@ -217,10 +342,8 @@ void sMapa::criarRotaPontos(const QList<ponto>& lstPontos)
     rotoid = 0;
     rotnome = tr("Rota importada");
     rotraio = 100;
-    QList<ponto> pontos = lstPontos;
-    for (ponto& p : pontos)
-        p.raio = 100;
-    desenharPontos(pontos, false);
+    // The list is drawn as given, each point with radius 100: a large one is not copied.
+    desenharPontos(lstPontos, false, 100);
 }
 
 void sMapa::criarRotaComPontos()
@@ -245,9 +368,12 @@ void sMapa::criarRotaComPontos()
 void sMapa::carregarRelatorioPosicoes()
 {
     SDEBUG(1, " %s\n", "carregaRelatorioPosicoes()");
+    // The route being drawn, maybe still in slices, is kept aside meanwhile.
     graphicsPontoLinhas* rota = ultimoPontoRota;
-    ultimoPontoRota = ultimoPontoRelatorio;
-    removerPontosRota();
+    removerCadeia(ultimoPontoRelatorio);
+    ultimoPontoRelatorio = nullptr;
+    ultimoPontoRota = nullptr;
+    cena->advance();
     const QList<QStringList> linhas = conf->getRelatorioPosicoes();
     for (int i = 1; i < linhas.size(); ++i) {
         const QStringList& l = linhas.at(i);
@@ -284,9 +410,18 @@ void sMapa::carregarRelatorioPosicoes()
     cena->advance();
 }
 
+// From the last point to the first, the points of a route still being drawn included.
 QList<ponto> sMapa::pontosDaRota() const
 {
     QList<ponto> pontos;
+    for (int i = pontosPendentes.size() - 1; i >= proximoPendente; --i) {
+        const ponto& p = pontosPendentes.at(i);
+        if (!coordenadaNoMapa(p.y, p.x))
+            continue;
+        ponto vertice(p.x, p.y);
+        vertice.raio = raioPendentes ? raioPendentes : p.raio;
+        pontos << vertice;
+    }
     for (graphicsPontoLinhas* p = ultimoPontoRota; p; p = p->linhaAnterior ? p->linhaAnterior->p1 : nullptr)
         pontos << static_cast<const ponto&>(*p);
     return pontos;

@@ -1,0 +1,299 @@
+// A route plotted on the map, as "Importar e plotar" and "Exibir no mapa" draw it: a GPS
+// track of 10,000 and of 200,000 points (one a second, a vehicle's heading drifting at
+// about 45 km/h) handed to sMapa::criarRotaPontos of a map shown on screen over its image,
+// each size in a process of its own, so each plot is a process's first. A 5 ms timer beats
+// on the GUI thread. Measured on the GUI thread's processor time: from the call until the
+// route is drawn and the view has painted it, per point; the longest stall while the route
+// is drawn, the GUI thread's processor time between two beats (the gap on the clock beside
+// it); the first paint of the whole route after its end, apart. The ratio is the time per
+// point of the larger route over the smaller's (goal 1.5); the longest stall of either goes
+// last (goal 100 ms).
+//
+//   bench_plotagem [smaller route] [larger route] [frame width in metres]
+//                  (10000, 200000, 625000)
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsView>
+#include <QPixmap>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "bench_apoio.h"
+#include "core/ponto.h"
+#include "core/sdebug.h"
+#include "map/graphicsitens.h"
+#include "map/graphicsviewmapa.h"
+#include "map/servmapa.h"
+#include "map/smapa.h"
+#include "state/cliconf.h"
+#include "state/inicializacao.h"
+
+namespace {
+
+const int BATIDA_MS = 5;
+const qint64 LIMITE_MS = 600000;
+const char* const MARCA = "bench_plotagem:";
+const double INICIO_LON = -49.2;
+const double INICIO_LAT = -25.5;
+
+// What one plot measured; written by the child as one line of numbers.
+struct Plotagem
+{
+    qint64 pontos = 0;
+    qint64 cpuUs = -1;            // from the call to the first paint after the end
+    qint64 paredeUs = -1;
+    qint64 cpuDesenhoUs = -1;     // from the call to the route's end
+    qint64 maiorPausaUs = 0;      // processor time between two beats, until the route's end
+    qint64 maiorPausaParedeUs = 0;
+    qint64 pinturaUs = 0;         // processor time from the route's end to the beat after its paint
+    qint64 batidas = 0;
+    qint64 pinturas = 0;          // paints of the view meanwhile
+    qint64 memoriaKb = -1;
+    qint64 remocaoUs = -1;        // the route removed afterwards, as a new plot or a close removes it
+
+    static constexpr int CAMPOS = 11;
+    QByteArray linha() const
+    {
+        QByteArray l = MARCA;
+        for (qint64 v : {pontos, cpuUs, paredeUs, cpuDesenhoUs, maiorPausaUs, maiorPausaParedeUs, pinturaUs, batidas,
+                         pinturas, memoriaKb, remocaoUs})
+            l += ' ' + QByteArray::number(v);
+        return l;
+    }
+    bool ler(const QByteArray& saida)
+    {
+        for (const QByteArray& l : saida.split('\n')) {
+            if (!l.startsWith(MARCA))
+                continue;
+            const QList<QByteArray> v = l.mid(int(qstrlen(MARCA))).simplified().split(' ');
+            if (v.size() != CAMPOS)
+                return false;
+            qint64* campos[] = {&pontos,    &cpuUs,   &paredeUs, &cpuDesenhoUs, &maiorPausaUs, &maiorPausaParedeUs,
+                                &pinturaUs, &batidas, &pinturas, &memoriaKb, &remocaoUs};
+            for (int i = 0; i < CAMPOS; ++i)
+                *campos[i] = v.at(i).toLongLong();
+            return true;
+        }
+        return false;
+    }
+    double usPorPonto() const { return double(cpuUs) / double(std::max<qint64>(1, pontos)); }
+};
+
+// A track logged once a second: about 12.5 m a step, the heading drifting a little each
+// step, from the frame's centre outwards.
+QList<ponto> trilha(int n)
+{
+    QRandomGenerator rnd(17);
+    QList<ponto> pontos;
+    pontos.reserve(n);
+    double lon = INICIO_LON;
+    double lat = INICIO_LAT;
+    double rumo = 0.7;
+    const double passo = 12.5 / 111000.0;
+    for (int i = 0; i < n; ++i) {
+        rumo += (rnd.generateDouble() - 0.5) * 0.1;
+        lat += passo * std::cos(rumo);
+        lon += passo * std::sin(rumo) / std::cos(lat * M_PI / 180.0);
+        pontos.append(ponto(lon, lat));
+    }
+    return pontos;
+}
+
+// Counts the paints of the view's viewport.
+class ContadorPinturas : public QObject
+{
+public:
+    qint64 pinturas = 0;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++pinturas;
+        return QObject::eventFilter(o, e);
+    }
+};
+
+// One plot in this process; false with a line on stderr when it fails.
+bool plotar(int n, uint64_t largura, Plotagem* r)
+{
+    r->pontos = n;
+    cliConf conf;
+    if (!conf.iniciarBd().isEmpty()) {
+        std::fprintf(stderr, "%s no cache\n", MARCA);
+        return false;
+    }
+    sMapa mapa(nullptr, &conf);
+    sMapaServidor* s = mapa.getServidorAtual();
+    s->CX = INICIO_LON;
+    s->CY = INICIO_LAT;
+    s->Z = largura;
+    mapa.resize(1000, 1100);
+    mapa.show();
+    QPixmap imagem(600, 600);
+    imagem.fill(QColor(200, 220, 200));
+    mapa.getCena()->setBackgroundBrush(QBrush(imagem));
+    bench::esperar(300);
+    const QList<ponto> pontos = trilha(n);
+    ContadorPinturas contador;
+    mapa.getView()->viewport()->installEventFilter(&contador);
+
+    QElapsedTimer relogio;
+    qint64 cpuInicio = 0;
+    qint64 ultimaCpu = 0;
+    qint64 ultimaNs = 0;
+    qint64 pinturasNoFim = -1;
+    bool medindo = false;
+    bool fimDesenho = false;
+    bool terminado = false;
+    QTimer pulso;
+    pulso.setTimerType(Qt::PreciseTimer);
+    pulso.setInterval(BATIDA_MS);
+    QObject::connect(&pulso, &QTimer::timeout, [&] {
+        const qint64 cpu = bench::tempoCpuUs();
+        const qint64 ns = relogio.nsecsElapsed();
+        if (medindo) {
+            ++r->batidas;
+            // A gap that holds the route's end counts up to it; the rest is the paint's.
+            const qint64 fimDaPausa = fimDesenho ? std::min(cpu, cpuInicio + r->cpuDesenhoUs) : cpu;
+            if (ultimaCpu < fimDaPausa)
+                r->maiorPausaUs = std::max(r->maiorPausaUs, fimDaPausa - ultimaCpu);
+            if (!fimDesenho)
+                r->maiorPausaParedeUs = std::max(r->maiorPausaParedeUs, (ns - ultimaNs) / 1000);
+            // Ends on the first beat after a paint that followed the route's end.
+            if (pinturasNoFim >= 0 && contador.pinturas > pinturasNoFim) {
+                r->pinturaUs = cpu - (cpuInicio + r->cpuDesenhoUs);
+                r->cpuUs = cpu - cpuInicio;
+                r->paredeUs = ns / 1000;
+                r->pinturas = contador.pinturas;
+                medindo = false;
+                terminado = true;
+            }
+        }
+        ultimaCpu = cpu;
+        ultimaNs = ns;
+    });
+    QObject::connect(&mapa, &sMapa::rotaDesenhada, [&] {
+        fimDesenho = true;
+        r->cpuDesenhoUs = bench::tempoCpuUs() - cpuInicio;
+        pinturasNoFim = contador.pinturas;
+    });
+    pulso.start();
+    bench::esperar(50);
+    QTimer::singleShot(0, &mapa, [&] {
+        contador.pinturas = 0;
+        relogio.start();
+        cpuInicio = bench::tempoCpuUs();
+        ultimaCpu = cpuInicio;
+        ultimaNs = 0;
+        medindo = true;
+        mapa.criarRotaPontos(pontos);
+    });
+    QElapsedTimer limite;
+    limite.start();
+    while (!terminado && limite.elapsed() < LIMITE_MS)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    pulso.stop();
+    r->memoriaKb = bench::memoriaResidenteKb();
+    int desenhados = 0;
+    for (QGraphicsItem* item : mapa.getCena()->items())
+        desenhados += item->type() == QGraphicsItem::UserType + TIPO_PONTO_ROTA ? 1 : 0;
+    if (!terminado || desenhados != n || mapa.isDesenhandoRota()) {
+        std::fprintf(stderr, "%s the route of %d points did not end (%d points drawn)\n", MARCA, n, desenhados);
+        return false;
+    }
+    const qint64 antesRemocao = bench::tempoCpuUs();
+    mapa.removerRota();
+    r->remocaoUs = bench::tempoCpuUs() - antesRemocao;
+    return !mapa.getUltimoPontoRota();
+}
+
+double ms(qint64 us)
+{
+    return double(us) / 1000.0;
+}
+
+QString texto(const Plotagem& p)
+{
+    return QStringLiteral("%1 points: %2 us CPU per point (%3 ms CPU, %4 ms wall; drawn at %5 ms CPU, then its "
+                          "first paint of the whole route %6 ms CPU; %7 paints), longest stall until drawn %8 ms CPU "
+                          "(%9 ms wall), resident memory %10 MB; the route then removed in %11 ms CPU")
+        .arg(p.pontos)
+        .arg(p.usPorPonto(), 0, 'f', 2)
+        .arg(ms(p.cpuUs), 0, 'f', 1)
+        .arg(ms(p.paredeUs), 0, 'f', 1)
+        .arg(ms(p.cpuDesenhoUs), 0, 'f', 1)
+        .arg(ms(p.pinturaUs), 0, 'f', 1)
+        .arg(p.pinturas)
+        .arg(ms(p.maiorPausaUs), 0, 'f', 1)
+        .arg(ms(p.maiorPausaParedeUs), 0, 'f', 1)
+        .arg(p.memoriaKb / 1024)
+        .arg(ms(p.remocaoUs), 0, 'f', 1);
+}
+
+// The parent: a child per size, its stderr passed on.
+bool medir(int n, uint64_t largura, Plotagem* p)
+{
+    QProcess filho;
+    filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    filho.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--plotar"), QString::number(n), QString::number(largura)});
+    if (!filho.waitForFinished(int(LIMITE_MS + 60000))) {
+        filho.kill();
+        filho.waitForFinished(5000);
+        std::fprintf(stderr, "%s the plot of %d points did not end\n", MARCA, n);
+        return false;
+    }
+    if (filho.exitStatus() != QProcess::NormalExit || filho.exitCode() != 0 || !p->ler(filho.readAllStandardOutput())) {
+        std::fprintf(stderr, "%s the plot of %d points failed\n", MARCA, n);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    inicializacao::fixarFusoDoSistema();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir pasta;
+    if (!pasta.isValid()) {
+        std::fprintf(stderr, "%s no temporary folder\n", MARCA);
+        return 1;
+    }
+    bench::isolarPastas(pasta.path());
+    QApplication app(argc, argv);
+    sdebug.iniciaDebug(0, QString());
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--plotar")) {
+        Plotagem p;
+        if (!plotar(bench::argumento(args, 2, 10000), uint64_t(bench::argumento(args, 3, 625000)), &p))
+            return 1;
+        std::fprintf(stderr, "%s %s\n", MARCA, qPrintable(texto(p)));
+        std::printf("%s\n", p.linha().constData());
+        std::fflush(stdout);
+        return 0;
+    }
+
+    const int menor = bench::argumento(args, 1, 10000);
+    const int maior = bench::argumento(args, 2, 200000);
+    const auto largura = uint64_t(bench::argumento(args, 3, 625000));
+    Plotagem a;
+    Plotagem b;
+    if (!medir(menor, largura, &a) || !medir(maior, largura, &b))
+        return 1;
+    const double razao = b.usPorPonto() / std::max(1e-9, a.usPorPonto());
+    const qint64 maiorPausa = std::max(a.maiorPausaUs, b.maiorPausaUs);
+    std::printf("route plotted by the map through criarRotaPontos on a shown map, frame %llu m wide, a %d ms timer "
+                "beating on the GUI thread; %s; %s; per point %d/%d %.2f (goal <= 1.5); longest stall %.1f ms\n",
+                static_cast<unsigned long long>(largura), BATIDA_MS, qPrintable(texto(a)), qPrintable(texto(b)),
+                maior, menor, razao, ms(maiorPausa));
+    return 0;
+}
