@@ -15,18 +15,9 @@
 
 namespace {
 
-// The log keeps whole lines within this many characters of HTML.
+// Before a line is added, the log keeps its newest whole lines within this many characters
+// of HTML.
 constexpr int TAMANHO_PAINEL = 10000;
-
-// Drops the oldest lines so that what is left ends at a line break and fits.
-QString cortarPainel(const QString& painel)
-{
-    if (painel.size() <= TAMANHO_PAINEL)
-        return painel;
-    const QString quebra = QStringLiteral("<br>");
-    const int fim = painel.left(TAMANHO_PAINEL).lastIndexOf(quebra);
-    return fim < 0 ? QString() : painel.left(fim + quebra.size());
-}
 
 // The description without its first two words.
 QString descricaoCurta(const QString& descricao)
@@ -45,17 +36,40 @@ QString descricaoCurta(const QString& descricao)
 // The text is plain: markup in it shows as typed, and a line break starts a new line.
 void frmMain::mensagemNova(const QString& texto, bool negrito)
 {
+    const QString quebra = QStringLiteral("<br>");
     QString corpo = texto.toHtmlEscaped();
-    corpo.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    corpo.replace(QLatin1Char('\n'), quebra);
     if (negrito)
         corpo = QStringLiteral("<b>") + corpo + QStringLiteral("</b>");
-    const QString hora = conf->getDataHoraAtual().toString(QStringLiteral("hh:mm:ss"));
-    painelMensagens = hora + QLatin1Char(' ') + corpo + QStringLiteral("<br>") + cortarPainel(painelMensagens);
+    const QString linha = conf->getDataHoraAtual().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char(' ') + corpo + quebra;
+    while (tamanhoPainel > TAMANHO_PAINEL) {
+        tamanhoPainel -= pecasPainel.constLast().size();
+        pecasPainel.removeLast();
+    }
+    // One piece per line break, so that the oldest go one by one; the line ends in one.
+    QStringList pecas;
+    for (int inicio = 0; inicio < linha.size();) {
+        const int fim = linha.indexOf(quebra, inicio) + quebra.size();
+        pecas.append(linha.mid(inicio, fim - inicio));
+        inicio = fim;
+    }
+    for (int i = pecas.size() - 1; i >= 0; --i)
+        pecasPainel.prepend(pecas.at(i));
+    tamanhoPainel += linha.size();
     if (!txtMensagens || mensagensPendentes)
         return;
     mensagensPendentes = true;
     const qint64 desde = ultimaExibicaoMensagens.isValid() ? ultimaExibicaoMensagens.elapsed() : MENSAGENS_INTERVALO_MS;
     QTimer::singleShot(int(qMax<qint64>(0, MENSAGENS_INTERVALO_MS - desde)), this, &frmMain::exibirMensagens);
+}
+
+QString frmMain::getPainelMensagens() const
+{
+    QString painel;
+    painel.reserve(tamanhoPainel);
+    for (const QString& peca : pecasPainel)
+        painel += peca;
+    return painel;
 }
 
 void frmMain::exibirMensagens()
@@ -71,7 +85,7 @@ void frmMain::exibirMensagens()
     const bool manter = politica == Qt::ScrollBarAsNeeded && barra && barra->isVisible();
     if (manter)
         txtMensagens->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtMensagens->setHtml(painelMensagens);
+    txtMensagens->setHtml(getPainelMensagens());
     if (manter)
         txtMensagens->setVerticalScrollBarPolicy(politica);
 }
