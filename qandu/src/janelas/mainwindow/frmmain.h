@@ -436,6 +436,10 @@ private:
     // a line costs only itself; the whole text is built when it is shown.
     QStringList pecasPainel;
     int tamanhoPainel = 0;
+    // Pieces not yet in the dock's document, at the front, and pieces in it that have left
+    // the log, at its end.
+    int pecasNovas = 0;
+    int pecasRetiradas = 0;
     // The dock shows the panel at most once per MENSAGENS_INTERVALO_MS: a burst of events
     // re-lays out its text once.
     static constexpr int MENSAGENS_INTERVALO_MS = 100;
