@@ -95,7 +95,8 @@ void frmMain::mensagemNova(const QString& texto, bool negrito)
     corpo.replace(QLatin1Char('\n'), quebra);
     if (negrito)
         corpo = QStringLiteral("<b>") + corpo + QStringLiteral("</b>");
-    const QString linha = conf->getDataHoraAtual().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char(' ') + corpo + quebra;
+    const QString linha =
+        conf->getDataHoraAtual().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char(' ') + corpo + quebra;
     while (tamanhoPainel > TAMANHO_PAINEL) {
         if (pecasPainel.size() > pecasNovas)
             ++pecasRetiradas;
@@ -156,7 +157,8 @@ void frmMain::exibirMensagens()
         cursor.setPosition(0);
         cursor.insertBlock();
         cursor.setPosition(0);
-        cursor.insertFragment(QTextDocumentFragment::fromHtml(paragrafos(pecasPainel, pecasNovas - fatia, pecasNovas)));
+        const QString html = paragrafos(pecasPainel, pecasNovas - fatia, pecasNovas);
+        cursor.insertFragment(QTextDocumentFragment::fromHtml(html));
         pecasNovas -= fatia;
     }
     cursor.endEditBlock();
