@@ -139,12 +139,11 @@ void frmMain::exibirMensagens()
     if (!txtMensagens)
         return;
     // The document holds a paragraph per piece shown, then an empty one for the last line
-    // break: the pieces that left go from its end and new ones come in at its top, in one
-    // edit, so only they are laid out.
+    // break: the pieces that left go from its end and new ones come in at its top. Each is an
+    // edit of its own, so that only the paragraphs it touched are laid out again.
     QTextDocument* documento = txtMensagens->document();
     documento->setUndoRedoEnabled(false);
     QTextCursor cursor(documento);
-    cursor.beginEditBlock();
     if (pecasRetiradas > 0) {
         const int ficam = pecasPainel.size() - pecasNovas;
         cursor.setPosition(documento->findBlockByNumber(ficam).position());
@@ -154,14 +153,15 @@ void frmMain::exibirMensagens()
     }
     const int fatia = qMin(pecasNovas, PECAS_POR_EXIBICAO);
     if (fatia > 0) {
+        const QString html = paragrafos(pecasPainel, pecasNovas - fatia, pecasNovas);
+        cursor.beginEditBlock();
         cursor.setPosition(0);
         cursor.insertBlock();
         cursor.setPosition(0);
-        const QString html = paragrafos(pecasPainel, pecasNovas - fatia, pecasNovas);
         cursor.insertFragment(QTextDocumentFragment::fromHtml(html));
+        cursor.endEditBlock();
         pecasNovas -= fatia;
     }
-    cursor.endEditBlock();
     if (pecasNovas > 0) {
         mensagensPendentes = true;
         QTimer::singleShot(MENSAGENS_INTERVALO_MS, this, &frmMain::exibirMensagens);
