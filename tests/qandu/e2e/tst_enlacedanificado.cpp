@@ -8,8 +8,10 @@
 #include <QtTest>
 #include <QSettings>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <ctime>
 #include <memory>
 
@@ -28,6 +30,15 @@
 #include "testservice.h"
 
 static TempSettings tempSettings;
+
+// The sanitizer's allocator hands freed pages back to the system every 5 s by default, a
+// madvise per run of free pages, on whichever thread frees memory then: in a burst that is
+// hundreds of milliseconds of the GUI thread's processor time that the program, built
+// without it, never spends. The stall bound measures the program's own work.
+extern "C" __attribute__((used, visibility("default"))) const char* __asan_default_options()
+{
+    return "allocator_release_to_os_interval_ms=-1";
+}
 
 namespace {
 
@@ -127,6 +138,58 @@ struct JanelaLogada
         return indicador != nullptr;
     }
     testservice::ServicoTeste servico;
+    ModalBoxes caixas;
+    cliConf conf;
+    std::unique_ptr<frmMain> w;
+    indicadorEnlace* indicador = nullptr;
+};
+
+// The main window logged in to a service that answers on a thread of its own, so that the
+// service's work is not the window's.
+struct JanelaServicoEmFio
+{
+    explicit JanelaServicoEmFio(int veiculos) : servico(new testservice::ServicoTeste)
+    {
+        servico->setVeiculos(veiculos);
+        servico->setLogin(LOGIN);
+        servico->setSenha(SENHA);
+        fio.start();
+        servico->moveToThread(&fio);
+    }
+    ~JanelaServicoEmFio()
+    {
+        w.reset();
+        testservice::ServicoTeste* s = servico;
+        QMetaObject::invokeMethod(s, [s] { delete s; }, Qt::BlockingQueuedConnection);
+        fio.quit();
+        fio.wait();
+    }
+    // Runs f on the service's thread and waits for it.
+    template <typename F>
+    void noServico(F f)
+    {
+        QMetaObject::invokeMethod(servico, f, Qt::BlockingQueuedConnection);
+    }
+    bool logar()
+    {
+        bool iniciado = false;
+        quint16 porta = 0;
+        noServico([&] {
+            iniciado = servico->iniciar();
+            porta = servico->porta();
+        });
+        if (!iniciado)
+            return false;
+        operadorlogin::configurar(porta, QStringLiteral("Operador"), LOGIN);
+        operadorlogin::preencher(caixas, SENHA);
+        w = std::make_unique<frmMain>(&conf, qApp, nullptr, Qt::WindowFlags());
+        if (!QTest::qWaitFor([this] { return w->getEstadoLogin() == frmMain::Logado; }, 60000))
+            return false;
+        indicador = w->findChild<indicadorEnlace*>();
+        return indicador != nullptr;
+    }
+    QThread fio;
+    testservice::ServicoTeste* servico;
     ModalBoxes caixas;
     cliConf conf;
     std::unique_ptr<frmMain> w;
@@ -492,20 +555,32 @@ private slots:
 
     // 10,000 occurrences in one write, then a live position: the position reaches its row
     // while the occurrences are still being worked, the indicator shows the backlog, every
-    // event is answered, and the window never stalls long.
+    // event is answered, and the window never stalls long. The service answers on a thread
+    // of its own: its work is not the window's.
     void rajadaNaoPrendePosicao()
     {
-        JanelaLogada j(20);
+        JanelaServicoEmFio j(20);
         QVERIFY(j.logar());
-        testservice::ServicoTeste& servico = j.servico;
+        testservice::ServicoTeste* servico = j.servico;
         cliConf& conf = j.conf;
         frmMain* w = j.w.get();
         indicadorEnlace* indicador = j.indicador;
         tcpClient* eventos = w->getTcpEvento();
         QSignalSpy atrasos(eventos, &tcpClient::atrasoMudou);
-        const int conexao = servico.conexao(testservice::TipoConexao::Eventos);
+        int conexao = -1;
+        // Replies counted on the service's thread.
+        std::atomic<int> respondidos{0};
+        QMetaObject::Connection respostas;
+        j.noServico([&] {
+            conexao = servico->conexao(testservice::TipoConexao::Eventos);
+            servico->limparEventosEnviados();
+            respostas = connect(servico, &testservice::ServicoTeste::eventoRespondido, servico,
+                                [&](const testservice::EventoEnviado& e) {
+                                    if (e.conexao == conexao)
+                                        ++respondidos;
+                                });
+        });
         QVERIFY(conexao >= 0);
-        servico.limparEventosEnviados();
 
         // The heartbeat counts the GUI thread's own processor time between two beats: work
         // that kept it from its timers, not time the machine gave to other processes.
@@ -523,10 +598,17 @@ private slots:
         });
 
         const int rajada = 10000;
-        QCOMPARE(servico.enviarRajadaOcorrencias(rajada), rajada);
-        testservice::PosicaoFrota p = servico.frota().posicoes.first();
-        p.veipdata = QStringLiteral("2031-06-07 08:09:10");
-        QVERIFY(servico.enviarPosicao(p) >= 0);
+        int enviadas = -1;
+        int posicao = -1;
+        testservice::PosicaoFrota p;
+        j.noServico([&] {
+            enviadas = servico->enviarRajadaOcorrencias(rajada);
+            p = servico->frota().posicoes.first();
+            p.veipdata = QStringLiteral("2031-06-07 08:09:10");
+            posicao = servico->enviarPosicao(p);
+        });
+        QCOMPARE(enviadas, rajada);
+        QVERIFY(posicao >= 0);
         batida.start();
         ultimaBatida = processadorDaLinhaMs();
         pulso.start();
@@ -541,11 +623,17 @@ private slots:
                                  60000);
         QVERIFY2(atrasadosAoChegar > 0, qPrintable(QString::number(atrasadosAoChegar)));
 
-        QTRY_VERIFY_WITH_TIMEOUT(servico.contagemEventos(conexao).semResposta() == 0
-                                     && servico.contagemEventos(conexao).escritos == rajada + 1,
-                                 300000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(respondidos), rajada + 1, 300000);
         pulso.stop();
-        const testservice::ContagemEventos c = servico.contagemEventos(conexao);
+        qInfo("longest stall: %lld ms of processor time between two beats (%lld ms on the clock)",
+              static_cast<long long>(maiorPausa), static_cast<long long>(maiorPausaRelogio));
+        testservice::ContagemEventos c;
+        j.noServico([&] {
+            disconnect(respostas);
+            c = servico->contagemEventos(conexao);
+        });
+        QCOMPARE(c.escritos, rajada + 1);
+        QCOMPARE(c.semResposta(), 0);
         QCOMPARE(c.confirmados, rajada + 1);
         QCOMPARE(c.recusados, 0);
         QTRY_COMPARE_WITH_TIMEOUT(eventos->getEventosAtrasados(), 0, 5000);

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "janela_apoio.h"
 #include "resumo_apoio.h"
@@ -134,8 +136,8 @@ private slots:
         QVERIFY(linhas.first().contains(QStringLiteral("mensagem 599 ")));
     }
 
-    // A burst of lines reaches the dock whole, in one or two fillings of its text rather
-    // than one per line; a scroll bar the text needs stays on through each filling.
+    // A burst of lines reaches the dock whole, in a few fillings of its text rather than
+    // one per line; a scroll bar the text needs stays on through each filling.
     void docaDoPainel()
     {
         Janela j;
@@ -166,6 +168,47 @@ private slots:
         }
         // The text already needed the bar: the view kept its width.
         QCOMPARE(larguras.n, 0);
+    }
+
+    // The dock shows what the log's HTML shows, character for character and bold for bold,
+    // however the lines came: broken lines, empty ones, blanks, and a burst long enough to
+    // drop the oldest lines. A text starting with "*" is added in bold.
+    void docaMostraOPainel_data()
+    {
+        QTest::addColumn<QStringList>("textos");
+        QTest::newRow("quebras em negrito") << QStringList{"*um\ndois", "três", "*quatro\n\ncinco\n", "seis"};
+        QTest::newRow("brancos") << QStringList{"a  b", " c ", "\td\t", "e \n f", "*", "", "\n", "*<b>x</b> & y"};
+        QStringList rajada;
+        for (int i = 0; i < 700; ++i)
+            rajada << (i % 3 == 0 ? QStringLiteral("*") : QString()) + QStringLiteral("rajada %1\n detalhe %1").arg(i);
+        QTest::newRow("rajada que corta o painel") << rajada;
+    }
+
+    void docaMostraOPainel()
+    {
+        QFETCH(QStringList, textos);
+        Janela j;
+        j.w->resize(900, 700);
+        auto* texto = qobject_cast<QTextBrowser*>(
+            j.w->findChild<QDockWidget*>(QStringLiteral("dockMensagensSistema"))->widget());
+        QVERIFY(texto);
+        for (const QString& t : textos)
+            j.w->mensagemNova(t.startsWith(QLatin1Char('*')) ? t.mid(1) : t, t.startsWith(QLatin1Char('*')));
+        QTextDocument esperado;
+        esperado.setHtml(j.w->getPainelMensagens());
+        const QString plano = esperado.toPlainText();
+        QTRY_COMPARE_WITH_TIMEOUT(texto->toPlainText(), plano, 10000);
+        // A line break is one position in both, so positions match.
+        for (int i = 0; i < plano.size(); ++i) {
+            if (plano.at(i) == QLatin1Char('\n'))
+                continue;
+            QTextCursor a(&esperado);
+            a.setPosition(i + 1);
+            QTextCursor b(texto->document());
+            b.setPosition(i + 1);
+            QVERIFY2((a.charFormat().fontWeight() > QFont::Normal) == (b.charFormat().fontWeight() > QFont::Normal),
+                     qPrintable(QStringLiteral("%1 at %2").arg(plano.mid(qMax(0, i - 20), 40)).arg(i)));
+        }
     }
 
     // Kinds, icons, texts, counts, colours and totals of the three lists.

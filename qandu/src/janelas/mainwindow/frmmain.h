@@ -143,7 +143,7 @@ public:
     QString getIpLocal() const { return ipLocal; }
     QString getVersao() const { return versao; }
     // HTML of the message panel, newest line first.
-    QString getPainelMensagens() const { return painelMensagens; }
+    QString getPainelMensagens() const;
     tabelaMonitor* getTabelaMonitor() const { return tbMonitor; }
     sMapa* getMapa() const { return mapaMonitor; }
     frmLogin* getJanelaLogin() const { return janLogin; }
@@ -432,7 +432,14 @@ private:
     QList<QAction*> acoesCadastro;
     frmChatLogin* chatLogin = nullptr;
     miniServidor* servidorKml = nullptr;
-    QString painelMensagens;
+    // The log's pieces, newest first, each ending in a line break, and their total size:
+    // a line costs only itself; the whole text is built when it is shown.
+    QStringList pecasPainel;
+    int tamanhoPainel = 0;
+    // Pieces not yet in the dock's document, at the front, and pieces in it that have left
+    // the log, at its end.
+    int pecasNovas = 0;
+    int pecasRetiradas = 0;
     // The dock shows the panel at most once per MENSAGENS_INTERVALO_MS: a burst of events
     // re-lays out its text once.
     static constexpr int MENSAGENS_INTERVALO_MS = 100;

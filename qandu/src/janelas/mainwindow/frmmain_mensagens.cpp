@@ -4,9 +4,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QStatusBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include "state/cliconf.h"
@@ -15,18 +17,9 @@
 
 namespace {
 
-// The log keeps whole lines within this many characters of HTML.
+// Before a line is added, the log keeps its newest whole lines within this many characters
+// of HTML.
 constexpr int TAMANHO_PAINEL = 10000;
-
-// Drops the oldest lines so that what is left ends at a line break and fits.
-QString cortarPainel(const QString& painel)
-{
-    if (painel.size() <= TAMANHO_PAINEL)
-        return painel;
-    const QString quebra = QStringLiteral("<br>");
-    const int fim = painel.left(TAMANHO_PAINEL).lastIndexOf(quebra);
-    return fim < 0 ? QString() : painel.left(fim + quebra.size());
-}
 
 // The description without its first two words.
 QString descricaoCurta(const QString& descricao)
@@ -40,22 +33,103 @@ QString descricaoCurta(const QString& descricao)
     return curta;
 }
 
+// The dock takes at most this many new pieces a showing: a burst is shown a slice at a
+// time, the oldest first, rather than the whole log laid out again at once.
+constexpr int PECAS_POR_EXIBICAO = 50;
+
+// The pieces of the log from inicio to fim as one paragraph each, as its line breaks would
+// show them: bold carried over a break, and a line with nothing to show kept as an empty
+// paragraph.
+QString paragrafos(const QStringList& pecas, int inicio, int fim)
+{
+    const QString quebra = QStringLiteral("<br>");
+    const QString abre = QStringLiteral("<b>");
+    const QString fecha = QStringLiteral("</b>");
+    QString html;
+    bool negrito = false;
+    for (int i = 0; i < fim; ++i) {
+        const QString& peca = pecas.at(i);
+        const QStringRef conteudo = peca.leftRef(peca.size() - quebra.size());
+        const bool negritoAntes = negrito;
+        bool vazia = true;
+        // The escaped text holds no '<': every one starts a tag of the log's own.
+        for (int k = 0; k < conteudo.size(); ++k) {
+            const QChar c = conteudo.at(k);
+            if (c == QLatin1Char('<')) {
+                if (conteudo.mid(k).startsWith(abre))
+                    negrito = true;
+                else if (conteudo.mid(k).startsWith(fecha))
+                    negrito = false;
+                k = conteudo.indexOf(QLatin1Char('>'), k);
+                if (k < 0)
+                    break;
+            } else if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\r')
+                       && c != QLatin1Char('\f')) {
+                vazia = false;
+            }
+        }
+        if (i < inicio)
+            continue;
+        if (vazia) {
+            html += QStringLiteral("<div style=\"-qt-paragraph-type:empty\"><br /></div>");
+            continue;
+        }
+        html += QStringLiteral("<div>");
+        if (negritoAntes)
+            html += abre;
+        html += conteudo;
+        if (negrito)
+            html += fecha;
+        html += QStringLiteral("</div>");
+    }
+    return html;
+}
+
 } // namespace
 
 // The text is plain: markup in it shows as typed, and a line break starts a new line.
 void frmMain::mensagemNova(const QString& texto, bool negrito)
 {
+    const QString quebra = QStringLiteral("<br>");
     QString corpo = texto.toHtmlEscaped();
-    corpo.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    corpo.replace(QLatin1Char('\n'), quebra);
     if (negrito)
         corpo = QStringLiteral("<b>") + corpo + QStringLiteral("</b>");
-    const QString hora = conf->getDataHoraAtual().toString(QStringLiteral("hh:mm:ss"));
-    painelMensagens = hora + QLatin1Char(' ') + corpo + QStringLiteral("<br>") + cortarPainel(painelMensagens);
+    const QString linha =
+        conf->getDataHoraAtual().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char(' ') + corpo + quebra;
+    while (tamanhoPainel > TAMANHO_PAINEL) {
+        if (pecasPainel.size() > pecasNovas)
+            ++pecasRetiradas;
+        else
+            --pecasNovas;
+        tamanhoPainel -= pecasPainel.constLast().size();
+        pecasPainel.removeLast();
+    }
+    // One piece per line break, so that the oldest go one by one; the line ends in one.
+    QStringList pecas;
+    for (int inicio = 0; inicio < linha.size();) {
+        const int fim = linha.indexOf(quebra, inicio) + quebra.size();
+        pecas.append(linha.mid(inicio, fim - inicio));
+        inicio = fim;
+    }
+    for (int i = pecas.size() - 1; i >= 0; --i)
+        pecasPainel.prepend(pecas.at(i));
+    pecasNovas += pecas.size();
+    tamanhoPainel += linha.size();
     if (!txtMensagens || mensagensPendentes)
         return;
     mensagensPendentes = true;
     const qint64 desde = ultimaExibicaoMensagens.isValid() ? ultimaExibicaoMensagens.elapsed() : MENSAGENS_INTERVALO_MS;
     QTimer::singleShot(int(qMax<qint64>(0, MENSAGENS_INTERVALO_MS - desde)), this, &frmMain::exibirMensagens);
+}
+
+QString frmMain::getPainelMensagens() const
+{
+    QString painel;
+    painel.reserve(tamanhoPainel);
+    for (const QString& peca : pecasPainel)
+        painel += peca;
+    return painel;
 }
 
 void frmMain::exibirMensagens()
@@ -64,16 +138,34 @@ void frmMain::exibirMensagens()
     ultimaExibicaoMensagens.start();
     if (!txtMensagens)
         return;
-    // setHtml empties the document before it fills it again: a scroll bar already shown
-    // is kept through it, so the text is laid out once and not again for each width.
-    QScrollBar* barra = txtMensagens->verticalScrollBar();
-    const Qt::ScrollBarPolicy politica = txtMensagens->verticalScrollBarPolicy();
-    const bool manter = politica == Qt::ScrollBarAsNeeded && barra && barra->isVisible();
-    if (manter)
-        txtMensagens->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtMensagens->setHtml(painelMensagens);
-    if (manter)
-        txtMensagens->setVerticalScrollBarPolicy(politica);
+    // The document holds a paragraph per piece shown, then an empty one for the last line
+    // break: the pieces that left go from its end and new ones come in at its top. Each is an
+    // edit of its own, so that only the paragraphs it touched are laid out again.
+    QTextDocument* documento = txtMensagens->document();
+    documento->setUndoRedoEnabled(false);
+    QTextCursor cursor(documento);
+    if (pecasRetiradas > 0) {
+        const int ficam = pecasPainel.size() - pecasNovas;
+        cursor.setPosition(documento->findBlockByNumber(ficam).position());
+        cursor.setPosition(documento->lastBlock().position(), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        pecasRetiradas = 0;
+    }
+    const int fatia = qMin(pecasNovas, PECAS_POR_EXIBICAO);
+    if (fatia > 0) {
+        const QString html = paragrafos(pecasPainel, pecasNovas - fatia, pecasNovas);
+        cursor.beginEditBlock();
+        cursor.setPosition(0);
+        cursor.insertBlock();
+        cursor.setPosition(0);
+        cursor.insertFragment(QTextDocumentFragment::fromHtml(html));
+        cursor.endEditBlock();
+        pecasNovas -= fatia;
+    }
+    if (pecasNovas > 0) {
+        mensagensPendentes = true;
+        QTimer::singleShot(MENSAGENS_INTERVALO_MS, this, &frmMain::exibirMensagens);
+    }
 }
 
 void frmMain::atualizarOcorrencia(dadosOcorrencia)
