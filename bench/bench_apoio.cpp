@@ -291,6 +291,14 @@ qint64 faltasPaginaFio()
     return qint64(r.ru_minflt) + qint64(r.ru_majflt);
 }
 
+// The GUI thread's time in the kernel, in ms (the scheduler's tick).
+qint64 tempoSistemaFioMs()
+{
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    return qint64(r.ru_stime.tv_sec) * 1000 + r.ru_stime.tv_usec / 1000;
+}
+
 // Memory the allocator holds from the system (its arenas and mapped blocks), in kB.
 qint64 heapSistemaKb()
 {
@@ -323,6 +331,7 @@ void logarJanela(Janela& j, qint64 limiteMs)
     VigiaPintura pintura;
     qint64 ultimaCpu = 0;
     qint64 faltasAntes = 0;
+    qint64 sistemaAntesMs = 0;
     qint64 heapAntesKb = 0;
     QElapsedTimer ultimaBatida;
     QElapsedTimer visto;
@@ -341,6 +350,7 @@ void logarJanela(Janela& j, qint64 limiteMs)
             login->getCampoSenha()->setText(SENHA);
             pressionado = true;
             faltasAntes = faltasPaginaFio();
+            sistemaAntesMs = tempoSistemaFioMs();
             heapAntesKb = heapSistemaKb();
             relogio.iniciar();
             ultimaCpu = tempoCpuUs();
@@ -387,6 +397,7 @@ void logarJanela(Janela& j, qint64 limiteMs)
         if (pressionado && j.t.ms < 0 && j.w->getEstadoLogin() == frmMain::Logado) {
             j.t = relogio.parar();
             j.faltasPagina = faltasPaginaFio() - faltasAntes;
+            j.sistemaMs = tempoSistemaFioMs() - sistemaAntesMs;
             j.heapCresceuKb = heapSistemaKb() - heapAntesKb;
             desdeFim.start();
             // From here on, the first paint of the filled grid ends the count.

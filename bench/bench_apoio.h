@@ -163,6 +163,8 @@ struct Janela
     // allocator got from the system, in kB).
     qint64 faltasPagina = 0;
     qint64 heapCresceuKb = 0;
+    // Of the login's processor time, the part in the kernel (ms, the scheduler's tick).
+    qint64 sistemaMs = 0;
 };
 // The login dialog opens from the window's constructor: the password is typed and OK
 // pressed from a timer a moment after the dialog shows, as an operator would, once the

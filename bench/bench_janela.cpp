@@ -303,12 +303,13 @@ int main(int argc, char** argv)
             pausasCpuUs.push_back(j.maiorPausaCpuUs);
             pausasUs.push_back(j.maiorPausaUs);
             std::fprintf(stderr,
-                         "bench_janela: run %d: window %lld ms CPU (%lld ms wall), longest GUI-thread stall up to "
-                         "the first paint after the login %.1f ms CPU (%.1f ms wall%s; ended %lld ms after the "
-                         "press, the chain ended at %lld ms), page faults %lld, heap grown %lld MB, resident "
-                         "memory %lld MB\n",
-                         i + 1, static_cast<long long>(w.cpuMs), static_cast<long long>(w.ms),
-                         double(j.maiorPausaCpuUs) / 1000.0, double(j.maiorPausaUs) / 1000.0,
+                         "bench_janela: run %d: window %lld ms CPU (%lld ms of it in the kernel; %lld ms wall), "
+                         "longest GUI-thread stall up to the first paint after the login %.1f ms CPU (%.1f ms "
+                         "wall%s; ended %lld ms after the press, the chain ended at %lld ms), page faults %lld, "
+                         "heap grown %lld MB, resident memory %lld MB\n",
+                         i + 1, static_cast<long long>(w.cpuMs), static_cast<long long>(j.sistemaMs),
+                         static_cast<long long>(w.ms), double(j.maiorPausaCpuUs) / 1000.0,
+                         double(j.maiorPausaUs) / 1000.0,
                          j.pintadaAposFim ? "" : "; the grid had painted before the end",
                          static_cast<long long>(j.maiorPausaFimMs), static_cast<long long>(w.ms),
                          static_cast<long long>(j.faltasPagina), static_cast<long long>(j.heapCresceuKb / 1024),
