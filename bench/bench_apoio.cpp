@@ -21,8 +21,12 @@
 
 #include <ctime>
 
+#include <malloc.h>
+#include <sys/resource.h>
+
 #include "mainwindow/frmlogin.h"
 #include "mainwindow/frmmain.h"
+#include "monitor/tabelamonitor.h"
 
 namespace bench {
 
@@ -278,13 +282,60 @@ void configurarJanela(quint16 porta)
 Janela::Janela() = default;
 Janela::~Janela() = default;
 
+namespace {
+
+qint64 faltasPaginaFio()
+{
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    return qint64(r.ru_minflt) + qint64(r.ru_majflt);
+}
+
+// The GUI thread's time in the kernel, in ms (the scheduler's tick).
+qint64 tempoSistemaFioMs()
+{
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    return qint64(r.ru_stime.tv_sec) * 1000 + r.ru_stime.tv_usec / 1000;
+}
+
+// Memory the allocator holds from the system (its arenas and mapped blocks), in kB.
+qint64 heapSistemaKb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return qint64((m.arena + m.hblkhd) / 1024);
+}
+
+// Tells when a widget of the window is painted.
+class VigiaPintura : public QObject
+{
+public:
+    bool pintou = false;
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            pintou = true;
+        return QObject::eventFilter(objeto, evento);
+    }
+};
+
+} // namespace
+
 void logarJanela(Janela& j, qint64 limiteMs)
 {
     Relogio relogio;
     bool pressionado = false;
+    // The stalls are counted up to the end of the first paint of the filled window: the
+    // beat that follows that paint is the last one.
+    bool pausasContadas = false;
+    VigiaPintura pintura;
     qint64 ultimaCpu = 0;
+    qint64 faltasAntes = 0;
+    qint64 sistemaAntesMs = 0;
+    qint64 heapAntesKb = 0;
     QElapsedTimer ultimaBatida;
     QElapsedTimer visto;
+    QElapsedTimer desdeFim;
     QTimer vigia;
     vigia.setInterval(1);
     QObject::connect(&vigia, &QTimer::timeout, [&] {
@@ -298,6 +349,9 @@ void logarJanela(Janela& j, qint64 limiteMs)
                 return;
             login->getCampoSenha()->setText(SENHA);
             pressionado = true;
+            faltasAntes = faltasPaginaFio();
+            sistemaAntesMs = tempoSistemaFioMs();
+            heapAntesKb = heapSistemaKb();
             relogio.iniciar();
             ultimaCpu = tempoCpuUs();
             ultimaBatida.start();
@@ -310,38 +364,54 @@ void logarJanela(Janela& j, qint64 limiteMs)
         }
     });
     vigia.start();
-    // The heartbeat, from the press to the end of the login chain.
+    // The heartbeat, from the press to the first paint of the window after the end of the
+    // login chain.
     QTimer pulso;
     pulso.setTimerType(Qt::PreciseTimer);
     pulso.setInterval(5);
     QObject::connect(&pulso, &QTimer::timeout, [&] {
-        if (!pressionado || j.t.ms >= 0)
+        if (!pressionado || pausasContadas)
             return;
         const qint64 cpu = tempoCpuUs();
         if (ultimaBatida.isValid()) {
-            j.maiorPausaCpuUs = std::max(j.maiorPausaCpuUs, cpu - ultimaCpu);
+            if (cpu - ultimaCpu > j.maiorPausaCpuUs) {
+                j.maiorPausaCpuUs = cpu - ultimaCpu;
+                j.maiorPausaFimMs = relogio.decorrido();
+            }
             j.maiorPausaUs = std::max(j.maiorPausaUs, ultimaBatida.nsecsElapsed() / 1000);
         }
         ultimaCpu = cpu;
         ultimaBatida.start();
+        // A window with nothing left to paint a second after the end painted before it.
+        if (j.t.ms >= 0 && (pintura.pintou || desdeFim.elapsed() >= 1000))
+            pausasContadas = true;
     });
     pulso.start();
     j.conf = std::make_unique<cliConf>();
     j.w = std::make_unique<frmMain>(j.conf.get(), qApp, nullptr, Qt::WindowFlags());
+    QWidget* grade = j.w->getTabelaMonitor()->viewport();
     // Connected after the window's own receiver: the clock stops as the window's end of
     // the login chain returns, before the events that follow it.
     QObject contexto;
-    QObject::connect(j.w->getComandos(), &comandos::loginFinalizado, &contexto, [&](bool) {
+    QObject::connect(j.w.get(), &frmMain::loginConcluido, &contexto, [&] {
         if (pressionado && j.t.ms < 0 && j.w->getEstadoLogin() == frmMain::Logado) {
             j.t = relogio.parar();
-            // The stretch since the last beat counts too.
-            j.maiorPausaCpuUs = std::max(j.maiorPausaCpuUs, tempoCpuUs() - ultimaCpu);
-            j.maiorPausaUs = std::max(j.maiorPausaUs, ultimaBatida.nsecsElapsed() / 1000);
+            j.faltasPagina = faltasPaginaFio() - faltasAntes;
+            j.sistemaMs = tempoSistemaFioMs() - sistemaAntesMs;
+            j.heapCresceuKb = heapSistemaKb() - heapAntesKb;
+            desdeFim.start();
+            // From here on, the first paint of the filled grid ends the count.
+            pintura.pintou = false;
+            grade->installEventFilter(&pintura);
         }
     });
     while (pressionado && j.t.ms < 0 && j.w->getEstadoLogin() != frmMain::Deslogado
            && relogio.decorrido() < limiteMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (j.t.ms >= 0 && !pausasContadas)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    grade->removeEventFilter(&pintura);
+    j.pintadaAposFim = pintura.pintou;
 }
 
 void esperar(qint64 ms)

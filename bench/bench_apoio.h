@@ -154,12 +154,24 @@ struct Janela
     // beats of a 5 ms timer, and the longest gap between beats on the clock, in microseconds.
     qint64 maiorPausaCpuUs = 0;
     qint64 maiorPausaUs = 0;
+    // When the longest stall (on processor time) ended, in ms of the clock since the press.
+    qint64 maiorPausaFimMs = -1;
+    // The grid painted after the end of the login chain (else it had painted before it).
+    bool pintadaAposFim = false;
+    // From the press to the end of the login chain: the GUI thread's page faults (minor,
+    // the kernel handing the process fresh pages) and the growth of the heap (memory the
+    // allocator got from the system, in kB).
+    qint64 faltasPagina = 0;
+    qint64 heapCresceuKb = 0;
+    // Of the login's processor time, the part in the kernel (ms, the scheduler's tick).
+    qint64 sistemaMs = 0;
 };
 // The login dialog opens from the window's constructor: the password is typed and OK
 // pressed from a timer a moment after the dialog shows, as an operator would, once the
 // new window has been laid out and painted; the clock runs from that press to the
-// window's end of the login chain, and so does the heartbeat. Boxes that open are written
-// to stderr and closed.
+// window's end of the login chain (frmMain::loginConcluido), the heartbeat on to the end
+// of the grid's first paint after it (or a second after the end when nothing is left to
+// paint). Boxes that open are written to stderr and closed.
 void logarJanela(Janela& j, qint64 limiteMs);
 
 // Resident memory of this process in kB (VmRSS), -1 when unknown.

@@ -2,9 +2,11 @@
 // globe-viewer feed all up) against the same login into the cache alone: the client's
 // processor time from the login dialog's OK to the end of the login chain, over the
 // time of the bare link and cache from the principal connection's connect to the same
-// end, the cache's indexes made (the window's end of the chain makes them). The test service runs as a process of its own with its answers built before the
-// clock. Then the globe-viewer feed at two fleet sizes, each logged in on a bare link with
-// the feed server made before the login as the window makes it: the first GET of its path
+// end, the cache's indexes made (the window's end of the chain makes them). The test
+// service runs as a process of its own; it builds its answers on the first login it
+// serves, which a client process of its own makes before the measured process logs in.
+// Then the globe-viewer feed at two fleet sizes, each logged in on a bare link with the
+// feed server made before the login as the window makes it: the first GET of its path
 // after the login (every vehicle read from the cache), then the median of the GETs that
 // follow, each after 1% of the fleet moved; each from the connect to the last byte, on the
 // processor time of the whole process (the feed builds on a thread of its own). The time
@@ -12,8 +14,8 @@
 // The resident memory of the process after its first window login and the largest with a
 // window logged in are printed beside them; so are every run's ratio, the first run's apart
 // (a process's first window login is the one an operator makes), and the longest stall of
-// the GUI thread during each window login (its processor time between two beats of a 5 ms
-// timer, and the gap on the clock).
+// the GUI thread during each window login up to the grid's first paint after its end (its
+// processor time between two beats of a 5 ms timer, and the gap on the clock).
 //
 //   bench_janela [vehicles] [occurrences per vehicle] [repetitions] [feed vehicles, smaller]
 //                [feed vehicles, larger]   (feed: 10000 and 40000 by default,
@@ -21,6 +23,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
@@ -69,6 +72,18 @@ Tempo logarCache(quint16 porta, qint64 limiteMs)
         t = fim.ms >= 0 ? fim : relogio.parar();
     cliente.fechar();
     return t;
+}
+
+// The service builds its answers on the first login it serves: a client process of its
+// own makes that login into the cache alone, so the measured process logs in first with
+// nothing done before (its heap, styles, fonts and statements all made by its first login).
+bool aquecerServico(quint16 porta, qint64 limiteMs)
+{
+    QProcess filho;
+    filho.setProcessChannelMode(QProcess::ForwardedChannels);
+    filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--aquecer"), QString::number(porta)});
+    return filho.waitForFinished(int(limiteMs)) && filho.exitStatus() == QProcess::NormalExit
+           && filho.exitCode() == 0;
 }
 
 // Processor time of the whole process (every thread: the feed builds on one of its own)
@@ -236,12 +251,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     sdebug.iniciaDebug(0, QString());
     const QStringList args = app.arguments();
+    const qint64 limiteMs = 600000;
+    if (args.value(1) == QLatin1String("--aquecer"))
+        return logarCache(quint16(args.value(2).toUInt()), limiteMs).ms < 0 ? 1 : 0;
     const int veiculos = bench::argumento(args, 1, 10000);
     const int ocorrenciasPorVeiculo = bench::argumento(args, 2, 3);
     const int repeticoes = bench::argumento(args, 3, 3);
     const int feedMenorVeiculos = bench::argumento(args, 4, 10000);
     const int feedMaiorVeiculos = bench::argumento(args, 5, 40000);
-    const qint64 limiteMs = 600000;
 
     bench::ServicoExterno servico;
     QString erro;
@@ -253,9 +270,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_janela: test service: %s\n", qPrintable(erro));
         return 1;
     }
-    // The service builds its answers on the first login; that one is not timed.
-    if (logarCache(servico.porta(), limiteMs).ms < 0) {
-        std::fprintf(stderr, "bench_janela: first login failed\n");
+    if (!aquecerServico(servico.porta(), limiteMs)) {
+        std::fprintf(stderr, "bench_janela: the warm-up login of a process of its own failed\n");
         return 1;
     }
     bench::configurarJanela(servico.porta());
@@ -287,10 +303,16 @@ int main(int argc, char** argv)
             pausasCpuUs.push_back(j.maiorPausaCpuUs);
             pausasUs.push_back(j.maiorPausaUs);
             std::fprintf(stderr,
-                         "bench_janela: run %d: window %lld ms CPU (%lld ms wall), longest GUI-thread stall %.1f ms "
-                         "CPU (%.1f ms wall), resident memory %lld MB\n",
-                         i + 1, static_cast<long long>(w.cpuMs), static_cast<long long>(w.ms),
-                         double(j.maiorPausaCpuUs) / 1000.0, double(j.maiorPausaUs) / 1000.0,
+                         "bench_janela: run %d: window %lld ms CPU (%lld ms of it in the kernel; %lld ms wall), "
+                         "longest GUI-thread stall up to the first paint after the login %.1f ms CPU (%.1f ms "
+                         "wall%s; ended %lld ms after the press, the chain ended at %lld ms), page faults %lld, "
+                         "heap grown %lld MB, resident memory %lld MB\n",
+                         i + 1, static_cast<long long>(w.cpuMs), static_cast<long long>(j.sistemaMs),
+                         static_cast<long long>(w.ms), double(j.maiorPausaCpuUs) / 1000.0,
+                         double(j.maiorPausaUs) / 1000.0,
+                         j.pintadaAposFim ? "" : "; the grid had painted before the end",
+                         static_cast<long long>(j.maiorPausaFimMs), static_cast<long long>(w.ms),
+                         static_cast<long long>(j.faltasPagina), static_cast<long long>(j.heapCresceuKb / 1024),
                          static_cast<long long>(memoria / 1024));
         }
         const Tempo c = logarCache(servico.porta(), limiteMs);

@@ -12,6 +12,8 @@
 
 #include <sqlite3.h>
 
+#include <iterator>
+
 dados::dados(QObject* parent)
     : QObject(parent),
       nome(QStringLiteral("dados")),
@@ -233,28 +235,42 @@ void dados::clientesVazios()
 
 // ---------------------------------------------------------------- indexes
 
+namespace {
+const char* const INDICES[] = {
+    "CREATE INDEX idx_atuador_atuoid ON atuador(atuoid);",
+    "CREATE INDEX idx_atuador_atutipo ON atuador(atutipo);",
+    "CREATE INDEX idx_atuador_atutpequipamento ON atuador(atutpequipamento);",
+    "CREATE INDEX idx_ocorrencia_ocooid ON ocorrencia(ocooid);",
+    "CREATE INDEX idx_ocorrencia_ocoeventoconf ON ocorrencia(ocoeventoconf COLLATE NOCASE);",
+    "CREATE INDEX idx_ocorrencia_ocoveioid ON ocorrencia(ocoveioid);",
+    "CREATE INDEX idx_ocorrencia_ocodt_ocorrencia ON ocorrencia(ocodt_ocorrencia);",
+    "CREATE INDEX idx_pontoref_poreoid ON ponto_referencia(poreoid);",
+    "CREATE INDEX idx_pontoref_porenome ON ponto_referencia(porenome COLLATE NOCASE);",
+    "CREATE INDEX idx_veioculo_posicao_veipveioid ON veiculo_posicao(veipveioid);",
+    "CREATE INDEX idx_veiculo_veioid ON veiculo(veioid);",
+    "CREATE INDEX idx_veiculo_clioid ON veiculo(veiclioid);",
+};
+} // namespace
+
+int dados::quantidadeIndices()
+{
+    return int(std::size(INDICES));
+}
+
 void dados::criarIndices()
 {
-    static const char* const indices[] = {
-        "CREATE INDEX idx_atuador_atuoid ON atuador(atuoid);",
-        "CREATE INDEX idx_atuador_atutipo ON atuador(atutipo);",
-        "CREATE INDEX idx_atuador_atutpequipamento ON atuador(atutpequipamento);",
-        "CREATE INDEX idx_ocorrencia_ocooid ON ocorrencia(ocooid);",
-        "CREATE INDEX idx_ocorrencia_ocoeventoconf ON ocorrencia(ocoeventoconf COLLATE NOCASE);",
-        "CREATE INDEX idx_ocorrencia_ocoveioid ON ocorrencia(ocoveioid);",
-        "CREATE INDEX idx_ocorrencia_ocodt_ocorrencia ON ocorrencia(ocodt_ocorrencia);",
-        "CREATE INDEX idx_pontoref_poreoid ON ponto_referencia(poreoid);",
-        "CREATE INDEX idx_pontoref_porenome ON ponto_referencia(porenome COLLATE NOCASE);",
-        "CREATE INDEX idx_veioculo_posicao_veipveioid ON veiculo_posicao(veipveioid);",
-        "CREATE INDEX idx_veiculo_veioid ON veiculo(veioid);",
-        "CREATE INDEX idx_veiculo_clioid ON veiculo(veiclioid);",
-    };
     // Each statement is tested on its own: one failing index does not hide behind a later success.
-    for (const char* sql : indices) {
-        db.exec(QString::fromLatin1(sql));
-        if (db.lastError().isValid())
-            anexarErro(tr("Erro ao criar indices na base local.\nDetalhes: "), db.lastError());
-    }
+    for (int i = 0; i < quantidadeIndices(); ++i)
+        criarIndice(i);
+}
+
+void dados::criarIndice(int i)
+{
+    if (i < 0 || i >= quantidadeIndices())
+        return;
+    db.exec(QString::fromLatin1(INDICES[i]));
+    if (db.lastError().isValid())
+        anexarErro(tr("Erro ao criar indices na base local.\nDetalhes: "), db.lastError());
 }
 
 // ---------------------------------------------------------------- clears by name

@@ -50,8 +50,11 @@ public:
     void openSqliteTransaction();
     void commitSqliteTransaction();
 
-    // Indexes, created after the login load
+    // Indexes, created after the login load: all of them, or index i of quantidadeIndices()
+    // (each one statement over its table).
     void criarIndices();
+    static int quantidadeIndices();
+    void criarIndice(int i);
 
     // Clears by name (only names of tabelasCache() are accepted)
     void limparTabela(QString tabela);

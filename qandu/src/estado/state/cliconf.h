@@ -377,6 +377,9 @@ public:
                        const QString& ocodt_visualizado, char modo);
     void atuOcorrenciaVideo(uint64_t ocooid, const QString& ocovideoid, uint32_t ocovideostatus);
     void criarIndices();
+    // The indexes one at a time: index i of getQuantidadeIndices().
+    int getQuantidadeIndices() const;
+    void criarIndice(int i);
     QTimeZone getTimeZonePadrao();
     QList<QTimeZone> getListTimezone();
     QList<Idioma> getListaIdiomas();

@@ -220,6 +220,16 @@ void cliConf::criarIndices()
     executarBd([](dados& d) { d.criarIndices(); });
 }
 
+int cliConf::getQuantidadeIndices() const
+{
+    return dados::quantidadeIndices();
+}
+
+void cliConf::criarIndice(int i)
+{
+    executarBd([i](dados& d) { d.criarIndice(i); });
+}
+
 QTimeZone cliConf::getTimeZonePadrao()
 {
     QString nome = QString::fromUtf8(QTimeZone::systemTimeZoneId());

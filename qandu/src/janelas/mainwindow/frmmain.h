@@ -13,8 +13,10 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariantList>
+#include <QVector>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/dadosmacrokx71.h"
 #include "core/registros.h"
@@ -197,6 +199,8 @@ signals:
     void signalExibirEscolhaReiniciarQanduIdioma(char origem);
     void acertarFiltroColunas();
     void closeLoadScreen();
+    // The window's end of a login that went well: every step of loginFinalizado has run.
+    void loginConcluido();
 
 public slots:
     // Driver-group membership, one dialog per opening (frmmain_motoristas.cpp).
@@ -365,6 +369,14 @@ private:
 
     int32_t estadoLogin = Deslogado;
     bool loginCancelado = false;
+    // Counts logins and logoffs: the steps of a login's end left when another begins, or the
+    // login ends, are dropped (frmmain_login.cpp).
+    quint32 geracaoLogin = 0;
+    void seguirEtapasLogin(const std::shared_ptr<QVector<std::function<void()>>>& etapas, int proxima,
+                           quint32 geracao, bool emPassos);
+    // From the start of a login until its end builds the occurrence summary, changes of
+    // occurrences wait for that build.
+    bool resumoAguardaLogin = false;
     bool resumoPendente = false;
     // The occurrence summary is rebuilt at most once per RESUMO_INTERVALO_MS, and a rebuild
     // that took long waits RESUMO_ESPERA times its length.

@@ -14,6 +14,9 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 #include "admin/frmconfig.h"
 #include "state/cliconf.h"
 #include "core/loginprofiler.h"
@@ -98,6 +101,8 @@ void frmMain::iniciarLogin(int resultado)
     }
     progressoLogin = new frmProgresso(this, Qt::WindowFlags(), conf);
     estadoLogin = Logando;
+    ++geracaoLogin;
+    resumoAguardaLogin = true;
     loginCancelado = false;
     // Each attempt reports its first connection failure with a box.
     erroConexaoExibido = 0;
@@ -142,6 +147,7 @@ void frmMain::loginAceito(uint16_t pid, QString mensagem)
     perfil.event(QStringLiteral("frmMain.loginAceito.begin"),
                  QStringLiteral("has_message=%1").arg(mensagem.isEmpty() ? 0 : 1));
     estadoLogin = Logando;
+    resumoAguardaLogin = true;
     if (!mensagem.isEmpty())
         mostrarAvisoLogin(mensagem);
     // The feed of an earlier login goes first, so that a fixed port is free again.
@@ -214,84 +220,156 @@ void frmMain::loginFinalizado(bool erro)
         enviarLogDesconexao();
         return;
     }
+    // A login under way ends in steps, each from the event loop, so the progress window
+    // keeps repainting; a call outside one runs them at once.
+    const bool emPassos = estadoLogin == Logando;
     const bool admin = conf->isLoginAdministrador();
-    estadoLogin = Logado;
     acaoChatOnline->setEnabled(!admin);
     acaoChatOnline->setVisible(!admin);
-    if (progressoLogin)
-        progressoLogin->hide();
     SDEBUG(8, " %s\n", "***************** logado com sucesso ********************");
     mensagemNova(tr("Logado com sucesso"), true);
+    // Set now, not with the menus: an event handled between the steps is one of a loaded
+    // session (its occurrence sounds, whole answers).
+    conf->setCargaInicialOk(true);
 
-    QElapsedTimer fase;
-    fase.start();
-    conf->criarIndices();
-    perfil.event(QStringLiteral("frmMain.createDatabaseIndexes.done"), QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
+    auto etapas = std::make_shared<QVector<std::function<void()>>>();
+    auto fase = std::make_shared<QElapsedTimer>();
+    fase->start();
+    // One index a step: each is one statement over its whole table.
+    for (int i = 0; i < conf->getQuantidadeIndices(); ++i)
+        etapas->append([this, i] {
+            QElapsedTimer t;
+            t.start();
+            conf->criarIndice(i);
+            LoginProfiler::instance().event(QStringLiteral("frmMain.createDatabaseIndex.done"),
+                                            QStringLiteral("index=%1 duration_ms=%2").arg(i).arg(t.elapsed()));
+        });
+    etapas->append([this, fase] {
+        LoginProfiler::instance().event(QStringLiteral("frmMain.createDatabaseIndexes.done"),
+                                        QStringLiteral("duration_ms=%1").arg(fase->elapsed()));
+    });
 
     // The occurrence summary of the login, once, from the indexed cache, with the login's
     // actuator names.
-    fase.restart();
-    descricoesResumo.clear();
-    reconstruirResumoOcorrencias();
-    perfil.event(QStringLiteral("frmMain.occurrenceSummary.done"), QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
+    etapas->append([this] {
+        QElapsedTimer t;
+        t.start();
+        descricoesResumo.clear();
+        resumoAguardaLogin = false;
+        reconstruirResumoOcorrencias();
+        LoginProfiler::instance().event(QStringLiteral("frmMain.occurrenceSummary.done"),
+                                        QStringLiteral("duration_ms=%1").arg(t.elapsed()));
+    });
 
-    lblTimezone->setText(conf->getNomeTimezone(conf->getTimeZone()) + QStringLiteral(" (") + conf->getDescricaoTimezone()
-                         + QStringLiteral(")"));
-    lblLogin->setText(tr("Login") + QStringLiteral(": ") + conf->getUsuario() + QStringLiteral(" / ") + conf->getLogin());
-    acaoNovaJanelaMapa->setEnabled(true);
-    acaoGoogleEarth->setEnabled(!admin);
-    for (QAction* acao : {acaoVinculoMotoristasGrupo, acaoLogins, acaoAlterarSenha})
-        acao->setEnabled(true);
+    etapas->append([this, admin] {
+        lblTimezone->setText(conf->getNomeTimezone(conf->getTimeZone()) + QStringLiteral(" (")
+                             + conf->getDescricaoTimezone() + QStringLiteral(")"));
+        lblLogin->setText(tr("Login") + QStringLiteral(": ") + conf->getUsuario() + QStringLiteral(" / ")
+                          + conf->getLogin());
+        acaoNovaJanelaMapa->setEnabled(true);
+        acaoGoogleEarth->setEnabled(!admin);
+        for (QAction* acao : {acaoVinculoMotoristasGrupo, acaoLogins, acaoAlterarSenha})
+            acao->setEnabled(true);
 
-    enviarPedidosPosLogin();
-    perfil.event(QStringLiteral("frmMain.postLoginRequests.sent"));
+        enviarPedidosPosLogin();
+        LoginProfiler::instance().event(QStringLiteral("frmMain.postLoginRequests.sent"));
 
-    fase.restart();
-    janConfig->logon();
-    perfil.event(QStringLiteral("frmMain.janConfig.logon.done"), QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
+        QElapsedTimer t;
+        t.start();
+        janConfig->logon();
+        LoginProfiler::instance().event(QStringLiteral("frmMain.janConfig.logon.done"),
+                                        QStringLiteral("duration_ms=%1").arg(t.elapsed()));
+    });
 
-    fase.restart();
-    mapaMonitor->configServMapa();
-    mapaMonitor->setEnabled(true);
-    mapaMonitor->setDesenhoSuspenso(false);
-    mapaMonitor->getMapaImagem();
-    perfil.event(QStringLiteral("frmMain.mapaMonitor.init.done"), QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
+    etapas->append([this] {
+        QElapsedTimer t;
+        t.start();
+        mapaMonitor->configServMapa();
+        mapaMonitor->setEnabled(true);
+        mapaMonitor->setDesenhoSuspenso(false);
+        mapaMonitor->getMapaImagem();
+        LoginProfiler::instance().event(QStringLiteral("frmMain.mapaMonitor.init.done"),
+                                        QStringLiteral("duration_ms=%1").arg(t.elapsed()));
+    });
 
-    fase.restart();
-    tbMonitor->setPronta(true);
-    tbMonitor->selectRow(0);
-    perfil.event(QStringLiteral("frmMain.tbMonitor.ready"), QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
+    etapas->append([this] {
+        QElapsedTimer t;
+        t.start();
+        tbMonitor->setPronta(true);
+        tbMonitor->selectRow(0);
+        LoginProfiler::instance().event(QStringLiteral("frmMain.tbMonitor.ready"),
+                                        QStringLiteral("duration_ms=%1").arg(t.elapsed()));
+    });
 
-    fase.restart();
-    ordenarMenu(menuCadastro);
-    // After the sort: the driving-time report entries keep the cache's order.
-    montarMenusRelatorios();
-    perfil.event(QStringLiteral("frmMain.reportMenus.done"),
-                 QStringLiteral("duration_ms=%1 relatorios=%2 relatorios_menu=%3")
-                     .arg(fase.elapsed())
-                     .arg(conf->getRelatorios().size())
-                     .arg(acoesMenuRelatorios.size()));
+    etapas->append([this] {
+        QElapsedTimer t;
+        t.start();
+        ordenarMenu(menuCadastro);
+        // After the sort: the driving-time report entries keep the cache's order.
+        montarMenusRelatorios();
+        LoginProfiler::instance().event(QStringLiteral("frmMain.reportMenus.done"),
+                     QStringLiteral("duration_ms=%1 relatorios=%2 relatorios_menu=%3")
+                         .arg(t.elapsed())
+                         .arg(conf->getRelatorios().size())
+                         .arg(acoesMenuRelatorios.size()));
 
-    if (conf->getKeepAlive())
-        timerKeepAlive->start(tcpPrincipal->getIntervaloKeepAlive());
-    conf->setCargaInicialOk(true);
+        if (conf->getKeepAlive())
+            timerKeepAlive->start(tcpPrincipal->getIntervaloKeepAlive());
+    });
 
-    fase.restart();
-    carregarPontosReferencia();
-    perfil.event(QStringLiteral("frmMain.carregarPontosReferencia.done"),
-                 QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
+    etapas->append([this] {
+        QElapsedTimer t;
+        t.start();
+        carregarPontosReferencia();
+        LoginProfiler::instance().event(QStringLiteral("frmMain.carregarPontosReferencia.done"),
+                     QStringLiteral("duration_ms=%1").arg(t.elapsed()));
+    });
 
-    fase.restart();
-    aplicarIconesVideo();
-    conf->setExibirVideoEvento(true);
-    perfil.event(QStringLiteral("frmMain.aplicarIconesVideo.done"), QStringLiteral("duration_ms=%1").arg(fase.elapsed()));
+    etapas->append([this] {
+        QElapsedTimer t;
+        t.start();
+        aplicarIconesVideo();
+        conf->setExibirVideoEvento(true);
+        LoginProfiler::instance().event(QStringLiteral("frmMain.aplicarIconesVideo.done"),
+                     QStringLiteral("duration_ms=%1").arg(t.elapsed()));
+    });
 
-    if (progressoLogin) {
-        disconnect(progressoLogin, nullptr, this, nullptr);
-        progressoLogin->deleteLater();
+    etapas->append([this] {
+        estadoLogin = Logado;
+        if (progressoLogin) {
+            progressoLogin->hide();
+            disconnect(progressoLogin, nullptr, this, nullptr);
+            progressoLogin->deleteLater();
+        }
+        enviarLogDesconexao();
+        LoginProfiler::instance().finish(QStringLiteral("login.ready"), QStringLiteral("frmMain.loginFinalizado.end"));
+        emit loginConcluido();
+    });
+    // Steps of an earlier end still under way stop: these run from the first.
+    seguirEtapasLogin(etapas, 0, ++geracaoLogin, emPassos);
+}
+
+void frmMain::seguirEtapasLogin(const std::shared_ptr<QVector<std::function<void()>>>& etapas, int proxima,
+                                quint32 geracao, bool emPassos)
+{
+    while (proxima < etapas->size()) {
+        // A logoff or a new login since: what is left belongs to a login that is gone.
+        if (geracao != geracaoLogin)
+            return;
+        etapas->at(proxima++)();
+        if (emPassos && proxima < etapas->size()) {
+            // A zero timer, not a posted call: a timer already due (a repaint's, a beat's)
+            // runs before the next step instead of after it.
+            auto* proximo = new QTimer(this);
+            proximo->setSingleShot(true);
+            connect(proximo, &QTimer::timeout, this, [this, proximo, etapas, proxima, geracao] {
+                proximo->deleteLater();
+                seguirEtapasLogin(etapas, proxima, geracao, true);
+            });
+            proximo->start(0);
+            return;
+        }
     }
-    enviarLogDesconexao();
-    perfil.finish(QStringLiteral("login.ready"), QStringLiteral("frmMain.loginFinalizado.end"));
 }
 
 // The registers the window asks for once a login has finished, in this order.
@@ -320,6 +398,9 @@ void frmMain::cancelarLogin(bool silencioso)
 {
     SDEBUG(1, " %s%d\n", " > cancelarLogin() ", silencioso ? 1 : 0);
     estadoLogin = Deslogado;
+    // The steps of a login's end still to run are dropped.
+    ++geracaoLogin;
+    resumoAguardaLogin = false;
     acaoChatOnline->setVisible(false);
     acaoChatOnline->setEnabled(false);
     if (silencioso)

@@ -171,7 +171,7 @@ void frmMain::exibirMensagens()
 void frmMain::atualizarOcorrencia(dadosOcorrencia)
 {
     // During a login the summary waits for its end (loginFinalizado), which builds it once.
-    if (resumoPendente || estadoLogin == Logando)
+    if (resumoPendente || resumoAguardaLogin)
         return;
     resumoPendente = true;
     // A stream of occurrences gets a rebuild now and then, each with what the cache holds by then.
@@ -190,7 +190,7 @@ void frmMain::atualizarOcorrenciasCargaInicial(QList<dadosOcorrencia>)
 void frmMain::reconstruirResumoOcorrencias()
 {
     resumoPendente = false;
-    if (estadoLogin == Logando)
+    if (resumoAguardaLogin)
         return;
     ++reconstrucoesResumo;
     QElapsedTimer relogio;
