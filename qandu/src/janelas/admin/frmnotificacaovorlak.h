@@ -67,8 +67,9 @@ private slots:
 
 private:
     void inserirNotificacao(const notificacaoVorlak& notificacao, bool redimensionar);
-    // Every column set to the width its rows and title ask for.
-    void redimensionarColunas();
+    // Every column set to the width its rows and title ask for: by the counts when
+    // `pelasMedidas` and every row is counted, else as resizeColumnToContents sets it.
+    void redimensionarColunas(bool pelasMedidas);
     // After a change: while the tree shows, at once, and growing only (a notice came) or
     // narrowing only (one left); else when the tree next shows.
     void pedirRedimensionamento(bool crescer);

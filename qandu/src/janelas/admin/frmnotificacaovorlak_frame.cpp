@@ -296,21 +296,22 @@ void FrameNotificacaoVorlak::fatiaMedidas()
     linhaMedida = -1;
     // The fitting the counts were wanted for.
     if (ajusteValido && treeNotificacao->isVisible())
-        redimensionarColunas();
+        redimensionarColunas(true);
     else if (ajusteValido)
         colunasPendentes = true;
 }
 
-void FrameNotificacaoVorlak::redimensionarColunas()
+void FrameNotificacaoVorlak::redimensionarColunas(bool pelasMedidas)
 {
     colunasPendentes = false;
     const int n = treeNotificacao->columnCount();
     ajuste.resize(n);
     QHeaderView* h = treeNotificacao->header();
-    const bool contadas = grupoMedido == INT_MAX;
+    const bool contadas = pelasMedidas && grupoMedido == INT_MAX;
     const QAbstractItemView* vista = treeNotificacao;
     for (int c = 0; c < n; ++c) {
-        // Until the rows are counted, what resizeColumnToContents reads.
+        // Else what resizeColumnToContents reads (the rows it shows first, up to a
+        // thousand).
         ajuste[c] = contadas ? larguraAjustada(c) : qMax(vista->sizeHintForColumn(c), larguraTitulo(c));
         h->resizeSection(c, ajuste[c]);
     }
@@ -324,15 +325,22 @@ void FrameNotificacaoVorlak::pedirRedimensionamento(bool crescer)
         return;
     }
     if (colunasPendentes || !ajusteValido) {
-        redimensionarColunas();
+        redimensionarColunas(true);
         return;
     }
     // Until a recount ends (it fits every column then), the counts are partial.
     if (grupoMedido != INT_MAX)
         return;
     QHeaderView* h = treeNotificacao->header();
+    const int ultima = h->stretchLastSection() ? h->logicalIndex(h->count() - 1) : -1;
     for (int c = 0; c < ajuste.size() && c < treeNotificacao->columnCount(); ++c) {
         const int largura = larguraAjustada(c);
+        // The header stretches its last section from the size it was given.
+        if (c == ultima) {
+            ajuste[c] = largura;
+            h->resizeSection(c, largura);
+            continue;
+        }
         if (crescer ? largura <= ajuste.at(c) : largura >= ajuste.at(c))
             continue;
         // A column the operator widened past its fit keeps its width.
@@ -347,7 +355,7 @@ void FrameNotificacaoVorlak::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
     if (colunasPendentes)
-        redimensionarColunas();
+        redimensionarColunas(false);
 }
 
 bool FrameNotificacaoVorlak::eventFilter(QObject* objeto, QEvent* evento)
@@ -418,7 +426,7 @@ void FrameNotificacaoVorlak::clearNotificacoes()
 {
     // The columns keep the widths the rows gave them.
     if (colunasPendentes)
-        redimensionarColunas();
+        redimensionarColunas(false);
     esvaziar();
 }
 
