@@ -64,6 +64,9 @@ FrameNotificacaoVorlak::FrameNotificacaoVorlak(QWidget* pagina, cliConf* conf, i
     Q_UNUSED(TEXTOS_SERVICO);
     treeNotificacao = new QTreeWidget(this);
     treeNotificacao->setObjectName(QStringLiteral("treeNotificacao"));
+    // Every row is one line of text: the tree lays out and paints its rows without asking
+    // each one's height, which it would after every notice that comes or goes.
+    treeNotificacao->setUniformRowHeights(true);
 
     if (tipo == Pendentes) {
         auto* linha = new QHBoxLayout(this);
