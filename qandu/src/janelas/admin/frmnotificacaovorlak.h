@@ -90,6 +90,9 @@ private:
     QModelIndex indiceGrupo(QTreeWidgetItem* grupo) const;
     // No row and no count left; the columns keep their widths.
     void esvaziar();
+    // Before a notice comes or goes: notices that follow one another closely are painted
+    // together.
+    void aposMudanca();
     // The width a column asks of one cell, as the tree measures it when fitting.
     int larguraDoIndice(const QModelIndex& indice, int nivel, int coluna) const;
     int larguraTitulo(int coluna) const;
@@ -112,6 +115,7 @@ private:
     int grupoMedido = INT_MAX;
     int linhaMedida = -1;
     QTimer* timerMedidas = nullptr;
+    QTimer* timerPintura = nullptr;
     // The width each column was last fitted to; valid while `ajusteValido`.
     QVector<int> ajuste;
     bool ajusteValido = false;

@@ -32,6 +32,8 @@ const char* const TEXTOS_SERVICO[] = {
 
 // Rows measured per slice of a recount of the columns' widths.
 const int LINHAS_POR_FATIA = 256;
+// While notices keep coming, the shown tree paints at most once in this many milliseconds.
+const int PINTURA_MS = 150;
 
 const int PAPEL_ID = Qt::UserRole;
 const int PAPEL_TIPO = Qt::UserRole + 1;
@@ -136,6 +138,28 @@ FrameNotificacaoVorlak::FrameNotificacaoVorlak(QWidget* pagina, cliConf* conf, i
     timerMedidas->setSingleShot(true);
     timerMedidas->setInterval(0);
     connect(timerMedidas, &QTimer::timeout, this, &FrameNotificacaoVorlak::fatiaMedidas);
+    timerPintura = new QTimer(this);
+    timerPintura->setSingleShot(true);
+    timerPintura->setInterval(PINTURA_MS);
+    connect(timerPintura, &QTimer::timeout, this, [this] {
+        QWidget* vista = treeNotificacao->viewport();
+        if (vista->updatesEnabled())
+            return;
+        // The changes held back paint now; the next ones wait again.
+        vista->setUpdatesEnabled(true);
+        timerPintura->start();
+    });
+}
+
+void FrameNotificacaoVorlak::aposMudanca()
+{
+    if (!treeNotificacao->isVisible())
+        return;
+    // The first change paints as it comes; those that follow it closely wait for the timer.
+    if (!timerPintura->isActive())
+        timerPintura->start();
+    else
+        treeNotificacao->viewport()->setUpdatesEnabled(false);
 }
 
 FrameNotificacaoVorlak::~FrameNotificacaoVorlak()
@@ -370,6 +394,7 @@ bool FrameNotificacaoVorlak::eventFilter(QObject* objeto, QEvent* evento)
 
 void FrameNotificacaoVorlak::insereNotificacaoVorlak(notificacaoVorlak notificacao)
 {
+    aposMudanca();
     inserirNotificacao(notificacao, true);
 }
 
@@ -399,6 +424,7 @@ bool FrameNotificacaoVorlak::removeNotificacaoVorlak(notificacaoVorlak notificac
         for (int j = grupo->childCount() - 1; j >= 0; --j) {
             if (idDe(grupo->child(j)) != chave)
                 continue;
+            aposMudanca();
             const QModelIndex g = m->index(i, 0);
             if (grupo->isExpanded())
                 contarLinha(m->index(j, 0, g), 1, -1);
