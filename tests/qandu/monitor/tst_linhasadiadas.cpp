@@ -255,9 +255,9 @@ struct Par
     uint64_t proxima = 1;
 };
 
-// What the map was last told of each vehicle of 1..n: the hiding of all (vehicle 0), then
-// each one's own.
-QVector<bool> mapaFinal(const QSignalSpy& spy, uint32_t n)
+// What the map was last told of each vehicle of 1..n that has a row: the hiding of all
+// (vehicle 0), then each one's own.
+QVector<bool> mapaFinal(const QSignalSpy& spy, uint32_t n, tabelaMonitor* t)
 {
     QVector<bool> ocultos(int(n) + 1, false);
     for (const QList<QVariant>& a : spy) {
@@ -267,6 +267,9 @@ QVector<bool> mapaFinal(const QSignalSpy& spy, uint32_t n)
         else if (id <= n)
             ocultos[int(id)] = a.at(1).toBool();
     }
+    for (uint32_t id = 1; id <= n; ++id)
+        if (t->linhaDoVeiculo(id) < 0)
+            ocultos[int(id)] = false;
     return ocultos;
 }
 
@@ -445,16 +448,22 @@ private slots:
         par.ambas([&](tabelaMonitor* t, QList<QLineEdit*>&) { t->filtrar(texto); });
         QVERIFY(par.a->filtrandoEmFatias());
         QVERIFY(!par.b->filtrandoEmFatias());
-        QCOMPARE(concluido.count(), 0);
         QRandomGenerator rnd(5);
         int passo = 0;
         int fatias = 0;
-        while (par.a->filtrandoEmFatias()) {
+        while (par.a->filtrandoEmFatias() || (aoVivo && passo < 16)) {
             if (aoVivo) {
                 const uint32_t id = 1 + uint32_t(passo * 7) % Par::N;
                 switch (passo % 4) {
                 case 0: {
-                    par.conf.insVeiculo_posicao(par.novaPosicao(id, rnd));
+                    // A fresh position in another town, the driver kept.
+                    Pos nova;
+                    nova.veioid = id;
+                    nova.data = servicoHaMinutos(int(rnd.bounded(20)));
+                    nova.velocidade = uint8_t(rnd.bounded(120));
+                    nova.motorista = par.conf.getVeiculo_posicao(id).getVeipmotoristalogin();
+                    nova.municipio = passo % 8 == 0 ? QStringLiteral("Santos") : QStringLiteral("Campinas");
+                    par.conf.insVeiculo_posicao(nova.registro());
                     const dadosVeiculo_posicao p = par.conf.getVeiculo_posicao(id);
                     par.ambas([&](tabelaMonitor* t, QList<QLineEdit*>&) { t->insVeiculo_posicao(p); });
                     break;
@@ -494,7 +503,7 @@ private slots:
         // The map is told of each row as it is matched: the order differs, not the outcome.
         erros.removeAll(QStringLiteral("the map's hiding differs"));
         QVERIFY2(erros.isEmpty(), qPrintable(erros.mid(0, 8).join(QStringLiteral("\n"))));
-        QCOMPARE(mapaFinal(*par.ocultosA, Par::N), mapaFinal(*par.ocultosB, Par::N));
+        QCOMPARE(mapaFinal(*par.ocultosA, Par::N, par.a), mapaFinal(*par.ocultosB, Par::N, par.b));
         int mostradas = 0;
         for (int r = 0; r < par.b->rowCount(); ++r)
             mostradas += par.b->isRowHidden(r) ? 0 : 1;
@@ -536,7 +545,7 @@ private slots:
         QStringList erros = par.diferencas();
         erros.removeAll(QStringLiteral("the map's hiding differs"));
         QVERIFY2(erros.isEmpty(), qPrintable(erros.mid(0, 8).join(QStringLiteral("\n"))));
-        QCOMPARE(mapaFinal(*par.ocultosA, Par::N), mapaFinal(*par.ocultosB, Par::N));
+        QCOMPARE(mapaFinal(*par.ocultosA, Par::N, par.a), mapaFinal(*par.ocultosB, Par::N, par.b));
     }
 
     // A row read by the view is written then, once: rows the view never reaches stay

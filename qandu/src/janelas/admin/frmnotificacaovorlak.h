@@ -67,8 +67,9 @@ private slots:
 
 private:
     void inserirNotificacao(const notificacaoVorlak& notificacao, bool redimensionar);
-    // Every column set to the width its rows and title ask for.
-    void redimensionarColunas();
+    // Every column set to the width its rows and title ask for: by the counts when
+    // `pelasMedidas` and every row is counted, else as resizeColumnToContents sets it.
+    void redimensionarColunas(bool pelasMedidas);
     // After a change: while the tree shows, at once, and growing only (a notice came) or
     // narrowing only (one left); else when the tree next shows.
     void pedirRedimensionamento(bool crescer);
@@ -89,6 +90,9 @@ private:
     QModelIndex indiceGrupo(QTreeWidgetItem* grupo) const;
     // No row and no count left; the columns keep their widths.
     void esvaziar();
+    // Before a notice comes or goes: notices that follow one another closely are painted
+    // together.
+    void aposMudanca();
     // The width a column asks of one cell, as the tree measures it when fitting.
     int larguraDoIndice(const QModelIndex& indice, int nivel, int coluna) const;
     int larguraTitulo(int coluna) const;
@@ -111,6 +115,7 @@ private:
     int grupoMedido = INT_MAX;
     int linhaMedida = -1;
     QTimer* timerMedidas = nullptr;
+    QTimer* timerPintura = nullptr;
     // The width each column was last fitted to; valid while `ajusteValido`.
     QVector<int> ajuste;
     bool ajusteValido = false;

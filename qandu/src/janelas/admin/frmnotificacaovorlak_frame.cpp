@@ -32,6 +32,8 @@ const char* const TEXTOS_SERVICO[] = {
 
 // Rows measured per slice of a recount of the columns' widths.
 const int LINHAS_POR_FATIA = 256;
+// While notices keep coming, the shown tree paints at most once in this many milliseconds.
+const int PINTURA_MS = 150;
 
 const int PAPEL_ID = Qt::UserRole;
 const int PAPEL_TIPO = Qt::UserRole + 1;
@@ -64,6 +66,9 @@ FrameNotificacaoVorlak::FrameNotificacaoVorlak(QWidget* pagina, cliConf* conf, i
     Q_UNUSED(TEXTOS_SERVICO);
     treeNotificacao = new QTreeWidget(this);
     treeNotificacao->setObjectName(QStringLiteral("treeNotificacao"));
+    // Every row is one line of text: the tree lays out and paints its rows without asking
+    // each one's height, which it would after every notice that comes or goes.
+    treeNotificacao->setUniformRowHeights(true);
 
     if (tipo == Pendentes) {
         auto* linha = new QHBoxLayout(this);
@@ -133,6 +138,28 @@ FrameNotificacaoVorlak::FrameNotificacaoVorlak(QWidget* pagina, cliConf* conf, i
     timerMedidas->setSingleShot(true);
     timerMedidas->setInterval(0);
     connect(timerMedidas, &QTimer::timeout, this, &FrameNotificacaoVorlak::fatiaMedidas);
+    timerPintura = new QTimer(this);
+    timerPintura->setSingleShot(true);
+    timerPintura->setInterval(PINTURA_MS);
+    connect(timerPintura, &QTimer::timeout, this, [this] {
+        QWidget* vista = treeNotificacao->viewport();
+        if (vista->updatesEnabled())
+            return;
+        // The changes held back paint now; the next ones wait again.
+        vista->setUpdatesEnabled(true);
+        timerPintura->start();
+    });
+}
+
+void FrameNotificacaoVorlak::aposMudanca()
+{
+    if (!treeNotificacao->isVisible())
+        return;
+    // The first change paints as it comes; those that follow it closely wait for the timer.
+    if (!timerPintura->isActive())
+        timerPintura->start();
+    else
+        treeNotificacao->viewport()->setUpdatesEnabled(false);
 }
 
 FrameNotificacaoVorlak::~FrameNotificacaoVorlak()
@@ -296,21 +323,22 @@ void FrameNotificacaoVorlak::fatiaMedidas()
     linhaMedida = -1;
     // The fitting the counts were wanted for.
     if (ajusteValido && treeNotificacao->isVisible())
-        redimensionarColunas();
+        redimensionarColunas(true);
     else if (ajusteValido)
         colunasPendentes = true;
 }
 
-void FrameNotificacaoVorlak::redimensionarColunas()
+void FrameNotificacaoVorlak::redimensionarColunas(bool pelasMedidas)
 {
     colunasPendentes = false;
     const int n = treeNotificacao->columnCount();
     ajuste.resize(n);
     QHeaderView* h = treeNotificacao->header();
-    const bool contadas = grupoMedido == INT_MAX;
+    const bool contadas = pelasMedidas && grupoMedido == INT_MAX;
     const QAbstractItemView* vista = treeNotificacao;
     for (int c = 0; c < n; ++c) {
-        // Until the rows are counted, what resizeColumnToContents reads.
+        // Else what resizeColumnToContents reads (the rows it shows first, up to a
+        // thousand).
         ajuste[c] = contadas ? larguraAjustada(c) : qMax(vista->sizeHintForColumn(c), larguraTitulo(c));
         h->resizeSection(c, ajuste[c]);
     }
@@ -324,15 +352,22 @@ void FrameNotificacaoVorlak::pedirRedimensionamento(bool crescer)
         return;
     }
     if (colunasPendentes || !ajusteValido) {
-        redimensionarColunas();
+        redimensionarColunas(true);
         return;
     }
     // Until a recount ends (it fits every column then), the counts are partial.
     if (grupoMedido != INT_MAX)
         return;
     QHeaderView* h = treeNotificacao->header();
+    const int ultima = h->stretchLastSection() ? h->logicalIndex(h->count() - 1) : -1;
     for (int c = 0; c < ajuste.size() && c < treeNotificacao->columnCount(); ++c) {
         const int largura = larguraAjustada(c);
+        // The header stretches its last section from the size it was given.
+        if (c == ultima) {
+            ajuste[c] = largura;
+            h->resizeSection(c, largura);
+            continue;
+        }
         if (crescer ? largura <= ajuste.at(c) : largura >= ajuste.at(c))
             continue;
         // A column the operator widened past its fit keeps its width.
@@ -347,7 +382,7 @@ void FrameNotificacaoVorlak::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
     if (colunasPendentes)
-        redimensionarColunas();
+        redimensionarColunas(false);
 }
 
 bool FrameNotificacaoVorlak::eventFilter(QObject* objeto, QEvent* evento)
@@ -359,6 +394,7 @@ bool FrameNotificacaoVorlak::eventFilter(QObject* objeto, QEvent* evento)
 
 void FrameNotificacaoVorlak::insereNotificacaoVorlak(notificacaoVorlak notificacao)
 {
+    aposMudanca();
     inserirNotificacao(notificacao, true);
 }
 
@@ -388,6 +424,7 @@ bool FrameNotificacaoVorlak::removeNotificacaoVorlak(notificacaoVorlak notificac
         for (int j = grupo->childCount() - 1; j >= 0; --j) {
             if (idDe(grupo->child(j)) != chave)
                 continue;
+            aposMudanca();
             const QModelIndex g = m->index(i, 0);
             if (grupo->isExpanded())
                 contarLinha(m->index(j, 0, g), 1, -1);
@@ -418,7 +455,7 @@ void FrameNotificacaoVorlak::clearNotificacoes()
 {
     // The columns keep the widths the rows gave them.
     if (colunasPendentes)
-        redimensionarColunas();
+        redimensionarColunas(false);
     esvaziar();
 }
 
