@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QValidator>
 
+#include "core/dadosatuador.h"
 #include "modalboxes.h"
 #include "painel_apoio.h"
 
@@ -182,6 +183,8 @@ private slots:
     void linhaDeAcao()
     {
         f.iniciar(2);
+        // A sensor the catalogue knows: its state reads as an inhibition in this panel.
+        f.conf->insAtuador(dadosAtuador(5, QStringLiteral("Engate"), 'E', 1));
         const QString acao = QStringLiteral("5 E 1");
         f.inserir(F::ocorrencia(1, 7, "RegraA", "Ev1", "2026-01-01 10:00:00", acao));
         const QString texto = f.linhaDe(1)->text(0);
