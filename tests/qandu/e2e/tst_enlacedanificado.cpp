@@ -205,10 +205,10 @@ class tst_enlacedanificado : public QObject
 private slots:
     void initTestCase() { qRegisterMetaType<uint16_t>("uint16_t"); }
 
-    // An answer announcing a parameter longer than what follows holds its connection no
-    // longer than the deadline counted from its first byte, though answers to other requests
-    // keep coming in behind it: live positions keep reaching the monitor, the indicator shows
-    // the wait from 5 s on, and the loss says what happened.
+    // An answer announcing a parameter longer than what follows holds back neither the
+    // events nor the answers to other requests behind it: live positions keep reaching the
+    // monitor, and once whole answers to waiting requests lie behind it the damaged one is
+    // given up by name and the session goes on.
     void respostaIncompletaNaoPrendeEventos()
     {
         JanelaLogada j(6, 3);
@@ -223,12 +223,12 @@ private slots:
         principal->setPrazoQuadro(prazo);
         QTRY_COMPARE_WITH_TIMEOUT(indicador->estado(indicadorEnlace::Principal), int(indicadorEnlace::Vivo), 5000);
         QSignalSpy estados(indicador, &indicadorEnlace::estadoMudou);
+        QSignalSpy abandonos(principal, &tcpClient::pedidoAbandonado);
+        QSignalSpy logins(w->getComandos(), &comandos::getLoginsOk);
 
         servico.definirResposta(129, grupoComandoCortado());
         principal->getGrupoComando(w, 1);
         QVERIFY(servico.esperarQuadro('C', 129));
-        QElapsedTimer desde;
-        desde.start();
         // Another request every second: its answer arrives behind the damaged one.
         QTimer outros;
         outros.setInterval(1000);
@@ -249,39 +249,22 @@ private slots:
                                   conf.converterHorarioServidorLocal(p.veipdata, "yyyy-MM-dd HH:mm:ss"), 5000);
         QCOMPARE(w->getEstadoLogin(), int(frmMain::Logado));
 
-        // Then the deadline of the damaged frame, not of its last byte.
-        QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Deslogado), 30000);
-        const qint64 ms = desde.elapsed();
+        // The damaged answer is given up by name; the answers behind it are decoded.
+        QTRY_VERIFY_WITH_TIMEOUT(abandonos.count() >= 1, prazo + 5000);
+        QCOMPARE(abandonos.first().at(0).toInt(), 129);
+        const QString linha = abandonos.first().at(2).toString();
+        QVERIFY2(linha.startsWith(QStringLiteral("Resposta danificada do serviço para \"")), qPrintable(linha));
+        QVERIFY(w->getPainelMensagens().contains(linha.toHtmlEscaped()));
+        QTRY_VERIFY_WITH_TIMEOUT(logins.count() >= 1, 5000);
         outros.stop();
-        QVERIFY2(ms >= prazo - 1000 && ms <= prazo + 1000 + 3000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
-        QVERIFY(servico.quadros('C', 62).size() >= 5);
-
-        // Waiting was shown before the loss.
-        int aguardando = -1;
-        int perdida = -1;
-        for (int i = 0; i < estados.count(); ++i) {
-            if (estados.at(i).at(0).toInt() != indicadorEnlace::Principal)
-                continue;
-            if (estados.at(i).at(1).toInt() == indicadorEnlace::Aguardando && aguardando < 0)
-                aguardando = i;
-            if (estados.at(i).at(1).toInt() == indicadorEnlace::Perdido)
-                perdida = i;
-        }
-        QVERIFY(aguardando >= 0);
-        QVERIFY(perdida > aguardando);
-        QVERIFY(w->getPainelMensagens().contains(QStringLiteral("Conexão Principal: resposta do serviço incompleta")));
-
-        // Reason 8, with the cause the connection saw; not a close by the service.
-        QCOMPARE(w->getMotivoDesconexao(), 8);
-        QVERIFY(caixas.esperar(2));
-        bool falha = false;
+        QCOMPARE(principal->state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(w->getEstadoLogin(), int(frmMain::Logado));
+        QVERIFY(!w->getPainelMensagens().contains(QStringLiteral("dados do serviço de volta")));
+        for (int i = 0; i < estados.count(); ++i)
+            if (estados.at(i).at(0).toInt() == indicadorEnlace::Principal)
+                QVERIFY(estados.at(i).at(1).toInt() != indicadorEnlace::Perdido);
         for (const ModalBoxes::Caixa& c : caixas.caixas())
-            if (c.titulo == QStringLiteral("Falha na conexão")) {
-                falha = true;
-                QVERIFY2(c.texto.contains(QStringLiteral("Resposta do serviço incompleta há ")), qPrintable(c.texto));
-                QVERIFY(!c.texto.contains(QStringLiteral("encerrada pelo servidor")));
-            }
-        QVERIFY(falha);
+            QVERIFY2(c.titulo != QStringLiteral("Falha na conexão"), qPrintable(c.texto));
     }
 
     // A frozen event connection turns the indicator silent within its limit, with one panel
