@@ -244,7 +244,7 @@ void frmMain::loginFinalizado(bool erro)
             LoginProfiler::instance().event(QStringLiteral("frmMain.createDatabaseIndex.done"),
                                             QStringLiteral("index=%1 duration_ms=%2").arg(i).arg(t.elapsed()));
         });
-    etapas->append([this, fase] {
+    etapas->append([fase] {
         LoginProfiler::instance().event(QStringLiteral("frmMain.createDatabaseIndexes.done"),
                                         QStringLiteral("duration_ms=%1").arg(fase->elapsed()));
     });
