@@ -121,6 +121,8 @@ private slots:
         w.report(&pedinte);
         QVERIFY(servico.esperarQuadro('C', 386, 10000));
         if (valores <= 24) {
+            // The map may ask its own picture at the end of the login: the report's is behind 124.
+            QVERIFY(servico.esperarQuadro('C', 124, 10000));
             QCOMPARE(servico.quadros('C', 124).size(), 1);
             return;
         }

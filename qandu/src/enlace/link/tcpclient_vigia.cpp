@@ -337,10 +337,12 @@ QString tcpClient::textoFalha(QAbstractSocket::SocketError erro) const
 
 bool tcpClient::respostaSemPedidoAceita(uint16_t codigo)
 {
-    // The login's answer (its frame carries no ticket of a request) and the deletes of
-    // the alert families that no request sends, which the service may still answer or push.
+    // The login's answer (its frame carries no ticket of a request), the Kx71 macro list
+    // that is only ever answered, and the deletes of the alert families that no request
+    // sends, which the service may still answer or push.
     switch (codigo) {
     case 1:
+    case 134:
     case 276:
     case 282:
     case 325:
