@@ -501,15 +501,23 @@ private slots:
     {
         QTest::addColumn<char>("tipo");
         QTest::addColumn<int>("codigo");
-        QTest::newRow("aceite de um bloqueio") << 'A' << 2;
-        QTest::newRow("recusa de um bloqueio") << 'N' << 2;
-        QTest::newRow("resposta do mesmo pedido, outro ticket") << 'A' << 62;
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("aceite de um bloqueio") << 'A' << 2 << false;
+        QTest::newRow("recusa de um bloqueio") << 'N' << 2 << false;
+        QTest::newRow("resposta do mesmo pedido, outro ticket") << 'A' << 62 << false;
+        // Codes no request sends: only those the service may still answer or push are taken.
+        QTest::newRow("limpar GPS") << 'A' << 94 << false;
+        QTest::newRow("rastreamento") << 'A' << 16 << false;
+        QTest::newRow("inverter saída") << 'A' << 95 << false;
+        QTest::newRow("ignição desligada") << 'A' << 96 << false;
+        QTest::newRow("excluir alerta Dlv") << 'A' << 276 << true;
     }
 
     void respostaSemPedido()
     {
         QFETCH(char, tipo);
         QFETCH(int, codigo);
+        QFETCH(bool, aceita);
         Sessao s;
         QVERIFY(s.logar());
         tcpClient& principal = s.estacao->principal;
@@ -529,10 +537,10 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(logins.count(), 1, 5000);
         QCOMPARE(logins.first().at(0).toUInt(), uint(ticket));
-        QCOMPARE(aceitos.count(), 0);
+        QCOMPARE(aceitos.count(), aceita ? 1 : 0);
         QCOMPARE(recusados.count(), 0);
         QCOMPARE(avisos.count(), 0);
-        QCOMPARE(principal.getRespostasSemPedido(), quint64(1));
+        QCOMPARE(principal.getRespostasSemPedido(), quint64(aceita ? 0 : 1));
         QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
     }
 

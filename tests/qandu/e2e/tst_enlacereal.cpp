@@ -468,42 +468,6 @@ private slots:
         padrao.installTranslators(QLocale(QStringLiteral("pt_BR")));
     }
 
-    // Answers of codes no request sends, under no waiting ticket: refused and counted, with
-    // nothing told; the alert-family deletes the service may push are still taken.
-    void respostaAvulsa_data()
-    {
-        QTest::addColumn<int>("codigo");
-        QTest::addColumn<bool>("aceita");
-        QTest::newRow("limpar GPS") << 94 << false;
-        QTest::newRow("rastreamento") << 16 << false;
-        QTest::newRow("inverter saída") << 95 << false;
-        QTest::newRow("ignição desligada") << 96 << false;
-        QTest::newRow("excluir alerta Dlv") << 276 << true;
-    }
-
-    void respostaAvulsa()
-    {
-        QFETCH(int, codigo);
-        QFETCH(bool, aceita);
-        Sessao s;
-        QVERIFY(s.logar());
-        tcpClient& principal = s.estacao->principal;
-        QSignalSpy avisos(&principal, &tcpClient::novoEvento);
-        QSignalSpy aceitos(&s.estacao->cmd, &comandos::comandoAceito);
-        QSignalSpy logins(&s.estacao->cmd, &comandos::getLoginsOk);
-        s.servico.reter(62);
-        principal.getLogins(nullptr);
-        QVERIFY(s.servico.esperarQuadro('C', 62));
-        const quint16 ticket = s.servico.quadros('C', 62).last().ticket;
-        QByteArray avulsa = testservice::cabecalho('A', quint16(codigo), quint16(ticket + 500));
-        avulsa += char(0);
-        QVERIFY(s.servico.enviarBruto(s.conexao(), avulsa + testservice::quadroAck(62, ticket, testservice::Bloco())));
-        QTRY_COMPARE_WITH_TIMEOUT(logins.count(), 1, 5000);
-        QCOMPARE(principal.getRespostasSemPedido(), quint64(aceita ? 0 : 1));
-        QCOMPARE(aceitos.count(), aceita ? 1 : 0);
-        QCOMPARE(avisos.count(), 0);
-        QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
-    }
 
     // The principal keeps itself alive every minute: its silence limit is never below that
     // and a margin, while the event connection keeps the one set.
