@@ -370,6 +370,71 @@ private slots:
         QCOMPARE(w->getEstadoLogin(), int(frmMain::Logado));
     }
 
+    // An answer that never comes while, again and again, a damaged answer waits at the read
+    // position until the whole answer behind it gives it up: the time spent on each damaged
+    // one is not taken off the request's own, so it is still told by name within the deadline.
+    void pedidoSemRespostaEntreDanificadas()
+    {
+        Sessao s;
+        QVERIFY(s.logar());
+        tcpClient& principal = s.estacao->principal;
+        const QVector<testservice::VeiculoFrota> veiculos = s.servico.frota().veiculos;
+        QVERIFY(veiculos.size() >= 2);
+        // The first 131 is never answered; each later one whole, its size noted.
+        auto vez = std::make_shared<int>(0);
+        auto tamanho = std::make_shared<int>(0);
+        testservice::ServicoTeste& servico = s.servico;
+        s.servico.definirResposta(131, [&servico, vez, tamanho](const testservice::Quadro& q) {
+            if ((*vez)++ == 0)
+                return QList<testservice::Resposta>{testservice::Resposta::nenhuma()};
+            const QList<testservice::Resposta> r = servico.respostaVeiculo(q);
+            const QByteArray b = testservice::quadroAck(131, q.ticket, r.first().bloco);
+            *tamanho = b.size();
+            return QList<testservice::Resposta>{testservice::Resposta::bruto(b)};
+        });
+        s.servico.definirResposta(129, [](const testservice::Quadro& q) {
+            return QList<testservice::Resposta>{testservice::Resposta::bruto(grupoCortado(q.ticket))};
+        });
+        qint64 desistencia = -1;
+        QStringList linhas;
+        connect(&principal, &tcpClient::pedidoAbandonado, this,
+                [&](uint16_t codigo, uint32_t, const QString& linha) {
+                    linhas << linha;
+                    if (codigo == 131 && desistencia < 0)
+                        desistencia = s.relogio;
+                });
+        QSignalSpy respostas(&s.estacao->cmd, &comandos::getDispositivosInibidosOk);
+
+        principal.getDispositivosInibidos(nullptr, veiculos.at(0).veioid);
+        QVERIFY(s.servico.esperarQuadro('C', 131));
+        const qint64 pedido = s.relogio;
+        for (int rodada = 0; rodada < 16 && desistencia < 0; ++rodada) {
+            const quint64 antes = principal.getBytesRecebidos();
+            const int decodificadas = respostas.count();
+            *tamanho = 0;
+            principal.getGrupoComando(nullptr, 1);
+            principal.getDispositivosInibidos(nullptr, veiculos.at(1).veioid);
+            QTRY_VERIFY_WITH_TIMEOUT(*tamanho > 0 && principal.getBytesRecebidos()
+                                                         == antes + quint64(grupoCortado(0).size() + *tamanho),
+                                     5000);
+            // Waited for while incomplete, then given up for the whole answer behind it.
+            s.relogio += 3000;
+            principal.verificarEnlace();
+            s.relogio += 2500;
+            principal.verificarEnlace();
+            QTRY_COMPARE_WITH_TIMEOUT(respostas.count(), decodificadas + 1, 5000);
+        }
+        QVERIFY2(desistencia >= 0, qPrintable(linhas.join(QLatin1Char('\n'))));
+        // The deadline and at most one round, the one whose damaged answer was still held.
+        QVERIFY2(desistencia - pedido <= tcpClient::PRAZO_QUADRO + 5500,
+                 qPrintable(QStringLiteral("%1 ms").arg(desistencia - pedido)));
+        QCOMPARE(linhas.count(QStringLiteral("Sem resposta do serviço para \"Lista de dispositivos inibidos\" (%1) em "
+                                             "60 s; peça de novo.")
+                                  .arg(veiculos.at(0).veiplaca)),
+                 1);
+        QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
+    }
+
     // A loss whose failure box stays open over the link's tick is handled once: one pair of
     // failure lines, one box, one end of the login.
     void perdaTratadaUmaVez()

@@ -360,6 +360,8 @@ void tcpClient::receberPacote()
             continue;
         }
         precisaEntrada = 0;
+        if (quadroDesde >= 0 && quadroDoPrazo == quadrosLidos)
+            confirmarAdiamento();
         if (rajada && tipoQuadro == 'E' && (emRajada || !filaAtraso.empty()) && eventoAtrasavel(codigo)) {
             // Behind a burst, occurrences wait their turn: the vehicle and position
             // events that follow them go first.
@@ -656,6 +658,7 @@ void tcpClient::ressincronizar(const char* motivo)
     const bool cabecalho = held >= formaQuadro::TAM_CABECALHO;
     posEntrada = pos;
     precisaEntrada = 0;
+    desfazerAdiamento();
     // Not a frame taken: an incomplete frame found after it keeps the deadline of the
     // damaged one, so a chain of damaged answers holds the connection no longer than one.
     ++quadrosDescartados;

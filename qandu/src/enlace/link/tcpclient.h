@@ -1012,15 +1012,24 @@ private:
     // Frames decoded so far: an incomplete frame after a new one has a deadline of its own.
     quint64 quadrosLidos = 0;
     quint64 quadroDoPrazo = ~quint64(0);
-    // Each request still watched, by ticket: its send time (put off while a frame before its
-    // answer arrives) and its vehicle.
+    // Each request still watched, by ticket: its send time, put off while a frame before its
+    // answer arrives (the part put off for the frame still arriving is taken back when that
+    // frame turns out damaged), and its vehicle.
     struct PedidoVigiado
     {
         qint64 desde = 0;
+        qint64 enviado = 0;
+        qint64 adiamentoQuadro = 0;
+        qint64 adiamentoDesfeito = 0;
         uint32_t veioid = 0;
     };
     QHash<uint16_t, PedidoVigiado> pedidosDesde;
     qint64 ultimaVerificacaoPedidos = -1;
+    // The frame at the read position was waited for until t: the requests keep that time
+    // (it completed) or lose it (it was given up as damaged).
+    void adiarPedidos(qint64 t);
+    void confirmarAdiamento();
+    void desfazerAdiamento();
     // Vehicle of the request being sent (enviarComandoVeiculo).
     uint32_t veiculoPedido = 0;
     quint64 pedidosAbandonados = 0;

@@ -65,6 +65,7 @@ void tcpClient::anotarPedido(uint16_t ticket)
 {
     PedidoVigiado p;
     p.desde = agoraEnlace();
+    p.enviado = p.desde;
     p.veioid = veiculoPedido;
     pedidosDesde.insert(ticket, p);
 }
@@ -83,16 +84,51 @@ int tcpClient::enviarComandoVeiculo(uint32_t veioid, QObject* solicitante, uint1
     return ticket;
 }
 
+void tcpClient::adiarPedidos(qint64 t)
+{
+    // While a frame is arriving at the read position the requests behind it wait for it:
+    // their time stands still from when it began or they were sent, the later.
+    if (ultimaVerificacaoPedidos >= 0 && quadroDesde >= 0 && quadroDoPrazo == quadrosLidos) {
+        const qint64 de = qMax(ultimaVerificacaoPedidos, quadroDesde);
+        for (PedidoVigiado& p : pedidosDesde) {
+            const qint64 d = t - qMax(de, p.enviado);
+            if (d > 0) {
+                p.desde += d;
+                p.adiamentoQuadro += d;
+            }
+        }
+    }
+    ultimaVerificacaoPedidos = qMax(ultimaVerificacaoPedidos, t);
+}
+
+void tcpClient::confirmarAdiamento()
+{
+    // The frame arrived whole: it was slow, not dead, and the wait for it is kept.
+    adiarPedidos(agoraEnlace());
+    for (PedidoVigiado& p : pedidosDesde)
+        p.adiamentoQuadro = 0;
+}
+
+void tcpClient::desfazerAdiamento()
+{
+    // The frame was damaged: the requests whose answers are not among the bytes held behind
+    // it were waiting all along. Taken back once those bytes are decoded.
+    for (PedidoVigiado& p : pedidosDesde) {
+        p.adiamentoDesfeito += p.adiamentoQuadro;
+        p.adiamentoQuadro = 0;
+    }
+    ultimaVerificacaoPedidos = qMax(ultimaVerificacaoPedidos, agoraEnlace());
+}
+
 qint64 tcpClient::pedidoMaisAntigo()
 {
     const qint64 t = agoraEnlace();
-    // While a frame is arriving the requests behind it wait for it: their time stands still.
-    if (ultimaVerificacaoPedidos >= 0 && quadroDesde >= 0 && t > ultimaVerificacaoPedidos) {
-        const qint64 d = t - ultimaVerificacaoPedidos;
-        for (PedidoVigiado& p : pedidosDesde)
-            p.desde += d;
-    }
-    ultimaVerificacaoPedidos = t;
+    if (!recebendo && !continuacaoAgendada)
+        for (PedidoVigiado& p : pedidosDesde) {
+            p.desde -= p.adiamentoDesfeito;
+            p.adiamentoDesfeito = 0;
+        }
+    adiarPedidos(t);
     struct Abandono
     {
         uint16_t codigo;
@@ -257,6 +293,7 @@ bool tcpClient::abandonarRespostaDanificada()
         esquecerPedido(ticket);
         conf->esquecerSenhaComando(ticket, codigo);
     }
+    desfazerAdiamento();
     ++quadrosDescartados;
     varridoRelativo = 0;
     posEntrada = achado;
