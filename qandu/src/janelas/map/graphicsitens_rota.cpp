@@ -11,9 +11,9 @@
 
 namespace {
 
-// Beyond any place an item of the map can be seen at, and within what a view's integer
-// rectangles hold.
-const double ALCANCE = 1.0e7;
+// Beyond any place of the scene a view shows: the view is never scaled, and shows the scene
+// from its top-left corner, as far as the view is wide and high.
+const double ALCANCE = 40000.0;
 // Pictures kept of a vertex drawn 1 to this many times; a longer run is drawn as several.
 const int VEZES_GUARDADAS = 128;
 
