@@ -70,10 +70,9 @@ public:
 // ItemHasNoContents, so the scene does not): a run of vertices at the same pixel goes as
 // one picture of the vertex drawn that many times, and a segment of no length drawn again
 // on itself only once. What it paints is worked out once and kept until an item of it
-// moves, comes or goes, or mudou() tells of another change (a pen, a brush, a
-// line, shown or hidden). At (0, 0), so its
-// items stand where they would stand without it; it covers the whole plane, and no point of
-// it is ever under the pointer.
+// moves, comes or goes, or mudou() tells of another change (a pen, a brush, a line, an
+// item shown or hidden). At (0, 0), so its items stand where they would stand without it;
+// it covers whatever a view shows of the scene, and no point of it is ever under the pointer.
 class graphicsGrupoRota : public QGraphicsItem
 {
 public:
