@@ -3,11 +3,13 @@
 // about 45 km/h) handed to sMapa::criarRotaPontos of a map shown on screen over its image,
 // each size in a process of its own, so each plot is a process's first. A 5 ms timer beats
 // on the GUI thread. Measured on the GUI thread's processor time: from the call until the
-// route is drawn and the view has painted it, per point; the longest stall while the route
-// is drawn, the GUI thread's processor time between two beats (the gap on the clock beside
-// it); the first paint of the whole route after its end, apart. The ratio is the time per
-// point of the larger route over the smaller's (goal 1.5); the longest stall of either goes
-// last (goal 100 ms).
+// route is drawn and the view has painted it, per point; then the route is removed, as a
+// new plot or a close removes it, until its last item is gone and the view has painted
+// since. A stall is the GUI thread's processor time between two beats (the gap on the clock
+// beside it); the longest one of the whole sequence (drawing, first paint of the whole
+// route, removal) is the one that counts, each part's shown apart. The ratio is the time
+// per point of the larger route over the smaller's (goal 1.5); the longest stall of either
+// goes last (goal 100 ms).
 //
 //   bench_plotagem [smaller route] [larger route] [frame width in metres]
 //                  (10000, 200000, 625000)
@@ -50,20 +52,25 @@ struct Plotagem
     qint64 cpuUs = -1;            // from the call to the first paint after the end
     qint64 paredeUs = -1;
     qint64 cpuDesenhoUs = -1;     // from the call to the route's end
-    qint64 maiorPausaUs = 0;      // processor time between two beats, until the route's end
+    qint64 maiorPausaUs = 0;      // processor time between two beats, the whole sequence
     qint64 maiorPausaParedeUs = 0;
     qint64 pinturaUs = 0;         // processor time from the route's end to the beat after its paint
     qint64 batidas = 0;
     qint64 pinturas = 0;          // paints of the view meanwhile
     qint64 memoriaKb = -1;
-    qint64 remocaoUs = -1;        // the route removed afterwards, as a new plot or a close removes it
+    qint64 remocaoUs = -1;        // from the removal's call to its last item gone
+    qint64 chamadaRemocaoUs = -1; // the removal's call itself
+    qint64 pausaDesenhoUs = 0;    // the longest stall until the route's end
+    qint64 pausaPinturaUs = 0;    // ... from then to the beat after its first paint
+    qint64 pausaRemocaoUs = 0;    // ... from the removal's call to the beat after its end
 
-    static constexpr int CAMPOS = 11;
+    static constexpr int CAMPOS = 15;
     QByteArray linha() const
     {
         QByteArray l = MARCA;
         for (qint64 v : {pontos, cpuUs, paredeUs, cpuDesenhoUs, maiorPausaUs, maiorPausaParedeUs, pinturaUs, batidas,
-                         pinturas, memoriaKb, remocaoUs})
+                         pinturas, memoriaKb, remocaoUs, chamadaRemocaoUs, pausaDesenhoUs, pausaPinturaUs,
+                         pausaRemocaoUs})
             l += ' ' + QByteArray::number(v);
         return l;
     }
@@ -75,8 +82,9 @@ struct Plotagem
             const QList<QByteArray> v = l.mid(int(qstrlen(MARCA))).simplified().split(' ');
             if (v.size() != CAMPOS)
                 return false;
-            qint64* campos[] = {&pontos,    &cpuUs,   &paredeUs, &cpuDesenhoUs, &maiorPausaUs, &maiorPausaParedeUs,
-                                &pinturaUs, &batidas, &pinturas, &memoriaKb, &remocaoUs};
+            qint64* campos[] = {&pontos,    &cpuUs,   &paredeUs, &cpuDesenhoUs, &maiorPausaUs,     &maiorPausaParedeUs,
+                                &pinturaUs, &batidas, &pinturas, &memoriaKb,    &remocaoUs,        &chamadaRemocaoUs,
+                                &pausaDesenhoUs, &pausaPinturaUs, &pausaRemocaoUs};
             for (int i = 0; i < CAMPOS; ++i)
                 *campos[i] = v.at(i).toLongLong();
             return true;
@@ -143,45 +151,68 @@ bool plotar(int n, uint64_t largura, Plotagem* r)
     ContadorPinturas contador;
     mapa.getView()->viewport()->installEventFilter(&contador);
 
+    // The sequence: the drawing, its first paint, the removal, the paint after it.
+    enum Fase { ANTES, DESENHO, PINTURA, REMOCAO, FIM };
+    Fase fase = ANTES;
     QElapsedTimer relogio;
     qint64 cpuInicio = 0;
     qint64 ultimaCpu = 0;
     qint64 ultimaNs = 0;
     qint64 pinturasNoFim = -1;
-    bool medindo = false;
-    bool fimDesenho = false;
-    bool terminado = false;
+    qint64 cpuChamadaRemocao = -1;
+    qint64 pinturasNaRemocao = -1;
+    bool removida = false;
+    int desenhados = 0;
     QTimer pulso;
     pulso.setTimerType(Qt::PreciseTimer);
     pulso.setInterval(BATIDA_MS);
     QObject::connect(&pulso, &QTimer::timeout, [&] {
         const qint64 cpu = bench::tempoCpuUs();
         const qint64 ns = relogio.nsecsElapsed();
-        if (medindo) {
+        if (fase != ANTES && fase != FIM) {
             ++r->batidas;
-            // A gap that holds the route's end counts up to it; the rest is the paint's.
-            const qint64 fimDaPausa = fimDesenho ? std::min(cpu, cpuInicio + r->cpuDesenhoUs) : cpu;
-            if (ultimaCpu < fimDaPausa)
-                r->maiorPausaUs = std::max(r->maiorPausaUs, fimDaPausa - ultimaCpu);
-            if (!fimDesenho)
-                r->maiorPausaParedeUs = std::max(r->maiorPausaParedeUs, (ns - ultimaNs) / 1000);
-            // Ends on the first beat after a paint that followed the route's end.
-            if (pinturasNoFim >= 0 && contador.pinturas > pinturasNoFim) {
+            const qint64 pausa = cpu - ultimaCpu;
+            r->maiorPausaUs = std::max(r->maiorPausaUs, pausa);
+            r->maiorPausaParedeUs = std::max(r->maiorPausaParedeUs, (ns - ultimaNs) / 1000);
+            qint64& daFase = fase == DESENHO ? r->pausaDesenhoUs : fase == PINTURA ? r->pausaPinturaUs : r->pausaRemocaoUs;
+            daFase = std::max(daFase, pausa);
+            // The first beat after a paint that followed the route's end: the route's
+            // measure ends, its removal starts.
+            if (fase == PINTURA && contador.pinturas > pinturasNoFim) {
                 r->pinturaUs = cpu - (cpuInicio + r->cpuDesenhoUs);
                 r->cpuUs = cpu - cpuInicio;
                 r->paredeUs = ns / 1000;
                 r->pinturas = contador.pinturas;
-                medindo = false;
-                terminado = true;
+                fase = REMOCAO;
+                // The route as drawn, counted outside what is measured.
+                for (QGraphicsItem* item : mapa.getCena()->items())
+                    desenhados += item->type() == QGraphicsItem::UserType + TIPO_PONTO_ROTA ? 1 : 0;
+                QTimer::singleShot(0, &mapa, [&] {
+                    cpuChamadaRemocao = bench::tempoCpuUs();
+                    pinturasNaRemocao = contador.pinturas;
+                    mapa.removerRota();
+                    r->chamadaRemocaoUs = bench::tempoCpuUs() - cpuChamadaRemocao;
+                    if (!mapa.isRemovendoRota()) {
+                        removida = true;
+                        r->remocaoUs = r->chamadaRemocaoUs;
+                    }
+                });
+            } else if (fase == REMOCAO && removida && contador.pinturas > pinturasNaRemocao) {
+                // Gone, and the view painted without it.
+                fase = FIM;
             }
         }
-        ultimaCpu = cpu;
-        ultimaNs = ns;
+        ultimaCpu = fase == REMOCAO && cpuChamadaRemocao < 0 ? bench::tempoCpuUs() : cpu;
+        ultimaNs = fase == REMOCAO && cpuChamadaRemocao < 0 ? relogio.nsecsElapsed() : ns;
     });
     QObject::connect(&mapa, &sMapa::rotaDesenhada, [&] {
-        fimDesenho = true;
         r->cpuDesenhoUs = bench::tempoCpuUs() - cpuInicio;
         pinturasNoFim = contador.pinturas;
+        fase = PINTURA;
+    });
+    QObject::connect(&mapa, &sMapa::rotaRemovida, [&] {
+        r->remocaoUs = bench::tempoCpuUs() - cpuChamadaRemocao;
+        removida = true;
     });
     pulso.start();
     bench::esperar(50);
@@ -191,26 +222,29 @@ bool plotar(int n, uint64_t largura, Plotagem* r)
         cpuInicio = bench::tempoCpuUs();
         ultimaCpu = cpuInicio;
         ultimaNs = 0;
-        medindo = true;
+        fase = DESENHO;
         mapa.criarRotaPontos(pontos);
     });
     QElapsedTimer limite;
     limite.start();
-    while (!terminado && limite.elapsed() < LIMITE_MS)
+    while (fase != FIM && limite.elapsed() < LIMITE_MS)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     pulso.stop();
-    r->memoriaKb = bench::memoriaResidenteKb();
-    int desenhados = 0;
-    for (QGraphicsItem* item : mapa.getCena()->items())
-        desenhados += item->type() == QGraphicsItem::UserType + TIPO_PONTO_ROTA ? 1 : 0;
-    if (!terminado || desenhados != n || mapa.isDesenhandoRota()) {
+    if (fase != FIM || desenhados != n || mapa.isDesenhandoRota()) {
         std::fprintf(stderr, "%s the route of %d points did not end (%d points drawn)\n", MARCA, n, desenhados);
         return false;
     }
-    const qint64 antesRemocao = bench::tempoCpuUs();
-    mapa.removerRota();
-    r->remocaoUs = bench::tempoCpuUs() - antesRemocao;
-    return !mapa.getUltimoPontoRota();
+    r->memoriaKb = bench::memoriaResidenteKb();
+    int restantes = 0;
+    for (QGraphicsItem* item : mapa.getCena()->items()) {
+        const int tipo = item->type() - QGraphicsItem::UserType;
+        restantes += tipo == TIPO_PONTO_ROTA || tipo == TIPO_LINHA_PONTOS || tipo == TIPO_GRUPO_ROTA ? 1 : 0;
+    }
+    if (restantes != 0 || mapa.getUltimoPontoRota()) {
+        std::fprintf(stderr, "%s %d items of the route left after its removal\n", MARCA, restantes);
+        return false;
+    }
+    return true;
 }
 
 double ms(qint64 us)
@@ -221,8 +255,10 @@ double ms(qint64 us)
 QString texto(const Plotagem& p)
 {
     return QStringLiteral("%1 points: %2 us CPU per point (%3 ms CPU, %4 ms wall; drawn at %5 ms CPU, then its "
-                          "first paint of the whole route %6 ms CPU; %7 paints), longest stall until drawn %8 ms CPU "
-                          "(%9 ms wall), resident memory %10 MB; the route then removed in %11 ms CPU")
+                          "first paint of the whole route %6 ms CPU; %7 paints), resident memory %8 MB; the route "
+                          "then removed in %9 ms CPU (the call %10 ms CPU); longest stall until drawn %11 ms CPU, "
+                          "up to the first paint %12 ms CPU, while removed %13 ms CPU, of all %14 ms CPU (%15 ms "
+                          "wall)")
         .arg(p.pontos)
         .arg(p.usPorPonto(), 0, 'f', 2)
         .arg(ms(p.cpuUs), 0, 'f', 1)
@@ -230,10 +266,14 @@ QString texto(const Plotagem& p)
         .arg(ms(p.cpuDesenhoUs), 0, 'f', 1)
         .arg(ms(p.pinturaUs), 0, 'f', 1)
         .arg(p.pinturas)
-        .arg(ms(p.maiorPausaUs), 0, 'f', 1)
-        .arg(ms(p.maiorPausaParedeUs), 0, 'f', 1)
         .arg(p.memoriaKb / 1024)
-        .arg(ms(p.remocaoUs), 0, 'f', 1);
+        .arg(ms(p.remocaoUs), 0, 'f', 1)
+        .arg(ms(p.chamadaRemocaoUs), 0, 'f', 1)
+        .arg(ms(p.pausaDesenhoUs), 0, 'f', 1)
+        .arg(ms(p.pausaPinturaUs), 0, 'f', 1)
+        .arg(ms(p.pausaRemocaoUs), 0, 'f', 1)
+        .arg(ms(p.maiorPausaUs), 0, 'f', 1)
+        .arg(ms(p.maiorPausaParedeUs), 0, 'f', 1);
 }
 
 // The parent: a child per size, its stderr passed on.

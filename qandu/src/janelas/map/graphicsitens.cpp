@@ -84,14 +84,6 @@ QRectF graphicsLinha::boundingRect() const
     return QRectF(QPointF(x0, y0), QPointF(x1, y1));
 }
 
-graphicsGrupoRota::graphicsGrupoRota(double z)
-{
-    setFlag(QGraphicsItem::ItemHasNoContents);
-    setZValue(z);
-}
-
-graphicsGrupoRota::~graphicsGrupoRota() = default;
-
 graphicsLinhaPontos::graphicsLinhaPontos(QGraphicsScene* cena, graphicsViewMapa* view, graphicsPontoLinhas* a,
                                          graphicsPontoLinhas* b)
     : graphicsLinha(cena, view), p1(a), p2(b)
@@ -99,6 +91,28 @@ graphicsLinhaPontos::graphicsLinhaPontos(QGraphicsScene* cena, graphicsViewMapa*
 }
 
 graphicsLinhaPontos::~graphicsLinhaPontos() = default;
+
+namespace {
+
+// A holder that paints the item is told that it moved. (The scene tells every item it
+// took in that it shows, once, whether it changed or not: a holder's items are shown or
+// hidden with graphicsGrupoRota::mudou.)
+void avisarGrupo(QGraphicsItem* item, QGraphicsItem::GraphicsItemChange mudanca)
+{
+    if (mudanca != QGraphicsItem::ItemPositionHasChanged)
+        return;
+    QGraphicsItem* dono = item->parentItem();
+    if (dono && dono->type() == QGraphicsItem::UserType + TIPO_GRUPO_ROTA)
+        static_cast<graphicsGrupoRota*>(dono)->mudou();
+}
+
+} // namespace
+
+QVariant graphicsLinhaPontos::itemChange(GraphicsItemChange mudanca, const QVariant& valor)
+{
+    avisarGrupo(this, mudanca);
+    return graphicsLinha::itemChange(mudanca, valor);
+}
 
 graphicsLinhaDistancia::graphicsLinhaDistancia(QGraphicsScene* cena, graphicsViewMapa* view, graphicsPontoLinhas* a,
                                                graphicsPontoLinhas* b)
@@ -210,6 +224,12 @@ graphicsPontoLinhas::graphicsPontoLinhas(QGraphicsScene* cena, graphicsViewMapa*
 
 graphicsPontoLinhas::~graphicsPontoLinhas() = default;
 
+QVariant graphicsPontoLinhas::itemChange(GraphicsItemChange mudanca, const QVariant& valor)
+{
+    avisarGrupo(this, mudanca);
+    return graphicsPonto::itemChange(mudanca, valor);
+}
+
 int graphicsPontoLinhas::type() const
 {
     if (tipo == 0)
@@ -267,6 +287,12 @@ void graphicsSceneMapa::setBackgroundBrush(const QBrush& brush)
         for (QGraphicsItem* item : itens) {
             switch (item->type() - QGraphicsItem::UserType) {
             case TIPO_PONTO_ROTA:
+                // The vertices of a route going away stay where they are.
+                if (item->parentItem() && item->parentItem()->type() == QGraphicsItem::UserType + TIPO_GRUPO_ROTA
+                    && static_cast<graphicsGrupoRota*>(item->parentItem())->removendo)
+                    break;
+                static_cast<graphicsPontoLinhas*>(item)->ajustarPosicao(cx, cy, zoom);
+                break;
             case TIPO_PONTO_DISTANCIA:
                 static_cast<graphicsPontoLinhas*>(item)->ajustarPosicao(cx, cy, zoom);
                 break;

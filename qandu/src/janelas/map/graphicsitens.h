@@ -6,6 +6,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
+#include <QPainterPath>
 #include <QGraphicsScene>
 #include <QHash>
 #include <QImage>
@@ -64,16 +65,48 @@ public:
 
 // Holds the vertices, or the segments, that one slice of a route's drawing made. The scene
 // then keeps a few holders at its top level instead of every item of a large route, and what
-// it walks at each round of the event loop does not grow with the route. Draws nothing; at
-// (0, 0), so its items stand where they would stand without it.
+// it walks at each round of the event loop does not grow with the route. It paints its items
+// itself, in their order, as the scene would paint each of them in its place (they carry
+// ItemHasNoContents, so the scene does not): a run of vertices at the same pixel goes as
+// one picture of the vertex drawn that many times, and a segment of no length drawn again
+// on itself only once. What it paints is worked out once and kept until an item of it
+// moves, comes or goes, or mudou() tells of another change (a pen, a brush, a line, an
+// item shown or hidden). At (0, 0), so its items stand where they would stand without it;
+// it covers whatever a view shows of the scene, and no point of it is ever under the pointer.
 class graphicsGrupoRota : public QGraphicsItem
 {
 public:
     explicit graphicsGrupoRota(double z);
     ~graphicsGrupoRota() override;
     int type() const override { return UserType + TIPO_GRUPO_ROTA; }
-    QRectF boundingRect() const override { return QRectF(); }
-    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override { return QPainterPath(); }
+    bool contains(const QPointF&) const override { return false; }
+    void paint(QPainter* pintor, const QStyleOptionGraphicsItem* opcao, QWidget* widget) override;
+    // The item enters it, on top of the others, and is painted by it from then on.
+    void acolher(QGraphicsItem* item);
+    // An item of it changed: what it paints is worked out again.
+    void mudou();
+    // Works out what it paints now, while its items are fresh.
+    void prepararPintura();
+    // Set while its items are deleted in slices: it is hidden and its vertices are not laid
+    // out again.
+    bool removendo = false;
+
+protected:
+    QVariant itemChange(GraphicsItemChange mudanca, const QVariant& valor) override;
+
+private:
+    // An item to paint, where it paints: a vertex as its picture drawn `vezes` times, or,
+    // with vezes 0, the item painting itself.
+    struct Passo
+    {
+        QGraphicsItem* item;
+        QRectF area;
+        int vezes;
+    };
+    QVector<Passo> passos;
+    bool sujo = true;
 };
 
 class graphicsLinhaPontos : public graphicsLinha
@@ -83,6 +116,7 @@ public:
                         graphicsPontoLinhas* p2);
     ~graphicsLinhaPontos() override;
     int type() const override { return UserType + TIPO_LINHA_PONTOS; }
+    QVariant itemChange(GraphicsItemChange mudanca, const QVariant& valor) override;
     graphicsPontoLinhas* p1;
     graphicsPontoLinhas* p2;
 };
@@ -352,6 +386,7 @@ public:
                         double y, bool mostrarLinha, uint32_t tipo);
     ~graphicsPontoLinhas() override;
     int type() const override;
+    QVariant itemChange(GraphicsItemChange mudanca, const QVariant& valor) override;
     void ajustarPosicao(double cx, double cy, uint64_t zoom);
     graphicsLinhaPontos* linhaAnterior = nullptr;
     graphicsLinhaPontos* linhaSeguinte = nullptr;

@@ -60,18 +60,18 @@ QSize graphicsViewMapa::sizeHint() const
 
 graphicsPontoLinhas* graphicsViewMapa::criarPontoRota(const QString& nome, uint32_t raio, double longitude,
                                                       double latitude, double cx, double cy, uint64_t zoom,
-                                                      bool mostrarLinha, QGraphicsItem* grupo)
+                                                      bool mostrarLinha, graphicsGrupoRota* grupo)
 {
     auto* p = new graphicsPontoLinhas(grupo ? nullptr : cena, this, nome, raio, longitude, latitude, mostrarLinha, 0);
     if (grupo)
-        p->setParentItem(grupo);
+        grupo->acolher(p);
     p->setPos(pixelX(longitude, cx, zoom) - 4, pixelY(latitude, cy, zoom) - 4);
     p->show();
     return p;
 }
 
 void graphicsViewMapa::ligarPontos(graphicsPontoLinhas* a, graphicsPontoLinhas* b, double cx, double cy,
-                                   uint64_t zoom, QGraphicsItem* grupo)
+                                   uint64_t zoom, graphicsGrupoRota* grupo)
 {
     // A segment is laid only between two points on the map.
     if (!a || !b || !coordenadaNoMapa(a->ponto::y, a->ponto::x) || !coordenadaNoMapa(b->ponto::y, b->ponto::x))
@@ -79,10 +79,14 @@ void graphicsViewMapa::ligarPontos(graphicsPontoLinhas* a, graphicsPontoLinhas* 
     if (!a->linhaSeguinte) {
         auto* linha = new graphicsLinhaPontos(grupo ? nullptr : cena, this, a, b);
         if (grupo)
-            linha->setParentItem(grupo);
+            grupo->acolher(linha);
         linha->setPen(caneta(Qt::red, Qt::Dense4Pattern, 4.0));
         a->linhaSeguinte = linha;
         b->linhaAnterior = linha;
+    } else if (QGraphicsItem* dono = a->linhaSeguinte->parentItem()) {
+        // A holder paints its segments: it learns of the change so.
+        if (dono->type() == QGraphicsItem::UserType + TIPO_GRUPO_ROTA)
+            static_cast<graphicsGrupoRota*>(dono)->mudou();
     }
     graphicsLinhaPontos* linha = a->linhaSeguinte;
     linha->p2 = b;

@@ -13,6 +13,7 @@
 class QHelpEvent;
 class QMenu;
 class cliConf;
+class graphicsGrupoRota;
 class graphicsImagemVeiculo;
 class graphicsLinhaDistancia;
 class graphicsPontoLinhas;
@@ -38,9 +39,10 @@ public:
     // With a holder (graphicsGrupoRota) the new item goes in it, else at the scene's top level.
     graphicsPontoLinhas* criarPontoRota(const QString& nome, uint32_t raio, double longitude, double latitude,
                                         double cx, double cy, uint64_t zoom, bool mostrarLinha,
-                                        QGraphicsItem* grupo = nullptr);
+                                        graphicsGrupoRota* grupo = nullptr);
+    // With a holder (graphicsGrupoRota) a new segment goes in it.
     void ligarPontos(graphicsPontoLinhas* a, graphicsPontoLinhas* b, double cx, double cy, uint64_t zoom,
-                     QGraphicsItem* grupo = nullptr);
+                     graphicsGrupoRota* grupo = nullptr);
     void distancia();
     // Great-circle distance in metres on a sphere of 6,372 km.
     static double distanciaEntrePontos(double latitude1, double longitude1, double latitude2, double longitude2);

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/registros.h"
 
@@ -49,6 +51,7 @@ class frmCadArea;
 class frmCadAreaYmr;
 class frmCadPontoReferencia;
 class frmCadRota;
+class graphicsGrupoRota;
 class frmLocalizarEndereco;
 class frmPontoReferencia;
 class frmAreaYmr;
@@ -110,7 +113,9 @@ public:
     uint32_t getRotoid() const { return rotoid; }
     // A stored or imported route is drawn in slices between which the event loop runs;
     // true until its last point is on the map.
-    bool isDesenhandoRota() const { return proximoPendente < pontosPendentes.size(); }
+    bool isDesenhandoRota() const { return !pontosPendentes.isEmpty(); }
+    // Items of routes taken off the map are still being deleted.
+    bool isRemovendoRota() const { return !gruposRemovendo.isEmpty(); }
     QList<QPushButton*> getBotoesDirecao() const { return botoesDirecao; }
 
     // The checkable mode actions the view reads.
@@ -179,6 +184,8 @@ signals:
     void getAreasYmr(QObject* solicitante);
     // A stored or imported route has every point on the map.
     void rotaDesenhada();
+    // The last item of the routes taken off the map is gone.
+    void rotaRemovida();
 
 public slots:
     void zoomIn(bool atuMapa = true);
@@ -291,11 +298,23 @@ private:
     // A vertex joined to the end of the chain and laid out for the current frame; null
     // for a position off the map.
     graphicsPontoLinhas* acrescentarPontoRota(const QString& descricao, uint32_t raio, double latit, double longit,
-                                              bool mostrarLinha, QGraphicsItem* grupoLinhas = nullptr,
-                                              QGraphicsItem* grupoPontos = nullptr);
-    static void removerCadeia(graphicsPontoLinhas* ultimo);
-    // The holders of the route's items drawn in slices, deleted with the route.
-    QList<QGraphicsItem*> gruposRota;
+                                              bool mostrarLinha, graphicsGrupoRota* grupoLinhas = nullptr,
+                                              graphicsGrupoRota* grupoPontos = nullptr);
+    // The chain's items at the scene's top level go now; those in holders are left to them.
+    void removerCadeia(graphicsPontoLinhas* ultimo);
+    // The holders of the route's items drawn in slices.
+    QList<graphicsGrupoRota*> gruposRota;
+    // Holders of routes taken off the map, hidden, their items deleted in slices, lowest
+    // address first (the scene's list of items is sorted so), the holders last.
+    QList<graphicsGrupoRota*> gruposRemovendo;
+    // The holders from gruposColetados on have their items still to sort; the sorted
+    // items of the others, and what is left of each (a heap, lowest address on top).
+    int gruposColetados = 0;
+    std::vector<std::vector<QGraphicsItem*>> itensRemovendo;
+    using Fila = std::pair<QGraphicsItem**, QGraphicsItem**>;
+    std::vector<Fila> filasRemocao;
+    QTimer* loteRemocao = nullptr;
+    void removerLote();
     void deslocar(double fatorLon, double fatorLat);
     void aplicarImagem(const QString& cidade, const QString& uf, const QPixmap& pixImg);
     void posicionarVeiculo(const dadosVeiculo_posicao& veip);

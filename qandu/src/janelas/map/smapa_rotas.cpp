@@ -70,8 +70,8 @@ void sMapa::marcarModo(QAction* desenho)
 }
 
 graphicsPontoLinhas* sMapa::acrescentarPontoRota(const QString& descricao, uint32_t raio, double latit,
-                                                double longit, bool mostrarLinha, QGraphicsItem* grupoLinhas,
-                                                QGraphicsItem* grupoPontos)
+                                                double longit, bool mostrarLinha, graphicsGrupoRota* grupoLinhas,
+                                                graphicsGrupoRota* grupoPontos)
 {
     // A position off the map adds no point.
     if (!coordenadaNoMapa(latit, longit))
@@ -102,34 +102,113 @@ void sMapa::inserirPontoRota(const QString& descricao, uint32_t raio, double lat
     }
 }
 
+namespace {
+
+// A slice of a route's drawing, or of its removal, runs this long, the clock read every
+// PONTOS_POR_LEITURA points; a route of fewer points is drawn whole at once.
+const qint64 FATIA_MS = 20;
+const int PONTOS_POR_LEITURA = 64;
+
+} // namespace
+
 // A chain goes, segments and vertices. The scene finds an item it lets go among its items
 // sorted by address and closes the gap: going in that order, the gap is always at the start.
 void sMapa::removerCadeia(graphicsPontoLinhas* p)
 {
     std::vector<QGraphicsItem*> itens;
     while (p) {
-        itens.push_back(p);
+        if (!p->parentItem())
+            itens.push_back(p);
         graphicsLinhaPontos* linha = p->linhaAnterior;
         p = linha ? linha->p1 : nullptr;
-        if (linha)
+        if (linha && !linha->parentItem())
             itens.push_back(linha);
     }
+    if (itens.empty())
+        return;
+    // The whole view is painted again: no item adds its place to what is painted.
+    cena->update();
     std::sort(itens.begin(), itens.end(), std::less<QGraphicsItem*>());
     for (QGraphicsItem* item : itens)
         delete item;
 }
 
-// The route being drawn goes, with the points of it not drawn yet.
+// The route being drawn goes, with the points of it not drawn yet. Its holders are hidden at
+// once and their items deleted in slices.
 void sMapa::removerPontosRota()
 {
     pararDesenhoRota();
     graphicsPontoLinhas* p = ultimoPontoRota;
     ultimoPontoRota = nullptr;
     removerCadeia(p);
-    // Empty now: their items were the chain's.
-    qDeleteAll(gruposRota);
-    gruposRota.clear();
+    if (!gruposRota.isEmpty()) {
+        cena->update();
+        for (graphicsGrupoRota* g : qAsConst(gruposRota)) {
+            g->removendo = true;
+            // Neither painted nor under the pointer any more, its items included.
+            g->setOpacity(0.0);
+        }
+        gruposRemovendo += gruposRota;
+        gruposRota.clear();
+        if (!loteRemocao) {
+            loteRemocao = new QTimer(this);
+            loteRemocao->setSingleShot(true);
+            loteRemocao->setInterval(0);
+            connect(loteRemocao, &QTimer::timeout, this, &sMapa::removerLote);
+        }
+        loteRemocao->start();
+    }
     cena->advance();
+}
+
+// Each holder's items are sorted by address, a holder a time, while the clock allows; then
+// they go lowest address first across all holders, the holders last.
+void sMapa::removerLote()
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    auto tempoAcabou = [&] {
+        if (relogio.elapsed() < FATIA_MS)
+            return false;
+        loteRemocao->start();
+        return true;
+    };
+    auto maior = [](const Fila& a, const Fila& b) { return *a.first > *b.first; };
+    while (gruposColetados < gruposRemovendo.size()) {
+        graphicsGrupoRota* g = gruposRemovendo.at(gruposColetados++);
+        const QList<QGraphicsItem*> filhos = g->childItems();
+        std::vector<QGraphicsItem*> itens(filhos.cbegin(), filhos.cend());
+        std::sort(itens.begin(), itens.end(), std::less<QGraphicsItem*>());
+        if (!itens.empty()) {
+            // A vector moved keeps its elements where they are.
+            filasRemocao.push_back({itens.data(), itens.data() + itens.size()});
+            std::push_heap(filasRemocao.begin(), filasRemocao.end(), maior);
+            itensRemovendo.push_back(std::move(itens));
+        }
+        if (tempoAcabou())
+            return;
+    }
+    int desdeLeitura = 0;
+    while (!filasRemocao.empty()) {
+        std::pop_heap(filasRemocao.begin(), filasRemocao.end(), maior);
+        Fila& f = filasRemocao.back();
+        delete *f.first++;
+        if (f.first == f.second)
+            filasRemocao.pop_back();
+        else
+            std::push_heap(filasRemocao.begin(), filasRemocao.end(), maior);
+        if (++desdeLeitura == PONTOS_POR_LEITURA) {
+            desdeLeitura = 0;
+            if (!filasRemocao.empty() && tempoAcabou())
+                return;
+        }
+    }
+    itensRemovendo.clear();
+    gruposColetados = 0;
+    // Empty now.
+    qDeleteAll(gruposRemovendo);
+    gruposRemovendo.clear();
+    emit rotaRemovida();
 }
 
 void sMapa::iniciaRota()
@@ -171,15 +250,6 @@ void sMapa::removerRota()
 {
     removerPontosRota();
 }
-
-namespace {
-
-// A slice of a route's drawing runs this long, the clock read every PONTOS_POR_LEITURA
-// points; a route of fewer points is drawn whole at once.
-const qint64 FATIA_MS = 20;
-const int PONTOS_POR_LEITURA = 64;
-
-} // namespace
 
 // Points in list order, then the frame on the last one. The frame goes there first, so
 // the route grows in the frame it ends in, each slice laid out for the frame of its time;
@@ -233,10 +303,22 @@ void sMapa::desenharLote()
         if (++desdeLeitura == PONTOS_POR_LEITURA) {
             desdeLeitura = 0;
             if (relogio.elapsed() >= FATIA_MS && proximoPendente < total) {
+                linhas->prepararPintura();
+                vertices->prepararPintura();
                 reterVista(true);
                 loteRota->start();
                 return;
             }
+        }
+    }
+    if (linhas) {
+        linhas->prepararPintura();
+        vertices->prepararPintura();
+        // The end walks the scene's items: after a long slice, it comes in a slice of its own.
+        if (relogio.elapsed() >= FATIA_MS / 2) {
+            reterVista(true);
+            loteRota->start();
+            return;
         }
     }
     pontosPendentes.clear();
