@@ -406,6 +406,7 @@ void logarJanela(Janela& j, qint64 limiteMs)
             std::fprintf(stderr, "%s: box \"%s\": %s\n", qPrintable(QCoreApplication::applicationName()),
                          qPrintable(caixa->windowTitle()), qPrintable(caixa->text()));
             ++j.caixas;
+            j.titulosCaixas.append(caixa->windowTitle());
             caixa->done(QMessageBox::Cancel);
         }
     });

@@ -170,6 +170,7 @@ struct Janela
     std::unique_ptr<frmMain> w;
     Tempo t;
     int caixas = 0;   // boxes other than the login dialog, closed unanswered
+    QStringList titulosCaixas;   // their titles, in the order they showed
     // Longest stall of the GUI thread during the login: its processor time between two
     // beats of a 5 ms timer, and the longest gap between beats on the clock, in microseconds.
     qint64 maiorPausaCpuUs = 0;
