@@ -252,7 +252,7 @@ void tcpClient::keepAlive(QObject* solicitante)
     enviar(p, 5 + n);
 }
 
-void tcpClient::puxarEntrada(qint64 maximo)
+void tcpClient::puxarEntrada()
 {
     if (posEntrada > 0 && (posEntrada == entrada.size() || posEntrada >= COMPACTAR_ENTRADA)) {
         entrada.remove(0, int(posEntrada));
@@ -260,10 +260,11 @@ void tcpClient::puxarEntrada(qint64 maximo)
         posEntrada = 0;
     }
     qint64 n = QTcpSocket::bytesAvailable();
-    // Once the connection has ended, whatever came is taken at once: the rest of a frame
-    // cut short is decoded from what is held.
-    if (maximo > 0 && state() == QAbstractSocket::ConnectedState)
-        n = qMin(n, maximo);
+    // The receive loop takes a burst a part at a time, so that one pass never copies it
+    // whole; once the connection has ended, whatever came is taken at once (the rest of a
+    // frame cut short is decoded from what is held).
+    if (recebendo && state() == QAbstractSocket::ConnectedState)
+        n = qMin(n, LEITURA_POR_VEZ);
     if (n <= 0)
         return;
     // Read in place, into room kept from frame to frame while connected: the next bulk
@@ -327,14 +328,14 @@ void tcpClient::receberPacote()
     // More bytes are taken while the socket holds them and the slice lasts; a slice that
     // runs out with bytes left goes on in the next pass.
     const auto tomarMais = [&] {
-        if (!restaNoSocket())
+        if (QTcpSocket::bytesAvailable() <= 0)
             return false;
         if (relogioFatia.elapsed() >= fatiaRecepcao)
             fimDaFatia = true;
         return !fimDaFatia;
     };
     while (!fimDaFatia) {
-        puxarEntrada(LEITURA_POR_VEZ);
+        puxarEntrada();
         const qint64 disponivel = entrada.size() - posEntrada;
         if (disponivel <= 0 || entrada.size() < precisaEntrada) {
             if (tomarMais())

@@ -867,11 +867,8 @@ private:
     // was refused without running it.
     bool despachar(uint8_t tipoQuadro, uint16_t codigo, uint16_t ticket);
     // Receive buffer of the connection: bytes taken from the socket, decoded only as whole
-    // frames. Everything the socket holds, or at most `maximo` bytes while connected (the
-    // receive loop takes a burst a part at a time, so that one pass never copies it whole).
-    void puxarEntrada(qint64 maximo = -1);
-    // The socket holds bytes not yet taken into the receive buffer.
-    bool restaNoSocket() const { return QTcpSocket::bytesAvailable() > 0; }
+    // frames.
+    void puxarEntrada();
     void limparEntrada();
     // A frame that cannot be measured: dropped up to the next place where a frame can
     // start. False when more bytes are needed to tell.
