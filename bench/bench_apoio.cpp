@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimeZone>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,6 +30,50 @@
 #include "monitor/tabelamonitor.h"
 
 namespace bench {
+
+namespace {
+QElapsedTimer relogioSonda;
+} // namespace
+
+void marcarSonda()
+{
+    relogioSonda.start();
+}
+
+Aplicacao::Aplicacao(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("BENCH_DESPACHOS_MS", &ok);
+    if (ok)
+        limiteUs = qint64(ms) * 1000;
+    relogioSonda.start();
+}
+
+bool Aplicacao::notify(QObject* receptor, QEvent* evento)
+{
+    if (limiteUs < 0 || profundidade > 0 || QThread::currentThread() != thread())
+        return QApplication::notify(receptor, evento);
+    ++profundidade;
+    const qint64 antes = tempoCpuUs();
+    timespec monoAntes{};
+    clock_gettime(CLOCK_MONOTONIC, &monoAntes);
+    const int tipo = int(evento->type());
+    const char* classe = receptor->metaObject()->className();
+    const char* classePai = receptor->parent() ? receptor->parent()->metaObject()->className() : "-";
+    const QString nome = receptor->objectName();
+    const bool r = QApplication::notify(receptor, evento);
+    const qint64 cpu = tempoCpuUs() - antes;
+    --profundidade;
+    if (cpu > limiteUs) {
+        // The receiver may be gone: only what was read before is written.
+        std::fprintf(stderr, "despacho: at %lld ms, %.1f ms CPU, event %d to %s \"%s\" (parent %s), from %lld.%06lld\n",
+                     static_cast<long long>(relogioSonda.elapsed()), double(cpu) / 1000.0, tipo, classe,
+                     qPrintable(nome), classePai, static_cast<long long>(monoAntes.tv_sec),
+                     static_cast<long long>(monoAntes.tv_nsec / 1000));
+    }
+    return r;
+}
 
 const QString LOGIN = QStringLiteral("bench");
 const QString SENHA = QStringLiteral("bench");
@@ -353,6 +398,7 @@ void logarJanela(Janela& j, qint64 limiteMs)
             sistemaAntesMs = tempoSistemaFioMs();
             heapAntesKb = heapSistemaKb();
             relogio.iniciar();
+            marcarSonda();
             ultimaCpu = tempoCpuUs();
             ultimaBatida.start();
             login->getBotaoOk()->click();
@@ -360,6 +406,7 @@ void logarJanela(Janela& j, qint64 limiteMs)
             std::fprintf(stderr, "%s: box \"%s\": %s\n", qPrintable(QCoreApplication::applicationName()),
                          qPrintable(caixa->windowTitle()), qPrintable(caixa->text()));
             ++j.caixas;
+            j.titulosCaixas.append(caixa->windowTitle());
             caixa->done(QMessageBox::Cancel);
         }
     });

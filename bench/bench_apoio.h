@@ -25,7 +25,27 @@
 
 class frmMain;
 
+#include <QApplication>
+
 namespace bench {
+
+// The benchmarks' application. With BENCH_DESPACHOS_MS=N in the environment it writes to
+// stderr every event the GUI thread handles at the top of its loop that takes more than N
+// ms of processor time (receiver, its parent, event type, ms since the last login press),
+// to find what holds a stall.
+class Aplicacao : public QApplication
+{
+public:
+    Aplicacao(int& argc, char** argv);
+    bool notify(QObject* receptor, QEvent* evento) override;
+
+private:
+    qint64 limiteUs = -1;
+    int profundidade = 0;
+};
+
+// Restarted at each login press: the clock of the events Aplicacao writes.
+void marcarSonda();
 
 // Login and password the benchmarks give the test service.
 extern const QString LOGIN;
@@ -150,6 +170,7 @@ struct Janela
     std::unique_ptr<frmMain> w;
     Tempo t;
     int caixas = 0;   // boxes other than the login dialog, closed unanswered
+    QStringList titulosCaixas;   // their titles, in the order they showed
     // Longest stall of the GUI thread during the login: its processor time between two
     // beats of a 5 ms timer, and the longest gap between beats on the clock, in microseconds.
     qint64 maiorPausaCpuUs = 0;

@@ -248,7 +248,7 @@ int main(int argc, char** argv)
         return 1;
     }
     bench::isolarPastas(pasta.path());
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     sdebug.iniciaDebug(0, QString());
     const QStringList args = app.arguments();
     const qint64 limiteMs = 600000;

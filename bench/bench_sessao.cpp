@@ -201,7 +201,12 @@ bool sessao(int veiculos, int segundos, int porSegundo, int ocorrenciasPorVeicul
     bench::configurarJanela(servico.porta());
     bench::Janela j;
     bench::logarJanela(j, LIMITE_LOGIN_MS);
-    if (j.t.ms < 0 || j.caixas > 0) {
+    // The live stream starts with the event connection, before the window's end of the login
+    // chain: its popups may show then, as they do later. Any other box fails the login.
+    const QString popup = QCoreApplication::translate("comandos", "Comando expirado");
+    const bool soPopups = std::all_of(j.titulosCaixas.cbegin(), j.titulosCaixas.cend(),
+                                      [&](const QString& t) { return t == popup; });
+    if (j.t.ms < 0 || !soPopups) {
         std::fprintf(stderr, "%s login of %d vehicles failed (%d boxes)\n", MARCA, veiculos, j.caixas);
         return false;
     }
@@ -417,7 +422,7 @@ int main(int argc, char** argv)
         return 1;
     }
     bench::isolarPastas(pasta.path());
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     sdebug.iniciaDebug(0, QString());
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--sessao"))

@@ -135,6 +135,49 @@ private slots:
         QCOMPARE(linhas.at(1).size(), 13);
     }
 
+    // After the login too the list is read a few arrays a pass, so the event loop runs
+    // between them, and it is told once, whole and in order, before the frame behind it.
+    void motoristasEmFatiasAposLogin()
+    {
+        Ligacao l;
+        l.conf.setCargaInicialOk(true);
+        QVERIFY(l.conectar());
+        l.cliente->setFatiaRecepcao(0);
+        QList<Bloco> elementos;
+        for (int i = 0; i < 40; ++i) {
+            testservice::MotoristaFrota m;
+            m.motoid = uint32_t(100 + i);
+            m.motonome = QStringLiteral("Motorista %1").arg(i);
+            elementos << testservice::blocoMotorista(m);
+        }
+        int passes = 0;
+        QTimer pulso;
+        pulso.setInterval(0);
+        connect(&pulso, &QTimer::timeout, this, [&passes] { ++passes; });
+        QStringList ordem;
+        int passesNaLista = -1;
+        QList<QStringList> linhas;
+        connect(&l.cmd, &comandos::getMotoristasOk, this, [&](uint16_t, QList<QStringList> l) {
+            passesNaLista = passes;
+            linhas = l;
+            ordem << QStringLiteral("motoristas");
+        });
+        connect(&l.cmd, &comandos::getFiltrosMotoristaOk, this,
+                [&](uint16_t, QStringList, QStringList) { ordem << QStringLiteral("filtros"); });
+        pulso.start();
+        l.srv.escrever(respostaArrays(317, 9, elementos, 1)
+                       + testservice::quadroAck(178, 10, Bloco().texto("a").texto("b")));
+        QTRY_COMPARE(ordem.size(), 2);
+        QCOMPARE(ordem, (QStringList{"motoristas", "filtros"}));
+        // One array a pass: the list took many passes of the event loop.
+        QVERIFY2(passesNaLista >= 20, qPrintable(QString::number(passesNaLista)));
+        QCOMPARE(linhas.size(), elementos.size());
+        for (int i = 0; i < linhas.size(); ++i) {
+            QCOMPARE(linhas.at(i).at(0), QString::number(100 + i));
+            QCOMPARE(linhas.at(i).at(1), QStringLiteral("Motorista %1").arg(i));
+        }
+    }
+
     void motoristasArrayIlegivel()
     {
         Ligacao l;

@@ -446,6 +446,7 @@ private:
     // The reference-point list: every point of every array.
     dadosPreparada insPontoReferenciaPreparada;
     dadosPreparada insMotoristaPreparada;               // the driver list
+    dadosPreparada insGrupoMotoristaPreparada;          // the driver groups
     dadosPreparada selVeioidOcorrenciaPreparada;
     dadosPreparada remOcorrenciaAlertaPreparada;
     dadosPreparada remOcorrenciasAlertaAnterioresPreparada;   // 'C': the occurrence and the older ones

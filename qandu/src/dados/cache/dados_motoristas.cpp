@@ -87,15 +87,19 @@ void dados::limparFiliais()
 
 void dados::insGrupoMotorista(uint32_t mogroid, const QString& mogrnome, uint32_t mogrclioid, uint32_t mogrexcluido)
 {
-    QSqlQuery q(db);
-    if (!executar(q,
+    const QString mensagem = tr("Erro ao inserir dados na tabela grupoMotorista.\nDetalhes: ");
+    if (!preparar(insGrupoMotoristaPreparada,
                   QStringLiteral("insert into grupoMotorista (mogroid, mogrnome, mogrclioid, mogrexcluido) "
-                                 "values (:mogroid, :mogrnome, :mogrclioid, :mogrexcluido)"),
-                  {{":mogroid", u32(mogroid)},
-                   {":mogrnome", texto(mogrnome)},
-                   {":mogrclioid", u32(mogrclioid)},
-                   {":mogrexcluido", u32(mogrexcluido)}}))
-        anexarErro(tr("Erro ao inserir dados na tabela grupoMotorista.\nDetalhes: "), q.lastError());
+                                 "values (?, ?, ?, ?)"),
+                  mensagem))
+        return;
+    dadosPreparada& q = insGrupoMotoristaPreparada;
+    q.inteiro(1, mogroid);
+    q.textoNaoNulo(2, mogrnome);
+    q.inteiro(3, mogrclioid);
+    q.inteiro(4, mogrexcluido);
+    if (!q.executar())
+        anexarErro(mensagem, q.erro());
 }
 
 void dados::limparGrupoMotorista()

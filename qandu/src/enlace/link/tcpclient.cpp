@@ -25,6 +25,8 @@ constexpr uint16_t SEM_PEDIDO = 0xFFFF;
 
 // The receive buffer drops its consumed head once it is this large.
 constexpr qint64 COMPACTAR_ENTRADA = 1 << 20;
+// Bytes the receive loop takes from the socket at a time.
+constexpr qint64 LEITURA_POR_VEZ = 1 << 20;
 
 } // namespace
 
@@ -257,7 +259,12 @@ void tcpClient::puxarEntrada()
         precisaEntrada = qMax<qint64>(0, precisaEntrada - posEntrada);
         posEntrada = 0;
     }
-    const qint64 n = QTcpSocket::bytesAvailable();
+    qint64 n = QTcpSocket::bytesAvailable();
+    // The receive loop takes a burst a part at a time, so that one pass never copies it
+    // whole; once the connection has ended, whatever came is taken at once (the rest of a
+    // frame cut short is decoded from what is held).
+    if (recebendo && state() == QAbstractSocket::ConnectedState)
+        n = qMin(n, LEITURA_POR_VEZ);
     if (n <= 0)
         return;
     // Read in place, into room kept from frame to frame while connected: the next bulk
@@ -314,14 +321,27 @@ void tcpClient::receberPacote()
     bool fimDaFatia = false;
     const int tamTabela = comandos::TAM_TABELA;
     const int tamTabelaEvento = comandos::TAM_TABELA_EVENTO;
-    // An answer decoded in slices goes on first: the frames behind it wait their turn.
-    if (continuacao && !continuarFatiado())
+    // An answer decoded in slices goes on first: the frames behind it wait their turn, for
+    // the next pass when its last slice used this one up.
+    if (continuacao && (!continuarFatiado() || relogioFatia.elapsed() >= fatiaRecepcao))
         fimDaFatia = true;
+    // More bytes are taken while the socket holds them and the slice lasts; a slice that
+    // runs out with bytes left goes on in the next pass.
+    const auto tomarMais = [&] {
+        if (QTcpSocket::bytesAvailable() <= 0)
+            return false;
+        if (relogioFatia.elapsed() >= fatiaRecepcao)
+            fimDaFatia = true;
+        return !fimDaFatia;
+    };
     while (!fimDaFatia) {
         puxarEntrada();
         const qint64 disponivel = entrada.size() - posEntrada;
-        if (disponivel <= 0 || entrada.size() < precisaEntrada)
+        if (disponivel <= 0 || entrada.size() < precisaEntrada) {
+            if (tomarMais())
+                continue;
             break;
+        }
         const uint8_t* p = reinterpret_cast<const uint8_t*>(entrada.constData()) + posEntrada;
         const uint8_t tipoQuadro = p[0];
         if (!formaQuadro::podeIniciarQuadro(p, disponivel, tamTabela, tamTabelaEvento)) {
@@ -331,6 +351,8 @@ void tcpClient::receberPacote()
         if (disponivel < formaQuadro::TAM_CABECALHO) {
             precisaEntrada = posEntrada + formaQuadro::TAM_CABECALHO;
             completoMedido = 0;
+            if (tomarMais())
+                continue;
             break;
         }
         const uint16_t codigo = static_cast<uint16_t>(p[1] | (p[2] << 8));
@@ -342,7 +364,9 @@ void tcpClient::receberPacote()
             // A short frame (an event, a refusal) still waiting while whole frames already
             // follow it to the end of what came was damaged: nothing is held behind it.
             if (forma.tipo == formaQuadro::Forma::BlocoSimples) {
-                if (cadeiaAteOFim(posEntrada + 1)) {
+                if (tomarMais())
+                    continue;
+                if (!fimDaFatia && cadeiaAteOFim(posEntrada + 1)) {
                     ressincronizar("quadro incompleto seguido de quadros inteiros");
                     continue;
                 }
@@ -350,6 +374,8 @@ void tcpClient::receberPacote()
             }
             // Measured again once its next parameter, array or payload step is held.
             precisaEntrada = posEntrada + qMin(medida.tamanho, medida.completo + formaQuadro::PASSO_BRUTO + 3);
+            if (tomarMais())
+                continue;
             break;
         }
         // A whole frame must end where another can start.

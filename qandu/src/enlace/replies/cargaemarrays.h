@@ -43,7 +43,9 @@ public:
             if (!porArray(cliente))
                 return terminar(false);
             ++proximo;
-            if (emFatias && proximo < arrays && cliente->fatiaEsgotada())
+            // The end (the answer stored or told whole) takes a pass of its own when the
+            // last arrays used this one up.
+            if (emFatias && cliente->fatiaEsgotada())
                 return tcpClient::FATIA_PENDENTE;
         }
         return terminar(true);

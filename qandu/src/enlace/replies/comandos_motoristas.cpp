@@ -102,8 +102,9 @@ int comandos::ack_getMotoristas(tcpClient* cliente, uint16_t nrComando, uint16_t
     uint8_t arrays = 0;
     if (!leituraArrays::lerQuantidadeArrays(cliente, &arrays))
         return 1;
-    // The text targets are large: kept off the stack. At the login the list comes with the
-    // fleet and is read a few arrays a pass; it is told whole, once.
+    // The text targets are large: kept off the stack. The list is read a few arrays a pass,
+    // at the login and after it alike: nothing is stored before it is told, whole, once, so
+    // a live event handled between two passes finds the list as it was.
     struct Leitura
     {
         MotoristaWire registro;
@@ -122,7 +123,7 @@ int comandos::ack_getMotoristas(tcpClient* cliente, uint16_t nrComando, uint16_t
         emit getMotoristasOk(nrTicket, l->linhas);
         return 0;
     };
-    return cargaEmArrays::decodificarArrays(cliente, cargaEmArrays::emFatias(conf), arrays, porArray, fim);
+    return cargaEmArrays::decodificarArrays(cliente, true, arrays, porArray, fim);
 }
 
 int comandos::ack_getFiltrosMotorista(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
