@@ -110,17 +110,14 @@ void frmCadAcaoEmbarcadaDetalheQb900::getConfigGrupoPontoOk(uint16_t nrTicket, Q
     if (conf->getComando(nrTicket).solicitante != this)
         return;
     if (stlConfig.size() != GRUPOS) {
-        // The box after the answer's receive pass; the data is loaded once it is closed.
+        // After the answer's receive pass; the data is loaded all the same.
         const QString texto = tr("Erro na recepção dos nomes dos grupos!");
-        filaCaixas::depois(this, [this, texto] {
-            informar(texto);
-            carregarDados();
-        });
-        return;
+        filaCaixas::depois(this, [this, texto] { informar(texto); });
+    } else {
+        nomesGrupos.clear();
+        for (int i = 0; i < GRUPOS; ++i)
+            nomesGrupos << QStringList{QString::number(i), conf->traduzirTipoPontoReferencia(stlConfig.at(i))};
     }
-    nomesGrupos.clear();
-    for (int i = 0; i < GRUPOS; ++i)
-        nomesGrupos << QStringList{QString::number(i), conf->traduzirTipoPontoReferencia(stlConfig.at(i))};
     carregarDados();
 }
 
