@@ -1,22 +1,16 @@
 // Error boxes of the cache facade and the common course of a facade write.
 #include "state/cliconf.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "cache/dados.h"
-#include "core/filacaixas.h"
 
 void cliConf::mostrarErro(const QString& texto, const QString& titulo)
 {
     if (texto.isEmpty())
         return;
-    // Shown after the pass that wrote: a write made while an answer is decoded must not
-    // stop the connection's reading.
-    const QString tituloCaixa = titulo.isEmpty() ? tr("Erro") : titulo;
-    filaCaixas::depois(QCoreApplication::instance(), [tituloCaixa, texto] {
-        QMessageBox::critical(nullptr, tituloCaixa, texto, QMessageBox::Ok, QMessageBox::NoButton);
-    });
+    QMessageBox::critical(nullptr, titulo.isEmpty() ? tr("Erro") : titulo, texto, QMessageBox::Ok,
+                          QMessageBox::NoButton);
 }
 
 bool cliConf::mostrarErroBd(const QString& titulo)
