@@ -13,6 +13,7 @@
 
 #include <array>
 
+#include "core/filacaixas.h"
 #include "../monitor/tst_tabelamonitor_apoio.h"
 #include "commands/smenudefuncoes.h"
 #include "monitor/frmrelatoriomotoristasembarcados.h"
@@ -192,6 +193,8 @@ struct Banca
         f.tabela->getGrupoOk(grupo, {40, 41, 42}, {"Alvo", "Comum", "Outro alvo"}, {1, 0, 2});
         f.tabela->getRotasOk(tickets.at(tickets.size() - 2));
         f.tabela->getSequenciaMacroKx71Ok(ultimo());
+        // The dialog runs once the answer's handling has returned.
+        QTRY_COMPARE(filaCaixas::pendentes(), 0);
     }
 
     // Queues the handling of the start dialog: records it, picks the second entry of each
@@ -366,7 +369,7 @@ void tst_comandosoperacao::motoristaObrigatorio()
     b.f.tabela->cmdIniOperacao();
     b.responderMotoristas(b.ultimo(), motoristas);
     if (recusa) {
-        QCOMPARE(caixas.quantidade(), 1);
+        QTRY_COMPARE(caixas.quantidade(), 1);
         QCOMPARE(caixas.ultima().titulo, QStringLiteral("Atenção!"));
         QCOMPARE(caixas.ultima().texto, QString::fromUtf8("Para Iní") + SHY + QString::fromUtf8("cio de Operação é necessário embarcar motorista."));
         QCOMPARE(b.pedidos, QStringList({"222 77"}));
@@ -440,7 +443,9 @@ void tst_comandosoperacao::veiculoFixadoNoInicio()
     QCOMPARE(b.f.tabela->getVeioidAtual(), 78u);
     b.responderMotoristas(b.ultimo(), {3});
     b.f.tabela->getSequenciaMacroKx71Ok(b.ultimo());
-    QVERIFY(visto.aberto);
+    // The dialog runs once the answer's handling has returned.
+    QTRY_VERIFY(visto.aberto);
+    QTRY_COMPARE(filaCaixas::pendentes(), 0);
     QVERIFY(visto.titulo.endsWith(QLatin1String("OPE7A77")));
     QCOMPARE(visto.visiveis, QStringLiteral("cboRota cboGrupoAlvo scrRegras"));
     QVERIFY(b.pedidos.last().startsWith(QLatin1String("iniOperacao 77 5 ")));
@@ -461,6 +466,7 @@ void tst_comandosoperacao::respostasDeOutrosIgnoradas()
     b.f.tabela->getSequenciaMacroKx71Ok(b.f.conf.novoComando(261, QVariant(), &outro));
     // An answer of the table's own that no start waits for opens nothing.
     b.f.tabela->getSequenciaMacroKx71Ok(b.f.conf.novoComando(261, QVariant(), b.f.tabela));
+    QTRY_COMPARE(filaCaixas::pendentes(), 0);
     QCOMPARE(caixas.quantidade(), 0);
 }
 

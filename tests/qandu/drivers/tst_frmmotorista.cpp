@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/filacaixas.h"
 #include "state/cliconf.h"
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmmotorista.h"
@@ -324,6 +325,8 @@ private slots:
                                   QStringLiteral("F"), QStringLiteral("2020-01-01"), QStringLiteral("F"),
                                   QStringLiteral("11144477735"), QString(), QStringLiteral("2030-01-01"), QString(),
                                   QString(), 1, 0, 0, 123456, 4321, QPixmap(), false, 1, QString(), gravada);
+        // The form runs once the answer's handling has returned.
+        QTRY_COMPARE(filaCaixas::pendentes(), 0);
         frmMotorista::escolherArquivo = nullptr;
         QCOMPARE(nome, QStringLiteral("Maria Souza"));
         QCOMPARE(aviso, QString::fromUtf8("Não foi possível ler a foto gravada do motorista."));
@@ -469,11 +472,15 @@ private slots:
                                       QStringLiteral("F"), QStringLiteral("2020-01-01"), QStringLiteral("F"),
                                       QStringLiteral("11144477735"), QString(), QStringLiteral("2030-01-01"),
                                       QString(), QString(), 1, 0, 0, 123456, senha, QPixmap(), false, 1, QString());
+            // The form runs once the answer's handling has returned.
+            QTRY_COMPARE(filaCaixas::pendentes(), 0);
         };
         // The boxes that show a password after the service accepted the request.
         auto senhasMostradas = [&] {
             caixas.limpar();
             cad.mostrarSenhaMotorista(conf.novoComando(216, QVariant(77u), &cad));
+            // The box opens once the answer's handling has returned.
+            (void)QTest::qWaitFor([] { return filaCaixas::pendentes() == 0; }, 5000);
             QStringList textos;
             for (const ModalBoxes::Caixa& c : caixas.caixas())
                 if (c.titulo == QStringLiteral("Mostrar Senha do motorista"))

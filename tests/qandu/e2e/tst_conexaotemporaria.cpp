@@ -1,7 +1,7 @@
 // The temporary report connection of the main window against the test service: each
 // report request replaces the previous connection, whose requester hears nothing more,
 // also when the request is made from inside the answer that the old connection reads; a
-// request it refuses reaches the operator in a box.
+// request it refuses reaches the operator in a box, one it gives up the message panel.
 #include <QtTest>
 #include <QPointer>
 #include <QSignalSpy>
@@ -159,6 +159,36 @@ private slots:
         QCOMPARE(caixas.ultima().titulo, QStringLiteral("Erro de conexão"));
         QCOMPARE(caixas.ultima().texto, QStringLiteral("Erro ao abrir conexão temporária. Tente novamente!"));
         QCOMPARE(w.getTcpTemporaria()->state(), QAbstractSocket::UnconnectedState);
+    }
+    // The temporary connection has no lamp on the indicator: a request it gives up is told
+    // on the message panel, once.
+    void abandonoNoPainel()
+    {
+        testservice::ServicoTeste servico;
+        servico.setVeiculos(3);
+        servico.setLogin(QStringLiteral("op"));
+        servico.setSenha(SENHA);
+        QVERIFY(servico.iniciar());
+        operadorlogin::configurar(servico.porta(), QStringLiteral("Operador"), QStringLiteral("op"));
+        ModalBoxes caixas;
+        operadorlogin::preencher(caixas, SENHA);
+        cliConf conf;
+        frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
+        QTRY_COMPARE_WITH_TIMEOUT(w.getEstadoLogin(), int(frmMain::Logado), 60000);
+
+        QObject pedinte;
+        QSignalSpy pronta(w.getComandos(), &comandos::reportOk);
+        w.report(&pedinte);
+        QVERIFY(pronta.wait(10000));
+        tcpClient* temporaria = w.getTcpTemporaria();
+        QVERIFY(temporaria);
+        const QString linha = QStringLiteral("Sem resposta do serviço para o relatório em 60 s; peça de novo.");
+        QCOMPARE(w.getPainelMensagens().count(linha), 0);
+        // Signalled the way the connection's watch tells a give-up; the panel line is
+        // written at once.
+        emit temporaria->pedidoAbandonado(124, 0, linha);
+        QCOMPARE(w.getPainelMensagens().count(linha), 1);
+        QVERIFY(w.getPainelMensagens().contains(QStringLiteral("<b>") + linha + QStringLiteral("</b>")));
     }
 };
 

@@ -201,10 +201,12 @@ private slots:
         janela.comandoAceito(382, 1);
         QCOMPARE(janela.gruposNaoEmbarcados, QStringList{"Serra"});
         QVERIFY(janela.veiculosSemEquipamento.isEmpty());
-        QCOMPARE(m.quantidade(), 1);
+        // The box opens once the answer's handling has returned.
+        QTRY_COMPARE(m.quantidade(), 1);
         QCOMPARE(m.ultima().titulo, QString("Comando Enviado"));
         QCOMPARE(m.ultima().texto, QString("Comando para Embarque de Layout de Rotograma Falado enviado!"));
         janela.comandoAceito(383, 2);
+        QTRY_COMPARE(m.quantidade(), 2);
         QCOMPARE(m.ultima().texto, QString("Comando para Desembarque de Layout de Rotograma Falado enviado!"));
     }
 };

@@ -13,6 +13,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "core/filacaixas.h"
 #include "../link/respostas_apoio.h"
 #include "keypad/frmcadlayoutavl.h"
 #include "keypad/frmcadlayoutteclado.h"
@@ -679,6 +680,8 @@ private slots:
         QSignalSpy salvar(&j, &frmCadTecladoWrp8::atualizarTecladoWrp8);
         b.caixas.responder(QStringLiteral("&Sim"));
         j.buscarVeiculosEmbarcadosWrp8Ok(t356, ids, placas);
+        // The question opens once the answer's handling has returned.
+        QTRY_COMPARE(filaCaixas::pendentes(), 0);
         QString lista = QStringLiteral("O layout esta embarcado nos seguintes veiculos:\n");
         for (int i = 0; i < 25; ++i)
             lista += placas.at(i) + (i % 10 == 9 ? QStringLiteral(" \n") : QStringLiteral(" "));
@@ -737,6 +740,8 @@ private slots:
         b.quadros(3);
         b.caixas.responder(QStringLiteral("&Sim"));
         j.buscarVeiculosEmbarcadosWrp8Ok(b.ultimo(), {1}, {"AAA0001"});
+        // The question opens once the answer's handling has returned.
+        QTRY_COMPARE(filaCaixas::pendentes(), 0);
         QCOMPARE(b.caixas.ultima().texto, QStringLiteral("O layout esta embarcado nos seguintes veiculos:\nAAA0001 \n"
                                                          "Tem certeza que deseja excluir este Layout?"));
         QCOMPARE(b.caixas.ultima().titulo, QStringLiteral("Layout Wrp8"));

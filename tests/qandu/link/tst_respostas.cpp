@@ -295,7 +295,8 @@ private slots:
         ModalBoxes caixas;
         QSignalSpy recarga(conf.get(), &cliConf::carregaEventos);
         conf->atualizarEventoOk(conf->novoComando(19, regra(80, QStringLiteral("n"), QStringLiteral("a")), &janela));
-        QCOMPARE(caixas.quantidade(), 1);
+        // The box opens once the handling has returned.
+        QTRY_COMPARE(caixas.quantidade(), 1);
         QCOMPARE(caixas.ultima().titulo, QStringLiteral("Erro"));
         QCOMPARE(contar(QStringLiteral("SELECT count(*) FROM evento WHERE eveoid = 80 AND eveevento = 'n'")), 1);
         QCOMPARE(recarga.size(), 1);
@@ -359,7 +360,8 @@ private slots:
                            "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
         ModalBoxes caixas;
         conf->getMensagensKx71Ok(conf->novoComando(153, QVariant(), conf.get()), {QStringLiteral("nova")});
-        QCOMPARE(caixas.quantidade(), 1);
+        // The box opens once the handling has returned.
+        QTRY_COMPARE(caixas.quantidade(), 1);
         QCOMPARE(caixas.ultima().titulo, QStringLiteral("Erro"));
         QCOMPARE(mensagens(2), QStringList{QStringLiteral("guardada")});
     }

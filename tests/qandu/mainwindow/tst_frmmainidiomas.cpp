@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "core/filacaixas.h"
 #include "admin/frmcadgrupocomando.h"
 #include "admin/frmconfig.h"
 #include "cache/dados.h"
@@ -285,11 +286,15 @@ private slots:
         frmCadGrupoFeriado feriados(nullptr, &conf);
         for (int acao : {2, 3}) {
             feriados.insereAtualizaGrupoFeriadoOK(conf.novoComando(0, QVariant(acao), &feriados));
+            // The box opens once the answer's handling has returned.
+            QTRY_COMPARE(filaCaixas::pendentes(), 0);
             vistas << caixas.ultima().texto;
         }
         frmRotinasAgendadas rotinas(nullptr, &conf);
         for (int acao : {1, 2, 3}) {
             rotinas.insereAtualizaRotinaAgendadaOK(conf.novoComando(0, QVariant(acao), &rotinas));
+            // The box opens once the answer's handling has returned.
+            QTRY_COMPARE(filaCaixas::pendentes(), 0);
             vistas << caixas.ultima().texto;
         }
 

@@ -132,7 +132,8 @@ private slots:
                                     QStringLiteral("Comando relatório de posições"),
                                     QStringLiteral("Veículo &lt;sem&gt; posições")};
         QCOMPARE(linhasPainel(w), esperadas);
-        QCOMPARE(j.caixas.quantidade(), 1);
+        // The box opens once the answer's handling has returned.
+        QTRY_COMPARE(j.caixas.quantidade(), 1);
         QCOMPARE(j.caixas.ultima().titulo, QStringLiteral("Comando recusado"));
         QCOMPARE(j.caixas.ultima().texto, QStringLiteral("Veículo <sem> posições"));
         QCOMPARE(j.caixas.ultima().icone, QMessageBox::Critical);
@@ -140,7 +141,7 @@ private slots:
         // The ticket plays no part: the same refusal again shows the same lines again.
         w.comandoRecusado(15, 9, QStringLiteral("Veículo <sem> posições"));
         QCOMPARE(linhasPainel(w), esperadas + esperadas);
-        QCOMPARE(j.caixas.quantidade(), 2);
+        QTRY_COMPARE(j.caixas.quantidade(), 2);
     }
 
     void falhaEDuplicado()

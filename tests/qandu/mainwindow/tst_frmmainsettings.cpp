@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QSettings>
 
+#include "core/filacaixas.h"
 #include "portafechada.h"
 #include "admin/frmconfig.h"
 #include "state/cliconf.h"
@@ -630,12 +631,15 @@ private slots:
     {
         Janela j;
         QVERIFY(j.conf.getNotificaLf());
-        QTimer::singleShot(0, j.w.get(), [&j] {
+        // The box opens once the answer's handling has returned; the check is made from
+        // inside its loop.
+        j.w->notificarLookAndFeel();
+        QTimer::singleShot(0, j.w.get(), [] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* caixa = qobject_cast<QMessageBox*>(w))
                     caixa->checkBox()->setChecked(true);
         });
-        j.w->notificarLookAndFeel();
+        QTRY_COMPARE(filaCaixas::pendentes(), 0);
         QVERIFY(j.caixas.ultima().texto.startsWith(QStringLiteral("Prezado(a) cliente")));
         QVERIFY(!j.conf.getNotificaLf());
     }

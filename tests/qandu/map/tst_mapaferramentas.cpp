@@ -130,7 +130,8 @@ private slots:
         ModalBoxes caixas;
         mapa->getView()->hide();
         mapa->carregarRelatorioPosicoes();
-        QCOMPARE(caixas.ultima().titulo, QStringLiteral("Alerta"));
+        // The box opens once the answer's handling has returned.
+        QTRY_COMPARE(caixas.ultima().titulo, QStringLiteral("Alerta"));
         QList<QColor> cores;
         for (graphicsPontoLinhas* p = mapa->getUltimoPontoRelatorio(); p;
              p = p->linhaAnterior ? p->linhaAnterior->p1 : nullptr) {

@@ -453,7 +453,8 @@ void tst_acaoembarcadaqb900::nomesDosGrupos()
     e.limpar();
     ModalBoxes caixas;
     e.getConfigGrupoPontoOk(c.conf.novoComando(182, QVariant(), &e), GRUPOS.mid(0, 14));
-    QCOMPARE(caixas.quantidade(), 1);
+    // The box opens once the answer's handling has returned.
+    QTRY_COMPARE(caixas.quantidade(), 1);
     QCOMPARE(caixas.ultima().texto, QStringLiteral("Erro na recepção dos nomes dos grupos!"));
     // Loading goes on all the same.
     QCOMPARE(e.layModulos->count(), 1);

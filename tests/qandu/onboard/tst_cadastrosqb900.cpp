@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "core/filacaixas.h"
 #include "state/cliconf.h"
 #include "core/dadosveiculo.h"
 #include "modalboxes.h"
@@ -275,6 +276,8 @@ private slots:
         ModalBoxes caixas;
         caixas.responder(QStringLiteral("&Não"));
         l.getMotoristasEmbarcadosOk(c.conf.novoComando(222, QVariant(60u), &l), ids, {}, {}, {}, {}, 'S', QString());
+        // The box or the question opens once the answer's handling has returned.
+        QTRY_COMPARE(filaCaixas::pendentes(), 0);
         QCOMPARE(caixas.quantidade(), 1);
         QCOMPARE(embarque.size(), 0);
         if (atencao) {
@@ -285,6 +288,7 @@ private slots:
                  QStringLiteral("Tem certeza que deseja embarcar \"Cinquenta\" no veí%1culo \"QBX0060\"?").arg(SOFT));
         caixas.responder(QStringLiteral("&Sim"));
         l.getMotoristasEmbarcadosOk(c.conf.novoComando(222, QVariant(60u), &l), ids, {}, {}, {}, {}, 'S', QString());
+        QTRY_COMPARE(filaCaixas::pendentes(), 0);
         QCOMPARE(embarque.size(), 1);
         QCOMPARE(embarque.at(0).at(1).toUInt(), 60u);
         QCOMPARE(embarque.at(0).at(2).toUInt(), 50u);
@@ -303,7 +307,7 @@ private slots:
         QSignalSpy embarque(&l, &frmCadLayoutAcaoEmbarcadaQb900::embarcarLayoutAcaoEmbarcadaQb900);
         ModalBoxes caixas;
         l.getMotoristasEmbarcadosOk(c.conf.novoComando(222, QVariant(60u), &l), {7}, {}, {}, {}, {}, 'S', QString());
-        QCOMPARE(caixas.quantidade(), 1);
+        QTRY_COMPARE(caixas.quantidade(), 1);
         QCOMPARE(caixas.ultima().texto,
                  QStringLiteral("Você deve selecionar um layout e um veí%1culo para embarcar!").arg(SOFT));
         QCOMPARE(embarque.size(), 0);

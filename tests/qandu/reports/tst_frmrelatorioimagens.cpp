@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "core/filacaixas.h"
 #include "state/cliconf.h"
 #include "core/dadosatuador.h"
 #include "modalboxes.h"
@@ -165,6 +166,8 @@ private slots:
         QFETCH(int, caixas);
         ModalBoxes modais;
         ler(xml);
+        // A box opens once the answer's handling has returned.
+        QTRY_COMPARE(filaCaixas::pendentes(), 0);
         QCOMPARE(modais.quantidade(), caixas);
         if (caixas) {
             QCOMPARE(modais.ultima().titulo, QStringLiteral("Resposta da busca"));

@@ -14,11 +14,13 @@ struct Caixa
 {
     QPointer<QObject> contexto;
     std::function<void()> mostrar;
+    bool janela = false;
 };
 
 std::deque<Caixa> fila;
 bool agendada = false;
 bool aberta = false;
+int janelasAbertas = 0;
 
 void mostrarProxima();
 
@@ -38,11 +40,25 @@ void mostrarProxima()
     Caixa c = std::move(fila.front());
     fila.pop_front();
     if (c.contexto && c.mostrar) {
-        // A box raised while this one is open waits for it to close.
-        aberta = true;
-        c.mostrar();
-        aberta = false;
+        if (c.janela) {
+            // The queue goes on from the window's own loop.
+            ++janelasAbertas;
+            agendar();
+            c.mostrar();
+            --janelasAbertas;
+        } else {
+            // A box raised while this one is open waits for it to close.
+            aberta = true;
+            c.mostrar();
+            aberta = false;
+        }
     }
+    agendar();
+}
+
+void enfileirar(QObject* contexto, std::function<void()> mostrar, bool janela)
+{
+    fila.push_back(Caixa{QPointer<QObject>(contexto), std::move(mostrar), janela});
     agendar();
 }
 
@@ -50,13 +66,17 @@ void mostrarProxima()
 
 void depois(QObject* contexto, std::function<void()> caixa)
 {
-    fila.push_back(Caixa{QPointer<QObject>(contexto), std::move(caixa)});
-    agendar();
+    enfileirar(contexto, std::move(caixa), false);
+}
+
+void janelaDepois(QObject* contexto, std::function<void()> janela)
+{
+    enfileirar(contexto, std::move(janela), true);
 }
 
 int pendentes()
 {
-    return int(fila.size()) + (aberta ? 1 : 0);
+    return int(fila.size()) + (aberta ? 1 : 0) + janelasAbertas;
 }
 
 } // namespace filaCaixas

@@ -12,7 +12,11 @@ namespace filaCaixas {
 // Runs caixa from the event loop after the boxes queued before it have closed; dropped
 // when contexto is gone by then.
 void depois(QObject* contexto, std::function<void()> caixa);
-// Boxes queued and not yet closed, the one open included.
+// A window the operator works in (a form, a layout run until closed) raised the same way:
+// it waits for the boxes queued before it, but what is queued while it is open shows over
+// it, as a box raised from inside it would.
+void janelaDepois(QObject* contexto, std::function<void()> janela);
+// Boxes and windows queued and not yet closed, the ones open included.
 int pendentes();
 
 } // namespace filaCaixas

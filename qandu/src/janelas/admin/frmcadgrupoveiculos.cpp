@@ -7,6 +7,7 @@
 
 #include "admin/permissoes.h"
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "widgets/perguntasimnao.h"
 
@@ -223,10 +224,13 @@ void frmCadGrupoVeiculos::checkloginsOk(uint32_t tipo_msg)
     else
         return;
     grupoExcluir = 0;
-    if (!perguntar(texto))
-        return;
-    emit excluirGrupoVeiculos(this, grupo);
-    recarregarGrupos();
+    // Asked once the answer's receive pass has ended; the removal follows a yes.
+    filaCaixas::depois(this, [this, texto, grupo] {
+        if (!perguntar(texto))
+            return;
+        emit excluirGrupoVeiculos(this, grupo);
+        recarregarGrupos();
+    });
 }
 
 void frmCadGrupoVeiculos::on_btnAddVeiculoGrupo_clicked()

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "commands/botoesdialogo.h"
+#include "core/filacaixas.h"
 #include "state/cliconf.h"
 #include "monitor/frmrelatoriomotoristasembarcados.h"
 #include "monitor/tabelamonitor.h"
@@ -109,9 +110,12 @@ void tabelaMonitor::getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t>
 void tabelaMonitor::continuarInicioOperacao(uint32_t veioid, const QList<uint32_t>& motoristas)
 {
     if (motoristas.isEmpty() && conf->isPortaPanicoBloqueio(veioid, SERIAL_MOTORISTA)) {
-        QMessageBox::information(this, tr("Atenção!"),
-                                 tr("Para Iní\u00ad" "cio de Operação é necessário embarcar motorista."),
-                                 QMessageBox::Ok);
+        // After the answer's receive pass, so the connection keeps reading while it is open.
+        const QString titulo = tr("Atenção!");
+        const QString texto = tr("Para Iní\u00ad" "cio de Operação é necessário embarcar motorista.");
+        filaCaixas::depois(this, [this, titulo, texto] {
+            QMessageBox::information(this, titulo, texto, QMessageBox::Ok);
+        });
         return;
     }
     aguardandoSequenciasOperacao = false;
@@ -150,8 +154,10 @@ void tabelaMonitor::getSequenciaMacroKx71Ok(uint16_t nrTicket)
     if (!aguardandoSequenciasOperacao || nrTicket != ticketSequenciasOperacao)
         return;
     aguardandoSequenciasOperacao = false;
-    if (veioidOperacao != 0)
-        executarInicioOperacao(veioidOperacao);
+    // The window runs once the answer's receive pass has ended.
+    const uint32_t veioid = veioidOperacao;
+    if (veioid != 0)
+        filaCaixas::janelaDepois(this, [this, veioid] { executarInicioOperacao(veioid); });
 }
 
 void tabelaMonitor::executarInicioOperacao(uint32_t veioid)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "drivers/frmmotorista.h"
 #include "drivers/stmotorista.h"
@@ -402,7 +403,8 @@ void frmCadMotorista::getDetalheMotoristaOk(uint16_t nrTicket, QString motonome,
     m.data_invalidacao = dt_invalidacao;
     m.invalidacao = 0;
     const bool duplicando = duplicar;
-    abrirFormulario(m, duplicando, true);
+    // The form runs once the answer's receive pass has ended.
+    filaCaixas::janelaDepois(this, [this, m, duplicando]() mutable { abrirFormulario(m, duplicando, true); });
 }
 
 void frmCadMotorista::abrirFormulario(stMotorista& motorista, bool duplicando, bool conectarSenha)
@@ -489,11 +491,18 @@ void frmCadMotorista::mostrarSenhaMotorista(uint16_t nrTicket)
     const uint32_t motooid = c.dados.toUInt();
     if (!senhaGuardada || motooid == 0 || motooid != motooidSelecionado)
         return;
-    show();
-    // The password goes to the box only, never to the debug log; shown once.
-    QString texto = tr("O motorista ") + ultimoNome + tr(" possui a senha ") + QString::number(ultimaSenha);
+    // The password goes to the box only, never to the debug log; shown once, after the
+    // answer's receive pass.
+    const QString inicio = tr("O motorista ") + ultimoNome + tr(" possui a senha ");
+    const QString titulo = tr("Mostrar Senha do motorista");
+    uint32_t senha = ultimaSenha;
     esquecerSenha();
-    QMessageBox::about(this, tr("Mostrar Senha do motorista"), texto);
-    texto.fill(QChar());
-    texto.clear();
+    filaCaixas::depois(this, [this, inicio, titulo, senha]() mutable {
+        show();
+        QString texto = inicio + QString::number(senha);
+        senha = 0;
+        QMessageBox::about(this, titulo, texto);
+        texto.fill(QChar());
+        texto.clear();
+    });
 }

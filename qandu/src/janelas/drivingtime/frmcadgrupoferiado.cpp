@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "drivingtime/frmcadferiados.h"
 #include "ui_frmCadGrupoFeriado.h"
@@ -109,9 +110,13 @@ void frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK(uint16_t nrTicket)
     const QString texto = acao == 3 ? tr("Tabela de Feriados \"Excluí\u00ad"
                                          "da\" com Sucesso!")
                                     : tr("Tabela de Feriados \"Salva\" com Sucesso!");
-    QMessageBox::information(this, tr("OK"), texto, QMessageBox::Ok);
-    emit getGruposFeriados(this);
-    emit getFeriados(this);
+    // After the answer's receive pass; the tables are asked again once the box is closed.
+    const QString titulo = tr("OK");
+    filaCaixas::depois(this, [this, titulo, texto] {
+        QMessageBox::information(this, titulo, texto, QMessageBox::Ok);
+        emit getGruposFeriados(this);
+        emit getFeriados(this);
+    });
 }
 
 void frmCadGrupoFeriado::on_btnFechar_clicked()

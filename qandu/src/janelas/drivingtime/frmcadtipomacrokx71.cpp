@@ -4,6 +4,7 @@
 
 #include "admin/permissoes.h"
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "ui_frmCadTipoMacroKx71.h"
 #include "widgets/geometriajanela.h"
@@ -127,5 +128,8 @@ void frmCadTipoMacroKx71::comandoAceito(uint16_t nrComando, uint16_t nrTicket)
 {
     if (nrComando != CMD_SET_TIPO_MACRO_KX71 || !meu(nrTicket))
         return;
-    QMessageBox::information(this, tr("Confirmação"), tr("Tipo salvo com sucesso!"), QMessageBox::Ok);
+    // After the answer's receive pass, so the connection keeps reading while it is open.
+    const QString titulo = tr("Confirmação");
+    const QString texto = tr("Tipo salvo com sucesso!");
+    filaCaixas::depois(this, [this, titulo, texto] { QMessageBox::information(this, titulo, texto, QMessageBox::Ok); });
 }

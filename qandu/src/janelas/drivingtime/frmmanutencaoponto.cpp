@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "drivers/frmcadausencia.h"
 #include "drivingtime/frmupdatesponto.h"
@@ -180,10 +181,13 @@ void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes
     if (macros.isEmpty()) {
         telaCarregando->close();
         const QString nome = conf->getNomeMotorista(idMotorista);
-        QMessageBox::critical(nullptr, tr("Período: ") + periodo(dataInicial, dataFinal, tr(" até ")),
-                              tr("O motorista \"%1\" não possui macros no período informado").arg(nome),
-                              QMessageBox::Ok);
-        ui->btnAdicionar->setEnabled(true);
+        // After the answer's receive pass; "Adicionar" comes back once the box is closed.
+        const QString titulo = tr("Período: ") + periodo(dataInicial, dataFinal, tr(" até "));
+        const QString texto = tr("O motorista \"%1\" não possui macros no período informado").arg(nome);
+        filaCaixas::depois(this, [this, titulo, texto] {
+            QMessageBox::critical(nullptr, titulo, texto, QMessageBox::Ok);
+            ui->btnAdicionar->setEnabled(true);
+        });
         return;
     }
     // Where each event goes: a separator before it, when a stop leaves a long gap; one after

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "drivingtime/frmeditarrotinatd.h"
 #include "ui_frmRotinasAgendadas.h"
@@ -163,8 +164,12 @@ void frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK(uint16_t ticket)
                           : acao == 2 ? tr("Agendamento Atualizado com Sucesso!")
                                       : tr("Agendamento Excluí\u00ad"
                                            "do com Sucesso!");
-    QMessageBox::information(this, tr("OK"), texto, QMessageBox::Ok);
-    emit getRotinasAgendadasTD(this);
+    // After the answer's receive pass; the list is asked again once the box is closed.
+    const QString titulo = tr("OK");
+    filaCaixas::depois(this, [this, titulo, texto] {
+        QMessageBox::information(this, titulo, texto, QMessageBox::Ok);
+        emit getRotinasAgendadasTD(this);
+    });
 }
 
 void frmRotinasAgendadas::on_btnFechar_clicked()

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "widgets/frmselecionarveiculos.h"
 
@@ -175,12 +176,20 @@ void frmCadGrupo::embarcarGrupoPontosMultiOk(uint16_t nrTicket, QString mensagem
 {
     if (!meuPedido(nrTicket))
         return;
-    QMessageBox::information(this, windowTitle(), mensagem, QMessageBox::Ok);
+    informarDepois(mensagem);
 }
 
 void frmCadGrupo::desembarcarGrupoPontosMultiOk(uint16_t nrTicket, QString mensagem)
 {
     if (!meuPedido(nrTicket))
         return;
-    QMessageBox::information(this, windowTitle(), mensagem, QMessageBox::Ok);
+    informarDepois(mensagem);
+}
+
+// After the answer's receive pass, so the connection keeps reading while it is open.
+void frmCadGrupo::informarDepois(const QString& mensagem)
+{
+    filaCaixas::depois(this, [this, mensagem] {
+        QMessageBox::information(this, windowTitle(), mensagem, QMessageBox::Ok);
+    });
 }

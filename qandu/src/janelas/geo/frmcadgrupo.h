@@ -59,6 +59,8 @@ protected:
     void grupoMostrado(QListWidgetItem* item) override;
 
 private:
+    void informarDepois(const QString& mensagem);
+
     QCheckBox* chkAlvo = nullptr;
     QPushButton* btnEnviar = nullptr;
     frmSelecionarVeiculos* seletor = nullptr;

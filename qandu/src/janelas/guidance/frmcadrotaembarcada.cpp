@@ -14,6 +14,7 @@
 
 #include <cstring>
 
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "guidance/enderecosrotas.h"
 #include "guidance/frmcadrotaembarcadamapa.h"
@@ -522,20 +523,25 @@ void frmCadRotaEmbarcada::on_btnFechar_clicked()
 
 void frmCadRotaEmbarcada::delRotasEmbarcadasOk(uint32_t&)
 {
-    QMessageBox::information(this, tr("Rota Embarcável"), tr("Exclusão efetuada com sucesso!"));
+    informarDepois(tr("Rota Embarcável"), tr("Exclusão efetuada com sucesso!"));
 }
 
 void frmCadRotaEmbarcada::embarcarRotaOk(uint32_t&)
 {
     emit embarqueOK();
-    QMessageBox::information(this, tr("Rota Embarcável"), tr("Comando para embarque de rota enviado com sucesso!"));
+    informarDepois(tr("Rota Embarcável"), tr("Comando para embarque de rota enviado com sucesso!"));
 }
 
 void frmCadRotaEmbarcada::desembarcarRotaOk(uint32_t&)
 {
     emit embarqueOK();
-    QMessageBox::information(this, tr("Rota Embarcável"),
-                             tr("Comando para desembarque de rota enviado com sucesso!!"));
+    informarDepois(tr("Rota Embarcável"), tr("Comando para desembarque de rota enviado com sucesso!!"));
+}
+
+// After the answer's receive pass, so the connection keeps reading while it is open.
+void frmCadRotaEmbarcada::informarDepois(const QString& titulo, const QString& texto)
+{
+    filaCaixas::depois(this, [this, titulo, texto] { QMessageBox::information(this, titulo, texto); });
 }
 
 void frmCadRotaEmbarcada::desabilitaObjetos()

@@ -67,6 +67,7 @@ private slots:
     void on_edtNome_textChanged(const QString& arg1);
 
 private:
+    void informarDepois(const QString& titulo, const QString& texto);
     void montarForm();
     void montaGridRotasEmbarcadas();
     void exibirRotasEmbarcadas();

@@ -7,6 +7,7 @@
 
 #include "state/cliconf.h"
 #include "core/permissao.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "geo/listacadastro.h"
 #include "guidance/frmmsgpopup.h"
@@ -110,16 +111,20 @@ void frmRotogramaFalado::comandoAceito(uint16_t nrComando, uint16_t)
             if (v.getVeiEquipModelo() != 22)
                 veiculosSemEquipamento << v.getPlaca();
         }
+    // The boxes run once the answer's receive pass has ended.
     if (nrComando == 382 && !gruposNaoEmbarcados.isEmpty() && !veiculosSemEquipamento.isEmpty()) {
-        frmMsgPopup aviso(this, doLayout.size(), gruposNaoEmbarcados, veiculosSemEquipamento);
-        aviso.exec();
+        const int grupos = doLayout.size();
+        const QStringList naoEmbarcados = gruposNaoEmbarcados;
+        const QStringList semEquipamento = veiculosSemEquipamento;
+        filaCaixas::depois(this, [this, grupos, naoEmbarcados, semEquipamento] {
+            frmMsgPopup aviso(this, grupos, naoEmbarcados, semEquipamento);
+            aviso.exec();
+        });
         return;
     }
-    if (nrComando == 382)
-        QMessageBox::information(this, tr("Comando Enviado"),
-                                 tr("Comando para Embarque de Layout de Rotograma Falado enviado!"));
-    else
-        QMessageBox::information(this, tr("Comando Enviado"),
-                                 tr("Comando para Desembarque de Layout de Rotograma Falado enviado!"));
+    const QString titulo = tr("Comando Enviado");
+    const QString texto = nrComando == 382 ? tr("Comando para Embarque de Layout de Rotograma Falado enviado!")
+                                           : tr("Comando para Desembarque de Layout de Rotograma Falado enviado!");
+    filaCaixas::depois(this, [this, titulo, texto] { QMessageBox::information(this, titulo, texto); });
 }
 void frmRotogramaFalado::iuGrupoOk(grupoRotograma&) {}

@@ -8,6 +8,7 @@
 
 #include "admin/permissoes.h"
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 
 namespace {
@@ -276,10 +277,13 @@ void frmCadLayoutMacroKx71::getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<u
         qDebug() << "Recebido motoristas embarcados de um veículo diferente do selecionado.";
         return;
     }
+    // The box and the question run once the answer's receive pass has ended.
     if (conf->isDispositivoSerial(veioid, DISPOSITIVO_MOTORISTA) && lstMotoristasEmbarcadosIds.isEmpty()) {
-        QMessageBox::information(this, tr("Atenção"),
-                                 tr("Para Embarque de Layout de Macros é necessário embarcar motorista."),
-                                 QMessageBox::Ok);
+        const QString titulo = tr("Atenção");
+        const QString texto = tr("Para Embarque de Layout de Macros é necessário embarcar motorista.");
+        filaCaixas::depois(this, [this, titulo, texto] {
+            QMessageBox::information(this, titulo, texto, QMessageBox::Ok);
+        });
         return;
     }
     QListWidgetItem* atual = lista->currentItem();
@@ -288,11 +292,16 @@ void frmCadLayoutMacroKx71::getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<u
     const QString texto = tr("Tem certeza que deseja embarcar") + QStringLiteral(" \"") + atual->text()
                           + QStringLiteral("\" ") + tr("no veículo") + QLatin1Char(' ') + veiculos->currentText()
                           + QLatin1Char('?');
-    if (!perguntar(texto))
-        return;
-    emit embarcarLayoutKx71(this, veioid, idDe(atual));
-    idxVeiculoEmbarque = veiculos->currentIndex();
-    linhaLayoutEmbarque = lista->currentRow();
+    const uint32_t idLayout = idDe(atual);
+    const int idxVeiculo = veiculos->currentIndex();
+    const int linhaLayout = lista->currentRow();
+    filaCaixas::depois(this, [this, texto, veioid, idLayout, idxVeiculo, linhaLayout] {
+        if (!perguntar(texto))
+            return;
+        emit embarcarLayoutKx71(this, veioid, idLayout);
+        idxVeiculoEmbarque = idxVeiculo;
+        linhaLayoutEmbarque = linhaLayout;
+    });
 }
 
 void frmCadLayoutMacroKx71::on_btnDesembarcar_clicked()

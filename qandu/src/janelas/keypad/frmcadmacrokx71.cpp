@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "keypad/frmmacrokx71.h"
 #include "keypad/macrokx71.h"
@@ -140,7 +141,9 @@ void frmCadMacroKx71::getDetalheMacroKx71Ok(uint16_t nrTicket)
     if (pedido.solicitante != this)
         return;
     SDEBUG(1, " %s\n", "continuando");
-    criarMacro(pedido.dados.toUInt());
+    // The editor runs once the answer's receive pass has ended.
+    const uint32_t oid = pedido.dados.toUInt();
+    filaCaixas::janelaDepois(this, [this, oid] { criarMacro(oid); });
 }
 
 bool frmCadMacroKx71::criarMacro(uint32_t oid)

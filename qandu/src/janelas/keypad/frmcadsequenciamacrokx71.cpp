@@ -4,6 +4,7 @@
 
 #include "admin/permissoes.h"
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "keypad/frmuploadsequenciamacrokx71.h"
 #include "widgets/frmselecionarveiculos.h"
@@ -94,7 +95,9 @@ void frmCadSequenciaMacroKx71::uploadSequenciaMacroKx71Ok(uint16_t nrTicket)
     if (!meuPedido(nrTicket))
         return;
     limpar();
-    QMessageBox::information(this, windowTitle(), tr("Sequência de macro enviada com sucesso!"), QMessageBox::Ok);
+    // After the answer's receive pass, so the connection keeps reading while it is open.
+    const QString texto = tr("Sequência de macro enviada com sucesso!");
+    filaCaixas::depois(this, [this, texto] { QMessageBox::information(this, windowTitle(), texto, QMessageBox::Ok); });
 }
 
 void frmCadSequenciaMacroKx71::getSequenciaMacroKx71Ok(uint16_t nrTicket)
@@ -133,18 +136,24 @@ void frmCadSequenciaMacroKx71::embarcarSequenciaMacroKx71Ok(uint16_t nrTicket)
 {
     if (!meuPedido(nrTicket))
         return;
-    QMessageBox::information(nullptr, tr("Mensagem"), tr("Sequência de macro embarcada com sucesso!"),
-                             QMessageBox::Ok);
-    selecionar->habilitarBotoes(true);
+    informarEHabilitar(tr("Sequência de macro embarcada com sucesso!"));
 }
 
 void frmCadSequenciaMacroKx71::desembarcarSequenciaMacroKx71Ok(uint16_t nrTicket)
 {
     if (!meuPedido(nrTicket))
         return;
-    QMessageBox::information(nullptr, tr("Mensagem"), tr("Sequência de macro desembarcada com sucesso!"),
-                             QMessageBox::Ok);
-    selecionar->habilitarBotoes(true);
+    informarEHabilitar(tr("Sequência de macro desembarcada com sucesso!"));
+}
+
+// The box after the answer's receive pass; the buttons come back once it is closed.
+void frmCadSequenciaMacroKx71::informarEHabilitar(const QString& texto)
+{
+    const QString titulo = tr("Mensagem");
+    filaCaixas::depois(this, [this, titulo, texto] {
+        QMessageBox::information(nullptr, titulo, texto, QMessageBox::Ok);
+        selecionar->habilitarBotoes(true);
+    });
 }
 
 // ---------------------------------------------------------------- operator

@@ -61,6 +61,7 @@ private slots:
 
 private:
     bool meuPedido(uint16_t ticket) const;
+    void informarEHabilitar(const QString& texto);
 
     cliConf* conf;
     frmSelecionarVeiculos* selecionar = nullptr;

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "widgets/perguntasimnao.h"
 
@@ -319,11 +320,15 @@ void frmCadTecladoWrp8::buscarVeiculosEmbarcadosWrp8Ok(uint16_t nrTicket, QList<
     lstVeioids = veioids;
     lstPlacas = placas;
     const int operacao = operacaoPendente;
-    if (operacao == 1)
-        excluir();
-    else if (operacao == 2)
-        atualizar();
     operacaoPendente = 0;
+    // The question runs once the answer's receive pass has ended; the window stays
+    // disabled until it is answered.
+    filaCaixas::depois(this, [this, operacao] {
+        if (operacao == 1)
+            excluir();
+        else if (operacao == 2)
+            atualizar();
+    });
 }
 
 void frmCadTecladoWrp8::excluirLayoutWrp8Ok(uint16_t nrTicket)

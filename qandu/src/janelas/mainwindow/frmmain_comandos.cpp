@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
@@ -40,7 +41,9 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, QString erro)
     mensagemNova(erro);
     mensagemNova(comandos::descricaoComando(comando));
     mensagemNova(tr("Comando recusado pelo servidor:"), true);
-    QMessageBox::critical(this, tr("Comando recusado"), erro, QMessageBox::Ok);
+    // After the receive pass: the connection keeps reading while the box is open.
+    const QString titulo = tr("Comando recusado");
+    filaCaixas::depois(this, [this, titulo, erro] { QMessageBox::critical(this, titulo, erro, QMessageBox::Ok); });
 }
 
 void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, QString erro)

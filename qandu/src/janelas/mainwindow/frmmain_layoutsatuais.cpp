@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "keypad/frmenviarformulariokx71.h"
 #include "keypad/frmenviarformulariozolb.h"
@@ -92,17 +93,21 @@ void frmMain::getLayoutZolbAtualOk(uint16_t nrTicket, uint32_t oid, QString nome
     QStringList itens;
     for (const QString& macro : macros)
         itens << textoMacroZolb(macro);
-    Escolha escolha(this, vei.getVeiplaca(), nome, itens, tr("&Abrir formulário"));
-    while (escolha.janela.exec() == QDialog::Accepted) {
-        const int linha = escolha.lista->currentRow();
-        if (linha < 0)
-            continue;
-        const QString texto = itens.at(linha);
-        const QString titulo = texto.mid(texto.indexOf(QLatin1Char(':')) + 2);
-        frmEnviarFormularioZolb formulario(vei.getVeiplaca(), titulo, macros.at(linha), nullptr);
-        if (formulario.exec() == QDialog::Accepted)
-            emit enviarFormularioZolb(&escolha.janela, vei.getVeioid(), oid, formulario.mensagem);
-    }
+    // The chooser runs once the answer's receive pass has ended, until it is closed.
+    const QString aceitar = tr("&Abrir formulário");
+    filaCaixas::janelaDepois(this, [this, vei, nome, itens, macros, oid, aceitar] {
+        Escolha escolha(this, vei.getVeiplaca(), nome, itens, aceitar);
+        while (escolha.janela.exec() == QDialog::Accepted) {
+            const int linha = escolha.lista->currentRow();
+            if (linha < 0)
+                continue;
+            const QString texto = itens.at(linha);
+            const QString titulo = texto.mid(texto.indexOf(QLatin1Char(':')) + 2);
+            frmEnviarFormularioZolb formulario(vei.getVeiplaca(), titulo, macros.at(linha), nullptr);
+            if (formulario.exec() == QDialog::Accepted)
+                emit enviarFormularioZolb(&escolha.janela, vei.getVeioid(), oid, formulario.mensagem);
+        }
+    });
 }
 
 void frmMain::getLayoutAtualAvlOk(uint16_t nrTicket, uint32_t oid, QString nome, QStringList lsttodas)
@@ -117,12 +122,16 @@ void frmMain::getLayoutAtualAvlOk(uint16_t nrTicket, uint32_t oid, QString nome,
         popupTextos.append(tr("Nenhum layout AVL embarcado no ve\u00ed\u00ad" "culo %1.").arg(vei.getVeiplaca()));
         return;
     }
-    Escolha escolha(this, vei.getVeiplaca(), nome, lsttodas, tr("&Enviar ao ve\u00ed\u00ad" "culo"));
-    while (escolha.janela.exec() == QDialog::Accepted) {
-        const int linha = escolha.lista->currentRow();
-        if (linha >= 0)
-            emit enviarFormularioAvl(this, vei.getVeioid(), static_cast<uint8_t>(linha));
-    }
+    // The chooser runs once the answer's receive pass has ended, until it is closed.
+    const QString aceitar = tr("&Enviar ao ve\u00ed\u00ad" "culo");
+    filaCaixas::janelaDepois(this, [this, vei, nome, lsttodas, aceitar] {
+        Escolha escolha(this, vei.getVeiplaca(), nome, lsttodas, aceitar);
+        while (escolha.janela.exec() == QDialog::Accepted) {
+            const int linha = escolha.lista->currentRow();
+            if (linha >= 0)
+                emit enviarFormularioAvl(this, vei.getVeioid(), static_cast<uint8_t>(linha));
+        }
+    });
 }
 
 // The Kx71 cycle: layout window, macro asked, form, layout window again, until the
@@ -149,7 +158,8 @@ void frmMain::getLayoutAtualMacroKx71Ok(uint16_t ticketAtual, uint32_t, QString 
         }
     }
     layoutEmbarcado->setMacros(ids);
-    abrirMacroLayoutEmbarcado(lsttodas, vei);
+    // The layout window runs once the answer's receive pass has ended.
+    filaCaixas::janelaDepois(this, [this, lsttodas, vei] { abrirMacroLayoutEmbarcado(lsttodas, vei); });
 }
 
 void frmMain::abreLayoutEmbarcadoOk(const QList<QStringList>& lsttodas, dadosVeiculo vei)
@@ -174,17 +184,21 @@ void frmMain::getMacroKx71AtualOk(dadosMacroKx71 mtkx, uint16_t nrTicket)
     if (pedido.solicitante != this)
         return;
     const dadosVeiculo vei = conf->getVeiculo(pedido.dados.toUInt());
-    enviarFormularioKx71->setMacro(mtkx);
-    if (enviarFormularioKx71->exec() == QDialog::Accepted)
-        emit enviarFormularioMacroKx71(this, vei.getVeioid(), mtkx.getMtkxoid(), enviarFormularioKx71->getOidResposta(),
-                                       enviarFormularioKx71->criarMensagem());
-    // A fresh form window per form, so that one macro's inputs never pile up on the next.
-    const QList<QStringList> linhas = enviarFormularioKx71->getListaCampos();
-    const uint32_t mtkxoid = static_cast<uint32_t>(layoutEmbarcado->getOidMacro());
-    delete enviarFormularioKx71;
-    enviarFormularioKx71 = new frmEnviarFormularioKx71(this, conf);
-    enviarFormularioKx71->setDados(mtkxoid, linhas, vei.getVeioid());
-    emit abreLayoutEmbarcado(linhas, vei);
+    // The form runs once the answer's receive pass has ended; the layout window follows it.
+    filaCaixas::janelaDepois(this, [this, mtkx, vei] {
+        enviarFormularioKx71->setMacro(mtkx);
+        if (enviarFormularioKx71->exec() == QDialog::Accepted)
+            emit enviarFormularioMacroKx71(this, vei.getVeioid(), mtkx.getMtkxoid(),
+                                           enviarFormularioKx71->getOidResposta(),
+                                           enviarFormularioKx71->criarMensagem());
+        // A fresh form window per form, so that one macro's inputs never pile up on the next.
+        const QList<QStringList> linhas = enviarFormularioKx71->getListaCampos();
+        const uint32_t mtkxoid = static_cast<uint32_t>(layoutEmbarcado->getOidMacro());
+        delete enviarFormularioKx71;
+        enviarFormularioKx71 = new frmEnviarFormularioKx71(this, conf);
+        enviarFormularioKx71->setDados(mtkxoid, linhas, vei.getVeioid());
+        emit abreLayoutEmbarcado(linhas, vei);
+    });
 }
 
 void frmMain::getLayoutAcaoEmbarcadaAtualQb900Ok(uint16_t nrTicket, QList<QStringList> lstAcaoEmbarcada,
@@ -224,7 +238,10 @@ void frmMain::getDetalhesLayoutWrp8Ok(uint16_t, QStringList layouts, QStringList
 void frmMain::getLayoutAtualWrp8Ok(uint32_t, QString nome, QList<uint32_t> teclas, QList<uint32_t> macros,
                                    QStringList textos)
 {
-    frmLayoutAtualWrp8 janela(this);
-    janela.carregarLayout(nome, teclas, macros, textos);
-    janela.exec();
+    // Shown once the answer's receive pass has ended.
+    filaCaixas::janelaDepois(this, [this, nome, teclas, macros, textos] {
+        frmLayoutAtualWrp8 janela(this);
+        janela.carregarLayout(nome, teclas, macros, textos);
+        janela.exec();
+    });
 }

@@ -19,6 +19,7 @@
 
 #include "admin/frmconfig.h"
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/loginprofiler.h"
 #include "core/sdebug.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
@@ -159,24 +160,28 @@ void frmMain::loginAceito(uint16_t pid, QString mensagem)
 }
 
 // The service's notice at login: a box with the brand's icon, then the text once more.
+// The boxes open after the receive pass, so the login goes on behind them.
 void frmMain::mostrarAvisoLogin(const QString& mensagem)
 {
     const uint16_t look = conf->getLookAndFeel();
     const QString texto = look == 2 ? tr("Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais "
                                          "oficiais da Corvessa.")
                                     : mensagem;
-    QMessageBox caixa(this);
-    caixa.setWindowTitle(tr("Aviso"));
-    caixa.setText(texto);
-    if (look == 2)
-        caixa.setIcon(QMessageBox::Information);
-    else
-        caixa.setIconPixmap(QPixmap(look == 3 ? QStringLiteral(":/main/imagens/torvant.png")
-                                              : QStringLiteral(":/main/imagens/qandu.png")));
+    const QString titulo = tr("Aviso");
     mensagemNova(texto, true);
-    caixa.exec();
-    mensagemNova(mensagem, true);
-    QMessageBox::information(this, tr("Aviso"), mensagem, QMessageBox::Ok);
+    filaCaixas::depois(this, [this, look, texto, titulo, mensagem] {
+        QMessageBox caixa(this);
+        caixa.setWindowTitle(titulo);
+        caixa.setText(texto);
+        if (look == 2)
+            caixa.setIcon(QMessageBox::Information);
+        else
+            caixa.setIconPixmap(QPixmap(look == 3 ? QStringLiteral(":/main/imagens/torvant.png")
+                                                  : QStringLiteral(":/main/imagens/qandu.png")));
+        caixa.exec();
+        mensagemNova(mensagem, true);
+        QMessageBox::information(this, titulo, mensagem, QMessageBox::Ok);
+    });
 }
 
 void frmMain::loginRecusado(QString msg)

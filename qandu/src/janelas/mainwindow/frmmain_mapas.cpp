@@ -126,8 +126,11 @@ tcpClient* frmMain::abrirConexaoTemporaria()
     if (tcpTemporaria)
         tcpTemporaria->encerrarEExcluir();
     tcpTemporaria = new tcpClient(this, conf, cmd, tcpClient::Temporaria, nullptr);
-    // A request it refuses reaches the operator as the principal connection's do.
+    // A request it refuses reaches the operator as the principal connection's do; one it
+    // gives up is told on the message panel (the indicator has no lamp for it).
     connect(tcpTemporaria, &tcpClient::novoEvento, this, &frmMain::novoEvento);
+    connect(tcpTemporaria, &tcpClient::pedidoAbandonado, this,
+            [this](uint16_t, uint32_t, const QString& linha) { mensagemNova(linha, true); });
     tcpTemporaria->setServPorta(conf->getServidor(), conf->getPorta());
     return tcpTemporaria;
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/implantacao.h"
 #include "core/sdebug.h"
 #include "drivers/frmfiltrocadausencia.h"
@@ -122,20 +123,26 @@ void frmMain::manual()
                              QMessageBox::Ok);
 }
 
+// Raised by a login answer: shown once that receive pass has ended.
 void frmMain::notificarLookAndFeel()
 {
-    QMessageBox caixa(this);
-    auto* naoExibir = new QCheckBox(tr("Não exibir novamente"), &caixa);
-    caixa.setCheckBox(naoExibir);
-    if (conf->getLookAndFeel() == LOOK_CORVESSA)
-        caixa.setIcon(QMessageBox::Information);
-    else
-        caixa.setIconPixmap(QPixmap(QStringLiteral(":/main/imagens/qandu.png")));
-    caixa.setText(tr("Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão Brakenvale "
-                     "em: <b>Ferramentas > Configurar Sistema > Aba Geral > Opção aparência</b>"));
-    caixa.exec();
-    if (naoExibir->isChecked())
-        conf->setNotificaLf(false);
+    const bool corvessa = conf->getLookAndFeel() == LOOK_CORVESSA;
+    const QString naoExibirTexto = tr("Não exibir novamente");
+    const QString texto = tr("Prezado(a) cliente, você pode alterar a aparência do seu sistema para o padrão "
+                             "Brakenvale em: <b>Ferramentas > Configurar Sistema > Aba Geral > Opção aparência</b>");
+    filaCaixas::depois(this, [this, corvessa, naoExibirTexto, texto] {
+        QMessageBox caixa(this);
+        auto* naoExibir = new QCheckBox(naoExibirTexto, &caixa);
+        caixa.setCheckBox(naoExibir);
+        if (corvessa)
+            caixa.setIcon(QMessageBox::Information);
+        else
+            caixa.setIconPixmap(QPixmap(QStringLiteral(":/main/imagens/qandu.png")));
+        caixa.setText(texto);
+        caixa.exec();
+        if (naoExibir->isChecked())
+            conf->setNotificaLf(false);
+    });
 }
 
 void frmMain::abrirFiltroCadAusencia()

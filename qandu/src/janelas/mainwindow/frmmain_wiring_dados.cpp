@@ -99,6 +99,9 @@ void frmMain::ligarConexoes()
     connect(tcpPrincipal, &tcpClient::pedidoAbandonado, ind, [ind](uint16_t, uint32_t, const QString& linha) {
         ind->abandono(indicadorEnlace::Principal, linha);
     });
+    connect(tcpEvento, &tcpClient::pedidoAbandonado, ind, [ind](uint16_t, uint32_t, const QString& linha) {
+        ind->abandono(indicadorEnlace::Eventos, linha);
+    });
     connect(tcpEvento, &tcpClient::eventosDescartadosMudou, indicador, &indicadorEnlace::descartados);
     connect(tcpEvento, &tcpClient::atrasoMudou, indicador, &indicadorEnlace::atraso);
     connect(indicador, &indicadorEnlace::aviso, this, [this](const QString& linha, bool falha) {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 
 namespace {
@@ -164,7 +165,9 @@ void frmConfigurarIconeVeiculo::configurarCorIconeVeiculosOk(uint16_t nrTicket)
     if (conf->getComando(nrTicket).solicitante != this)
         return;
     tirarPendente(nrTicket);
-    QMessageBox::information(this, windowTitle(), tr("ícone(s) alterado(s) com sucesso!"));
+    // After the answer's receive pass, so the connection keeps reading while it is open.
+    const QString texto = tr("ícone(s) alterado(s) com sucesso!");
+    filaCaixas::depois(this, [this, texto] { QMessageBox::information(this, windowTitle(), texto); });
 }
 
 void frmConfigurarIconeVeiculo::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, const QString&)

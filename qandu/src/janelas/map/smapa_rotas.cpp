@@ -21,6 +21,7 @@
 
 #include "admin/permissoes.h"
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "geo/frmcadrota.h"
 #include "map/graphicsitens.h"
@@ -484,11 +485,15 @@ void sMapa::carregarRelatorioPosicoes()
     getMapaImagem();
     show();
     raise();
-    if (!view->isVisible())
-        QMessageBox::information(this, tr("Alerta"),
-                                 tr("O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o "
-                                    "relatório de posições no mapa"),
-                                 QMessageBox::Ok);
+    if (!view->isVisible()) {
+        // After the answer's receive pass, so the connection keeps reading while it is open.
+        const QString titulo = tr("Alerta");
+        const QString texto = tr("O Mapa do Monitor esta Fechado. É necessário que esteja aberto para apresentar o "
+                                 "relatório de posições no mapa");
+        filaCaixas::depois(this, [this, titulo, texto] {
+            QMessageBox::information(this, titulo, texto, QMessageBox::Ok);
+        });
+    }
     cena->advance();
 }
 

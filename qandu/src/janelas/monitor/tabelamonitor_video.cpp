@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "platform/navegador.h"
 #include "platform/winhttphelper.h"
@@ -44,8 +45,11 @@ QString tabelaMonitor::pastaVideos()
 
 void tabelaMonitor::abrirVideoPorRef(QString ref)
 {
+    // Also run from the token's answer: the box opens after that receive pass.
     auto aviso = [this](const QString& detalhe) {
-        QMessageBox::warning(this, tr("Erro"), tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: ") + detalhe);
+        const QString titulo = tr("Erro");
+        const QString texto = tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: ") + detalhe;
+        filaCaixas::depois(this, [this, titulo, texto] { QMessageBox::warning(this, titulo, texto); });
     };
     ref = ref.trimmed();
     if (ref.isEmpty())

@@ -11,6 +11,7 @@
 #include "state/cliconf.h"
 #include "core/dadoslayoutkx71.h"
 #include "core/dadosmacrokx71.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "onboard/frmbuscar.h"
 #include "widgets/perguntasimnao.h"
@@ -109,7 +110,9 @@ void frmCadAcaoEmbarcadaDetalheQb900::getConfigGrupoPontoOk(uint16_t nrTicket, Q
     if (conf->getComando(nrTicket).solicitante != this)
         return;
     if (stlConfig.size() != GRUPOS) {
-        informar(tr("Erro na recepção dos nomes dos grupos!"));
+        // After the answer's receive pass; the data is loaded all the same.
+        const QString texto = tr("Erro na recepção dos nomes dos grupos!");
+        filaCaixas::depois(this, [this, texto] { informar(texto); });
     } else {
         nomesGrupos.clear();
         for (int i = 0; i < GRUPOS; ++i)

@@ -8,6 +8,7 @@
 
 #include "state/cliconf.h"
 #include "core/dadosveiculo.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "widgets/perguntasimnao.h"
 
@@ -174,23 +175,31 @@ void frmCadLayoutAcaoEmbarcadaQb900::getMotoristasEmbarcadosOk(uint16_t nrTicket
         qDebug() << "Recebido motoristas embarcados de um veículo diferente do selecionado.";
         return;
     }
+    // The boxes and the question run once the answer's receive pass has ended.
     QListWidgetItem* layout = lstwLayouts->currentItem();
     if (!layout) {
         // The layout list was emptied while the drivers were asked for.
-        informar(tr("Você deve selecionar um layout e um veí\u00ad" "culo para embarcar!"));
+        const QString texto = tr("Você deve selecionar um layout e um veí\u00ad" "culo para embarcar!");
+        filaCaixas::depois(this, [this, texto] { informar(texto); });
         return;
     }
     if (conf->isPortaPanicoBloqueio(veioid, DISPOSITIVO_MOTORISTA) && lstMotoristasEmbarcadosIds.isEmpty()) {
-        QMessageBox::information(this, tr("Atenção"),
-                                 tr("Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista."),
-                                 QMessageBox::Ok);
+        const QString titulo = tr("Atenção");
+        const QString texto = tr("Para Embarque de Layout de Ações Embarcadas é necessário embarcar motorista.");
+        filaCaixas::depois(this, [this, titulo, texto] {
+            QMessageBox::information(this, titulo, texto, QMessageBox::Ok);
+        });
         return;
     }
-    if (!perguntar(tr("Tem certeza que deseja embarcar \"%1\" no veí\u00ad" "culo \"%2\"?")
-                       .arg(layout->text(), cmbVeiculos->currentText())))
-        return;
-    emit embarcarLayoutAcaoEmbarcadaQb900(this, veioid, layout->data(Qt::UserRole).toUInt());
-    cmbVeiculos->setCurrentIndex(0);
+    const QString pergunta = tr("Tem certeza que deseja embarcar \"%1\" no veí\u00ad" "culo \"%2\"?")
+                                 .arg(layout->text(), cmbVeiculos->currentText());
+    const uint32_t idLayout = layout->data(Qt::UserRole).toUInt();
+    filaCaixas::depois(this, [this, pergunta, veioid, idLayout] {
+        if (!perguntar(pergunta))
+            return;
+        emit embarcarLayoutAcaoEmbarcadaQb900(this, veioid, idLayout);
+        cmbVeiculos->setCurrentIndex(0);
+    });
 }
 
 void frmCadLayoutAcaoEmbarcadaQb900::on_lstwLayouts_currentRowChanged(int currentRow)

@@ -7,6 +7,7 @@
 
 #include "state/cliconf.h"
 #include "core/dadosveiculo.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "widgets/perguntasimnao.h"
 
@@ -85,8 +86,9 @@ void frmCadSequenciaPontos::embarcarSequenciaPontosYmrOk(uint16_t nrTicket)
     SDEBUG(1, " %s\n", "embarcarSequenciaPontosYmrOk()");
     if (conf->getComando(nrTicket).solicitante != this)
         return;
-    QMessageBox::information(this, windowTitle(), tr("Sequência de pontos de referência embarcado com sucesso!"),
-                             QMessageBox::Ok);
+    // After the answer's receive pass, so the connection keeps reading while it is open.
+    const QString texto = tr("Sequência de pontos de referência embarcado com sucesso!");
+    filaCaixas::depois(this, [this, texto] { QMessageBox::information(this, windowTitle(), texto, QMessageBox::Ok); });
 }
 
 void frmCadSequenciaPontos::on_tbtnArquivo_clicked()

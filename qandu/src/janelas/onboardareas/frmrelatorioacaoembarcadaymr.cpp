@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "core/statusembarque.h"
 
@@ -98,23 +99,28 @@ void frmRelatorioAcaoEmbarcadaYmr::getAcaoEmbarcadaAtualQb900Ok(uint16_t nrTicke
     if (conf->getComando(nrTicket).solicitante != this)
         return;
     SDEBUG(8, " %s\n", "continuando");
-    QDialog janela(this);
-    janela.setObjectName(QStringLiteral("janRelatorioAcaoEmbarcadaYmr"));
-    janela.setWindowTitle(tr("Relatório de ação embarcada Ymr"));
-    janela.setWindowFlags(janela.windowFlags() | Qt::WindowMinMaxButtonsHint);
-    janela.resize(conf->getTamJanRelUltimosComandos());
-    auto* vbox = new QVBoxLayout(&janela);
-    auto* texto = new QTextEdit(&janela);
-    texto->setDocument(new DocumentoSemRecursos(texto));
-    texto->setReadOnly(true);
-    texto->setHtml(html);
-    vbox->addWidget(texto);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    auto* fechar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")), tr("&Fechar"), &janela);
-    botoes->addWidget(fechar);
-    vbox->addLayout(botoes);
-    connect(fechar, &QPushButton::clicked, &janela, &QDialog::close);
-    janela.exec();
-    conf->setTamJanRelUltimosComandos(janela.size());
+    // Shown once the answer's receive pass has ended.
+    const QString titulo = tr("Relatório de ação embarcada Ymr");
+    const QString textoFechar = tr("&Fechar");
+    filaCaixas::janelaDepois(this, [this, html, titulo, textoFechar] {
+        QDialog janela(this);
+        janela.setObjectName(QStringLiteral("janRelatorioAcaoEmbarcadaYmr"));
+        janela.setWindowTitle(titulo);
+        janela.setWindowFlags(janela.windowFlags() | Qt::WindowMinMaxButtonsHint);
+        janela.resize(conf->getTamJanRelUltimosComandos());
+        auto* vbox = new QVBoxLayout(&janela);
+        auto* texto = new QTextEdit(&janela);
+        texto->setDocument(new DocumentoSemRecursos(texto));
+        texto->setReadOnly(true);
+        texto->setHtml(html);
+        vbox->addWidget(texto);
+        auto* botoes = new QHBoxLayout;
+        botoes->addStretch();
+        auto* fechar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")), textoFechar, &janela);
+        botoes->addWidget(fechar);
+        vbox->addLayout(botoes);
+        connect(fechar, &QPushButton::clicked, &janela, &QDialog::close);
+        janela.exec();
+        conf->setTamJanRelUltimosComandos(janela.size());
+    });
 }

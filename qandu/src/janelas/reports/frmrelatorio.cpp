@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QToolBar>
@@ -10,6 +11,7 @@
 #include <new>
 
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "reports/relatoriopage.h"
 
@@ -97,10 +99,14 @@ void frmRelatorio::processaPaginas()
             ++qtdPaginas;
     paginas.reset(new (std::nothrow) int[size_t(qtdPaginas) + 1]);
     if (!paginas) {
-        QMessageBox::critical(nullptr, tr("Erro grave"),
-                              tr("Erro de alocação de memória. Tentando carregar ")
-                                  + QString::number(qulonglong(sizeof(int)) * (qulonglong(qtdPaginas) + 1))
-                                  + tr("bytes."));
+        // Opened from the report's answer: the box waits for that receive pass to end.
+        const QString titulo = tr("Erro grave");
+        const QString texto = tr("Erro de alocação de memória. Tentando carregar ")
+                              + QString::number(qulonglong(sizeof(int)) * (qulonglong(qtdPaginas) + 1))
+                              + tr("bytes.");
+        filaCaixas::depois(QCoreApplication::instance(), [titulo, texto] {
+            QMessageBox::critical(nullptr, titulo, texto);
+        });
         close();
         return;
     }

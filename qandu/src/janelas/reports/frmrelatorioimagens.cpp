@@ -8,6 +8,7 @@
 
 #include "state/cliconf.h"
 #include "core/dadospontoreferencia.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "widgets/sinformacoesimagens.h"
 
@@ -176,8 +177,7 @@ void frmRelatorioImagens::parser(QString xml)
     const QDomElement raiz = documento.documentElement();
     qtdeRegistros = raiz.firstChildElement().attribute(QStringLiteral("val")).toInt();
     if (qtdeRegistros == 0) {
-        QMessageBox::information(this, tr("Resposta da busca"),
-                                 tr("Não há registros no período pesquisado.\nTente novamente!"));
+        informarDepois(tr("Resposta da busca"), tr("Não há registros no período pesquisado.\nTente novamente!"));
     } else {
         QDomElement linha = raiz.firstChildElement(QStringLiteral("linha"));
         if (linha.isNull()) {
@@ -299,17 +299,22 @@ void frmRelatorioImagens::requisistarImagemOk(uint16_t nrTicket, uint8_t respost
     const QString titulo = tr("Resposta da requisição");
     switch (resposta) {
     case 0:
-        QMessageBox::information(this, titulo,
-                                 tr("A imagem foi pedida, mas ainda não está disponí\u00advel no servidor."));
+        informarDepois(titulo, tr("A imagem foi pedida, mas ainda não está disponí\u00advel no servidor."));
         break;
     case 1:
         emit getUltimaImagem(this, veioid, idImagem);
         break;
     case 2:
-        QMessageBox::information(this, titulo, tr("Imagem requisitada!"));
+        informarDepois(titulo, tr("Imagem requisitada!"));
         break;
     default:
-        QMessageBox::information(this, titulo, tr("Resposta desconhecida. Tente novamente!"));
+        informarDepois(titulo, tr("Resposta desconhecida. Tente novamente!"));
         break;
     }
+}
+
+// After the answer's receive pass, so the connection keeps reading while it is open.
+void frmRelatorioImagens::informarDepois(const QString& titulo, const QString& texto)
+{
+    filaCaixas::depois(this, [this, titulo, texto] { QMessageBox::information(this, titulo, texto); });
 }

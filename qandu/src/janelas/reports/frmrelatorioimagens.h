@@ -74,6 +74,7 @@ private slots:
 
 private:
     void parser(QString xml);
+    void informarDepois(const QString& titulo, const QString& texto);
     SInformacoesImagens* lerLinha(const QDomElement& linha);
     void adicionarLinha(const SInformacoesImagens* registro);
     void montarHtml(const QStringList& entradas, const QStringList& saidas, const QStringList& dados,

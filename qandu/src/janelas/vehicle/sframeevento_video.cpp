@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "platform/navegador.h"
 #include "platform/winhttphelper.h"
@@ -36,9 +37,12 @@ int intervaloClique()
 
 } // namespace
 
+// Also raised from the token's answer: the box opens after that receive pass.
 void sFrameEvento::avisoVideo(const QString& detalhe)
 {
-    QMessageBox::warning(this, tr("Erro"), tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: ") + detalhe);
+    const QString titulo = tr("Erro");
+    const QString texto = tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: ") + detalhe;
+    filaCaixas::depois(this, [this, titulo, texto] { QMessageBox::warning(this, titulo, texto); });
 }
 
 void sFrameEvento::videoCelulaClicada(QTreeWidgetItem* item, int coluna)
