@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "core/filacaixas.h"
 #include "core/loginprofiler.h"
 #include "fachada_apoio.h"
 #include "modalboxes.h"
@@ -97,6 +98,7 @@ private slots:
     void falhaMostraUmaCaixaEPulaOSucesso_data();
     void falhaMostraUmaCaixaEPulaOSucesso();
     void falhaMantemOCacheAnterior();
+    void falhaNaRecepcaoMostraACaixaDepois();
     void erroPendenteNaoImpedeAEscrita_data();
     void erroPendenteNaoImpedeAEscrita();
     void erroPendenteEErroProprioEmCaixasSeparadas();
@@ -292,6 +294,24 @@ void tst_fachada_escrita::falhaMantemOCacheAnterior()
     QCOMPARE(f.conf->getVeiculosCache().value(5).veiplaca, QStringLiteral("AAA0001"));
     QCOMPARE(f.conf->getClientesCache().value(3).clinome, QStringLiteral("antes"));
     QCOMPARE(f.nomesSinais(), QStringList({"sigInsVeiculo"}));
+}
+
+// A write that fails while a connection decodes (an answer or event stored) shows its box
+// once the pass has ended, so that the connection keeps reading meanwhile.
+void tst_fachada_escrita::falhaNaRecepcaoMostraACaixaDepois()
+{
+    QVERIFY(f.falharInsercao(QStringLiteral("cliente"), QStringLiteral("1")));
+    ModalBoxes caixas;
+    {
+        const filaCaixas::EmRecepcao passe;
+        f.conf->insCliente(3, QStringLiteral("depois"), QString(), QString());
+        QCOMPARE(caixas.quantidade(), 0);
+    }
+    QTRY_COMPARE(caixas.quantidade(), 1);
+    QCOMPARE(caixas.ultima().icone, QMessageBox::Critical);
+    QVERIFY2(caixas.ultima().texto.startsWith(QStringLiteral("Erro ao inserir dados na tabela cliente.")),
+             qPrintable(caixas.ultima().texto));
+    QVERIFY(!filaCaixas::emRecepcao());
 }
 
 // A text that an earlier operation left untaken is shown, and the write that follows is

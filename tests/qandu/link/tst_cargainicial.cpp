@@ -706,7 +706,7 @@ private slots:
         QVERIFY(c.entregar(testservice::quadroAck(5, 1, respostaEmArrays(f.veiculos, testservice::blocoVeiculo, 5)),
                            veiculosOk));
         QCOMPARE(veiculosOk.size(), 1);
-        QCOMPARE(caixas.quantidade(), 1);
+        QTRY_COMPARE(caixas.quantidade(), 1);
         QCOMPARE(caixas.ultima().titulo, QStringLiteral("Erro"));
         QVERIFY2(caixas.ultima().texto.contains(QStringLiteral("Os dados não foram gravados")),
                  qPrintable(caixas.ultima().texto));
@@ -736,7 +736,7 @@ private slots:
         QSignalSpy veiculosOk(&c.cmd, &comandos::loginVeiculosOk);
         QVERIFY(c.entregar(testservice::quadroAck(5, 1, respostaEmArrays(f.veiculos, testservice::blocoVeiculo)),
                            veiculosOk));
-        QCOMPARE(caixas.quantidade(), 1);
+        QTRY_COMPARE(caixas.quantidade(), 1);
         QVERIFY2(caixas.ultima().texto.contains(QStringLiteral("tabela_que_nao_existe")),
                  qPrintable(caixas.ultima().texto));
         QCOMPARE(anunciados, f.veiculos.size());
@@ -746,7 +746,7 @@ private slots:
         QSignalSpy lastOk(&c.cmd, &comandos::loginLastVeiculosOk);
         QVERIFY(c.entregar(testservice::quadroAck(6, 2, respostaEmArrays(f.posicoes, testservice::blocoPosicao)),
                            lastOk));
-        QCOMPARE(caixas.quantidade(), 2);
+        QTRY_COMPARE(caixas.quantidade(), 2);
         QVERIFY(caixas.ultima().texto.contains(QStringLiteral("outra_que_nao_existe")));
         QCOMPARE(posicoes, QList<int>{f.posicoes.size()});
         QCOMPARE(contar(c.conf, QStringLiteral("SELECT count(*) FROM veiculo_posicao")), f.posicoes.size());

@@ -21,6 +21,7 @@ std::deque<Caixa> fila;
 bool agendada = false;
 bool aberta = false;
 int janelasAbertas = 0;
+int recepcoes = 0;
 
 void mostrarProxima();
 
@@ -77,6 +78,21 @@ void janelaDepois(QObject* contexto, std::function<void()> janela)
 int pendentes()
 {
     return int(fila.size()) + (aberta ? 1 : 0) + janelasAbertas;
+}
+
+EmRecepcao::EmRecepcao()
+{
+    ++recepcoes;
+}
+
+EmRecepcao::~EmRecepcao()
+{
+    --recepcoes;
+}
+
+bool emRecepcao()
+{
+    return recepcoes > 0;
 }
 
 } // namespace filaCaixas

@@ -19,6 +19,19 @@ void janelaDepois(QObject* contexto, std::function<void()> janela);
 // Boxes and windows queued and not yet closed, the ones open included.
 int pendentes();
 
+// Held by a connection while it decodes what came: a box raised meanwhile by code that
+// also runs outside a receive pass (the cache's error box) waits for the pass to end.
+class EmRecepcao
+{
+public:
+    EmRecepcao();
+    ~EmRecepcao();
+    EmRecepcao(const EmRecepcao&) = delete;
+    EmRecepcao& operator=(const EmRecepcao&) = delete;
+};
+// True while a connection decodes.
+bool emRecepcao();
+
 } // namespace filaCaixas
 
 #endif // FILACAIXAS_H

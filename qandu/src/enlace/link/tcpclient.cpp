@@ -1,4 +1,5 @@
 #include "link/tcpclient.h"
+#include "core/filacaixas.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -308,6 +309,7 @@ void tcpClient::receberPacote()
     if (recebendo)
         return;
     recebendo = true;
+    const filaCaixas::EmRecepcao passe;
     continuacaoAgendada = false;
     timerPrazo->stop();
     SDEBUG_TCP(16, " %s\n", "> receberPacote()");

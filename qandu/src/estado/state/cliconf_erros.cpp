@@ -1,5 +1,6 @@
 // Error boxes of the cache facade and the common course of a facade write.
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 
 #include <QMessageBox>
 
@@ -9,8 +10,13 @@ void cliConf::mostrarErro(const QString& texto, const QString& titulo)
 {
     if (texto.isEmpty())
         return;
-    QMessageBox::critical(nullptr, titulo.isEmpty() ? tr("Erro") : titulo, texto, QMessageBox::Ok,
-                          QMessageBox::NoButton);
+    const QString t = titulo.isEmpty() ? tr("Erro") : titulo;
+    auto caixa = [t, texto] { QMessageBox::critical(nullptr, t, texto, QMessageBox::Ok, QMessageBox::NoButton); };
+    // Raised while a connection decodes: shown once its pass has ended, so that it keeps reading.
+    if (filaCaixas::emRecepcao())
+        filaCaixas::depois(this, caixa);
+    else
+        caixa();
 }
 
 bool cliConf::mostrarErroBd(const QString& titulo)
