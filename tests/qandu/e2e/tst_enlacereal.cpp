@@ -435,6 +435,54 @@ private slots:
         QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
     }
 
+    // An answer that never comes while, again and again, a frame waits at the read position
+    // for seconds and, once whole, is refused (nobody asked for it): it was damaged, so the
+    // wait for it is not taken off the request's time either.
+    void pedidoSemRespostaEntreQuadrosRecusados()
+    {
+        Sessao s;
+        QVERIFY(s.logar());
+        tcpClient& principal = s.estacao->principal;
+        const QVector<testservice::VeiculoFrota> veiculos = s.servico.frota().veiculos;
+        QVERIFY(!veiculos.isEmpty());
+        s.servico.definirResposta(131, [](const testservice::Quadro&) {
+            return QList<testservice::Resposta>{testservice::Resposta::nenhuma()};
+        });
+        qint64 desistencia = -1;
+        QStringList linhas;
+        connect(&principal, &tcpClient::pedidoAbandonado, this,
+                [&](uint16_t codigo, uint32_t, const QString& linha) {
+                    linhas << linha;
+                    if (codigo == 131 && desistencia < 0)
+                        desistencia = s.relogio;
+                });
+        principal.getDispositivosInibidos(nullptr, veiculos.at(0).veioid);
+        QVERIFY(s.servico.esperarQuadro('C', 131));
+        const qint64 pedido = s.relogio;
+        for (int rodada = 0; rodada < 24 && desistencia < 0; ++rodada) {
+            const QByteArray avulsa = testservice::quadroAck(62, quint16(60000 + rodada), testservice::Bloco());
+            const quint64 antes = principal.getBytesRecebidos();
+            const quint64 recusadas = principal.getRespostasSemPedido();
+            QVERIFY(s.servico.enviarBruto(s.conexao(), avulsa.left(avulsa.size() - 1)));
+            QTRY_COMPARE_WITH_TIMEOUT(principal.getBytesRecebidos(), antes + quint64(avulsa.size() - 1), 5000);
+            // Under the time after which a frame with a whole one behind it is given up.
+            s.relogio += 4000;
+            principal.verificarEnlace();
+            QVERIFY(s.servico.enviarBruto(s.conexao(), avulsa.right(1)));
+            QTRY_COMPARE_WITH_TIMEOUT(principal.getRespostasSemPedido(), recusadas + 1, 5000);
+            s.relogio += 500;
+            principal.verificarEnlace();
+        }
+        QVERIFY2(desistencia >= 0, qPrintable(linhas.join(QLatin1Char('\n'))));
+        QVERIFY2(desistencia - pedido <= tcpClient::PRAZO_QUADRO + 4500,
+                 qPrintable(QStringLiteral("%1 ms").arg(desistencia - pedido)));
+        QCOMPARE(linhas.count(QStringLiteral("Sem resposta do serviço para \"Lista de dispositivos inibidos\" (%1) em "
+                                             "60 s; peça de novo.")
+                                  .arg(veiculos.at(0).veiplaca)),
+                 1);
+        QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
+    }
+
     // A loss whose failure box stays open over the link's tick is handled once: one pair of
     // failure lines, one box, one end of the login.
     void perdaTratadaUmaVez()

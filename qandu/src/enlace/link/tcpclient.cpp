@@ -388,9 +388,14 @@ void tcpClient::receberPacote()
             continue;
         }
         precisaEntrada = 0;
-        if (quadroDesde >= 0 && quadroDoPrazo == quadrosLidos)
-            confirmarAdiamento();
+        // The requests behind the frame waited for it up to now; whether that wait is kept
+        // depends on the frame being taken once whole.
+        const bool esperado = quadroDesde >= 0 && quadroDoPrazo == quadrosLidos;
+        if (esperado)
+            adiarPedidos(agoraEnlace());
         if (rajada && tipoQuadro == 'E' && (emRajada || !filaAtraso.empty()) && eventoAtrasavel(codigo)) {
+            if (esperado)
+                confirmarAdiamento();
             // Behind a burst, occurrences wait their turn: the vehicle and position
             // events that follow them go first.
             filaAtraso.emplace_back(entrada.constData() + posEntrada, int(medida.tamanho));
@@ -410,6 +415,14 @@ void tcpClient::receberPacote()
         fatiasPermitidas = true;
         const bool tratado = despachar(tipoQuadro, codigo, ticket);
         fatiasPermitidas = false;
+        if (esperado) {
+            // Refused once whole (nobody asked, another request's ticket, unreadable): it was
+            // damaged after all, and the requests behind it were waiting all along.
+            if (tratado)
+                confirmarAdiamento();
+            else
+                desfazerAdiamento();
+        }
         if (continuacao && quadroVigente()) {
             // The handler left the rest for the next passes; the frame is whole, so no
             // deadline runs for it meanwhile.

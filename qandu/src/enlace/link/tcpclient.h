@@ -1026,7 +1026,7 @@ private:
     QHash<uint16_t, PedidoVigiado> pedidosDesde;
     qint64 ultimaVerificacaoPedidos = -1;
     // The frame at the read position was waited for until t: the requests keep that time
-    // (it completed) or lose it (it was given up as damaged).
+    // (it completed and was taken) or lose it (given up as damaged, or refused once whole).
     void adiarPedidos(qint64 t);
     void confirmarAdiamento();
     void desfazerAdiamento();

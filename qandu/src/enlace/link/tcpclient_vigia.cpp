@@ -103,8 +103,7 @@ void tcpClient::adiarPedidos(qint64 t)
 
 void tcpClient::confirmarAdiamento()
 {
-    // The frame arrived whole: it was slow, not dead, and the wait for it is kept.
-    adiarPedidos(agoraEnlace());
+    // The frame arrived whole and was taken: it was slow, not dead, and the wait for it is kept.
     for (PedidoVigiado& p : pedidosDesde)
         p.adiamentoQuadro = 0;
 }
