@@ -86,6 +86,26 @@ bool aquecerServico(quint16 porta, qint64 limiteMs)
            && filho.exitCode() == 0;
 }
 
+// The first login into the cache alone of a process that has done nothing before it, the
+// service already warm: the floor that a first window login pays its own cold heap against.
+// The child prints its processor time on its standard output.
+Tempo primeiroCacheEmProcessoNovo(quint16 porta, qint64 limiteMs)
+{
+    QProcess filho;
+    filho.setProcessChannelMode(QProcess::SeparateChannels);
+    filho.setReadChannel(QProcess::StandardOutput);
+    filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--cache-frio"), QString::number(porta)});
+    Tempo t;
+    if (!filho.waitForFinished(int(limiteMs)) || filho.exitStatus() != QProcess::NormalExit || filho.exitCode() != 0)
+        return t;
+    const QList<QByteArray> campos = filho.readAllStandardOutput().trimmed().split(' ');
+    if (campos.size() == 2) {
+        t.cpuMs = campos.at(0).toLongLong();
+        t.ms = campos.at(1).toLongLong();
+    }
+    return t;
+}
+
 // Processor time of the whole process (every thread: the feed builds on one of its own)
 // in microseconds.
 qint64 tempoCpuProcessoUs()
@@ -239,6 +259,7 @@ QString textoFeed(const Feed& menor, const Feed& maior)
 int main(int argc, char** argv)
 {
     inicializacao::fixarFusoDoSistema();
+    inicializacao::reterMemoriaLiberada();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Settings and the feed's files in a folder of this run, never the user's.
@@ -254,6 +275,11 @@ int main(int argc, char** argv)
     const qint64 limiteMs = 600000;
     if (args.value(1) == QLatin1String("--aquecer"))
         return logarCache(quint16(args.value(2).toUInt()), limiteMs).ms < 0 ? 1 : 0;
+    if (args.value(1) == QLatin1String("--cache-frio")) {
+        const Tempo t = logarCache(quint16(args.value(2).toUInt()), limiteMs);
+        std::printf("%lld %lld\n", static_cast<long long>(t.cpuMs), static_cast<long long>(t.ms));
+        return t.ms < 0 ? 1 : 0;
+    }
     const int veiculos = bench::argumento(args, 1, 10000);
     const int ocorrenciasPorVeiculo = bench::argumento(args, 2, 3);
     const int repeticoes = bench::argumento(args, 3, 3);
@@ -274,6 +300,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_janela: the warm-up login of a process of its own failed\n");
         return 1;
     }
+    const Tempo cacheFrio = primeiroCacheEmProcessoNovo(servico.porta(), limiteMs);
+    if (cacheFrio.ms < 0) {
+        std::fprintf(stderr, "bench_janela: the first cache-alone login of a fresh process failed\n");
+        return 1;
+    }
+    std::fprintf(stderr, "bench_janela: first login into the cache alone of a fresh process: %lld ms CPU (%lld ms wall)\n",
+                 static_cast<long long>(cacheFrio.cpuMs), static_cast<long long>(cacheFrio.ms));
     bench::configurarJanela(servico.porta());
 
     // Best of the runs for the printed times; the ratio is the median of the runs' ratios,
@@ -286,6 +319,7 @@ int main(int argc, char** argv)
     int linhas = 0;
     qint64 memoriaKb = -1;   // largest resident memory with a window logged in
     qint64 memoriaPrimeiraKb = -1;   // after the process's first window login
+    qint64 primeiraJanelaCpuMs = -1;
     // One client state at a time: the cache database is one connection of the process.
     for (int i = 0; i < repeticoes; ++i) {
         Tempo w;
@@ -296,8 +330,10 @@ int main(int argc, char** argv)
             w = j.t;
             caixas = j.caixas;
             const qint64 memoria = bench::memoriaResidenteKb();
-            if (i == 0)
+            if (i == 0) {
                 memoriaPrimeiraKb = memoria;
+                primeiraJanelaCpuMs = w.cpuMs;
+            }
             memoriaKb = std::max(memoriaKb, memoria);
             linhas = j.w->getTabelaMonitor()->rowCount();
             pausasCpuUs.push_back(j.maiorPausaCpuUs);
@@ -350,12 +386,13 @@ int main(int argc, char** argv)
                 "(%lld ms wall); same login into the cache alone: %lld ms CPU (%lld ms wall); longest GUI-thread "
                 "stall of each window login (5 ms timer) %s ms CPU (wall); %s; resident memory after the first "
                 "window login %lld MB, with a window logged in at most %lld MB (goal <= 1024); ratios window/cache "
-                "of the runs%s; first run's ratio (goal <= 2.0) %.2f; ratio window/cache (median of the runs, goal "
-                "<= 1.5) %.2f\n",
+                "of the runs%s; first run's ratio (goal <= 2.0) %.2f; first window login over the first cache-alone login of a "
+                "fresh process (%lld ms CPU) %.2f; ratio window/cache (median of the runs, goal <= 1.5) %.2f\n",
                 veiculos, linhas, repeticoes, static_cast<long long>(janela.cpuMs), static_cast<long long>(janela.ms),
                 static_cast<long long>(cache.cpuMs), static_cast<long long>(cache.ms), qPrintable(pausas),
                 qPrintable(textoFeed(feedMenor, feedMaior)), static_cast<long long>(memoriaPrimeiraKb / 1024),
                 static_cast<long long>(memoriaKb / 1024), qPrintable(porRodada), razoes.front(),
+                static_cast<long long>(cacheFrio.cpuMs), double(primeiraJanelaCpuMs) / double(std::max<qint64>(1, cacheFrio.cpuMs)),
                 bench::mediana(razoes));
     return 0;
 }

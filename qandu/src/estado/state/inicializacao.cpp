@@ -10,6 +10,9 @@
 #include <QVariant>
 
 #include <ctime>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace inicializacao {
 
@@ -19,6 +22,16 @@ void fixarFusoDoSistema()
         return;
     qputenv("TZ", ":/etc/localtime");
     tzset();
+}
+
+void reterMemoriaLiberada()
+{
+#if defined(__GLIBC__)
+    // Blocks under 32 MB (the largest the allocator allows) come from the heap; up to
+    // 256 MB free at its top stay there.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
 }
 
 QString textoVersao()

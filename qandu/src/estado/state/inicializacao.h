@@ -19,6 +19,12 @@ const int CODIGO_REINICIO = 55000;
 // conversion. Called first thing at start-up.
 void fixarFusoDoSistema();
 
+// A login takes and frees tens of MB at once (answers, rows, texts): the memory freed stays
+// in the process (no trim of the heap's top, large blocks from the heap rather than a
+// mapping of their own) so that the next login of the session reuses it instead of
+// faulting fresh pages in. Called at start-up, before the first allocation that matters.
+void reterMemoriaLiberada();
+
 // Reads the command line. Returns -1 to go on, or the exit code to end with.
 int processarLinhaComando(const QStringList& args, cliConf* conf, uint8_t* mascara, QString* arquivo);
 
