@@ -483,6 +483,53 @@ private slots:
         QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
     }
 
+    // An answer that never comes while a damaged answer sent after its request sits at the
+    // read position and its bytes stopped coming: such a frame holds the request up no longer
+    // than the wait for a pause in the bytes, so the request is told by name before the
+    // damaged frame's own deadline ends the connection.
+    void pedidoSemRespostaAtrasDeQuadroParado()
+    {
+        Sessao s;
+        QVERIFY(s.logar());
+        tcpClient& principal = s.estacao->principal;
+        const QVector<testservice::VeiculoFrota> veiculos = s.servico.frota().veiculos;
+        QVERIFY(!veiculos.isEmpty());
+        s.servico.definirResposta(131, [](const testservice::Quadro&) {
+            return QList<testservice::Resposta>{testservice::Resposta::nenhuma()};
+        });
+        s.servico.definirResposta(129, [](const testservice::Quadro& q) {
+            return QList<testservice::Resposta>{testservice::Resposta::bruto(grupoCortado(q.ticket))};
+        });
+        qint64 desistencia = -1;
+        QStringList linhas;
+        connect(&principal, &tcpClient::pedidoAbandonado, this,
+                [&](uint16_t codigo, uint32_t, const QString& linha) {
+                    linhas << linha;
+                    if (codigo == 131 && desistencia < 0)
+                        desistencia = s.relogio;
+                });
+        principal.getDispositivosInibidos(nullptr, veiculos.at(0).veioid);
+        QVERIFY(s.servico.esperarQuadro('C', 131));
+        const qint64 pedido = s.relogio;
+        s.relogio += 10000;
+        principal.verificarEnlace();
+        const quint64 antes = principal.getBytesRecebidos();
+        principal.getGrupoComando(nullptr, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(principal.getBytesRecebidos(), antes + quint64(grupoCortado(0).size()), 5000);
+        for (int segundo = 0; segundo < 58 && desistencia < 0; ++segundo) {
+            s.relogio += 1000;
+            principal.verificarEnlace();
+        }
+        QVERIFY2(desistencia >= 0, qPrintable(linhas.join(QLatin1Char('\n'))));
+        QVERIFY2(desistencia - pedido <= tcpClient::PRAZO_QUADRO + 5000 + 1000,
+                 qPrintable(QStringLiteral("%1 ms").arg(desistencia - pedido)));
+        QCOMPARE(linhas.count(QStringLiteral("Sem resposta do serviço para \"Lista de dispositivos inibidos\" (%1) em "
+                                             "60 s; peça de novo.")
+                                  .arg(veiculos.at(0).veiplaca)),
+                 1);
+        QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
+    }
+
     // A loss whose failure box stays open over the link's tick is handled once: one pair of
     // failure lines, one box, one end of the login.
     void perdaTratadaUmaVez()

@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -128,7 +129,8 @@ void olhar()
 // modal dialog is rejected after VIDA_MODAL_MS. The updates reaching the monitor table's
 // model are counted. Lines, times in milliseconds since the epoch (the clock the test
 // service writes its events log with): "logado T", "deslogado T", "monitor T N" (T: the
-// last update counted, N: updates so far), "abrir T ...", "janela T class title" (a window
+// last update counted, N: updates so far), "abrir T ..." ("abrir T veículo linha ROW VEIOID
+// PLATE" for a vehicle window), "janela T class title" (a window
 // come up), "veículo aberto T PLACA ESPERA" (the vehicle window shows a plate asked for,
 // ESPERA ms after it was asked), "fechar T ...", "logar de novo T", "sair T".
 // Alarms: the monitor's alert count of each vehicle is read every tick while logged in;
@@ -142,8 +144,11 @@ void olhar()
 // comes up in it, other than the live events' own messages, is told once, oldest first, as
 // "painel T TEXT" (TEXT on one line). A line that tells a request given up ("Sem resposta
 // do serviço para" or "Resposta danificada do serviço para") accounts for the oldest
-// vehicle window asked for whose plate it names in parentheses; a session lost accounts
-// for every one asked before. Once the run's time is up no window is opened any more, and
+// vehicle window asked for of the vehicle whose plate it names in parentheses, looked up on
+// the monitor when the line comes (a vehicle window's request that names none: a vehicle
+// without a plate), told as "desistência de veículo T VEIOID PLATE" (the plate it was asked
+// by); a window shown accounts for the asks of the vehicle its title names the same way. A
+// session lost accounts for every one asked before. Once the run's time is up no window is opened any more, and
 // the exit waits, at most QANDU_AUTOPILOTO_SOAK_ESPERA_MS (default 75000), until every
 // vehicle window asked for is accounted for ("aguardando veículos T N" while it waits).
 
@@ -163,6 +168,8 @@ const qint64 PROCURA_INDICADOR_MS = 1000;
 const qint64 ESPERA_VEICULOS_MS = 75000;     // at the end, for the vehicle windows asked
 // The panel lines that tell a request given up, as the program writes them in pt_BR.
 const char* const PREFIXOS_DESISTENCIA[] = {"Sem resposta do serviço para", "Resposta danificada do serviço para"};
+// The request a vehicle window is opened by, as the panel names it.
+const char* const PEDIDO_JANELA_VEICULO = "\"Lista de dispositivos inibidos\"";
 // The live events' own messages in the panel: not told.
 const char* const PREFIXOS_EVENTOS[] = {"Novo Alerta:", "Nova Ocorrência", "Atualização de Ocorrência",
                                         "Alerta de atualização de cadastro", "Alerta de remoção de cadastro",
@@ -221,8 +228,17 @@ struct Ensaio
     QList<QPointer<QWidget>> vistas; // windows open and already told
     bool saindo = false;
     bool saidaPedida = false;
-    // Vehicle windows asked for and not yet shown: plate and when.
-    QList<QPair<QString, qint64>> veiculosPedidos;
+    // Vehicle windows asked for and not yet shown: the row's plate and vehicle id, and when.
+    struct PedidoVeiculo
+    {
+        QString placa;
+        quint32 veioid = 0;
+        qint64 desde = 0;
+    };
+    QList<PedidoVeiculo> veiculosPedidos;
+    // The monitor the vehicles are asked from: a plate named later is looked up in it, as a
+    // damaged update may have changed a vehicle's plate since it was asked for.
+    QPointer<QAbstractItemView> monitor;
     // Alert counts by vehicle id, from the base of the session on.
     QHash<quint32, int> alertas;
     bool alertasBase = false;
@@ -369,8 +385,13 @@ bool abrirVeiculo(QMainWindow* w)
     const QRect r = tabela->visualRect(indice);
     if (!r.isValid())
         return false;
-    relatar(QStringLiteral("abrir %1 veículo linha %2 %3").arg(agora()).arg(linha).arg(indice.data().toString()));
-    ensaio.veiculosPedidos.append(qMakePair(indice.data().toString(), agora()));
+    relatar(QStringLiteral("abrir %1 veículo linha %2 %3 %4")
+                .arg(agora())
+                .arg(linha)
+                .arg(indice.data(Qt::UserRole).toUInt())
+                .arg(indice.data().toString()));
+    ensaio.monitor = tabela;
+    ensaio.veiculosPedidos.append({indice.data().toString(), indice.data(Qt::UserRole).toUInt(), agora()});
     const QPoint p = r.center();
     const QPoint global = tabela->viewport()->mapToGlobal(p);
     for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
@@ -434,6 +455,20 @@ void relatarMonitor()
     relatar(QStringLiteral("monitor %1 %2").arg(ensaio.ultimaAtualizacao).arg(ensaio.atualizacoes));
 }
 
+// The vehicles whose row on the monitor shows the plate now.
+QSet<quint32> veioidsComPlaca(const QString& placa)
+{
+    QSet<quint32> ids;
+    QAbstractItemModel* m = ensaio.monitor ? ensaio.monitor->model() : nullptr;
+    for (int r = 0; m && r < m->rowCount(); ++r) {
+        const QModelIndex i = m->index(r, COLUNA_PLACA);
+        if (i.data().toString() == placa)
+            ids.insert(i.data(Qt::UserRole).toUInt());
+    }
+    ids.remove(0);
+    return ids;
+}
+
 // The vehicle window shows a plate (when shown, or when its title changes while shown).
 class OlhoVeiculo : public QObject
 {
@@ -453,17 +488,20 @@ public:
 private:
     static void veiculoMostrado(const QString& placa)
     {
-        // Every ask of that plate still pending is answered by the one window.
-        bool relatado = false;
+        // Every ask of that vehicle still pending is answered by the one window, told once
+        // under each plate it was asked by.
+        const QSet<quint32> ids = veioidsComPlaca(placa);
+        QSet<QString> relatadas;
         for (int i = 0; i < ensaio.veiculosPedidos.size();) {
-            if (ensaio.veiculosPedidos.at(i).first != placa) {
+            const Ensaio::PedidoVeiculo p = ensaio.veiculosPedidos.at(i);
+            if (p.placa != placa && !ids.contains(p.veioid)) {
                 ++i;
                 continue;
             }
             const qint64 t = agora();
-            if (!relatado)
-                relatar(QStringLiteral("veículo aberto %1 %2 %3").arg(t).arg(placa).arg(t - ensaio.veiculosPedidos.at(i).second));
-            relatado = true;
+            if (!relatadas.contains(p.placa))
+                relatar(QStringLiteral("veículo aberto %1 %2 %3").arg(t).arg(p.placa).arg(t - p.desde));
+            relatadas.insert(p.placa);
             ensaio.veiculosPedidos.removeAt(i);
         }
     }
@@ -600,9 +638,20 @@ bool comecaCom(const QString& texto, const char* const* prefixos, int n)
 // A request given up that names a plate: the oldest ask of that plate is accounted for.
 void desistenciaNoPainel(const QString& texto)
 {
+    // The vehicles whose plate on the monitor the line names now; a line of the vehicle
+    // window's request that names none is of a vehicle without a plate.
+    QSet<quint32> ids;
+    static const QRegularExpression placa(QStringLiteral("\\(([^()]*)\\)(;| em \\d+ s;)"));
+    const QRegularExpressionMatch m = placa.match(texto);
+    if (m.hasMatch())
+        ids = veioidsComPlaca(m.captured(1));
+    else if (texto.contains(QLatin1String(PEDIDO_JANELA_VEICULO)))
+        ids = veioidsComPlaca(QString());
     for (int i = 0; i < ensaio.veiculosPedidos.size(); ++i) {
-        if (!texto.contains(QLatin1Char('(') + ensaio.veiculosPedidos.at(i).first + QLatin1Char(')')))
+        const Ensaio::PedidoVeiculo p = ensaio.veiculosPedidos.at(i);
+        if (!ids.contains(p.veioid) && !(m.hasMatch() && m.captured(1) == p.placa))
             continue;
+        relatar(QStringLiteral("desistência de veículo %1 %2 %3").arg(agora()).arg(p.veioid).arg(p.placa));
         ensaio.veiculosPedidos.removeAt(i);
         return;
     }

@@ -68,6 +68,8 @@ void tcpClient::anotarPedido(uint16_t ticket)
     p.enviado = p.desde;
     p.veioid = veiculoPedido;
     pedidosDesde.insert(ticket, p);
+    SDEBUG_TCP(16, " pedido %u com o ticket %u enviado (veículo %u)\n", pendentes.value(ticket, SEM_PEDIDO), ticket,
+               veiculoPedido);
 }
 
 void tcpClient::esquecerPedido(uint16_t ticket)
@@ -87,11 +89,13 @@ int tcpClient::enviarComandoVeiculo(uint32_t veioid, QObject* solicitante, uint1
 void tcpClient::adiarPedidos(qint64 t)
 {
     // While a frame is arriving at the read position the requests behind it wait for it:
-    // their time stands still from when it began or they were sent, the later.
+    // their time stands still from when it began or they were sent, the later, for as long
+    // as bytes keep coming. A frame that stopped arriving holds no request up.
     if (ultimaVerificacaoPedidos >= 0 && quadroDesde >= 0 && quadroDoPrazo == quadrosLidos) {
         const qint64 de = qMax(ultimaVerificacaoPedidos, quadroDesde);
+        const qint64 ate = qMin(t, ultimoByte + supervisaoEnlace::LIMITE_ESPERA);
         for (PedidoVigiado& p : pedidosDesde) {
-            const qint64 d = t - qMax(de, p.enviado);
+            const qint64 d = ate - qMax(de, p.enviado);
             if (d > 0) {
                 p.desde += d;
                 p.adiamentoQuadro += d;
