@@ -89,6 +89,44 @@ struct Sessao
     qint64 relogio = 0;
 };
 
+// The give-ups the principal of a session tells, the first of the vehicle request (131)
+// timed on the session's clock, and the request itself: sent for the first vehicle.
+struct VigiaDesistencias
+{
+    VigiaDesistencias(Sessao& s, QObject* contexto) : sessao(s)
+    {
+        QObject::connect(&s.estacao->principal, &tcpClient::pedidoAbandonado, contexto,
+                         [this](uint16_t codigo, uint32_t, const QString& linha) {
+                             linhas << linha;
+                             if (codigo == 131 && desistencia < 0)
+                                 desistencia = sessao.relogio;
+                         });
+    }
+    bool pedir()
+    {
+        veiculo = sessao.servico.frota().veiculos.value(0);
+        sessao.estacao->principal.getDispositivosInibidos(nullptr, veiculo.veioid);
+        pedido = sessao.relogio;
+        return veiculo.veioid != 0 && sessao.servico.esperarQuadro('C', 131);
+    }
+    // Told once by name within limiteMs of the request, the session kept.
+    void conferir(qint64 limiteMs) const
+    {
+        QVERIFY2(desistencia >= 0, qPrintable(linhas.join(QLatin1Char('\n'))));
+        QVERIFY2(desistencia - pedido <= limiteMs, qPrintable(QStringLiteral("%1 ms").arg(desistencia - pedido)));
+        QCOMPARE(linhas.count(QStringLiteral("Sem resposta do serviço para \"Lista de dispositivos inibidos\" (%1) em "
+                                             "60 s; peça de novo.")
+                                  .arg(veiculo.veiplaca)),
+                 1);
+        QCOMPARE(sessao.estacao->principal.state(), QAbstractSocket::ConnectedState);
+    }
+    Sessao& sessao;
+    testservice::VeiculoFrota veiculo;
+    qint64 pedido = -1;
+    qint64 desistencia = -1;
+    QStringList linhas;
+};
+
 // The main window logged in, its indicator, and the principal on a clock the test moves.
 struct JanelaLogada
 {
@@ -395,20 +433,11 @@ private slots:
         s.servico.definirResposta(129, [](const testservice::Quadro& q) {
             return QList<testservice::Resposta>{testservice::Resposta::bruto(grupoCortado(q.ticket))};
         });
-        qint64 desistencia = -1;
-        QStringList linhas;
-        connect(&principal, &tcpClient::pedidoAbandonado, this,
-                [&](uint16_t codigo, uint32_t, const QString& linha) {
-                    linhas << linha;
-                    if (codigo == 131 && desistencia < 0)
-                        desistencia = s.relogio;
-                });
+        VigiaDesistencias v(s, this);
         QSignalSpy respostas(&s.estacao->cmd, &comandos::getDispositivosInibidosOk);
 
-        principal.getDispositivosInibidos(nullptr, veiculos.at(0).veioid);
-        QVERIFY(s.servico.esperarQuadro('C', 131));
-        const qint64 pedido = s.relogio;
-        for (int rodada = 0; rodada < 16 && desistencia < 0; ++rodada) {
+        QVERIFY(v.pedir());
+        for (int rodada = 0; rodada < 16 && v.desistencia < 0; ++rodada) {
             const quint64 antes = principal.getBytesRecebidos();
             const int decodificadas = respostas.count();
             *tamanho = 0;
@@ -424,15 +453,8 @@ private slots:
             principal.verificarEnlace();
             QTRY_COMPARE_WITH_TIMEOUT(respostas.count(), decodificadas + 1, 5000);
         }
-        QVERIFY2(desistencia >= 0, qPrintable(linhas.join(QLatin1Char('\n'))));
         // The deadline and at most one round, the one whose damaged answer was still held.
-        QVERIFY2(desistencia - pedido <= tcpClient::PRAZO_QUADRO + 5500,
-                 qPrintable(QStringLiteral("%1 ms").arg(desistencia - pedido)));
-        QCOMPARE(linhas.count(QStringLiteral("Sem resposta do serviço para \"Lista de dispositivos inibidos\" (%1) em "
-                                             "60 s; peça de novo.")
-                                  .arg(veiculos.at(0).veiplaca)),
-                 1);
-        QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
+        v.conferir(tcpClient::PRAZO_QUADRO + 5500);
     }
 
     // An answer that never comes while, again and again, a frame waits at the read position
@@ -443,23 +465,12 @@ private slots:
         Sessao s;
         QVERIFY(s.logar());
         tcpClient& principal = s.estacao->principal;
-        const QVector<testservice::VeiculoFrota> veiculos = s.servico.frota().veiculos;
-        QVERIFY(!veiculos.isEmpty());
         s.servico.definirResposta(131, [](const testservice::Quadro&) {
             return QList<testservice::Resposta>{testservice::Resposta::nenhuma()};
         });
-        qint64 desistencia = -1;
-        QStringList linhas;
-        connect(&principal, &tcpClient::pedidoAbandonado, this,
-                [&](uint16_t codigo, uint32_t, const QString& linha) {
-                    linhas << linha;
-                    if (codigo == 131 && desistencia < 0)
-                        desistencia = s.relogio;
-                });
-        principal.getDispositivosInibidos(nullptr, veiculos.at(0).veioid);
-        QVERIFY(s.servico.esperarQuadro('C', 131));
-        const qint64 pedido = s.relogio;
-        for (int rodada = 0; rodada < 24 && desistencia < 0; ++rodada) {
+        VigiaDesistencias v(s, this);
+        QVERIFY(v.pedir());
+        for (int rodada = 0; rodada < 24 && v.desistencia < 0; ++rodada) {
             const QByteArray avulsa = testservice::quadroAck(62, quint16(60000 + rodada), testservice::Bloco());
             const quint64 antes = principal.getBytesRecebidos();
             const quint64 recusadas = principal.getRespostasSemPedido();
@@ -473,14 +484,7 @@ private slots:
             s.relogio += 500;
             principal.verificarEnlace();
         }
-        QVERIFY2(desistencia >= 0, qPrintable(linhas.join(QLatin1Char('\n'))));
-        QVERIFY2(desistencia - pedido <= tcpClient::PRAZO_QUADRO + 4500,
-                 qPrintable(QStringLiteral("%1 ms").arg(desistencia - pedido)));
-        QCOMPARE(linhas.count(QStringLiteral("Sem resposta do serviço para \"Lista de dispositivos inibidos\" (%1) em "
-                                             "60 s; peça de novo.")
-                                  .arg(veiculos.at(0).veiplaca)),
-                 1);
-        QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
+        v.conferir(tcpClient::PRAZO_QUADRO + 4500);
     }
 
     // An answer that never comes while a damaged answer sent after its request sits at the
@@ -492,42 +496,24 @@ private slots:
         Sessao s;
         QVERIFY(s.logar());
         tcpClient& principal = s.estacao->principal;
-        const QVector<testservice::VeiculoFrota> veiculos = s.servico.frota().veiculos;
-        QVERIFY(!veiculos.isEmpty());
         s.servico.definirResposta(131, [](const testservice::Quadro&) {
             return QList<testservice::Resposta>{testservice::Resposta::nenhuma()};
         });
         s.servico.definirResposta(129, [](const testservice::Quadro& q) {
             return QList<testservice::Resposta>{testservice::Resposta::bruto(grupoCortado(q.ticket))};
         });
-        qint64 desistencia = -1;
-        QStringList linhas;
-        connect(&principal, &tcpClient::pedidoAbandonado, this,
-                [&](uint16_t codigo, uint32_t, const QString& linha) {
-                    linhas << linha;
-                    if (codigo == 131 && desistencia < 0)
-                        desistencia = s.relogio;
-                });
-        principal.getDispositivosInibidos(nullptr, veiculos.at(0).veioid);
-        QVERIFY(s.servico.esperarQuadro('C', 131));
-        const qint64 pedido = s.relogio;
+        VigiaDesistencias v(s, this);
+        QVERIFY(v.pedir());
         s.relogio += 10000;
         principal.verificarEnlace();
         const quint64 antes = principal.getBytesRecebidos();
         principal.getGrupoComando(nullptr, 1);
         QTRY_COMPARE_WITH_TIMEOUT(principal.getBytesRecebidos(), antes + quint64(grupoCortado(0).size()), 5000);
-        for (int segundo = 0; segundo < 58 && desistencia < 0; ++segundo) {
+        for (int segundo = 0; segundo < 58 && v.desistencia < 0; ++segundo) {
             s.relogio += 1000;
             principal.verificarEnlace();
         }
-        QVERIFY2(desistencia >= 0, qPrintable(linhas.join(QLatin1Char('\n'))));
-        QVERIFY2(desistencia - pedido <= tcpClient::PRAZO_QUADRO + 5000 + 1000,
-                 qPrintable(QStringLiteral("%1 ms").arg(desistencia - pedido)));
-        QCOMPARE(linhas.count(QStringLiteral("Sem resposta do serviço para \"Lista de dispositivos inibidos\" (%1) em "
-                                             "60 s; peça de novo.")
-                                  .arg(veiculos.at(0).veiplaca)),
-                 1);
-        QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
+        v.conferir(tcpClient::PRAZO_QUADRO + 5000 + 1000);
     }
 
     // A loss whose failure box stays open over the link's tick is handled once: one pair of
