@@ -376,6 +376,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(fim.count(), 1, 120000);
         QVERIFY(!mapa->isDesenhandoRota());
         QCOMPARE(desenho(*mapa), esperado);
+        // The first route's items leave the scene in slices of their own.
+        QTRY_VERIFY_WITH_TIMEOUT(!mapa->isRemovendoRota(), 120000);
         rodadas();
         QCOMPARE(fim.count(), 1);
         QCOMPARE(desenho(*mapa), esperado);
