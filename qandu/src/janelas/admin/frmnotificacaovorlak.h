@@ -116,6 +116,8 @@ private:
     int linhaMedida = -1;
     QTimer* timerMedidas = nullptr;
     QTimer* timerPintura = nullptr;
+    // The tree's updates are off until the paint timer ends.
+    bool pinturaRetida = false;
     // The width each column was last fitted to; valid while `ajusteValido`.
     QVector<int> ajuste;
     bool ajusteValido = false;
