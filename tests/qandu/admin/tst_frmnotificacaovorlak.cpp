@@ -2,7 +2,7 @@
 // id and the count they give, lists inserted in one go, the three ways of concluding, the
 // details boxes, the history query in service time, the reset on showing, the
 // translation of the service's texts and the column widths, fitted when a tree shows and
-// grown or narrowed by the notices that come and go while it shows.
+// grown or narrowed by the notices that come and go while it shows, one by one or in a burst.
 #include <QAction>
 #include <QDateTimeEdit>
 #include <QHeaderView>
@@ -644,8 +644,8 @@ private slots:
             passar(&umAUm, i);
             QCoreApplication::processEvents();
         }
-        QTRY_VERIFY(tree()->updatesEnabled() && tree()->header()->updatesEnabled());
-        QTRY_VERIFY(ref->updatesEnabled());
+        QTRY_VERIFY(tree()->viewport()->updatesEnabled() && tree()->header()->updatesEnabled());
+        QTRY_VERIFY(ref->viewport()->updatesEnabled());
         QCOMPARE(linhas(tree()), linhas(ref));
         // 52 notices came, 8 left, the widest among them.
         QCOMPARE(linhas(tree()).size(), 44 + tree()->topLevelItemCount());
@@ -663,7 +663,7 @@ private slots:
         QVERIFY(cheia > pendentes()->larguraAjustada(ultima));
         for (int i = 0; i < 5; ++i)
             janela->insereNotificacaoVorlak(nota(500 + i, 2, QStringLiteral("P%1").arg(i)));
-        QTRY_VERIFY(tree()->updatesEnabled());
+        QTRY_VERIFY(tree()->viewport()->updatesEnabled());
         QCOMPARE(tree()->columnWidth(ultima), cheia);
         QCOMPARE(h->length(), h->viewport()->width());
     }

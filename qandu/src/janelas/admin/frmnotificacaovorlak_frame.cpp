@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
 #include <QTreeWidget>
@@ -205,8 +206,7 @@ FrameNotificacaoVorlak::FrameNotificacaoVorlak(QWidget* pagina, cliConf* conf, i
         if (!pinturaRetida)
             return;
         // The changes held back paint now; the next ones wait again.
-        pinturaRetida = false;
-        treeNotificacao->setUpdatesEnabled(true);
+        reterPintura(false);
         timerPintura->start();
     });
 }
@@ -216,14 +216,21 @@ void FrameNotificacaoVorlak::aposMudanca()
     if (!treeNotificacao->isVisible())
         return;
     // The first change paints as it comes; those that follow it closely wait for the timer.
-    // The whole tree waits: each change lays the rows out again, which repaints the rows,
-    // the header and the scroll bars.
-    if (!timerPintura->isActive()) {
+    if (!timerPintura->isActive())
         timerPintura->start();
-    } else if (!pinturaRetida && treeNotificacao->updatesEnabled()) {
-        pinturaRetida = true;
-        treeNotificacao->setUpdatesEnabled(false);
-    }
+    else if (!pinturaRetida && treeNotificacao->viewport()->updatesEnabled())
+        reterPintura(true);
+}
+
+void FrameNotificacaoVorlak::reterPintura(bool reter)
+{
+    pinturaRetida = reter;
+    // Each change lays the rows out again, which repaints the rows, the header and the
+    // scroll bars; the tree's frame and what lies under it do not change.
+    for (QWidget* w : {treeNotificacao->viewport(), static_cast<QWidget*>(treeNotificacao->header()),
+                       static_cast<QWidget*>(treeNotificacao->verticalScrollBar()),
+                       static_cast<QWidget*>(treeNotificacao->horizontalScrollBar())})
+        w->setUpdatesEnabled(!reter);
 }
 
 FrameNotificacaoVorlak::~FrameNotificacaoVorlak()
