@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <sanitizer/asan_interface.h>
 #include <vector>
 
 #include "state/cliconf.h"
@@ -101,8 +102,10 @@ void* LinhaAviso::operator new(std::size_t tamanho)
             bloco[i].proxima = livres;
             livres = &bloco[i];
         }
+        ASAN_POISON_MEMORY_REGION(bloco, sizeof(VagaLinha) * LINHAS_POR_BLOCO);
     }
     VagaLinha* vaga = livres;
+    ASAN_UNPOISON_MEMORY_REGION(vaga, sizeof(VagaLinha));
     livres = vaga->proxima;
     return vaga;
 }
@@ -116,6 +119,8 @@ void LinhaAviso::operator delete(void* linha, std::size_t tamanho)
     auto* vaga = static_cast<VagaLinha*>(linha);
     vaga->proxima = vagasLivres();
     vagasLivres() = vaga;
+    // A row used after its deletion is caught as on the heap.
+    ASAN_POISON_MEMORY_REGION(vaga, sizeof(VagaLinha));
 }
 
 } // namespace
