@@ -2,9 +2,10 @@
 // id and the count they give, lists inserted in one go, the three ways of concluding, the
 // details boxes, the history query in service time, the reset on showing, the
 // translation of the service's texts and the column widths, fitted when a tree shows and
-// grown or narrowed by the notices that come and go while it shows.
+// grown or narrowed by the notices that come and go while it shows, one by one or in a burst.
 #include <QAction>
 #include <QDateTimeEdit>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -608,6 +609,63 @@ private slots:
         QCOMPARE(larguras(tree()), largurasAjustadas(tree()));
         grupo->setExpanded(true);
         QCOMPARE(larguras(tree()), largurasAjustadas(tree()));
+    }
+
+    void rajada_data()
+    {
+        QTest::addColumn<int>("largura");
+        QTest::newRow("larga") << 900;
+        // The columns pass the tree's width: the last one is not stretched.
+        QTest::newRow("estreita") << 260;
+    }
+
+    // Open, notices that come and go in a burst, painted together, leave the rows of the
+    // same notices taken one by one and the columns fitted to them; the tree paints again.
+    // Widened, the last column fills the tree and keeps filling it as notices come.
+    void rajada()
+    {
+        QFETCH(int, largura);
+        frmNotificacaoVorlak umAUm(nullptr, conf.get(), nullptr);
+        QTreeWidget* ref = umAUm.getFrameNotificacoes()->getTree();
+        for (frmNotificacaoVorlak* j : {janela.get(), &umAUm}) {
+            j->resize(largura, 400);
+            j->show();
+        }
+        constexpr int total = 60;
+        auto passar = [](frmNotificacaoVorlak* j, int i) {
+            if (i % 7 == 6)
+                j->removeNotificacaoVorlak(nota(-(i - 3), 0));
+            else
+                j->insereNotificacaoVorlak(notaVariada(i, total));
+        };
+        for (int i = 0; i < total; ++i)
+            passar(janela.get(), i);
+        for (int i = 0; i < total; ++i) {
+            passar(&umAUm, i);
+            QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY(tree()->viewport()->updatesEnabled() && tree()->header()->updatesEnabled());
+        QTRY_VERIFY(ref->viewport()->updatesEnabled());
+        QCOMPARE(linhas(tree()), linhas(ref));
+        // 52 notices came, 8 left, the widest among them.
+        QCOMPARE(linhas(tree()).size(), 44 + tree()->topLevelItemCount());
+        QCOMPARE(larguras(tree()), largurasAjustadas(tree()));
+        QCOMPARE(larguras(tree()), larguras(ref));
+        QHeaderView* h = tree()->header();
+        const int ultima = tree()->columnCount() - 1;
+        if (largura < 400) {
+            QVERIFY(h->length() > h->viewport()->width());
+            QCOMPARE(tree()->columnWidth(ultima), pendentes()->larguraAjustada(ultima));
+            janela->resize(1200, 400);
+        }
+        QTRY_COMPARE(h->length(), h->viewport()->width());
+        const int cheia = tree()->columnWidth(ultima);
+        QVERIFY(cheia > pendentes()->larguraAjustada(ultima));
+        for (int i = 0; i < 5; ++i)
+            janela->insereNotificacaoVorlak(nota(500 + i, 2, QStringLiteral("P%1").arg(i)));
+        QTRY_VERIFY(tree()->viewport()->updatesEnabled());
+        QCOMPARE(tree()->columnWidth(ultima), cheia);
+        QCOMPARE(h->length(), h->viewport()->width());
     }
 
     void limpar()

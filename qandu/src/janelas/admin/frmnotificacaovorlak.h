@@ -93,6 +93,8 @@ private:
     // Before a notice comes or goes: notices that follow one another closely are painted
     // together.
     void aposMudanca();
+    // The rows, the header and the scroll bars stop painting (true) or paint again.
+    void reterPintura(bool reter);
     // The width a column asks of one cell, as the tree measures it when fitting.
     int larguraDoIndice(const QModelIndex& indice, int nivel, int coluna) const;
     int larguraTitulo(int coluna) const;
@@ -116,6 +118,8 @@ private:
     int linhaMedida = -1;
     QTimer* timerMedidas = nullptr;
     QTimer* timerPintura = nullptr;
+    // The tree's parts do not paint until the paint timer ends.
+    bool pinturaRetida = false;
     // The width each column was last fitted to; valid while `ajusteValido`.
     QVector<int> ajuste;
     bool ajusteValido = false;

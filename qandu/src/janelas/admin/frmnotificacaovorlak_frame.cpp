@@ -9,10 +9,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <sanitizer/asan_interface.h>
+#include <vector>
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
@@ -33,7 +38,7 @@ const char* const TEXTOS_SERVICO[] = {
 // Rows measured per slice of a recount of the columns' widths.
 const int LINHAS_POR_FATIA = 256;
 // While notices keep coming, the shown tree paints at most once in this many milliseconds.
-const int PINTURA_MS = 150;
+const int PINTURA_MS = 300;
 
 const int PAPEL_ID = Qt::UserRole;
 const int PAPEL_TIPO = Qt::UserRole + 1;
@@ -55,6 +60,67 @@ bool perguntar(QWidget* pai, const QString& titulo, const QString& texto, const 
 uint32_t idDe(const QTreeWidgetItem* item)
 {
     return item->data(0, PAPEL_ID).toUInt();
+}
+
+// A notice's row. The shown tree reads every row each time it lays its rows out (after
+// each notice that comes or goes); rows taken from blocks of their own lie together and
+// are read some times faster than rows spread over the whole heap. Rows are made and
+// deleted on the GUI thread only.
+class LinhaAviso : public QTreeWidgetItem
+{
+public:
+    static void* operator new(std::size_t tamanho);
+    static void operator delete(void* linha, std::size_t tamanho);
+};
+
+union VagaLinha
+{
+    VagaLinha* proxima;
+    alignas(LinhaAviso) unsigned char linha[sizeof(LinhaAviso)];
+};
+
+const int LINHAS_POR_BLOCO = 512;
+
+// Free places, the last freed first; the blocks live as long as the program (a row deleted
+// late in its exit still finds its block).
+VagaLinha*& vagasLivres()
+{
+    static VagaLinha* livres = nullptr;
+    return livres;
+}
+
+void* LinhaAviso::operator new(std::size_t tamanho)
+{
+    if (tamanho != sizeof(LinhaAviso))
+        return ::operator new(tamanho);
+    VagaLinha*& livres = vagasLivres();
+    if (!livres) {
+        static auto* blocos = new std::vector<std::unique_ptr<VagaLinha[]>>;
+        blocos->emplace_back(new VagaLinha[LINHAS_POR_BLOCO]);
+        VagaLinha* bloco = blocos->back().get();
+        for (int i = LINHAS_POR_BLOCO - 1; i >= 0; --i) {
+            bloco[i].proxima = livres;
+            livres = &bloco[i];
+        }
+        ASAN_POISON_MEMORY_REGION(bloco, sizeof(VagaLinha) * LINHAS_POR_BLOCO);
+    }
+    VagaLinha* vaga = livres;
+    ASAN_UNPOISON_MEMORY_REGION(vaga, sizeof(VagaLinha));
+    livres = vaga->proxima;
+    return vaga;
+}
+
+void LinhaAviso::operator delete(void* linha, std::size_t tamanho)
+{
+    if (tamanho != sizeof(LinhaAviso)) {
+        ::operator delete(linha);
+        return;
+    }
+    auto* vaga = static_cast<VagaLinha*>(linha);
+    vaga->proxima = vagasLivres();
+    vagasLivres() = vaga;
+    // A row used after its deletion is caught as on the heap.
+    ASAN_POISON_MEMORY_REGION(vaga, sizeof(VagaLinha));
 }
 
 } // namespace
@@ -142,11 +208,10 @@ FrameNotificacaoVorlak::FrameNotificacaoVorlak(QWidget* pagina, cliConf* conf, i
     timerPintura->setSingleShot(true);
     timerPintura->setInterval(PINTURA_MS);
     connect(timerPintura, &QTimer::timeout, this, [this] {
-        QWidget* vista = treeNotificacao->viewport();
-        if (vista->updatesEnabled())
+        if (!pinturaRetida)
             return;
         // The changes held back paint now; the next ones wait again.
-        vista->setUpdatesEnabled(true);
+        reterPintura(false);
         timerPintura->start();
     });
 }
@@ -158,8 +223,19 @@ void FrameNotificacaoVorlak::aposMudanca()
     // The first change paints as it comes; those that follow it closely wait for the timer.
     if (!timerPintura->isActive())
         timerPintura->start();
-    else
-        treeNotificacao->viewport()->setUpdatesEnabled(false);
+    else if (!pinturaRetida && treeNotificacao->viewport()->updatesEnabled())
+        reterPintura(true);
+}
+
+void FrameNotificacaoVorlak::reterPintura(bool reter)
+{
+    pinturaRetida = reter;
+    // Each change lays the rows out again, which repaints the rows, the header and the
+    // scroll bars; the tree's frame and what lies under it do not change.
+    for (QWidget* w : {treeNotificacao->viewport(), static_cast<QWidget*>(treeNotificacao->header()),
+                       static_cast<QWidget*>(treeNotificacao->verticalScrollBar()),
+                       static_cast<QWidget*>(treeNotificacao->horizontalScrollBar())})
+        w->setUpdatesEnabled(!reter);
 }
 
 FrameNotificacaoVorlak::~FrameNotificacaoVorlak()
@@ -206,7 +282,8 @@ void FrameNotificacaoVorlak::inserirNotificacao(const notificacaoVorlak& notific
         contarLinha(m->index(g, 0), 0, 1);
     }
 
-    auto* item = new QTreeWidgetItem(grupo);
+    // Filled before it joins its group: the tree hears of the row once.
+    auto* item = new LinhaAviso;
     item->setToolTip(0, tipoTraduzido);
     item->setText(1, notificacao.getPlaca());
     item->setText(2, notificacao.getDataHora());
@@ -215,6 +292,9 @@ void FrameNotificacaoVorlak::inserirNotificacao(const notificacaoVorlak& notific
     item->setData(0, PAPEL_ID, notificacao.getId());
     item->setData(0, PAPEL_TIPO, idTipo);
     item->setData(0, PAPEL_DESCRICAO, traduzir(notificacao.getDescricao()));
+    // A notice is a leaf: the tree lays its row out without looking for children.
+    item->setFlags(item->flags() | Qt::ItemNeverHasChildren);
+    grupo->addChild(item);
     if (grupo->isExpanded())
         contarLinha(m->index(grupo->childCount() - 1, 0, m->index(g, 0)), 1, 1);
 
@@ -360,22 +440,32 @@ void FrameNotificacaoVorlak::pedirRedimensionamento(bool crescer)
         return;
     QHeaderView* h = treeNotificacao->header();
     const int ultima = h->stretchLastSection() ? h->logicalIndex(h->count() - 1) : -1;
+    bool mudou = false;
     for (int c = 0; c < ajuste.size() && c < treeNotificacao->columnCount(); ++c) {
-        const int largura = larguraAjustada(c);
-        // The header stretches its last section from the size it was given.
-        if (c == ultima) {
-            ajuste[c] = largura;
-            h->resizeSection(c, largura);
+        if (c == ultima)
             continue;
-        }
+        const int largura = larguraAjustada(c);
         if (crescer ? largura <= ajuste.at(c) : largura >= ajuste.at(c))
             continue;
         // A column the operator widened past its fit keeps its width.
         const bool doAjuste = h->sectionSize(c) <= ajuste.at(c);
         ajuste[c] = largura;
-        if (crescer ? largura > h->sectionSize(c) : doAjuste)
+        if (crescer ? largura > h->sectionSize(c) : doAjuste) {
             h->resizeSection(c, largura);
+            mudou = true;
+        }
     }
+    if (ultima < 0 || ultima >= ajuste.size() || ultima >= treeNotificacao->columnCount())
+        return;
+    // The header stretches its last section from the size it was given. Given the same
+    // size while it fills the header, it would shrink and stretch back to where it is,
+    // repainting the header and the rows: that is skipped.
+    const int largura = larguraAjustada(ultima);
+    if (!mudou && largura == ajuste.at(ultima) && h->sectionSize(ultima) >= largura
+        && h->length() == h->viewport()->width())
+        return;
+    ajuste[ultima] = largura;
+    h->resizeSection(ultima, largura);
 }
 
 void FrameNotificacaoVorlak::showEvent(QShowEvent* event)
