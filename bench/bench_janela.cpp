@@ -259,7 +259,7 @@ QString textoFeed(const Feed& menor, const Feed& maior)
 int main(int argc, char** argv)
 {
     inicializacao::fixarFusoDoSistema();
-    inicializacao::reterMemoriaLiberada();
+    inicializacao::reterMemoriaLiberada(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Settings and the feed's files in a folder of this run, never the user's.

@@ -414,7 +414,7 @@ bool medir(int veiculos, int segundos, int porSegundo, int ocorrencias, bool jan
 int main(int argc, char** argv)
 {
     inicializacao::fixarFusoDoSistema();
-    inicializacao::reterMemoriaLiberada();
+    inicializacao::reterMemoriaLiberada(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir pasta;

@@ -27,7 +27,7 @@ constexpr int PRAZO_DESDE_CONFIRMACAO_MS = 2500;
 int main(int argc, char* argv[])
 {
     inicializacao::fixarFusoDoSistema();
-    inicializacao::reterMemoriaLiberada();
+    inicializacao::reterMemoriaLiberada(argv);
 
     // Program folder: the text before the last separator of the first argument.
     QString programa = argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString();

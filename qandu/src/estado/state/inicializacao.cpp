@@ -9,9 +9,14 @@
 #include <QSettings>
 #include <QVariant>
 
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <string>
 #if defined(__GLIBC__)
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 #endif
 
 namespace inicializacao {
@@ -24,13 +29,49 @@ void fixarFusoDoSistema()
     tzset();
 }
 
-void reterMemoriaLiberada()
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+namespace {
+
+// True when the system gives huge pages only to the memory that asks for them.
+bool paginasGrandesSoPedidas()
+{
+    const int fd = open("/sys/kernel/mm/transparent_hugepage/enabled", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char texto[128] = {};
+    const ssize_t lidos = read(fd, texto, sizeof(texto) - 1);
+    close(fd);
+    return lidos > 0 && std::strstr(texto, "[madvise]") != nullptr;
+}
+
+} // namespace
+#endif
+
+void reterMemoriaLiberada(char* argv[])
 {
 #if defined(__GLIBC__)
     // Blocks under 32 MB (the largest the allocator allows) come from the heap; up to
     // 256 MB free at its top stay there.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#if !defined(__SANITIZE_ADDRESS__)
+    // The allocator reads its settings only as the process starts.
+    const char* const ajuste = "glibc.malloc.hugetlb=1";
+    const char* atuais = std::getenv("GLIBC_TUNABLES");
+    if (!argv || !argv[0] || (atuais && std::strstr(atuais, "glibc.malloc.hugetlb")) || !paginasGrandesSoPedidas())
+        return;
+    const std::string antes = atuais ? std::string(atuais) : std::string();
+    const std::string novos = antes.empty() ? std::string(ajuste) : antes + ':' + ajuste;
+    setenv("GLIBC_TUNABLES", novos.c_str(), 1);
+    execv("/proc/self/exe", argv);
+    // Not started again: goes on as it is.
+    if (atuais)
+        setenv("GLIBC_TUNABLES", antes.c_str(), 1);
+    else
+        unsetenv("GLIBC_TUNABLES");
+#endif
+#else
+    Q_UNUSED(argv)
 #endif
 }
 

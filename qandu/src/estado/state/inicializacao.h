@@ -22,8 +22,11 @@ void fixarFusoDoSistema();
 // A login takes and frees tens of MB at once (answers, rows, texts): the memory freed stays
 // in the process (no trim of the heap's top, large blocks from the heap rather than a
 // mapping of their own) so that the next login of the session reuses it instead of
-// faulting fresh pages in. Called at start-up, before the first allocation that matters.
-void reterMemoriaLiberada();
+// faulting fresh pages in. Where the system gives huge pages only to memory that asks for
+// them, the process starts itself once more (same arguments) with the allocator asking for
+// them: the first login's heap then faults in hundreds of pages, not tens of thousands.
+// Called first thing in main(), with main's arguments.
+void reterMemoriaLiberada(char* argv[]);
 
 // Reads the command line. Returns -1 to go on, or the exit code to end with.
 int processarLinhaComando(const QStringList& args, cliConf* conf, uint8_t* mascara, QString* arquivo);
