@@ -105,10 +105,13 @@ int comandos::ack_getMotoristas(tcpClient* cliente, uint16_t nrComando, uint16_t
     // The text targets are large: kept off the stack. The list is read a few arrays a pass,
     // at the login and after it alike: nothing is stored before it is told, whole, once, so
     // a live event handled between two passes finds the list as it was.
+    // Once told, the rows are freed in passes of their own, from the end: freeing tens of
+    // thousands of texts costs about as much as storing them.
     struct Leitura
     {
         MotoristaWire registro;
         QList<QStringList> linhas;
+        bool contada = false;
     };
     auto l = std::make_shared<Leitura>();
     const auto porArray = [l](tcpClient* c) {
@@ -117,11 +120,25 @@ int comandos::ack_getMotoristas(tcpClient* cliente, uint16_t nrComando, uint16_t
         leituraArrays::percorrerArray(c, l->registro, [l](const MotoristaWire& m) { l->linhas.append(m.linha()); });
         return true;
     };
-    const auto fim = [this, l, nrTicket](bool lido) {
+    const auto fim = [this, l, nrTicket, cliente](bool lido) {
         if (!lido)
             return 1;
-        emit getMotoristasOk(nrTicket, l->linhas);
-        return 0;
+        if (!l->contada) {
+            l->contada = true;
+            emit getMotoristasOk(nrTicket, l->linhas);
+            // A receiver that kept the list frees it when it lets it go.
+            if (!l->linhas.isDetached())
+                l->linhas = QList<QStringList>();
+            if (!l->linhas.isEmpty())
+                return tcpClient::FATIA_PENDENTE;
+            return 0;
+        }
+        enum { LINHAS_POR_VEZ = 256 };
+        do {
+            for (int i = 0; i < LINHAS_POR_VEZ && !l->linhas.isEmpty(); ++i)
+                l->linhas.removeLast();
+        } while (!l->linhas.isEmpty() && !cliente->fatiaEsgotada());
+        return l->linhas.isEmpty() ? 0 : tcpClient::FATIA_PENDENTE;
     };
     return cargaEmArrays::decodificarArrays(cliente, true, arrays, porArray, fim);
 }
