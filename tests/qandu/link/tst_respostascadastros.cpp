@@ -224,7 +224,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(passesNosFiltros >= 0, 30000);
         QCOMPARE(contadas, 1);
         if (guardada) {
-            // Shared with the receiver, the list is left to it whole: no pass of its own.
+            // Shared with the receiver, the rows are left to it whole: none is freed under it.
             QCOMPARE(linhas.size(), quantos);
             for (int i = 0; i < quantos; i += 499) {
                 QCOMPARE(linhas.at(i).at(0), QString::number(100 + i));
