@@ -178,6 +178,66 @@ private slots:
         }
     }
 
+    // Once told, the decoded rows are freed over passes of their own before the frame
+    // behind is read; a receiver that kept the list holds it whole all the same.
+    void motoristasLiberadosEmPassos_data()
+    {
+        QTest::addColumn<bool>("guardada");
+        QTest::newRow("lista solta") << false;
+        QTest::newRow("lista guardada") << true;
+    }
+
+    void motoristasLiberadosEmPassos()
+    {
+        QFETCH(bool, guardada);
+        Ligacao l;
+        l.conf.setCargaInicialOk(true);
+        QVERIFY(l.conectar());
+        l.cliente->setFatiaRecepcao(0);
+        const int quantos = 1500;
+        QList<Bloco> elementos;
+        for (int i = 0; i < quantos; ++i) {
+            testservice::MotoristaFrota m;
+            m.motoid = uint32_t(100 + i);
+            m.motonome = QStringLiteral("Motorista %1").arg(i);
+            elementos << testservice::blocoMotorista(m);
+        }
+        int passes = 0;
+        QTimer pulso;
+        pulso.setInterval(0);
+        connect(&pulso, &QTimer::timeout, this, [&passes] { ++passes; });
+        int contadas = 0;
+        int passesNaLista = -1;
+        int passesNosFiltros = -1;
+        QList<QStringList> linhas;
+        connect(&l.cmd, &comandos::getMotoristasOk, this, [&](uint16_t, QList<QStringList> lista) {
+            ++contadas;
+            passesNaLista = passes;
+            if (guardada)
+                linhas = lista;
+        });
+        connect(&l.cmd, &comandos::getFiltrosMotoristaOk, this,
+                [&](uint16_t, QStringList, QStringList) { passesNosFiltros = passes; });
+        pulso.start();
+        l.srv.escrever(respostaArrays(317, 9, elementos, 10)
+                       + testservice::quadroAck(178, 10, Bloco().texto("a").texto("b")));
+        QTRY_VERIFY_WITH_TIMEOUT(passesNosFiltros >= 0, 30000);
+        QCOMPARE(contadas, 1);
+        if (guardada) {
+            // Shared with the receiver, the rows are left to it whole: none is freed under it.
+            QCOMPARE(linhas.size(), quantos);
+            for (int i = 0; i < quantos; i += 499) {
+                QCOMPARE(linhas.at(i).at(0), QString::number(100 + i));
+                QCOMPARE(linhas.at(i).at(1), QStringLiteral("Motorista %1").arg(i));
+            }
+        } else {
+            // A few hundred rows a pass, from the end, after the list was told.
+            QVERIFY2(passesNosFiltros - passesNaLista >= 3,
+                     qPrintable(QStringLiteral("%1 -> %2").arg(passesNaLista).arg(passesNosFiltros)));
+        }
+        QVERIFY(!l.cliente->isDecodificandoEmFatias());
+    }
+
     void motoristasArrayIlegivel()
     {
         Ligacao l;

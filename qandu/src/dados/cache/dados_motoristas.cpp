@@ -19,12 +19,15 @@ void dados::insMotorista(uint32_t motoid, const QString& motonome, const QString
                          const QString& filinome, uint32_t motoclioid, uint32_t motologin, uint32_t motogenerico,
                          const QString& motodt_invalidacao, const QString& mototp_doc, const QString& moto_doc)
 {
-    const QString mensagem = tr("Erro ao inserir dados na tabela motorista.\nDetalhes: ");
-    if (!preparar(insMotoristaPreparada,
-                  QStringLiteral("INSERT INTO motorista (motoid, motonome, mototp_cnh, motodt_admissao, mototp_moto, "
-                                 "mototp_tipo, filinome, motoclioid, motologin, motogenerico, motodt_invalidacao, "
-                                 "mototp_doc, moto_doc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);"),
-                  mensagem))
+    // Called once per driver of a list: the message is only looked up when it is shown.
+    const auto mensagem = [] { return tr("Erro ao inserir dados na tabela motorista.\nDetalhes: "); };
+    if (!insMotoristaPreparada.pronta()
+        && !preparar(insMotoristaPreparada,
+                     QStringLiteral("INSERT INTO motorista (motoid, motonome, mototp_cnh, motodt_admissao, "
+                                    "mototp_moto, mototp_tipo, filinome, motoclioid, motologin, motogenerico, "
+                                    "motodt_invalidacao, mototp_doc, moto_doc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                    "?, ?, ?, ?);"),
+                     mensagem()))
         return;
     // Values bound by position, in column order.
     dadosPreparada& q = insMotoristaPreparada;
@@ -42,7 +45,7 @@ void dados::insMotorista(uint32_t motoid, const QString& motonome, const QString
     q.texto(12, mototp_doc);
     q.texto(13, moto_doc);
     if (!q.executar())
-        anexarErro(mensagem, q.erro());
+        anexarErro(mensagem(), q.erro());
 }
 
 void dados::apagaMotoristas()

@@ -105,10 +105,16 @@ int comandos::ack_getMotoristas(tcpClient* cliente, uint16_t nrComando, uint16_t
     // The text targets are large: kept off the stack. The list is read a few arrays a pass,
     // at the login and after it alike: nothing is stored before it is told, whole, once, so
     // a live event handled between two passes finds the list as it was.
+    // A long list is told in a pass of its own (its store is the pass's work), and its rows
+    // are then freed in passes of their own, from the end: freeing tens of thousands of
+    // texts costs about as much as storing them. A short one is told and freed at once.
+    enum { LINHAS_POR_VEZ = 256 };
+    enum Etapa { LENDO, LIDA, CONTADA };
     struct Leitura
     {
         MotoristaWire registro;
         QList<QStringList> linhas;
+        Etapa etapa = LENDO;
     };
     auto l = std::make_shared<Leitura>();
     const auto porArray = [l](tcpClient* c) {
@@ -117,11 +123,27 @@ int comandos::ack_getMotoristas(tcpClient* cliente, uint16_t nrComando, uint16_t
         leituraArrays::percorrerArray(c, l->registro, [l](const MotoristaWire& m) { l->linhas.append(m.linha()); });
         return true;
     };
-    const auto fim = [this, l, nrTicket](bool lido) {
+    const auto fim = [this, l, nrTicket, cliente](bool lido) {
         if (!lido)
             return 1;
-        emit getMotoristasOk(nrTicket, l->linhas);
-        return 0;
+        const bool longa = l->linhas.size() > LINHAS_POR_VEZ;
+        if (l->etapa == LENDO && longa) {
+            l->etapa = LIDA;
+            return tcpClient::FATIA_PENDENTE;
+        }
+        if (l->etapa != CONTADA) {
+            l->etapa = CONTADA;
+            emit getMotoristasOk(nrTicket, l->linhas);
+            // A receiver that kept the list frees it when it lets it go.
+            if (!l->linhas.isDetached())
+                l->linhas = QList<QStringList>();
+            return longa && !l->linhas.isEmpty() ? tcpClient::FATIA_PENDENTE : 0;
+        }
+        do {
+            for (int i = 0; i < LINHAS_POR_VEZ && !l->linhas.isEmpty(); ++i)
+                l->linhas.removeLast();
+        } while (!l->linhas.isEmpty() && !cliente->fatiaEsgotada());
+        return l->linhas.isEmpty() ? 0 : tcpClient::FATIA_PENDENTE;
     };
     return cargaEmArrays::decodificarArrays(cliente, true, arrays, porArray, fim);
 }
