@@ -449,6 +449,81 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT count(*) FROM motorista")), 0);
     }
 
+    // The same list received again leaves the table as it is; any write between the two,
+    // or a list that differs in one field, has the second replace the table all the same.
+    void motoristasListaRepetida_data()
+    {
+        QTest::addColumn<QString>("entre");
+        QTest::newRow("nada") << QString();
+        QTest::newRow("apagaMotorista") << QStringLiteral("apagaMotorista");
+        QTest::newRow("insMotorista") << QStringLiteral("insMotorista");
+        QTest::newRow("limparMotoristas") << QStringLiteral("limparMotoristas");
+        QTest::newRow("apagarTabela") << QStringLiteral("apagarTabela");
+        QTest::newRow("escrita pela conexão") << QStringLiteral("conexao");
+        QTest::newRow("outra lista") << QStringLiteral("outraLista");
+        QTest::newRow("nulo por vazio") << QStringLiteral("vazio");
+    }
+
+    void motoristasListaRepetida()
+    {
+        QFETCH(QString, entre);
+        auto motorista = [](int id, const QString& nome, const QString& invalidacao) {
+            return QStringList{QString::number(id), nome, QStringLiteral("D"), QStringLiteral("2020-01-02"),
+                               QStringLiteral("m"), QStringLiteral("t"), QStringLiteral("Filial"),
+                               QStringLiteral("7"), QString::number(300 + id), QStringLiteral("0"), invalidacao,
+                               QStringLiteral("CPF"), QStringLiteral("000")};
+        };
+        const QList<QStringList> lista{motorista(5, QStringLiteral("Ana"), QString()),
+                                       motorista(6, QStringLiteral("Bia"), QStringLiteral("2021-01-01"))};
+        // Held from before the lists: taking the handle later would make the table unknown.
+        QSqlDatabase db = conf->getBd()->getDb();
+        auto consultar = [&db](const QString& texto) {
+            QSqlQuery q(db);
+            if (!q.exec(texto))
+                qWarning("%s", qPrintable(q.lastError().text()));
+            return q;
+        };
+        auto escritas = [&] {
+            QSqlQuery q = consultar(QStringLiteral("SELECT total_changes()"));
+            return q.next() ? q.value(0).toLongLong() : -1;
+        };
+        QSignalSpy gravados(conf.get(), &cliConf::motoristasGravados);
+        conf->getMotoristasOk(1, lista);
+        if (entre == QLatin1String("apagaMotorista"))
+            conf->apagaMotorista(5);
+        else if (entre == QLatin1String("insMotorista"))
+            conf->insMotorista(5, QStringLiteral("Outra"), {}, {}, {}, {}, {}, 0, 0, 0, {}, {}, {});
+        else if (entre == QLatin1String("limparMotoristas"))
+            conf->limparMotoristas();
+        else if (entre == QLatin1String("apagarTabela"))
+            conf->apagarTabela(QStringLiteral("motorista"));
+        else if (entre == QLatin1String("conexao"))
+            conf->getBd()->getDb().exec(QStringLiteral("UPDATE motorista SET motonome = 'Outra' WHERE motoid = 5"));
+        else if (entre == QLatin1String("outraLista"))
+            conf->getMotoristasOk(2, {motorista(5, QStringLiteral("Outra"), QString()), lista.at(1)});
+        else if (entre == QLatin1String("vazio"))
+            conf->getMotoristasOk(2, {motorista(5, QStringLiteral("Ana"), QStringLiteral("")), lista.at(1)});
+        const qint64 antes = escritas();
+        conf->getMotoristasOk(3, lista);
+        if (entre.isEmpty())
+            QCOMPARE(escritas(), antes);
+        else
+            QVERIFY(escritas() > antes);
+        QCOMPARE(gravados.count(), entre == QLatin1String("outraLista") || entre == QLatin1String("vazio") ? 3 : 2);
+        QSqlQuery q = consultar(QStringLiteral("SELECT motoid, motonome, motologin, motodt_invalidacao IS NULL, "
+                                               "motodt_invalidacao FROM motorista ORDER BY motoid"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 5);
+        QCOMPARE(q.value(1).toString(), QStringLiteral("Ana"));
+        QCOMPARE(q.value(2).toInt(), 305);
+        QCOMPARE(q.value(3).toInt(), 1);
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 6);
+        QCOMPARE(q.value(1).toString(), QStringLiteral("Bia"));
+        QCOMPARE(q.value(4).toString(), QStringLiteral("2021-01-01"));
+        QVERIFY(!q.next());
+    }
+
     // ---------------------------------------------------------------- search order, datum shift
 
     void ordemFiltro()

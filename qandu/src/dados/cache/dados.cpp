@@ -80,6 +80,7 @@ QSqlDatabase dados::getDb() const
     clientesConhecidos = false;
     resumoOcorrencias->invalidar();
     videosConhecidos = false;
+    listaMotoristasConhecida = false;
     return db;
 }
 
@@ -223,6 +224,8 @@ void dados::commitSqliteTransaction()
                erroCommit);
     SDEBUG(4, "%s\n", SDEBUG_TXT(erroCommit.text()));
     clientesConhecidos = false;
+    listaMotoristasConhecida = false;
+    falhaListaMotoristas = true;
     if (!db.rollback())
         SDEBUG(4, "%s\n", SDEBUG_TXT(db.lastError().text()));
 }
@@ -303,6 +306,8 @@ void dados::apagarTabela(QString tabela)
     }
     if (tabela == QLatin1String("ocorrencia"))
         resumoOcorrencias->invalidar();
+    else if (tabela == QLatin1String("motorista"))
+        listaMotoristasConhecida = false;
     QSqlQuery q(db);
     // A statement that cannot be prepared keeps the preparation's error.
     if (!q.prepare(QStringLiteral("delete from ") + tabela) || !q.exec())

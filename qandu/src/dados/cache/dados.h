@@ -320,6 +320,11 @@ public:
     void apagaMotoristas();
     void apagaMotorista(uint32_t motoid);
     void limparMotoristas();
+    // A whole driver list replacing the table, known by a digest of its rows: the same
+    // list received again, with nothing written to the table since, leaves it as it is.
+    bool motoristasSaoALista(quint64 assinatura) const;
+    void iniciarListaMotoristas();
+    void concluirListaMotoristas(quint64 assinatura);
     void insFilial(uint32_t filioid, const QString& filinome, uint32_t filiclioid);
     void limparFiliais();
     void insGrupoMotorista(uint32_t mogroid, const QString& mogrnome, uint32_t mogrclioid, uint32_t mogrexcluido);
@@ -472,6 +477,11 @@ private:
     void clientesVazios();
     mutable bool clientesConhecidos = false;
     QSet<uint32_t> clientesGravados;
+    // The driver list the table holds: known while no other write, failure, rollback or
+    // handle given out has come since it was stored.
+    mutable bool listaMotoristasConhecida = false;
+    bool falhaListaMotoristas = false;
+    quint64 assinaturaMotoristas = 0;
     // Position-report insert, prepared once per load.
     dadosPreparada insRelatorioPosicoesPreparada;
     std::unique_ptr<dadosResumoOcorrencias> resumoOcorrencias;

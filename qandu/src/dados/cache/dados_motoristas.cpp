@@ -21,14 +21,17 @@ void dados::insMotorista(uint32_t motoid, const QString& motonome, const QString
 {
     // Called once per driver of a list: the message is only looked up when it is shown.
     const auto mensagem = [] { return tr("Erro ao inserir dados na tabela motorista.\nDetalhes: "); };
+    listaMotoristasConhecida = false;
     if (!insMotoristaPreparada.pronta()
         && !preparar(insMotoristaPreparada,
                      QStringLiteral("INSERT INTO motorista (motoid, motonome, mototp_cnh, motodt_admissao, "
                                     "mototp_moto, mototp_tipo, filinome, motoclioid, motologin, motogenerico, "
                                     "motodt_invalidacao, mototp_doc, moto_doc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                     "?, ?, ?, ?);"),
-                     mensagem()))
+                     mensagem())) {
+        falhaListaMotoristas = true;
         return;
+    }
     // Values bound by position, in column order.
     dadosPreparada& q = insMotoristaPreparada;
     q.inteiro(1, motoid);
@@ -44,19 +47,25 @@ void dados::insMotorista(uint32_t motoid, const QString& motonome, const QString
     q.texto(11, motodt_invalidacao);
     q.texto(12, mototp_doc);
     q.texto(13, moto_doc);
-    if (!q.executar())
+    if (!q.executar()) {
+        falhaListaMotoristas = true;
         anexarErro(mensagem(), q.erro());
+    }
 }
 
 void dados::apagaMotoristas()
 {
+    listaMotoristasConhecida = false;
     QSqlQuery q(db);
-    if (!executar(q, QStringLiteral("DELETE FROM motorista;")))
+    if (!executar(q, QStringLiteral("DELETE FROM motorista;"))) {
+        falhaListaMotoristas = true;
         anexarErro(tr("Erro ao deletar motoristas da tabela motorista.\nDetalhes: "), q.lastError());
+    }
 }
 
 void dados::apagaMotorista(uint32_t motoid)
 {
+    listaMotoristasConhecida = false;
     QSqlQuery q(db);
     if (!executar(q, QStringLiteral("DELETE FROM motorista WHERE motoid = :motoid"), {{":motoid", u32(motoid)}}))
         anexarErro(tr("Erro ao deletar motorista da tabela motorista.\nDetalhes: "), q.lastError());
@@ -64,9 +73,28 @@ void dados::apagaMotorista(uint32_t motoid)
 
 void dados::limparMotoristas()
 {
+    listaMotoristasConhecida = false;
     QSqlQuery q(db);
     if (!executar(q, QStringLiteral("delete from motorista;")))
         anexarErro(tr("Erro ao excluir dados na tabela motorista.\nDetalhes: "), q.lastError());
+}
+
+bool dados::motoristasSaoALista(quint64 assinatura) const
+{
+    return listaMotoristasConhecida && assinatura == assinaturaMotoristas;
+}
+
+void dados::iniciarListaMotoristas()
+{
+    listaMotoristasConhecida = false;
+    falhaListaMotoristas = false;
+}
+
+// Known only when every write of the replacement went through.
+void dados::concluirListaMotoristas(quint64 assinatura)
+{
+    assinaturaMotoristas = assinatura;
+    listaMotoristasConhecida = !falhaListaMotoristas;
 }
 
 void dados::insFilial(uint32_t filioid, const QString& filinome, uint32_t filiclioid)

@@ -5,7 +5,9 @@
 
 #include <QMessageBox>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
+#include <string_view>
 
 #include "cache/dados.h"
 #include "core/sdebug.h"
@@ -238,18 +240,56 @@ void cliConf::getDispositivosInibidosOk(uint16_t ticket, QList<uint32_t> lstatg)
     emit sigMostrarVeiculo(veioid, lstatg);
 }
 
-// The table is replaced whoever asked. The outcome of emptying it is left for the
-// first insert to show.
+namespace {
+
+quint64 misturar(quint64 x)
+{
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+// A digest of a driver list, row by row and field by field; a null text is told apart
+// from an empty one, as the table stores it.
+quint64 assinaturaMotoristas(const QList<QStringList>& lista)
+{
+    quint64 h = misturar(quint64(lista.size()));
+    for (const QStringList& linha : lista) {
+        h = misturar(h ^ quint64(linha.size()));
+        for (const QString& campo : linha) {
+            if (campo.isNull()) {
+                h = misturar(h ^ 0x6e756c6cULL);
+                continue;
+            }
+            const std::u16string_view texto(reinterpret_cast<const char16_t*>(campo.utf16()), size_t(campo.size()));
+            h = misturar(h ^ std::hash<std::u16string_view>{}(texto));
+        }
+    }
+    return h;
+}
+
+} // namespace
+
+// The table is replaced whoever asked; the same list as the one it holds (the login asks
+// for it twice) leaves it as it is. The outcome of emptying it is left for the first
+// insert to show.
 void cliConf::getMotoristasOk(uint16_t nrTicket, QList<QStringList> infoMotoristas)
 {
     Q_UNUSED(nrTicket);
     if (!bd)
         return;
+    const quint64 assinatura = assinaturaMotoristas(infoMotoristas);
+    if (bd->motoristasSaoALista(assinatura)) {
+        emit motoristasGravados();
+        return;
+    }
+    bd->iniciarListaMotoristas();
     {
         // One transaction for the whole list, the insert prepared once.
         transacaoCache transacao(this);
         bd->apagaMotoristas();
-        for (const QStringList& m : infoMotoristas) {
+        for (const QStringList& m : qAsConst(infoMotoristas)) {
             if (m.size() < CAMPOS_MOTORISTA) {
                 SDEBUG(2, " getMotoristasOk: linha com %d campos ignorada\n", static_cast<int>(m.size()));
                 continue;
@@ -258,6 +298,9 @@ void cliConf::getMotoristasOk(uint16_t nrTicket, QList<QStringList> infoMotorist
                          m.at(8).toUInt(), m.at(9).toUInt(), m.at(10), m.at(11), m.at(12));
         }
     }
+    // A commit still to come (a transaction of the caller's) that fails forgets it again.
+    if (bd)
+        bd->concluirListaMotoristas(assinatura);
     emit motoristasGravados();
 }
 
