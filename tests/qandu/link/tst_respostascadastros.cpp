@@ -37,6 +37,19 @@ QByteArray respostaArrays(quint16 codigo, quint16 ticket, const QList<Bloco>& el
     return testservice::quadroAck(codigo, ticket, b);
 }
 
+// Driver blocks of ids 100 on, named "Motorista i".
+QList<Bloco> blocosMotoristas(int quantos)
+{
+    QList<Bloco> elementos;
+    for (int i = 0; i < quantos; ++i) {
+        testservice::MotoristaFrota m;
+        m.motoid = uint32_t(100 + i);
+        m.motonome = QStringLiteral("Motorista %1").arg(i);
+        elementos << testservice::blocoMotorista(m);
+    }
+    return elementos;
+}
+
 } // namespace
 
 class tst_respostascadastros : public QObject
@@ -143,13 +156,7 @@ private slots:
         l.conf.setCargaInicialOk(true);
         QVERIFY(l.conectar());
         l.cliente->setFatiaRecepcao(0);
-        QList<Bloco> elementos;
-        for (int i = 0; i < 40; ++i) {
-            testservice::MotoristaFrota m;
-            m.motoid = uint32_t(100 + i);
-            m.motonome = QStringLiteral("Motorista %1").arg(i);
-            elementos << testservice::blocoMotorista(m);
-        }
+        const QList<Bloco> elementos = blocosMotoristas(40);
         int passes = 0;
         QTimer pulso;
         pulso.setInterval(0);
@@ -195,13 +202,7 @@ private slots:
         QVERIFY(l.conectar());
         l.cliente->setFatiaRecepcao(0);
         const int quantos = 1500;
-        QList<Bloco> elementos;
-        for (int i = 0; i < quantos; ++i) {
-            testservice::MotoristaFrota m;
-            m.motoid = uint32_t(100 + i);
-            m.motonome = QStringLiteral("Motorista %1").arg(i);
-            elementos << testservice::blocoMotorista(m);
-        }
+        const QList<Bloco> elementos = blocosMotoristas(quantos);
         int passes = 0;
         QTimer pulso;
         pulso.setInterval(0);
