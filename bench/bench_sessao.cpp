@@ -13,7 +13,9 @@
 // process's first and the memory is that of one session. The figure is the time per event of the larger fleet over the smaller's;
 // the longest stall's ratio is printed beside it. A third session runs the larger fleet
 // with the notices window open from the end of the login, as an operator keeps it: its time
-// per event over that of the same fleet with the window closed, and its longest stall.
+// per event over that of the same fleet with the window closed, and its longest stall. The
+// closed session runs once more after the open one and the two closed ones are averaged, so
+// that a drift of the machine's speed over the minutes of the runs falls on both sides.
 //
 //   bench_sessao [seconds] [smaller fleet] [larger fleet] [events per second]
 //                [occurrences per vehicle] [notices window: 1 with it, 0 without]
@@ -439,17 +441,26 @@ int main(int argc, char** argv)
     Sessao a;
     Sessao b;
     Sessao c;
+    Sessao b2;   // the closed session again, after the open one
     if (!medir(menor, segundos, porSegundo, ocorrencias, false, &a)
         || !medir(maior, segundos, porSegundo, ocorrencias, false, &b)
-        || (comJanela && !medir(maior, segundos, porSegundo, ocorrencias, true, &c)))
+        || (comJanela
+            && (!medir(maior, segundos, porSegundo, ocorrencias, true, &c)
+                || !medir(maior, segundos, porSegundo, ocorrencias, false, &b2))))
         return 1;
     QString janela;
-    if (comJanela)
-        janela = QStringLiteral("; %1; with the notices window open: longest stall %2 ms CPU (goal <= 100), time per "
-                                "event open/closed (goal <= 1.2) %3")
+    if (comJanela) {
+        const double fechada = (b.usPorEvento() + b2.usPorEvento()) / 2.0;
+        janela = QStringLiteral("; %1; the window closed again after it: %2 us CPU per event, longest stall %3 ms "
+                                "CPU; with the notices window open: longest stall %4 ms CPU (goal <= 100), time per "
+                                "event open over closed before and after it (%5 us, goal <= 1.2) %6")
                      .arg(texto(c))
+                     .arg(b2.usPorEvento(), 0, 'f', 1)
+                     .arg(ms(b2.maiorPausaUs), 0, 'f', 1)
                      .arg(ms(c.maiorPausaUs), 0, 'f', 1)
-                     .arg(c.usPorEvento() / std::max(1e-9, b.usPorEvento()), 0, 'f', 2);
+                     .arg(fechada, 0, 'f', 1)
+                     .arg(c.usPorEvento() / std::max(1e-9, fechada), 0, 'f', 2);
+    }
     const double razaoPausa = double(b.maiorPausaUs) / double(std::max<qint64>(1, a.maiorPausaUs));
     std::printf("live session through the main window, %d events/s for %d s after the login, %d occurrences per "
                 "vehicle, a %d ms timer beating on the GUI thread; %s; %s%s; longest stall %d/%d %.2f (goal <= 2); "
