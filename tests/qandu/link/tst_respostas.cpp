@@ -459,6 +459,7 @@ private slots:
         QTest::newRow("insMotorista") << QStringLiteral("insMotorista");
         QTest::newRow("limparMotoristas") << QStringLiteral("limparMotoristas");
         QTest::newRow("apagarTabela") << QStringLiteral("apagarTabela");
+        QTest::newRow("limparTabela") << QStringLiteral("limparTabela");
         QTest::newRow("escrita pela conexão") << QStringLiteral("conexao");
         QTest::newRow("outra lista") << QStringLiteral("outraLista");
         QTest::newRow("nulo por vazio") << QStringLiteral("vazio");
@@ -497,6 +498,8 @@ private slots:
             conf->limparMotoristas();
         else if (entre == QLatin1String("apagarTabela"))
             conf->apagarTabela(QStringLiteral("motorista"));
+        else if (entre == QLatin1String("limparTabela"))
+            conf->limparTabela(QStringLiteral("motorista"));
         else if (entre == QLatin1String("conexao"))
             conf->getBd()->getDb().exec(QStringLiteral("UPDATE motorista SET motonome = 'Outra' WHERE motoid = 5"));
         else if (entre == QLatin1String("outraLista"))

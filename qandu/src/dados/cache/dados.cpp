@@ -288,6 +288,8 @@ void dados::limparTabela(QString tabela)
     }
     if (tabela == QLatin1String("ocorrencia"))
         resumoOcorrencias->invalidar();
+    else if (tabela == QLatin1String("motorista"))
+        listaMotoristasConhecida = false;
     db.exec(QStringLiteral("delete from ") + tabela);
     if (db.lastError().isValid()) {
         anexarErro(mensagem, db.lastError());
