@@ -106,6 +106,100 @@ QString caixaTexto(const ModalBoxes::Caixa& c)
     return c.titulo + QLatin1Char('|') + c.texto;
 }
 
+// The single import's success box when the file holds n routes more than it plotted.
+QString plotadaDeixando(int n)
+{
+    return QStringLiteral("Rota importada com sucesso!\n\nO arquivo tem mais %1 rota(s), que não foram plotadas. "
+                          "Para enviar todas as rotas do arquivo ao servidor, use \"Importar várias...\".")
+        .arg(n);
+}
+
+QString escreverArquivo(const QTemporaryDir& pasta, const QByteArray& conteudo)
+{
+    const QString caminho = pasta.filePath(QStringLiteral("rotas.kml"));
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size())
+        return QString();
+    return caminho;
+}
+
+// The points of a coordinates text as tools write them: one tuple a line, altitude kept.
+QByteArray tuplas(const QVector<QPointF>& pontos, const QByteArray& entre = "\n")
+{
+    QByteArray r;
+    for (const QPointF& p : pontos)
+        r += QByteArray::number(p.x(), 'g', 17) + ',' + QByteArray::number(p.y(), 'g', 17) + ",0" + entre;
+    return r;
+}
+
+// A track whose fix was lost once, as a GPS converter writes it: a folder per track holding a
+// folder of its points and one "Path" placemark, a MultiGeometry of one line per segment.
+QByteArray trilhaDeSegmentos(const QVector<QPointF>& primeiro, const QVector<QPointF>& segundo)
+{
+    QByteArray pontos;
+    int i = 0;
+    for (const QPointF& p : primeiro + segundo)
+        pontos += "<Placemark><name>Trilha da serra-" + QByteArray::number(i++)
+                  + "</name><Point><coordinates>" + tuplas({p}, "") + "</coordinates></Point></Placemark>\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<kml xmlns=\"http://www.opengis.net/kml/2.2\" xmlns:gx=\"http://www.google.com/kml/ext/2.2\">\n"
+           "<Document>\n<name>GPS device</name>\n<Snippet/>\n"
+           "<Style id=\"lineStyle\"><LineStyle><color>99ffac59</color><width>6</width></LineStyle></Style>\n"
+           "<Folder>\n<name>Tracks</name>\n<Folder>\n<name>Trilha da serra</name>\n<Snippet/>\n"
+           "<Folder>\n<name>Points</name>\n"
+           + pontos
+           + "</Folder>\n<Placemark>\n<name>Path</name>\n<styleUrl>#lineStyle</styleUrl>\n<MultiGeometry>\n"
+             "<LineString>\n<tessellate>1</tessellate>\n<coordinates>\n"
+           + tuplas(primeiro)
+           + "</coordinates>\n</LineString>\n<LineString>\n<tessellate>1</tessellate>\n<coordinates>\n"
+           + tuplas(segundo)
+           + "</coordinates>\n</LineString>\n</MultiGeometry>\n</Placemark>\n</Folder>\n</Folder>\n"
+             "</Document>\n</kml>\n";
+}
+
+// A layer of the web map-maker: one folder, one named placemark per line, markers between.
+QByteArray camadaDoMapa(const QList<QPair<QByteArray, QVector<QPointF>>>& linhas)
+{
+    QByteArray r = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"
+                   "  <Document>\n    <name>Rotas da frota</name>\n    <description/>\n"
+                   "    <Style id=\"line-1267FF-5000-nodesc-normal\"><LineStyle><color>ffff6712</color>"
+                   "<width>5</width></LineStyle></Style>\n"
+                   "    <Folder>\n      <name>Camada sem título</name>\n"
+                   "      <Placemark>\n        <name>Garagem</name>\n"
+                   "        <Point>\n          <coordinates>\n            -46.7,-23.6,0\n          </coordinates>\n"
+                   "        </Point>\n      </Placemark>\n";
+    for (const auto& l : linhas)
+        r += "      <Placemark>\n        <name>" + l.first
+             + "</name>\n        <styleUrl>#line-1267FF-5000-nodesc</styleUrl>\n        <LineString>\n"
+               "          <tessellate>1</tessellate>\n          <coordinates>\n"
+             + tuplas(l.second) + "          </coordinates>\n        </LineString>\n      </Placemark>\n";
+    return r + "    </Folder>\n  </Document>\n</kml>\n";
+}
+
+// A GIS layer export: one folder per layer, one placemark per feature, its MultiLineString as
+// a MultiGeometry of lines whose tuples stand on one line; named only when given a name field.
+QByteArray exportacaoGis(const QList<QPair<QByteArray, QList<QVector<QPointF>>>>& feicoes)
+{
+    QByteArray r = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"
+                   "<Document id=\"root_doc\">\n<Schema name=\"rodovias\" id=\"rodovias\">\n"
+                   "\t<SimpleField name=\"codigo\" type=\"int\"></SimpleField>\n</Schema>\n"
+                   "<Folder><name>rodovias</name>\n";
+    int codigo = 0;
+    for (const auto& f : feicoes) {
+        r += "  <Placemark>\n";
+        if (!f.first.isEmpty())
+            r += "\t<name>" + f.first + "</name>\n";
+        r += "\t<ExtendedData><SchemaData schemaUrl=\"#rodovias\">\n\t\t<SimpleData name=\"codigo\">"
+             + QByteArray::number(++codigo) + "</SimpleData>\n\t</SchemaData></ExtendedData>\n      <MultiGeometry>";
+        for (const QVector<QPointF>& l : f.second)
+            r += "<LineString><coordinates>" + tuplas(l, " ").trimmed() + "</coordinates></LineString>";
+        r += "</MultiGeometry>\n  </Placemark>\n";
+    }
+    return r + "</Folder>\n</Document></kml>\n";
+}
+
+using Linhas = QList<QVector<QPointF>>;
+
 // The message boxes seen, without the radius dialog.
 QList<ModalBoxes::Caixa> mensagens(const ModalBoxes& caixas)
 {
@@ -174,6 +268,8 @@ private slots:
         QVERIFY(e->logar(LOGIN, SENHA) && e->esperarFim(60000) && !e->erro);
         rota.reset(new frmCadRota(nullptr, &e->conf));
         connect(rota.get(), &frmCadRota::inserirRota, &e->principal, &tcpClient::inserirRota2);
+        connect(&e->principal, &tcpClient::comandoNaoEnviado, rota.get(), &frmCadRota::comandoNaoEnviado);
+        connect(&e->principal, &tcpClient::comandoEntregue, rota.get(), &frmCadRota::comandoEntregue);
         connect(rota.get(), &frmCadRota::criarRotaPontos, this,
                 [this](const QList<ponto>& l) { plotadas << l; });
     }
@@ -193,8 +289,8 @@ private slots:
         frmCadRota::maxPontosRota = 1000000;
     }
 
-    // The markers' single tuples are skipped; the first line route is plotted, the second
-    // is not read; a tuple of one field is skipped, a fourth field ignored.
+    // The markers' single tuples are skipped; the first line route is plotted and the box
+    // counts the one left; a tuple of one field is skipped, a fourth field ignored.
     void importarPlota()
     {
         usarArquivo(fixture(QStringLiteral("duas_rotas.kml")));
@@ -203,7 +299,7 @@ private slots:
         rota->findChild<QPushButton*>(QStringLiteral("btnImportar"))->click();
         QCOMPARE(escolhas, QStringList{"Escolha o arquivo|Arquivos KML (*.kml);;Todos os Arquivos (*)"});
         QCOMPARE(caixas.quantidade(), 1);
-        QCOMPARE(caixaTexto(caixas.ultima()), QStringLiteral("Cadastro de Rotas|Rota importada com sucesso!"));
+        QCOMPARE(caixaTexto(caixas.ultima()), QStringLiteral("Cadastro de Rotas|") + plotadaDeixando(1));
         QVERIFY(!rota->isVisible());
         QCOMPARE(plotadas.size(), 1);
         const QList<ponto>& p = plotadas.first();
@@ -218,8 +314,8 @@ private slots:
         QVERIFY(rotasEnviadas().isEmpty());
     }
 
-    // One 268 per folder in name order (Beta, Zeta, alpha); the later Zeta replaces the
-    // first; radius, flag 1, 532 bytes per point with the radius in every point.
+    // One 268 per folder in name order (Beta, Teta, Zeta, alpha); radius, flag 1, 532 bytes
+    // per point with the radius in every point.
     void importarVarias()
     {
         usarArquivo(fixture(QStringLiteral("pastas.kml")));
@@ -227,11 +323,11 @@ private slots:
         importarVarias(caixas, 350);
         QCOMPARE(mensagens(caixas).size(), 1);
         QCOMPARE(caixaTexto(caixas.ultima()), QStringLiteral("Cadastro de Rotas|Informações enviadas ao servidor!"));
-        QTRY_COMPARE_WITH_TIMEOUT(rotasEnviadas().size(), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(rotasEnviadas().size(), 4, 10000);
         const QList<testservice::Quadro> q = rotasEnviadas();
-        const QStringList nomes{"Beta", "Zeta", "alpha"};
-        const QList<int> quantos{2, 3, 3};
-        for (int i = 0; i < 3; ++i) {
+        const QStringList nomes{"Beta", "Teta", "Zeta", "alpha"};
+        const QList<int> quantos{2, 3, 2, 3};
+        for (int i = 0; i < 4; ++i) {
             QCOMPARE(q.at(i).bloco.lerTexto(0), nomes.at(i));
             QCOMPARE(q.at(i).bloco.lerU32(1), 350u);
             QCOMPARE(q.at(i).bloco.lerU8(2), quint8(1));
@@ -246,10 +342,10 @@ private slots:
         // Beta's first point: longitude -46.5, latitude -23.5.
         QCOMPARE(q.at(0).anexo.mid(516, 8).toHex(' '), QByteArray("00 00 00 00 00 40 47 c0"));
         QCOMPARE(q.at(0).anexo.mid(524, 8).toHex(' '), QByteArray("00 00 00 00 00 80 37 c0"));
-        // Zeta is the later folder's: 11, 12 first.
+        // Teta: 11, 12 first.
         QCOMPARE(q.at(1).anexo.mid(516, 8).toHex(' '), QByteArray("00 00 00 00 00 00 26 40"));
         // The service stored them, in that order.
-        QTRY_COMPARE_WITH_TIMEOUT(s->cadastros().rotas.size() >= 3, true, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(s->cadastros().rotas.size() >= 4, true, 10000);
     }
 
     void erros_data()
@@ -356,7 +452,7 @@ private slots:
         usarArquivo(arquivoComTupla(pasta, QStringLiteral("-180,90,0\n  180,-90")));
         ModalBoxes caixas;
         rota->findChild<QPushButton*>(QStringLiteral("btnImportar"))->click();
-        QCOMPARE(caixaTexto(caixas.ultima()), QStringLiteral("Cadastro de Rotas|Rota importada com sucesso!"));
+        QCOMPARE(caixaTexto(caixas.ultima()), QStringLiteral("Cadastro de Rotas|") + plotadaDeixando(1));
         QCOMPARE(plotadas.size(), 1);
         QCOMPARE(plotadas.first().size(), 3);
         QCOMPARE(plotadas.first().at(1).x, -180.0);
@@ -609,12 +705,182 @@ private slots:
         importarVarias(caixas, 100);
         QCOMPARE(mensagens(caixas).size(), 1);
         QCOMPARE(caixaTexto(caixas.ultima()),
-                 QStringLiteral("Erro na importação|A rota Zeta possui 3 pontos; o máximo é 2."));
+                 QStringLiteral("Erro na importação|A rota Teta possui 3 pontos; o máximo é 2."));
         usarArquivo(fixture(QStringLiteral("duas_rotas.kml")));
         rota->findChild<QPushButton*>(QStringLiteral("btnImportar"))->click();
         QCOMPARE(caixas.ultima().titulo, QStringLiteral("Erro na importação"));
         QVERIFY(plotadas.isEmpty());
         QVERIFY(rotasEnviadas().isEmpty());
+    }
+
+    // Files as tools write them. Every point of every line reaches a 268: the segments of one
+    // placemark make one route, in file order; a folder of several lines sends each under its
+    // placemark's name (the folder's name and its place when it has none); a folder of one line
+    // keeps the folder's name; no two routes share a name. The single import plots the first
+    // placemark with a line whole and counts the routes it left.
+    void todasAsLinhas_data()
+    {
+        QTest::addColumn<QByteArray>("arquivo");
+        QTest::addColumn<QStringList>("nomes");      // as sent, in name order
+        QTest::addColumn<Linhas>("rotas");           // the points of each, same order
+        QTest::addColumn<QVector<QPointF>>("plotados");
+        QTest::addColumn<int>("deixadas");
+        const QVector<QPointF> a{{-46.5, -23.5}, {-46.45, -23.52}, {-46.4, -23.55}, {-46.35, -23.6}, {-46.3, -23.62}};
+        const QVector<QPointF> b{{-46.1, -23.7}, {-46.05, -23.75}};
+        const QVector<QPointF> c{{-45.5, -23.1}, {-45.4, -23.2}, {-45.3, -23.3}};
+        QTest::newRow("trilha de dois segmentos")
+            << trilhaDeSegmentos(a, b) << QStringList{"Trilha da serra"} << Linhas{a + b} << a + b << 0;
+        QTest::newRow("pasta de duas marcas")
+            << camadaDoMapa({{"Rota Sul", b}, {"Rota Norte", a}}) << QStringList{"Rota Norte", "Rota Sul"}
+            << Linhas{a, b} << b << 1;
+        QTest::newRow("exportação de GIS")
+            << exportacaoGis({{"SP-055", {a, b}}, {"SP-099", {c}}}) << QStringList{"SP-055", "SP-099"}
+            << Linhas{a + b, c} << a + b << 1;
+        QTest::newRow("exportação de GIS sem nomes")
+            << exportacaoGis({{"", {c}}, {"", {a, b}}}) << QStringList{"rodovias 1", "rodovias 2"}
+            << Linhas{c, a + b} << c << 1;
+        QTest::newRow("exportação de GIS de uma feição")
+            << exportacaoGis({{"SP-055", {a, b}}}) << QStringList{"rodovias"} << Linhas{a + b} << a + b << 0;
+    }
+
+    void todasAsLinhas()
+    {
+        QFETCH(QByteArray, arquivo);
+        QFETCH(QStringList, nomes);
+        QFETCH(Linhas, rotas);
+        QFETCH(QVector<QPointF>, plotados);
+        QFETCH(int, deixadas);
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        usarArquivo(escreverArquivo(pasta, arquivo));
+        ModalBoxes caixas;
+        importarVarias(caixas, 100);
+        QTRY_COMPARE_WITH_TIMEOUT(mensagens(caixas).size(), 1, 10000);
+        QCOMPARE(caixaTexto(mensagens(caixas).first()),
+                 QStringLiteral("Cadastro de Rotas|Informações enviadas ao servidor!"));
+        // A later request fences the connection: every route sent arrived before it.
+        e->principal.getRotas(this);
+        QVERIFY(s->esperarQuadro('C', 26, 10000));
+        const QList<testservice::Quadro> q = rotasEnviadas();
+        QStringList enviados;
+        for (const testservice::Quadro& r : q)
+            enviados << r.bloco.lerTexto(0);
+        QCOMPARE(enviados, nomes);
+        for (int i = 0; i < q.size(); ++i) {
+            QCOMPARE(q.at(i).bloco.lerU32(3), quint32(532 * rotas.at(i).size()));
+            QCOMPARE(q.at(i).anexo.size(), 532 * rotas.at(i).size());
+            QVector<QPointF> recebidos;
+            for (int k = 0; k < rotas.at(i).size(); ++k)
+                recebidos << pontoDoRegistro(q.at(i).anexo, k);
+            QCOMPARE(recebidos, rotas.at(i));
+        }
+
+        caixas.limpar();
+        rota->findChild<QPushButton*>(QStringLiteral("btnImportar"))->click();
+        QCOMPARE(mensagens(caixas).size(), 1);
+        QCOMPARE(caixaTexto(mensagens(caixas).first()),
+                 QStringLiteral("Cadastro de Rotas|")
+                     + (deixadas ? plotadaDeixando(deixadas) : QStringLiteral("Rota importada com sucesso!")));
+        QCOMPARE(plotadas.size(), 1);
+        QVector<QPointF> vistos;
+        for (const ponto& p : plotadas.first())
+            vistos << QPointF(p.x, p.y);
+        QCOMPARE(vistos, plotados);
+    }
+
+    // Two routes of one name, or a route without a name, refuse the file with a box that
+    // tells where they are; nothing is sent, not even the routes that are right.
+    void arquivoRecusado_data()
+    {
+        QTest::addColumn<QByteArray>("pastas");   // from line 3 of the file
+        QTest::addColumn<QString>("caixa");
+        const QByteArray linha = "<LineString><coordinates>-46.5,-23.5,0 -46.4,-23.6,0</coordinates></LineString>";
+        const QByteArray outra = "<LineString><coordinates>-46.3,-23.7,0 -46.2,-23.8,0</coordinates></LineString>";
+        const QString duas = QStringLiteral("Erro na importação|O arquivo tem mais de uma rota com o nome \"%1\" "
+                                            "(linhas %2 e %3); nenhuma rota foi enviada.");
+        const QString semNome = QStringLiteral("Erro na importação|Nome inválido! A rota da linha %1 do arquivo não "
+                                               "tem nome; nenhuma rota foi enviada.");
+        QTest::newRow("duas pastas de um nome")
+            << "<Folder><name>Serra</name>\n<Placemark><name>Path</name>" + linha + "</Placemark>\n</Folder>\n"
+                   "<Folder><name>Serra</name>\n<Placemark><name>Path</name>" + outra + "</Placemark>\n</Folder>\n"
+            << duas.arg(QStringLiteral("Serra")).arg(3).arg(6);
+        QTest::newRow("duas marcas de um nome numa pasta")
+            << "<Folder><name>Camada</name>\n<Placemark><name>Trecho</name>" + linha
+                   + "</Placemark>\n<Placemark><name>Trecho</name>" + outra + "</Placemark>\n</Folder>\n"
+            << duas.arg(QStringLiteral("Trecho")).arg(4).arg(5);
+        QTest::newRow("pasta de uma linha com o nome de uma marca")
+            << "<Folder><name>Camada</name>\n<Placemark><name>Serra</name>" + linha
+                   + "</Placemark>\n<Placemark><name>Vale</name>" + outra + "</Placemark>\n</Folder>\n"
+                     "<Folder><name>Serra</name>\n<Placemark>" + outra + "</Placemark>\n</Folder>\n"
+            << duas.arg(QStringLiteral("Serra")).arg(4).arg(7);
+        QTest::newRow("pasta sem nome")
+            << "<Folder>\n<Placemark>" + linha + "</Placemark>\n</Folder>\n" << semNome.arg(3);
+        QTest::newRow("nome em branco")
+            << "<Folder><name> \t </name>\n<Placemark>" + linha + "</Placemark>\n</Folder>\n" << semNome.arg(3);
+        QTest::newRow("marcas sem nome em pasta sem nome")
+            << "<Folder>\n<Placemark>" + linha + "</Placemark>\n<Placemark>" + outra + "</Placemark>\n</Folder>\n"
+            << semNome.arg(4);
+    }
+
+    void arquivoRecusado()
+    {
+        QFETCH(QByteArray, pastas);
+        QFETCH(QString, caixa);
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        usarArquivo(escreverArquivo(
+            pasta, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml><Document><name>Mapa</name>\n" + pastas
+                       + "<Folder><name>Boa</name><Placemark><LineString><coordinates>1,2 3,4</coordinates>"
+                         "</LineString></Placemark></Folder>\n</Document></kml>\n"));
+        ModalBoxes caixas;
+        importarVarias(caixas, 100);
+        QStringList vistas;
+        for (const ModalBoxes::Caixa& c : mensagens(caixas))
+            vistas << caixaTexto(c);
+        QCOMPARE(vistas, QStringList{caixa});
+        QCOMPARE(mensagens(caixas).first().icone, QMessageBox::Critical);
+        e->principal.getRotas(this);
+        QVERIFY(s->esperarQuadro('C', 26, 10000));
+        QVERIFY(rotasEnviadas().isEmpty());
+    }
+
+    // A route the service refuses by closing the connection (longer than it reads after a
+    // request): the route before it is stored; the box names it and the one queued after it,
+    // and the success box does not show.
+    void conexaoEncerradaNoEnvio()
+    {
+        const int n = int(testservice::LeitorQuadros::ANEXO_MAXIMO / 532) + 1;
+        QByteArray grande;
+        grande.reserve(n * 24);
+        for (int i = 0; i < n; ++i)
+            grande += "-46." + QByteArray::number(100000 + i) + ",-23.5\n";
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        usarArquivo(escreverArquivo(
+            pasta, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml><Document>\n"
+                   "<Folder><name>A</name><Placemark><LineString><coordinates>1,2 3,4</coordinates></LineString>"
+                   "</Placemark></Folder>\n<Folder><name>Grande</name><Placemark><LineString><coordinates>\n"
+                       + grande
+                       + "</coordinates></LineString></Placemark></Folder>\n"
+                         "<Folder><name>Z</name><Placemark><LineString><coordinates>5,6 7,8</coordinates></LineString>"
+                         "</Placemark></Folder>\n</Document></kml>\n"));
+        ModalBoxes caixas;
+        importarVarias(caixas, 100);
+        QTRY_COMPARE_WITH_TIMEOUT(mensagens(caixas).size(), 1, 60000);
+        const QString perdida = QStringLiteral("A conexão com o servidor foi encerrada antes do envio.");
+        QCOMPARE(caixaTexto(mensagens(caixas).first()),
+                 QStringLiteral("Cadastro de Rotas|Rotas não enviadas ao servidor:\n\"Grande\": ") + perdida
+                     + QStringLiteral("\n\"Z\": ") + perdida
+                     + QStringLiteral("\n\nAs demais rotas foram enviadas ao servidor."));
+        QCOMPARE(mensagens(caixas).first().icone, QMessageBox::Warning);
+        QVERIFY(!rotasEnviadas().isEmpty());
+        QCOMPARE(rotasEnviadas().first().bloco.lerTexto(0), QStringLiteral("A"));
+        QCOMPARE(rotasEnviadas().first().anexo.size(), 2 * 532);
+
+        // Logged in again for what follows.
+        QTRY_VERIFY_WITH_TIMEOUT(e->principal.state() == QAbstractSocket::UnconnectedState, 10000);
+        e->cancelar();
+        QVERIFY(e->logar(LOGIN, SENHA) && e->esperarFim(60000) && !e->erro);
     }
 
     // The help page: an information box with the steps, the link as text.

@@ -77,6 +77,7 @@ tcpClient::tcpClient(QObject* parent, cliConf* conf, comandos* cmd, int32_t tipo
 
     connect(this, &QIODevice::readyRead, this, &tcpClient::receberPacote);
     connect(this, &QIODevice::bytesWritten, this, &tcpClient::continuarEscritas);
+    connect(this, &QIODevice::bytesWritten, this, &tcpClient::verificarEntregas);
     connect(this, &QAbstractSocket::errorOccurred, this, &tcpClient::displayError);
     connect(this, &QAbstractSocket::disconnected, this, &tcpClient::conexaoEncerrada);
     connect(this, &QAbstractSocket::stateChanged, this, &tcpClient::status);
@@ -227,6 +228,52 @@ void tcpClient::close()
 {
     descartarEscritas();
     QTcpSocket::close();
+    perderEntregas();
+}
+
+qint64 tcpClient::writeData(const char* dados, qint64 tamanho)
+{
+    const qint64 r = QTcpSocket::writeData(dados, tamanho);
+    if (r > 0)
+        bytesAceitos += r;
+    return r;
+}
+
+void tcpClient::vigiarEntrega(QObject* solicitante, uint16_t codigo)
+{
+    if (state() != QAbstractSocket::ConnectedState) {
+        emit comandoEntregue(solicitante, codigo, false, tr("A conexão com o servidor foi encerrada antes do envio."));
+        return;
+    }
+    EntregaVigiada e;
+    e.fim = bytesAceitos + bytesPendentes;
+    e.solicitante = solicitante;
+    e.codigo = codigo;
+    entregasVigiadas.append(e);
+    verificarEntregas();
+}
+
+void tcpClient::verificarEntregas()
+{
+    // What left the socket's buffer went to the system while the connection was up.
+    const qint64 entregues = bytesAceitos - QTcpSocket::bytesToWrite();
+    while (!entregasVigiadas.isEmpty() && entregasVigiadas.first().fim <= entregues
+           && state() == QAbstractSocket::ConnectedState) {
+        const EntregaVigiada e = entregasVigiadas.takeFirst();
+        emit comandoEntregue(e.solicitante, e.codigo, true, QString());
+    }
+}
+
+void tcpClient::perderEntregas()
+{
+    if (entregasVigiadas.isEmpty())
+        return;
+    const QList<EntregaVigiada> perdidas = entregasVigiadas;
+    entregasVigiadas.clear();
+    const QString motivo = tr("A conexão com o servidor foi encerrada antes do envio.");
+    SDEBUG_TCP(16, " %d pedidos não enviados: conexão encerrada\n", perdidas.size());
+    for (const EntregaVigiada& e : perdidas)
+        emit comandoEntregue(e.solicitante, e.codigo, false, motivo);
 }
 
 void tcpClient::descartarEscritas()
@@ -616,6 +663,7 @@ void tcpClient::decodificarResto()
 void tcpClient::conexaoEncerrada()
 {
     descartarEscritas();
+    perderEntregas();
     // Whole frames still held are decoded, then what is left of the last one.
     if (!recebendo && posEntrada < entrada.size() + QTcpSocket::bytesAvailable())
         QMetaObject::invokeMethod(this, &tcpClient::receberPacote, Qt::QueuedConnection);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 #include <QNetworkProxy>
+#include <QPointer>
 #include <QString>
 #include <QTcpSocket>
 #include <QTimeZone>
@@ -108,6 +109,12 @@ public:
     qint64 bytesToWrite() const override;
     void close() override;
     void erroComando(uint16_t codigo);
+
+protected:
+    // Counts the bytes the socket takes, for the watched requests.
+    qint64 writeData(const char* dados, qint64 tamanho) override;
+
+public:
 
     // Wait for the rest of a frame that makes no progress (PRAZO_QUADRO; the setting
     // "janConfig/prazoQuadro" in seconds, read at start; tests shorten it), counted from the
@@ -283,6 +290,10 @@ signals:
     void atrasoMudou(int eventos);
     // A request that was not sent, with the reason as told to the operator.
     void comandoNaoEnviado(QObject* solicitante, uint16_t codigo, const QString& motivo);
+    // The outcome of a watched request (see vigiarEntrega), once each, in the order they were
+    // written: entregue when its every byte went to the system while the connection was up;
+    // otherwise the connection ended first, and motivo says so.
+    void comandoEntregue(QObject* solicitante, uint16_t codigo, bool entregue, const QString& motivo);
     void disableUpdateGrid();
     void fecharJanelaAguardeYmr();
     void fecharJanelaAguardeDlv();
@@ -972,6 +983,20 @@ private:
     qint64 bytesPendentes = 0;
     QByteArray blocoRegistros;
     bool escrevendoPendentes = false;
+    // Bytes the socket has taken so far (its buffer included), and the watched requests by
+    // the count at which their last byte has left that buffer.
+    struct EntregaVigiada
+    {
+        qint64 fim = 0;
+        QPointer<QObject> solicitante;
+        uint16_t codigo = 0;
+    };
+    qint64 bytesAceitos = 0;
+    QList<EntregaVigiada> entregasVigiadas;
+    // The request just written (its ticket taken) is told by comandoEntregue.
+    void vigiarEntrega(QObject* solicitante, uint16_t codigo);
+    void verificarEntregas();
+    void perderEntregas();
     quint64 quadrosDescartados = 0;
     quint64 eventosDescartados = 0;
     quint64 respostasSemPedido = 0;

@@ -231,6 +231,9 @@ void tcpClient::inserirRota2(QObject* solicitante, QString rotnome, uint32_t rot
     const int ticket = enviarComando(solicitante, 268, QVariant(), "sUuU",
                                      {paraLocal8Bit(rotnome), 0, rotraio, 1, forcar ? 1 : 0, 2, registros, 3}, &escritos,
                                      &quadro);
+    if (ticket < 0)
+        return;
     if (quadroInteiro(268, ticket, escritos, quadro))
         escreverRegistrosRota(268, lstPontos);
+    vigiarEntrega(solicitante, 268);
 }

@@ -49,6 +49,8 @@ public slots:
     void limpar();
     // A route of the multiple import that the connection did not send.
     void comandoNaoEnviado(QObject* solicitante, uint16_t nrComando, const QString& motivo);
+    // A route of the multiple import written: gone to the connection, or lost with it.
+    void comandoEntregue(QObject* solicitante, uint16_t nrComando, bool entregue, const QString& motivo);
 
 private slots:
     void adicionar();
@@ -66,6 +68,17 @@ private slots:
     void ajuda();
 
 private:
+    // A route read by the multiple import: its name and the file line that gives it.
+    struct RotaArquivo
+    {
+        QString nome;
+        qint64 linha = 0;
+        QList<ponto> pontos;
+    };
+    // Every route of a KML file, in file order; false (after its box) on an error.
+    bool lerRotas(QXmlStreamReader& xml, uint32_t raio, QList<RotaArquivo>* rotas);
+    // The multiple import's box, once every route written is known to have gone or not.
+    void concluirEnvio();
     void pedirPontos(bool editar);
     // Chooses and reads a KML file; false (after its box) when it cannot be read.
     bool lerArquivo(QByteArray* dados);
@@ -91,6 +104,12 @@ private:
     bool enviandoRota = false;
     bool recusada = false;
     QString motivoNaoEnviada;
+    // The routes of the multiple import written and not yet known to have gone, in order;
+    // the ones not sent, as the box lists them; how many the file held.
+    QStringList rotasEmEnvio;
+    QStringList rotasNaoEnviadas;
+    int rotasDoArquivo = 0;
+    bool enviandoRotas = false;
 };
 
 #endif

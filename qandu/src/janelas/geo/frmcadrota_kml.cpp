@@ -1,5 +1,5 @@
-// Route import from KML files: one route plotted on the map, or every folder of a file
-// sent to the service as a new route; and the page that tells how to make such a file.
+// Route import from KML files: one route plotted on the map, or every line of a file sent
+// to the service as a new route; and the page that tells how to make such a file.
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDialog>
@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QSpinBox>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <charconv>
 #include <limits>
@@ -257,13 +258,24 @@ void frmCadRota::importar()
         erroImportacao(tr("Arquivo KML inválido!"));
         return;
     }
+    // The first placemark with a line is plotted whole, every segment of it; the lines after
+    // it are only counted, so an error there stops nothing.
     QList<ponto> pontos;
     Marcador marcador;
+    bool plotadaLida = false;
+    bool marcadorContado = false;
+    int outras = 0;
     while (!xml.atEnd() && !xml.hasError()) {
         const QXmlStreamReader::TokenType tipo = xml.readNext();
-        if (marcador.seguir(xml, tipo) || tipo != QXmlStreamReader::StartElement)
+        if (marcador.seguir(xml, tipo)) {
+            if (!marcador.dentro && !pontos.isEmpty())
+                plotadaLida = true;
+            marcadorContado = false;
             continue;
-        if (xml.name() == QLatin1String("name") && marcador.querNome()) {
+        }
+        if (tipo != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name") && marcador.querNome() && !plotadaLida) {
             marcador.nome = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             continue;
         }
@@ -272,16 +284,25 @@ void frmCadRota::importar()
         const QString texto = textoCoordenadas(xml.readElementText());
         if (contarTuplas(texto) < 2)
             continue;
-        pontos = converterTuplas(texto);
-        if (pontos.isEmpty()) {
+        if (plotadaLida) {
+            if (!marcadorContado)
+                ++outras;
+            marcadorContado = marcador.dentro;
+            continue;
+        }
+        const QList<ponto> linha = converterTuplas(texto);
+        if (linha.isEmpty()) {
             erroImportacao(tr("Rota sem nenhuma coordenada."));
             return;
         }
-        if (!coordenadasAceitas(pontos, marcador.nome))
+        if (!coordenadasAceitas(linha, marcador.nome))
             return;
-        break;
+        pontos += linha;
+        // A line outside any placemark stands alone.
+        if (!marcador.dentro)
+            plotadaLida = true;
     }
-    if (erroXml(xml))
+    if (!plotadaLida && erroXml(xml))
         return;
     if (pontos.isEmpty()) {
         erroImportacao(tr("Rota sem nenhuma coordenada."));
@@ -291,7 +312,128 @@ void frmCadRota::importar()
         return;
     hide();
     emit criarRotaPontos(pontos);
-    QMessageBox::information(this, windowTitle(), tr("Rota importada com sucesso!"), QMessageBox::Ok);
+    QString texto = tr("Rota importada com sucesso!");
+    if (outras > 0)
+        texto += QStringLiteral("\n\n")
+                 + tr("O arquivo tem mais %1 rota(s), que não foram plotadas. Para enviar todas as rotas do "
+                      "arquivo ao servidor, use \"Importar várias...\".")
+                       .arg(outras);
+    QMessageBox::information(this, windowTitle(), texto, QMessageBox::Ok);
+}
+
+bool frmCadRota::lerRotas(QXmlStreamReader& xml, uint32_t raio, QList<RotaArquivo>* rotas)
+{
+    // A folder's lines: one per placemark (every segment of it), or a coordinates text
+    // outside any placemark; each with the file line where it starts.
+    struct Linha
+    {
+        QString marcador;
+        qint64 linha = 0;
+        QList<ponto> pontos;
+    };
+    struct Pasta
+    {
+        QString nome;
+        qint64 linha = 0;
+        QList<Linha> linhas;
+    };
+    QList<Pasta> pastas;
+    // The open folders, the innermost last. A line belongs to the innermost folder around it,
+    // so a track's folder keeps its line past a nested folder of points.
+    QList<int> abertas;
+    Marcador marcador;
+    qint64 linhaMarcador = 0;
+    int pastaDoMarcador = -1;   // the folder that holds the current placemark's line
+    while (!xml.atEnd() && !xml.hasError()) {
+        const QXmlStreamReader::TokenType tipo = xml.readNext();
+        const bool inicio = tipo == QXmlStreamReader::StartElement;
+        const bool fim = tipo == QXmlStreamReader::EndElement;
+        if ((inicio || fim) && xml.name() == QLatin1String("Folder")) {
+            if (inicio) {
+                Pasta p;
+                p.linha = xml.lineNumber();
+                pastas << p;
+                abertas << pastas.size() - 1;
+            } else if (!abertas.isEmpty()) {
+                abertas.removeLast();
+            }
+            continue;
+        }
+        if ((inicio || fim) && xml.name() == QLatin1String("Placemark")) {
+            if (fim && pastaDoMarcador >= 0)
+                pastas[pastaDoMarcador].linhas.last().marcador = marcador.nome;
+            marcador.dentro = inicio;
+            marcador.nome.clear();
+            linhaMarcador = xml.lineNumber();
+            pastaDoMarcador = -1;
+            continue;
+        }
+        if (!inicio || abertas.isEmpty())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            // A folder takes the first name met inside it, at any depth.
+            bool semNome = false;
+            for (int i : abertas)
+                semNome = semNome || pastas.at(i).nome.isEmpty();
+            if (semNome) {
+                const QString nome = xml.readElementText();
+                for (int i : abertas)
+                    if (pastas.at(i).nome.isEmpty())
+                        pastas[i].nome = nome;
+                if (marcador.querNome())
+                    marcador.nome = nome;
+            } else if (marcador.querNome()) {
+                marcador.nome = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            }
+        } else if (xml.name() == QLatin1String("coordinates")) {
+            const QString texto = textoCoordenadas(xml.readElementText());
+            if (contarTuplas(texto) < 2)
+                continue;
+            const int pasta = abertas.last();
+            QList<ponto> pontos = converterTuplas(texto);
+            if (pontos.isEmpty()) {
+                erroImportacao(tr("Rota %1 sem nenhuma coordenada.").arg(pastas.at(pasta).nome));
+                return false;
+            }
+            if (!coordenadasAceitas(pontos, marcador.nome.isEmpty() ? pastas.at(pasta).nome : marcador.nome))
+                return false;
+            for (ponto& p : pontos)
+                p.raio = raio;
+            if (marcador.dentro && pastaDoMarcador >= 0) {
+                pastas[pastaDoMarcador].linhas.last().pontos += pontos;
+                continue;
+            }
+            Linha l;
+            l.linha = marcador.dentro ? linhaMarcador : xml.lineNumber();
+            l.pontos = pontos;
+            pastas[pasta].linhas << l;
+            if (marcador.dentro)
+                pastaDoMarcador = pasta;
+        }
+    }
+    if (erroXml(xml))
+        return false;
+    // A folder of one line gives it its name; the lines of a folder of several take their
+    // placemarks' names, or the folder's name and their place in it.
+    for (const Pasta& p : pastas) {
+        for (int i = 0; i < p.linhas.size(); ++i) {
+            const Linha& l = p.linhas.at(i);
+            RotaArquivo r;
+            r.pontos = l.pontos;
+            if (p.linhas.size() == 1) {
+                r.nome = p.nome;
+                r.linha = p.linha;
+            } else {
+                r.linha = l.linha;
+                if (!l.marcador.trimmed().isEmpty())
+                    r.nome = l.marcador;
+                else if (!p.nome.trimmed().isEmpty())
+                    r.nome = p.nome + QLatin1Char(' ') + QString::number(i + 1);
+            }
+            rotas->append(r);
+        }
+    }
+    return true;
 }
 
 bool frmCadRota::pedirRaio(uint32_t* raio)
@@ -336,86 +478,67 @@ void frmCadRota::importarVarias()
         erroImportacao(tr("Arquivo KML inválido!"));
         return;
     }
-    QMap<QString, QList<ponto>> rotas;
-    // The names of the open folders, the innermost last. A line belongs to the innermost
-    // folder around it, so a track's folder keeps its line past a nested folder of points.
-    QStringList pastas;
-    Marcador marcador;
-    while (!xml.atEnd() && !xml.hasError()) {
-        const QXmlStreamReader::TokenType tipo = xml.readNext();
-        if ((tipo == QXmlStreamReader::StartElement || tipo == QXmlStreamReader::EndElement)
-            && xml.name() == QLatin1String("Folder")) {
-            if (tipo == QXmlStreamReader::StartElement)
-                pastas << QString();
-            else if (!pastas.isEmpty())
-                pastas.removeLast();
-            continue;
-        }
-        if (marcador.seguir(xml, tipo) || tipo != QXmlStreamReader::StartElement || pastas.isEmpty())
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            // A folder takes the first name met inside it, at any depth.
-            if (pastas.contains(QString())) {
-                const QString nome = xml.readElementText();
-                for (QString& p : pastas)
-                    if (p.isEmpty())
-                        p = nome;
-                if (marcador.querNome())
-                    marcador.nome = nome;
-            } else if (marcador.querNome()) {
-                marcador.nome = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            }
-        } else if (xml.name() == QLatin1String("coordinates")) {
-            const QString texto = textoCoordenadas(xml.readElementText());
-            if (contarTuplas(texto) < 2)
-                continue;
-            const QString nome = pastas.last();
-            QList<ponto> pontos = converterTuplas(texto);
-            if (pontos.isEmpty()) {
-                erroImportacao(tr("Rota %1 sem nenhuma coordenada.").arg(nome));
-                return;
-            }
-            if (!coordenadasAceitas(pontos, marcador.nome.isEmpty() ? nome : marcador.nome))
-                return;
-            for (ponto& p : pontos)
-                p.raio = raio;
-            rotas.insert(nome, pontos);
-        }
-    }
-    if (erroXml(xml))
+    QList<RotaArquivo> lidas;
+    if (!lerRotas(xml, raio, &lidas))
         return;
-    if (rotas.isEmpty()) {
+    if (lidas.isEmpty()) {
         QMessageBox::warning(this, windowTitle(), tr("Nenhuma rota encontrada no arquivo."), QMessageBox::Ok);
         return;
     }
+    // Names as the registers take them, one route each: the import stores with the force flag,
+    // so a second route of a name would replace the first.
+    for (const RotaArquivo& r : lidas)
+        if (r.nome.trimmed().isEmpty()) {
+            erroImportacao(tr("Nome inválido! A rota da linha %1 do arquivo não tem nome; nenhuma rota foi enviada.")
+                               .arg(r.linha));
+            return;
+        }
+    QMap<QString, int> rotas;
+    for (int i = 0; i < lidas.size(); ++i) {
+        const RotaArquivo& r = lidas.at(i);
+        const auto outra = rotas.constFind(r.nome);
+        if (outra != rotas.cend()) {
+            erroImportacao(tr("O arquivo tem mais de uma rota com o nome \"%1\" (linhas %2 e %3); nenhuma rota foi "
+                              "enviada.")
+                               .arg(nomeCurto(r.nome))
+                               .arg(lidas.at(*outra).linha)
+                               .arg(r.linha));
+            return;
+        }
+        rotas.insert(r.nome, i);
+    }
     for (auto it = rotas.cbegin(); it != rotas.cend(); ++it)
-        if (!tamanhoAceito(it.key(), it->size()))
+        if (!tamanhoAceito(it.key(), lidas.at(*it).pontos.size()))
             return;
     // Route names travel in the service's 8-bit encoding, as the embedded routes' do.
     for (auto it = rotas.cbegin(); it != rotas.cend(); ++it)
         if (!frmCadRotaEmbarcada::nomeRotaCodificavel(this, windowTitle(), it.key()))
             return;
-    QStringList naoEnviadas;
+    // Each route written waits until it is known to have gone with the connection up.
+    rotasEmEnvio.clear();
+    rotasNaoEnviadas.clear();
+    rotasDoArquivo = rotas.size();
+    enviandoRotas = true;
+    if (auto* botao = findChild<QPushButton*>(QStringLiteral("btnImportarVarias")))
+        botao->setEnabled(false);
     for (auto it = rotas.cbegin(); it != rotas.cend(); ++it) {
+        const QList<ponto>& pontos = lidas.at(*it).pontos;
+        rotasEmEnvio << it.key();
         enviandoRota = true;
         recusada = false;
-        emit inserirRota(this, it.key(), raio, it.value(), true);
+        emit inserirRota(this, it.key(), raio, pontos, true);
         enviandoRota = false;
         if (recusada) {
-            naoEnviadas << QStringLiteral("\"%1\": %2").arg(nomeCurto(it.key()), motivoNaoEnviada);
+            rotasEmEnvio.removeLast();
+            rotasNaoEnviadas << QStringLiteral("\"%1\": %2").arg(nomeCurto(it.key()), motivoNaoEnviada);
             continue;
         }
         qDebug() << "Inserindo rota: " << it.key();
-        qDebug() << "Rota com " << it->size() << " coordenadas e raio " << raio;
+        qDebug() << "Rota com " << pontos.size() << " coordenadas e raio " << raio;
     }
-    if (naoEnviadas.isEmpty()) {
-        QMessageBox::information(this, windowTitle(), tr("Informações enviadas ao servidor!"), QMessageBox::Ok);
-        return;
-    }
-    QString texto = tr("Rotas não enviadas ao servidor:") + QLatin1Char('\n') + naoEnviadas.join(QLatin1Char('\n'));
-    if (naoEnviadas.size() < rotas.size())
-        texto += QStringLiteral("\n\n") + tr("As demais rotas foram enviadas ao servidor.");
-    QMessageBox::warning(this, windowTitle(), texto, QMessageBox::Ok);
+    enviandoRotas = false;
+    if (rotasEmEnvio.isEmpty())
+        concluirEnvio();
 }
 
 void frmCadRota::comandoNaoEnviado(QObject* solicitante, uint16_t, const QString& motivo)
@@ -424,6 +547,36 @@ void frmCadRota::comandoNaoEnviado(QObject* solicitante, uint16_t, const QString
         return;
     recusada = true;
     motivoNaoEnviada = motivo;
+}
+
+void frmCadRota::comandoEntregue(QObject* solicitante, uint16_t nrComando, bool entregue, const QString& motivo)
+{
+    if (solicitante != this || nrComando != 268 || rotasEmEnvio.isEmpty())
+        return;
+    const QString nome = rotasEmEnvio.takeFirst();
+    if (!entregue)
+        rotasNaoEnviadas << QStringLiteral("\"%1\": %2").arg(nomeCurto(nome), motivo);
+    // Told from inside the connection's own handlers: the box waits for the event loop.
+    if (rotasEmEnvio.isEmpty() && !enviandoRotas)
+        QTimer::singleShot(0, this, &frmCadRota::concluirEnvio);
+}
+
+void frmCadRota::concluirEnvio()
+{
+    if (auto* botao = findChild<QPushButton*>(QStringLiteral("btnImportarVarias")))
+        botao->setEnabled(true);
+    const QStringList naoEnviadas = rotasNaoEnviadas;
+    const int total = rotasDoArquivo;
+    rotasNaoEnviadas.clear();
+    rotasDoArquivo = 0;
+    if (naoEnviadas.isEmpty()) {
+        QMessageBox::information(this, windowTitle(), tr("Informações enviadas ao servidor!"), QMessageBox::Ok);
+        return;
+    }
+    QString texto = tr("Rotas não enviadas ao servidor:") + QLatin1Char('\n') + naoEnviadas.join(QLatin1Char('\n'));
+    if (naoEnviadas.size() < total)
+        texto += QStringLiteral("\n\n") + tr("As demais rotas foram enviadas ao servidor.");
+    QMessageBox::warning(this, windowTitle(), texto, QMessageBox::Ok);
 }
 
 void frmCadRota::ajuda()

@@ -234,6 +234,7 @@ void frmMain::ligarPedidos()
     PEDIDO_COMO(rota, frmCadRota, inserirRota, inserirRota2);
     PEDIDO(rota, frmCadRota, excluirRota);
     NAO_ENVIADO(rota, frmCadRota);
+    connect(tcpPrincipal, &tcpClient::comandoEntregue, rota, &frmCadRota::comandoEntregue);
 
     // frmCadArea.
     PEDIDO(area, frmCadArea, getAreas);

@@ -77,6 +77,7 @@ void frmMain::ligarJanelaMapa(sMapa* m)
     connect(rota, &frmCadRota::getRotas, tcpPrincipal, &tcpClient::getRotas);
     connect(rota, &frmCadRota::inserirRota, tcpPrincipal, &tcpClient::inserirRota2);
     connect(tcpPrincipal, &tcpClient::comandoNaoEnviado, rota, &frmCadRota::comandoNaoEnviado);
+    connect(tcpPrincipal, &tcpClient::comandoEntregue, rota, &frmCadRota::comandoEntregue);
     connect(rota, &frmCadRota::getPontosRota, tcpPrincipal, &tcpClient::getPontosRota);
     connect(cmd, &comandos::getRotasOk, rota, &frmCadRota::getRotasOk);
     connect(cmd, &comandos::getPontosRotaOk, m, &sMapa::getPontosRotaOk);
