@@ -8095,6 +8095,18 @@ Melqurda classes.</translation>
         <source>Nenhuma rota encontrada no arquivo.</source>
         <translation>No route found in the file.</translation>
     </message>
+    <message>
+        <source>O arquivo tem mais %1 rota(s), que não foram plotadas. Para enviar todas as rotas do arquivo ao servidor, use &quot;Importar várias...&quot;.</source>
+        <translation>The file holds %1 more route(s), which were not plotted. To send every route of the file to the server, use &quot;Import multiple...&quot;.</translation>
+    </message>
+    <message>
+        <source>Nome inválido! A rota da linha %1 do arquivo não tem nome; nenhuma rota foi enviada.</source>
+        <translation>Invalid name! The route on line %1 of the file has no name; no route was sent.</translation>
+    </message>
+    <message>
+        <source>O arquivo tem mais de uma rota com o nome &quot;%1&quot; (linhas %2 e %3); nenhuma rota foi enviada.</source>
+        <translation>The file holds more than one route named &quot;%1&quot; (lines %2 and %3); no route was sent.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcada</name>
@@ -16847,6 +16859,10 @@ Details: </translation>
     <message>
         <source>Falha na comunicação com o servidor (erro %1).</source>
         <translation>Communication with the server failed (error %1).</translation>
+    </message>
+    <message>
+        <source>A conexão com o servidor foi encerrada antes do envio.</source>
+        <translation>The connection to the server ended before it was sent.</translation>
     </message>
 </context>
 </TS>

@@ -8095,6 +8095,18 @@ clases Melqurda.</translation>
         <source>Nenhuma rota encontrada no arquivo.</source>
         <translation>No se encontró ninguna ruta en el archivo.</translation>
     </message>
+    <message>
+        <source>O arquivo tem mais %1 rota(s), que não foram plotadas. Para enviar todas as rotas do arquivo ao servidor, use &quot;Importar várias...&quot;.</source>
+        <translation>El archivo tiene %1 ruta(s) más, que no fueron trazadas. Para enviar todas las rutas del archivo al servidor, use &quot;Importar varias...&quot;.</translation>
+    </message>
+    <message>
+        <source>Nome inválido! A rota da linha %1 do arquivo não tem nome; nenhuma rota foi enviada.</source>
+        <translation>¡Nombre inválido! La ruta de la línea %1 del archivo no tiene nombre; no se envió ninguna ruta.</translation>
+    </message>
+    <message>
+        <source>O arquivo tem mais de uma rota com o nome &quot;%1&quot; (linhas %2 e %3); nenhuma rota foi enviada.</source>
+        <translation>El archivo tiene más de una ruta con el nombre &quot;%1&quot; (líneas %2 y %3); no se envió ninguna ruta.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcada</name>
@@ -16847,6 +16859,10 @@ Detalles: </translation>
     <message>
         <source>Falha na comunicação com o servidor (erro %1).</source>
         <translation>Falla en la comunicación con el servidor (error %1).</translation>
+    </message>
+    <message>
+        <source>A conexão com o servidor foi encerrada antes do envio.</source>
+        <translation>La conexión con el servidor se cerró antes del envío.</translation>
     </message>
 </context>
 </TS>

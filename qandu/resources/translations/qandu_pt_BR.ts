@@ -8095,6 +8095,18 @@ classes Melqurda.</translation>
         <source>Nenhuma rota encontrada no arquivo.</source>
         <translation>Nenhuma rota encontrada no arquivo.</translation>
     </message>
+    <message>
+        <source>O arquivo tem mais %1 rota(s), que não foram plotadas. Para enviar todas as rotas do arquivo ao servidor, use &quot;Importar várias...&quot;.</source>
+        <translation>O arquivo tem mais %1 rota(s), que não foram plotadas. Para enviar todas as rotas do arquivo ao servidor, use &quot;Importar várias...&quot;.</translation>
+    </message>
+    <message>
+        <source>Nome inválido! A rota da linha %1 do arquivo não tem nome; nenhuma rota foi enviada.</source>
+        <translation>Nome inválido! A rota da linha %1 do arquivo não tem nome; nenhuma rota foi enviada.</translation>
+    </message>
+    <message>
+        <source>O arquivo tem mais de uma rota com o nome &quot;%1&quot; (linhas %2 e %3); nenhuma rota foi enviada.</source>
+        <translation>O arquivo tem mais de uma rota com o nome &quot;%1&quot; (linhas %2 e %3); nenhuma rota foi enviada.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcada</name>
@@ -16847,6 +16859,10 @@ Detalhes: </translation>
     <message>
         <source>Falha na comunicação com o servidor (erro %1).</source>
         <translation>Falha na comunicação com o servidor (erro %1).</translation>
+    </message>
+    <message>
+        <source>A conexão com o servidor foi encerrada antes do envio.</source>
+        <translation>A conexão com o servidor foi encerrada antes do envio.</translation>
     </message>
 </context>
 </TS>
