@@ -1,7 +1,6 @@
-// KML route import of the route register: the single import plots the first route of
-// two tuples or more on the map (a recorder in its place); the multiple import sends one
-// 268 per folder, in name order, to the test service, names in Windows-1252; every error
-// box, nothing sent.
+// KML route import of the route register: the single import plots the first placemark with
+// a line on the map (a recorder in its place); the multiple import sends one 268 per line, in
+// name order, to the test service, names in Windows-1252; every error box, nothing sent.
 #include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
