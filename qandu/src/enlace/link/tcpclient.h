@@ -115,7 +115,6 @@ protected:
     qint64 writeData(const char* dados, qint64 tamanho) override;
 
 public:
-
     // Wait for the rest of a frame that makes no progress (PRAZO_QUADRO; the setting
     // "janConfig/prazoQuadro" in seconds, read at start; tests shorten it), counted from the
     // frame's first byte and again from each of its parameters or arrays that completes. A
