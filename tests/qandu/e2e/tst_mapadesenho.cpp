@@ -258,6 +258,74 @@ private slots:
         QCOMPARE(lidos.at(1).longitude, -49.31);
     }
 
+    // The save dialog's radius: a stored one outside 100..10000 is shown and sent as stored
+    // while untouched; one the operator types is held to 100..10000.
+    void raioDaRota_data()
+    {
+        QTest::addColumn<int>("guardado"); // 0: a new route
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<uint>("enviado");
+        QTest::newRow("guardado 50, intocado") << 50 << QString() << 50u;
+        QTest::newRow("guardado 20000, intocado") << 20000 << QString() << 20000u;
+        QTest::newRow("guardado 20000, 5000 digitado") << 20000 << QStringLiteral("5000") << 5000u;
+        QTest::newRow("guardado 20000, 30 digitado") << 20000 << QStringLiteral("30") << 100u;
+        QTest::newRow("guardado 50, 60 digitado") << 50 << QStringLiteral("60") << 100u;
+        QTest::newRow("nova, 50 digitado") << 0 << QStringLiteral("50") << 100u;
+    }
+
+    void raioDaRota()
+    {
+        QFETCH(int, guardado);
+        QFETCH(QString, digitado);
+        QFETCH(uint, enviado);
+        uint32_t id = 0;
+        if (guardado != 0) {
+            const QString nome = QStringLiteral("Raio %1").arg(QTest::currentDataTag()).remove(QLatin1Char(','));
+            e->principal.inserirRota2(this, nome, uint32_t(guardado), {ponto(-49.3, -25.4), ponto(-49.31, -25.41)},
+                                      false);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    for (auto it = servico->cadastros().rotas.cbegin(); it != servico->cadastros().rotas.cend(); ++it)
+                        if (it->nome == nome)
+                            id = it.key();
+                    return id != 0;
+                }(),
+                10000);
+            e->principal.getRotas(mapa().getCadRota());
+            QTRY_COMPARE_WITH_TIMEOUT(e->conf.getRota(id).value(1), nome, 10000);
+            QCOMPARE(e->conf.getRota(id).value(2).toInt(), guardado);
+            e->principal.getPontosRota(mapa().getCadRota(), id, true);
+            QTRY_COMPARE_WITH_TIMEOUT(mapa().getRotoid(), id, 10000);
+        } else {
+            mapa().actDesenharRota->setChecked(true);
+            quadro(-49.21, -25.51, 610);
+            mapa().insPontoRota();
+        }
+        ModalBoxes caixas;
+        int raioVisto = -1;
+        caixas.aoAbrir([&](QDialog* d) {
+            auto* raio = d->findChild<QSpinBox*>(QStringLiteral("spnRaio"));
+            raioVisto = raio->value();
+            if (!digitado.isNull()) {
+                raio->setFocus();
+                QTest::keyClick(raio, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(raio, digitado);
+            }
+            d->accept();
+        });
+        servico->limparQuadros();
+        mapa().salvar();
+        QCOMPARE(raioVisto, guardado != 0 ? guardado : 200);
+        const Quadro q = esperarPedido(guardado != 0 ? 267 : 268);
+        QVERIFY2(q.valido(), qPrintable(q.erro));
+        if (guardado != 0) {
+            QCOMPARE(q.bloco.lerU32(0), id);
+            QCOMPARE(q.bloco.lerU32(2), quint32(enviado));
+        } else {
+            QCOMPARE(q.bloco.lerU32(1), quint32(enviado));
+        }
+    }
+
     // An imported route: "Rota importada", radius 100 for the route and every point.
     void rotaImportada()
     {
