@@ -53,8 +53,8 @@ void sMapa::configServMapa()
         s.endGroup();
         escolhido = servMapaGP;
     } else {
+        // A source the login does not allow is not fetched from; the operator's choice stays.
         SDEBUG(1, " %s\n", "permite qandu");
-        conf->setTipoServidorMapa(0);
         escolhido = servMapaQD;
     }
     if (escolhido != anterior)
@@ -66,8 +66,7 @@ void sMapa::getMapaImagem()
 {
     SDEBUG(1, " %s\n", " > getMapaImagem()");
     mensagemStatus(tr("Solicitando mapa..."), 0);
-    const int32_t tipo = conf->getTipoServidorMapa();
-    if (tipo == 2 || tipo == 1) {
+    if (servMapaAtual == servMapaMS || servMapaAtual == servMapaGP) {
         downloadFile();
         return;
     }
