@@ -383,10 +383,16 @@ private slots:
         QTest::newRow("localhost") << "localhost" << true << "localhost";
         QTest::newRow("porta 65535") << "10.0.0.1:65535" << true << "10.0.0.1:65535";
         QTest::newRow("espacos nas pontas") << " 10.0.0.5:80 " << true << "10.0.0.5:80";
+        QTest::newRow("zeros a esquerda") << "192.168.001.010" << true << "192.168.001.010";
+        QTest::newRow("zeros a esquerda com porta") << "010.000.000.001:8080" << true << "010.000.000.001:8080";
+        QTest::newRow("grupos de um digito") << "1.2.3.4" << true << "1.2.3.4";
         QTest::newRow("apagado, outra fonte") << "" << false << "";
         const QString recusado;
         QTest::newRow("apagado, mapserver") << "" << true << recusado;
         QTest::newRow("octeto acima de 255") << "10.1.2.390" << true << recusado;
+        QTest::newRow("zeros acima de 255") << "192.168.001.256" << true << recusado;
+        QTest::newRow("grupo de quatro digitos") << "192.168.0001.10" << true << recusado;
+        QTest::newRow("cinco grupos") << "10.1.2.3.4" << true << recusado;
         QTest::newRow("ip incompleto") << "10.1.2" << true << recusado;
         QTest::newRow("porta acima de 65535") << "10.1.2.3:99999" << true << recusado;
         QTest::newRow("porta zero") << "10.1.2.3:0" << true << recusado;

@@ -56,8 +56,8 @@ bool lerLimite(const QString& texto, int maximo, int abaixo, int* valor, bool* c
 // optional ":port" from 1 to 65535.
 bool enderecoMapaValido(const QString& endereco)
 {
-    static const QRegularExpression ipv4(
-        QStringLiteral("^((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\\.){3}(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])$"));
+    // Four groups of one to three digits, leading zeros allowed, each at most 255.
+    static const QRegularExpression grupo(QStringLiteral("^[0-9]{1,3}$"));
     static const QRegularExpression rotulo(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?$"));
     static const QRegularExpression numeros(QStringLiteral("^[0-9]+$"));
     static const QRegularExpression porta(QStringLiteral("^[0-9]{1,5}$"));
@@ -73,8 +73,14 @@ bool enderecoMapaValido(const QString& endereco)
         return false;
     const QStringList rotulos = host.split(QLatin1Char('.'));
     // A name whose last part is a number is an address and must be a whole one.
-    if (numeros.match(rotulos.last()).hasMatch())
-        return ipv4.match(host).hasMatch();
+    if (numeros.match(rotulos.last()).hasMatch()) {
+        if (rotulos.size() != 4)
+            return false;
+        for (const QString& g : rotulos)
+            if (!grupo.match(g).hasMatch() || g.toInt() > 255)
+                return false;
+        return true;
+    }
     for (const QString& r : rotulos)
         if (!rotulo.match(r).hasMatch())
             return false;
