@@ -464,6 +464,71 @@ private slots:
         QCOMPARE(pedidos(449).size(), 2);
     }
 
+    // A stored point whose width box the operator leaves alone keeps its longitude corners
+    // (the box shows the width 8 % larger); a height change leaves them as stored, a centre
+    // change moves them with it, a width the operator types is used.
+    void pontoReferenciaLarguraGuardada_data()
+    {
+        QTest::addColumn<int>("altura");   // -1: left alone
+        QTest::addColumn<QString>("longitudeSegundo"); // null: left alone
+        QTest::addColumn<int>("largura");  // -1: left alone
+        QTest::newRow("altura") << 2000 << QString() << -1;
+        QTest::newRow("altura e centro") << 2000 << QStringLiteral("0.00") << -1;
+        QTest::newRow("largura digitada") << -1 << QString() << 3000;
+    }
+
+    void pontoReferenciaLarguraGuardada()
+    {
+        QFETCH(int, altura);
+        QFETCH(QString, longitudeSegundo);
+        QFETCH(int, largura);
+        const double lat1 = -25.4012345678, lon1 = -49.3087654321;
+        const double lat2 = -25.4098765432, lon2 = -49.3001234567;
+        dadosPontoReferencia pore(78, 0, "Deposito", "", lat1, lon1, lat2, lon2, "509 = 1 ", 1, "", 0);
+        const int larguraGuardada = int(graphicsViewMapa::distanciaEntrePontos(lat1, lon1, lat1, lon2));
+        ModalBoxes caixas;
+        int larguraVista = -1;
+        double centroAntes = 0, centroDepois = 0;
+        caixas.aoAbrir([&](QDialog* d) {
+            auto* jan = qobject_cast<frmPontoReferencia*>(d);
+            larguraVista = jan->getLargura();
+            centroAntes = (jan->getLongSupEsq() + jan->getLongInfDir()) / 2;
+            if (altura >= 0)
+                d->findChild<QSpinBox*>(QStringLiteral("spnAltura"))->setValue(altura);
+            if (!longitudeSegundo.isNull())
+                d->findChild<QLineEdit*>(QStringLiteral("ledLongSegundo"))->setText(longitudeSegundo);
+            if (largura >= 0)
+                d->findChild<QSpinBox*>(QStringLiteral("spnLargura"))->setValue(largura);
+            centroDepois = textosParaGraus(d->findChild<QLineEdit*>(QStringLiteral("ledLongGrau"))->text(),
+                                           d->findChild<QLineEdit*>(QStringLiteral("ledLongMinuto"))->text(),
+                                           d->findChild<QLineEdit*>(QStringLiteral("ledLongSegundo"))->text());
+            escolherAcao(d);
+        });
+        mapa().editar_ponto_referencia(pore);
+        QCOMPARE(larguraVista, larguraGuardada + larguraGuardada * 8 / 100);
+        const Quadro q = esperarPedido(39);
+        QCOMPARE(q.bloco.lerU32(0), 78u);
+        const double sLat1 = q.bloco.lerReal(3), sLon1 = q.bloco.lerReal(4);
+        const double sLat2 = q.bloco.lerReal(5), sLon2 = q.bloco.lerReal(6);
+        if (altura >= 0)
+            QVERIFY(std::fabs(std::fabs(sLat1 - sLat2) * 111320.0 - altura) < 1.0);
+        if (largura >= 0) {
+            const double metros = graphicsViewMapa::distanciaEntrePontos(sLat1, sLon1, sLat1, sLon2);
+            QVERIFY2(std::fabs(metros - largura) < 0.01 * largura, qPrintable(QString::number(metros)));
+            return;
+        }
+        if (longitudeSegundo.isNull()) {
+            QCOMPARE(sLon1, lon1);
+            QCOMPARE(sLon2, lon2);
+        } else {
+            // The stored east-west extent, around the typed centre.
+            const double desvio = centroDepois - centroAntes;
+            QVERIFY(std::fabs(desvio) > 1e-4);
+            QVERIFY(qFuzzyCompare(sLon2 - sLon1, lon2 - lon1));
+            QVERIFY(std::fabs(sLon1 - (lon1 + desvio)) < 1e-9);
+        }
+    }
+
     // A triangle below the service's minimum is refused with the truncated figures; a valid
     // one sends 32 with 16-byte vertices; showing it draws and centres at 9765.
     void areas()
