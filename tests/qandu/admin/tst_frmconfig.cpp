@@ -370,6 +370,42 @@ private slots:
         QCOMPARE(f.conf.getMapaMapServerEnd(), endereco);
     }
 
+    // The stored map source stays while the operator picks no other: one no button names,
+    // and the private server after a logoff checked the service's button (the tab is off
+    // then, so nothing else can be picked).
+    void fonteMapaIntocada_data()
+    {
+        QTest::addColumn<int>("guardada");
+        QTest::addColumn<bool>("logoff");
+        QTest::addColumn<QString>("escolhida"); // button clicked; empty: none
+        QTest::addColumn<int>("final");
+        QTest::newRow("desconhecida") << 3 << false << QString() << 3;
+        QTest::newRow("desconhecida, mapserver escolhido") << 3 << false << "rbtnMapaMapServer" << 1;
+        QTest::newRow("mapserver depois do logoff") << 1 << true << QString() << 1;
+        QTest::newRow("servico escolhido") << 1 << false << "rbtnMapaQandu" << 0;
+    }
+
+    void fonteMapaIntocada()
+    {
+        QFETCH(int, guardada);
+        QFETCH(bool, logoff);
+        QFETCH(QString, escolhida);
+        QFETCH(int, final);
+        Dialogo f;
+        frmConfig* d = f.d.get();
+        f.conf.setMapaMapServerEnd(QStringLiteral("10.1.2.3"));
+        f.conf.setTipoServidorMapa(guardada);
+        f.logar(QStringLiteral("operador"));
+        if (logoff)
+            d->logoff();
+        d->show();
+        if (!escolhida.isEmpty())
+            d->findChild<QAbstractButton*>(escolhida)->click();
+        d->btnOk->click();
+        QCOMPARE(mensagens(f.caixas), 0);
+        QCOMPARE(f.conf.getTipoServidorMapa(), final);
+    }
+
     // What the operator types is stored as typed (an IPv4 address or a host name, with an
     // optional port); anything else is refused with a box and nothing is stored.
     void mapServerEditado_data()

@@ -177,6 +177,15 @@ void frmConfig::mostrarMapaMapServerEnd()
     ledtMapaMapServerEnd->setText(mapaMapServerEndMostrado);
 }
 
+QAbstractButton* frmConfig::fonteMapaMarcada() const
+{
+    const QList<QAbstractButton*> fontes{rbtnMapaQandu, rbtnMapaMapServer, rbtnMapaGeoportal};
+    for (QAbstractButton* b : fontes)
+        if (b->isChecked())
+            return b;
+    return nullptr;
+}
+
 bool frmConfig::mapaMapServerEndAlterado() const
 {
     return ledtMapaMapServerEnd->text() != mapaMapServerEndMostrado;
@@ -218,6 +227,7 @@ int frmConfig::exec()
     rbtnMapaQandu->setChecked(conf->getTipoServidorMapa() == 0);
     rbtnMapaMapServer->setChecked(conf->getTipoServidorMapa() == 1);
     rbtnMapaGeoportal->setChecked(conf->getTipoServidorMapa() == 2);
+    fonteMapaMostrada = fonteMapaMarcada();
     rbtnPortaAutomatica->setChecked(conf->getTipoPortaGoogle() == 0);
     rbtnPortaPadrao->setChecked(conf->getTipoPortaGoogle() == 1);
     spnbPortaPadrao->setValue(conf->getVlrPortaPadraoGoogle());
@@ -268,6 +278,7 @@ void frmConfig::logoff()
     SDEBUG(1, " %s\n", " > logoff()");
     logado = false;
     rbtnMapaQandu->setChecked(true);
+    fonteMapaMostrada = rbtnMapaQandu;
     ledtMapaMapServerEnd->setEnabled(false);
     ledtMapaGeoportalEnd->setEnabled(false);
     for (QWidget* aba : {tabMapas, tabComandos, tabGoogle, tabRestringirIP}) {
@@ -578,12 +589,16 @@ void frmConfig::on_btnOk_clicked()
     conf->setSomMacro(ledtMacroSom->text());
     conf->setSomMacroHabilitado(chkMacroSom->isChecked());
 
-    if (rbtnMapaQandu->isChecked())
-        conf->setTipoServidorMapa(0);
-    else if (rbtnMapaMapServer->isChecked())
-        conf->setTipoServidorMapa(1);
-    else if (rbtnMapaGeoportal->isChecked())
-        conf->setTipoServidorMapa(2);
+    QAbstractButton* fonte = fonteMapaMarcada();
+    if (fonte != fonteMapaMostrada) {
+        if (fonte == rbtnMapaQandu)
+            conf->setTipoServidorMapa(0);
+        else if (fonte == rbtnMapaMapServer)
+            conf->setTipoServidorMapa(1);
+        else if (fonte == rbtnMapaGeoportal)
+            conf->setTipoServidorMapa(2);
+        fonteMapaMostrada = fonte;
+    }
     if (rbtnPortaAutomatica->isChecked())
         conf->setTipoPortaGoogle(0);
     else if (rbtnPortaPadrao->isChecked())
