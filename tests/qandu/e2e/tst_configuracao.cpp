@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
-#include <QStatusBar>
+#include <QGraphicsScene>
 #include <QTimer>
 
 #include <memory>
@@ -19,6 +19,7 @@
 #include "link/tcpclient.h"
 #include "mainwindow/frmlogin.h"
 #include "mainwindow/frmmain.h"
+#include "map/graphicsitens.h"
 #include "map/smapa.h"
 #include "mapa.h"
 #include "modalboxes.h"
@@ -364,8 +365,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(w.getEstadoLogin(), int(frmMain::Logado), 60000);
             QCOMPARE(configurados, 1);
             QCOMPARE(conf.getTipoServidorMapa(), 1);
-            QTRY_COMPARE_WITH_TIMEOUT(w.getMapa()->getStatusBar()->currentMessage(),
-                                      QStringLiteral("Imagem recebida."), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.getMapa()->getCena()->backgroundBrush().texture().isNull(), 20000);
             QVERIFY(!mapas.pedidos().isEmpty());
             QVERIFY(mapas.pedidos().first().startsWith(QStringLiteral("/MapServer/xservmapa1?")));
             QVERIFY(servico.quadros('C', 386).isEmpty());
