@@ -370,6 +370,42 @@ private slots:
         QCOMPARE(f.conf.getMapaMapServerEnd(), endereco);
     }
 
+    // The stored map source stays while the operator picks no other: one no button names,
+    // and the private server after a logoff checked the service's button (the tab is off
+    // then, so nothing else can be picked).
+    void fonteMapaIntocada_data()
+    {
+        QTest::addColumn<int>("guardada");
+        QTest::addColumn<bool>("logoff");
+        QTest::addColumn<QString>("escolhida"); // button clicked; empty: none
+        QTest::addColumn<int>("final");
+        QTest::newRow("desconhecida") << 3 << false << QString() << 3;
+        QTest::newRow("desconhecida, mapserver escolhido") << 3 << false << "rbtnMapaMapServer" << 1;
+        QTest::newRow("mapserver depois do logoff") << 1 << true << QString() << 1;
+        QTest::newRow("servico escolhido") << 1 << false << "rbtnMapaQandu" << 0;
+    }
+
+    void fonteMapaIntocada()
+    {
+        QFETCH(int, guardada);
+        QFETCH(bool, logoff);
+        QFETCH(QString, escolhida);
+        QFETCH(int, final);
+        Dialogo f;
+        frmConfig* d = f.d.get();
+        f.conf.setMapaMapServerEnd(QStringLiteral("10.1.2.3"));
+        f.conf.setTipoServidorMapa(guardada);
+        f.logar(QStringLiteral("operador"));
+        if (logoff)
+            d->logoff();
+        d->show();
+        if (!escolhida.isEmpty())
+            d->findChild<QAbstractButton*>(escolhida)->click();
+        d->btnOk->click();
+        QCOMPARE(mensagens(f.caixas), 0);
+        QCOMPARE(f.conf.getTipoServidorMapa(), final);
+    }
+
     // What the operator types is stored as typed (an IPv4 address or a host name, with an
     // optional port); anything else is refused with a box and nothing is stored.
     void mapServerEditado_data()
@@ -383,10 +419,16 @@ private slots:
         QTest::newRow("localhost") << "localhost" << true << "localhost";
         QTest::newRow("porta 65535") << "10.0.0.1:65535" << true << "10.0.0.1:65535";
         QTest::newRow("espacos nas pontas") << " 10.0.0.5:80 " << true << "10.0.0.5:80";
+        QTest::newRow("zeros a esquerda") << "192.168.001.010" << true << "192.168.001.010";
+        QTest::newRow("zeros a esquerda com porta") << "010.000.000.001:8080" << true << "010.000.000.001:8080";
+        QTest::newRow("grupos de um digito") << "1.2.3.4" << true << "1.2.3.4";
         QTest::newRow("apagado, outra fonte") << "" << false << "";
         const QString recusado;
         QTest::newRow("apagado, mapserver") << "" << true << recusado;
         QTest::newRow("octeto acima de 255") << "10.1.2.390" << true << recusado;
+        QTest::newRow("zeros acima de 255") << "192.168.001.256" << true << recusado;
+        QTest::newRow("grupo de quatro digitos") << "192.168.0001.10" << true << recusado;
+        QTest::newRow("cinco grupos") << "10.1.2.3.4" << true << recusado;
         QTest::newRow("ip incompleto") << "10.1.2" << true << recusado;
         QTest::newRow("porta acima de 65535") << "10.1.2.3:99999" << true << recusado;
         QTest::newRow("porta zero") << "10.1.2.3:0" << true << recusado;

@@ -390,6 +390,42 @@ private slots:
         QCOMPARE(salvo.first().at(14).toUInt(), 12345678u);
     }
 
+    // A password longer than its field (5 digits) is shown cut and saved as stored while
+    // both password fields are untouched; one the operator types is saved as typed.
+    void senhaLonga_data()
+    {
+        QTest::addColumn<QString>("digitada"); // null: left alone
+        QTest::addColumn<uint>("enviada");
+        QTest::newRow("intocada") << QString() << 1234567u;
+        QTest::newRow("digitada") << QStringLiteral("4321") << 4321u;
+    }
+
+    void senhaLonga()
+    {
+        QFETCH(QString, digitada);
+        QFETCH(uint, enviada);
+        ModalBoxes caixas;
+        frmCadMotorista cad(nullptr, &conf);
+        QSignalSpy salvo(&cad, &frmCadMotorista::inserirAtualizarMotorista);
+        QString mostrada;
+        caixas.aoAbrir([&](QDialog* d) {
+            mostrada = campo<QLineEdit>(d, "ledtSenha")->text();
+            if (!digitada.isNull())
+                for (const char* nome : {"ledtSenha", "ledtConfSenha"}) {
+                    campo<QLineEdit>(d, nome)->clear();
+                    QTest::keyClicks(campo<QLineEdit>(d, nome), digitada);
+                }
+            QTimer::singleShot(0, d, [d] { QTest::mouseClick(campo<QPushButton>(d, "btnSalvar"), Qt::LeftButton); });
+        });
+        cad.getDetalheMotoristaOk(conf.novoComando(315, QVariant(77u), &cad), QStringLiteral("Ana Lima"),
+                                  QStringLiteral("F"), QStringLiteral("2020-01-01"), QStringLiteral("F"),
+                                  QStringLiteral("11144477735"), QString(), QString(), QString(), QString(), 1, 0, 0,
+                                  123456, 1234567, QPixmap(), false, 1, QString(), QByteArray());
+        QTRY_COMPARE(salvo.count(), 1);
+        QCOMPARE(mostrada, QStringLiteral("12345"));
+        QCOMPARE(salvo.first().at(15).toUInt(), enviada);
+    }
+
     void intocadosComoGuardados()
     {
         QFETCH(QString, fone);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
+#include <QGraphicsScene>
 #include <QTimer>
 
 #include <memory>
@@ -18,6 +19,9 @@
 #include "link/tcpclient.h"
 #include "mainwindow/frmlogin.h"
 #include "mainwindow/frmmain.h"
+#include "map/graphicsitens.h"
+#include "map/smapa.h"
+#include "mapa.h"
 #include "modalboxes.h"
 #include "saida.h"
 #include "tempsettings.h"
@@ -316,6 +320,61 @@ private slots:
 
     // After OK and a clean exit the settings hold the dialog's keys and the proxy password
     // only in protected form.
+    // The private map server stored, Ok in the login box's "Configurar" before any login,
+    // then a login whose class allows it: the dock map asks the private server, and the
+    // settings still hold it after the exit.
+    void fonteDoMapaAntesDoLogin()
+    {
+        testservice::ServidorMapaHttp mapas;
+        QVERIFY(mapas.iniciar());
+        {
+            ServicoTeste servico;
+            servico.setVeiculos(3);
+            servico.setLogin(QStringLiteral("mapas"));
+            servico.setSenha(SENHA);
+            servico.setClasses(0, 1);
+            QVERIFY(servico.iniciar());
+            configurar(servico.porta(), QStringLiteral("mapas"), QStringLiteral("Operador"));
+            {
+                QSettings st(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
+                st.setValue(QStringLiteral("janConfig/tipoServidorMapa"), 1);
+                st.setValue(QStringLiteral("janConfig/mapaMapServerEnd"),
+                            QStringLiteral("127.0.0.1:%1").arg(mapas.porta()));
+            }
+            ModalBoxes caixas;
+            int configurados = 0;
+            caixas.aoAbrir([](QDialog* d) {
+                auto* janela = qobject_cast<frmLogin*>(d);
+                QVERIFY(janela);
+                QTest::keyClicks(janela->getCampoSenha(), SENHA);
+                QTimer::singleShot(0, janela, [janela] {
+                    janela->getBotaoConfigurar()->click();
+                    QTest::keyClick(janela->getCampoSenha(), Qt::Key_Return);
+                });
+            });
+            caixas.aoAbrir([&](QDialog* d) {
+                auto* config = qobject_cast<frmConfig*>(d);
+                QVERIFY(config);
+                ++configurados;
+                // The dialog shows the build's service, where no test service listens.
+                config->spnbPorta->setValue(servico.porta());
+                config->btnOk->click();
+            });
+            cliConf conf;
+            frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
+            QTRY_COMPARE_WITH_TIMEOUT(w.getEstadoLogin(), int(frmMain::Logado), 60000);
+            QCOMPARE(configurados, 1);
+            QCOMPARE(conf.getTipoServidorMapa(), 1);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.getMapa()->getCena()->backgroundBrush().texture().isNull(), 20000);
+            QVERIFY(!mapas.pedidos().isEmpty());
+            QVERIFY(mapas.pedidos().first().startsWith(QStringLiteral("/MapServer/xservmapa1?")));
+            QVERIFY(servico.quadros('C', 386).isEmpty());
+            sairDaJanela(&w, caixas);
+        }
+        QSettings st(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
+        QCOMPARE(st.value(QStringLiteral("janConfig/tipoServidorMapa")).toInt(), 1);
+    }
+
     void configuracoesGravadas()
     {
         {

@@ -258,6 +258,74 @@ private slots:
         QCOMPARE(lidos.at(1).longitude, -49.31);
     }
 
+    // The save dialog's radius: a stored one outside 100..10000 is shown and sent as stored
+    // while untouched; one the operator types is held to 100..10000.
+    void raioDaRota_data()
+    {
+        QTest::addColumn<int>("guardado"); // 0: a new route
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<uint>("enviado");
+        QTest::newRow("guardado 50, intocado") << 50 << QString() << 50u;
+        QTest::newRow("guardado 20000, intocado") << 20000 << QString() << 20000u;
+        QTest::newRow("guardado 20000, 5000 digitado") << 20000 << QStringLiteral("5000") << 5000u;
+        QTest::newRow("guardado 20000, 30 digitado") << 20000 << QStringLiteral("30") << 100u;
+        QTest::newRow("guardado 50, 60 digitado") << 50 << QStringLiteral("60") << 100u;
+        QTest::newRow("nova, 50 digitado") << 0 << QStringLiteral("50") << 100u;
+    }
+
+    void raioDaRota()
+    {
+        QFETCH(int, guardado);
+        QFETCH(QString, digitado);
+        QFETCH(uint, enviado);
+        uint32_t id = 0;
+        if (guardado != 0) {
+            const QString nome = QStringLiteral("Raio %1").arg(QTest::currentDataTag()).remove(QLatin1Char(','));
+            e->principal.inserirRota2(this, nome, uint32_t(guardado), {ponto(-49.3, -25.4), ponto(-49.31, -25.41)},
+                                      false);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    for (auto it = servico->cadastros().rotas.cbegin(); it != servico->cadastros().rotas.cend(); ++it)
+                        if (it->nome == nome)
+                            id = it.key();
+                    return id != 0;
+                }(),
+                10000);
+            e->principal.getRotas(mapa().getCadRota());
+            QTRY_COMPARE_WITH_TIMEOUT(e->conf.getRota(id).value(1), nome, 10000);
+            QCOMPARE(e->conf.getRota(id).value(2).toInt(), guardado);
+            e->principal.getPontosRota(mapa().getCadRota(), id, true);
+            QTRY_COMPARE_WITH_TIMEOUT(mapa().getRotoid(), id, 10000);
+        } else {
+            mapa().actDesenharRota->setChecked(true);
+            quadro(-49.21, -25.51, 610);
+            mapa().insPontoRota();
+        }
+        ModalBoxes caixas;
+        int raioVisto = -1;
+        caixas.aoAbrir([&](QDialog* d) {
+            auto* raio = d->findChild<QSpinBox*>(QStringLiteral("spnRaio"));
+            raioVisto = raio->value();
+            if (!digitado.isNull()) {
+                raio->setFocus();
+                QTest::keyClick(raio, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(raio, digitado);
+            }
+            d->accept();
+        });
+        servico->limparQuadros();
+        mapa().salvar();
+        QCOMPARE(raioVisto, guardado != 0 ? guardado : 200);
+        const Quadro q = esperarPedido(guardado != 0 ? 267 : 268);
+        QVERIFY2(q.valido(), qPrintable(q.erro));
+        if (guardado != 0) {
+            QCOMPARE(q.bloco.lerU32(0), id);
+            QCOMPARE(q.bloco.lerU32(2), quint32(enviado));
+        } else {
+            QCOMPARE(q.bloco.lerU32(1), quint32(enviado));
+        }
+    }
+
     // An imported route: "Rota importada", radius 100 for the route and every point.
     void rotaImportada()
     {
@@ -394,6 +462,71 @@ private slots:
         QCOMPARE(r.bloco.lerU32(0), 102u);
         QCOMPARE(r.bloco.lerTexto(1), QStringLiteral("REMOVER DO MAPA"));
         QCOMPARE(pedidos(449).size(), 2);
+    }
+
+    // A stored point whose width box the operator leaves alone keeps its longitude corners
+    // (the box shows the width 8 % larger); a height change leaves them as stored, a centre
+    // change moves them with it, a width the operator types is used.
+    void pontoReferenciaLarguraGuardada_data()
+    {
+        QTest::addColumn<int>("altura");   // -1: left alone
+        QTest::addColumn<QString>("longitudeSegundo"); // null: left alone
+        QTest::addColumn<int>("largura");  // -1: left alone
+        QTest::newRow("altura") << 2000 << QString() << -1;
+        QTest::newRow("altura e centro") << 2000 << QStringLiteral("0.00") << -1;
+        QTest::newRow("largura digitada") << -1 << QString() << 3000;
+    }
+
+    void pontoReferenciaLarguraGuardada()
+    {
+        QFETCH(int, altura);
+        QFETCH(QString, longitudeSegundo);
+        QFETCH(int, largura);
+        const double lat1 = -25.4012345678, lon1 = -49.3087654321;
+        const double lat2 = -25.4098765432, lon2 = -49.3001234567;
+        dadosPontoReferencia pore(78, 0, "Deposito", "", lat1, lon1, lat2, lon2, "509 = 1 ", 1, "", 0);
+        const int larguraGuardada = int(graphicsViewMapa::distanciaEntrePontos(lat1, lon1, lat1, lon2));
+        ModalBoxes caixas;
+        int larguraVista = -1;
+        double centroAntes = 0, centroDepois = 0;
+        caixas.aoAbrir([&](QDialog* d) {
+            auto* jan = qobject_cast<frmPontoReferencia*>(d);
+            larguraVista = jan->getLargura();
+            centroAntes = (jan->getLongSupEsq() + jan->getLongInfDir()) / 2;
+            if (altura >= 0)
+                d->findChild<QSpinBox*>(QStringLiteral("spnAltura"))->setValue(altura);
+            if (!longitudeSegundo.isNull())
+                d->findChild<QLineEdit*>(QStringLiteral("ledLongSegundo"))->setText(longitudeSegundo);
+            if (largura >= 0)
+                d->findChild<QSpinBox*>(QStringLiteral("spnLargura"))->setValue(largura);
+            centroDepois = textosParaGraus(d->findChild<QLineEdit*>(QStringLiteral("ledLongGrau"))->text(),
+                                           d->findChild<QLineEdit*>(QStringLiteral("ledLongMinuto"))->text(),
+                                           d->findChild<QLineEdit*>(QStringLiteral("ledLongSegundo"))->text());
+            escolherAcao(d);
+        });
+        mapa().editar_ponto_referencia(pore);
+        QCOMPARE(larguraVista, larguraGuardada + larguraGuardada * 8 / 100);
+        const Quadro q = esperarPedido(39);
+        QCOMPARE(q.bloco.lerU32(0), 78u);
+        const double sLat1 = q.bloco.lerReal(3), sLon1 = q.bloco.lerReal(4);
+        const double sLat2 = q.bloco.lerReal(5), sLon2 = q.bloco.lerReal(6);
+        if (altura >= 0)
+            QVERIFY(std::fabs(std::fabs(sLat1 - sLat2) * 111320.0 - altura) < 1.0);
+        if (largura >= 0) {
+            const double metros = graphicsViewMapa::distanciaEntrePontos(sLat1, sLon1, sLat1, sLon2);
+            QVERIFY2(std::fabs(metros - largura) < 0.01 * largura, qPrintable(QString::number(metros)));
+            return;
+        }
+        if (longitudeSegundo.isNull()) {
+            QCOMPARE(sLon1, lon1);
+            QCOMPARE(sLon2, lon2);
+        } else {
+            // The stored east-west extent, around the typed centre.
+            const double desvio = centroDepois - centroAntes;
+            QVERIFY(std::fabs(desvio) > 1e-4);
+            QVERIFY(qFuzzyCompare(sLon2 - sLon1, lon2 - lon1));
+            QVERIFY(std::fabs(sLon1 - (lon1 + desvio)) < 1e-9);
+        }
     }
 
     // A triangle below the service's minimum is refused with the truncated figures; a valid

@@ -146,7 +146,7 @@ private slots:
     }
 
     // Setting 1: with the login's bit 0 the private server is asked over HTTP; without
-    // it the setting falls back to the service.
+    // it the service is asked, and the setting stays 1.
     void servidorPrivado()
     {
         QFETCH(quint32, classe);
@@ -175,7 +175,7 @@ private slots:
         } else {
             QVERIFY(servidor.pedidos().isEmpty());
             QCOMPARE(m.relatorios, 1);
-            QCOMPARE(e.conf.getTipoServidorMapa(), 0);
+            QCOMPARE(e.conf.getTipoServidorMapa(), 1);
             QCOMPARE(pedidosMapa(s).size(), 1);
         }
     }

@@ -385,13 +385,16 @@ private slots:
         QTest::addColumn<int>("tipoFinal");
         QTest::newRow("privado permitido") << 1 << 1u << "10.1.2.3" << 2 << "10.1.2.3:8080" << 1;
         QTest::newRow("privado com porta") << 1 << 3u << "mapas:9000" << 2 << "mapas:9000" << 1;
-        QTest::newRow("privado negado") << 1 << 2u << "10.1.2.3" << 1 << "" << 0;
+        QTest::newRow("privado com zeros") << 1 << 1u << "127.000.001.010" << 2 << "127.0.1.10:8080" << 1;
+        QTest::newRow("privado com zeros e porta") << 1 << 1u << "010.001.002.003:9000" << 2 << "10.1.2.3:9000" << 1;
+        QTest::newRow("privado negado") << 1 << 2u << "10.1.2.3" << 1 << "" << 1;
         QTest::newRow("web permitido") << 2 << 3u << "web.exemplo" << 0 << "web.exemplo" << 2;
-        QTest::newRow("web negado") << 2 << 1u << "web.exemplo" << 1 << "" << 0;
+        QTest::newRow("web negado") << 2 << 1u << "web.exemplo" << 1 << "" << 2;
         QTest::newRow("servico") << 0 << 3u << "x" << 1 << "" << 0;
     }
 
-    // The source follows the setting and the login's class bits; the frame goes along.
+    // The source follows the setting and the login's class bits; the frame goes along; the
+    // setting stays what the operator chose.
     void escolhaDaFonte()
     {
         QFETCH(int, tipo);

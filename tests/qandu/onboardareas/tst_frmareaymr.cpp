@@ -5,6 +5,7 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QtTest>
+#include <cmath>
 
 #include "state/cliconf.h"
 #include "modalboxes.h"
@@ -225,8 +226,68 @@ private slots:
             QTest::mouseClick(j->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
         });
         QCOMPARE(d.exec(), int(QDialog::Accepted));
-        QCOMPARE(d.getLatSupEsq(), -23.123457);
+        QCOMPARE(d.getLatSupEsq(), -23.1234567);
         QCOMPARE(d.getLongInfDir(), -46.25);
+    }
+
+    // A stored area opened as the map opens it: a size left as shown keeps the corners of
+    // its side (moved with the centre), a changed one gives them from the box.
+    void ladoIntocado_data()
+    {
+        QTest::addColumn<int>("altura");            // 0: left alone
+        QTest::addColumn<int>("largura");           // 0: left alone
+        QTest::addColumn<QString>("longSegundo");   // null: left alone
+        QTest::newRow("altura") << 5000 << 0 << QString();
+        QTest::newRow("largura") << 0 << 4000 << QString();
+        QTest::newRow("centro") << 0 << 0 << QStringLiteral("0.00");
+    }
+
+    void ladoIntocado()
+    {
+        QFETCH(int, altura);
+        QFETCH(int, largura);
+        QFETCH(QString, longSegundo);
+        const double lat1 = -23.1234567, lon1 = -46.3123456, lat2 = -23.1434567, lon2 = -46.2923456;
+        frmAreaYmr d(nullptr, &conf);
+        auto cantos = [&] {
+            d.setLatSupEsq(lat1);
+            d.setLatInfDir(lat2);
+            d.setLongSupEsq(lon1);
+            d.setLongInfDir(lon2);
+        };
+        cantos();
+        d.setAltura(2225);
+        d.setLargura(2048);
+        d.setLatCentralGrau(QStringLiteral("-23"));
+        d.setLatCentralMinuto(QStringLiteral("8"));
+        d.setLatCentralSegundo(QStringLiteral("0.44"));
+        d.setLongCentralGrau(QStringLiteral("-46"));
+        d.setLongCentralMinuto(QStringLiteral("18"));
+        d.setLongCentralSegundo(QStringLiteral("8.44"));
+        cantos();
+        if (altura)
+            campo<QSpinBox>(&d, "spbAltura")->setValue(altura);
+        if (largura)
+            campo<QSpinBox>(&d, "spbLargura")->setValue(largura);
+        if (!longSegundo.isNull())
+            campo<QLineEdit>(&d, "ledtLongCentralSegundo")->setText(longSegundo);
+        const double metrosGrau = 111212.37993707867;
+        if (altura) {
+            QVERIFY(std::fabs((d.getLatSupEsq() - d.getLatInfDir()) * metrosGrau - altura) < 1e-6);
+        } else {
+            QCOMPARE(d.getLatSupEsq(), lat1);
+            QCOMPARE(d.getLatInfDir(), lat2);
+        }
+        if (largura) {
+            QVERIFY(std::fabs((d.getLongInfDir() - d.getLongSupEsq()) * metrosGrau - largura) < 1e-6);
+        } else if (longSegundo.isNull()) {
+            QCOMPARE(d.getLongSupEsq(), lon1);
+            QCOMPARE(d.getLongInfDir(), lon2);
+        } else {
+            // The centre 8.44 seconds east: the stored extent, moved with it.
+            QVERIFY(std::fabs(d.getLongSupEsq() - (lon1 + 8.44 / 3600)) < 1e-6);
+            QVERIFY(std::fabs((d.getLongInfDir() - d.getLongSupEsq()) - (lon2 - lon1)) < 1e-9);
+        }
     }
 };
 

@@ -5,7 +5,9 @@
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QtTest>
+#include <climits>
 
 #include "widgets/embarqueaguarde.h"
 #include "widgets/scheckbox.h"
@@ -15,12 +17,54 @@
 #include "widgets/sframeicones.h"
 #include "widgets/sinformacoesimagens.h"
 #include "widgets/stoolbar.h"
+#include "widgets/valorguardado.h"
 
 class tst_widgetscompartilhados : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // A stored value outside the typed range 100..10000: shown, and given back as stored
+    // while untouched (beyond what the box can hold too); a step or a typed value is held
+    // to the range.
+    void valorGuardadoNaCaixa_data()
+    {
+        QTest::addColumn<qint64>("guardado");
+        QTest::addColumn<int>("passos");      // arrow steps; 0: none
+        QTest::addColumn<QString>("digitado"); // null: nothing typed
+        QTest::addColumn<int>("mostrado");
+        QTest::addColumn<qint64>("valor");
+        QTest::newRow("abaixo, intocado") << qint64(50) << 0 << QString() << 50 << qint64(50);
+        QTest::newRow("acima, intocado") << qint64(20000) << 0 << QString() << 20000 << qint64(20000);
+        QTest::newRow("acima do int, intocado") << qint64(4000000000) << 0 << QString() << INT_MAX
+                                                << qint64(4000000000);
+        QTest::newRow("abaixo, um passo acima") << qint64(50) << 1 << QString() << 50 << qint64(100);
+        QTest::newRow("acima, um passo abaixo") << qint64(20000) << -1 << QString() << 20000 << qint64(10000);
+        QTest::newRow("dentro, um passo") << qint64(300) << 1 << QString() << 300 << qint64(301);
+        QTest::newRow("acima, 20 digitado") << qint64(20000) << 0 << QStringLiteral("20") << 20000 << qint64(100);
+        QTest::newRow("dentro, 700 digitado") << qint64(300) << 0 << QStringLiteral("700") << 300 << qint64(700);
+    }
+
+    void valorGuardadoNaCaixa()
+    {
+        QFETCH(qint64, guardado);
+        QFETCH(int, passos);
+        QFETCH(QString, digitado);
+        QFETCH(int, mostrado);
+        QFETCH(qint64, valor);
+        QSpinBox caixa;
+        valorGuardado::mostrar(&caixa, 100, 10000, guardado);
+        QCOMPARE(caixa.value(), mostrado);
+        if (passos)
+            caixa.stepBy(passos);
+        if (!digitado.isNull()) {
+            QTest::keyClick(&caixa, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(&caixa, digitado);
+        }
+        QCOMPARE(valorGuardado::valor(&caixa), valor);
+        QCOMPARE(valorGuardado::tocado(&caixa), passos != 0 || !digitado.isNull());
+    }
+
     void toolBarSempreVisivel_data()
     {
         QTest::addColumn<bool>("sempreVisivel");

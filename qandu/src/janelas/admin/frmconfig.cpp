@@ -56,8 +56,8 @@ bool lerLimite(const QString& texto, int maximo, int abaixo, int* valor, bool* c
 // optional ":port" from 1 to 65535.
 bool enderecoMapaValido(const QString& endereco)
 {
-    static const QRegularExpression ipv4(
-        QStringLiteral("^((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\\.){3}(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])$"));
+    // Four groups of one to three digits, leading zeros allowed, each at most 255.
+    static const QRegularExpression grupo(QStringLiteral("^[0-9]{1,3}$"));
     static const QRegularExpression rotulo(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?$"));
     static const QRegularExpression numeros(QStringLiteral("^[0-9]+$"));
     static const QRegularExpression porta(QStringLiteral("^[0-9]{1,5}$"));
@@ -73,8 +73,14 @@ bool enderecoMapaValido(const QString& endereco)
         return false;
     const QStringList rotulos = host.split(QLatin1Char('.'));
     // A name whose last part is a number is an address and must be a whole one.
-    if (numeros.match(rotulos.last()).hasMatch())
-        return ipv4.match(host).hasMatch();
+    if (numeros.match(rotulos.last()).hasMatch()) {
+        if (rotulos.size() != 4)
+            return false;
+        for (const QString& g : rotulos)
+            if (!grupo.match(g).hasMatch() || g.toInt() > 255)
+                return false;
+        return true;
+    }
     for (const QString& r : rotulos)
         if (!rotulo.match(r).hasMatch())
             return false;
@@ -171,6 +177,15 @@ void frmConfig::mostrarMapaMapServerEnd()
     ledtMapaMapServerEnd->setText(mapaMapServerEndMostrado);
 }
 
+QAbstractButton* frmConfig::fonteMapaMarcada() const
+{
+    const QList<QAbstractButton*> fontes{rbtnMapaQandu, rbtnMapaMapServer, rbtnMapaGeoportal};
+    for (QAbstractButton* b : fontes)
+        if (b->isChecked())
+            return b;
+    return nullptr;
+}
+
 bool frmConfig::mapaMapServerEndAlterado() const
 {
     return ledtMapaMapServerEnd->text() != mapaMapServerEndMostrado;
@@ -212,6 +227,7 @@ int frmConfig::exec()
     rbtnMapaQandu->setChecked(conf->getTipoServidorMapa() == 0);
     rbtnMapaMapServer->setChecked(conf->getTipoServidorMapa() == 1);
     rbtnMapaGeoportal->setChecked(conf->getTipoServidorMapa() == 2);
+    fonteMapaMostrada = fonteMapaMarcada();
     rbtnPortaAutomatica->setChecked(conf->getTipoPortaGoogle() == 0);
     rbtnPortaPadrao->setChecked(conf->getTipoPortaGoogle() == 1);
     spnbPortaPadrao->setValue(conf->getVlrPortaPadraoGoogle());
@@ -262,6 +278,7 @@ void frmConfig::logoff()
     SDEBUG(1, " %s\n", " > logoff()");
     logado = false;
     rbtnMapaQandu->setChecked(true);
+    fonteMapaMostrada = rbtnMapaQandu;
     ledtMapaMapServerEnd->setEnabled(false);
     ledtMapaGeoportalEnd->setEnabled(false);
     for (QWidget* aba : {tabMapas, tabComandos, tabGoogle, tabRestringirIP}) {
@@ -572,12 +589,16 @@ void frmConfig::on_btnOk_clicked()
     conf->setSomMacro(ledtMacroSom->text());
     conf->setSomMacroHabilitado(chkMacroSom->isChecked());
 
-    if (rbtnMapaQandu->isChecked())
-        conf->setTipoServidorMapa(0);
-    else if (rbtnMapaMapServer->isChecked())
-        conf->setTipoServidorMapa(1);
-    else if (rbtnMapaGeoportal->isChecked())
-        conf->setTipoServidorMapa(2);
+    QAbstractButton* fonte = fonteMapaMarcada();
+    if (fonte != fonteMapaMostrada) {
+        if (fonte == rbtnMapaQandu)
+            conf->setTipoServidorMapa(0);
+        else if (fonte == rbtnMapaMapServer)
+            conf->setTipoServidorMapa(1);
+        else if (fonte == rbtnMapaGeoportal)
+            conf->setTipoServidorMapa(2);
+        fonteMapaMostrada = fonte;
+    }
     if (rbtnPortaAutomatica->isChecked())
         conf->setTipoPortaGoogle(0);
     else if (rbtnPortaPadrao->isChecked())

@@ -238,6 +238,10 @@ private:
     QString versao;
     // The private map server's address as last shown in its field.
     QString mapaMapServerEndMostrado;
+    // The map source button checked when the stored source was last shown: a source no
+    // button names stays stored until the operator picks one.
+    QAbstractButton* fonteMapaMostrada = nullptr;
+    QAbstractButton* fonteMapaMarcada() const;
     // The command expiry times as the service last sent them (minutes; 2880: none).
     static constexpr uint32_t SEM_EXPIRACAO = 2880;
     uint32_t tempoExpGprsGuardado = SEM_EXPIRACAO;

@@ -150,6 +150,7 @@ void frmMotorista::carregarMotorista(stMotorista* m, bool duplicando)
                     m->motopaisid,
                     ledtChaveiro->text(),
                     ledtLogin->text(),
+                    ledtSenha->text(),
                     ledtTelefoneBr->text(),
                     ledtCelularBr->text(),
                     cmbCatCnhBr->currentIndex(),

@@ -85,6 +85,7 @@ private:
         uint32_t pais = 0;
         QString chaveiro;
         QString login;
+        QString senha;
         QString telefoneBr;
         QString celularBr;
         int categoriaBr = -1;

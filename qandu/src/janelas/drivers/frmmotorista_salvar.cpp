@@ -133,7 +133,9 @@ void frmMotorista::on_btnSalvar_clicked()
         m.motologin = LOGIN_GENERICO;
     else if (!mostrado.carregado || ledtLogin->text() != mostrado.login)
         m.motologin = ledtLogin->text().toUInt();
-    m.motosenha = ledtSenha->text().toUInt();
+    // A password longer than its field is shown cut, and kept while both fields are untouched.
+    if (!mostrado.carregado || ledtSenha->text() != mostrado.senha || ledtConfSenha->text() != mostrado.senha)
+        m.motosenha = ledtSenha->text().toUInt();
     const QPixmap foto = lblImagem->pixmap(Qt::ReturnByValue);
     if (!foto.isNull()) {
         m.pixImg = foto;

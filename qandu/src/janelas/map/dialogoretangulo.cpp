@@ -123,8 +123,39 @@ void sDialogoRetangulo::limparCampos(const QString& nome, int altura, int largur
     for (QLineEdit* l : {ledLatSegundo, ledLongSegundo})
         l->setText(QStringLiteral("0.00"));
     recalculando = false;
-    for (QLineEdit* l : {ledLatSupEsq, ledLongSupEsq, ledLatInfDir, ledLongInfDir})
-        escreverCanto(l, 0.0);
+    guardados = 0;
+    escreverCantoExato(LatSupEsq, ledLatSupEsq, 0.0);
+    escreverCantoExato(LongSupEsq, ledLongSupEsq, 0.0);
+    escreverCantoExato(LatInfDir, ledLatInfDir, 0.0);
+    escreverCantoExato(LongInfDir, ledLongInfDir, 0.0);
+}
+
+void sDialogoRetangulo::escreverCantoExato(Canto canto, QLineEdit* c, double valor)
+{
+    escreverCanto(c, valor);
+    cantosEscritos[canto] = valor;
+    textosEscritos[canto] = c->text();
+}
+
+double sDialogoRetangulo::lerCantoEscrito(Canto canto, const QLineEdit* c) const
+{
+    return c->text() == textosEscritos[canto] ? cantosEscritos[canto] : lerCanto(c);
+}
+
+void sDialogoRetangulo::guardarCanto(Canto canto, QLineEdit* c, double valor)
+{
+    cantosGuardados[canto] = valor;
+    guardados |= 1u << canto;
+    alturaGuardada = spnAltura->value();
+    larguraGuardada = spnLargura->value();
+    centroCantos(&latCentroGuardado, &longCentroGuardado);
+    escreverCantoExato(canto, c, valor);
+}
+
+bool sDialogoRetangulo::ladoGuardado(Canto a, Canto b, const QSpinBox* tamanho, int mostrado) const
+{
+    const unsigned lado = (1u << a) | (1u << b);
+    return (guardados & lado) == lado && tamanho->value() == mostrado;
 }
 
 void sDialogoRetangulo::setNome(const QString& nome)
@@ -198,13 +229,25 @@ void sDialogoRetangulo::recalcularCantos()
     double lat = 0.0;
     double lon = 0.0;
     centroCantos(&lat, &lon);
-    const double meiaAltura = spnAltura->value() / 2.0 / METROS_GRAU;
-    const double cosLat = std::cos(lat * M_PI / 180.0);
-    const double meiaLargura = spnLargura->value() / 2.0 / (METROS_GRAU * (cosLat > 1e-6 ? cosLat : 1e-6));
-    escreverCanto(ledLatSupEsq, lat + meiaAltura);
-    escreverCanto(ledLatInfDir, lat - meiaAltura);
-    escreverCanto(ledLongSupEsq, lon - meiaLargura);
-    escreverCanto(ledLongInfDir, lon + meiaLargura);
+    // A size left as shown keeps the given corners of its side, moved with the centre: the
+    // box may show a size other than theirs.
+    if (ladoGuardado(LatSupEsq, LatInfDir, spnAltura, alturaGuardada)) {
+        escreverCantoExato(LatSupEsq, ledLatSupEsq, cantosGuardados[LatSupEsq] + (lat - latCentroGuardado));
+        escreverCantoExato(LatInfDir, ledLatInfDir, cantosGuardados[LatInfDir] + (lat - latCentroGuardado));
+    } else {
+        const double meiaAltura = spnAltura->value() / 2.0 / METROS_GRAU;
+        escreverCantoExato(LatSupEsq, ledLatSupEsq, lat + meiaAltura);
+        escreverCantoExato(LatInfDir, ledLatInfDir, lat - meiaAltura);
+    }
+    if (ladoGuardado(LongSupEsq, LongInfDir, spnLargura, larguraGuardada)) {
+        escreverCantoExato(LongSupEsq, ledLongSupEsq, cantosGuardados[LongSupEsq] + (lon - longCentroGuardado));
+        escreverCantoExato(LongInfDir, ledLongInfDir, cantosGuardados[LongInfDir] + (lon - longCentroGuardado));
+    } else {
+        const double cosLat = std::cos(lat * M_PI / 180.0);
+        const double meiaLargura = spnLargura->value() / 2.0 / (METROS_GRAU * (cosLat > 1e-6 ? cosLat : 1e-6));
+        escreverCantoExato(LongSupEsq, ledLongSupEsq, lon - meiaLargura);
+        escreverCantoExato(LongInfDir, ledLongInfDir, lon + meiaLargura);
+    }
 }
 
 void sDialogoRetangulo::escreverCanto(QLineEdit* c, double valor)

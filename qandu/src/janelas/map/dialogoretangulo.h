@@ -31,14 +31,17 @@ public:
     QString getNome() const;
     void setDescricao(const QString& descricao);
     QString getDescricao() const;
-    void setLatSupEsq(double v) { escreverCanto(ledLatSupEsq, v); }
-    void setLatInfDir(double v) { escreverCanto(ledLatInfDir, v); }
-    void setLongSupEsq(double v) { escreverCanto(ledLongSupEsq, v); }
-    void setLongInfDir(double v) { escreverCanto(ledLongInfDir, v); }
-    double getLatSupEsq() const { return lerCanto(ledLatSupEsq); }
-    double getLatInfDir() const { return lerCanto(ledLatInfDir); }
-    double getLongSupEsq() const { return lerCanto(ledLongSupEsq); }
-    double getLongInfDir() const { return lerCanto(ledLongInfDir); }
+    // The corners given here stay as given while the size on their side stays as shown;
+    // a change of the centre moves them with it.
+    void setLatSupEsq(double v) { guardarCanto(LatSupEsq, ledLatSupEsq, v); }
+    void setLatInfDir(double v) { guardarCanto(LatInfDir, ledLatInfDir, v); }
+    void setLongSupEsq(double v) { guardarCanto(LongSupEsq, ledLongSupEsq, v); }
+    void setLongInfDir(double v) { guardarCanto(LongInfDir, ledLongInfDir, v); }
+    // A corner as written, not as its field rounds it.
+    double getLatSupEsq() const { return lerCantoEscrito(LatSupEsq, ledLatSupEsq); }
+    double getLatInfDir() const { return lerCantoEscrito(LatInfDir, ledLatInfDir); }
+    double getLongSupEsq() const { return lerCantoEscrito(LongSupEsq, ledLongSupEsq); }
+    double getLongInfDir() const { return lerCantoEscrito(LongInfDir, ledLongInfDir); }
     void setLatCentralGrau(const QString& t);
     void setLatCentralMinuto(const QString& t);
     void setLatCentralSegundo(const QString& t);
@@ -79,7 +82,23 @@ protected:
     QVBoxLayout* caixa = nullptr;
 
 private:
+    enum Canto { LatSupEsq, LatInfDir, LongSupEsq, LongInfDir };
+    void guardarCanto(Canto canto, QLineEdit* campo, double valor);
+    void escreverCantoExato(Canto canto, QLineEdit* campo, double valor);
+    double lerCantoEscrito(Canto canto, const QLineEdit* campo) const;
+    bool ladoGuardado(Canto a, Canto b, const QSpinBox* tamanho, int mostrado) const;
+
     bool recalculando = false;
+    // The corners last given through the setters, with the size and centre shown then.
+    double cantosGuardados[4] = {};
+    // Each corner as last written, and the text its field got for it.
+    double cantosEscritos[4] = {};
+    QString textosEscritos[4];
+    unsigned guardados = 0;
+    int alturaGuardada = 0;
+    int larguraGuardada = 0;
+    double latCentroGuardado = 0.0;
+    double longCentroGuardado = 0.0;
 };
 
 #endif

@@ -285,7 +285,7 @@ private:
     void pedirAreaMinima();
     bool abaixoDaAreaMinima(int64_t a);
     void marcarModo(QAction* desenho);
-    bool dialogoNome(const QString& titulo, const QString& rotulo, const QString& nomeInicial, int* raio,
+    bool dialogoNome(const QString& titulo, const QString& rotulo, const QString& nomeInicial, uint32_t* raio,
                      QString* nome, bool repetir);
     void salvarRota();
     QList<ponto> pontosDaRota() const;

@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include "state/cliconf.h"
@@ -17,6 +18,20 @@
 
 namespace {
 
+// An address of four decimal groups without the leading zeros the address box allows: a
+// URL would read "010" as octal.
+QString semZerosAEsquerda(const QString& host)
+{
+    static const QRegularExpression ipv4(QStringLiteral("^([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})$"));
+    const QRegularExpressionMatch m = ipv4.match(host);
+    if (!m.hasMatch())
+        return host;
+    QStringList grupos;
+    for (int i = 1; i <= 4; ++i)
+        grupos << QString::number(m.captured(i).toUInt());
+    return grupos.join(QLatin1Char('.'));
+}
+
 // The private map server listens on 8080 unless its address names a port.
 QString comPorta(const QString& endereco)
 {
@@ -25,9 +40,9 @@ QString comPorta(const QString& endereco)
         bool ok = false;
         endereco.mid(doisPontos + 1).toUInt(&ok);
         if (ok)
-            return endereco;
+            return semZerosAEsquerda(endereco.left(doisPontos)) + endereco.mid(doisPontos);
     }
-    return endereco + QStringLiteral(":8080");
+    return semZerosAEsquerda(endereco) + QStringLiteral(":8080");
 }
 
 } // namespace
@@ -53,8 +68,8 @@ void sMapa::configServMapa()
         s.endGroup();
         escolhido = servMapaGP;
     } else {
+        // A source the login does not allow is not fetched from; the operator's choice stays.
         SDEBUG(1, " %s\n", "permite qandu");
-        conf->setTipoServidorMapa(0);
         escolhido = servMapaQD;
     }
     if (escolhido != anterior)
@@ -66,8 +81,7 @@ void sMapa::getMapaImagem()
 {
     SDEBUG(1, " %s\n", " > getMapaImagem()");
     mensagemStatus(tr("Solicitando mapa..."), 0);
-    const int32_t tipo = conf->getTipoServidorMapa();
-    if (tipo == 2 || tipo == 1) {
+    if (servMapaAtual == servMapaMS || servMapaAtual == servMapaGP) {
         downloadFile();
         return;
     }

@@ -27,6 +27,7 @@
 #include "map/graphicsitens.h"
 #include "map/graphicsviewmapa.h"
 #include "map/servmapa.h"
+#include "widgets/valorguardado.h"
 
 namespace {
 
@@ -515,9 +516,10 @@ QList<ponto> sMapa::pontosDaRota() const
 }
 
 // The name dialog of a save: a name under the name rule and, when raio is given, the radius
-// it starts from and returns. False when the operator cancels or, without repetir, gives a
-// blank name (refused with a box; with repetir the dialog comes back).
-bool sMapa::dialogoNome(const QString& titulo, const QString& rotulo, const QString& nomeInicial, int* raio,
+// it starts from and returns (shown as given; one the operator types is held to 100..10000).
+// False when the operator cancels or, without repetir, gives a blank name (refused with a
+// box; with repetir the dialog comes back).
+bool sMapa::dialogoNome(const QString& titulo, const QString& rotulo, const QString& nomeInicial, uint32_t* raio,
                         QString* nome, bool repetir)
 {
     QDialog janela(this);
@@ -533,8 +535,7 @@ bool sMapa::dialogoNome(const QString& titulo, const QString& rotulo, const QStr
     if (raio) {
         spnRaio = new QSpinBox(&janela);
         spnRaio->setObjectName(QStringLiteral("spnRaio"));
-        spnRaio->setRange(100, 10000);
-        spnRaio->setValue(*raio);
+        valorGuardado::mostrar(spnRaio, 100, 10000, *raio);
         spnRaio->setToolTip(tr("Raio de 100 a 10.000 metros"));
         linha1->addWidget(new QLabel(tr("Raio:"), &janela));
         linha1->addWidget(spnRaio);
@@ -562,7 +563,7 @@ bool sMapa::dialogoNome(const QString& titulo, const QString& rotulo, const QStr
             return false;
     }
     if (spnRaio)
-        *raio = spnRaio->value();
+        *raio = static_cast<uint32_t>(valorGuardado::valor(spnRaio));
     return true;
 }
 
@@ -587,11 +588,11 @@ void sMapa::salvarRota()
     if (!ultimoPontoRota)
         return;
     QString nomeInicial = QStringLiteral("novo");
-    int raio = 200;
+    uint32_t raio = 200;
     // A stored or imported route offers its own name and radius.
     if (rotoid != 0 || !rotnome.isEmpty()) {
         nomeInicial = rotnome;
-        raio = static_cast<int>(qMin<uint32_t>(rotraio, 10000));
+        raio = rotraio;
     }
     QString nome;
     if (!dialogoNome(tr("Salvar rota"), tr("Nome da rota:"), nomeInicial, &raio, &nome, true))
@@ -602,7 +603,7 @@ void sMapa::salvarRota()
         return;
     }
     if (rotoid != 0)
-        emit atualizarRota(this, rotoid, nome, static_cast<uint32_t>(raio), pontos);
+        emit atualizarRota(this, rotoid, nome, raio, pontos);
     else
-        emit inserirRota(this, nome, static_cast<uint32_t>(raio), pontos, false);
+        emit inserirRota(this, nome, raio, pontos, false);
 }

@@ -40,6 +40,7 @@ void frmAreaYmr::limpar()
 {
     ledtNome->setText(tr("Nova area Ymr"));
     tedtDescricao->clear();
+    guardados = 0;
     spbLargura->setValue(241);
     spbAltura->setValue(209);
     ledtLatCentralGrau->setText(QStringLiteral("-00"));
@@ -70,14 +71,33 @@ void frmAreaYmr::setDescricao(const QString& descricao)
     tedtDescricao->setText(descricao);
 }
 
-void frmAreaYmr::escreverCanto(QLineEdit* campo, double valor)
+void frmAreaYmr::escreverCanto(Canto canto, QLineEdit* campo, double valor)
 {
     campo->setPlaceholderText(QString::number(valor, 'f', 6));
+    cantosEscritos[canto] = valor;
+    textosEscritos[canto] = campo->placeholderText();
 }
 
-double frmAreaYmr::lerCanto(const QLineEdit* campo)
+double frmAreaYmr::lerCanto(Canto canto, const QLineEdit* campo) const
 {
-    return campo->placeholderText().toDouble();
+    const QString texto = campo->placeholderText();
+    return texto == textosEscritos[canto] ? cantosEscritos[canto] : texto.toDouble();
+}
+
+void frmAreaYmr::guardarCanto(Canto canto, QLineEdit* campo, double valor)
+{
+    cantosGuardados[canto] = valor;
+    guardados |= 1u << canto;
+    alturaGuardada = spbAltura->value();
+    larguraGuardada = spbLargura->value();
+    centroGuardadoValido = centro(&latCentroGuardado, &longCentroGuardado);
+    escreverCanto(canto, campo, valor);
+}
+
+bool frmAreaYmr::ladoGuardado(Canto a, Canto b, const QSpinBox* tamanho, int mostrado) const
+{
+    const unsigned lado = (1u << a) | (1u << b);
+    return centroGuardadoValido && (guardados & lado) == lado && tamanho->value() == mostrado;
 }
 
 void frmAreaYmr::limitarGraus(QLineEdit* campo, int limite)
@@ -95,25 +115,46 @@ void frmAreaYmr::limitarGraus(QLineEdit* campo, int limite)
     }
 }
 
-void frmAreaYmr::calcularCantos()
+bool frmAreaYmr::centro(double* latitude, double* longitude) const
 {
     const QString latGrau = ledtLatCentralGrau->text().simplified();
     const QString longGrau = ledtLongCentralGrau->text().simplified();
     if (latGrau.isEmpty() || longGrau.isEmpty())
+        return false;
+    *latitude = textosParaGraus(latGrau, ledtLatCentralMinuto->text().simplified(),
+                                ledtLatCentralSegundo->text().simplified());
+    *longitude = textosParaGraus(longGrau, ledtLongCentralMinuto->text().simplified(),
+                                 ledtLongCentralSegundo->text().simplified());
+    return true;
+}
+
+void frmAreaYmr::calcularCantos()
+{
+    double lat = 0.0;
+    double lon = 0.0;
+    if (!centro(&lat, &lon))
         return;
-    const double lat = textosParaGraus(latGrau, ledtLatCentralMinuto->text().simplified(),
-                                       ledtLatCentralSegundo->text().simplified());
-    const double lon = textosParaGraus(longGrau, ledtLongCentralMinuto->text().simplified(),
-                                       ledtLongCentralSegundo->text().simplified());
     double latS = 0.0;
     double lonS = 0.0;
     conf->converterWGS84SAD69(lat, lon, &latS, &lonS);
-    const double meiaAltura = metrosParaGraus(spbAltura->value() / 2.0);
-    const double meiaLargura = metrosParaGraus(spbLargura->value() / 2.0);
-    escreverCanto(ledtLatSupEsq, latS + meiaAltura);
-    escreverCanto(ledtLatInfDir, latS - meiaAltura);
-    escreverCanto(ledtLongSupEsq, lonS - meiaLargura);
-    escreverCanto(ledtLongInfDir, lonS + meiaLargura);
+    // A size left as shown keeps the given corners of its side, moved with the centre: the
+    // box holds the size only to the metre.
+    if (ladoGuardado(LatSupEsq, LatInfDir, spbAltura, alturaGuardada)) {
+        escreverCanto(LatSupEsq, ledtLatSupEsq, cantosGuardados[LatSupEsq] + (lat - latCentroGuardado));
+        escreverCanto(LatInfDir, ledtLatInfDir, cantosGuardados[LatInfDir] + (lat - latCentroGuardado));
+    } else {
+        const double meiaAltura = metrosParaGraus(spbAltura->value() / 2.0);
+        escreverCanto(LatSupEsq, ledtLatSupEsq, latS + meiaAltura);
+        escreverCanto(LatInfDir, ledtLatInfDir, latS - meiaAltura);
+    }
+    if (ladoGuardado(LongSupEsq, LongInfDir, spbLargura, larguraGuardada)) {
+        escreverCanto(LongSupEsq, ledtLongSupEsq, cantosGuardados[LongSupEsq] + (lon - longCentroGuardado));
+        escreverCanto(LongInfDir, ledtLongInfDir, cantosGuardados[LongInfDir] + (lon - longCentroGuardado));
+    } else {
+        const double meiaLargura = metrosParaGraus(spbLargura->value() / 2.0);
+        escreverCanto(LongSupEsq, ledtLongSupEsq, lonS - meiaLargura);
+        escreverCanto(LongInfDir, ledtLongInfDir, lonS + meiaLargura);
+    }
 }
 
 bool frmAreaYmr::semCantos() const
@@ -123,8 +164,10 @@ bool frmAreaYmr::semCantos() const
 
 int frmAreaYmr::exec()
 {
-    if (semCantos())
+    if (semCantos()) {
+        guardados = 0;
         calcularCantos();
+    }
     return QDialog::exec();
 }
 
@@ -156,8 +199,10 @@ void frmAreaYmr::on_btnOk_clicked()
         return;
     }
     // The corners were never computed nor given: they follow the shown centre and size.
-    if (semCantos())
+    if (semCantos()) {
+        guardados = 0;
         calcularCantos();
+    }
     accept();
 }
 

@@ -25,14 +25,17 @@ public:
     void setNome(const QString& nome);
     QString getDescricao() const;
     void setDescricao(const QString& descricao);
-    double getLatSupEsq() const { return lerCanto(ledtLatSupEsq); }
-    double getLatInfDir() const { return lerCanto(ledtLatInfDir); }
-    double getLongSupEsq() const { return lerCanto(ledtLongSupEsq); }
-    double getLongInfDir() const { return lerCanto(ledtLongInfDir); }
-    void setLatSupEsq(double v) { escreverCanto(ledtLatSupEsq, v); }
-    void setLatInfDir(double v) { escreverCanto(ledtLatInfDir, v); }
-    void setLongSupEsq(double v) { escreverCanto(ledtLongSupEsq, v); }
-    void setLongInfDir(double v) { escreverCanto(ledtLongInfDir, v); }
+    // A corner as written, not as its field rounds it.
+    double getLatSupEsq() const { return lerCanto(LatSupEsq, ledtLatSupEsq); }
+    double getLatInfDir() const { return lerCanto(LatInfDir, ledtLatInfDir); }
+    double getLongSupEsq() const { return lerCanto(LongSupEsq, ledtLongSupEsq); }
+    double getLongInfDir() const { return lerCanto(LongInfDir, ledtLongInfDir); }
+    // The corners given here stay as given while the size on their side stays as shown;
+    // a change of the centre moves them with it.
+    void setLatSupEsq(double v) { guardarCanto(LatSupEsq, ledtLatSupEsq, v); }
+    void setLatInfDir(double v) { guardarCanto(LatInfDir, ledtLatInfDir, v); }
+    void setLongSupEsq(double v) { guardarCanto(LongSupEsq, ledtLongSupEsq, v); }
+    void setLongInfDir(double v) { guardarCanto(LongInfDir, ledtLongInfDir, v); }
     void setLatCentralGrau(const QString& t) { ledtLatCentralGrau->setText(t); }
     void setLatCentralMinuto(const QString& t) { ledtLatCentralMinuto->setText(t); }
     void setLatCentralSegundo(const QString& t) { ledtLatCentralSegundo->setText(t); }
@@ -62,15 +65,31 @@ private slots:
     void on_spbLargura_valueChanged(const QString& str);
 
 private:
+    enum Canto { LatSupEsq, LatInfDir, LongSupEsq, LongInfDir };
     void calcularCantos();
+    // The centre the fields show; false while a degrees field is blank.
+    bool centro(double* latitude, double* longitude) const;
     bool semCantos() const;
-    static void escreverCanto(QLineEdit* campo, double valor);
-    static double lerCanto(const QLineEdit* campo);
+    void guardarCanto(Canto canto, QLineEdit* campo, double valor);
+    bool ladoGuardado(Canto a, Canto b, const QSpinBox* tamanho, int mostrado) const;
+    void escreverCanto(Canto canto, QLineEdit* campo, double valor);
+    double lerCanto(Canto canto, const QLineEdit* campo) const;
     // Clamps the degrees the user typed to [-limite, limite]; clears what is not a number.
     static void limitarGraus(QLineEdit* campo, int limite);
 
     cliConf* conf;
     double areaMinima = 0.0;
+    // The corners last given through the setters, with the size and centre shown then.
+    double cantosGuardados[4] = {};
+    unsigned guardados = 0;
+    int alturaGuardada = 0;
+    int larguraGuardada = 0;
+    bool centroGuardadoValido = false;
+    double latCentroGuardado = 0.0;
+    double longCentroGuardado = 0.0;
+    // Each corner as last written, and the text its field got for it.
+    double cantosEscritos[4] = {};
+    QString textosEscritos[4];
 };
 
 #endif

@@ -1,0 +1,52 @@
+#include "widgets/valorguardado.h"
+
+#include <QSpinBox>
+#include <limits>
+
+valorGuardado::valorGuardado(QSpinBox* s, int mi, int ma, qint64 g)
+    : QObject(s), spn(s), minimo(mi), maximo(ma), guardado(g)
+{
+}
+
+valorGuardado* valorGuardado::de(const QSpinBox* spn)
+{
+    return spn ? spn->findChild<valorGuardado*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void valorGuardado::mostrar(QSpinBox* spn, int minimo, int maximo, qint64 guardado)
+{
+    delete de(spn);
+    const int mostrado = static_cast<int>(
+        qBound<qint64>(std::numeric_limits<int>::min(), guardado, std::numeric_limits<int>::max()));
+    spn->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    spn->setRange(qMin(minimo, mostrado), qMax(maximo, mostrado));
+    spn->setValue(mostrado);
+    auto* v = new valorGuardado(spn, minimo, maximo, guardado);
+    connect(spn, qOverload<int>(&QSpinBox::valueChanged), v, &valorGuardado::alterado);
+}
+
+void valorGuardado::alterado()
+{
+    if (foiTocado)
+        return;
+    foiTocado = true;
+    // From here the box is an ordinary one of the typed range.
+    spn->setRange(minimo, maximo);
+}
+
+qint64 valorGuardado::valor(QSpinBox* spn)
+{
+    spn->interpretText();
+    const valorGuardado* v = de(spn);
+    if (!v)
+        return spn->value();
+    if (!v->foiTocado)
+        return v->guardado;
+    return qBound(v->minimo, spn->value(), v->maximo);
+}
+
+bool valorGuardado::tocado(const QSpinBox* spn)
+{
+    const valorGuardado* v = de(spn);
+    return v && v->foiTocado;
+}
