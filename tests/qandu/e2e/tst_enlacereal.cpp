@@ -247,6 +247,71 @@ private slots:
         QCOMPARE(linhas, f.posicoes.size());
     }
 
+    // The service's bytes at 2 KB/s, the link's clock three times as fast as the real one: each
+    // array of the positions answer takes longer than the wait limit to arrive and the whole
+    // answer longer than the silence limit, yet bytes keep coming all along, so neither
+    // connection is ever shown waiting or silent, no line tells it and no alarm sounds.
+    void loginLentoSemAlarme()
+    {
+        constexpr qint64 escala = 3;
+        constexpr int porArray = 12;
+        const int limite = 10000;
+        tcpClient::setLimiteSilencioPadrao(limite);
+        testservice::ServicoTeste servico;
+        servico.setVeiculos(24);
+        servico.setSemente(5);
+        servico.setLogin(LOGIN);
+        servico.setSenha(SENHA);
+        servico.setElementosPorArray(porArray);
+        servico.setTaxa(2 * 1024);
+        QVERIFY(servico.iniciar());
+        Estacao e(servico.porta());
+        tcpClient::setLimiteSilencioPadrao(tcpClient::LIMITE_SILENCIO);
+        QCOMPARE(e.principal.limiteSilencioEfetivo(), limite);
+        QCOMPARE(e.eventos.limiteSilencioEfetivo(), limite);
+        const qint64 zero = relogioReal();
+        const auto relogio = [zero] { return zero + (relogioReal() - zero) * escala; };
+        e.principal.setRelogioEnlace(relogio);
+        e.eventos.setRelogioEnlace(relogio);
+        // The indicator as the main window wires it.
+        indicadorEnlace indicador;
+        int alarmes = 0;
+        indicador.setAlarme([&alarmes] { ++alarmes; });
+        QSignalSpy avisos(&indicador, &indicadorEnlace::aviso);
+        QSignalSpy estados(&indicador, &indicadorEnlace::estadoMudou);
+        for (tcpClient* c : {&e.principal, &e.eventos}) {
+            const int conexao = c == &e.principal ? indicadorEnlace::Principal : indicadorEnlace::Eventos;
+            connect(c, &tcpClient::enlaceMudou, &indicador, [&indicador, conexao](int estado, int espera, int segundos) {
+                indicador.mudar(conexao, estado, espera, segundos);
+            });
+            connect(c, &tcpClient::pedidoAbandonado, &indicador,
+                    [&indicador, conexao](uint16_t, uint32_t, const QString& linha) { indicador.abandono(conexao, linha); });
+        }
+        qint64 inicioPosicoes = -1;
+        qint64 fimPosicoes = -1;
+        connect(&e.cmd, &comandos::loginVeiculosOk, this, [&] { inicioPosicoes = relogio(); });
+        connect(&e.cmd, &comandos::loginLastVeiculosOk, this, [&] { fimPosicoes = relogio(); });
+        QVERIFY(e.logar(LOGIN, SENHA));
+        QVERIFY(e.esperarFim(120000));
+        QVERIFY(!e.erro);
+        QCOMPARE(e.principal.state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(e.contar(QStringLiteral("SELECT count(*) FROM veiculo_posicao")), servico.frota().posicoes.size());
+        // On the link's clock: the answer, and each of its arrays, took longer than the limits.
+        const qint64 posicoes = fimPosicoes - inicioPosicoes;
+        const int arrays = (servico.frota().posicoes.size() + porArray - 1) / porArray;
+        QVERIFY2(inicioPosicoes >= 0 && posicoes > limite, qPrintable(QStringLiteral("%1 ms").arg(posicoes)));
+        QVERIFY2(posicoes / arrays > supervisaoEnlace::LIMITE_ESPERA,
+                 qPrintable(QStringLiteral("%1 ms, %2 arrays").arg(posicoes).arg(arrays)));
+        QStringList linhas;
+        for (const QList<QVariant>& a : avisos)
+            linhas << a.at(0).toString();
+        QVERIFY2(linhas.isEmpty(), qPrintable(linhas.join(QLatin1Char('\n'))));
+        QCOMPARE(alarmes, 0);
+        for (const QList<QVariant>& a : estados)
+            QCOMPARE(a.at(1).toInt(), int(indicadorEnlace::Vivo));
+        QCOMPARE(indicador.estado(indicadorEnlace::Principal), int(indicadorEnlace::Vivo));
+    }
+
     // An answer whose first length was damaged to 65535, with only a keep-alive every 5 s
     // behind it, makes no progress: its connection ends within 70 s of its first byte.
     void respostaSemProgressoEncerra()
@@ -332,6 +397,74 @@ private slots:
             QVERIFY2(c.titulo != QStringLiteral("Falha na conexão"), qPrintable(c.texto));
     }
 
+    // An answer arriving slowly whose bytes hold what looks like the whole answer to another
+    // request still waiting: while its bytes keep coming it is neither waited for nor given
+    // up, whatever time passes; once whole it is decoded, and the other request is not
+    // answered by those bytes.
+    void respostaLentaComSosia()
+    {
+        Sessao s;
+        QVERIFY(s.logar());
+        tcpClient& principal = s.estacao->principal;
+        const testservice::VeiculoFrota v = s.servico.frota().veiculos.first();
+        const auto nenhuma = [](const testservice::Quadro&) {
+            return QList<testservice::Resposta>{testservice::Resposta::nenhuma()};
+        };
+        s.servico.definirResposta(131, nenhuma);
+        s.servico.definirResposta(129, nenhuma);
+        QSignalSpy inibidos(&s.estacao->cmd, &comandos::getDispositivosInibidosOk);
+        QSignalSpy grupos(&s.estacao->cmd, &comandos::getGrupoComandoOk);
+        QSignalSpy abandonos(&principal, &tcpClient::pedidoAbandonado);
+        testservice::Quadro a;
+        testservice::Quadro b;
+        principal.getDispositivosInibidos(nullptr, v.veioid);
+        QVERIFY(s.servico.esperarQuadro('C', 131, 5000, &a));
+        principal.getGrupoComando(nullptr, 1);
+        QVERIFY(s.servico.esperarQuadro('C', 129, 5000, &b));
+
+        // The 131 answer, whole, inside the configuration text of a command group, followed by
+        // the head of an answer no request waits for.
+        testservice::Bloco inibido;
+        QVERIFY(testservice::montarRespostaEmArrays(QVector<QByteArray>{testservice::Bloco().u32(3).codificar()},
+                                                    &inibido));
+        const QByteArray sosia = testservice::quadroAck(131, a.ticket, inibido);
+        const QByteArray configuracao = QByteArray(40, 'x') + sosia + QByteArray("A\x01\x00", 3) + QByteArray(900, 'y');
+        testservice::Bloco grupo;
+        QVERIFY(testservice::montarRespostaEmArrays(
+            QList<testservice::Bloco>{
+                testservice::Bloco().u32(1).texto(QStringLiteral("Grupo")).bytes(configuracao)},
+            &grupo));
+        const QByteArray resposta = testservice::quadroAck(129, b.ticket, grupo);
+        const int inicioSosia = resposta.indexOf(sosia);
+        QVERIFY(inicioSosia > 0);
+
+        // Bytes every 2 s: the look-alike and what follows it first, then the rest in steps.
+        const quint64 antes = principal.getBytesRecebidos();
+        const QList<int> cortes{inicioSosia + sosia.size() + 100, inicioSosia + sosia.size() + 400,
+                                inicioSosia + sosia.size() + 700, resposta.size()};
+        int enviado = 0;
+        for (int corte : cortes) {
+            QVERIFY(s.servico.enviarBruto(s.conexao(), resposta.mid(enviado, corte - enviado)));
+            enviado = corte;
+            QTRY_COMPARE_WITH_TIMEOUT(principal.getBytesRecebidos(), antes + quint64(enviado), 5000);
+            principal.verificarEnlace();
+            if (enviado == resposta.size())
+                break;
+            for (int i = 0; i < 2; ++i) {
+                s.relogio += 1000;
+                principal.verificarEnlace();
+            }
+            QCOMPARE(principal.getLeituraEnlace().estado, supervisaoEnlace::Vivo);
+            QCOMPARE(abandonos.count(), 0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(grupos.count(), 1, 5000);
+        QCOMPARE(abandonos.count(), 0);
+        QCOMPARE(inibidos.count(), 0);
+        QCOMPARE(principal.getQuadrosDescartados(), quint64(0));
+        QCOMPARE(principal.getPedidosAbandonados(), quint64(0));
+        QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
+    }
+
     // An answer refused at once as malformed (an array count no answer can carry) names its
     // request as damaged as well.
     void respostaMalformadaNomeada()
@@ -374,8 +507,9 @@ private slots:
         QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
     }
 
-    // An answer that never comes: the request is named at the give-up, the indicator goes back
-    // to live without telling a recovery, and a new request is answered.
+    // An answer that never comes on a link where nothing else comes either: the request is
+    // named at the give-up, the indicator goes on telling the silence since the last data
+    // (not live, no second alarm), and a new request answered brings it back to live.
     void pedidoSemRespostaNomeado()
     {
         JanelaLogada j;
@@ -396,13 +530,21 @@ private slots:
                                              "60 s; peça de novo.")
                                   .arg(v.veiplaca);
         QVERIFY2(w->getPainelMensagens().count(linha.toHtmlEscaped()) == 1, qPrintable(w->getPainelMensagens()));
-        QCOMPARE(j.indicador->estado(indicadorEnlace::Principal), int(indicadorEnlace::Vivo));
+        QCOMPARE(j.indicador->estado(indicadorEnlace::Principal), int(indicadorEnlace::Silencioso));
+        // Since the last data, which came before the request.
+        const QString silencio = j.indicador->texto(indicadorEnlace::Principal);
+        QVERIFY2(silencio.startsWith(QStringLiteral("Principal: sem dados há ")), qPrintable(silencio));
+        QVERIFY2(silencio.mid(24).section(QLatin1Char(' '), 0, 0).toInt() >= 61, qPrintable(silencio));
         QVERIFY(!w->getPainelMensagens().contains(QStringLiteral("dados do serviço de volta")));
+        QVERIFY(!w->getPainelMensagens().contains(QStringLiteral("nenhum dado do serviço")));
         QCOMPARE(j.principal->getPedidosAbandonados(), quint64(1));
 
         j.principal->getDispositivosInibidos(w, v.veioid);
         QTRY_COMPARE_WITH_TIMEOUT(respostas.count(), 1, 5000);
         QCOMPARE(respostas.first().at(1).value<QList<uint32_t>>(), (QList<uint32_t>{7}));
+        j.avancar(0);
+        QCOMPARE(j.indicador->estado(indicadorEnlace::Principal), int(indicadorEnlace::Vivo));
+        QCOMPARE(w->getPainelMensagens().count(QStringLiteral("Conexão Principal: dados do serviço de volta.")), 1);
         j.avancar(61000);
         QCOMPARE(w->getPainelMensagens().count(linha.toHtmlEscaped()), 1);
         QCOMPARE(w->getEstadoLogin(), int(frmMain::Logado));
@@ -516,8 +658,9 @@ private slots:
         v.conferir(tcpClient::PRAZO_QUADRO + 5000 + 1000);
     }
 
-    // A loss whose failure box stays open over the link's tick is handled once: one pair of
-    // failure lines, one box, one end of the login.
+    // A loss whose failure box stays open over ticks of the link is handled once (one pair of
+    // failure lines, one box, one end of the login), and the indicator reads lost all along,
+    // though the connection is closed only once the box is answered.
     void perdaTratadaUmaVez()
     {
         JanelaLogada j;
@@ -531,14 +674,34 @@ private slots:
         j.principal->getGrupoComando(w, 1);
         QTRY_COMPARE_WITH_TIMEOUT(j.principal->getBytesRecebidos(), antes + quint64(grupoCortado(0).size()), 5000);
         QSignalSpy fins(w, &frmMain::clearNotificacoes);
-        // The box stays open for more than one tick of the link.
-        j.caixas.intervalo(2500);
+        QSignalSpy estados(j.indicador, &indicadorEnlace::estadoMudou);
+        // The box stays open over 5 s of the link's clock, a tick each second; what the
+        // indicator shows meanwhile is noted.
+        QStringList textos;
+        int ticks = 0;
+        j.caixas.segurar([&] {
+            textos << j.indicador->texto(indicadorEnlace::Principal);
+            if (ticks == 5)
+                return true;
+            ++ticks;
+            j.avancar(1000);
+            return false;
+        });
         const int caixasAntes = j.caixas.quantidade();
         j.relogio += 21000;
         QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Deslogado), 5000);
         QVERIFY(j.caixas.esperar(caixasAntes + 1, 10000));
-        j.caixas.intervalo(10);
         QTRY_VERIFY_WITH_TIMEOUT(fins.count() >= 1, 5000);
+        QCOMPARE(ticks, 5);
+        QVERIFY(textos.size() > 5);
+        for (const QString& t : textos)
+            QCOMPARE(t, QStringLiteral("Principal: perdida"));
+        QCOMPARE(j.indicador->estado(indicadorEnlace::Principal), int(indicadorEnlace::Perdido));
+        QList<int> principal;
+        for (const QList<QVariant>& e : estados)
+            if (e.at(0).toInt() == indicadorEnlace::Principal)
+                principal << e.at(1).toInt();
+        QCOMPARE(principal, QList<int>{indicadorEnlace::Perdido});
         const QString painel = w->getPainelMensagens();
         QCOMPARE(painel.count(QStringLiteral("Falha na conexão.")), 1);
         // Every byte came at the same moment of the test's clock: nothing came after the first.

@@ -69,6 +69,34 @@ private slots:
         QCOMPARE(l.segundos, segundos);
     }
 
+    // A request given up with nothing come since it was sent: silent since the last data,
+    // whatever the limit; a wait still says more.
+    void leituraAposAbandono_data()
+    {
+        QTest::addColumn<qint64>("pedidoDesde");
+        QTest::addColumn<qint64>("limite");
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<int>("segundos");
+        // Now is 1,000,000 ms; the last data came 70 s before.
+        QTest::newRow("sob o limite") << qint64(-1) << qint64(120000) << int(S::Silencioso) << 70;
+        QTest::newRow("vigia desligada") << qint64(-1) << qint64(0) << int(S::Silencioso) << 70;
+        QTest::newRow("outro pedido esperando") << qint64(992000) << qint64(120000) << int(S::Aguardando) << 8;
+    }
+
+    void leituraAposAbandono()
+    {
+        QFETCH(qint64, pedidoDesde);
+        QFETCH(qint64, limite);
+        QFETCH(int, estado);
+        QFETCH(int, segundos);
+        const S::Leitura l = S::ler(true, 1000000, 930000, -1, pedidoDesde, limite, true);
+        QCOMPARE(int(l.estado), estado);
+        QCOMPARE(l.segundos, segundos);
+        // The same times with no give-up: live.
+        if (pedidoDesde < 0)
+            QCOMPARE(int(S::ler(true, 1000000, 930000, -1, pedidoDesde, limite).estado), int(S::Vivo));
+    }
+
     // Leaving live is told once (a line and an alarm); the seconds that follow only
     // change the text; coming back is told without an alarm.
     void avisaUmaVez()

@@ -1,7 +1,8 @@
 #include "link/supervisaoenlace.h"
 
-supervisaoEnlace::Leitura supervisaoEnlace::ler(bool conectado, qint64 agora, qint64 ultimoQuadro,
-                                                qint64 quadroDesde, qint64 pedidoDesde, qint64 limiteSilencio)
+supervisaoEnlace::Leitura supervisaoEnlace::ler(bool conectado, qint64 agora, qint64 ultimoDado,
+                                                qint64 quadroDesde, qint64 pedidoDesde, qint64 limiteSilencio,
+                                                bool semDadosDesdeAbandono)
 {
     Leitura l;
     if (!conectado)
@@ -22,8 +23,8 @@ supervisaoEnlace::Leitura supervisaoEnlace::ler(bool conectado, qint64 agora, qi
         l.segundos = int(pedido / 1000);
         return l;
     }
-    const qint64 silencio = ultimoQuadro >= 0 ? agora - ultimoQuadro : -1;
-    if (limiteSilencio > 0 && silencio > limiteSilencio) {
+    const qint64 silencio = ultimoDado >= 0 ? agora - ultimoDado : -1;
+    if ((limiteSilencio > 0 && silencio > limiteSilencio) || (semDadosDesdeAbandono && silencio >= 0)) {
         l.estado = Silencioso;
         l.segundos = int(silencio / 1000);
     }

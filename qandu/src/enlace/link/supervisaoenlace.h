@@ -28,12 +28,14 @@ struct supervisaoEnlace
         bool operator!=(const Leitura& o) const { return !(*this == o); }
     };
 
-    // agora: now; ultimoQuadro: last whole frame (or the login's start);
-    // quadroDesde: first byte of the frame still incomplete; pedidoDesde: the oldest
-    // request still unanswered; limiteSilencio: ms without a frame before the
-    // connection is silent, 0 for no watch.
-    static Leitura ler(bool conectado, qint64 agora, qint64 ultimoQuadro, qint64 quadroDesde, qint64 pedidoDesde,
-                       qint64 limiteSilencio);
+    // agora: now; ultimoDado: last byte or whole frame that came (or the login's start);
+    // quadroDesde: when the frame still incomplete last got a byte or progressed;
+    // pedidoDesde: the oldest request still unanswered; limiteSilencio: ms without data
+    // before the connection is silent, 0 for no watch; semDadosDesdeAbandono: a request
+    // was given up and nothing came since it was sent, so the connection is silent
+    // whatever the limit.
+    static Leitura ler(bool conectado, qint64 agora, qint64 ultimoDado, qint64 quadroDesde, qint64 pedidoDesde,
+                       qint64 limiteSilencio, bool semDadosDesdeAbandono = false);
 };
 
 #endif // SUPERVISAOENLACE_H

@@ -325,7 +325,24 @@ void tcpClient::puxarEntrada()
     if (lidos > 0) {
         ultimoByte = agoraEnlace();
         bytesRecebidos += quint64(lidos);
+        if (!chegadas.empty() && chegadas.back().quando == ultimoByte)
+            chegadas.back().fim = bytesRecebidos;
+        else
+            chegadas.push_back({bytesRecebidos, ultimoByte});
     }
+    // Only the bytes not yet decoded are kept.
+    const quint64 lido = bytesRecebidos - quint64(entrada.size() - posEntrada);
+    while (!chegadas.empty() && chegadas.front().fim <= lido)
+        chegadas.pop_front();
+}
+
+qint64 tcpClient::chegadaDoByte(qint64 pos) const
+{
+    const quint64 indice = bytesRecebidos - quint64(entrada.size() - pos);
+    for (const Chegada& c : chegadas)
+        if (c.fim > indice)
+            return c.quando;
+    return ultimoByte;
 }
 
 void tcpClient::limparEntrada()
@@ -338,6 +355,7 @@ void tcpClient::limparEntrada()
     }
     descartarContinuacao();
     entrada.clear();
+    chegadas.clear();
     posEntrada = 0;
     precisaEntrada = 0;
     quadroDesde = -1;

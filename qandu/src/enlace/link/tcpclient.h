@@ -1014,8 +1014,9 @@ private:
     // its last progress, the later.
     qint64 inicioPrazo() const;
     // The answer at the read position, incomplete past the waiting limit with a whole answer
-    // to another waiting request behind its start, is given up: its request told, the read
-    // position moved to that answer. False when nothing was done.
+    // to another waiting request behind its start and its own bytes stopped for as long, is
+    // given up: its request told, the read position moved to that answer. False when nothing
+    // was done.
     bool abandonarRespostaDanificada();
     void avisarAbandono(uint16_t codigo, uint32_t veioid, bool danificada, int segundos);
     void anotarQuadroLido();
@@ -1031,6 +1032,18 @@ private:
     int limiteSilencio = LIMITE_SILENCIO;
     qint64 ultimoQuadro = -1;
     qint64 ultimoByte = -1;
+    // When the bytes held and not yet decoded came: the count of bytes received at the end
+    // of each read, and its time, oldest first.
+    struct Chegada
+    {
+        quint64 fim = 0;
+        qint64 quando = 0;
+    };
+    std::deque<Chegada> chegadas;
+    // When the byte at pos in entrada came.
+    qint64 chegadaDoByte(qint64 pos) const;
+    // Send time of the latest request given up with no answer; -1 when none.
+    qint64 abandonadoEnviado = -1;
     // First byte of the frame still incomplete at the read position; -1 when none.
     qint64 quadroDesde = -1;
     // Frames decoded so far: an incomplete frame after a new one has a deadline of its own.

@@ -44,6 +44,7 @@ void tcpClient::iniciarEnlace()
     causaPerda.clear();
     pedidosDesde.clear();
     ultimaVerificacaoPedidos = -1;
+    abandonadoEnviado = -1;
     timerEnlace->start();
     verificarEnlace();
 }
@@ -150,6 +151,7 @@ qint64 tcpClient::pedidoMaisAntigo()
                        static_cast<long long>(t - it->desde));
             if (codigo != SEM_PEDIDO && tipo == Principal)
                 abandonos.append({codigo, it->veioid});
+            abandonadoEnviado = qMax(abandonadoEnviado, it->enviado);
             it = pedidosDesde.erase(it);
             continue;
         }
@@ -287,6 +289,26 @@ bool tcpClient::abandonarRespostaDanificada()
         varridoRelativo = (incerto >= 0 ? incerto : pos) - posEntrada;
         return false;
     }
+    // Whole frames from there to the end of what came: the service went on, and this
+    // answer's bytes are those before them. Anything else after it may be this answer
+    // still arriving, with bytes that only look like another answer.
+    qint64 fimResposta = fim;
+    for (qint64 k = achado;;) {
+        bool incompleto = false;
+        qint64 tamanho = 0;
+        if (!candidatoQuadro(k, &incompleto, &tamanho) || incompleto)
+            break;
+        k += tamanho;
+        if (k >= fim) {
+            fimResposta = achado;
+            break;
+        }
+    }
+    // Only an answer whose bytes stopped coming is given up.
+    if (agoraEnlace() - chegadaDoByte(fimResposta - 1) < supervisaoEnlace::LIMITE_ESPERA) {
+        varridoRelativo = achado - posEntrada;
+        return false;
+    }
     const bool esperada = pendentes.value(ticket, SEM_PEDIDO) == codigo;
     const uint32_t veioid = pedidosDesde.value(ticket).veioid;
     SDEBUG_TCP(16, " resposta %c %u com o ticket %u danificada: %lld bytes descartados até uma resposta inteira\n",
@@ -312,6 +334,10 @@ bool tcpClient::abandonarRespostaDanificada()
 
 void tcpClient::verificarEnlace()
 {
+    // A loss already told stays so until the connection is made again, even while the
+    // failure's handlers still hold it open.
+    if (perdaTratada && state() != QAbstractSocket::UnconnectedState)
+        return;
     const bool ligado = state() == QAbstractSocket::ConnectedState;
     if (ligado && quadroDesde >= 0 && !recebendo && !perdaTratada) {
         if (agoraEnlace() - inicioPrazo() >= prazoQuadro) {
@@ -326,9 +352,13 @@ void tcpClient::verificarEnlace()
     }
     const bool aindaLigado = state() == QAbstractSocket::ConnectedState;
     const qint64 pedido = aindaLigado ? pedidoMaisAntigo() : -1;
-    const qint64 quadro = aindaLigado && quadroDesde >= 0 ? inicioPrazo() : -1;
-    const supervisaoEnlace::Leitura leitura =
-        supervisaoEnlace::ler(aindaLigado, agoraEnlace(), ultimoQuadro, quadro, pedido, limiteSilencioEfetivo());
+    // Any byte that comes is data coming: a frame still arriving is not waited for.
+    const qint64 quadro = aindaLigado && quadroDesde >= 0 ? qMax(inicioPrazo(), ultimoByte) : -1;
+    const qint64 dado = qMax(ultimoQuadro, ultimoByte);
+    // A request given up on a link where nothing came after it was sent: not live.
+    const bool semDados = abandonadoEnviado >= 0 && dado <= abandonadoEnviado;
+    const supervisaoEnlace::Leitura leitura = supervisaoEnlace::ler(aindaLigado, agoraEnlace(), dado, quadro, pedido,
+                                                                    limiteSilencioEfetivo(), semDados);
     if (leitura == leituraEnlace && !leituraForcada)
         return;
     leituraForcada = false;
