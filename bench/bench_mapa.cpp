@@ -1,7 +1,7 @@
 // The map of the dock.
 //  1. Live positions through the cache, the monitor table and the map wired as the main
-//     window wires them, a text filter on: the time per position at 100,000 vehicles against
-//     100. One fleet after the other (a process holds one cache), 25 rounds of a batch each,
+//     window wires them, a text filter on (its first pass over the fleet ended): the time per
+//     position at 100,000 vehicles against 100. One fleet after the other (a process holds one cache), 25 rounds of a batch each,
 //     on the processor time of this thread; each batch follows as many untimed positions of
 //     its fleet. The ratio is the median of the rounds' ratios, round against round. Floor: 2x (per-position work must not grow
 //     with the fleet).
@@ -118,10 +118,20 @@ int64_t nsCpu()
     return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-// One fleet with the text filter on, fed live positions in batches.
+// One fleet with the text filter on, fed live positions in batches once the filter's first
+// pass over the fleet has ended (a large fleet's rows are matched a slice per pass of the
+// event loop).
 struct Frota
 {
-    explicit Frota(int n) : doca(n), n(n), rnd(99) { doca.tabela->filtrar(QStringLiteral("santos")); }
+    explicit Frota(int n) : doca(n), n(n), rnd(99)
+    {
+        doca.tabela->filtrar(QStringLiteral("santos"));
+        QElapsedTimer limite;
+        limite.start();
+        while (doca.tabela->filtrandoEmFatias() && limite.elapsed() < 600000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    bool filtrada() const { return !doca.tabela->filtrandoEmFatias(); }
     // Microseconds per position of a batch, after as many untimed ones.
     double lote(int eventos)
     {
@@ -221,16 +231,18 @@ int main(int argc, char** argv)
     constexpr int RODADAS = 25;
     const int porLote = qMax(1, eventos / RODADAS);
     std::vector<double> pequeno, grande, razoes;
-    {
-        Frota fp(nPequeno);
+    const auto rodadas = [porLote](int tamanho, std::vector<double>* tempos) {
+        Frota f(tamanho);
+        if (!f.filtrada()) {
+            std::fprintf(stderr, "bench_mapa: o filtro de %d veiculos nao terminou\n", tamanho);
+            return false;
+        }
         for (int r = 0; r < RODADAS; ++r)
-            pequeno.push_back(fp.lote(porLote));
-    }
-    {
-        Frota fg(nGrande);
-        for (int r = 0; r < RODADAS; ++r)
-            grande.push_back(fg.lote(porLote));
-    }
+            tempos->push_back(f.lote(porLote));
+        return true;
+    };
+    if (!rodadas(nPequeno, &pequeno) || !rodadas(nGrande, &grande))
+        return 1;
     for (int r = 0; r < RODADAS; ++r)
         razoes.push_back(grande[size_t(r)] / pequeno[size_t(r)]);
     const double usPequeno = bench::mediana(pequeno);

@@ -1,7 +1,7 @@
 // A driver list (code 317) of 5,000 drivers answered by the test service, decoded and
 // stored in the cache's driver table, from the request to the end of the store, against a
-// plain prepared insert of the same rows into SQLite in one transaction. The figure is
-// the ratio.
+// plain prepared insert of the same rows into SQLite in one transaction. Each asking
+// finds the driver table empty, as a session's first one does. The figure is the ratio.
 // Second figure: the register's answer (code 316) of 10,000 drivers listed in the driver
 // register and filtered keystroke by keystroke, against filling a bare QListWidget with
 // the same names.
@@ -47,7 +47,10 @@ testservice::Frota comMotoristas(testservice::Frota f, int n)
     return f;
 }
 
-// Logs in once, then asks for the list r times; microseconds of each, -1 for a failure.
+// Logs in once (the login asks for the list too), then asks for the list r times, each time
+// into a driver table emptied beforehand, untimed: the cache leaves alone a list it already
+// holds, so that each asking stores the list as a session's first one does. Microseconds
+// of each, -1 for a failure.
 std::vector<qint64> medirLista(quint16 porta, int repeticoes, int esperados)
 {
     std::vector<qint64> tempos;
@@ -58,7 +61,9 @@ std::vector<qint64> medirLista(quint16 porta, int repeticoes, int esperados)
                      [&linhas](uint16_t, const QList<QStringList>& l) { linhas = l.size(); });
     if (!cliente.logar(porta, 120000))
         return {-1};
+    std::fprintf(stderr, "bench_motoristas: %d drivers stored at the login\n", linhas);
     for (int i = 0; i < repeticoes; ++i) {
+        cliente.conf.limparMotoristas();
         linhas = -1;
         QElapsedTimer relogio;
         relogio.start();
@@ -174,15 +179,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_motoristas: o serviço de teste não iniciou\n");
         return 1;
     }
-    // The first answer is built and kept by the service: not timed.
-    const std::vector<qint64> lista = medirLista(servico.porta(), repeticoes + 1, quantidade);
+    // The service builds and keeps its answer when the login asks for it.
+    const std::vector<qint64> lista = medirLista(servico.porta(), repeticoes, quantidade);
     std::vector<double> razoes;
     qint64 melhorLista = -1;
     qint64 melhorPlano = -1;
-    for (size_t i = 1; i < lista.size(); ++i) {
+    for (size_t i = 0; i < lista.size(); ++i) {
         const qint64 plano = medirPlano(servico.frota().motoristas);
         if (lista[i] < 0 || plano < 0) {
-            std::fprintf(stderr, "bench_motoristas: a medida %d falhou\n", int(i));
+            std::fprintf(stderr, "bench_motoristas: a medida %d falhou\n", int(i) + 1);
             return 1;
         }
         melhorLista = melhorLista < 0 ? lista[i] : std::min(melhorLista, lista[i]);

@@ -5,6 +5,8 @@
 #include <QTimeZone>
 
 #include <ctime>
+#include <elf.h>
+#include <link.h>
 
 #include "state/cliconf.h"
 #include "state/inicializacao.h"
@@ -30,6 +32,28 @@ QProcessEnvironment ambiente()
     env.remove(QStringLiteral("LSAN_OPTIONS"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     return env;
+}
+
+// The dynamic loader named by this program (the one the system runs qandu with too).
+QString carregadorDinamico()
+{
+    QString caminho;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* dado) {
+            for (int i = 0; i < info->dlpi_phnum; ++i)
+                if (info->dlpi_phdr[i].p_type == PT_INTERP)
+                    *static_cast<QString*>(dado) = QString::fromLocal8Bit(
+                        reinterpret_cast<const char*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr));
+            return 1; // the program itself comes first
+        },
+        &caminho);
+    return caminho;
+}
+
+QByteArray conteudo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 Execucao executar(const QStringList& args)
@@ -123,6 +147,65 @@ private slots:
         QVERIFY2(conteudo.startsWith("In\xc3\xad\xc2\xad" "cio do debug.\n"), conteudo.constData());
         QVERIFY2(conteudo.contains("\nsrc\\main\n(0163) main                                |  iniciou o debug\n"),
                  conteudo.constData());
+    }
+
+    // Started through the dynamic loader, the program runs as when started by its path.
+    void peloCarregadorDinamico()
+    {
+        const QString carregador = carregadorDinamico();
+        QVERIFY(!carregador.isEmpty());
+        QProcess p;
+        p.setProcessEnvironment(ambiente());
+        p.start(carregador, {QStringLiteral(QANDU_BIN), QStringLiteral("--versao")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardError(), QByteArray("qandu vers\xe3o 4.31.1\n"));
+    }
+
+    // The system names the process after the file it was started by, and so does it stay
+    // once running (when start-up starts it again for the allocator's huge pages, which
+    // this machine's setting decides).
+    void nomeDoProcesso_data()
+    {
+        QTest::addColumn<QString>("como");   // the program as started: a path, or a link's name
+        QTest::addColumn<QString>("pasta");  // working folder
+        QTest::addColumn<QByteArray>("nome");
+        const QFileInfo programa(QStringLiteral(QANDU_BIN));
+        QTest::newRow("caminho absoluto") << programa.absoluteFilePath() << QString() << QByteArray("qandu");
+        QTest::newRow("caminho relativo") << QStringLiteral("./qandu") << programa.absolutePath()
+                                          << QByteArray("qandu");
+        QTest::newRow("link de outro nome") << QStringLiteral("link:operacao-qandu") << QString()
+                                            << QByteArray("operacao-qandu");
+    }
+
+    void nomeDoProcesso()
+    {
+        QFETCH(QString, como);
+        QFETCH(QString, pasta);
+        QFETCH(QByteArray, nome);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        if (como.startsWith(QLatin1String("link:"))) {
+            const QString link = dir.filePath(como.mid(5));
+            QVERIFY(QFile::link(QStringLiteral(QANDU_BIN), link));
+            como = link;
+        }
+        const QString log = dir.filePath(QStringLiteral("q.log"));
+        QProcess p;
+        QProcessEnvironment env = ambiente();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("cfg")));
+        p.setProcessEnvironment(env);
+        if (!pasta.isEmpty())
+            p.setWorkingDirectory(pasta);
+        p.start(como, {QStringLiteral("-d"), QStringLiteral("41"), QStringLiteral("-a"), log});
+        QVERIFY2(p.waitForStarted(), qPrintable(p.errorString()));
+        // The log is begun by the program as it goes on running, after any new start.
+        QTRY_VERIFY_WITH_TIMEOUT(conteudo(log).contains("iniciou o debug"), 30000);
+        const QByteArray comm = conteudo(QStringLiteral("/proc/%1/comm").arg(p.processId())).trimmed();
+        p.kill();
+        p.waitForFinished();
+        QCOMPARE(comm, nome);
     }
 
     void linhaDeComandoEmProcesso_data()

@@ -77,6 +77,15 @@ testservice::Bloco truncado(const testservice::Bloco& b, int n)
     return r;
 }
 
+// The block with the value of one index replaced.
+testservice::Bloco trocado(const testservice::Bloco& b, int indice, const QByteArray& valor)
+{
+    testservice::Bloco r;
+    for (const testservice::Parametro& p : b.parametros())
+        r.adicionar(p.indice, p.indice == indice ? valor : p.valor);
+    return r;
+}
+
 // Ticket of the frames written by hand below.
 const quint16 TICKET_MAO = 0x0102;
 
@@ -628,6 +637,127 @@ private slots:
             QCOMPARE(l.conf.getBd()->getVeiculo(f.veiculos.at(1).veioid).veioid, 0u);
             QCOMPARE(l.anuncio(QStringLiteral("novoEvento(4)")).dados, (QVariantList{f.veiculos.at(1).veioid, 77u}));
         }
+    }
+
+    // Only what removes is asked its record's exact shape: a viewing, a video state and a
+    // new notice are read by index as any event (a parameter past the record dropped, a
+    // narrower number read as the same number, a long text cut to its buffer), while the
+    // conclusion or withdrawal of the same shape is refused as damaged.
+    void formaExataSoDasRemocoes_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QByteArray>("quadro");
+        QTest::addColumn<QStringList>("anuncios");
+        QTest::addColumn<Verificacao>("verificar");
+
+        auto quadro = [](int codigo, const testservice::Bloco& b) {
+            return testservice::cabecalho('E', quint16(codigo), TICKET_MAO) + b.codificar();
+        };
+        auto atualizacao = [](char status, const QString& login = QStringLiteral("joana")) {
+            testservice::AtualizacaoOcorrencia a;
+            a.ocooid = OCO_REGRA1;
+            a.status = status;
+            a.textoConf = QStringLiteral("5 E 1");
+            a.ocoeveoid = 9;
+            a.login = login;
+            a.dataHora = QStringLiteral("2024-03-10 14:30:00");
+            a.videoid = QStringLiteral("video-novo");
+            a.videostatus = 3;
+            return testservice::blocoAtualizacaoOcorrencia(a);
+        };
+        const QByteArray extra("extra");
+        const QByteArray id4 = testservice::Bloco().u32(quint32(OCO_REGRA1)).valor(0);
+        const QByteArray estado2 = testservice::Bloco().u16(3).valor(0);
+        const QString loginLongo(600, QLatin1Char('j'));
+        const QStringList atualizada{QStringLiteral("atualizarOcorrencia"), QStringLiteral("novoEvento(7)")};
+        const QStringList recusada;
+
+        const Verificacao vista([](LigacaoEventos& l) {
+            QCOMPARE(l.conf.getBd()->getOcorrencia(OCO_REGRA1).ocologinvisualizador, QStringLiteral("joana"));
+        });
+        const Verificacao video([](LigacaoEventos& l) {
+            const dadosOcorrencia d = l.conf.getBd()->getOcorrencia(OCO_REGRA1);
+            QCOMPARE(d.ocovideoid, QStringLiteral("video-novo"));
+            QCOMPARE(d.ocovideostatus, 3u);
+        });
+        const Verificacao nada([](LigacaoEventos&) {});
+
+        QTest::newRow("7 vista com um parametro a mais")
+            << 7 << quadro(7, atualizacao('I').adicionar(8, extra)) << atualizada << vista;
+        QTest::newRow("7 vista com o id em 4 bytes") << 7 << quadro(7, trocado(atualizacao('I'), 0, id4)) << atualizada
+                                                     << vista;
+        QTest::newRow("7 vista com o login longo")
+            << 7 << quadro(7, atualizacao('I', loginLongo)) << atualizada << Verificacao([](LigacaoEventos& l) {
+                   QCOMPARE(l.conf.getBd()->getOcorrencia(OCO_REGRA1).ocologinvisualizador,
+                            QString(511, QLatin1Char('j')));
+               });
+        QTest::newRow("7 video com um parametro a mais")
+            << 7 << quadro(7, atualizacao('X').adicionar(8, extra)) << atualizada << video;
+        QTest::newRow("7 video com o estado em 2 bytes")
+            << 7 << quadro(7, trocado(atualizacao('X'), 7, estado2)) << atualizada << video;
+        QTest::newRow("7 concluida com um parametro a mais")
+            << 7 << quadro(7, atualizacao('O').adicionar(8, extra)) << recusada << nada;
+        QTest::newRow("7 concluida com o id em 4 bytes")
+            << 7 << quadro(7, trocado(atualizacao('O'), 0, id4)) << recusada << nada;
+        QTest::newRow("7 concluida com o estado do video em 2 bytes")
+            << 7 << quadro(7, trocado(atualizacao('C'), 7, estado2)) << recusada << nada;
+        QTest::newRow("7 concluida com o login longo") << 7 << quadro(7, atualizacao('O', loginLongo)) << recusada
+                                                       << nada;
+
+        const QString nova = QStringLiteral("17|1|DIRECIONADO|Sinal Direcionado|ABC1D23|");
+        const QString longa = nova + QString(1100, QLatin1Char('x'));
+        QTest::newRow("9 nova com um parametro a mais")
+            << 9 << quadro(9, testservice::Bloco().texto(nova + QStringLiteral("2024-03-10 14:50:00")).adicionar(1, extra))
+            << QStringList{QStringLiteral("insereNotificacaoVorlak")} << Verificacao([](LigacaoEventos& l) {
+                   QCOMPARE(l.anuncios.at(0).dados,
+                            (QVariantList{17, 1, QStringLiteral("DIRECIONADO"), QStringLiteral("Sinal Direcionado"),
+                                          QStringLiteral("ABC1D23"), QStringLiteral("2024-03-10 14:50:00")}));
+               });
+        const int resto = 1023 - nova.size();
+        QTest::newRow("9 nova com o texto longo")
+            << 9 << quadro(9, testservice::Bloco().texto(longa))
+            << QStringList{QStringLiteral("insereNotificacaoVorlak")} << Verificacao([resto](LigacaoEventos& l) {
+                   QCOMPARE(l.anuncios.at(0).dados.value(0).toInt(), 17);
+                   QCOMPARE(l.anuncios.at(0).dados.value(5).toString(), QString(resto, QLatin1Char('x')));
+               });
+        QTest::newRow("9 retirada com um parametro a mais")
+            << 9
+            << quadro(9, testservice::Bloco().texto(QStringLiteral("-17|1|RETIRADO|Sinal Retirado|ABC1D23|"))
+                             .adicionar(1, extra))
+            << recusada << nada;
+        QTest::newRow("9 retirada com o texto longo")
+            << 9 << quadro(9, testservice::Bloco().texto(QStringLiteral("-") + longa)) << recusada << nada;
+    }
+
+    void formaExataSoDasRemocoes()
+    {
+        QFETCH(int, codigo);
+        QFETCH(QByteArray, quadro);
+        QFETCH(QStringList, anuncios);
+        QFETCH(Verificacao, verificar);
+        LigacaoEventos l;
+        QVERIFY(l.iniciar());
+        semearOcorrenciasDoVeiculo(l, l.frota().veiculos.at(3).veioid);
+        const QStringList antes = retrato(l);
+        const bool aplicado = !anuncios.isEmpty();
+        QVERIFY(l.servico.enviarBruto(l.conexao, quadro));
+        testservice::Quadro resposta;
+        QVERIFY(l.servico.esperarQuadro(aplicado ? 'A' : 'N', codigo, 5000, &resposta));
+        QCOMPARE(int(resposta.ticket), int(TICKET_MAO));
+        QCOMPARE(l.servico.quadros(aplicado ? 'N' : 'A', codigo).size(), 0);
+        if (aplicado) {
+            QTRY_COMPARE_WITH_TIMEOUT(l.nomes(), anuncios, 5000);
+            QCOMPARE(l.eventos->getEventosDescartados(), quint64(0));
+            verificar(l);
+            return;
+        }
+        QCOMPARE(resposta.bloco.lerTexto(0), MOTIVO);
+        QCOMPARE(l.eventos->getEventosDescartados(), quint64(1));
+        // Nothing changed or told, and the next frame read in step.
+        QVERIFY(l.servico.enviarPopup(QStringLiteral("seguinte")) >= 0);
+        QVERIFY(l.servico.esperarQuadro('A', 8, 5000));
+        QTRY_COMPARE_WITH_TIMEOUT(l.nomes(), QStringList{QStringLiteral("novoEvento(8)")}, 5000);
+        QCOMPARE(retrato(l), antes);
     }
 
     void textoDeNotificacao_data()

@@ -730,14 +730,26 @@ private:
     // Live events: the 'A' reply of a whole record, else the 'N' with the reason; false
     // when the record is not to be used.
     bool responderEventoVivo(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket, int lidos, int esperados);
-    // Events that take something off the operator's view: the record is read only from a
-    // block of exactly its parameters, index k at position k, each of its width (larguras:
-    // a number's bytes, or minus the most bytes of a text). Any other block is refused
-    // like a damaged event and counted as one; false then, with the handler's result in
-    // *resultado: -1 for a block short of the record (reported as a short event is), 0
-    // for one of another shape (read whole, nothing else told).
-    bool lerRemocao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket, const Destino* destinos,
-                    const int* larguras, int quantidade, int* resultado);
+    // A live event's block, read whole so that nothing of a damaged frame is left behind,
+    // then matched to the record's destinations as parser matches them (a narrower number
+    // gives the same number, a longer value is cut, parameters past the record dropped).
+    struct BlocoEvento
+    {
+        bool inteiro = false; // every byte of the block arrived
+        bool exato = false;   // exactly the record: index k at position k, each of its width
+        int contagem = 0;     // parameters announced
+        int lidos = 0;        // destinations filled
+    };
+    // larguras: a number's bytes, or minus the most bytes of a text (its buffer's size).
+    BlocoEvento lerBlocoEvento(tcpClient* cliente, const Destino* destinos, const int* larguras, int quantidade);
+    // The reply to an event read with lerBlocoEvento. One that takes something off the
+    // operator's view (remove) is carried out only from exactly its record: any other
+    // block is refused like a damaged event and counted as one, with *resultado -1 for a
+    // block short of the record (reported as a short event is) and 0 for one of another
+    // shape (nothing else told). Any other event is answered as responderEventoVivo does
+    // (*resultado -1 when short). False when the record is not to be used.
+    bool responderEventoLido(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket, const BlocoEvento& bloco,
+                             int quantidade, bool remove, int* resultado);
     // Notice answers: the array count and every array, each notice to porNotificacao.
     bool lerNotificacoes(tcpClient* cliente, int* arrays, qint64* msPercurso,
                          const std::function<void(const notificacaoVorlak&)>& porNotificacao);

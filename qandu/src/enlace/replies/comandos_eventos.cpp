@@ -71,47 +71,59 @@ bool comandos::responderEventoVivo(tcpClient* cliente, uint16_t nrComando, uint1
     return true;
 }
 
-bool comandos::lerRemocao(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket, const Destino* destinos,
-                          const int* larguras, int quantidade, int* resultado)
+comandos::BlocoEvento comandos::lerBlocoEvento(tcpClient* cliente, const Destino* destinos, const int* larguras,
+                                               int quantidade)
 {
-    // The block is read whole, so that nothing of a damaged frame is left behind, and
-    // checked before any value of it is used.
+    BlocoEvento r;
     QByteArray bloco;
     uint8_t contagem = 0;
-    bool inteiro = cliente->leia(&contagem, 1) == 1;
-    bool exato = inteiro && contagem == quantidade;
+    r.inteiro = cliente->leia(&contagem, 1) == 1;
+    if (!r.inteiro)
+        return r;
+    r.contagem = contagem;
+    r.exato = contagem == quantidade;
     bloco.append(char(contagem));
-    for (int i = 0; inteiro && i < contagem; ++i) {
+    for (int i = 0; i < contagem; ++i) {
         uint8_t cabecalho[3] = {0, 0, 0};
         if (cliente->leia(cabecalho, 3) < 3) {
-            inteiro = false;
+            r.inteiro = false;
             break;
         }
         const int comprimento = cabecalho[1] | (cabecalho[2] << 8);
         const int antes = bloco.size();
         bloco.append(reinterpret_cast<const char*>(cabecalho), 3);
         bloco.resize(antes + 3 + comprimento);
-        if (cliente->leia(bloco.data() + antes + 3, comprimento) < comprimento) {
-            inteiro = false;
+        const qint64 chegados = cliente->leia(bloco.data() + antes + 3, comprimento);
+        if (chegados < comprimento) {
+            // Only what arrived is matched: the parameter then runs past the end.
+            bloco.resize(antes + 3 + int(qMax<qint64>(0, chegados)));
+            r.inteiro = false;
             break;
         }
         if (i < quantidade) {
             const int largura = larguras[i];
-            exato = exato && cabecalho[0] == i && (largura >= 0 ? comprimento == largura : comprimento <= -largura);
+            r.exato = r.exato && cabecalho[0] == i && (largura >= 0 ? comprimento == largura : comprimento <= -largura);
         }
     }
-    if (!inteiro || !exato) {
-        SDEBUG(16, " evento %u: bloco de %u parametros fora da forma do registro; recusado como danificado\n",
-               nrComando, static_cast<unsigned>(contagem));
+    r.exato = r.exato && r.inteiro;
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(bloco.constData());
+    r.lidos = codec::lerElemento(p, p + bloco.size(), nullptr, destinos, quantidade);
+    return r;
+}
+
+bool comandos::responderEventoLido(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket, const BlocoEvento& bloco,
+                                   int quantidade, bool remove, int* resultado)
+{
+    if (remove && !bloco.exato) {
+        SDEBUG(16, " evento %u: bloco de %d parametros fora da forma do registro; recusado como danificado\n",
+               nrComando, bloco.contagem);
         cliente->recusarEvento(nrTicket, nrComando, MOTIVO_QUANTIDADE);
         cliente->contarEventoDanificado();
-        *resultado = !inteiro || contagem < quantidade ? -1 : 0;
+        *resultado = !bloco.inteiro || bloco.contagem < quantidade ? -1 : 0;
         return false;
     }
-    const uint8_t* p = reinterpret_cast<const uint8_t*>(bloco.constData());
-    codec::lerElemento(p, p + bloco.size(), nullptr, destinos, quantidade);
-    cliente->responderEvento(nrTicket, nrComando);
-    return true;
+    *resultado = -1;
+    return responderEventoVivo(cliente, nrComando, nrTicket, bloco.lidos, quantidade);
 }
 
 int comandos::evt_atuCliente(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
@@ -148,8 +160,9 @@ int comandos::evt_remCliente(tcpClient* cliente, uint16_t nrComando, uint16_t nr
 {
     SDEBUG(16, " %s\n", "> evt_remCliente()");
     RemocaoClienteWire r;
+    const BlocoEvento bloco = lerBlocoEvento(cliente, r.destinos(), LARGURAS_REMOCAO_CLIENTE, r.quantidade());
     int resultado = 0;
-    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_REMOCAO_CLIENTE, r.quantidade(), &resultado))
+    if (!responderEventoLido(cliente, nrComando, nrTicket, bloco, r.quantidade(), true, &resultado))
         return resultado;
 
     conf->remCliente(r.clioid);
@@ -161,8 +174,9 @@ int comandos::evt_remVeiculo(tcpClient* cliente, uint16_t nrComando, uint16_t nr
 {
     SDEBUG(16, " %s\n", "> evt_remVeiculo()");
     RemocaoVeiculoWire r;
+    const BlocoEvento bloco = lerBlocoEvento(cliente, r.destinos(), LARGURAS_REMOCAO_VEICULO, r.quantidade());
     int resultado = 0;
-    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_REMOCAO_VEICULO, r.quantidade(), &resultado))
+    if (!responderEventoLido(cliente, nrComando, nrTicket, bloco, r.quantidade(), true, &resultado))
         return resultado;
 
     conf->remVeiculo(r.veioid);
@@ -211,9 +225,11 @@ int comandos::evt_atuOcorrencia(tcpClient* cliente, uint16_t nrComando, uint16_t
 {
     SDEBUG(16, " %s\n", "> evt_atuOcorrencia()");
     AtualizacaoOcorrenciaWire r;
+    const BlocoEvento bloco = lerBlocoEvento(cliente, r.destinos(), LARGURAS_ATUALIZACAO_OCORRENCIA, r.quantidade());
+    // Only a conclusion removes occurrences; a viewing or a video state is read as any update.
+    const bool conclusao = r.status == 'C' || r.status == 'O';
     int resultado = 0;
-    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_ATUALIZACAO_OCORRENCIA, r.quantidade(),
-                    &resultado))
+    if (!responderEventoLido(cliente, nrComando, nrTicket, bloco, r.quantidade(), conclusao, &resultado))
         return resultado;
     if (conf->isLoginAdministrador())
         return 0;
@@ -273,13 +289,17 @@ int comandos::evt_notificacao_vorlak(tcpClient* cliente, uint16_t nrComando, uin
 {
     SDEBUG(16, " %s\n", "> evt_notificacao_vorlak()");
     TextoAvisoWire r;
+    const BlocoEvento bloco = lerBlocoEvento(cliente, r.destinos(), LARGURAS_NOTIFICACAO, r.quantidade());
+    const QString texto = r.texto();
+    const notificacaoVorlak notificacao = lerNotificacao(texto);
+    // The id travels signed: zero or below withdraws the notice of the negated id.
+    const bool retirada = bloco.lidos > 0 && static_cast<int32_t>(notificacao.id) <= 0;
     int resultado = 0;
-    if (!lerRemocao(cliente, nrComando, nrTicket, r.destinos(), LARGURAS_NOTIFICACAO, r.quantidade(), &resultado))
+    if (!responderEventoLido(cliente, nrComando, nrTicket, bloco, r.quantidade(), retirada, &resultado))
         return resultado;
     if (conf->isLoginAdministrador())
         return 0;
 
-    const QString texto = r.texto();
     if (sdebug.ativo()) {
         SDEBUG(16, " %s\n", SDEBUG_TXT(texto));
         const QStringList campos = texto.split(QLatin1Char('|'), Qt::KeepEmptyParts);
@@ -287,11 +307,9 @@ int comandos::evt_notificacao_vorlak(tcpClient* cliente, uint16_t nrComando, uin
             SDEBUG(16, " %s\n", SDEBUG_TXT(campos.at(i)));
     }
 
-    const notificacaoVorlak notificacao = lerNotificacao(texto);
-    // The id travels signed: zero or below withdraws the notice of the negated id.
-    if (static_cast<int32_t>(notificacao.id) > 0)
-        emit insereNotificacaoVorlak(notificacao);
-    else
+    if (retirada)
         emit removeNotificacaoVorlak(notificacao);
+    else
+        emit insereNotificacaoVorlak(notificacao);
     return 0;
 }

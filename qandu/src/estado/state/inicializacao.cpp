@@ -16,6 +16,8 @@
 #if defined(__GLIBC__)
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/auxv.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -44,6 +46,24 @@ bool paginasGrandesSoPedidas()
     return lidos > 0 && std::strstr(texto, "[madvise]") != nullptr;
 }
 
+// The path the program was started by, when the system ran the program itself and that
+// path still names the running file; empty otherwise: started through the dynamic loader
+// (the running file is then the loader, with no interpreter of its own), through a
+// descriptor, or the file replaced since. Starting again by that path keeps the process's
+// name as it was (the system names it after the path, a symbolic link's name included).
+std::string caminhoDoPrograma()
+{
+    if (getauxval(AT_BASE) == 0)
+        return std::string();
+    const char* caminho = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+    struct stat iniciado = {};
+    struct stat emExecucao = {};
+    if (!caminho || !*caminho || stat(caminho, &iniciado) != 0 || stat("/proc/self/exe", &emExecucao) != 0
+        || iniciado.st_dev != emExecucao.st_dev || iniciado.st_ino != emExecucao.st_ino)
+        return std::string();
+    return caminho;
+}
+
 } // namespace
 #endif
 
@@ -60,10 +80,13 @@ void reterMemoriaLiberada(char* argv[])
     const char* atuais = std::getenv("GLIBC_TUNABLES");
     if (!argv || !argv[0] || (atuais && std::strstr(atuais, "glibc.malloc.hugetlb")) || !paginasGrandesSoPedidas())
         return;
+    const std::string programa = caminhoDoPrograma();
+    if (programa.empty())
+        return;
     const std::string antes = atuais ? std::string(atuais) : std::string();
     const std::string novos = antes.empty() ? std::string(ajuste) : antes + ':' + ajuste;
     setenv("GLIBC_TUNABLES", novos.c_str(), 1);
-    execv("/proc/self/exe", argv);
+    execv(programa.c_str(), argv);
     // Not started again: goes on as it is.
     if (atuais)
         setenv("GLIBC_TUNABLES", antes.c_str(), 1);

@@ -24,7 +24,9 @@ void fixarFusoDoSistema();
 // mapping of their own) so that the next login of the session reuses it instead of
 // faulting fresh pages in. Where the system gives huge pages only to memory that asks for
 // them, the process starts itself once more (same arguments) with the allocator asking for
-// them: the first login's heap then faults in hundreds of pages, not tens of thousands.
+// them: the first login's heap then faults in hundreds of pages, not tens of thousands. It
+// starts again by the path it was started by, so that it keeps its process name, and only
+// when that path is the running program (not when started through the dynamic loader).
 // Called first thing in main(), with main's arguments.
 void reterMemoriaLiberada(char* argv[]);
 
