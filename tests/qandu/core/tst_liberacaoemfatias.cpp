@@ -36,6 +36,19 @@ std::vector<Contado*> criar(int primeiro, int n, std::vector<int>* ordem, int* v
     return v;
 }
 
+// Deletes the objects from the end of the list, `partes` a call.
+liberacaoEmFatias::Pedaco apagar(std::vector<Contado*> objetos)
+{
+    auto lista = std::make_shared<std::vector<Contado*>>(std::move(objetos));
+    return [lista](int partes) {
+        for (; partes > 0 && !lista->empty(); --partes) {
+            delete lista->back();
+            lista->pop_back();
+        }
+        return lista->empty();
+    };
+}
+
 } // namespace
 
 class tst_liberacaoemfatias : public QObject
@@ -50,7 +63,7 @@ private slots:
         liberacaoEmFatias l;
         l.setPartesPorFatia(3);
         QSignalSpy fim(&l, &liberacaoEmFatias::concluida);
-        l.acrescentar(liberacaoEmFatias::apagar(criar(0, 7, &ordem, &vivos)));
+        l.acrescentar(apagar(criar(0, 7, &ordem, &vivos)));
         QHash<int, std::shared_ptr<Contado>> hash;
         for (int i = 100; i < 105; ++i)
             hash.insert(i, std::make_shared<Contado>(i, &ordem, &vivos));
@@ -92,8 +105,8 @@ private slots:
         {
             liberacaoEmFatias l;
             l.setPartesPorFatia(1);
-            l.acrescentar(liberacaoEmFatias::apagar(criar(0, 4, &ordem, &vivos)));
-            l.acrescentar(liberacaoEmFatias::apagar(criar(10, 4, &ordem, &vivos)));
+            l.acrescentar(apagar(criar(0, 4, &ordem, &vivos)));
+            l.acrescentar(apagar(criar(10, 4, &ordem, &vivos)));
             QCOMPARE(vivos, 8);
         }
         QCOMPARE(vivos, 0);

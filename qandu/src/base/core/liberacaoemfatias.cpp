@@ -30,18 +30,6 @@ void liberacaoEmFatias::acrescentar(Pedaco pedaco)
         timer->start();
 }
 
-void liberacaoEmFatias::concluirAgora()
-{
-    if (pedacos.empty())
-        return;
-    timer->stop();
-    while (!pedacos.empty()) {
-        if (pedacos.front()(1 << 30))
-            pedacos.pop_front();
-    }
-    emit concluida();
-}
-
 void liberacaoEmFatias::fatia()
 {
     if (pedacos.empty())

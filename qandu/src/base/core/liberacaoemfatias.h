@@ -6,7 +6,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QTimer;
 
@@ -30,31 +29,15 @@ public:
     bool emCurso() const { return !pedacos.empty(); }
     // Parts a slice frees.
     void setPartesPorFatia(int n) { partesPorFatia = n > 0 ? n : 1; }
-    int getPartesPorFatia() const { return partesPorFatia; }
     // Slices run so far.
     int getFatias() const { return fatias; }
-    // Everything left, freed now.
-    void concluirAgora();
 
-    // A piece that deletes the objects of a list, `partes` a call.
-    template <typename T>
-    static Pedaco apagar(std::vector<T*> objetos)
-    {
-        auto lista = std::make_shared<std::vector<T*>>(std::move(objetos));
-        return [lista](int partes) {
-            for (; partes > 0 && !lista->empty(); --partes) {
-                delete lista->back();
-                lista->pop_back();
-            }
-            return lista->empty();
-        };
-    }
-    // A piece that empties a container by erasing `partes` entries a call (QHash, QMap,
-    // QList, QVector and the like), so that none is freed whole in one go.
+    // A piece that takes a hash or a map and empties it by erasing `partes` entries a
+    // call, so that it is never freed whole in one go.
     template <typename C>
-    static Pedaco esvaziar(C&& recipiente)
+    static Pedaco esvaziar(C recipiente)
     {
-        auto r = std::make_shared<std::decay_t<C>>(std::move(recipiente));
+        auto r = std::make_shared<C>(std::move(recipiente));
         return [r](int partes) {
             auto it = r->begin();
             for (; partes > 0 && it != r->end(); --partes)
