@@ -39,6 +39,11 @@ public:
     {
         auto r = std::make_shared<C>(std::move(recipiente));
         return [r](int partes) {
+            // Held elsewhere too: dropping this copy frees nothing, erasing would copy it.
+            if (!r->isDetached()) {
+                r->clear();
+                return true;
+            }
             auto it = r->begin();
             for (; partes > 0 && it != r->end(); --partes)
                 it = r->erase(it);

@@ -283,6 +283,9 @@ void tabelaMonitor::limpar(liberacaoEmFatias* liberacao)
         liberacao->acrescentar([cargas](int partes) {
             while (partes > 0 && !cargas->isEmpty()) {
                 QList<dadosVeiculo_posicao>& c = cargas->last();
+                // A load still held elsewhere is only let go: taking from it would copy it.
+                if (!c.isDetached())
+                    c.clear();
                 for (; partes > 0 && !c.isEmpty(); --partes)
                     c.removeLast();
                 if (c.isEmpty())
