@@ -17,15 +17,23 @@
 // the GUI thread during each window login up to the grid's first paint after its end (its
 // processor time between two beats of a 5 ms timer, and the gap on the clock).
 //
+// Last, the logoff of a window logged in to the largest fleet, the first logoff of a fresh
+// process (made by a process of its own after its window login): the longest stall of the
+// GUI thread from the press of "Sim" in the logoff question to the end of the freeing the
+// logoff leaves to the event loop, and when that end came.
+//
 //   bench_janela [vehicles] [occurrences per vehicle] [repetitions] [feed vehicles, smaller]
-//                [feed vehicles, larger]   (feed: 10000 and 40000 by default,
-//                the largest fleet the test service serves)
+//                [feed vehicles, larger] [logoff vehicles]   (feed: 10000 and 40000 by
+//                default, the largest fleet the test service serves; logoff: 40000)
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -254,6 +262,81 @@ QString textoFeed(const Feed& menor, const Feed& maior)
         .arg(razao(&Feed::seguinte), 0, 'f', 2);
 }
 
+// The logoff the operator confirms in a window logged in through its dialog: the press of
+// "Sim" in the question starts the clock; a 5 ms timer's beats count the GUI thread's
+// longest stall (processor time and clock) up to the beat after the window has freed what
+// the login left.
+struct Logoff
+{
+    qint64 pausaCpuUs = -1;
+    qint64 pausaUs = -1;
+    qint64 fimMs = -1;   // from the press to the end of the freeing
+    int linhas = 0;      // grid rows before the logoff
+};
+
+Logoff medirLogoff(quint16 porta, qint64 limiteMs)
+{
+    Logoff r;
+    bench::configurarJanela(porta);
+    Janela j;
+    bench::logarJanela(j, limiteMs);
+    if (j.t.ms < 0 || j.caixas > 0)
+        return r;
+    frmMain* w = j.w.get();
+    r.linhas = w->getTabelaMonitor()->rowCount();
+    Relogio relogio;
+    bool pressionado = false;
+    bool contado = false;
+    bool terminou = false;
+    qint64 ultimaCpu = 0;
+    qint64 maiorCpu = 0;
+    qint64 maior = 0;
+    QElapsedTimer ultimaBatida;
+    QTimer vigia;
+    vigia.setInterval(1);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caixa || pressionado || !caixa->button(QMessageBox::Yes))
+            return;
+        pressionado = true;
+        relogio.iniciar();
+        ultimaCpu = bench::tempoCpuUs();
+        ultimaBatida.start();
+        caixa->button(QMessageBox::Yes)->click();
+    });
+    QTimer pulso;
+    pulso.setTimerType(Qt::PreciseTimer);
+    pulso.setInterval(5);
+    QObject::connect(&pulso, &QTimer::timeout, [&] {
+        if (!pressionado || contado)
+            return;
+        const qint64 cpu = bench::tempoCpuUs();
+        maiorCpu = std::max(maiorCpu, cpu - ultimaCpu);
+        maior = std::max(maior, ultimaBatida.nsecsElapsed() / 1000);
+        ultimaCpu = cpu;
+        ultimaBatida.start();
+        // The beat after the end counts the last slice.
+        if (terminou)
+            contado = true;
+        else if (w->getEstadoLogin() == frmMain::Deslogado && !w->liberacaoEmCurso()) {
+            terminou = true;
+            r.fimMs = relogio.decorrido();
+        }
+    });
+    vigia.start();
+    pulso.start();
+    QTimer::singleShot(0, w, &frmMain::logar);
+    QElapsedTimer limite;
+    limite.start();
+    while (!contado && limite.elapsed() < limiteMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (contado) {
+        r.pausaCpuUs = maiorCpu;
+        r.pausaUs = maior;
+    }
+    return r;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -275,6 +358,12 @@ int main(int argc, char** argv)
     const qint64 limiteMs = 600000;
     if (args.value(1) == QLatin1String("--aquecer"))
         return logarCache(quint16(args.value(2).toUInt()), limiteMs).ms < 0 ? 1 : 0;
+    if (args.value(1) == QLatin1String("--logoff")) {
+        const Logoff l = medirLogoff(quint16(args.value(2).toUInt()), limiteMs);
+        std::printf("%lld %lld %lld %d\n", static_cast<long long>(l.pausaCpuUs), static_cast<long long>(l.pausaUs),
+                    static_cast<long long>(l.fimMs), l.linhas);
+        return l.pausaCpuUs < 0 ? 1 : 0;
+    }
     if (args.value(1) == QLatin1String("--cache-frio")) {
         const Tempo t = logarCache(quint16(args.value(2).toUInt()), limiteMs);
         std::printf("%lld %lld\n", static_cast<long long>(t.cpuMs), static_cast<long long>(t.ms));
@@ -285,6 +374,7 @@ int main(int argc, char** argv)
     const int repeticoes = bench::argumento(args, 3, 3);
     const int feedMenorVeiculos = bench::argumento(args, 4, 10000);
     const int feedMaiorVeiculos = bench::argumento(args, 5, 40000);
+    const int logoffVeiculos = bench::argumento(args, 6, 40000);
 
     bench::ServicoExterno servico;
     QString erro;
@@ -381,6 +471,44 @@ int main(int argc, char** argv)
     if (!medirFeed(feedMenorVeiculos, ocorrenciasPorVeiculo, repeticoes, limiteMs, &feedMenor)
         || !medirFeed(feedMaiorVeiculos, ocorrenciasPorVeiculo, repeticoes, limiteMs, &feedMaior))
         return 1;
+
+    // The logoff, in a process of its own that logs in through its window first.
+    Logoff logoff;
+    {
+        bench::ServicoExterno servicoLogoff;
+        if (!servicoLogoff.iniciar({QStringLiteral("--login"), bench::LOGIN, QStringLiteral("--password"),
+                                    bench::SENHA, QStringLiteral("--vehicles"), QString::number(logoffVeiculos),
+                                    QStringLiteral("--seed"), QStringLiteral("7"),
+                                    QStringLiteral("--occurrences-per-vehicle"),
+                                    QString::number(ocorrenciasPorVeiculo)},
+                                   &erro)) {
+            std::fprintf(stderr, "bench_janela: test service of the logoff: %s\n", qPrintable(erro));
+            return 1;
+        }
+        QProcess filho;
+        filho.setProcessChannelMode(QProcess::SeparateChannels);
+        filho.setReadChannel(QProcess::StandardOutput);
+        filho.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--logoff"), QString::number(servicoLogoff.porta())});
+        QList<QByteArray> campos;
+        if (filho.waitForFinished(int(limiteMs)) && filho.exitStatus() == QProcess::NormalExit
+            && filho.exitCode() == 0)
+            campos = filho.readAllStandardOutput().trimmed().split(' ');
+        std::fprintf(stderr, "%s", filho.readAllStandardError().constData());
+        if (campos.size() != 4) {
+            std::fprintf(stderr, "bench_janela: the logoff of a process of its own failed\n");
+            return 1;
+        }
+        logoff.pausaCpuUs = campos.at(0).toLongLong();
+        logoff.pausaUs = campos.at(1).toLongLong();
+        logoff.fimMs = campos.at(2).toLongLong();
+        logoff.linhas = campos.at(3).toInt();
+    }
+    std::printf("logoff at %d vehicles after a window login (%d grid rows; the first of a fresh process, from the "
+                "press of \"Sim\" to the last slice freed, %lld ms): longest GUI-thread stall %.1f ms CPU (%.1f ms "
+                "wall) (goal <= 150)\n",
+                logoffVeiculos, logoff.linhas, static_cast<long long>(logoff.fimMs),
+                double(logoff.pausaCpuUs) / 1000.0, double(logoff.pausaUs) / 1000.0);
 
     std::printf("login of %d vehicles through the main window (%d grid rows, map, feed; best of %d): %lld ms CPU "
                 "(%lld ms wall); same login into the cache alone: %lld ms CPU (%lld ms wall); longest GUI-thread "

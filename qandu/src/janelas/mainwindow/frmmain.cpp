@@ -10,6 +10,7 @@
 #include "admin/frmconfig.h"
 #include "state/cliconf.h"
 #include "core/funcoes.h"
+#include "core/liberacaoemfatias.h"
 #include "core/sdebug.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
@@ -55,6 +56,7 @@ frmMain::frmMain(cliConf* c, QApplication* a, QWidget* parent, Qt::WindowFlags f
     // 8.
     conf->setOcorrenciasCarregadas(false);
     loginCancelado = false;
+    liberacao = new liberacaoEmFatias(this);
 
     // 9. Login and configuration dialogs.
     janLogin = new frmLogin(this, conf);

@@ -110,6 +110,7 @@ class frmCadTecladoWrp8;
 class FrmCadAreaOnline;
 class frmRotogramaFalado;
 class frmEmbarqueMultiplosMotoristas;
+class liberacaoEmFatias;
 class frmRegrasXMotGrupo;
 class frmCadEventoHorvalinta;
 class frmCadEventoMelqurdaLight;
@@ -141,6 +142,10 @@ public:
     qint64 msDesdeSaida() const { return momentoSaida.isValid() ? momentoSaida.elapsed() : -1; }
     QAction* getActionChat() const { return acaoChatOnline; }
     int32_t getEstadoLogin() const { return estadoLogin; }
+    // What an ended login left (grid rows, map icons, vehicle records), freed a slice at a
+    // time after the window is cleared; its concluida() tells the end.
+    liberacaoEmFatias* getLiberacao() const { return liberacao; }
+    bool liberacaoEmCurso() const;
     int32_t getMotivoDesconexao() const { return motivoDesconexao; }
     QString getIpLocal() const { return ipLocal; }
     QString getVersao() const { return versao; }
@@ -372,6 +377,7 @@ private:
     // Counts logins and logoffs: the steps of a login's end left when another begins, or the
     // login ends, are dropped (frmmain_login.cpp).
     quint32 geracaoLogin = 0;
+    liberacaoEmFatias* liberacao = nullptr;
     void seguirEtapasLogin(const std::shared_ptr<QVector<std::function<void()>>>& etapas, int proxima,
                            quint32 geracao, bool emPassos);
     // From the start of a login until its end builds the occurrence summary, changes of

@@ -20,6 +20,7 @@
 #include "admin/frmconfig.h"
 #include "state/cliconf.h"
 #include "core/filacaixas.h"
+#include "core/liberacaoemfatias.h"
 #include "core/loginprofiler.h"
 #include "core/sdebug.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
@@ -394,6 +395,11 @@ void frmMain::enviarPedidosPosLogin()
     tcpPrincipal->getContexto(this);
 }
 
+bool frmMain::liberacaoEmCurso() const
+{
+    return liberacao->emCurso();
+}
+
 void frmMain::cancelarLogin()
 {
     cancelarLogin(false);
@@ -453,8 +459,10 @@ void frmMain::cancelarLogin(bool silencioso)
         QMessageBox::critical(this, windowTitle(), erro, QMessageBox::Ok);
         QCoreApplication::exit(1);
     }
-    tbMonitor->limpar();
-    mapaMonitor->limpar();
+    // The rows, icons and records of the login leave the window now and are freed a
+    // slice at a time; they belong to nothing a new login makes.
+    tbMonitor->limpar(liberacao);
+    mapaMonitor->limpar(liberacao);
     embarqueMultiplosMotoristas->limpar();
     mapaMonitor->setEnabled(false);
     mapaMonitor->setDesenhoSuspenso(false);
@@ -487,6 +495,9 @@ void frmMain::cancelarLogin(bool silencioso)
     }
 
     menuCadastro->clear();
+    // The kept vehicle records go with the slices: this copy shares them, so that the
+    // cache's own clear frees nothing now.
+    liberacao->acrescentar(liberacaoEmFatias::esvaziar(QHash<uint32_t, dadosVeiculo>(conf->getVeiculosCache())));
     conf->remTodosVeiculos();
     acoesCadastro << acaoLogins << acaoAlterarSenha;
     qDeleteAll(acoesRelatorios);

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 
 #include "state/cliconf.h"
+#include "core/liberacaoemfatias.h"
 #include "core/sdebug.h"
 #include "geo/frmcadarea.h"
 #include "geo/frmcadpontoreferencia.h"
@@ -198,6 +199,41 @@ void sMapa::setVisible(bool visivel)
 
 void sMapa::limpar()
 {
+    limpar(nullptr);
+}
+
+void sMapa::limpar(liberacaoEmFatias* liberacao)
+{
+    if (liberacao && !lstVeiculos.isEmpty()) {
+        // The layers leave the scene now; each lets go of its icons as it is deleted, then
+        // the icons go.
+        auto camadas = std::make_shared<QList<graphicsCamadaVeiculos*>>(camadasVeiculos);
+        for (graphicsCamadaVeiculos* camada : qAsConst(camadasVeiculos))
+            cena->removeItem(camada);
+        camadasVeiculos.clear();
+        camadasDaCarga.clear();
+        camadaCauda = nullptr;
+        itensNaCauda.clear();
+        indiceVeiculos.reset();
+        auto icones = std::make_shared<QList<graphicsImagemVeiculo*>>(std::move(lstVeiculos));
+        lstVeiculos.clear();
+        auto hash = std::make_shared<QHash<uint32_t, graphicsImagemVeiculo*>>(std::move(hashVeiculos));
+        hashVeiculos.clear();
+        liberacao->acrescentar([camadas, icones, hash](int partes) {
+            if (!camadas->isEmpty()) {
+                delete camadas->takeLast();
+                return false;
+            }
+            for (; partes > 0 && !icones->isEmpty(); --partes)
+                delete icones->takeLast();
+            if (!icones->isEmpty())
+                return false;
+            auto it = hash->begin();
+            for (; partes > 0 && it != hash->end(); --partes)
+                it = hash->erase(it);
+            return hash->isEmpty();
+        });
+    }
     hashVeiculos.clear();
     ocultosSemIcone.clear();
     soltarCamadas(camadasVeiculos);

@@ -45,6 +45,7 @@ class graphicsViewMapa;
 class sMapaServidor;
 class sToolBar;
 class cliConf;
+class liberacaoEmFatias;
 class ponto;
 class tcpClient;
 class frmCadArea;
@@ -70,6 +71,9 @@ public:
 
     void setVisible(bool visible) override;
     void limpar();
+    // The same at a login's end: with liberacao the vehicle icons leave the map at once
+    // and are handed to it, to be freed a slice at a time.
+    void limpar(liberacaoEmFatias* liberacao);
     // While the fleet loads the map is neither painted nor told the areas its icons change;
     // it is painted once when the suspension ends.
     void setDesenhoSuspenso(bool suspenso);

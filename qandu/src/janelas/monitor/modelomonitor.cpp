@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <new>
 
+#include "core/liberacaoemfatias.h"
+
 QVariant CelulaMonitor::data(int role) const
 {
     if (role == Qt::DisplayRole || role == Qt::EditRole)
@@ -875,7 +877,34 @@ void modeloMonitor::setTotal(int n)
 
 void modeloMonitor::limpar()
 {
+    limpar(nullptr);
+}
+
+void modeloMonitor::limpar(liberacaoEmFatias* liberacao)
+{
     beginResetModel();
+    if (liberacao && (!trechos.empty() || !blocosCelulas.empty())) {
+        // The rows first (a row's cells stay in its block), then the blocks; a block's
+        // cells count as its rows.
+        auto linhas = std::make_shared<std::vector<std::unique_ptr<TrechoLinhas>>>(std::move(trechos));
+        auto blocos = std::make_shared<std::vector<std::unique_ptr<BlocoCelulas>>>(std::move(blocosCelulas));
+        trechos.clear();
+        blocosCelulas.clear();
+        liberacao->acrescentar([linhas, blocos](int partes) {
+            while (partes > 0 && !linhas->empty()) {
+                QVector<LinhaMonitor*>& l = linhas->back()->linhas;
+                for (; partes > 0 && !l.isEmpty(); --partes)
+                    delete l.takeLast();
+                if (l.isEmpty())
+                    linhas->pop_back();
+            }
+            while (partes > 0 && !blocos->empty()) {
+                partes -= blocos->back()->linhas;
+                blocos->pop_back();
+            }
+            return linhas->empty() && blocos->empty();
+        });
+    }
     apagarLinhas();
     vista.clear();
     visiveisSujos = false;

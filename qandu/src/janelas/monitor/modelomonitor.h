@@ -21,6 +21,7 @@ struct BlocoCelulas;
 struct TrechoLinhas;
 struct ChaveLinha;
 struct PrimeiraDoTrecho;
+class liberacaoEmFatias;
 
 // One cell of the monitor table, held inline in its row: the display text and the user
 // data in place, the few other roles in a short list. The background is the row's unless
@@ -159,6 +160,9 @@ public:
     void removerLinha(int linha);
     void setTotal(int n);
     void limpar();
+    // Every row gone from the view at once; with liberacao the rows and their cells are
+    // handed to it, to be freed a slice at a time.
+    void limpar(liberacaoEmFatias* liberacao);
 
     bool oculta(int linha) const;
     void setOculta(int linha, bool ocultar);

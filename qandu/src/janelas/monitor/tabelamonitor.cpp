@@ -12,6 +12,7 @@
 
 #include "admin/permissoes.h"
 #include "state/cliconf.h"
+#include "core/liberacaoemfatias.h"
 #include "core/loginprofiler.h"
 #include "core/sdebug.h"
 #include "monitor/cabecalholinhas.h"
@@ -258,12 +259,41 @@ void tabelaMonitor::ajustarAoConteudo()
 
 void tabelaMonitor::limpar()
 {
+    limpar(nullptr);
+}
+
+void tabelaMonitor::limpar(liberacaoEmFatias* liberacao)
+{
     SDEBUG(1, " %s\n", " > limpar()");
     pararFiltroEmFatias();
     filtroResumo.clear();
     if (conf) {
         conf->nomesPontosReferencia.clear();
         conf->pontosReferenciaSolicitados.clear();
+    }
+    if (liberacao) {
+        // What holds a record per vehicle goes whole to the slices.
+        liberacao->acrescentar(liberacaoEmFatias::esvaziar(std::move(pendentes)));
+        liberacao->acrescentar(liberacaoEmFatias::esvaziar(std::move(indiceLinhas)));
+        liberacao->acrescentar(liberacaoEmFatias::esvaziar(std::move(memoDatas)));
+        liberacao->acrescentar(liberacaoEmFatias::esvaziar(std::move(memoMotoristas)));
+        liberacao->acrescentar(liberacaoEmFatias::esvaziar(std::move(cacheMotoristaCliente)));
+        auto cargas = std::make_shared<QVector<QList<dadosVeiculo_posicao>>>(std::move(cargasPosicoes));
+        cargasPosicoes.clear();
+        liberacao->acrescentar([cargas](int partes) {
+            while (partes > 0 && !cargas->isEmpty()) {
+                QList<dadosVeiculo_posicao>& c = cargas->last();
+                // A load still held elsewhere is only let go: taking from it would copy it.
+                if (!c.isDetached())
+                    c.clear();
+                for (; partes > 0 && !c.isEmpty(); --partes)
+                    c.removeLast();
+                if (c.isEmpty())
+                    cargas->removeLast();
+            }
+            return cargas->isEmpty();
+        });
+        modelo->limpar(liberacao);
     }
     memoMotoristas.clear();
     memoClientes.clear();

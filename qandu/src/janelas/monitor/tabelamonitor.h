@@ -41,6 +41,7 @@ class QListWidget;
 class QTimeZone;
 class cliConf;
 class modeloMonitor;
+class liberacaoEmFatias;
 class sMenuDeFuncoes;
 class QContextMenuEvent;
 struct LinhaMonitor;
@@ -132,6 +133,9 @@ public:
     bool getPronta() const { return pronta; }
     // Empties the table (start of a login).
     void limpar();
+    // The same at a login's end: with liberacao the rows and what the login kept of its
+    // vehicles are handed to it, to be freed a slice at a time.
+    void limpar(liberacaoEmFatias* liberacao);
     // Writes the position cells of a known row.
     void atualizarLinhaPosicao(const dadosVeiculo_posicao& posicao, int linha);
     void preencherLinhaPosicao(const dadosVeiculo_posicao& posicao, int linha) { atualizarLinhaPosicao(posicao, linha); }
