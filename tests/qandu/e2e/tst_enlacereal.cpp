@@ -466,6 +466,55 @@ private slots:
         QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
     }
 
+    // A damaged answer, a whole one, a frame garbled in its head, another whole one, then
+    // keep-alives every second: the service went on past the damaged answer, so it is given
+    // up at 5 s although bytes never stop, and the whole answer behind it is decoded.
+    void respostaDanificadaComTrafegoAtras()
+    {
+        Sessao s;
+        QVERIFY(s.logar());
+        tcpClient& principal = s.estacao->principal;
+        const testservice::VeiculoFrota v = s.servico.frota().veiculos.first();
+        s.servico.definirResposta(131, [](const testservice::Quadro&) {
+            return QList<testservice::Resposta>{testservice::Resposta::nenhuma()};
+        });
+        QSignalSpy inibidos(&s.estacao->cmd, &comandos::getDispositivosInibidosOk);
+        QSignalSpy abandonos(&principal, &tcpClient::pedidoAbandonado);
+        QList<quint16> tickets;
+        for (int i = 0; i < 3; ++i) {
+            testservice::Quadro q;
+            principal.getDispositivosInibidos(nullptr, v.veioid);
+            QVERIFY(s.servico.esperarQuadro('C', 131, 5000, &q));
+            tickets << q.ticket;
+        }
+        testservice::Bloco inibido;
+        QVERIFY(testservice::montarRespostaEmArrays(QVector<QByteArray>{testservice::Bloco().u32(3).codificar()},
+                                                    &inibido));
+        QByteArray danificada = testservice::quadroAck(131, tickets.at(0), inibido);
+        danificada[5] = char(quint8(danificada[5]) + 1);
+        const QByteArray cabecaTrocada = testservice::cabecalho('A', 131, 0xFFF0) + QByteArray(12, '\x07');
+        const QByteArray bytes = danificada + testservice::quadroAck(131, tickets.at(1), inibido) + cabecaTrocada
+                                 + testservice::quadroAck(131, tickets.at(2), inibido);
+        const quint64 antes = principal.getBytesRecebidos();
+        QVERIFY(s.servico.enviarBruto(s.conexao(), bytes));
+        QTRY_COMPARE_WITH_TIMEOUT(principal.getBytesRecebidos(), antes + quint64(bytes.size()), 5000);
+        const qint64 inicio = s.relogio;
+        quint16 vivo = 1;
+        while (abandonos.isEmpty() && s.relogio - inicio <= 10000) {
+            s.relogio += 1000;
+            const quint64 lidos = principal.getBytesRecebidos();
+            QVERIFY(s.servico.enviarBruto(s.conexao(), testservice::quadroKeepAlive(vivo++)));
+            QTRY_COMPARE_WITH_TIMEOUT(principal.getBytesRecebidos(), lidos + 6, 5000);
+            principal.verificarEnlace();
+        }
+        QVERIFY2(s.relogio - inicio <= 6000, qPrintable(QStringLiteral("%1 ms").arg(s.relogio - inicio)));
+        QCOMPARE(abandonos.count(), 1);
+        QCOMPARE(abandonos.first().at(0).toInt(), 131);
+        QTRY_VERIFY_WITH_TIMEOUT(!inibidos.isEmpty(), 5000);
+        QCOMPARE(inibidos.first().at(1).value<QList<uint32_t>>(), (QList<uint32_t>{3}));
+        QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
+    }
+
     // An answer refused at once as malformed (an array count no answer can carry) names its
     // request as damaged as well.
     void respostaMalformadaNomeada()

@@ -289,21 +289,34 @@ bool tcpClient::abandonarRespostaDanificada()
         varridoRelativo = (incerto >= 0 ? incerto : pos) - posEntrada;
         return false;
     }
-    // Whole frames from there to the end of what came: the service went on, and this
-    // answer's bytes are those before them. Anything else after it may be this answer
-    // still arriving, with bytes that only look like another answer.
+    // Whole frames from there to the end of what came, or another whole frame further on
+    // (past one damaged in its turn): the service went on, and this answer's bytes are
+    // those before them. A lone look-alike followed by bytes that are no frame may be
+    // this answer still arriving.
     qint64 fimResposta = fim;
-    for (qint64 k = achado;;) {
+    qint64 k = achado;
+    int inteiros = 0;
+    for (;;) {
         bool incompleto = false;
         qint64 tamanho = 0;
         if (!candidatoQuadro(k, &incompleto, &tamanho) || incompleto)
             break;
         k += tamanho;
+        ++inteiros;
         if (k >= fim) {
             fimResposta = achado;
             break;
         }
     }
+    for (qint64 q = k + 1; fimResposta != achado && inteiros < 2 && q + formaQuadro::TAM_CABECALHO <= fim; ++q) {
+        if (base[q] != 'A' && base[q] != 'N')
+            continue;
+        bool incompleto = false;
+        if (candidatoQuadro(q, &incompleto) && !incompleto)
+            fimResposta = achado;
+    }
+    if (inteiros >= 2)
+        fimResposta = achado;
     // Only an answer whose bytes stopped coming is given up.
     if (agoraEnlace() - chegadaDoByte(fimResposta - 1) < supervisaoEnlace::LIMITE_ESPERA) {
         varridoRelativo = achado - posEntrada;
