@@ -378,12 +378,15 @@ void sMapa::getPontosRotaOk(uint16_t nrTicket, uint32_t id)
         return;
     }
     const bool editar = dados.at(1).toBool();
+    // The answer hands its points over as the cache lists them; else they are read back.
     QList<ponto> pontos;
-    for (const QStringList& l : conf->getPontosRota()) {
-        ponto p(l.value(4).toDouble(), l.value(3).toDouble());
-        p.descricao = l.value(1);
-        p.raio = l.value(2).toUInt();
-        pontos << p;
+    if (!conf->tomarPontosRotaRecebidos(nrTicket, &pontos)) {
+        for (const QStringList& l : conf->getPontosRota()) {
+            ponto p(l.value(4).toDouble(), l.value(3).toDouble());
+            p.descricao = l.value(1);
+            p.raio = l.value(2).toUInt();
+            pontos << p;
+        }
     }
     show();
     if (editar) {
