@@ -287,11 +287,15 @@ void graphicsSceneMapa::setBackgroundBrush(const QBrush& brush)
         for (QGraphicsItem* item : itens) {
             switch (item->type() - QGraphicsItem::UserType) {
             case TIPO_PONTO_ROTA:
-                // The vertices of a route going away stay where they are.
-                if (item->parentItem() && item->parentItem()->type() == QGraphicsItem::UserType + TIPO_GRUPO_ROTA
-                    && static_cast<graphicsGrupoRota*>(item->parentItem())->removendo)
+                // A holder lays its own items out (and those of a route going away stay
+                // where they are).
+                if (item->parentItem() && item->parentItem()->type() == QGraphicsItem::UserType + TIPO_GRUPO_ROTA)
                     break;
                 static_cast<graphicsPontoLinhas*>(item)->ajustarPosicao(cx, cy, zoom);
+                break;
+            case TIPO_GRUPO_ROTA:
+                if (!static_cast<graphicsGrupoRota*>(item)->removendo)
+                    static_cast<graphicsGrupoRota*>(item)->ajustarPosicoes(cx, cy, zoom);
                 break;
             case TIPO_PONTO_DISTANCIA:
                 static_cast<graphicsPontoLinhas*>(item)->ajustarPosicao(cx, cy, zoom);

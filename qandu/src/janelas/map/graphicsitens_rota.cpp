@@ -103,7 +103,38 @@ void graphicsGrupoRota::acolher(QGraphicsItem* item)
 void graphicsGrupoRota::mudou()
 {
     sujo = true;
-    update();
+    if (!ajustando)
+        update();
+}
+
+void graphicsGrupoRota::ajustarPosicoes(double cx, double cy, uint64_t zoom)
+{
+    ajustando = true;
+    for (QGraphicsItem* item : childItems()) {
+        const int tipo = item->type() - QGraphicsItem::UserType;
+        if (tipo == TIPO_PONTO_ROTA) {
+            auto* v = static_cast<graphicsPontoLinhas*>(item);
+            if (!coordenadaNoMapa(v->ponto::y, v->ponto::x))
+                continue;
+            const QPointF lugar(pixelX(v->ponto::x, cx, zoom) - 4, pixelY(v->ponto::y, cy, zoom) - 4);
+            if (v->pos() != lugar)
+                v->setPos(lugar);
+        } else if (tipo == TIPO_LINHA_PONTOS) {
+            auto* s = static_cast<graphicsLinhaPontos*>(item);
+            const graphicsPontoLinhas* a = s->p1;
+            const graphicsPontoLinhas* b = s->p2;
+            if (!a || !b || !coordenadaNoMapa(a->ponto::y, a->ponto::x) || !coordenadaNoMapa(b->ponto::y, b->ponto::x))
+                continue;
+            const QLineF linha(pixelX(a->ponto::x, cx, zoom), pixelY(a->ponto::y, cy, zoom),
+                               pixelX(b->ponto::x, cx, zoom), pixelY(b->ponto::y, cy, zoom));
+            if (s->line() != linha)
+                s->setLine(linha);
+            if (a->mostrarLinha || b->mostrarLinha)
+                s->show();
+        }
+    }
+    ajustando = false;
+    mudou();
 }
 
 QVariant graphicsGrupoRota::itemChange(GraphicsItemChange mudanca, const QVariant& valor)
