@@ -42,6 +42,7 @@
 #include "bench_apoio.h"
 #include "core/ponto.h"
 #include "core/sdebug.h"
+#include "geo/frmcadrota.h"
 #include "map/graphicsitens.h"
 #include "map/graphicsviewmapa.h"
 #include "map/servmapa.h"
@@ -542,10 +543,16 @@ bool panorama(int n, uint64_t largura, Pausas* r)
         // The action, then its image, then the paint after it.
         const qint64 antes = contador.pinturas;
         bool feito = false;
+        qint64 acaoUs = 0;
+        qint64 imagemUs = 0;
         QTimer::singleShot(0, &mapa, [&] {
+            const qint64 a = bench::tempoCpuUs();
             passo();
+            acaoUs = bench::tempoCpuUs() - a;
             QTimer::singleShot(0, &mapa, [&] {
+                const qint64 b = bench::tempoCpuUs();
                 mapa.getCena()->setBackgroundBrush(QBrush(imagem));
+                imagemUs = bench::tempoCpuUs() - b;
                 feito = true;
             });
         });
@@ -553,6 +560,8 @@ bool panorama(int n, uint64_t largura, Pausas* r)
             std::fprintf(stderr, "%s a step was not painted\n", MARCA);
             return false;
         }
+        std::fprintf(stderr, "%s step %lld: the action %.1f ms CPU, its image laid out %.1f ms CPU\n", MARCA,
+                     static_cast<long long>(p.passos), ms(acaoUs), ms(imagemUs));
         bench::esperar(20);
         ++p.passos;
     }

@@ -318,6 +318,39 @@ private slots:
         QCOMPARE(desenho(*mapa), esperado);
     }
 
+    // A new frame (a pan, a zoom) lays a route drawn in slices out where one drawn point by
+    // point is laid out.
+    void novoQuadro_data()
+    {
+        QTest::addColumn<double>("cx");
+        QTest::addColumn<double>("cy");
+        QTest::addColumn<qulonglong>("zoom");
+        QTest::newRow("pan") << -49.18 << -25.47 << qulonglong(625000);
+        QTest::newRow("zoom") << -49.21 << -25.52 << qulonglong(19531);
+    }
+    void novoQuadro()
+    {
+        QFETCH(double, cx);
+        QFETCH(double, cy);
+        QFETCH(qulonglong, zoom);
+        const QList<ponto> pontos = trilha(GRANDE, 97);
+        bool fatiada = false;
+        plotarEsperando(pontos, &fatiada);
+        QVERIFY(fatiada);
+        std::unique_ptr<sMapa> m = novoMapa();
+        for (const ponto& p : pontos)
+            m->inserirPontoRota(QString(), 100, p.y, p.x, true, false);
+        for (sMapa* x : {mapa.get(), m.get()}) {
+            x->getServidorAtual()->CX = cx;
+            x->getServidorAtual()->CY = cy;
+            x->getServidorAtual()->Z = zoom;
+            x->getCena()->setBackgroundBrush(x->getCena()->backgroundBrush());
+        }
+        const QStringList esperado = desenho(*m);
+        QCOMPARE(esperado.size(), 2 * (GRANDE - GRANDE / 97) - 1);
+        QCOMPARE(desenho(*mapa), esperado);
+    }
+
     // A stored route shown or opened for edit: the points' names and radii as stored, in the
     // cache's order.
     void guardada_data()

@@ -112,6 +112,10 @@ private:
     QVector<Passo> passos;
     bool sujo = true;
     bool ajustando = false;
+    // What a walk over its items carries from one item to the next.
+    struct Montagem;
+    void acrescentarPasso(Montagem& m, QGraphicsItem* item);
+    void ajustarItem(QGraphicsItem* item, double cx, double cy, uint64_t zoom);
 };
 
 class graphicsLinhaPontos : public graphicsLinha
