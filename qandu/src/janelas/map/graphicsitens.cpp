@@ -293,10 +293,7 @@ void graphicsSceneMapa::setBackgroundBrush(const QBrush& brush)
                     break;
                 static_cast<graphicsPontoLinhas*>(item)->ajustarPosicao(cx, cy, zoom);
                 break;
-            case TIPO_GRUPO_ROTA:
-                if (!static_cast<graphicsGrupoRota*>(item)->removendo)
-                    static_cast<graphicsGrupoRota*>(item)->ajustarPosicoes(cx, cy, zoom);
-                break;
+
             case TIPO_PONTO_DISTANCIA:
                 static_cast<graphicsPontoLinhas*>(item)->ajustarPosicao(cx, cy, zoom);
                 break;
@@ -316,6 +313,8 @@ void graphicsSceneMapa::setBackgroundBrush(const QBrush& brush)
                 break;
             }
         }
+        // The route's holders, in slices when it is large.
+        mapa->ajustarRota();
     }
     QGraphicsScene::setBackgroundBrush(brush);
 }
