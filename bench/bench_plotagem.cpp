@@ -11,8 +11,8 @@
 // per point of the larger route over the smaller's (goal 1.5); the longest stall of either
 // goes last (goal 100 ms).
 // Then a stored route shown from the register ("Exibir no mapa"), at 86,400 and 200,000
-// points, each in a process of its own: the test service's program holds the route (sent to
-// it first by inserirRota2) and pushes live events; the client logged in asks for the
+// points, each in a process of its own: the test service's program holds the route (its
+// option --route-points) and pushes live events; the client logged in asks for the
 // route's points as the route register does, and the answer goes through comandos to the
 // map shown. The longest stall counts from the request until the route is drawn and painted;
 // live events must have been handled meanwhile. And pan, zoom and wheel steps with a route
@@ -401,7 +401,8 @@ bool registro(int n, uint64_t largura, Pausas* r)
 {
     bench::ServicoExterno servico;
     QString erro;
-    if (!servico.iniciar({QStringLiteral("--vehicles"), QStringLiteral("200"), QStringLiteral("--events-per-second"),
+    if (!servico.iniciar({QStringLiteral("--route-points"), QString::number(n), QStringLiteral("--vehicles"),
+                          QStringLiteral("200"), QStringLiteral("--events-per-second"),
                           QStringLiteral("100"), QStringLiteral("--login"), bench::LOGIN, QStringLiteral("--password"),
                           bench::SENHA},
                          &erro)) {
@@ -420,19 +421,9 @@ bool registro(int n, uint64_t largura, Pausas* r)
     QPixmap imagem;
     mostrarMapa(mapa, largura, &imagem);
 
-    // The route goes to the service first, outside what is measured.
+    // The service holds the route; its list is asked for first, outside what is measured.
     QObject dono;
-    const QString nome = QStringLiteral("Bench %1").arg(n);
-    bool aceita = false;
-    QObject::connect(&c.cmd, &comandos::comandoAceito, &dono, [&](uint16_t codigo, uint16_t) {
-        if (codigo == 268)
-            aceita = true;
-    });
-    c.principal.inserirRota2(&dono, nome, 100, trilha(n), false);
-    if (!esperarAte([&] { return aceita; }, 300000)) {
-        std::fprintf(stderr, "%s the route was not stored by the service\n", MARCA);
-        return false;
-    }
+    const QString nome = QStringLiteral("Rota longa");
     bool listadas = false;
     QObject::connect(&c.cmd, &comandos::getRotasOk, &dono, [&](uint16_t) { listadas = true; });
     c.principal.getRotas(&dono);
