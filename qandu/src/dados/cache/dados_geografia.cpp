@@ -7,9 +7,10 @@
 #include "core/sdebug.h"
 
 #include <QSqlError>
-#include <algorithm>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <algorithm>
 
 // ---------------------------------------------------------------- routes and polygon areas
 

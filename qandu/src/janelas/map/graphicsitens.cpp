@@ -293,7 +293,6 @@ void graphicsSceneMapa::setBackgroundBrush(const QBrush& brush)
                     break;
                 static_cast<graphicsPontoLinhas*>(item)->ajustarPosicao(cx, cy, zoom);
                 break;
-
             case TIPO_PONTO_DISTANCIA:
                 static_cast<graphicsPontoLinhas*>(item)->ajustarPosicao(cx, cy, zoom);
                 break;

@@ -91,7 +91,7 @@ public:
     void prepararPintura();
     // Lays its vertices and segments out for a frame, as their own ajustarPosicao and
     // graphicsViewMapa::ligarPontos lay them, each item once and only when it moves; what
-    // it paints is worked out again once, at the end.
+    // it paints is to be worked out again.
     void ajustarPosicoes(double cx, double cy, uint64_t zoom);
     // Set while its items are deleted in slices: it is hidden and its vertices are not laid
     // out again.

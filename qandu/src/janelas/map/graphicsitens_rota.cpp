@@ -134,29 +134,29 @@ void graphicsGrupoRota::ajustarPosicoes(double cx, double cy, uint64_t zoom)
 
 void graphicsGrupoRota::ajustarItem(QGraphicsItem* item, double cx, double cy, uint64_t zoom)
 {
-    {
-        const int tipo = item->type() - QGraphicsItem::UserType;
-        if (tipo == TIPO_PONTO_ROTA) {
-            auto* v = static_cast<graphicsPontoLinhas*>(item);
-            if (!coordenadaNoMapa(v->ponto::y, v->ponto::x))
-                return;
-            const QPointF lugar(pixelX(v->ponto::x, cx, zoom) - 4, pixelY(v->ponto::y, cy, zoom) - 4);
-            if (v->pos() != lugar)
-                v->setPos(lugar);
-        } else if (tipo == TIPO_LINHA_PONTOS) {
-            auto* s = static_cast<graphicsLinhaPontos*>(item);
-            const graphicsPontoLinhas* a = s->p1;
-            const graphicsPontoLinhas* b = s->p2;
-            if (!a || !b || !coordenadaNoMapa(a->ponto::y, a->ponto::x) || !coordenadaNoMapa(b->ponto::y, b->ponto::x))
-                return;
-            const QLineF linha(pixelX(a->ponto::x, cx, zoom), pixelY(a->ponto::y, cy, zoom),
-                               pixelX(b->ponto::x, cx, zoom), pixelY(b->ponto::y, cy, zoom));
-            if (s->line() != linha)
-                s->setLine(linha);
-            if (a->mostrarLinha || b->mostrarLinha)
-                s->show();
-        }
+    const int tipo = item->type() - QGraphicsItem::UserType;
+    if (tipo == TIPO_PONTO_ROTA) {
+        auto* v = static_cast<graphicsPontoLinhas*>(item);
+        if (!coordenadaNoMapa(v->ponto::y, v->ponto::x))
+            return;
+        const QPointF lugar(pixelX(v->ponto::x, cx, zoom) - 4, pixelY(v->ponto::y, cy, zoom) - 4);
+        if (v->pos() != lugar)
+            v->setPos(lugar);
+        return;
     }
+    if (tipo != TIPO_LINHA_PONTOS)
+        return;
+    auto* s = static_cast<graphicsLinhaPontos*>(item);
+    const graphicsPontoLinhas* a = s->p1;
+    const graphicsPontoLinhas* b = s->p2;
+    if (!a || !b || !coordenadaNoMapa(a->ponto::y, a->ponto::x) || !coordenadaNoMapa(b->ponto::y, b->ponto::x))
+        return;
+    const QLineF linha(pixelX(a->ponto::x, cx, zoom), pixelY(a->ponto::y, cy, zoom), pixelX(b->ponto::x, cx, zoom),
+                       pixelY(b->ponto::y, cy, zoom));
+    if (s->line() != linha)
+        s->setLine(linha);
+    if (a->mostrarLinha || b->mostrarLinha)
+        s->show();
 }
 
 QVariant graphicsGrupoRota::itemChange(GraphicsItemChange mudanca, const QVariant& valor)
