@@ -10,6 +10,15 @@
 // route, removal) is the one that counts, each part's shown apart. The ratio is the time
 // per point of the larger route over the smaller's (goal 1.5); the longest stall of either
 // goes last (goal 100 ms).
+// Then a stored route shown from the register ("Exibir no mapa"), at 86,400 and 200,000
+// points, each in a process of its own: the test service's program holds the route (its
+// option --route-points) and pushes live events; the client logged in asks for the
+// route's points as the route register does, and the answer goes through comandos to the
+// map shown. The longest stall counts from the request until the route is drawn and painted;
+// live events must have been handled meanwhile. And pan, zoom and wheel steps with a route
+// of 200,000 points on screen, in a process of its own: each step (four pans, zoom in and
+// out, wheel in and out) is the operator's action, then its image arriving and the paint
+// after it. The last line's longest stall is the largest of all.
 //
 //   bench_plotagem [smaller route] [larger route] [frame width in metres]
 //                  (10000, 200000, 625000)
@@ -22,18 +31,24 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 #include "bench_apoio.h"
 #include "core/ponto.h"
 #include "core/sdebug.h"
+#include "geo/frmcadrota.h"
 #include "map/graphicsitens.h"
 #include "map/graphicsviewmapa.h"
 #include "map/servmapa.h"
 #include "map/smapa.h"
+#include "link/comandos.h"
+#include "link/tcpclient.h"
 #include "state/cliconf.h"
 #include "state/inicializacao.h"
 
@@ -276,6 +291,298 @@ QString texto(const Plotagem& p)
         .arg(ms(p.maiorPausaParedeUs), 0, 'f', 1);
 }
 
+// The longest stall of a sequence on the GUI thread, beats of a 5 ms timer.
+struct Pausas
+{
+    qint64 maiorPausaUs = 0;
+    qint64 maiorPausaParedeUs = 0;
+    qint64 eventos = 0;   // live events handled meanwhile
+    qint64 passos = 0;
+    qint64 cpuUs = 0;
+    qint64 paredeUs = 0;
+
+    QByteArray linha() const
+    {
+        QByteArray l = MARCA;
+        for (qint64 v : {maiorPausaUs, maiorPausaParedeUs, eventos, passos, cpuUs, paredeUs})
+            l += ' ' + QByteArray::number(v);
+        return l;
+    }
+    bool ler(const QByteArray& saida)
+    {
+        for (const QByteArray& l : saida.split('\n')) {
+            if (!l.startsWith(MARCA))
+                continue;
+            const QList<QByteArray> v = l.mid(int(qstrlen(MARCA))).simplified().split(' ');
+            if (v.size() != 6)
+                return false;
+            qint64* campos[] = {&maiorPausaUs, &maiorPausaParedeUs, &eventos, &passos, &cpuUs, &paredeUs};
+            for (int i = 0; i < 6; ++i)
+                *campos[i] = v.at(i).toLongLong();
+            return true;
+        }
+        return false;
+    }
+};
+
+// Beats on the GUI thread while `ativo` holds.
+class Pulso
+{
+public:
+    explicit Pulso(Pausas* p) : p(p)
+    {
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(BATIDA_MS);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            const qint64 cpu = bench::tempoCpuUs();
+            const qint64 ns = relogio.nsecsElapsed();
+            if (ativo) {
+                this->p->maiorPausaUs = std::max(this->p->maiorPausaUs, cpu - ultimaCpu);
+                this->p->maiorPausaParedeUs = std::max(this->p->maiorPausaParedeUs, (ns - ultimaNs) / 1000);
+            }
+            ultimaCpu = cpu;
+            ultimaNs = ns;
+        });
+        relogio.start();
+        timer.start();
+    }
+    void iniciar()
+    {
+        cpuInicio = bench::tempoCpuUs();
+        ultimaCpu = cpuInicio;
+        inicioNs = relogio.nsecsElapsed();
+        ultimaNs = inicioNs;
+        ativo = true;
+    }
+    void parar()
+    {
+        ativo = false;
+        p->cpuUs = bench::tempoCpuUs() - cpuInicio;
+        p->paredeUs = (relogio.nsecsElapsed() - inicioNs) / 1000;
+    }
+
+private:
+    Pausas* p;
+    QTimer timer;
+    QElapsedTimer relogio;
+    bool ativo = false;
+    qint64 cpuInicio = 0;
+    qint64 ultimaCpu = 0;
+    qint64 inicioNs = 0;
+    qint64 ultimaNs = 0;
+};
+
+bool esperarAte(const std::function<bool()>& pronto, qint64 ms)
+{
+    QElapsedTimer limite;
+    limite.start();
+    while (!pronto() && limite.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return pronto();
+}
+
+// A map shown on screen over its image, framed on the track's start.
+void mostrarMapa(sMapa& mapa, uint64_t largura, QPixmap* imagem)
+{
+    sMapaServidor* s = mapa.getServidorAtual();
+    s->CX = INICIO_LON;
+    s->CY = INICIO_LAT;
+    s->Z = largura;
+    mapa.resize(1000, 1100);
+    mapa.show();
+    *imagem = QPixmap(600, 600);
+    imagem->fill(QColor(200, 220, 200));
+    mapa.getCena()->setBackgroundBrush(QBrush(*imagem));
+    bench::esperar(300);
+}
+
+// A stored route shown from the register, in this process.
+bool registro(int n, uint64_t largura, Pausas* r)
+{
+    bench::ServicoExterno servico;
+    QString erro;
+    if (!servico.iniciar({QStringLiteral("--route-points"), QString::number(n), QStringLiteral("--vehicles"),
+                          QStringLiteral("200"), QStringLiteral("--events-per-second"),
+                          QStringLiteral("100"), QStringLiteral("--login"), bench::LOGIN, QStringLiteral("--password"),
+                          bench::SENHA},
+                         &erro)) {
+        std::fprintf(stderr, "%s no service: %s\n", MARCA, qPrintable(erro));
+        return false;
+    }
+    bench::Cliente c;
+    if (!c.logar(servico.porta(), 120000)) {
+        std::fprintf(stderr, "%s no login\n", MARCA);
+        return false;
+    }
+    c.conf.permissaoVisualizacao = ~quint64(0);
+    sMapa mapa(nullptr, &c.conf);
+    QObject::connect(&c.cmd, &comandos::getPontosRotaOk, &mapa, &sMapa::getPontosRotaOk);
+    QObject::connect(&c.conf, &cliConf::sigInsVeiculo_posicao, &mapa, &sMapa::insVeiculo_posicao);
+    QPixmap imagem;
+    mostrarMapa(mapa, largura, &imagem);
+
+    // The service holds the route; its list is asked for first, outside what is measured.
+    QObject dono;
+    const QString nome = QStringLiteral("Rota longa");
+    bool listadas = false;
+    QObject::connect(&c.cmd, &comandos::getRotasOk, &dono, [&](uint16_t) { listadas = true; });
+    c.principal.getRotas(&dono);
+    if (!esperarAte([&] { return listadas; }, 60000)) {
+        std::fprintf(stderr, "%s no route list\n", MARCA);
+        return false;
+    }
+    uint32_t rotoid = 0;
+    for (const QStringList& l : c.conf.getRotas())
+        if (l.value(1) == nome)
+            rotoid = l.value(0).toUInt();
+    if (rotoid == 0) {
+        std::fprintf(stderr, "%s the route is not in the list\n", MARCA);
+        return false;
+    }
+
+    qint64 eventos = 0;
+    bool medindo = false;
+    QObject::connect(&c.conf, &cliConf::sigInsVeiculo_posicao, &dono, [&](const dadosVeiculo_posicao&) {
+        eventos += medindo ? 1 : 0;
+    });
+    QObject::connect(&c.conf, &cliConf::sigInsOcorrencia, &dono, [&](const dadosOcorrencia&) {
+        eventos += medindo ? 1 : 0;
+    });
+    ContadorPinturas contador;
+    mapa.getView()->viewport()->installEventFilter(&contador);
+    bool desenhada = false;
+    qint64 pinturasNoFim = -1;
+    QObject::connect(&mapa, &sMapa::rotaDesenhada, &dono, [&] {
+        desenhada = true;
+        pinturasNoFim = contador.pinturas;
+    });
+    Pausas& p = *r;
+    Pulso pulso(&p);
+    bench::esperar(100);
+    QTimer::singleShot(0, &mapa, [&] {
+        pulso.iniciar();
+        medindo = true;
+        // As the route register asks: the points emptied, then asked for.
+        c.conf.limparPontosRota();
+        c.principal.getPontosRota(mapa.getCadRota(), rotoid, false);
+    });
+    const bool fim = esperarAte([&] { return desenhada && contador.pinturas > pinturasNoFim; }, LIMITE_MS);
+    bench::esperar(20);
+    pulso.parar();
+    medindo = false;
+    p.eventos = eventos;
+    int desenhados = 0;
+    for (QGraphicsItem* item : mapa.getCena()->items())
+        desenhados += item->type() == QGraphicsItem::UserType + TIPO_PONTO_ROTA ? 1 : 0;
+    if (!fim || desenhados != n || eventos == 0) {
+        std::fprintf(stderr, "%s the stored route of %d points: %d drawn, %lld live events meanwhile\n", MARCA, n,
+                     desenhados, static_cast<long long>(eventos));
+        return false;
+    }
+    std::fprintf(stderr, "%s stored route of %d points: longest stall %.1f ms CPU (%.1f ms wall), %.1f ms CPU "
+                 "and %.1f ms wall from the request to its paint, %lld live events handled meanwhile\n",
+                 MARCA, n, ms(p.maiorPausaUs), ms(p.maiorPausaParedeUs), ms(p.cpuUs), ms(p.paredeUs),
+                 static_cast<long long>(eventos));
+    c.fechar();
+    return true;
+}
+
+// Pan, zoom and wheel steps with a route on screen, in this process.
+bool panorama(int n, uint64_t largura, Pausas* r)
+{
+    cliConf conf;
+    if (!conf.iniciarBd().isEmpty()) {
+        std::fprintf(stderr, "%s no cache\n", MARCA);
+        return false;
+    }
+    sMapa mapa(nullptr, &conf);
+    QPixmap imagem;
+    mostrarMapa(mapa, largura, &imagem);
+    ContadorPinturas contador;
+    mapa.getView()->viewport()->installEventFilter(&contador);
+    bool desenhada = false;
+    qint64 pinturasNoFim = -1;
+    QObject::connect(&mapa, &sMapa::rotaDesenhada, [&] {
+        desenhada = true;
+        pinturasNoFim = contador.pinturas;
+    });
+    mapa.criarRotaPontos(trilha(n));
+    if (!esperarAte([&] { return desenhada && contador.pinturas > pinturasNoFim; }, LIMITE_MS)) {
+        std::fprintf(stderr, "%s the route of %d points was not drawn\n", MARCA, n);
+        return false;
+    }
+    bench::esperar(200);
+
+    graphicsViewMapa* view = mapa.getView();
+    auto roda = [view](int delta) {
+        const QPointF lugar(320, 300);
+        QWheelEvent e(lugar, view->viewport()->mapToGlobal(lugar.toPoint()), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view->viewport(), &e);
+    };
+    const std::vector<std::function<void()>> passos = {
+        [&] { mapa.centralizar(420, 300); },  [&] { mapa.centralizar(180, 300); },
+        [&] { mapa.centralizar(300, 420); },  [&] { mapa.centralizar(300, 180); },
+        [&] { mapa.zoomIn(true); },           [&] { mapa.zoomOut(true); },
+        [&] { roda(120); },                   [&] { roda(-120); },
+    };
+    Pausas& p = *r;
+    Pulso pulso(&p);
+    bench::esperar(100);
+    pulso.iniciar();
+    for (const auto& passo : passos) {
+        // The action, then its image, then the paint after it.
+        const qint64 antes = contador.pinturas;
+        bool feito = false;
+        qint64 acaoUs = 0;
+        qint64 imagemUs = 0;
+        QTimer::singleShot(0, &mapa, [&] {
+            const qint64 a = bench::tempoCpuUs();
+            passo();
+            acaoUs = bench::tempoCpuUs() - a;
+            QTimer::singleShot(0, &mapa, [&] {
+                const qint64 b = bench::tempoCpuUs();
+                mapa.getCena()->setBackgroundBrush(QBrush(imagem));
+                imagemUs = bench::tempoCpuUs() - b;
+                feito = true;
+            });
+        });
+        if (!esperarAte([&] { return feito && contador.pinturas > antes; }, 60000)) {
+            std::fprintf(stderr, "%s a step was not painted\n", MARCA);
+            return false;
+        }
+        std::fprintf(stderr, "%s step %lld: the action %.1f ms CPU, its image laid out %.1f ms CPU\n", MARCA,
+                     static_cast<long long>(p.passos), ms(acaoUs), ms(imagemUs));
+        bench::esperar(20);
+        ++p.passos;
+    }
+    pulso.parar();
+    std::fprintf(stderr, "%s pan, zoom and wheel with %d points: %lld steps, longest stall %.1f ms CPU (%.1f ms "
+                 "wall), %.1f ms CPU in all\n",
+                 MARCA, n, static_cast<long long>(p.passos), ms(p.maiorPausaUs), ms(p.maiorPausaParedeUs),
+                 ms(p.cpuUs));
+    return true;
+}
+
+// A child running one of the measures above.
+bool medirPausas(const QString& modo, int n, uint64_t largura, Pausas* p)
+{
+    QProcess filho;
+    filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    filho.start(QCoreApplication::applicationFilePath(), {modo, QString::number(n), QString::number(largura)});
+    if (!filho.waitForFinished(int(LIMITE_MS + 60000))) {
+        filho.kill();
+        filho.waitForFinished(5000);
+        std::fprintf(stderr, "%s %s of %d points did not end\n", MARCA, qPrintable(modo), n);
+        return false;
+    }
+    if (filho.exitStatus() != QProcess::NormalExit || filho.exitCode() != 0 || !p->ler(filho.readAllStandardOutput())) {
+        std::fprintf(stderr, "%s %s of %d points failed\n", MARCA, qPrintable(modo), n);
+        return false;
+    }
+    return true;
+}
+
 // The parent: a child per size, its stderr passed on.
 bool medir(int n, uint64_t largura, Plotagem* p)
 {
@@ -312,6 +619,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     sdebug.iniciaDebug(0, QString());
     const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--registro") || args.value(1) == QLatin1String("--panorama")) {
+        Pausas p;
+        const int n = bench::argumento(args, 2, 200000);
+        const auto largura = uint64_t(bench::argumento(args, 3, 625000));
+        if (!(args.value(1) == QLatin1String("--registro") ? registro(n, largura, &p) : panorama(n, largura, &p)))
+            return 1;
+        std::printf("%s\n", p.linha().constData());
+        std::fflush(stdout);
+        return 0;
+    }
     if (args.value(1) == QLatin1String("--plotar")) {
         Plotagem p;
         if (!plotar(bench::argumento(args, 2, 10000), uint64_t(bench::argumento(args, 3, 625000)), &p))
@@ -329,8 +646,21 @@ int main(int argc, char** argv)
     Plotagem b;
     if (!medir(menor, largura, &a) || !medir(maior, largura, &b))
         return 1;
+    Pausas dia;
+    Pausas grande;
+    Pausas vista;
+    if (!medirPausas(QStringLiteral("--registro"), 86400, largura, &dia)
+        || !medirPausas(QStringLiteral("--registro"), maior, largura, &grande)
+        || !medirPausas(QStringLiteral("--panorama"), maior, largura, &vista))
+        return 1;
+    const qint64 pausaRegistro = std::max(dia.maiorPausaUs, grande.maiorPausaUs);
+    std::printf("stored route shown from the register at 86400 and %d points: longest stall %.1f ms (goal <= 100)\n",
+                maior, ms(pausaRegistro));
+    std::printf("pan, zoom and wheel with %d points: longest stall %.1f ms (goal <= 100)\n", maior,
+                ms(vista.maiorPausaUs));
     const double razao = b.usPorPonto() / std::max(1e-9, a.usPorPonto());
-    const qint64 maiorPausa = std::max(a.maiorPausaUs, b.maiorPausaUs);
+    const qint64 maiorPausa =
+        std::max({a.maiorPausaUs, b.maiorPausaUs, pausaRegistro, vista.maiorPausaUs});
     std::printf("route plotted by the map through criarRotaPontos on a shown map, frame %llu m wide, a %d ms timer "
                 "beating on the GUI thread; %s; %s; per point %d/%d %.2f (goal <= 1.5); longest stall %.1f ms\n",
                 static_cast<unsigned long long>(largura), BATIDA_MS, qPrintable(texto(a)), qPrintable(texto(b)),

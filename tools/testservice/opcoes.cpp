@@ -37,6 +37,9 @@ void definir(QCommandLineParser& p)
                  QStringLiteral("s")});
     p.addOption({QStringLiteral("events-per-second"),
                  QStringLiteral("Eventos ao vivo por segundo (padrão: 0)."), QStringLiteral("r")});
+    p.addOption({QStringLiteral("route-points"),
+                 QStringLiteral("Pontos de mais uma rota guardada, \"Rota longa\" (padrão: 0, até 1000000)."),
+                 QStringLiteral("n")});
     p.addOption({QStringLiteral("taxa"),
                  QStringLiteral("Bytes por segundo com que o serviço entrega o que escreve em cada conexão, como "
                                 "um enlace lento (padrão: 0, sem limite)."),
@@ -179,6 +182,13 @@ bool lerOpcoes(const QStringList& argumentos, OpcoesServico* opcoes, QString* er
                              .arg(p.value(QStringLiteral("events-per-second")))
                              .arg(EVENTOS_MAXIMO));
         o.eventosPorSegundo = r;
+    }
+    if (p.isSet(QStringLiteral("route-points"))) {
+        const int n = p.value(QStringLiteral("route-points")).toInt(&ok);
+        if (!ok || n < 0 || n > 1000000)
+            return falha(QStringLiteral("Pontos de rota inválidos: %1 (use 0 a 1000000)")
+                             .arg(p.value(QStringLiteral("route-points"))));
+        o.pontosRotaLonga = n;
     }
     if (p.isSet(QStringLiteral("taxa"))) {
         const qlonglong t = p.value(QStringLiteral("taxa")).toLongLong(&ok);

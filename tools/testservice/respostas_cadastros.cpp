@@ -3,6 +3,8 @@
 // route guidance and embedded routes. Requests that change a register change it here.
 #include <QCryptographicHash>
 
+#include <cmath>
+
 #include "cadastros.h"
 #include "frota.h"
 #include "testservice.h"
@@ -218,8 +220,26 @@ Cadastros Cadastros::gerar(const Frota& f)
 
 Cadastros& ServicoTeste::cadastros()
 {
-    if (!m_cadastros)
+    if (!m_cadastros) {
         m_cadastros = std::make_shared<Cadastros>(Cadastros::gerar(frota()));
+        if (m_opcoes.pontosRotaLonga > 0) {
+            // About 12.5 m a step, the heading drifting a little each step.
+            Cadastros::Rota r;
+            r.nome = QStringLiteral("Rota longa");
+            r.raio = 100;
+            r.login = m_opcoes.login;
+            double lon = -49.2;
+            double lat = -25.5;
+            const double passo = 12.5 / 111000.0;
+            for (int i = 0; i < m_opcoes.pontosRotaLonga; ++i) {
+                const double rumo = 0.7 + 0.3 * std::sin(i / 500.0);
+                lat += passo * std::cos(rumo);
+                lon += passo * std::sin(rumo) / std::cos(lat * M_PI / 180.0);
+                r.pontos << PontoRota{QString(), 0, lon, lat};
+            }
+            m_cadastros->rotas.insert(m_cadastros->novoId(), r);
+        }
+    }
     return *m_cadastros;
 }
 

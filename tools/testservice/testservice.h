@@ -335,6 +335,8 @@ struct OpcoesServico
     int veiculos = 10;
     quint32 semente = 1;
     double eventosPorSegundo = 0.0;
+    // Points of one more stored route, "Rota longa", a track logged once a second; 0: none.
+    int pontosRotaLonga = 0;
     // Popups of the stream, apart from its drawn kinds: one a minute keeps a person
     // watching the fleet, not answering boxes.
     double popupsPorMinuto = 1.0;

@@ -30,7 +30,7 @@ void verificarCoordenada(const QString& texto, double esperado)
     QVERIFY(ok);
 }
 
-dadosPontoReferencia ponto(uint32_t id, const QString& nome, uint8_t embarcado = 0)
+dadosPontoReferencia pontoRef(uint32_t id, const QString& nome, uint8_t embarcado = 0)
 {
     return dadosPontoReferencia(id, id + 1000, nome, "desc " + nome, -23.5 - id, -46.6 - id, -23.4 - id, -46.5 - id,
                                 "acao", embarcado, "login", 0);
@@ -225,7 +225,7 @@ void tst_dados_geografia::limpezas()
     bd->insPontoRota(1, "p", 1, 1, 1);
     bd->insArea(1, "a", 1, "l", "d", 1, 1);
     bd->insPontoArea(1, 1, 1);
-    bd->insPontoReferencia(ponto(1, "p"));
+    bd->insPontoReferencia(pontoRef(1, "p"));
     bd->insLayoutGrupoPonto({1}, {"g"});
     bd->insAudioYmr(1, "m");
     bd->insPontoReferenciaEmbarcadoYmr(1, "e");
@@ -243,7 +243,7 @@ void tst_dados_geografia::pontoReferenciaSubstitui()
 {
     apoio::cache bd;
     bd->insPontoReferencia(dadosPontoReferencia(9, 19, "nome", "desc", 1, 2, 3, 4, "acao", 1, "login", 1));
-    bd->insPontoReferencia(ponto(2, "outro"));
+    bd->insPontoReferencia(pontoRef(2, "outro"));
     dadosPontoReferencia vazio;
     vazio.poreoid = 9;
     vazio.porenome = "so o nome";
@@ -314,7 +314,7 @@ void tst_dados_geografia::pontosReferenciaOrdemEFiltro()
     QFETCH(QStringList, esperado);
     apoio::cache bd;
     for (int i = 0; i < nomes.size(); ++i)
-        bd->insPontoReferencia(ponto(uint32_t(i + 1), nomes.at(i), uint8_t(embarcados.at(i))));
+        bd->insPontoReferencia(pontoRef(uint32_t(i + 1), nomes.at(i), uint8_t(embarcados.at(i))));
     QStringList obtidos;
     for (const dadosPontoReferencia& p : bd->getPontosReferencia(soEmbarcados, false))
         obtidos << p.porenome;
@@ -327,7 +327,7 @@ void tst_dados_geografia::pontosReferenciaLimite()
     apoio::cache bd;
     bd->openSqliteTransaction();
     for (uint32_t i = 1; i <= 601; ++i)
-        bd->insPontoReferencia(ponto(i, QString("P%1").arg(i, 4, 10, QChar('0')), i % 2));
+        bd->insPontoReferencia(pontoRef(i, QString("P%1").arg(i, 4, 10, QChar('0')), i % 2));
     bd->commitSqliteTransaction();
     const QList<dadosPontoReferencia> limitada = bd->getPontosReferencia(false, true);
     QCOMPARE(limitada.size(), 600);
@@ -342,10 +342,10 @@ void tst_dados_geografia::nomesPontosReferencia()
     apoio::cache bd;
     QCOMPARE(bd->getNomesPontosReferencia(), (QMap<uint32_t, QString>{}));
     const QString h = apoio::textoHostil();
-    bd->insPontoReferencia(ponto(7, "zeta", 1));
-    bd->insPontoReferencia(ponto(4000000000u, h));
-    bd->insPontoReferencia(ponto(3, "alpha"));
-    bd->insPontoReferencia(ponto(7, "eta"));
+    bd->insPontoReferencia(pontoRef(7, "zeta", 1));
+    bd->insPontoReferencia(pontoRef(4000000000u, h));
+    bd->insPontoReferencia(pontoRef(3, "alpha"));
+    bd->insPontoReferencia(pontoRef(7, "eta"));
     QCOMPARE(bd->getErro(), QString());
     const QMap<uint32_t, QString> esperado{{3, "alpha"}, {7, "eta"}, {4000000000u, h}};
     QCOMPARE(bd->getNomesPontosReferencia(), esperado);
@@ -360,9 +360,9 @@ void tst_dados_geografia::pontosReferenciaEmbarcados()
                                 "poreacao",      "poreembarcado",    "porelogin",      "porejafoiembarcado"};
     QCOMPARE(bd->getPontosReferenciaEmb(), QList<QStringList>{cabecalho});
     bd->insPontoReferencia(dadosPontoReferencia(8, 18, "b", "d", -23.55, -46.6, 1, 2, "a", 1, "l", 3));
-    bd->insPontoReferencia(ponto(3, "c", 1));
-    bd->insPontoReferencia(ponto(5, "x", 0));
-    bd->insPontoReferencia(ponto(6, "y", 2));
+    bd->insPontoReferencia(pontoRef(3, "c", 1));
+    bd->insPontoReferencia(pontoRef(5, "x", 0));
+    bd->insPontoReferencia(pontoRef(6, "y", 2));
     const QList<QStringList> lista = bd->getPontosReferenciaEmb();
     QCOMPARE(lista.at(0), cabecalho);
     QCOMPARE(coluna(lista, 0, 1), (QStringList{"3", "8"}));
@@ -503,7 +503,7 @@ void tst_dados_geografia::falhas()
     case 1: bd->insPontoRota(1, "p", 1, 1, 1); break;
     case 2: bd->insArea(1, "a", 1, "l", "d", 1, 1); break;
     case 3: bd->insPontoArea(1, 1, 1); break;
-    case 4: bd->insPontoReferencia(ponto(1, "p")); break;
+    case 4: bd->insPontoReferencia(pontoRef(1, "p")); break;
     case 5: bd->remPontoReferencia(1); break;
     case 6: bd->insLayoutGrupoPonto({1, 2}, {"a", "b"}); break;
     case 7: bd->insAudioYmr(1, "m"); break;

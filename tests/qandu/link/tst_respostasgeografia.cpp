@@ -2,8 +2,11 @@
 // access, fed as hand-built frames: what reaches the cache and what is announced.
 #include <QLocale>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
+#include "eventos_apoio.h"
+#include "cadastros.h"
 #include "respostas_apoio.h"
 
 using testservice::Bloco;
@@ -109,6 +112,116 @@ private slots:
         QCOMPARE(aceito.count(), 1);
         QCOMPARE(linhasSql(l.conf, "select ponindice, ponnome, ponraio, ponlatitude from pontos_rota order by 1"),
                  (QStringList{"0|Início|30|-25.5", "1||0|-25.6"}));
+    }
+
+    // A long route is read a few arrays a pass, the event loop running between them: every
+    // point reaches the cache and the list handed to the map, in order, the index counting on
+    // past 65535 where the 16-bit index on the wire wraps.
+    void pontosRotaEmFatias_data()
+    {
+        QTest::addColumn<int>("quantidade");
+        QTest::addColumn<int>("porArray");
+        QTest::newRow("3000 pontos") << 3000 << 40;
+        QTest::newRow("70000 pontos, índice volta a 0") << 70000 << 300;
+    }
+    void pontosRotaEmFatias()
+    {
+        QFETCH(int, quantidade);
+        QFETCH(int, porArray);
+        Ligado l;
+        QVERIFY(l.iniciado);
+        l.cliente->setFatiaRecepcao(0);
+        const uint16_t ticket = l.conf.novoComando(27, QVariantList{QVariant(uint32_t(77)), false}, nullptr);
+        QList<Bloco> elementos;
+        for (int i = 0; i < quantidade; ++i)
+            elementos << Bloco().u16(quint16(i)).texto(QStringLiteral("P%1").arg(i)).u32(quint32(i % 7))
+                             .real(-25.0 - i * 1e-5).real(-49.0 + i * 1e-5);
+        int passes = 0;
+        QTimer pulso;
+        pulso.setInterval(0);
+        connect(&pulso, &QTimer::timeout, this, [&passes] { ++passes; });
+        int passesNoFim = -1;
+        connect(&l.cmd, &comandos::getPontosRotaOk, this, [&](uint16_t, uint32_t) { passesNoFim = passes; });
+        QSignalSpy aceito(&l.cmd, &comandos::comandoAceito);
+        pulso.start();
+        l.srv.escrever(respostaEmArrays(27, ticket, elementos, porArray));
+        QTRY_VERIFY_WITH_TIMEOUT(passesNoFim >= 0, 120000);
+        QTRY_COMPARE(aceito.count(), 1);
+        // One array a pass: the answer took many passes of the event loop.
+        const int arrays = (quantidade + porArray - 1) / porArray;
+        QVERIFY2(passesNoFim >= arrays / 2, qPrintable(QStringLiteral("%1 passes").arg(passesNoFim)));
+        QVERIFY(!l.cliente->isDecodificandoEmFatias());
+
+        QSqlQuery q(l.conf.getBd()->getDb());
+        QVERIFY(q.exec(QStringLiteral("select ponindice, ponnome, ponraio, ponlatitude, ponlongitude from pontos_rota "
+                                      "order by ponindice")));
+        int i = 0;
+        for (; q.next(); ++i) {
+            QCOMPARE(q.value(0).toLongLong(), qint64(i));
+            QCOMPARE(q.value(1).toString(), QStringLiteral("P%1").arg(i));
+            QCOMPARE(q.value(2).toInt(), i % 7);
+            QCOMPARE(q.value(3).toDouble(), -25.0 - i * 1e-5);
+            QCOMPARE(q.value(4).toDouble(), -49.0 + i * 1e-5);
+        }
+        QCOMPARE(i, quantidade);
+        const QList<QStringList> lidos = l.conf.getPontosRota();
+        QCOMPARE(lidos.size(), quantidade);
+        QCOMPARE(lidos.first().value(1), QStringLiteral("P%1").arg(quantidade - 1));
+        QCOMPARE(lidos.last().value(1), QStringLiteral("P0"));
+
+        // Handed to the map as the cache lists them, highest index first; once.
+        QList<ponto> entregues;
+        QVERIFY(l.conf.tomarPontosRotaRecebidos(ticket, &entregues));
+        QCOMPARE(entregues.size(), quantidade);
+        for (int k = 0; k < quantidade; ++k) {
+            const int indice = quantidade - 1 - k;
+            const ponto& p = entregues.at(k);
+            QCOMPARE(p.descricao, QStringLiteral("P%1").arg(indice));
+            QCOMPARE(p.raio, uint32_t(indice % 7));
+            QCOMPARE(p.y, -25.0 - indice * 1e-5);
+            QCOMPARE(p.x, -49.0 + indice * 1e-5);
+        }
+        QVERIFY(!l.conf.tomarPontosRotaRecebidos(ticket, &entregues));
+    }
+
+    // Live events are handled while a long route is being stored: one pushed once the first
+    // points are in the cache is applied before the route's answer ends.
+    void pontosRotaComEventosVivos()
+    {
+        LigacaoEventos l;
+        QVERIFY(l.iniciar());
+        testservice::Cadastros::Rota rota;
+        rota.nome = QStringLiteral("Longa");
+        const int quantidade = 4000;
+        for (int i = 0; i < quantidade; ++i)
+            rota.pontos << testservice::PontoRota{QString(), quint32(i % 5), -49.0 + i * 1e-5, -25.0 - i * 1e-5};
+        const quint32 rotoid = 9001;
+        l.servico.cadastros().rotas.insert(rotoid, rota);
+        l.servico.setElementosPorArray(20);
+        l.principal->setFatiaRecepcao(0);
+        l.anuncios.clear();
+
+        bool eventosIniciados = false;
+        int anunciosNoFim = -1;
+        QTimer pulso;
+        pulso.setInterval(0);
+        connect(&pulso, &QTimer::timeout, this, [&] {
+            if (eventosIniciados || linhasSql(l.conf, "select count(*) from pontos_rota").value(0).toInt() == 0)
+                return;
+            eventosIniciados = true;
+            QVERIFY(l.servico.iniciarEventos(1000));
+        });
+        connect(&l.cmd, &comandos::getPontosRotaOk, this, [&](uint16_t, uint32_t) { anunciosNoFim = l.anuncios.size(); });
+        pulso.start();
+        QObject dono;
+        l.principal->getPontosRota(&dono, rotoid, false);
+        QTRY_VERIFY_WITH_TIMEOUT(anunciosNoFim >= 0, 120000);
+        pulso.stop();
+        l.servico.pararEventos();
+        QVERIFY(eventosIniciados);
+        QVERIFY2(anunciosNoFim > 0, "no live event handled while the route was stored");
+        QCOMPARE(linhasSql(l.conf, "select count(*), min(ponindice), max(ponindice) from pontos_rota"),
+                 QStringList{QStringLiteral("%1|0|%2").arg(quantidade).arg(quantidade - 1)});
     }
 
     void verticesArea_data()

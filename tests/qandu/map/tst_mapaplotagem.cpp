@@ -318,6 +318,42 @@ private slots:
         QCOMPARE(desenho(*mapa), esperado);
     }
 
+    // A new frame (a pan, a zoom) lays a route drawn in slices out where one drawn point by
+    // point is laid out.
+    void novoQuadro_data()
+    {
+        QTest::addColumn<double>("cx");
+        QTest::addColumn<double>("cy");
+        QTest::addColumn<qulonglong>("zoom");
+        QTest::newRow("pan") << -49.18 << -25.47 << qulonglong(625000);
+        QTest::newRow("zoom") << -49.21 << -25.52 << qulonglong(19531);
+    }
+    void novoQuadro()
+    {
+        QFETCH(double, cx);
+        QFETCH(double, cy);
+        QFETCH(qulonglong, zoom);
+        const QList<ponto> pontos = trilha(GRANDE, 97);
+        bool fatiada = false;
+        plotarEsperando(pontos, &fatiada);
+        QVERIFY(fatiada);
+        std::unique_ptr<sMapa> m = novoMapa();
+        for (const ponto& p : pontos)
+            m->inserirPontoRota(QString(), 100, p.y, p.x, true, false);
+        for (sMapa* x : {mapa.get(), m.get()}) {
+            x->getServidorAtual()->CX = cx;
+            x->getServidorAtual()->CY = cy;
+            x->getServidorAtual()->Z = zoom;
+            x->getCena()->setBackgroundBrush(x->getCena()->backgroundBrush());
+        }
+        const QStringList esperado = desenho(*m);
+        QCOMPARE(esperado.size(), 2 * (GRANDE - GRANDE / 97) - 1);
+        // A large route is laid out in slices, the view's paint held meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(!mapa->isAjustandoRota(), 60000);
+        QCOMPARE(mapa->getView()->viewportUpdateMode(), m->getView()->viewportUpdateMode());
+        QCOMPARE(desenho(*mapa), esperado);
+    }
+
     // A stored route shown or opened for edit: the points' names and radii as stored, in the
     // cache's order.
     void guardada_data()
@@ -351,6 +387,29 @@ private slots:
         QCOMPARE(desenho(*mapa), esperado);
         QCOMPARE(tipos(*mapa), itensEsperados);
         QCOMPARE(mapa->getRotoid(), editar ? 7u : 0u);
+    }
+
+    // The answer hands its points to the map (highest index first, as the cache lists them):
+    // the map draws those, every one in that order, in slices, without reading them back.
+    void guardadaEntregue()
+    {
+        const QList<ponto> pontos = trilha(GRANDE);
+        conf->limparPontosRota();
+        conf->insPontoRota(1, QStringLiteral("outro"), 3, -20.0, -40.0);
+        const uint16_t ticket = conf->novoComando(27, QVariantList{7u, false}, mapa->getCadRota());
+        conf->guardarPontosRotaRecebidos(ticket, pontos);
+        QMap<int, int> itensEsperados;
+        const QStringList esperado = pontoAPonto(pontos, true, 0, &itensEsperados);
+        QSignalSpy fim(mapa.get(), &sMapa::rotaDesenhada);
+        mapa->getPontosRotaOk(ticket, 7);
+        QVERIFY(mapa->isDesenhandoRota());
+        QVERIFY(fim.wait(120000));
+        QTRY_VERIFY_WITH_TIMEOUT(!mapa->isAjustandoRota(), 60000);
+        QCOMPARE(desenho(*mapa), esperado);
+        QCOMPARE(tipos(*mapa), itensEsperados);
+        // Taken once.
+        QList<ponto> resto;
+        QVERIFY(!conf->tomarPontosRotaRecebidos(ticket, &resto));
     }
 
     // A second plot while one runs: only the second route is drawn, once; the first one's

@@ -7,6 +7,9 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <cmath>
+
+#include "cadastros.h"
 #include "testservice.h"
 
 using namespace testservice;
@@ -776,6 +779,10 @@ private slots:
         QTest::newRow("taxa nan") << QStringList{"--events-per-second", "nan"} << false << "Taxa de eventos";
         QTest::newRow("popups negativos") << QStringList{"--popups-per-minute", "-1"} << false << "Taxa de popups";
         QTest::newRow("popups nan") << QStringList{"--popups-per-minute", "nan"} << false << "Taxa de popups";
+        QTest::newRow("pontos de rota negativos") << QStringList{"--route-points", "-1"} << false
+                                                  << "Pontos de rota inválidos";
+        QTest::newRow("pontos de rota demais") << QStringList{"--route-points", "1000001"} << false
+                                               << "Pontos de rota inválidos";
         QTest::newRow("senha fora do Latin-1") << QStringList{"--password", "a€"} << false << "fora do Latin-1";
         QTest::newRow("opção desconhecida") << QStringList{"--bogus"} << false << "bogus";
         QTest::newRow("sem valor") << QStringList{"--port"} << false << "port";
@@ -804,6 +811,33 @@ private slots:
         } else {
             QVERIFY2(erro.contains(trecho), qPrintable(erro));
         }
+    }
+
+    // --route-points: one more stored route of that many points, a track of small steps.
+    void rotaLonga()
+    {
+        OpcoesServico o;
+        QString erro;
+        bool ajuda = false;
+        QVERIFY(lerOpcoes({"qandu-testservice", "--route-points", "70000"}, &o, &erro, &ajuda));
+        QCOMPARE(o.pontosRotaLonga, 70000);
+        ServicoTeste s;
+        s.setOpcoes(o);
+        int longas = 0;
+        for (const Cadastros::Rota& r : s.cadastros().rotas) {
+            if (r.nome != QStringLiteral("Rota longa"))
+                continue;
+            ++longas;
+            QCOMPARE(r.pontos.size(), 70000);
+            for (int i = 1; i < r.pontos.size(); i += 6999) {
+                QVERIFY(std::fabs(r.pontos.at(i).latitude - r.pontos.at(i - 1).latitude) < 0.001);
+                QVERIFY(std::fabs(r.pontos.at(i).longitude - r.pontos.at(i - 1).longitude) < 0.001);
+            }
+        }
+        QCOMPARE(longas, 1);
+        ServicoTeste semRota;
+        for (const Cadastros::Rota& r : semRota.cadastros().rotas)
+            QVERIFY(r.nome != QStringLiteral("Rota longa"));
     }
 
     // The rate at which the service delivers its bytes.
@@ -873,6 +907,7 @@ private slots:
         QVERIFY(ajuda);
         QVERIFY(textoAjuda().contains("--events-per-second"));
         QVERIFY(textoAjuda().contains("--popups-per-minute"));
+        QVERIFY(textoAjuda().contains("--route-points"));
     }
 
     // --- the program ---

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QSqlDatabase>
+#include <QVector>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "cache/dados_preparada.h"
+#include "core/ponto.h"
 #include "core/registros.h"
 #include "core/stjustificativa.h"
 
@@ -193,6 +195,8 @@ public:
                  uint16_t rotquantpontos, const QString& rotlogin);
     void insPontoRota(uint16_t ponindice, const QString& ponnome, uint32_t ponraio, double ponlatitude,
                       double ponlongitude);
+    // Route points with their indices (the lists side by side), through one prepared statement.
+    void insPontosRota(const QVector<qint64>& indices, const QVector<ponto>& pontos);
     void insArea(uint32_t areoid, const QString& arenome, uint16_t arequantpontos, const QString& arelogin,
                  const QString& aredt_alteracao, uint8_t areregra, uint32_t areclasse);
     void insPontoArea(uint16_t ponindice, double ponlatitude, double ponlongitude);

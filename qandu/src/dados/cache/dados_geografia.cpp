@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 // ---------------------------------------------------------------- routes and polygon areas
 
 void dados::insRota(uint32_t rotoid, const QString& rotnome, uint32_t rotraio, uint16_t rotquantveiculos,
@@ -42,6 +44,31 @@ void dados::insPontoRota(uint16_t ponindice, const QString& ponnome, uint32_t po
     q.bindValue(QStringLiteral(":ponlongitude"), ponlongitude);
     if (!q.exec())
         anexarErro(tr("Erro ao inserir dados na tabela pontos_rota.\nDetalhes: "), q.lastError());
+}
+
+void dados::insPontosRota(const QVector<qint64>& indices, const QVector<ponto>& pontos)
+{
+    const int n = std::min(indices.size(), pontos.size());
+    if (n == 0)
+        return;
+    dadosPreparada q;
+    if (!q.preparar(db, QStringLiteral("insert into pontos_rota (ponindice, ponnome, ponraio, ponlatitude, "
+                                       "ponlongitude) values (?, ?, ?, ?, ?)"))) {
+        anexarErro(tr("Erro ao inserir dados na tabela pontos_rota.\nDetalhes: "), q.erro());
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const ponto& p = pontos.at(i);
+        q.inteiro(1, indices.at(i));
+        q.textoNaoNulo(2, p.descricao);
+        q.inteiro(3, p.raio);
+        q.real(4, p.y);
+        q.real(5, p.x);
+        if (!q.executar()) {
+            anexarErro(tr("Erro ao inserir dados na tabela pontos_rota.\nDetalhes: "), q.erro());
+            return;
+        }
+    }
 }
 
 void dados::insArea(uint32_t areoid, const QString& arenome, uint16_t arequantpontos, const QString& arelogin,

@@ -3,12 +3,16 @@
 #include "link/comandos.h"
 
 #include <QList>
+#include <QVector>
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "link/tcpclient.h"
 #include "platform/codificacaolocal.h"
+#include "replies/cargaemarrays.h"
 #include "replies/leituracadastros.h"
 
 using leituraArrays::Campos;
@@ -92,16 +96,76 @@ int comandos::ack_getRota(tcpClient* cliente, uint16_t nrComando, uint16_t nrTic
 int comandos::ack_getPontosRota(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
 {
     SDEBUG(16, " %s\n", "> ack_getPontosRota()");
-    Campos c;
-    c.u16().texto().u32().real().real();
-    cliConf* cache = conf;
-    if (lerArrays(cliente, c, [cache](const Campos& e) {
-            cache->insPontoRota(static_cast<uint16_t>(e.inteiro(0)), e.latin1(1), e.i32(2), e.real(3), e.real(4));
-        }) != 0)
+    uint8_t arrays = 0;
+    if (!leituraArrays::lerQuantidadeArrays(cliente, &arrays))
         return 1;
-    emit getPontosRotaOk(nrTicket, idDoPedido(conf, nrTicket, nrComando));
-    emit comandoAceito(nrComando, nrTicket);
-    return 0;
+    // Read a few arrays a pass, each stored in one transaction as it is read, so live events
+    // are handled between the passes of a long route (they touch no route point). The points
+    // also go to the map as read, highest index first as the cache lists them, so it need not
+    // read them back. The index is 16 bits on the wire: a route longer than that counts on
+    // past 65535 where the index wraps from 65535 to 0.
+    struct Leitura
+    {
+        Campos registro;
+        QVector<qint64> indices;
+        QVector<ponto> lote;
+        QList<ponto> pontos;
+        qint64 base = 0;
+        int anterior = -1;
+        bool crescente = true;
+    };
+    auto l = std::make_shared<Leitura>();
+    l->registro.u16().texto().u32().real().real();
+    cliConf* cache = conf;
+    const auto porArray = [l, cache](tcpClient* c) {
+        if (!leituraArrays::abrirArray(c))
+            return false;
+        l->lote.clear();
+        const int inicio = l->indices.size();
+        leituraArrays::percorrerArray(c, l->registro, [&l](const Campos& e) {
+            const int indice = static_cast<uint16_t>(e.inteiro(0));
+            if (l->anterior == 0xFFFF && indice == 0)
+                l->base += 0x10000;
+            const qint64 completo = l->base + indice;
+            if (!l->indices.isEmpty() && completo <= l->indices.last())
+                l->crescente = false;
+            l->anterior = indice;
+            l->indices.append(completo);
+            ponto p(e.real(4), e.real(3));
+            p.descricao = e.latin1(1);
+            p.raio = e.u32(2);
+            l->lote.append(p);
+        });
+        cache->insPontosRota(l->indices.mid(inicio), l->lote);
+        for (const ponto& p : qAsConst(l->lote))
+            l->pontos.prepend(p);
+        return true;
+    };
+    const auto fim = [this, l, cache, nrTicket, nrComando](bool lido) {
+        if (!lido)
+            return 1;
+        if (!l->crescente) {
+            // Not in index order: as the cache lists them, highest index first (the list
+            // holds them last read first).
+            const int n = l->indices.size();
+            QVector<int> ordem(n);
+            for (int i = 0; i < n; ++i)
+                ordem[i] = i;
+            std::stable_sort(ordem.begin(), ordem.end(),
+                             [&l, n](int a, int b) { return l->indices.at(n - 1 - a) > l->indices.at(n - 1 - b); });
+            QList<ponto> ordenados;
+            ordenados.reserve(n);
+            for (int i : qAsConst(ordem))
+                ordenados.append(l->pontos.at(i));
+            l->pontos = ordenados;
+        }
+        cache->guardarPontosRotaRecebidos(nrTicket, l->pontos);
+        l->pontos = QList<ponto>();
+        emit getPontosRotaOk(nrTicket, idDoPedido(conf, nrTicket, nrComando));
+        emit comandoAceito(nrComando, nrTicket);
+        return 0;
+    };
+    return cargaEmArrays::decodificarArrays(cliente, true, arrays, porArray, fim);
 }
 
 int comandos::ack_inserirArea(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)

@@ -14,9 +14,11 @@
 #include <QStringList>
 #include <QTimeZone>
 #include <QVariant>
+#include <QVector>
 #include <cstdint>
 #include <functional>
 
+#include "core/ponto.h"
 #include "core/registros.h"
 #include "core/stcomando.h"
 #include "core/stferiado.h"
@@ -403,6 +405,13 @@ public:
                  uint16_t rotquantpontos, const QString& rotlogin);
     void insPontoRota(uint16_t ponindice, const QString& ponnome, int32_t ponraio, double ponlatitude,
                       double ponlongitude);
+    // Route points with their indices (the lists side by side), in one transaction.
+    void insPontosRota(const QVector<qint64>& indices, const QVector<ponto>& pontos);
+    // The points of a route answer as the cache lists them (highest index first), kept for
+    // the map beside the cache's rows under the request's ticket; taken once. Emptying the
+    // route points drops them.
+    void guardarPontosRotaRecebidos(uint16_t nrTicket, const QList<ponto>& pontos);
+    bool tomarPontosRotaRecebidos(uint16_t nrTicket, QList<ponto>* pontos);
     void insArea(int32_t areoid, const QString& arenome, uint16_t arequantpontos, const QString& arelogin,
                  const QString& aredt_alteracao, uint8_t areregra, uint32_t areclasse);
     void insPontoArea(uint16_t ponindice, double ponlatitude, double ponlongitude);
@@ -691,6 +700,8 @@ private:
                                 const char* slot);
 
 private:
+    QList<ponto> pontosRotaRecebidos;
+    int ticketPontosRota = -1;
     bool ocorrenciasCarregadas = false;
     uint32_t ordemFiltro = 1;
     QString usuario;

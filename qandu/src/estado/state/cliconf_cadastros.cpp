@@ -3,6 +3,7 @@
 
 #include "cache/dados.h"
 #include "core/sdebug.h"
+#include "state/transacaocache.h"
 
 // ---------------------------------------------------------------- alert rules and actuators
 
@@ -72,6 +73,28 @@ void cliConf::insPontoRota(uint16_t ponindice, const QString& ponnome, int32_t p
     executarBd([&](dados& d) {
         d.insPontoRota(ponindice, ponnome, static_cast<uint32_t>(ponraio), ponlatitude, ponlongitude);
     });
+}
+
+void cliConf::insPontosRota(const QVector<qint64>& indices, const QVector<ponto>& pontos)
+{
+    transacaoCache transacao(this);
+    executarBd([&](dados& d) { d.insPontosRota(indices, pontos); });
+}
+
+void cliConf::guardarPontosRotaRecebidos(uint16_t nrTicket, const QList<ponto>& pontos)
+{
+    pontosRotaRecebidos = pontos;
+    ticketPontosRota = nrTicket;
+}
+
+bool cliConf::tomarPontosRotaRecebidos(uint16_t nrTicket, QList<ponto>* pontos)
+{
+    if (ticketPontosRota != int(nrTicket))
+        return false;
+    *pontos = pontosRotaRecebidos;
+    pontosRotaRecebidos = QList<ponto>();
+    ticketPontosRota = -1;
+    return true;
 }
 
 void cliConf::insArea(int32_t areoid, const QString& arenome, uint16_t arequantpontos, const QString& arelogin,
@@ -144,6 +167,8 @@ void cliConf::limparRotas()
 
 void cliConf::limparPontosRota()
 {
+    pontosRotaRecebidos = QList<ponto>();
+    ticketPontosRota = -1;
     executarBd([](dados& d) { d.limparPontosRota(); });
 }
 

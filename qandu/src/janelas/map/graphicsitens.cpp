@@ -287,9 +287,9 @@ void graphicsSceneMapa::setBackgroundBrush(const QBrush& brush)
         for (QGraphicsItem* item : itens) {
             switch (item->type() - QGraphicsItem::UserType) {
             case TIPO_PONTO_ROTA:
-                // The vertices of a route going away stay where they are.
-                if (item->parentItem() && item->parentItem()->type() == QGraphicsItem::UserType + TIPO_GRUPO_ROTA
-                    && static_cast<graphicsGrupoRota*>(item->parentItem())->removendo)
+                // A holder lays its own items out (and those of a route going away stay
+                // where they are).
+                if (item->parentItem() && item->parentItem()->type() == QGraphicsItem::UserType + TIPO_GRUPO_ROTA)
                     break;
                 static_cast<graphicsPontoLinhas*>(item)->ajustarPosicao(cx, cy, zoom);
                 break;
@@ -312,6 +312,8 @@ void graphicsSceneMapa::setBackgroundBrush(const QBrush& brush)
                 break;
             }
         }
+        // The route's holders, in slices when it is large.
+        mapa->ajustarRota();
     }
     QGraphicsScene::setBackgroundBrush(brush);
 }

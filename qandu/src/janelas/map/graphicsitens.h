@@ -89,6 +89,10 @@ public:
     void mudou();
     // Works out what it paints now, while its items are fresh.
     void prepararPintura();
+    // Lays its vertices and segments out for a frame, as their own ajustarPosicao and
+    // graphicsViewMapa::ligarPontos lay them, each item once and only when it moves; what
+    // it paints is to be worked out again.
+    void ajustarPosicoes(double cx, double cy, uint64_t zoom);
     // Set while its items are deleted in slices: it is hidden and its vertices are not laid
     // out again.
     bool removendo = false;
@@ -107,6 +111,11 @@ private:
     };
     QVector<Passo> passos;
     bool sujo = true;
+    bool ajustando = false;
+    // What a walk over its items carries from one item to the next.
+    struct Montagem;
+    void acrescentarPasso(Montagem& m, QGraphicsItem* item);
+    void ajustarItem(QGraphicsItem* item, double cx, double cy, uint64_t zoom);
 };
 
 class graphicsLinhaPontos : public graphicsLinha

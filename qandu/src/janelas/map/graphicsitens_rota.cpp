@@ -80,6 +80,22 @@ CarimbosVertice& carimbos()
 
 } // namespace
 
+// The last vertex and segment that began a step, with what is compared of them.
+struct graphicsGrupoRota::Montagem
+{
+    graphicsPontoLinhas* vertice = nullptr;
+    QPointF lugarVertice;
+    QPen canetaVertice;
+    QBrush pincelVertice;
+    QRectF retanguloVertice;
+    int inicioVertice = 0;
+    int aberturaVertice = 0;
+    graphicsLinhaPontos* segmento = nullptr;
+    QLineF linhaSegmento;
+    QPointF lugarSegmento;
+    QPen canetaSegmento;
+};
+
 graphicsGrupoRota::graphicsGrupoRota(double z)
 {
     setZValue(z);
@@ -103,7 +119,44 @@ void graphicsGrupoRota::acolher(QGraphicsItem* item)
 void graphicsGrupoRota::mudou()
 {
     sujo = true;
-    update();
+    if (!ajustando)
+        update();
+}
+
+void graphicsGrupoRota::ajustarPosicoes(double cx, double cy, uint64_t zoom)
+{
+    ajustando = true;
+    for (QGraphicsItem* item : childItems())
+        ajustarItem(item, cx, cy, zoom);
+    ajustando = false;
+    mudou();
+}
+
+void graphicsGrupoRota::ajustarItem(QGraphicsItem* item, double cx, double cy, uint64_t zoom)
+{
+    const int tipo = item->type() - QGraphicsItem::UserType;
+    if (tipo == TIPO_PONTO_ROTA) {
+        auto* v = static_cast<graphicsPontoLinhas*>(item);
+        if (!coordenadaNoMapa(v->ponto::y, v->ponto::x))
+            return;
+        const QPointF lugar(pixelX(v->ponto::x, cx, zoom) - 4, pixelY(v->ponto::y, cy, zoom) - 4);
+        if (v->pos() != lugar)
+            v->setPos(lugar);
+        return;
+    }
+    if (tipo != TIPO_LINHA_PONTOS)
+        return;
+    auto* s = static_cast<graphicsLinhaPontos*>(item);
+    const graphicsPontoLinhas* a = s->p1;
+    const graphicsPontoLinhas* b = s->p2;
+    if (!a || !b || !coordenadaNoMapa(a->ponto::y, a->ponto::x) || !coordenadaNoMapa(b->ponto::y, b->ponto::x))
+        return;
+    const QLineF linha(pixelX(a->ponto::x, cx, zoom), pixelY(a->ponto::y, cy, zoom), pixelX(b->ponto::x, cx, zoom),
+                       pixelY(b->ponto::y, cy, zoom));
+    if (s->line() != linha)
+        s->setLine(linha);
+    if (a->mostrarLinha || b->mostrarLinha)
+        s->show();
 }
 
 QVariant graphicsGrupoRota::itemChange(GraphicsItemChange mudanca, const QVariant& valor)
@@ -141,41 +194,57 @@ bool emPixelsInteiros(const QPointF& p)
 // The items in their order. A vertex at whole pixels joins the run of the one before when it
 // stands at the same place and looks the same; a segment of no length between whole pixels,
 // the same as the one before, covers whole pixels and so changes nothing drawn again.
+
+void graphicsGrupoRota::acrescentarPasso(Montagem& m, QGraphicsItem* item)
+{
+    if (!item->isVisible())
+        return;
+    const int tipo = item->type() - QGraphicsItem::UserType;
+    const QPointF lugar = item->pos();
+    if (tipo == TIPO_PONTO_ROTA && emPixelsInteiros(lugar)) {
+        auto* v = static_cast<graphicsPontoLinhas*>(item);
+        if (m.vertice && lugar == m.lugarVertice && v->rect() == m.retanguloVertice && v->pen() == m.canetaVertice
+            && v->brush() == m.pincelVertice && v->startAngle() == m.inicioVertice
+            && v->spanAngle() == m.aberturaVertice) {
+            ++passos.last().vezes;
+            return;
+        }
+        m.vertice = v;
+        m.lugarVertice = lugar;
+        m.canetaVertice = v->pen();
+        m.pincelVertice = v->brush();
+        m.retanguloVertice = v->rect();
+        m.inicioVertice = v->startAngle();
+        m.aberturaVertice = v->spanAngle();
+        m.segmento = nullptr;
+        passos.append({item, areaDe(item), 1});
+        return;
+    }
+    m.vertice = nullptr;
+    if (tipo == TIPO_LINHA_PONTOS) {
+        auto* s = static_cast<graphicsLinhaPontos*>(item);
+        const QLineF l = s->line();
+        if (m.segmento && l == m.linhaSegmento && l.p1() == l.p2() && emPixelsInteiros(l.p1())
+            && lugar == m.lugarSegmento && emPixelsInteiros(lugar) && s->pen() == m.canetaSegmento)
+            return;
+        m.segmento = s;
+        m.linhaSegmento = l;
+        m.lugarSegmento = lugar;
+        m.canetaSegmento = s->pen();
+    } else {
+        m.segmento = nullptr;
+    }
+    passos.append({item, areaDe(item), 0});
+}
+
 void graphicsGrupoRota::prepararPintura()
 {
     passos.clear();
-    graphicsPontoLinhas* vertice = nullptr;
-    graphicsLinhaPontos* segmento = nullptr;
-    for (QGraphicsItem* item : childItems()) {
-        if (!item->isVisible())
-            continue;
-        const int tipo = item->type() - QGraphicsItem::UserType;
-        if (tipo == TIPO_PONTO_ROTA && emPixelsInteiros(item->pos())) {
-            auto* v = static_cast<graphicsPontoLinhas*>(item);
-            if (vertice && v->pos() == vertice->pos() && v->pen() == vertice->pen()
-                && v->brush() == vertice->brush() && v->rect() == vertice->rect()
-                && v->startAngle() == vertice->startAngle() && v->spanAngle() == vertice->spanAngle()) {
-                ++passos.last().vezes;
-                continue;
-            }
-            vertice = v;
-            segmento = nullptr;
-            passos.append({item, areaDe(item), 1});
-            continue;
-        }
-        vertice = nullptr;
-        if (tipo == TIPO_LINHA_PONTOS) {
-            auto* s = static_cast<graphicsLinhaPontos*>(item);
-            const QLineF l = s->line();
-            if (segmento && l == segmento->line() && l.p1() == l.p2() && emPixelsInteiros(l.p1())
-                && s->pos() == segmento->pos() && emPixelsInteiros(s->pos()) && s->pen() == segmento->pen())
-                continue;
-            segmento = s;
-        } else {
-            segmento = nullptr;
-        }
-        passos.append({item, areaDe(item), 0});
-    }
+    const QList<QGraphicsItem*> itens = childItems();
+    passos.reserve(itens.size());
+    Montagem m;
+    for (QGraphicsItem* item : itens)
+        acrescentarPasso(m, item);
     sujo = false;
 }
 

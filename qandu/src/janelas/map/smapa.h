@@ -120,6 +120,11 @@ public:
     bool isDesenhandoRota() const { return !pontosPendentes.isEmpty(); }
     // Items of routes taken off the map are still being deleted.
     bool isRemovendoRota() const { return !gruposRemovendo.isEmpty(); }
+    // Lays the route's holders out for the current frame (the scene calls it for a new
+    // image): a holder at a time, each made ready to paint, while a slice lasts, the rest in
+    // later slices with the view's paint held meanwhile. True while that runs.
+    void ajustarRota();
+    bool isAjustandoRota() const { return proximoAjuste >= 0; }
     QList<QPushButton*> getBotoesDirecao() const { return botoesDirecao; }
 
     // The checkable mode actions the view reads.
@@ -297,6 +302,8 @@ private:
     void desenharPontos(const QList<ponto>& pontos, bool comDescricao, uint32_t raioFixo = 0);
     void desenharLote();
     void pararDesenhoRota();
+    void ajustarLote();
+    void pararAjusteRota();
     // While a route is drawn in slices the view is not painted; it is painted once at the end.
     void reterVista(bool reter);
     // A vertex joined to the end of the chain and laid out for the current frame; null
@@ -390,6 +397,9 @@ private:
     bool pendentesComDescricao = false;
     uint32_t raioPendentes = 0;
     bool vistaRetida = false;
+    // The next holder of gruposRota to lay out for the frame; -1 when none is left.
+    QTimer* loteAjuste = nullptr;
+    int proximoAjuste = -1;
     // Edit state of the route and the area being drawn.
     uint32_t rotoid = 0;
     QString rotnome;

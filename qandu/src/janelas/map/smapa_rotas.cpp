@@ -139,6 +139,7 @@ void sMapa::removerCadeia(graphicsPontoLinhas* p)
 // once and their items deleted in slices.
 void sMapa::removerPontosRota()
 {
+    pararAjusteRota();
     pararDesenhoRota();
     graphicsPontoLinhas* p = ultimoPontoRota;
     ultimoPontoRota = nullptr;
@@ -348,10 +349,56 @@ void sMapa::pararDesenhoRota()
     reterVista(false);
 }
 
+void sMapa::ajustarRota()
+{
+    if (gruposRota.isEmpty()) {
+        pararAjusteRota();
+        return;
+    }
+    proximoAjuste = 0;
+    ajustarLote();
+}
+
+void sMapa::ajustarLote()
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    const sMapaServidor* s = servMapaAtual;
+    while (proximoAjuste >= 0 && proximoAjuste < gruposRota.size()) {
+        graphicsGrupoRota* g = gruposRota.at(proximoAjuste++);
+        g->ajustarPosicoes(s->CX, s->CY, s->Z);
+        g->prepararPintura();
+        if (relogio.elapsed() >= FATIA_MS && proximoAjuste < gruposRota.size()) {
+            reterVista(true);
+            if (!loteAjuste) {
+                loteAjuste = new QTimer(this);
+                loteAjuste->setSingleShot(true);
+                loteAjuste->setInterval(0);
+                connect(loteAjuste, &QTimer::timeout, this, &sMapa::ajustarLote);
+            }
+            loteAjuste->start();
+            return;
+        }
+    }
+    pararAjusteRota();
+}
+
+void sMapa::pararAjusteRota()
+{
+    if (loteAjuste)
+        loteAjuste->stop();
+    if (proximoAjuste < 0)
+        return;
+    proximoAjuste = -1;
+    reterVista(!pontosPendentes.isEmpty());
+}
+
 // A paint between two slices would walk every item drawn so far, and sort them all
 // again after each slice added some: the drawing would grow with the square of the points.
+// The view is also held while a new frame lays a route out in slices.
 void sMapa::reterVista(bool reter)
 {
+    reter = reter || proximoAjuste >= 0;
     if (reter == vistaRetida)
         return;
     vistaRetida = reter;
@@ -378,12 +425,15 @@ void sMapa::getPontosRotaOk(uint16_t nrTicket, uint32_t id)
         return;
     }
     const bool editar = dados.at(1).toBool();
+    // The answer hands its points over as the cache lists them; else they are read back.
     QList<ponto> pontos;
-    for (const QStringList& l : conf->getPontosRota()) {
-        ponto p(l.value(4).toDouble(), l.value(3).toDouble());
-        p.descricao = l.value(1);
-        p.raio = l.value(2).toUInt();
-        pontos << p;
+    if (!conf->tomarPontosRotaRecebidos(nrTicket, &pontos)) {
+        for (const QStringList& l : conf->getPontosRota()) {
+            ponto p(l.value(4).toDouble(), l.value(3).toDouble());
+            p.descricao = l.value(1);
+            p.raio = l.value(2).toUInt();
+            pontos << p;
+        }
     }
     show();
     if (editar) {
