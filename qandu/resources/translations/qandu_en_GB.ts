@@ -15334,6 +15334,13 @@ The drawn area is %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>selecaovisivel</name>
+    <message>
+        <source>e mais %1</source>
+        <translation>and %1 more</translation>
+    </message>
+</context>
+<context>
     <name>tabelaMonitor</name>
     <message>
         <source>&amp;Ok</source>

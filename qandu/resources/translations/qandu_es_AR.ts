@@ -15334,6 +15334,13 @@ El área dibujada tiene %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>selecaovisivel</name>
+    <message>
+        <source>e mais %1</source>
+        <translation>y %1 más</translation>
+    </message>
+</context>
+<context>
     <name>tabelaMonitor</name>
     <message>
         <source>&amp;Ok</source>

@@ -15334,6 +15334,13 @@ A área desenhada possui %2 m²</translation>
     </message>
 </context>
 <context>
+    <name>selecaovisivel</name>
+    <message>
+        <source>e mais %1</source>
+        <translation>e mais %1</translation>
+    </message>
+</context>
+<context>
     <name>tabelaMonitor</name>
     <message>
         <source>&amp;Ok</source>

@@ -1,0 +1,62 @@
+#include "widgets/selecaovisivel.h"
+
+#include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QTableView>
+#include <QTreeView>
+
+namespace selecaovisivel {
+
+namespace {
+
+bool oculta(const QAbstractItemView* vista, const QModelIndex& indice)
+{
+    if (const auto* l = qobject_cast<const QListView*>(vista))
+        return l->isRowHidden(indice.row());
+    if (const auto* t = qobject_cast<const QTableView*>(vista))
+        return t->isRowHidden(indice.row()) || t->isColumnHidden(indice.column());
+    if (const auto* a = qobject_cast<const QTreeView*>(vista)) {
+        for (QModelIndex i = indice; i.isValid(); i = i.parent()) {
+            if (a->isRowHidden(i.row(), i.parent()))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void soltarOcultas(QAbstractItemView* vista)
+{
+    QItemSelectionModel* sel = vista->selectionModel();
+    if (!sel)
+        return;
+    QItemSelection fora;
+    for (const QModelIndex& i : sel->selectedIndexes()) {
+        if (oculta(vista, i))
+            fora.select(i, i);
+    }
+    if (!fora.isEmpty())
+        sel->select(fora, QItemSelectionModel::Deselect);
+    const QModelIndex atual = sel->currentIndex();
+    if (atual.isValid() && oculta(vista, atual))
+        sel->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+QString nomes(const QStringList& nomes, int limite)
+{
+    QStringList linhas = nomes.mid(0, limite);
+    if (nomes.size() > limite)
+        linhas << QCoreApplication::translate("selecaovisivel", "e mais %1").arg(nomes.size() - limite);
+    return linhas.join(QLatin1Char('\n'));
+}
+
+QString pergunta(const QString& umRegistro, const QString& varios, const QStringList& lista)
+{
+    if (lista.size() == 1)
+        return umRegistro.arg(lista.first());
+    return varios.arg(QString::number(lista.size()), nomes(lista));
+}
+
+} // namespace selecaovisivel

@@ -1,0 +1,25 @@
+#ifndef SELECAOVISIVEL_H
+#define SELECAOVISIVEL_H
+
+#include <QString>
+#include <QStringList>
+
+class QAbstractItemView;
+
+// What an action of a list may act on: the rows the operator sees and picked.
+namespace selecaovisivel {
+
+// Takes the rows the view hides out of its selection, and leaves it with no current row
+// when the current one is hidden. Call it after each change of a filter.
+void soltarOcultas(QAbstractItemView* vista);
+
+// The names a question acts on, one a line: the first few, then "e mais N".
+QString nomes(const QStringList& nomes, int limite = 5);
+
+// The question for the records named: umRegistro with %1 the name for one; varios with %1
+// the count and %2 the names (see nomes()) for several.
+QString pergunta(const QString& umRegistro, const QString& varios, const QStringList& nomes);
+
+} // namespace selecaovisivel
+
+#endif // SELECAOVISIVEL_H
