@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -27,6 +28,18 @@ constexpr int PRAZO_DESDE_CONFIRMACAO_MS = 2500;
 int main(int argc, char* argv[])
 {
     inicializacao::fixarFusoDoSistema();
+    // The locale from the start, as the application object would set it: the command line
+    // is read and the console written in its encoding from the first text on.
+    std::setlocale(LC_ALL, "");
+    {
+        // Version and help print before anything needs a display.
+        QStringList args;
+        for (int i = 0; i < argc; ++i)
+            args << QString::fromLocal8Bit(argv[i]);
+        const int fim = inicializacao::opcaoQueSoImprime(args);
+        if (fim >= 0)
+            return fim;
+    }
     inicializacao::reterMemoriaLiberada(argv);
 
     // Program folder: the text before the last separator of the first argument.

@@ -85,7 +85,7 @@ private slots:
         QTest::addColumn<int>("codigo");
         QTest::addColumn<QByteArray>("erro");
 
-        const QByteArray versao("qandu vers\xe3o 4.31.1\n");
+        const QByteArray versao("qandu vers\xc3\xa3o 4.31.1\n");
         const QByteArray sintaxe("Erro de sintaxe.\n");
         QTest::newRow("-v") << QStringList{"-v"} << 0 << versao;
         QTest::newRow("--versao") << QStringList{"--versao"} << 0 << versao;
@@ -97,8 +97,8 @@ private slots:
         QTest::newRow("-d texto") << QStringList{"--debug", "abc"} << 1 << sintaxe;
         QTest::newRow("-d 256") << QStringList{"-d", "256"} << 1 << sintaxe;
         QTest::newRow("-a sem pasta")
-            << QStringList{"-a", "/nao/existe/pasta/log.txt"} << 1 << QByteArray("Arquivo inv\xe1lido.\n5\n");
-        QTest::newRow("-a sem nome") << QStringList{"--arquivo"} << 1 << QByteArray("Arquivo inv\xe1lido.\n5\n");
+            << QStringList{"-a", "/nao/existe/pasta/log.txt"} << 1 << QByteArray("Arquivo inv\xc3\xa1lido.\n5\n");
+        QTest::newRow("-a sem nome") << QStringList{"--arquivo"} << 1 << QByteArray("Arquivo inv\xc3\xa1lido.\n5\n");
     }
 
     void opcoesQueEncerram()
@@ -111,18 +111,57 @@ private slots:
         QCOMPARE(e.erro, erro);
     }
 
-    void ajuda()
+    // Version and help print in the locale's encoding, with no display to be had (the X
+    // platform asked for, no DISPLAY): UTF-8 in a UTF-8 locale, Latin-1 in a Latin-1 one.
+    void soImprimem_data()
     {
-        Execucao e = executar({QStringLiteral("--help")});
-        QCOMPARE(e.codigo, 0);
-        QByteArray esperado(
-            " -h, --help\tExibe a ajuda\n -v, --versao\tExibe a vers\xe3o\n"
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("local");  // LC_ALL; a Latin-1 one is made for the run
+        QTest::addColumn<QByteArray>("erro");
+        const QString ajuda = QString::fromUtf8(
+            " -h, --help\tExibe a ajuda\n -v, --versao\tExibe a vers\u00e3o\n"
             " -a, --arquivo\tArquivo a ser usado para escrever o log\n"
-            " -p, --porta\tPorta de conex\xe3o no servidor\n"
-            " -d, --debug\tInicia debug:\n\t(1): Entrada e sa\xed\xad" "da dos m\xe9todos e fun\xe7\xf5" "es\n"
-            "\t(2): Erros encontrados\n\t(4): Manipula\xe7\xe3o de Bancos de Dados\n\t(8): Testes\n"
-            "\t(16): Comunica\xe7\xe3o de rede\n\t(32): Escrever em arquivo\n\t(64): Escrever na tela\n\n");
-        QCOMPARE(e.erro, esperado);
+            " -p, --porta\tPorta de conex\u00e3o no servidor\n"
+            " -d, --debug\tInicia debug:\n\t(1): Entrada e sa\u00ed\u00ad" "da dos m\u00e9todos e fun\u00e7\u00f5" "es\n"
+            "\t(2): Erros encontrados\n\t(4): Manipula\u00e7\u00e3o de Bancos de Dados\n\t(8): Testes\n"
+            "\t(16): Comunica\u00e7\u00e3o de rede\n\t(32): Escrever em arquivo\n\t(64): Escrever na tela\n\n");
+        const QString versao = QString::fromUtf8("qandu vers\u00e3o 4.31.1\n");
+        QTest::newRow("--versao UTF-8") << QStringList{"--versao"} << QStringLiteral("C.UTF-8") << versao.toUtf8();
+        QTest::newRow("--help UTF-8") << QStringList{"--help"} << QStringLiteral("C.UTF-8") << ajuda.toUtf8();
+        QTest::newRow("--versao Latin-1") << QStringList{"--versao"} << QStringLiteral("pt_BR.ISO-8859-1")
+                                          << versao.toLatin1();
+        QTest::newRow("-h Latin-1") << QStringList{"-h"} << QStringLiteral("pt_BR.ISO-8859-1") << ajuda.toLatin1();
+    }
+
+    void soImprimem()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, local);
+        QFETCH(QByteArray, erro);
+        QProcessEnvironment env = ambiente();
+        QTemporaryDir locais;
+        if (local.contains(QLatin1String("ISO-8859-1"))) {
+            // A Latin-1 locale of the run's own, from the system's definitions.
+            QProcess def;
+            def.start(QStringLiteral("localedef"),
+                      {QStringLiteral("-i"), QStringLiteral("pt_BR"), QStringLiteral("-f"), QStringLiteral("ISO-8859-1"),
+                       locais.filePath(local)});
+            QVERIFY2(def.waitForFinished(60000), qPrintable(def.errorString()));
+            QVERIFY2(QFileInfo::exists(locais.filePath(local)), def.readAllStandardError().constData());
+            env.insert(QStringLiteral("LOCPATH"), locais.path());
+        }
+        env.insert(QStringLiteral("LC_ALL"), local);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(QANDU_BIN), args);
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray saida = p.readAllStandardError();
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p.exitCode() == 0, saida.constData());
+        QCOMPARE(saida, erro);
     }
 
     void programaIniciaEEscreveOLog()
@@ -160,7 +199,7 @@ private slots:
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
-        QCOMPARE(p.readAllStandardError(), QByteArray("qandu vers\xe3o 4.31.1\n"));
+        QCOMPARE(p.readAllStandardError(), QByteArray("qandu vers\xc3\xa3o 4.31.1\n"));
     }
 
     // The system names the process after the file it was started by, and so does it stay

@@ -133,9 +133,9 @@ void olhar()
 // PLATE" for a vehicle window), "janela T class title" (a window
 // come up), "veículo aberto T PLACA ESPERA" (the vehicle window shows a plate asked for,
 // ESPERA ms after it was asked), "fechar T ...", "logar de novo T", "sair T".
-// Alarms: the monitor's alert count of each vehicle is read every tick while logged in;
-// "alarmes base T" when the counts of a session are first taken, then "alarme T VEIOID N"
-// when a vehicle's count rose by N.
+// Alarms: the monitor's alert count of each vehicle is read every tick while logged in, and
+// that of a row each time the model tells it changed; "alarmes base T" when the counts of a
+// session are first taken, then "alarme T VEIOID N" when a vehicle's count rose by N.
 // The link indicator of the main window ("indicadorEnlace"), reached by name through the
 // meta-object system: "indicador encontrado T CLASSE" or "indicador ausente", then "enlace T
 // CONEXAO ESTADO NOME" at each change of a connection's state (0 principal, 1 events) and
@@ -434,6 +434,8 @@ void abrirProxima(QMainWindow* w)
     }
 }
 
+void olharLinhasAlertas(const QAbstractItemModel* m, int primeira, int ultima, bool base);
+
 void contarMonitor(QMainWindow* w)
 {
     QAbstractItemView* tabela = tabelaMonitor(w);
@@ -445,6 +447,14 @@ void contarMonitor(QMainWindow* w)
         ++ensaio.atualizacoes;
         ensaio.ultimaAtualizacao = agora();
     });
+    QObject::connect(m, &QAbstractItemModel::dataChanged, m,
+                     [m](const QModelIndex& de, const QModelIndex& ate) {
+                         if (!ensaio.logado || !ensaio.alertasBase || m->columnCount() <= COLUNA_ALERTAS)
+                             return;
+                         if (de.column() > COLUNA_ALERTAS || ate.column() < COLUNA_ALERTAS)
+                             return;
+                         olharLinhasAlertas(m, de.row(), ate.row(), false);
+                     });
 }
 
 void relatarMonitor()
@@ -507,7 +517,30 @@ private:
     }
 };
 
-// Each vehicle's count of alerts on the monitor; a rise is an alarm that reached its row.
+// A vehicle's alert count on rows [primeira, ultima] of the monitor: a rise is an alarm that
+// reached its row. Each change of a row is looked at as the model tells it, so that a
+// conclusion and a new occurrence of one vehicle handled within one tick are seen as a fall
+// and a rise, not as no change.
+void olharLinhasAlertas(const QAbstractItemModel* m, int primeira, int ultima, bool base)
+{
+    const qint64 t = agora();
+    for (int r = primeira; r <= ultima; ++r) {
+        const quint32 veioid = m->index(r, COLUNA_PLACA).data(Qt::UserRole).toUInt();
+        if (veioid == 0)
+            continue;
+        const int contagem = m->index(r, COLUNA_ALERTAS).data().toString().toInt();
+        const auto anterior = ensaio.alertas.find(veioid);
+        if (anterior == ensaio.alertas.end()) {
+            ensaio.alertas.insert(veioid, contagem);   // a row first seen: its count is the base
+            continue;
+        }
+        if (contagem > *anterior && !base)
+            relatar(QStringLiteral("alarme %1 %2 %3").arg(t).arg(veioid).arg(contagem - *anterior));
+        *anterior = contagem;
+    }
+}
+
+// Each vehicle's count of alerts on the monitor, every tick (rows the model told nothing of).
 void olharAlertas(QMainWindow* w)
 {
     if (!ensaio.logado) {
@@ -522,25 +555,11 @@ void olharAlertas(QMainWindow* w)
     QAbstractItemModel* m = tabela ? tabela->model() : nullptr;
     if (!m || m->columnCount() <= COLUNA_ALERTAS)
         return;
-    const qint64 t = agora();
     const bool base = !ensaio.alertasBase;
-    for (int r = 0, n = m->rowCount(); r < n; ++r) {
-        const quint32 veioid = m->index(r, COLUNA_PLACA).data(Qt::UserRole).toUInt();
-        if (veioid == 0)
-            continue;
-        const int contagem = m->index(r, COLUNA_ALERTAS).data().toString().toInt();
-        const auto anterior = ensaio.alertas.find(veioid);
-        if (anterior == ensaio.alertas.end()) {
-            ensaio.alertas.insert(veioid, contagem);   // a row first seen: its count is the base
-            continue;
-        }
-        if (contagem > *anterior && !base)
-            relatar(QStringLiteral("alarme %1 %2 %3").arg(t).arg(veioid).arg(contagem - *anterior));
-        *anterior = contagem;
-    }
+    olharLinhasAlertas(m, 0, m->rowCount() - 1, base);
     if (base) {
         ensaio.alertasBase = true;
-        relatar(QStringLiteral("alarmes base %1").arg(t));
+        relatar(QStringLiteral("alarmes base %1").arg(agora()));
     }
 }
 

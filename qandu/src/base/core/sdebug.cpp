@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <langinfo.h>
 #include <vector>
 
 SDebug sdebug;
@@ -16,7 +17,7 @@ char arquivoAnterior[512] = "";
 
 const uint8_t bits[] = {1, 2, 4, 8, 16, 32, 64};
 const char* const descricaoBits[] = {
-    "Debug bit  0(1)  ativo: Entrada e sa\u00ed\u00ad" "da dos m\u00e9todos e fun\u00e7\u00f5es",
+    ("Debug bit  0(1)  ativo: Entrada e sa\u00ed\u00ad" "da dos m\u00e9todos e fun\u00e7\u00f5es"),
     "Debug bit  1(2)  ativo: Erros encontrados",
     "Debug bit  2(4)  ativo: Manipula\u00e7\u00e3o de Bancos de Dados",
     "Debug bit  3(8)  ativo: Testes",
@@ -204,10 +205,25 @@ SDebug& SDebug::operator<<(const QString& texto)
     return *this;
 }
 
+namespace {
+
+// The console's encoding is the locale's character set (UTF-8, Latin-1...); the toolkit's own
+// local encoding is UTF-8 whatever the locale says. A locale of plain ASCII gets UTF-8.
+QByteArray naCodificacaoDoConsole(const QString& texto)
+{
+    const char* conjunto = nl_langinfo(CODESET);
+    QTextCodec* codec = conjunto ? QTextCodec::codecForName(conjunto) : nullptr;
+    if (!codec || codec->mibEnum() == 3) // US-ASCII
+        return texto.toUtf8();
+    return codec->fromUnicode(texto);
+}
+
+} // namespace
+
 void SDebug::imprime(const QString& texto)
 {
-    QByteArray latin1 = texto.toLatin1();
-    latin1.append('\n');
-    std::fwrite(latin1.constData(), 1, static_cast<size_t>(latin1.size()), stderr);
+    QByteArray local = naCodificacaoDoConsole(texto);
+    local.append('\n');
+    std::fwrite(local.constData(), 1, static_cast<size_t>(local.size()), stderr);
     std::fflush(stderr);
 }

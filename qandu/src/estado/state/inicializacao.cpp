@@ -132,7 +132,7 @@ int acharOpcao(const QStringList& args, std::initializer_list<const char*> nomes
 }
 } // namespace
 
-int processarLinhaComando(const QStringList& args, cliConf* conf, uint8_t* mascara, QString* arquivo)
+int opcaoQueSoImprime(const QStringList& args)
 {
     if (acharOpcao(args, {"--versao", "--version", "-v"}) > 0) {
         SDebug::imprime(textoVersao());
@@ -142,6 +142,14 @@ int processarLinhaComando(const QStringList& args, cliConf* conf, uint8_t* masca
         SDebug::imprime(textoAjuda());
         return 0;
     }
+    return -1;
+}
+
+int processarLinhaComando(const QStringList& args, cliConf* conf, uint8_t* mascara, QString* arquivo)
+{
+    const int fim = opcaoQueSoImprime(args);
+    if (fim >= 0)
+        return fim;
 
     *mascara = 0;
     int i = acharOpcao(args, {"--debug", "-d"});

@@ -30,6 +30,10 @@ void fixarFusoDoSistema();
 // Called first thing in main(), with main's arguments.
 void reterMemoriaLiberada(char* argv[]);
 
+// The options that only print (version, help): printed on the standard error stream and 0
+// returned; -1 when there is none. Needs no application object and no display.
+int opcaoQueSoImprime(const QStringList& args);
+
 // Reads the command line. Returns -1 to go on, or the exit code to end with.
 int processarLinhaComando(const QStringList& args, cliConf* conf, uint8_t* mascara, QString* arquivo);
 
