@@ -8107,6 +8107,10 @@ Melqurda classes.</translation>
         <source>O arquivo tem mais de uma rota com o nome &quot;%1&quot; (linhas %2 e %3); nenhuma rota foi enviada.</source>
         <translation>The file holds more than one route named &quot;%1&quot; (lines %2 and %3); no route was sent.</translation>
     </message>
+    <message>
+        <source>O arquivo tem mais %1 rota(s), que não foram plotadas.</source>
+        <translation>The file holds %1 more route(s), which were not plotted.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcada</name>

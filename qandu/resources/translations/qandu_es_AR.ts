@@ -8107,6 +8107,10 @@ clases Melqurda.</translation>
         <source>O arquivo tem mais de uma rota com o nome &quot;%1&quot; (linhas %2 e %3); nenhuma rota foi enviada.</source>
         <translation>El archivo tiene más de una ruta con el nombre &quot;%1&quot; (líneas %2 y %3); no se envió ninguna ruta.</translation>
     </message>
+    <message>
+        <source>O arquivo tem mais %1 rota(s), que não foram plotadas.</source>
+        <translation>El archivo tiene %1 ruta(s) más, que no fueron trazadas.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcada</name>

@@ -8107,6 +8107,10 @@ classes Melqurda.</translation>
         <source>O arquivo tem mais de uma rota com o nome &quot;%1&quot; (linhas %2 e %3); nenhuma rota foi enviada.</source>
         <translation>O arquivo tem mais de uma rota com o nome &quot;%1&quot; (linhas %2 e %3); nenhuma rota foi enviada.</translation>
     </message>
+    <message>
+        <source>O arquivo tem mais %1 rota(s), que não foram plotadas.</source>
+        <translation>O arquivo tem mais %1 rota(s), que não foram plotadas.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcada</name>

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -461,6 +462,60 @@ private slots:
         QCOMPARE(a.at(7).toString(), categoria);
         QCOMPARE(a.at(8).toString(), vencimento);
         QCOMPARE(a.at(6).toString(), QStringLiteral("11144477735"));
+    }
+
+    // A stored group the group box does not list (deleted, or of another customer) shows no
+    // entry and is sent as stored while the operator picks none; a group picked is sent, and
+    // a generic driver goes out with group 0, as its box resets it.
+    void grupoGuardado_data()
+    {
+        QTest::addColumn<uint>("guardado");
+        QTest::addColumn<bool>("generico");
+        QTest::addColumn<int>("escolhido");   // index picked in the group box; -1: left alone
+        QTest::addColumn<uint>("enviado");
+        QTest::newRow("listado") << 9u << false << -1 << 9u;
+        QTest::newRow("excluido") << 10u << false << -1 << 10u;
+        QTest::newRow("de outro cliente") << 11u << false << -1 << 11u;
+        QTest::newRow("excluido, outro escolhido") << 10u << false << 1 << 9u;
+        QTest::newRow("excluido, nenhum escolhido") << 10u << false << 0 << 0u;
+        QTest::newRow("generico") << 10u << true << -1 << 0u;
+    }
+
+    void grupoGuardado()
+    {
+        QFETCH(uint, guardado);
+        QFETCH(bool, generico);
+        QFETCH(int, escolhido);
+        QFETCH(uint, enviado);
+        conf.insGrupoMotorista(9, QStringLiteral("Noturno"), 5, 0);
+        conf.insGrupoMotorista(10, QStringLiteral("Antigo"), 5, 1);
+        conf.insGrupoMotorista(11, QStringLiteral("Outro cliente"), 6, 0);
+        const auto semGrupos = qScopeGuard([this] { conf.limparGrupoMotorista(); });
+        ModalBoxes caixas;
+        frmCadMotorista cad(nullptr, &conf);
+        QSignalSpy salvo(&cad, &frmCadMotorista::inserirAtualizarMotorista);
+        QStringList lista;
+        int mostrado = -2;
+        caixas.aoAbrir([&](QDialog* d) {
+            auto* grupo = campo<QComboBox>(d, "cmbGrupo");
+            for (int i = 0; i < grupo->count(); ++i)
+                lista << grupo->itemText(i);
+            mostrado = grupo->currentIndex();
+            if (escolhido >= 0)
+                grupo->setCurrentIndex(escolhido);
+            QTimer::singleShot(0, d, [d] { QTest::mouseClick(campo<QPushButton>(d, "btnSalvar"), Qt::LeftButton); });
+        });
+        cad.getDetalheMotoristaOk(conf.novoComando(315, QVariant(77u), &cad), QStringLiteral("Ana Lima"),
+                                  QString::fromLatin1(generico ? "A" : "F"), QStringLiteral("2020-01-01"),
+                                  QStringLiteral("F"), generico ? QStringLiteral("00") : QStringLiteral("11144477735"),
+                                  QString(), QString(), QString(), QString(), generico ? 0 : 1, guardado, 0,
+                                  generico ? 999999 : 123457, 4321, QPixmap(), generico, 1, QString(), QByteArray());
+        QTRY_COMPARE(salvo.count(), 1);
+        QCOMPARE(caixas.pendentes(), 0);
+        if (!generico)
+            QCOMPARE(lista, (QStringList{"Selecione...", "Noturno"}));
+        QCOMPARE(mostrado, generico ? 0 : guardado == 9 ? 1 : -1);
+        QCOMPARE(salvo.first().at(12).toUInt(), enviado);
     }
 
     // The password of a details answer is held for "Mostrar senha" only: shown once after the

@@ -113,6 +113,13 @@ QString plotadaDeixando(int n)
         .arg(n);
 }
 
+// The same box when "Importar várias..." would refuse the file: no advice to use it.
+QString plotadaSemEnvio(int n)
+{
+    return QStringLiteral("Rota importada com sucesso!\n\nO arquivo tem mais %1 rota(s), que não foram plotadas.")
+        .arg(n);
+}
+
 QString escreverArquivo(const QTemporaryDir& pasta, const QByteArray& conteudo)
 {
     const QString caminho = pasta.filePath(QStringLiteral("rotas.kml"));
@@ -198,6 +205,76 @@ QByteArray exportacaoGis(const QList<QPair<QByteArray, QList<QVector<QPointF>>>>
 }
 
 using Linhas = QList<QVector<QPointF>>;
+
+// A place file of a desktop globe: a Document holding a line placemark of its own and a
+// folder with a line placemark, the loose one first or after the folder.
+QByteArray lugaresComLinhaSolta(bool soltaPrimeiro, const QByteArray& solta, const QVector<QPointF>& pontosSolta,
+                                const QByteArray& pasta, const QVector<QPointF>& pontosPasta)
+{
+    const auto marca = [](const QByteArray& nome, const QVector<QPointF>& pontos, const QByteArray& recuo) {
+        QByteArray r = recuo + "<Placemark>\n" + recuo + "\t<name>" + nome + "</name>\n" + recuo
+                       + "\t<styleUrl>#m_ylw-pushpin</styleUrl>\n" + recuo + "\t<LineString>\n" + recuo
+                       + "\t\t<tessellate>1</tessellate>\n" + recuo + "\t\t<coordinates>\n" + recuo + "\t\t\t";
+        return r + tuplas(pontos, " ") + "\n" + recuo + "\t\t</coordinates>\n" + recuo + "\t</LineString>\n" + recuo
+               + "</Placemark>\n";
+    };
+    const QByteArray linhaSolta = marca(solta, pontosSolta, "\t");
+    const QByteArray linhaPasta = "\t<Folder>\n\t\t<name>" + pasta + "</name>\n\t\t<open>1</open>\n"
+                                  + marca("Caminho", pontosPasta, "\t\t") + "\t</Folder>\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<kml xmlns=\"http://www.opengis.net/kml/2.2\" xmlns:gx=\"http://www.google.com/kml/ext/2.2\" "
+           "xmlns:kml=\"http://www.opengis.net/kml/2.2\" xmlns:atom=\"http://www.w3.org/2005/Atom\">\n"
+           "<Document>\n\t<name>Meus lugares.kml</name>\n"
+           "\t<Style id=\"m_ylw-pushpin\">\n\t\t<LineStyle>\n\t\t\t<color>ff0000ff</color>\n\t\t</LineStyle>\n"
+           "\t</Style>\n"
+           + (soltaPrimeiro ? linhaSolta + linhaPasta : linhaPasta + linhaSolta) + "</Document>\n</kml>\n";
+}
+
+// A GIS export through the libkml driver: each layer a Document of its own under the root
+// one, no Folder; a feature's name as its name element, a multi-line as a MultiGeometry, one
+// tuple a line. With one layer its features stand in the root Document.
+QByteArray exportacaoLibkml(const QList<QPair<QByteArray, QList<QPair<QByteArray, Linhas>>>>& camadas)
+{
+    const auto linha = [](const QVector<QPointF>& pontos, const QByteArray& recuo) {
+        QByteArray r = recuo + "<LineString>\n" + recuo + "  <coordinates>\n";
+        for (const QPointF& p : pontos)
+            r += recuo + "    " + QByteArray::number(p.x(), 'g', 17) + ',' + QByteArray::number(p.y(), 'g', 17) + '\n';
+        return r + recuo + "  </coordinates>\n" + recuo + "</LineString>\n";
+    };
+    QByteArray r = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<kml xmlns=\"http://www.opengis.net/kml/2.2\" xmlns:gx=\"http://www.google.com/kml/ext/2.2\" "
+                   "xmlns:kml=\"http://www.opengis.net/kml/2.2\" xmlns:atom=\"http://www.w3.org/2005/Atom\">\n"
+                   "  <Document id=\"root_doc\">\n";
+    const bool umaCamada = camadas.size() == 1;
+    for (const auto& c : camadas) {
+        const QByteArray recuo = umaCamada ? "    " : "      ";
+        if (!umaCamada)
+            r += "    <Document id=\"" + c.first + "\">\n      <name>" + c.first + "</name>\n";
+        r += recuo + "<Schema name=\"" + c.first + "\" id=\"" + c.first + ".schema\">\n" + recuo
+             + "  <SimpleField name=\"number\" type=\"int\"></SimpleField>\n" + recuo + "</Schema>\n";
+        int numero = 0;
+        for (const auto& f : c.second) {
+            r += recuo + "<Placemark id=\"" + c.first + '.' + QByteArray::number(++numero) + "\">\n";
+            if (!f.first.isEmpty())
+                r += recuo + "  <name>" + f.first + "</name>\n";
+            r += recuo + "  <ExtendedData>\n" + recuo + "    <SchemaData schemaUrl=\"#" + c.first + ".schema\">\n"
+                 + recuo + "      <SimpleData name=\"number\">" + QByteArray::number(numero) + "</SimpleData>\n"
+                 + recuo + "    </SchemaData>\n" + recuo + "  </ExtendedData>\n";
+            if (f.second.size() == 1) {
+                r += linha(f.second.first(), recuo + "  ");
+            } else {
+                r += recuo + "  <MultiGeometry>\n";
+                for (const QVector<QPointF>& l : f.second)
+                    r += linha(l, recuo + "    ");
+                r += recuo + "  </MultiGeometry>\n";
+            }
+            r += recuo + "</Placemark>\n";
+        }
+        if (!umaCamada)
+            r += "    </Document>\n";
+    }
+    return r + "  </Document>\n</kml>\n";
+}
 
 // The message boxes seen, without the radius dialog.
 QList<ModalBoxes::Caixa> mensagens(const ModalBoxes& caixas)
@@ -358,8 +435,10 @@ private slots:
         QTest::newRow("inexistente") << true << "/nao/existe.kml"
                                      << QStringList{erro + "Erro ao ler arquivo: /nao/existe.kml"};
         QTest::newRow("sem kml") << false << fixture("sem_kml.kml") << QStringList{erro + "Arquivo KML inválido!"};
-        QTest::newRow("varias sem pasta")
-            << true << fixture("sem_pasta.kml") << QStringList{erro + "Arquivo KML inválido!"};
+        QTest::newRow("varias sem pasta, marca sem nome")
+            << true << fixture("sem_pasta.kml")
+            << QStringList{erro + "Nome inválido! A rota da linha 2 do arquivo não tem nome; nenhuma rota foi "
+                                  "enviada."};
         QTest::newRow("coordenada ruim")
             << false << fixture("coordenada_ruim.kml")
             << QStringList{erro + "Falha ao converter a coordenada: -46.5, x1", erro + "Rota sem nenhuma coordenada."};
@@ -606,17 +685,17 @@ private slots:
         QCOMPARE(plotados, pontos);
     }
 
-    // A file without a line (points only, or lines outside every folder) sends nothing and says
-    // so; the success box does not show.
+    // A file without a line (points only, in a folder or beside an empty one) sends nothing and
+    // says so; the success box does not show.
     void arquivoSemRota_data()
     {
         QTest::addColumn<QByteArray>("corpo");
         QTest::newRow("só pontos") << QByteArray("<Folder><name>Paradas</name><Placemark><name>A</name><Point>"
                                                  "<coordinates>-46.5,-23.5,0</coordinates></Point></Placemark>"
                                                  "</Folder>");
-        QTest::newRow("linha fora das pastas")
-            << QByteArray("<Folder><name>Vazia</name></Folder><Placemark><LineString><coordinates>\n-46.5,-23.5\n"
-                          "-46.4,-23.4\n</coordinates></LineString></Placemark>");
+        QTest::newRow("ponto fora das pastas")
+            << QByteArray("<Folder><name>Vazia</name></Folder><Placemark><name>A</name><Point><coordinates>\n"
+                          "-46.5,-23.5\n</coordinates></Point></Placemark>");
     }
 
     void arquivoSemRota()
@@ -740,6 +819,18 @@ private slots:
             << Linhas{c, a + b} << c << 1;
         QTest::newRow("exportação de GIS de uma feição")
             << exportacaoGis({{"SP-055", {a, b}}}) << QStringList{"rodovias"} << Linhas{a + b} << a + b << 0;
+        QTest::newRow("linha solta antes de uma pasta")
+            << lugaresComLinhaSolta(true, "Acesso", c, "Serra", a) << QStringList{"Acesso", "Serra"} << Linhas{c, a}
+            << c << 1;
+        QTest::newRow("linha solta depois de uma pasta")
+            << lugaresComLinhaSolta(false, "Acesso", c, "Serra", a) << QStringList{"Acesso", "Serra"}
+            << Linhas{c, a} << a << 1;
+        QTest::newRow("libkml, duas camadas")
+            << exportacaoLibkml({{"routes", {{"Rota 2", {b}}, {"Rota 1", {c}}}}, {"tracks", {{"Trilha", {a, b}}}}})
+            << QStringList{"Rota 1", "Rota 2", "Trilha"} << Linhas{c, b, a + b} << b << 2;
+        QTest::newRow("libkml, uma camada")
+            << exportacaoLibkml({{"tracks", {{"Trilha", {a, b}}, {"Volta", {c}}}}}) << QStringList{"Trilha", "Volta"}
+            << Linhas{a + b, c} << a + b << 1;
     }
 
     void todasAsLinhas()
@@ -788,11 +879,14 @@ private slots:
     }
 
     // Two routes of one name, or a route without a name, refuse the file with a box that
-    // tells where they are; nothing is sent, not even the routes that are right.
+    // tells where they are; nothing is sent, not even the routes that are right. The single
+    // import of such a file plots its first line and does not send the operator to
+    // "Importar várias...".
     void arquivoRecusado_data()
     {
         QTest::addColumn<QByteArray>("pastas");   // from line 3 of the file
         QTest::addColumn<QString>("caixa");
+        QTest::addColumn<int>("deixadas");        // routes the single import leaves
         const QByteArray linha = "<LineString><coordinates>-46.5,-23.5,0 -46.4,-23.6,0</coordinates></LineString>";
         const QByteArray outra = "<LineString><coordinates>-46.3,-23.7,0 -46.2,-23.8,0</coordinates></LineString>";
         const QString duas = QStringLiteral("Erro na importação|O arquivo tem mais de uma rota com o nome \"%1\" "
@@ -802,29 +896,41 @@ private slots:
         QTest::newRow("duas pastas de um nome")
             << "<Folder><name>Serra</name>\n<Placemark><name>Path</name>" + linha + "</Placemark>\n</Folder>\n"
                    "<Folder><name>Serra</name>\n<Placemark><name>Path</name>" + outra + "</Placemark>\n</Folder>\n"
-            << duas.arg(QStringLiteral("Serra")).arg(3).arg(6);
+            << duas.arg(QStringLiteral("Serra")).arg(3).arg(6) << 2;
         QTest::newRow("duas marcas de um nome numa pasta")
             << "<Folder><name>Camada</name>\n<Placemark><name>Trecho</name>" + linha
                    + "</Placemark>\n<Placemark><name>Trecho</name>" + outra + "</Placemark>\n</Folder>\n"
-            << duas.arg(QStringLiteral("Trecho")).arg(4).arg(5);
+            << duas.arg(QStringLiteral("Trecho")).arg(4).arg(5) << 2;
         QTest::newRow("pasta de uma linha com o nome de uma marca")
             << "<Folder><name>Camada</name>\n<Placemark><name>Serra</name>" + linha
                    + "</Placemark>\n<Placemark><name>Vale</name>" + outra + "</Placemark>\n</Folder>\n"
                      "<Folder><name>Serra</name>\n<Placemark>" + outra + "</Placemark>\n</Folder>\n"
-            << duas.arg(QStringLiteral("Serra")).arg(4).arg(7);
+            << duas.arg(QStringLiteral("Serra")).arg(4).arg(7) << 3;
         QTest::newRow("pasta sem nome")
-            << "<Folder>\n<Placemark>" + linha + "</Placemark>\n</Folder>\n" << semNome.arg(3);
+            << "<Folder>\n<Placemark>" + linha + "</Placemark>\n</Folder>\n" << semNome.arg(3) << 1;
         QTest::newRow("nome em branco")
-            << "<Folder><name> \t </name>\n<Placemark>" + linha + "</Placemark>\n</Folder>\n" << semNome.arg(3);
+            << "<Folder><name> \t </name>\n<Placemark>" + linha + "</Placemark>\n</Folder>\n" << semNome.arg(3)
+            << 1;
         QTest::newRow("marcas sem nome em pasta sem nome")
             << "<Folder>\n<Placemark>" + linha + "</Placemark>\n<Placemark>" + outra + "</Placemark>\n</Folder>\n"
-            << semNome.arg(4);
+            << semNome.arg(4) << 2;
+        QTest::newRow("linha solta sem nome") << "<Placemark>" + linha + "</Placemark>\n" << semNome.arg(3) << 1;
+        QTest::newRow("linha solta de nome em branco")
+            << "<Placemark><name> </name>" + linha + "</Placemark>\n" << semNome.arg(3) << 1;
+        QTest::newRow("linha solta com o nome de uma pasta")
+            << "<Placemark><name>Boa</name>" + linha + "</Placemark>\n" << duas.arg(QStringLiteral("Boa")).arg(3).arg(4)
+            << 1;
+        QTest::newRow("linhas soltas de um nome")
+            << "<Placemark><name>Serra</name>" + linha + "</Placemark>\n<Placemark><name>Serra</name>" + outra
+                   + "</Placemark>\n"
+            << duas.arg(QStringLiteral("Serra")).arg(3).arg(4) << 2;
     }
 
     void arquivoRecusado()
     {
         QFETCH(QByteArray, pastas);
         QFETCH(QString, caixa);
+        QFETCH(int, deixadas);
         QTemporaryDir pasta;
         QVERIFY(pasta.isValid());
         usarArquivo(escreverArquivo(
@@ -841,6 +947,14 @@ private slots:
         e->principal.getRotas(this);
         QVERIFY(s->esperarQuadro('C', 26, 10000));
         QVERIFY(rotasEnviadas().isEmpty());
+
+        caixas.limpar();
+        rota->findChild<QPushButton*>(QStringLiteral("btnImportar"))->click();
+        vistas.clear();
+        for (const ModalBoxes::Caixa& c : mensagens(caixas))
+            vistas << caixaTexto(c);
+        QCOMPARE(vistas, QStringList{QStringLiteral("Cadastro de Rotas|") + plotadaSemEnvio(deixadas)});
+        QCOMPARE(plotadas.size(), 1);
     }
 
     // A route the service refuses by closing the connection (longer than it reads after a

@@ -326,6 +326,79 @@ private slots:
         }
     }
 
+    // A stored route or reference point whose name the name rule would clean (two inner
+    // blanks, a trailing blank, as an import may store it) saved untouched sends the name as
+    // stored, byte for byte; a name the operator types goes out cleaned.
+    void nomeGuardado_data()
+    {
+        QTest::addColumn<bool>("pontoReferencia");
+        QTest::addColumn<QString>("digitado"); // null: left alone
+        QTest::addColumn<QByteArray>("enviado");
+        for (bool ponto : {false, true}) {
+            const QString tipo = ponto ? QStringLiteral("ponto de referência") : QStringLiteral("rota");
+            QTest::newRow(qPrintable(tipo + QStringLiteral(" intocada")))
+                << ponto << QString() << QByteArray("Rota  dupla ");
+            QTest::newRow(qPrintable(tipo + QStringLiteral(", nome digitado")))
+                << ponto << QStringLiteral("  Rota   nova ") << QByteArray("Rota nova");
+        }
+    }
+
+    void nomeGuardado()
+    {
+        QFETCH(bool, pontoReferencia);
+        QFETCH(QString, digitado);
+        QFETCH(QByteArray, enviado);
+        const QString guardado = QStringLiteral("Rota  dupla ");
+        ModalBoxes caixas;
+        QString nomeVisto;
+        caixas.aoAbrir([&](QDialog* d) {
+            auto* nome = d->findChild<QLineEdit*>(QStringLiteral("ledNome"));
+            nomeVisto = nome->text();
+            if (!digitado.isNull()) {
+                nome->selectAll();
+                QTest::keyClick(nome, Qt::Key_Delete);
+                QTest::keyClicks(nome, digitado);
+                QCOMPARE(nome->text(), digitado);
+            }
+            if (pontoReferencia)
+                escolherAcao(d);
+            else
+                d->accept();
+        });
+        if (pontoReferencia) {
+            dadosPontoReferencia pore(79, 0, guardado, "", -25.40, -49.30, -25.41, -49.29, "509 = 1 ", 1, "", 0);
+            mapa().editar_ponto_referencia(pore);
+            QCOMPARE(nomeVisto, guardado);
+            const Quadro q = esperarPedido(39);
+            QCOMPARE(q.bloco.lerU32(0), 79u);
+            QCOMPARE(q.bloco.valor(1), enviado);
+            return;
+        }
+        const QList<ponto> pontos = {ponto(-49.3, -25.4), ponto(-49.31, -25.41)};
+        uint32_t id = 0;
+        const auto procurar = [&] {
+            for (auto it = servico->cadastros().rotas.cbegin(); it != servico->cadastros().rotas.cend(); ++it)
+                if (it->nome == guardado)
+                    id = it.key();
+            return id != 0;
+        };
+        if (!procurar()) {
+            e->principal.inserirRota2(this, guardado, 300, pontos, false);
+            QTRY_VERIFY_WITH_TIMEOUT(procurar(), 10000);
+        }
+        e->principal.getRotas(mapa().getCadRota());
+        QTRY_COMPARE_WITH_TIMEOUT(e->conf.getRota(id).value(1), guardado, 10000);
+        // Loaded for editing: the earlier row may have left the route's id on the map.
+        e->principal.getPontosRota(mapa().getCadRota(), id, true);
+        QTRY_VERIFY_WITH_TIMEOUT(mapa().getRotoid() == id && mapa().getUltimoPontoRota(), 10000);
+        servico->limparQuadros();
+        mapa().salvar();
+        QCOMPARE(nomeVisto, guardado);
+        const Quadro q = esperarPedido(267);
+        QCOMPARE(q.bloco.lerU32(0), id);
+        QCOMPARE(q.bloco.valor(1), enviado);
+    }
+
     // An imported route: "Rota importada", radius 100 for the route and every point.
     void rotaImportada()
     {

@@ -154,6 +154,7 @@ void frmMotorista::carregarMotorista(stMotorista* m, bool duplicando)
                     ledtTelefoneBr->text(),
                     ledtCelularBr->text(),
                     cmbCatCnhBr->currentIndex(),
+                    cmbGrupo->currentIndex(),
                     dedtDtContratacao->date(),
                     dedtVencCnhBr->date(),
                     dedtVencCnhAr->date()};

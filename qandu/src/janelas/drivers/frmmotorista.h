@@ -79,7 +79,8 @@ private:
     const uint32_t idArgentina = 2;
     stMotorista* motorista;
     // What the form showed of a stored driver: a field still showing it is saved as stored,
-    // so a phone the mask cannot show or a date the form cannot read is not rewritten.
+    // so a phone the mask cannot show, a date the form cannot read or a group the box does not
+    // list is not rewritten.
     struct Mostrado {
         bool carregado = false;
         uint32_t pais = 0;
@@ -89,6 +90,7 @@ private:
         QString telefoneBr;
         QString celularBr;
         int categoriaBr = -1;
+        int grupo = -1;
         QDate contratacao;
         QDate vencCnhBr;
         QDate vencCnhAr;

@@ -117,7 +117,9 @@ void frmMotorista::on_btnSalvar_clicked()
 
     stMotorista& m = *motorista;
     m.motofilioid = cmbFilial->currentIndex() > 0 ? cmbFilial->currentData().toUInt() : 0;
-    m.motomogroid = cmbGrupo->currentIndex() > 0 ? cmbGrupo->currentData().toUInt() : 0;
+    // A stored group the box does not list shows no entry, and is kept while nothing is picked.
+    if (!mostrado.carregado || mostrado.grupo >= 0 || cmbGrupo->currentIndex() >= 0)
+        m.motomogroid = cmbGrupo->currentIndex() > 0 ? cmbGrupo->currentData().toUInt() : 0;
     // A key fob or login longer than its field holds is shown cut, and kept while untouched.
     if (!mostrado.carregado || ledtChaveiro->text() != mostrado.chaveiro)
         m.motochaveirooid = ledtChaveiro->text().isEmpty() ? 0 : ledtChaveiro->text().toULongLong(nullptr, 16);

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -77,6 +78,10 @@ private:
     };
     // Every route of a KML file, in file order; false (after its box) on an error.
     bool lerRotas(QXmlStreamReader& xml, uint32_t raio, QList<RotaArquivo>* rotas);
+    // The routes the multiple import would send of a file, each name to its place in lidas;
+    // false (after its box) when the file is refused.
+    bool rotasParaEnvio(const QByteArray& dados, uint32_t raio, QList<RotaArquivo>* lidas,
+                        QMap<QString, int>* rotas);
     // The multiple import's box, once every route written is known to have gone or not.
     void concluirEnvio();
     void pedirPontos(bool editar);
@@ -110,6 +115,8 @@ private:
     QStringList rotasNaoEnviadas;
     int rotasDoArquivo = 0;
     bool enviandoRotas = false;
+    // Set while the import's checks run without their boxes.
+    bool caixasCaladas = false;
 };
 
 #endif

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include <limits>
 
 #include "core/sdebug.h"
+#include "platform/codificacaolocal.h"
 #include "map/graphicsitens.h"
 #include "geo/frmcadrota.h"
 #include "guidance/frmcadrotaembarcada.h"
@@ -126,7 +128,8 @@ frmCadRota::EscolhaArquivo frmCadRota::escolherArquivo = [](QWidget* pai, const 
 
 void frmCadRota::erroImportacao(const QString& texto)
 {
-    QMessageBox::critical(this, tr("Erro na importação"), texto, QMessageBox::Ok);
+    if (!caixasCaladas)
+        QMessageBox::critical(this, tr("Erro na importação"), texto, QMessageBox::Ok);
 }
 
 bool frmCadRota::lerArquivo(QByteArray* dados)
@@ -177,23 +180,22 @@ bool frmCadRota::coordenadasAceitas(const QList<ponto>& pontos, const QString& m
     return true;
 }
 
+// Both imports take a KML document with coordinates: the multiple import reads lines outside
+// any folder too, each placemark a route of its own.
 bool frmCadRota::isValidKMLFile(QXmlStreamReader& xml, bool multipleRoutes)
 {
-    bool kml = false, pasta = false, nome = false, coordenadas = false;
+    Q_UNUSED(multipleRoutes);
+    bool kml = false, coordenadas = false;
     while (!xml.atEnd() && !xml.hasError()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         const QStringRef n = xml.name();
         if (n == QLatin1String("kml"))
             kml = true;
-        else if (n == QLatin1String("Folder"))
-            pasta = true;
-        else if (n == QLatin1String("name"))
-            nome = true;
         else if (n == QLatin1String("coordinates"))
             coordenadas = true;
     }
-    return kml && coordenadas && (!multipleRoutes || (pasta && nome));
+    return kml && coordenadas;
 }
 
 // One tuple (longitude, latitude, further fields ignored) appended to pontos; false
@@ -310,14 +312,24 @@ void frmCadRota::importar()
     }
     if (!tamanhoAceito(QString(), pontos.size()))
         return;
+    // The other routes are left to "Importar várias..." only where it would take this file.
+    bool enviaria = false;
+    if (outras > 0) {
+        const QScopedValueRollback<bool> calado(caixasCaladas, true);
+        QList<RotaArquivo> lidas;
+        QMap<QString, int> rotas;
+        enviaria = rotasParaEnvio(dados, 100, &lidas, &rotas);
+    }
     hide();
     emit criarRotaPontos(pontos);
     QString texto = tr("Rota importada com sucesso!");
-    if (outras > 0)
+    if (outras > 0 && enviaria)
         texto += QStringLiteral("\n\n")
                  + tr("O arquivo tem mais %1 rota(s), que não foram plotadas. Para enviar todas as rotas do "
                       "arquivo ao servidor, use \"Importar várias...\".")
                        .arg(outras);
+    else if (outras > 0)
+        texto += QStringLiteral("\n\n") + tr("O arquivo tem mais %1 rota(s), que não foram plotadas.").arg(outras);
     QMessageBox::information(this, windowTitle(), texto, QMessageBox::Ok);
 }
 
@@ -331,10 +343,12 @@ bool frmCadRota::lerRotas(QXmlStreamReader& xml, uint32_t raio, QList<RotaArquiv
         qint64 linha = 0;
         QList<ponto> pontos;
     };
+    // A folder, or a line outside every folder (solta), in the order they start.
     struct Pasta
     {
         QString nome;
         qint64 linha = 0;
+        bool solta = false;
         QList<Linha> linhas;
     };
     QList<Pasta> pastas;
@@ -343,7 +357,7 @@ bool frmCadRota::lerRotas(QXmlStreamReader& xml, uint32_t raio, QList<RotaArquiv
     QList<int> abertas;
     Marcador marcador;
     qint64 linhaMarcador = 0;
-    int pastaDoMarcador = -1;   // the folder that holds the current placemark's line
+    int pastaDoMarcador = -1;   // the folder (or loose line) that holds the current placemark's line
     while (!xml.atEnd() && !xml.hasError()) {
         const QXmlStreamReader::TokenType tipo = xml.readNext();
         const bool inicio = tipo == QXmlStreamReader::StartElement;
@@ -368,7 +382,7 @@ bool frmCadRota::lerRotas(QXmlStreamReader& xml, uint32_t raio, QList<RotaArquiv
             pastaDoMarcador = -1;
             continue;
         }
-        if (!inicio || abertas.isEmpty())
+        if (!inicio)
             continue;
         if (xml.name() == QLatin1String("name")) {
             // A folder takes the first name met inside it, at any depth.
@@ -389,13 +403,17 @@ bool frmCadRota::lerRotas(QXmlStreamReader& xml, uint32_t raio, QList<RotaArquiv
             const QString texto = textoCoordenadas(xml.readElementText());
             if (contarTuplas(texto) < 2)
                 continue;
-            const int pasta = abertas.last();
+            const int pasta = marcador.dentro && pastaDoMarcador >= 0 ? pastaDoMarcador
+                              : abertas.isEmpty()                     ? -1
+                                                                      : abertas.last();
+            // The route's name as known so far: its folder's, or a loose line's placemark's.
+            const QString nomeDaRota = pasta >= 0 && !pastas.at(pasta).solta ? pastas.at(pasta).nome : marcador.nome;
             QList<ponto> pontos = converterTuplas(texto);
             if (pontos.isEmpty()) {
-                erroImportacao(tr("Rota %1 sem nenhuma coordenada.").arg(pastas.at(pasta).nome));
+                erroImportacao(tr("Rota %1 sem nenhuma coordenada.").arg(nomeDaRota));
                 return false;
             }
-            if (!coordenadasAceitas(pontos, marcador.nome.isEmpty() ? pastas.at(pasta).nome : marcador.nome))
+            if (!coordenadasAceitas(pontos, marcador.nome.isEmpty() ? nomeDaRota : marcador.nome))
                 return false;
             for (ponto& p : pontos)
                 p.raio = raio;
@@ -406,21 +424,34 @@ bool frmCadRota::lerRotas(QXmlStreamReader& xml, uint32_t raio, QList<RotaArquiv
             Linha l;
             l.linha = marcador.dentro ? linhaMarcador : xml.lineNumber();
             l.pontos = pontos;
-            pastas[pasta].linhas << l;
+            int destino = pasta;
+            if (destino < 0) {
+                // Outside every folder: a route of its own, named by its placemark.
+                Pasta solta;
+                solta.solta = true;
+                solta.linha = l.linha;
+                pastas << solta;
+                destino = pastas.size() - 1;
+            }
+            pastas[destino].linhas << l;
             if (marcador.dentro)
-                pastaDoMarcador = pasta;
+                pastaDoMarcador = destino;
         }
     }
     if (erroXml(xml))
         return false;
-    // A folder of one line gives it its name; the lines of a folder of several take their
-    // placemarks' names, or the folder's name and their place in it.
+    // A loose line takes its placemark's name; a folder of one line gives it its name; the
+    // lines of a folder of several take their placemarks' names, or the folder's name and
+    // their place in it.
     for (const Pasta& p : pastas) {
         for (int i = 0; i < p.linhas.size(); ++i) {
             const Linha& l = p.linhas.at(i);
             RotaArquivo r;
             r.pontos = l.pontos;
-            if (p.linhas.size() == 1) {
+            if (p.solta) {
+                r.nome = l.marcador;
+                r.linha = l.linha;
+            } else if (p.linhas.size() == 1) {
                 r.nome = p.nome;
                 r.linha = p.linha;
             } else {
@@ -463,6 +494,55 @@ bool frmCadRota::pedirRaio(uint32_t* raio)
     return true;
 }
 
+bool frmCadRota::rotasParaEnvio(const QByteArray& dados, uint32_t raio, QList<RotaArquivo>* lidas,
+                                QMap<QString, int>* rotas)
+{
+    QXmlStreamReader verificacao(dados);
+    QXmlStreamReader xml(dados);
+    if (!isValidKMLFile(verificacao, true)) {
+        erroImportacao(tr("Arquivo KML inválido!"));
+        return false;
+    }
+    if (!lerRotas(xml, raio, lidas))
+        return false;
+    if (lidas->isEmpty()) {
+        if (!caixasCaladas)
+            QMessageBox::warning(this, windowTitle(), tr("Nenhuma rota encontrada no arquivo."), QMessageBox::Ok);
+        return false;
+    }
+    // Names as the registers take them, one route each: the import stores with the force flag,
+    // so a second route of a name would replace the first.
+    for (const RotaArquivo& r : *lidas)
+        if (r.nome.trimmed().isEmpty()) {
+            erroImportacao(tr("Nome inválido! A rota da linha %1 do arquivo não tem nome; nenhuma rota foi enviada.")
+                               .arg(r.linha));
+            return false;
+        }
+    for (int i = 0; i < lidas->size(); ++i) {
+        const RotaArquivo& r = lidas->at(i);
+        const auto outra = rotas->constFind(r.nome);
+        if (outra != rotas->cend()) {
+            erroImportacao(tr("O arquivo tem mais de uma rota com o nome \"%1\" (linhas %2 e %3); nenhuma rota foi "
+                              "enviada.")
+                               .arg(nomeCurto(r.nome))
+                               .arg(lidas->at(*outra).linha)
+                               .arg(r.linha));
+            return false;
+        }
+        rotas->insert(r.nome, i);
+    }
+    for (auto it = rotas->cbegin(); it != rotas->cend(); ++it)
+        if (!tamanhoAceito(it.key(), lidas->at(*it).pontos.size()))
+            return false;
+    // Route names travel in the service's 8-bit encoding, as the embedded routes' do.
+    for (auto it = rotas->cbegin(); it != rotas->cend(); ++it) {
+        if (caixasCaladas ? !foraDeLocal8Bit(it.key()).isEmpty()
+                          : !frmCadRotaEmbarcada::nomeRotaCodificavel(this, windowTitle(), it.key()))
+            return false;
+    }
+    return true;
+}
+
 void frmCadRota::importarVarias()
 {
     SDEBUG(1, " %s\n", "importarVarias()");
@@ -472,48 +552,10 @@ void frmCadRota::importarVarias()
     QByteArray dados;
     if (!lerArquivo(&dados))
         return;
-    QXmlStreamReader verificacao(dados);
-    QXmlStreamReader xml(dados);
-    if (!isValidKMLFile(verificacao, true)) {
-        erroImportacao(tr("Arquivo KML inválido!"));
-        return;
-    }
     QList<RotaArquivo> lidas;
-    if (!lerRotas(xml, raio, &lidas))
-        return;
-    if (lidas.isEmpty()) {
-        QMessageBox::warning(this, windowTitle(), tr("Nenhuma rota encontrada no arquivo."), QMessageBox::Ok);
-        return;
-    }
-    // Names as the registers take them, one route each: the import stores with the force flag,
-    // so a second route of a name would replace the first.
-    for (const RotaArquivo& r : lidas)
-        if (r.nome.trimmed().isEmpty()) {
-            erroImportacao(tr("Nome inválido! A rota da linha %1 do arquivo não tem nome; nenhuma rota foi enviada.")
-                               .arg(r.linha));
-            return;
-        }
     QMap<QString, int> rotas;
-    for (int i = 0; i < lidas.size(); ++i) {
-        const RotaArquivo& r = lidas.at(i);
-        const auto outra = rotas.constFind(r.nome);
-        if (outra != rotas.cend()) {
-            erroImportacao(tr("O arquivo tem mais de uma rota com o nome \"%1\" (linhas %2 e %3); nenhuma rota foi "
-                              "enviada.")
-                               .arg(nomeCurto(r.nome))
-                               .arg(lidas.at(*outra).linha)
-                               .arg(r.linha));
-            return;
-        }
-        rotas.insert(r.nome, i);
-    }
-    for (auto it = rotas.cbegin(); it != rotas.cend(); ++it)
-        if (!tamanhoAceito(it.key(), lidas.at(*it).pontos.size()))
-            return;
-    // Route names travel in the service's 8-bit encoding, as the embedded routes' do.
-    for (auto it = rotas.cbegin(); it != rotas.cend(); ++it)
-        if (!frmCadRotaEmbarcada::nomeRotaCodificavel(this, windowTitle(), it.key()))
-            return;
+    if (!rotasParaEnvio(dados, raio, &lidas, &rotas))
+        return;
     // Each route written waits until it is known to have gone with the connection up.
     rotasEmEnvio.clear();
     rotasNaoEnviadas.clear();

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "widgets/valorguardado.h"
+
 namespace {
 
 const double METROS_GRAU = 111320.0;
@@ -113,6 +115,7 @@ void sDialogoRetangulo::limparCampos(const QString& nome, int altura, int largur
 {
     recalculando = true;
     ledNome->setText(nome);
+    nomeDado.clear();
     txtDescricao->clear();
     spnAltura->setValue(altura);
     spnLargura->setValue(largura);
@@ -161,11 +164,12 @@ bool sDialogoRetangulo::ladoGuardado(Canto a, Canto b, const QSpinBox* tamanho, 
 void sDialogoRetangulo::setNome(const QString& nome)
 {
     ledNome->setText(nome);
+    nomeDado = nome;
 }
 
 QString sDialogoRetangulo::getNome() const
 {
-    return ledNome->text().simplified();
+    return nomeGuardado(ledNome->text(), nomeDado);
 }
 
 void sDialogoRetangulo::setDescricao(const QString& descricao)

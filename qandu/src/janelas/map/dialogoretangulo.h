@@ -27,6 +27,8 @@ public:
     sDialogoRetangulo(QWidget* parent, const QString& titulo);
     ~sDialogoRetangulo() override;
 
+    // A name given here is read back as given while the field still shows it; a typed one
+    // with its blanks simplified.
     void setNome(const QString& nome);
     QString getNome() const;
     void setDescricao(const QString& descricao);
@@ -89,6 +91,7 @@ private:
     bool ladoGuardado(Canto a, Canto b, const QSpinBox* tamanho, int mostrado) const;
 
     bool recalculando = false;
+    QString nomeDado;
     // The corners last given through the setters, with the size and centre shown then.
     double cantosGuardados[4] = {};
     // Each corner as last written, and the text its field got for it.

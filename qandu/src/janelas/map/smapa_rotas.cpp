@@ -565,8 +565,9 @@ QList<ponto> sMapa::pontosDaRota() const
     return pontos;
 }
 
-// The name dialog of a save: a name under the name rule and, when raio is given, the radius
-// it starts from and returns (shown as given; one the operator types is held to 100..10000).
+// The name dialog of a save: a name under the name rule (the initial one kept as given while
+// untouched) and, when raio is given, the radius it starts from and returns (shown as given;
+// one the operator types is held to 100..10000).
 // False when the operator cancels or, without repetir, gives a blank name (refused with a
 // box; with repetir the dialog comes back).
 bool sMapa::dialogoNome(const QString& titulo, const QString& rotulo, const QString& nomeInicial, uint32_t* raio,
@@ -605,7 +606,7 @@ bool sMapa::dialogoNome(const QString& titulo, const QString& rotulo, const QStr
         if (janela.exec() != QDialog::Accepted)
             return false;
         ledNome->setFocus();
-        *nome = ledNome->text().simplified();
+        *nome = nomeGuardado(ledNome->text(), nomeInicial);
         if (!nome->isEmpty())
             break;
         QMessageBox::critical(this, tr("Erro"), tr("Nome inválido!"));

@@ -3,6 +3,14 @@
 #include <QSpinBox>
 #include <limits>
 
+QString nomeGuardado(const QString& mostrado, const QString& guardado)
+{
+    const QString limpo = mostrado.simplified();
+    if (limpo.isEmpty() || mostrado != guardado)
+        return limpo;
+    return guardado;
+}
+
 valorGuardado::valorGuardado(QSpinBox* s, int mi, int ma, qint64 g)
     : QObject(s), spn(s), minimo(mi), maximo(ma), guardado(g)
 {

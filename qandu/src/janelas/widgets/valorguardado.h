@@ -2,9 +2,15 @@
 #define VALORGUARDADO_H
 
 #include <QObject>
+#include <QString>
 #include <QtGlobal>
 
 class QSpinBox;
+
+// A name field at save: the stored name as stored while the field still shows it (blanks a
+// name rule would clean, as an import may store them, kept); else the typed text with its
+// blanks simplified. A blank name gives an empty text either way.
+QString nomeGuardado(const QString& mostrado, const QString& guardado);
 
 // A stored value in a spin box whose typed range is narrower than what the service keeps:
 // the box shows the value as stored and gives it back as stored while the operator leaves
