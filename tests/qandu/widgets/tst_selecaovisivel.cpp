@@ -47,6 +47,23 @@ private slots:
         QCOMPARE(linhas.first().row(), 2);
     }
 
+    // A hidden column (the id of the row) stays selected with its row: whole rows are
+    // still reported as selected, and a current cell in it stays.
+    void tabelaColunaOculta()
+    {
+        QTableWidget t(3, 3);
+        t.setSelectionBehavior(QAbstractItemView::SelectRows);
+        t.setColumnHidden(0, true);
+        t.setCurrentCell(1, 0);
+        t.selectRow(1);
+        t.setRowHidden(2, true);
+        selecaovisivel::soltarOcultas(&t);
+        QCOMPARE(t.selectionModel()->currentIndex(), t.model()->index(1, 0));
+        const QModelIndexList linhas = t.selectionModel()->selectedRows();
+        QCOMPARE(linhas.size(), 1);
+        QCOMPARE(linhas.first().row(), 1);
+    }
+
     void arvore()
     {
         QTreeWidget a;
