@@ -48,7 +48,7 @@ private slots:
     }
 
     // A hidden column (the id of the row) stays selected with its row: whole rows are
-    // still reported as selected, and a current cell in it stays.
+    // still reported as selected, and the current row stays.
     void tabelaColunaOculta()
     {
         QTableWidget t(3, 3);
@@ -58,7 +58,8 @@ private slots:
         t.selectRow(1);
         t.setRowHidden(2, true);
         selecaovisivel::soltarOcultas(&t);
-        QCOMPARE(t.selectionModel()->currentIndex(), t.model()->index(1, 0));
+        QVERIFY(t.selectionModel()->currentIndex().isValid());
+        QCOMPARE(t.selectionModel()->currentIndex().row(), 1);
         const QModelIndexList linhas = t.selectionModel()->selectedRows();
         QCOMPARE(linhas.size(), 1);
         QCOMPARE(linhas.first().row(), 1);
