@@ -117,7 +117,7 @@ void frmassociarmotoristasgrupos::mover(QListWidget* origem, QComboBox* destino)
     if (alvo == -1)
         alvo = 0;
     for (QListWidgetItem* item : origem->selectedItems()) {
-        // A select-all by keyboard takes the rows the group hides too.
+        // Only the drivers the group chooser shows.
         if (item->isHidden())
             continue;
         const uint32_t motooid = item->data(Qt::UserRole).toUInt();

@@ -84,7 +84,7 @@ void selecionarTodos(QListWidget* lista)
 Escolha escolhidas(const QListWidget* lista)
 {
     Escolha e;
-    // A select-all by keyboard takes hidden rows too: they are left out here.
+    // Hidden rows are left out, whatever selected them.
     for (const QListWidgetItem* item : lista->selectedItems()) {
         if (item->isHidden())
             continue;
