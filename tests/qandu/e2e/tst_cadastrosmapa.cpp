@@ -240,6 +240,9 @@ private slots:
 
     void cleanup()
     {
+        // Closed, its filter empty, whatever a failure left.
+        for (QDialog* j : std::initializer_list<QDialog*>{area.get(), ponto.get(), rota.get(), ymr.get()})
+            j->reject();
         for (quint16 codigo : {quint16(34), quint16(40), quint16(25), quint16(192)})
             s->definirResposta(codigo, nullptr);
     }
@@ -459,8 +462,7 @@ private slots:
         QVERIFY(itemOculto->isSelected());
         QTest::keyClicks(campoFiltro(c.janela), filtro);
         QVERIFY(itemOculto->isHidden() && !itemVisivel->isHidden());
-        QVERIFY(!itemOculto->isSelected());
-        QVERIFY(lista(c.janela)->currentItem() != itemOculto);
+        const bool ocultaSolta = !itemOculto->isSelected() && lista(c.janela)->currentItem() != itemOculto;
         if (escolherVisivel)
             clicarLinha(c.janela, itemVisivel);
 
@@ -491,6 +493,8 @@ private slots:
             QVERIFY2(!enviados.contains(idOculto), qPrintable(QString::number(k)));
             QCOMPARE(enviados, k == codigo ? QList<uint32_t>{idVisivel} : QList<uint32_t>());
         }
+        // Nor selected nor current once hidden.
+        QVERIFY(ocultaSolta);
         c.janela->reject();
     }
 

@@ -452,7 +452,7 @@ private slots:
         QCOMPARE(e.lista->currentItem(), oculto);
         filho<QLineEdit>(e.cadastro, "ledFiltroNome")->setText(visivel->text().left(3));
         QVERIFY(oculto->isHidden() && !visivel->isHidden());
-        QVERIFY(!oculto->isSelected());
+        const bool ocultoSolto = !oculto->isSelected() && e.lista->currentItem() != oculto;
 
         e.caixas.limpar();
         e.servico.limparQuadros();
@@ -474,6 +474,8 @@ private slots:
         QTest::mouseClick(filho<QRadioButton>(e.cadastro, "rbAtivo"), Qt::LeftButton);
         QVERIFY(e.servico.esperarQuadro('C', 316, 10000));
         QVERIFY2(e.codigos({205, 315}).isEmpty(), qPrintable(e.texto()));
+        // Nor selected nor current once hidden.
+        QVERIFY(ocultoSolto);
     }
 
     // Two drivers deleted in a row while the list answer is slow: the first delete's list

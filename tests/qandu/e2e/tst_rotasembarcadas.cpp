@@ -270,7 +270,7 @@ private slots:
         s.clicar(0);
         QTest::keyClicks(s.w<QLineEdit>("edtNome"), filtro);
         QVERIFY(s.tabela()->isRowHidden(0));
-        QVERIFY(s.tabela()->selectionModel()->selectedRows().isEmpty());
+        const bool ocultaSolta = s.tabela()->selectionModel()->selectedRows().isEmpty();
         s.servico.limparQuadros();
         {
             ModalBoxes m;
@@ -279,6 +279,7 @@ private slots:
             QTRY_COMPARE(m.quantidade(), 1);
             QCOMPARE(m.ultima().texto, QString("Selecione uma Rota!"));
         }
+        QVERIFY(ocultaSolta);
         const int ultima = nomes.size() - 1;
         const QString id = s.tabela()->item(ultima, 0)->text();
         s.clicar(ultima);
