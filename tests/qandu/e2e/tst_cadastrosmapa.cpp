@@ -480,7 +480,8 @@ private slots:
             }
         }
         for (QString& m : mapaEsperado)
-            m.replace(QStringLiteral("{id}"), QString::number(idVisivel)).replace(QStringLiteral("{nome}"), nomeVisivel);
+            m.replace(QStringLiteral("{id}"), QString::number(idVisivel))
+                .replace(QStringLiteral("{nome}"), nomeVisivel);
         QCOMPARE(mapa, mapaEsperado);
 
         // Opened again: its list request follows whatever the button sent.

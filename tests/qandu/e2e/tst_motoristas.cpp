@@ -467,8 +467,8 @@ private slots:
             QTest::mouseClick(filho<QPushButton>(e.cadastro, "btnExcluir"), Qt::LeftButton);
             QCOMPARE(e.caixas.quantidade(), 2);
             QCOMPARE(e.caixas.ultima().titulo, QStringLiteral("Excluir Motorista"));
-            QCOMPARE(e.caixas.ultima().texto,
-                     QStringLiteral("Tem certeza que deseja excluir o cadastro do motorista \"%1\"?").arg(visivel->text()));
+            const QString pergunta = QStringLiteral("Tem certeza que deseja excluir o cadastro do motorista \"%1\"?");
+            QCOMPARE(e.caixas.ultima().texto, pergunta.arg(visivel->text()));
         }
         // A list request made now goes after anything the buttons sent.
         QTest::mouseClick(filho<QRadioButton>(e.cadastro, "rbAtivo"), Qt::LeftButton);

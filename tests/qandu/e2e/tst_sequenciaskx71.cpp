@@ -91,6 +91,11 @@ class tst_sequenciaskx71 : public QObject
     }
 
     quint32 idAtual() const { return lista()->currentItem()->data(Qt::UserRole).toUInt(); }
+    // The delete question, %1 the sequence's name.
+    static QString pergunta()
+    {
+        return QString::fromUtf8("Tem certeza que deseja excluir a Sequência de macro \"%1\"?");
+    }
 
 private slots:
     void initTestCase()
@@ -277,8 +282,7 @@ private slots:
         const int linhas = lista()->count();
         caixas.responder(QStringLiteral("&Sim"));
         botao("btnExcluir")->click();
-        QCOMPARE(caixas.ultima().texto, QString::fromUtf8("Tem certeza que deseja excluir a Sequência de macro \"%1\"?")
-                                            .arg(nomesServico().first()));
+        QCOMPARE(caixas.ultima().texto, pergunta().arg(nomesServico().first()));
         QCOMPARE(lista()->count(), linhas - 1);
         testservice::Quadro q;
         QVERIFY(servico.esperarQuadro('C', 263, 10000, &q));
@@ -389,7 +393,7 @@ private slots:
         // Delete: the sequence shown and current, named.
         caixas.responder(QStringLiteral("&Sim"));
         botao("btnExcluir")->click();
-        QCOMPARE(caixas.ultima().texto, QString::fromUtf8("Tem certeza que deseja excluir a Sequência de macro \"Beta 2\"?"));
+        QCOMPARE(caixas.ultima().texto, pergunta().arg(QStringLiteral("Beta 2")));
         QVERIFY(servico.esperarQuadro('C', 263, 10000, &q));
         QCOMPARE(q.bloco.lerU32(0), visivel);
         QCOMPARE(servico.quadros('C', 263).size(), 1);
@@ -433,7 +437,7 @@ private slots:
         caixas.responder(QStringLiteral("&Sim"));
         botao("btnExcluir")->click();
         QVERIFY(liberadas);
-        QCOMPARE(caixas.ultima().texto, QString::fromUtf8("Tem certeza que deseja excluir a Sequência de macro \"%1\"?").arg(nome));
+        QCOMPARE(caixas.ultima().texto, pergunta().arg(nome));
         testservice::Quadro q;
         QVERIFY(servico.esperarQuadro('C', 263, 10000, &q));
         QCOMPARE(q.bloco.lerU32(0), alvo);

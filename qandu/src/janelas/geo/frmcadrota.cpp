@@ -145,8 +145,8 @@ void frmCadRota::excluir()
     if (escolha.ids.isEmpty())
         return;
     const uint32_t id = escolha.ids.first();
-    if (!perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir a rota \"%1\"?").arg(escolha.nomes.first()),
-                         tr("&Sim"), tr("&Não")))
+    const QString texto = tr("Tem certeza que deseja excluir a rota \"%1\"?").arg(escolha.nomes.first());
+    if (!perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não")))
         return;
     emit excluirRota(this, id);
     listacadastro::removerLinha(lstRotas, id);

@@ -190,8 +190,8 @@ void frmCadSequenciaMacroKx71::on_btnExcluir_clicked()
     // Taken before the question: answers that empty or reload the list may arrive while it is open.
     const uint32_t sqmoid = idDe(atual);
     const QString nome = atual->text();
-    if (!perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir a Sequência de macro \"%1\"?").arg(nome),
-                         tr("&Sim"), tr("&Não")))
+    const QString texto = tr("Tem certeza que deseja excluir a Sequência de macro \"%1\"?").arg(nome);
+    if (!perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não")))
         return;
     for (int i = 0; i < lstwSequenciaMacroKx71->count(); ++i) {
         if (idDe(lstwSequenciaMacroKx71->item(i)) == sqmoid) {
