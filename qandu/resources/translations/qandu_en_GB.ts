@@ -6092,16 +6092,22 @@ The drawn area is %2 m²</translation>
         <translation>Area list:</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir esta Área?</source>
-        <translation>Are you sure you want to delete this area?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a Área &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the area &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir estas %1 Áreas?
+%2</source>
+        <translation>Are you sure you want to delete these %1 areas?
+%2</translation>
     </message>
 </context>
 <context>
@@ -6135,16 +6141,22 @@ The drawn area is %2 m²</translation>
         <translation>A Ymr area must be selected!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir esta(s) Área(s) Ymr?</source>
-        <translation>Are you sure you want to delete the selected Ymr area(s)?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a Área Ymr &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the Ymr area &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir estas %1 Áreas Ymr?
+%2</source>
+        <translation>Are you sure you want to delete these %1 Ymr areas?
+%2</translation>
     </message>
 </context>
 <context>
@@ -7814,10 +7826,6 @@ Melqurda classes.</translation>
         <translation>Delete Driver</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este cadastro de motorista?</source>
-        <translation>Are you sure you want to delete this driver from the register?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
     </message>
@@ -7828,6 +7836,10 @@ Melqurda classes.</translation>
     <message>
         <source>Mostrar Senha do motorista</source>
         <translation>Show Driver Password</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o cadastro do motorista &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the driver &quot;%1&quot; from the register?</translation>
     </message>
 </context>
 <context>
@@ -7881,16 +7893,22 @@ Melqurda classes.</translation>
         <translation>Select only one point to edit!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
-        <translation>Are you sure you want to delete the selected point(s)?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o ponto &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the point &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir estes %1 pontos?
+%2</source>
+        <translation>Are you sure you want to delete these %1 points?
+%2</translation>
     </message>
 </context>
 <context>
@@ -7962,10 +7980,6 @@ Melqurda classes.</translation>
     <message>
         <source> metros</source>
         <translation> metres</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir esta rota?</source>
-        <translation>Are you sure you want to delete this route?</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -8110,6 +8124,10 @@ Melqurda classes.</translation>
     <message>
         <source>O arquivo tem mais %1 rota(s), que não foram plotadas.</source>
         <translation>The file holds %1 more route(s), which were not plotted.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a rota &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the route &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -8373,10 +8391,6 @@ create a new register entry with the desired settings.</translation>
         <translation>Select a macro sequence.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir esta Sequência de macro?</source>
-        <translation>Are you sure you want to delete this macro sequence?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
     </message>
@@ -8391,6 +8405,10 @@ create a new register entry with the desired settings.</translation>
     <message>
         <source>Deve ser selecionado um sequenciamento!</source>
         <translation>A sequence must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a Sequência de macro &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the macro sequence &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>

@@ -6092,16 +6092,22 @@ El área dibujada tiene %2 m²</translation>
         <translation>Lista de áreas:</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir esta Área?</source>
-        <translation>¿Está seguro de que desea eliminar esta área?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a Área &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea eliminar el área &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir estas %1 Áreas?
+%2</source>
+        <translation>¿Está seguro de que desea eliminar estas %1 áreas?
+%2</translation>
     </message>
 </context>
 <context>
@@ -6135,16 +6141,22 @@ El área dibujada tiene %2 m²</translation>
         <translation>¡Debe seleccionar un área Ymr!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir esta(s) Área(s) Ymr?</source>
-        <translation>¿Está seguro de que desea eliminar las áreas Ymr seleccionadas?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a Área Ymr &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea eliminar el área Ymr &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir estas %1 Áreas Ymr?
+%2</source>
+        <translation>¿Está seguro de que desea eliminar estas %1 áreas Ymr?
+%2</translation>
     </message>
 </context>
 <context>
@@ -7814,10 +7826,6 @@ clases Melqurda.</translation>
         <translation>Eliminar conductor</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este cadastro de motorista?</source>
-        <translation>¿Está seguro de que desea eliminar este registro de conductor?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
@@ -7828,6 +7836,10 @@ clases Melqurda.</translation>
     <message>
         <source>Mostrar Senha do motorista</source>
         <translation>Mostrar contraseña del conductor</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o cadastro do motorista &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea eliminar el registro del conductor &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -7881,16 +7893,22 @@ clases Melqurda.</translation>
         <translation>¡Seleccione solo un punto para editar!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
-        <translation>¿Está seguro de que desea eliminar el/los punto(s) seleccionado(s)?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o ponto &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea eliminar el punto &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir estes %1 pontos?
+%2</source>
+        <translation>¿Está seguro de que desea eliminar estos %1 puntos?
+%2</translation>
     </message>
 </context>
 <context>
@@ -7962,10 +7980,6 @@ clases Melqurda.</translation>
     <message>
         <source> metros</source>
         <translation> metros</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir esta rota?</source>
-        <translation>¿Está seguro de que desea eliminar esta ruta?</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -8110,6 +8124,10 @@ clases Melqurda.</translation>
     <message>
         <source>O arquivo tem mais %1 rota(s), que não foram plotadas.</source>
         <translation>El archivo tiene %1 ruta(s) más, que no fueron trazadas.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a rota &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea eliminar la ruta &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -8373,10 +8391,6 @@ realice un nuevo registro con la configuración deseada.</translation>
         <translation>Seleccione una secuencia de macros.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir esta Sequência de macro?</source>
-        <translation>¿Está seguro de que desea eliminar esta secuencia de macros?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
@@ -8391,6 +8405,10 @@ realice un nuevo registro con la configuración deseada.</translation>
     <message>
         <source>Deve ser selecionado um sequenciamento!</source>
         <translation>¡Debe seleccionar una secuencia!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a Sequência de macro &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea eliminar la secuencia de macros &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>

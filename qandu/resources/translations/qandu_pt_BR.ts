@@ -6092,16 +6092,22 @@ A área desenhada possui %2 m²</translation>
         <translation>Lista de Áreas:</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir esta Área?</source>
-        <translation>Tem certeza que deseja excluir esta Área?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sim</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a Área &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir a Área &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir estas %1 Áreas?
+%2</source>
+        <translation>Tem certeza que deseja excluir estas %1 Áreas?
+%2</translation>
     </message>
 </context>
 <context>
@@ -6135,16 +6141,22 @@ A área desenhada possui %2 m²</translation>
         <translation>Uma área Ymr deve ser selecionada!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir esta(s) Área(s) Ymr?</source>
-        <translation>Tem certeza que deseja excluir esta(s) Área(s) Ymr?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sim</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a Área Ymr &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir a Área Ymr &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir estas %1 Áreas Ymr?
+%2</source>
+        <translation>Tem certeza que deseja excluir estas %1 Áreas Ymr?
+%2</translation>
     </message>
 </context>
 <context>
@@ -7814,10 +7826,6 @@ classes Melqurda.</translation>
         <translation>Excluir Motorista</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este cadastro de motorista?</source>
-        <translation>Tem certeza que deseja excluir este cadastro de motorista?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sim</translation>
     </message>
@@ -7828,6 +7836,10 @@ classes Melqurda.</translation>
     <message>
         <source>Mostrar Senha do motorista</source>
         <translation>Mostrar Senha do motorista</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o cadastro do motorista &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir o cadastro do motorista &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -7881,16 +7893,22 @@ classes Melqurda.</translation>
         <translation>Selecione somente um ponto para editar!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
-        <translation>Tem certeza que deseja excluir este(s) ponto(s)?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sim</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o ponto &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir o ponto &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir estes %1 pontos?
+%2</source>
+        <translation>Tem certeza que deseja excluir estes %1 pontos?
+%2</translation>
     </message>
 </context>
 <context>
@@ -7962,10 +7980,6 @@ classes Melqurda.</translation>
     <message>
         <source> metros</source>
         <translation> metros</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir esta rota?</source>
-        <translation>Tem certeza que deseja excluir esta rota?</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -8110,6 +8124,10 @@ classes Melqurda.</translation>
     <message>
         <source>O arquivo tem mais %1 rota(s), que não foram plotadas.</source>
         <translation>O arquivo tem mais %1 rota(s), que não foram plotadas.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a rota &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir a rota &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -8373,10 +8391,6 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
         <translation>Selecione uma sequência de macro.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir esta Sequência de macro?</source>
-        <translation>Tem certeza que deseja excluir esta Sequência de macro?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sim</translation>
     </message>
@@ -8391,6 +8405,10 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
     <message>
         <source>Deve ser selecionado um sequenciamento!</source>
         <translation>Deve ser selecionado um sequenciamento!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a Sequência de macro &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir a Sequência de macro &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>

@@ -703,17 +703,19 @@ private slots:
         QCOMPARE(mostrados(), QStringList{"Jose Novo"});
     }
 
-    // Emptying the filter shows every row again and keeps the current and selected driver,
-    // hidden meanwhile or not; a filter typed again hides as before.
+    // Emptying the filter shows every row again and keeps the current and selected driver the
+    // filter showed; one it hid meanwhile stays unpicked. A filter typed again hides as before.
     void filtroEsvaziadoGuardaEscolha_data()
     {
         QTest::addColumn<QString>("escolhido");
-        QTest::newRow("visível") << QStringLiteral("Ana Jose");
-        QTest::newRow("oculto") << QStringLiteral("Beto");
+        QTest::addColumn<bool>("guardado");
+        QTest::newRow("visível") << QStringLiteral("Ana Jose") << true;
+        QTest::newRow("oculto") << QStringLiteral("Beto") << false;
     }
     void filtroEsvaziadoGuardaEscolha()
     {
         QFETCH(QString, escolhido);
+        QFETCH(bool, guardado);
         frmCadMotorista cad(nullptr, &conf);
         auto* lista = campo<QListWidget>(&cad, "lstwMotoristas");
         auto* nome = campo<QLineEdit>(&cad, "ledFiltroNome");
@@ -735,8 +737,8 @@ private slots:
         QCOMPARE(visiveis(), QStringList{"Ana Jose"});
         nome->clear();
         QCOMPARE(visiveis().size(), 4);
-        QCOMPARE(lista->currentItem(), achados.first());
-        QCOMPARE(lista->selectedItems(), achados);
+        QCOMPARE(lista->currentItem(), guardado ? achados.first() : nullptr);
+        QCOMPARE(lista->selectedItems(), guardado ? achados : QList<QListWidgetItem*>());
         nome->setText(QStringLiteral("z"));
         QCOMPARE(visiveis(), QStringList{"zeca"});
         nome->setText(QString());

@@ -1,7 +1,9 @@
 // The four list registers of a map window (areas, reference points, routes, Ymr areas)
 // against the test service, with a recorder in the map's place: the refusal per right,
 // the list filled only for the register's own ticket, the row texts and the filter,
-// deletes per selected row applied to the next list, and the map signals.
+// deletes per selected row applied to the next list, and the map signals. What a filter
+// hides is out of reach of every button, and the delete question names what it deletes.
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -90,6 +92,19 @@ private:
                 r << lista(j)->item(i)->text();
         return r;
     }
+    static QListWidgetItem* linha(QDialog* j, const QString& texto)
+    {
+        const QList<QListWidgetItem*> achados = lista(j)->findItems(texto, Qt::MatchExactly);
+        return achados.size() == 1 ? achados.first() : nullptr;
+    }
+    // A click on the row, as the operator picks it.
+    static void clicarLinha(QDialog* j, QListWidgetItem* item)
+    {
+        QListWidget* l = lista(j);
+        l->scrollToItem(item);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, l->visualItemRect(item).center());
+    }
+    static QLineEdit* campoFiltro(QDialog* j) { return j->findChild<QLineEdit*>(QStringLiteral("edtFiltro")); }
     static void clicar(QDialog* j, const char* botao)
     {
         QPushButton* b = j->findChild<QPushButton*>(QLatin1String(botao));
@@ -223,6 +238,15 @@ private slots:
         e->conf.setPermissaoVisualizacao(~uint64_t(0));
     }
 
+    void cleanup()
+    {
+        // Closed, its filter empty, whatever a failure left.
+        for (QDialog* j : std::initializer_list<QDialog*>{area.get(), ponto.get(), rota.get(), ymr.get()})
+            j->reject();
+        for (quint16 codigo : {quint16(34), quint16(40), quint16(25), quint16(192)})
+            s->definirResposta(codigo, nullptr);
+    }
+
     void recusa_data()
     {
         QTest::addColumn<QString>("nome");
@@ -335,55 +359,214 @@ private slots:
                                     "adicionarAreaYmr"}));
     }
 
+    void ocultaForaDeAlcance_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QString>("oculta");     // picked, then hidden by the filter
+        QTest::addColumn<QString>("visivel");    // the row shown, picked or not
+        QTest::addColumn<bool>("escolherVisivel");
+        QTest::addColumn<quint16>("codigo");      // request of the button, 0 for none
+        QTest::addColumn<QStringList>("mapaEsperado");   // {id} and {nome} of the visible row
+        QTest::addColumn<QString>("caixa");      // the box's text ({nome}), empty for none
+
+        struct Registro
+        {
+            const char* nome;
+            const char* filtro;
+            const char* oculta;
+            const char* visivel;
+        };
+        const Registro registros[] = {
+            {"area", "t", "ana: Zona", "ana: Patio"},
+            {"ponto", "i", "ana: Doca", "ana: Patio"},
+            {"rota", "Centro", "x: Anel Raio: 100 metros", "x: Centro Raio: 250 metros"},
+            {"ymr", "t", "bia: Zona", "ana: Patio"},
+        };
+        struct Acao
+        {
+            const char* nome;
+            const char* botao;
+            quint16 codigo;
+            QStringList mapa;
+            QString pergunta;       // with the visible row picked
+            QString semEscolha;     // with nothing picked
+        };
+        const QString sim = QStringLiteral("Tem certeza que deseja excluir ");
+        const QHash<QString, QList<Acao>> acoes{
+            {"area",
+             {{"excluir", "btnExcluir", 34, {}, sim + QString::fromUtf8("a Área \"{nome}\"?"), QString()},
+              {"exibir", "btnExibir", 0, {"exibirArea {id}"}, QString(), QString()},
+              {"remover", "btnRemover", 0, {"removerArea {id}"}, QString(), QString()}}},
+            {"ponto",
+             {{"excluir", "btnExcluir", 40, {"removerPonto {id}"}, sim + QStringLiteral("o ponto \"{nome}\"?"),
+               QString()},
+              {"editar", "btnEditar", 0, {"editarPonto {nome}"}, QString(), "Selecione um ponto para editar!"},
+              {"exibir", "btnExibir", 0, {"exibirPonto {id}"}, QString(), QString()},
+              {"remover", "btnRemover", 0, {"removerPonto {id}"}, QString(), QString()}}},
+            {"rota",
+             {{"excluir", "btnExcluir", 25, {}, sim + QStringLiteral("a rota \"{nome}\"?"), QString()},
+              {"editar", "btnEditar", 27, {}, QString(), QString()},
+              {"exibir", "btnExibir", 27, {}, QString(), QString()}}},
+            {"ymr",
+             {{"excluir", "btnExcluir", 192, {"removerAreaYmr {id}"},
+               sim + QString::fromUtf8("a Área Ymr \"{nome}\"?"), QString()},
+              {"editar", "btnEditar", 0, {"editarAreaYmr {nome}"}, QString(),
+               QString::fromUtf8("Selecione uma área Ymr para editar!")},
+              {"exibir", "btnExibir", 0, {"exibirAreaYmr {id}"}, QString(),
+               QString::fromUtf8("Uma Área Ymr deve ser selecionada!")},
+              {"remover", "btnRemover", 0, {"removerAreaYmr {id}"}, QString(),
+               QString::fromUtf8("Uma área Ymr deve ser selecionada!")}}},
+        };
+        for (const Registro& r : registros) {
+            for (const Acao& a : acoes.value(QLatin1String(r.nome))) {
+                for (bool escolher : {false, true}) {
+                    const QByteArray linha = QByteArray(r.nome) + ' ' + a.nome + (escolher ? " visível" : " nada");
+                    QTest::newRow(linha.constData())
+                        << QString::fromLatin1(r.nome) << QString::fromLatin1(a.botao) << QString::fromLatin1(r.filtro)
+                        << QString::fromLatin1(r.oculta) << QString::fromLatin1(r.visivel) << escolher
+                        << (escolher ? a.codigo : quint16(0)) << (escolher ? a.mapa : QStringList())
+                        << (escolher ? a.pergunta : a.semEscolha);
+                }
+            }
+        }
+    }
+
+    // A row picked, then a filter typed that hides it: the button takes only the visible row
+    // picked after it, or nothing; the hidden row's id goes nowhere.
+    void ocultaForaDeAlcance()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, botao);
+        QFETCH(QString, filtro);
+        QFETCH(QString, oculta);
+        QFETCH(QString, visivel);
+        QFETCH(bool, escolherVisivel);
+        QFETCH(quint16, codigo);
+        QFETCH(QStringList, mapaEsperado);
+        QFETCH(QString, caixa);
+        const Caso c = caso(nome);
+        // Deletes are acknowledged and not applied: the next rows find the records again.
+        s->definirResposta(c.exclusao, [](const testservice::Quadro&) -> QList<testservice::Resposta> {
+            return {testservice::Resposta::ack()};
+        });
+        QVERIFY(aberto(c));
+        QListWidgetItem* itemOculto = linha(c.janela, oculta);
+        QListWidgetItem* itemVisivel = linha(c.janela, visivel);
+        QVERIFY(itemOculto && itemVisivel);
+        const uint32_t idOculto = itemOculto->data(Qt::UserRole).toUInt();
+        const uint32_t idVisivel = itemVisivel->data(Qt::UserRole).toUInt();
+        const QString nomeVisivel = visivel.section(QStringLiteral(": "), 1).section(QStringLiteral(" Raio: "), 0, 0);
+        clicarLinha(c.janela, itemOculto);
+        QVERIFY(itemOculto->isSelected());
+        QTest::keyClicks(campoFiltro(c.janela), filtro);
+        QVERIFY(itemOculto->isHidden() && !itemVisivel->isHidden());
+        const bool ocultaSolta = !itemOculto->isSelected() && lista(c.janela)->currentItem() != itemOculto;
+        if (escolherVisivel)
+            clicarLinha(c.janela, itemVisivel);
+
+        mapa.clear();
+        s->limparQuadros();
+        {
+            ModalBoxes caixas;
+            caixas.responder(QStringLiteral("&Sim"));
+            clicar(c.janela, botao.toLatin1().constData());
+            if (caixa.isEmpty()) {
+                QCOMPARE(caixas.quantidade(), 0);
+            } else {
+                QCOMPARE(caixas.quantidade(), 1);
+                QCOMPARE(caixas.ultima().texto, QString(caixa).replace(QStringLiteral("{nome}"), nomeVisivel));
+            }
+        }
+        for (QString& m : mapaEsperado)
+            m.replace(QStringLiteral("{id}"), QString::number(idVisivel))
+                .replace(QStringLiteral("{nome}"), nomeVisivel);
+        QCOMPARE(mapa, mapaEsperado);
+
+        // Opened again: its list request follows whatever the button sent.
+        c.janela->reject();
+        QVERIFY(aberto(c));
+        for (quint16 k : {c.exclusao, quint16(27)}) {
+            QList<uint32_t> enviados;
+            for (const testservice::Quadro& q : pedidosDe(k))
+                enviados << q.bloco.lerU32(0);
+            QVERIFY2(!enviados.contains(idOculto), qPrintable(QString::number(k)));
+            QCOMPARE(enviados, k == codigo ? QList<uint32_t>{idVisivel} : QList<uint32_t>());
+        }
+        // Nor selected nor current once hidden.
+        QVERIFY(ocultaSolta);
+        c.janela->reject();
+    }
+
     void exclusao_data()
     {
         QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QString>("pergunta");
         QTest::addColumn<QStringList>("restantes");
         QTest::addColumn<QStringList>("mapaEsperado");
-        QTest::newRow("area") << "area" << QStringList() << QStringList();
-        QTest::newRow("ponto") << "ponto" << QStringList() << QStringList{"removerPonto %1"};
-        QTest::newRow("ymr") << "ymr" << QStringList() << QStringList{"removerAreaYmr %1"};
-        QTest::newRow("rota") << "rota" << QStringList{"x: Centro Raio: 250 metros"} << QStringList();
+        QTest::newRow("area") << "area" << "t"
+                              << QString::fromUtf8("Tem certeza que deseja excluir estas 2 Áreas?\nCentro\nPatio")
+                              << QStringList{"ana: Zona"} << QStringList();
+        QTest::newRow("ponto") << "ponto" << "i"
+                               << QStringLiteral("Tem certeza que deseja excluir estes 2 pontos?\nPatio\nbase")
+                               << QStringList{"ana: Doca"} << QStringList{"removerPonto %1"};
+        QTest::newRow("ymr") << "ymr" << "t"
+                             << QString::fromUtf8("Tem certeza que deseja excluir estas 2 Áreas Ymr?\nCentro\nPatio")
+                             << QStringList{"bia: Zona"} << QStringList{"removerAreaYmr %1"};
+        QTest::newRow("rota") << "rota" << "Centro"
+                              << QStringLiteral("Tem certeza que deseja excluir a rota \"Centro\"?")
+                              << QStringList{"x: Anel Raio: 100 metros"} << QStringList();
     }
 
-    // With a filter standing, "select all" and Excluir send one delete per row, hidden
-    // ones included (the route register: its current row); the next list lacks them.
+    // With a filter standing, "select all" selects the rows shown and Excluir, after a
+    // question that names them, sends one delete per row shown (the route register: its one
+    // row picked); the next list keeps the hidden rows.
     void exclusao()
     {
         QFETCH(QString, nome);
+        QFETCH(QString, filtro);
+        QFETCH(QString, pergunta);
         QFETCH(QStringList, restantes);
         QFETCH(QStringList, mapaEsperado);
         const Caso c = caso(nome);
         QVERIFY(aberto(c));
         const int antes = lista(c.janela)->count();
-        QList<uint32_t> todos;
+        c.janela->findChild<QLineEdit*>(QStringLiteral("edtFiltro"))->setText(filtro);
+        QList<uint32_t> visiveis;
         for (int i = 0; i < antes; ++i)
-            todos << lista(c.janela)->item(i)->data(Qt::UserRole).toUInt();
-        c.janela->findChild<QLineEdit*>(QStringLiteral("edtFiltro"))->setText(QStringLiteral("a"));
-        if (c.selecionarTodos)
+            if (!lista(c.janela)->item(i)->isHidden())
+                visiveis << lista(c.janela)->item(i)->data(Qt::UserRole).toUInt();
+        QVERIFY(!visiveis.isEmpty() && visiveis.size() < antes);
+        if (c.selecionarTodos) {
             clicar(c.janela, c.selecionarTodos);
-        lista(c.janela)->setCurrentRow(0, QItemSelectionModel::Select);
-        if (c.selecionarTodos)
-            QCOMPARE(lista(c.janela)->selectedItems().size(), antes);
+            QCOMPARE(lista(c.janela)->selectedItems().size(), visiveis.size());
+        } else {
+            for (int i = 0; i < antes; ++i)
+                if (!lista(c.janela)->item(i)->isHidden()) {
+                    lista(c.janela)->setCurrentRow(i);
+                    break;
+                }
+        }
         QList<uint32_t> selecao;   // in the order the list reports it
         for (const QListWidgetItem* i : lista(c.janela)->selectedItems())
             selecao << i->data(Qt::UserRole).toUInt();
+        const QList<uint32_t> excluidos = c.selecionarTodos ? visiveis : visiveis.mid(0, 1);
+        QCOMPARE(selecao.size(), excluidos.size());
         s->limparQuadros();
         ModalBoxes caixas;
         caixas.responder(QStringLiteral("&Sim"));
         clicar(c.janela, "btnExcluir");
         QCOMPARE(caixas.quantidade(), 1);
         QCOMPARE(caixas.ultima().titulo, c.janela->windowTitle());
-        const QList<uint32_t> excluidos = c.selecionarTodos ? todos : todos.mid(0, 1);
+        QCOMPARE(caixas.ultima().texto, pergunta);
         QCOMPARE(lista(c.janela)->count(), antes - excluidos.size());
         QTRY_COMPARE_WITH_TIMEOUT(pedidosDe(c.exclusao).size(), excluidos.size(), 10000);
         QList<uint32_t> enviados;
         for (const testservice::Quadro& q : pedidosDe(c.exclusao))
             enviados << q.bloco.lerU32(0);
-        std::sort(enviados.begin(), enviados.end());
-        QList<uint32_t> esperados = excluidos;
-        std::sort(esperados.begin(), esperados.end());
-        QCOMPARE(enviados, esperados);
+        QCOMPARE(enviados, selecao);
         if (!mapaEsperado.isEmpty())
             mapaEsperado = QStringList{mapaEsperado.first().arg(ids(selecao))};
         QCOMPARE(mapa, mapaEsperado);

@@ -270,6 +270,41 @@ private slots:
         }
     }
 
+    // The current driver hidden by the filter text is not the one Ok opens: it asks for a
+    // driver; a driver picked among those shown is opened.
+    void filtroMotoristaOculto()
+    {
+        frmFiltroAjusteTempoDirecao filtro(w.get(), &conf);
+        auto* lista = filtro.findChild<QListWidget*>(QStringLiteral("lstwMotorista"));
+        QVERIFY(lista->count() > 0);
+        // A second driver as the list holds them: name, and id under Qt::UserRole.
+        auto* outro = new QListWidgetItem(QStringLiteral("Zeta Quaresma"), lista);
+        outro->setData(Qt::UserRole, QString::number(motorista + 9000));
+        const int visivel = lista->row(outro);
+        QVERIFY(!lista->item(0)->text().contains(outro->text(), Qt::CaseInsensitive));
+        lista->setCurrentRow(0);
+        filtro.findChild<QLineEdit*>(QStringLiteral("filtroMotorista"))->setText(lista->item(visivel)->text());
+        QVERIFY(lista->item(0)->isHidden());
+        QCOMPARE(lista->currentItem(), nullptr);
+        filtro.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        QCOMPARE(mensagens(), QStringList{QStringLiteral("Motorista deve ser informado!")});
+        QCOMPARE(caixas.quantidade(), 1);
+
+        const quint32 id = lista->item(visivel)->data(Qt::UserRole).toUInt();
+        lista->setCurrentRow(visivel);
+        QString aberta;
+        caixas.aoAbrir([&aberta](QDialog* d) {
+            aberta = QString::fromLatin1(d->metaObject()->className());
+            QTimer::singleShot(0, d, &QDialog::reject);
+        });
+        filtro.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(aberta, QStringLiteral("frmManutencaoPonto"), 5000);
+        testservice::Quadro q;
+        QVERIFY(servico.esperarQuadro('C', 428, 10000, &q));
+        QCOMPARE(q.bloco.lerU32(0), id);
+        QCOMPARE(servico.quadros('C', 428).size(), 1);
+    }
+
     // Driver 77 over March: 435, then 428 with the period's texts; an empty answer says so.
     void periodoSemMacros()
     {

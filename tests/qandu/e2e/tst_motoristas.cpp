@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -26,6 +28,7 @@
 #include "drivers/frmcadgrupoedit.h"
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmmotorista.h"
+#include "link/comandos.h"
 #include "mainwindow/frmlogin.h"
 #include "mainwindow/frmmain.h"
 #include "modalboxes.h"
@@ -120,6 +123,28 @@ struct Estacao
         acao(QStringLiteral("&Motorista"))->trigger();
         return QTest::qWaitFor([this] { return cadastro->isVisible(); }, 10000)
                && servico.esperarQuadro('C', 317, 10000);
+    }
+    // A click on the row, as the operator picks it.
+    void clicarLinha(int l) const
+    {
+        QListWidgetItem* item = lista->item(l);
+        lista->scrollToItem(item);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, lista->visualItemRect(item).center());
+    }
+    // Two rows of drivers, neither generic, such that the first three letters of the second
+    // (the filter) hide the first.
+    QPair<int, int> doisMotoristas() const
+    {
+        for (int a = 0; a < lista->count(); ++a)
+            for (int b = 0; b < lista->count(); ++b) {
+                const QString ta = lista->item(a)->text();
+                const QString tb = lista->item(b)->text();
+                const QString f = tb.left(3);
+                if (a != b && !ta.startsWith('*') && !tb.startsWith('*') && f.size() == 3
+                    && !ta.startsWith(f, Qt::CaseInsensitive) && !ta.endsWith(f, Qt::CaseInsensitive))
+                    return {a, b};
+            }
+        return {-1, -1};
     }
     int linha(const QString& texto) const
     {
@@ -398,6 +423,109 @@ private slots:
         QCOMPARE(q.bloco.lerU32(15), quint32(gravada.size()));
         QCOMPARE(q.bloco.valor(16), gravada);
         QCOMPARE(mensagens(), QStringList());
+    }
+
+    void ocultoForaDeAlcance_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("excluir") << "btnExcluir" << "Motorista deve ser informado!";
+        QTest::newRow("editar") << "btnEditar" << QString::fromUtf8("Motorista deve ser informado para edição!");
+        QTest::newRow("duplicar") << "btnDuplicar" << "Motorista deve ser informado para duplicar!";
+    }
+
+    // A driver picked, then a filter typed that hides it: the buttons find no driver and ask
+    // for none; a driver picked among those shown is the one the delete question names.
+    void ocultoForaDeAlcance()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QString, texto);
+        Estacao e(BIT_MOTORISTAS);
+        QVERIFY(e.iniciar());
+        QVERIFY(e.logado());
+        QVERIFY(e.abrirCadastro());
+        const QPair<int, int> par = e.doisMotoristas();
+        QVERIFY(par.first >= 0);
+        QListWidgetItem* oculto = e.lista->item(par.first);
+        QListWidgetItem* visivel = e.lista->item(par.second);
+        e.clicarLinha(par.first);
+        QCOMPARE(e.lista->currentItem(), oculto);
+        filho<QLineEdit>(e.cadastro, "ledFiltroNome")->setText(visivel->text().left(3));
+        QVERIFY(oculto->isHidden() && !visivel->isHidden());
+        const bool ocultoSolto = !oculto->isSelected() && e.lista->currentItem() != oculto;
+
+        e.caixas.limpar();
+        e.servico.limparQuadros();
+        QTest::mouseClick(filho<QPushButton>(e.cadastro, botao.toLatin1().constData()), Qt::LeftButton);
+        QCOMPARE(e.caixas.quantidade(), 1);
+        QCOMPARE(e.caixas.ultima().titulo, QString::fromUtf8("Motorista não selecionado"));
+        QCOMPARE(e.caixas.ultima().texto, texto);
+
+        if (botao == QLatin1String("btnExcluir")) {
+            e.clicarLinha(e.lista->row(visivel));
+            e.caixas.responder(QString::fromUtf8("&Não"));
+            QTest::mouseClick(filho<QPushButton>(e.cadastro, "btnExcluir"), Qt::LeftButton);
+            QCOMPARE(e.caixas.quantidade(), 2);
+            QCOMPARE(e.caixas.ultima().titulo, QStringLiteral("Excluir Motorista"));
+            const QString pergunta = QStringLiteral("Tem certeza que deseja excluir o cadastro do motorista \"%1\"?");
+            QCOMPARE(e.caixas.ultima().texto, pergunta.arg(visivel->text()));
+        }
+        // A list request made now goes after anything the buttons sent.
+        QTest::mouseClick(filho<QRadioButton>(e.cadastro, "rbAtivo"), Qt::LeftButton);
+        QVERIFY(e.servico.esperarQuadro('C', 316, 10000));
+        QVERIFY2(e.codigos({205, 315}).isEmpty(), qPrintable(e.texto()));
+        // Nor selected nor current once hidden.
+        QVERIFY(ocultoSolto);
+    }
+
+    // Two drivers deleted in a row while the list answer is slow: the first delete's list
+    // answer arrives under the second question and empties the list; "&Sim" still sends the
+    // delete of the driver the question named, and the program goes on.
+    void exclusaoSobListaNova()
+    {
+        Estacao e(BIT_MOTORISTAS);
+        QVERIFY(e.iniciar());
+        QVERIFY(e.logado());
+        QVERIFY(e.abrirCadastro());
+        const QPair<int, int> par = e.doisMotoristas();
+        QVERIFY(par.first >= 0);
+        const quint32 primeiro = e.lista->item(par.first)->data(Qt::UserRole).toUInt();
+        const quint32 segundo = e.lista->item(par.second)->data(Qt::UserRole).toUInt();
+        const QString nomeSegundo = e.lista->item(par.second)->text();
+        QSignalSpy listas(e.w->getComandos(), &comandos::getListaMotoristasOk);
+        e.servico.limparQuadros();
+        e.servico.reter(316);
+
+        e.clicarLinha(par.first);
+        e.caixas.responder(QStringLiteral("&Sim"));
+        QTest::mouseClick(filho<QPushButton>(e.cadastro, "btnExcluir"), Qt::LeftButton);
+        QVERIFY(e.servico.esperarQuadro('C', 316, 10000));
+        QCOMPARE(e.servico.retidas(316), 1);
+        QCOMPARE(listas.count(), 0);
+
+        // The second question stays open until the held list answer has been taken.
+        e.clicarLinha(e.linha(nomeSegundo));
+        bool liberada = false;
+        e.caixas.segurar([&] {
+            if (!liberada)
+                liberada = e.servico.liberar(316) == 1;
+            return listas.count() > 0;
+        });
+        e.caixas.responder(QStringLiteral("&Sim"));
+        QTest::mouseClick(filho<QPushButton>(e.cadastro, "btnExcluir"), Qt::LeftButton);
+        QVERIFY(liberada);
+        QCOMPARE(listas.count(), 1);
+        QCOMPARE(e.caixas.ultima().texto,
+                 QStringLiteral("Tem certeza que deseja excluir o cadastro do motorista \"%1\"?").arg(nomeSegundo));
+        QTRY_COMPARE_WITH_TIMEOUT(e.servico.quadros('C', 316).size(), 2, 10000);
+        QList<quint32> excluidos;
+        for (const Quadro& q : e.servico.quadros('C', 205))
+            excluidos << q.bloco.lerU32(0);
+        QCOMPARE(excluidos, (QList<quint32>{primeiro, segundo}));
+        // The list shows what the service holds afterwards.
+        QTRY_COMPARE_WITH_TIMEOUT(listas.count(), 2, 10000);
+        QVERIFY(e.linha(nomeSegundo) < 0);
+        QVERIFY(e.cadastro->isVisible());
     }
 
     void gruposDeMotoristas()

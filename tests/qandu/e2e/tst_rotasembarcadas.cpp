@@ -247,6 +247,86 @@ private slots:
         QCOMPARE(s.codigos(), QList<int>());
     }
 
+    void ocultaForaDeAlcance_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::newRow("excluir") << "btnExcluir";
+        QTest::newRow("mapa") << "btnAbrirMapa";
+        QTest::newRow("embarcar") << "btnEmbarcar";
+    }
+    // A route clicked, then a filter typed that hides it: the buttons find no route and send
+    // nothing; a route clicked among those shown is the one deleted.
+    void ocultaForaDeAlcance()
+    {
+        QFETCH(QString, botao);
+        SessaoRotas s;
+        QVERIFY(s.iniciar());
+        QVERIFY(s.abrir());
+        const QStringList nomes = s.nomes();
+        QVERIFY(nomes.size() >= 2);
+        // A filter that shows the last route and hides the first.
+        const QString filtro = QStringLiteral("2");
+        QVERIFY(!nomes.first().contains(filtro) && nomes.last().contains(filtro));
+        s.clicar(0);
+        QTest::keyClicks(s.w<QLineEdit>("edtNome"), filtro);
+        QVERIFY(s.tabela()->isRowHidden(0));
+        const bool ocultaSolta = s.tabela()->selectionModel()->selectedRows().isEmpty();
+        s.servico.limparQuadros();
+        {
+            ModalBoxes m;
+            s.botao(botao.toLatin1().constData())->setEnabled(true);
+            s.botao(botao.toLatin1().constData())->click();
+            QTRY_COMPARE(m.quantidade(), 1);
+            QCOMPARE(m.ultima().texto, QString("Selecione uma Rota!"));
+        }
+        QVERIFY(ocultaSolta);
+        const int ultima = nomes.size() - 1;
+        const QString id = s.tabela()->item(ultima, 0)->text();
+        s.clicar(ultima);
+        ModalBoxes m;
+        m.responder(QStringLiteral("&Sim"));
+        s.botao("btnExcluir")->click();
+        QCOMPARE(m.ultima().texto, QString("Deseja realmente excluir a rota (%1) selecionada?").arg(nomes.last()));
+        QTRY_COMPARE(s.codigos(), QList<int>({461, 460}));
+        QCOMPARE(s.pedidos(461).first().bloco.lerU32(0), id.toUInt());
+    }
+
+    // A list answer for another requester arrives while the delete question is open: its
+    // rows join the list and the sort moves them. "&Sim" deletes the route the question named.
+    void exclusaoSobListaNova()
+    {
+        SessaoRotas s;
+        QVERIFY(s.iniciar());
+        QVERIFY(s.abrir());
+        const int n = s.tabela()->rowCount();
+        QVERIFY(n >= 2);
+        const int linha = 1;
+        const QString id = s.tabela()->item(linha, 0)->text();
+        const QString nome = s.nomes().value(linha);
+        s.clicar(linha);
+        s.servico.limparQuadros();
+        QObject outro;
+        bool pedido = false;
+        bool movida = false;   // the row of the question holds another route by then
+        ModalBoxes m;
+        m.segurar([&] {
+            if (!pedido) {
+                s.estacao->principal.getRotasEmbarcadas(&outro, 0);
+                pedido = true;
+            }
+            if (s.tabela()->rowCount() != 2 * n)
+                return false;
+            movida = s.tabela()->item(linha, 0)->text() != id;
+            return true;
+        });
+        m.responder(QStringLiteral("&Sim"));
+        s.botao("btnExcluir")->click();
+        QCOMPARE(m.ultima().texto, QString("Deseja realmente excluir a rota (%1) selecionada?").arg(nome));
+        QVERIFY(movida);
+        QTRY_COMPARE(s.pedidos(461).size(), 1);
+        QCOMPARE(s.pedidos(461).first().bloco.lerU32(0), id.toUInt());
+    }
+
     // Only the eligible classes are offered; the chosen order goes out; the answer's box
     // comes and both buttons come back; after clearing, both are disabled.
     void embarcar()

@@ -91,6 +91,11 @@ class tst_sequenciaskx71 : public QObject
     }
 
     quint32 idAtual() const { return lista()->currentItem()->data(Qt::UserRole).toUInt(); }
+    // The delete question, %1 the sequence's name.
+    static QString pergunta()
+    {
+        return QString::fromUtf8("Tem certeza que deseja excluir a Sequência de macro \"%1\"?");
+    }
 
 private slots:
     void initTestCase()
@@ -277,7 +282,7 @@ private slots:
         const int linhas = lista()->count();
         caixas.responder(QStringLiteral("&Sim"));
         botao("btnExcluir")->click();
-        QCOMPARE(caixas.ultima().texto, QString::fromUtf8("Tem certeza que deseja excluir esta Sequência de macro?"));
+        QCOMPARE(caixas.ultima().texto, pergunta().arg(nomesServico().first()));
         QCOMPARE(lista()->count(), linhas - 1);
         testservice::Quadro q;
         QVERIFY(servico.esperarQuadro('C', 263, 10000, &q));
@@ -288,29 +293,33 @@ private slots:
         QVERIFY(detalhes.last().sequencia < q.sequencia);
     }
 
-    // Embark sends the current sequence and the picked vehicles; disembark only the vehicles.
+    // Embark sends the sequence the picker was opened for and the picked vehicles; disembark
+    // only the vehicles.
     void embarcarDesembarcar()
     {
         abrir();
         frmSelecionarVeiculos* picker = cadastro->getSelecionarVeiculos();
         QCOMPARE(picker->windowTitle(), QString::fromUtf8("Embarque de sequência de macro"));
         const quint32 id = idAtual();
+        caixas.aoAbrir([](QDialog*) {});   // the picker stays open
+        botao("btnSelecionarVeiculos")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(picker->isVisible(), 10000);
         emit picker->embarcar();
         testservice::Quadro q;
         QVERIFY(servico.esperarQuadro('C', 264, 10000, &q));
         QCOMPARE(q.bloco.lerU32(0), id);
         QVERIFY(q.bloco.lerArray(1).elementos.isEmpty());
-        QVERIFY(caixas.esperar(1, 10000));
-        QCOMPARE(caixas.ultima().titulo, QStringLiteral("Mensagem"));
-        QCOMPARE(caixas.ultima().texto, QString::fromUtf8("Sequência de macro embarcada com sucesso!"));
+        const QString embarcada = QString::fromUtf8("Sequência de macro embarcada com sucesso!");
+        QTRY_COMPARE_WITH_TIMEOUT(caixa(embarcada).titulo, QStringLiteral("Mensagem"), 10000);
         emit picker->desembarcar();
         QVERIFY(servico.esperarQuadro('C', 265, 10000, &q));
         QCOMPARE(q.bloco.quantidade(), 1);
-        QVERIFY(caixas.esperar(2, 10000));
-        QCOMPARE(caixas.ultima().texto, QString::fromUtf8("Sequência de macro desembarcada com sucesso!"));
+        const QString desembarcada = QString::fromUtf8("Sequência de macro desembarcada com sucesso!");
+        QTRY_COMPARE_WITH_TIMEOUT(caixa(desembarcada).titulo, QStringLiteral("Mensagem"), 10000);
+        picker->reject();
     }
 
-    // With no current sequence (the list emptied while the picker was open) nothing is sent.
+    // With the picker never opened, or no current sequence, nothing is sent.
     void embarcarSemSequencia()
     {
         abrir();
@@ -323,6 +332,117 @@ private slots:
         QVERIFY(caixas.esperar(2));
         QCOMPARE(caixas.ultima().texto, QStringLiteral("Deve ser selecionado um sequenciamento!"));
         QCOMPARE(pedidos(264), 0);
+    }
+
+    // The filter hides the current sequence: the first sequence shown becomes current and its
+    // details are asked; delete and embark act on it, and their questions name it.
+    void filtroOcultaAtual()
+    {
+        QStringList novos;
+        for (const char* nome : {"Alfa 1", "Beta 2", "Beta 3"}) {
+            testservice::SequenciaKx71 q;
+            q.sqmoid = servico.teclados().novoId();
+            q.nome = QString::fromLatin1(nome);
+            q.descricao = q.nome;
+            servico.teclados().sequencias << q;
+        }
+        abrir();
+        QCOMPARE(lista()->currentItem()->text(), QStringLiteral("Alfa 1"));
+        const quint32 oculto = idAtual();
+        const QListWidgetItem* beta = lista()->findItems(QStringLiteral("Beta 2"), Qt::MatchExactly).value(0);
+        QVERIFY(beta);
+        const quint32 visivel = beta->data(Qt::UserRole).toUInt();
+        servico.limparQuadros();
+        QTest::keyClicks(cadastro->findChild<QLineEdit*>(QStringLiteral("edtFiltro")), QStringLiteral("Beta"));
+        QCOMPARE(lista()->currentItem(), beta);
+        QCOMPARE(lista()->selectedItems(), QList<QListWidgetItem*>{lista()->currentItem()});
+        testservice::Quadro q;
+        QVERIFY(servico.esperarQuadro('C', 262, 10000, &q));
+        QCOMPARE(q.bloco.lerU32(0), visivel);
+        QTRY_COMPARE_WITH_TIMEOUT(cadastro->findChild<QTextEdit*>()->toPlainText(), QStringLiteral("Beta 2"), 10000);
+
+        // Embark: the picker's question names the sequence, 264 carries it.
+        frmSelecionarVeiculos* picker = cadastro->getSelecionarVeiculos();
+        QString falha;
+        caixas.aoAbrir([&falha](QDialog* d) {
+            auto* veiculos = d->findChild<QListWidget*>(QStringLiteral("lstwVeiculos"));
+            if (!veiculos || veiculos->count() == 0) {
+                falha = QStringLiteral("no vehicle to pick");
+                d->reject();
+                return;
+            }
+            veiculos->item(0)->setSelected(true);
+            d->findChild<QPushButton*>(QStringLiteral("btnSelecionar"))->click();
+            QTimer::singleShot(0, d, [d] { d->findChild<QPushButton*>(QStringLiteral("btnEmbarcar"))->click(); });
+        });
+        caixas.responder(QStringLiteral("&Sim"));
+        botao("btnSelecionarVeiculos")->click();
+        QVERIFY(servico.esperarQuadro('C', 264, 10000, &q));
+        QVERIFY2(falha.isEmpty(), qPrintable(falha));
+        QCOMPARE(q.bloco.lerU32(0), visivel);
+        QTRY_COMPARE_WITH_TIMEOUT(caixa(QString::fromUtf8("Sequência de macro embarcada com sucesso!")).titulo,
+                                  QStringLiteral("Mensagem"), 10000);
+        bool nomeada = false;
+        for (const ModalBoxes::Caixa& c : caixas.caixas())
+            nomeada = nomeada
+                      || c.texto.contains(QString::fromUtf8("embarcar sequência de macro &quot;Beta 2&quot; para os "
+                                                            "veículos selecionados?"));
+        QVERIFY(nomeada);
+        picker->reject();
+
+        // Delete: the sequence shown and current, named.
+        caixas.responder(QStringLiteral("&Sim"));
+        botao("btnExcluir")->click();
+        QCOMPARE(caixas.ultima().texto, pergunta().arg(QStringLiteral("Beta 2")));
+        QVERIFY(servico.esperarQuadro('C', 263, 10000, &q));
+        QCOMPARE(q.bloco.lerU32(0), visivel);
+        QCOMPARE(servico.quadros('C', 263).size(), 1);
+        // The row after it, shown, is current now; the hidden one never is.
+        QCOMPARE(lista()->currentItem()->text(), QStringLiteral("Beta 3"));
+
+        // Everything hidden: no current row, the details empty; clearing the filter picks nothing.
+        QTest::keyClicks(cadastro->findChild<QLineEdit*>(QStringLiteral("edtFiltro")), QStringLiteral("zzz"));
+        QCOMPARE(lista()->currentItem(), nullptr);
+        QVERIFY(veiculos()->count() == 0 && cadastro->findChild<QTextEdit*>()->toPlainText().isEmpty());
+        cadastro->findChild<QLineEdit*>(QStringLiteral("edtFiltro"))->clear();
+        QCOMPARE(lista()->currentItem(), nullptr);
+        QVERIFY(lista()->selectedItems().isEmpty());
+        botao("btnExcluir")->click();
+        QCOMPARE(caixas.ultima().texto, QString::fromUtf8("Selecione uma sequência de macro."));
+        QCOMPARE(servico.quadros('C', 263).size(), 1);
+        QVERIFY(servico.quadros('C', 263).first().bloco.lerU32(0) != oculto);
+    }
+
+    // Two rows clicked within one details round trip; the answers arrive under the delete
+    // question: the first one no longer matches the current row and reloads the list. "&Sim"
+    // still deletes the sequence the question named, and only it.
+    void exclusaoSobListaNova()
+    {
+        abrir();
+        QVERIFY(lista()->count() >= 3);
+        const quint32 alvo = lista()->item(2)->data(Qt::UserRole).toUInt();
+        const QString nome = lista()->item(2)->text();
+        servico.limparQuadros();
+        servico.reter(262);
+        lista()->setCurrentRow(1);
+        lista()->setCurrentRow(2);
+        QTRY_COMPARE_WITH_TIMEOUT(servico.retidas(262), 2, 10000);
+        bool liberadas = false;
+        caixas.segurar([&] {
+            if (!liberadas)
+                liberadas = servico.liberar(262) == 2;
+            // Emptied and listed again.
+            return pedidos(261) > 0 && itens(lista()) == nomesServico();
+        });
+        caixas.responder(QStringLiteral("&Sim"));
+        botao("btnExcluir")->click();
+        QVERIFY(liberadas);
+        QCOMPARE(caixas.ultima().texto, pergunta().arg(nome));
+        testservice::Quadro q;
+        QVERIFY(servico.esperarQuadro('C', 263, 10000, &q));
+        QCOMPARE(q.bloco.lerU32(0), alvo);
+        QCOMPARE(servico.quadros('C', 263).size(), 1);
+        QVERIFY(!itens(lista()).contains(nome));
     }
 };
 

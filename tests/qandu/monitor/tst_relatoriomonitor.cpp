@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -245,6 +246,26 @@ private slots:
         });
         QCOMPARE(f.tabela->getPedidoRelatorio().valores, QStringList{"0"});
         QCOMPARE(f.tabela->getPedidoRelatorio().strV, QStringLiteral("s"));
+    }
+
+    // The driver list under its name filter: a driver the filter hides is not the one the
+    // report takes; the first driver shown becomes current.
+    void motoristaOculto()
+    {
+        Fixture f;
+        motorista(f, 1, QStringLiteral("Ana"), 0);
+        motorista(f, 2, QStringLiteral("Bruno"), 0);
+        relatorio(f, 11, QStringLiteral("12000201|,08000301" "3|"));
+        QString atual;
+        abrir(f, 11, [&atual](QDialog* d) {
+            auto* lista = d->findChild<QListWidget*>(QStringLiteral("listaMotoristas"));
+            lista->setCurrentItem(lista->findItems(QStringLiteral("Bruno"), Qt::MatchExactly).value(0));
+            d->findChild<QLineEdit*>()->setText(QStringLiteral("an"));
+            atual = lista->currentItem() ? lista->currentItem()->text() : QString();
+            clicar(d, QStringLiteral("&Ok"));
+        });
+        QCOMPARE(atual, QStringLiteral("Ana"));
+        QCOMPARE(f.tabela->getPedidoRelatorio().valores, QStringList{"1"});
     }
 
     void semana_data()

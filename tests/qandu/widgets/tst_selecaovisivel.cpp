@@ -47,6 +47,24 @@ private slots:
         QCOMPARE(linhas.first().row(), 2);
     }
 
+    // A hidden column (the id of the row) stays selected with its row: whole rows are
+    // still reported as selected, and the current row stays.
+    void tabelaColunaOculta()
+    {
+        QTableWidget t(3, 3);
+        t.setSelectionBehavior(QAbstractItemView::SelectRows);
+        t.setColumnHidden(0, true);
+        t.setCurrentCell(1, 0);
+        t.selectRow(1);
+        t.setRowHidden(2, true);
+        selecaovisivel::soltarOcultas(&t);
+        QVERIFY(t.selectionModel()->currentIndex().isValid());
+        QCOMPARE(t.selectionModel()->currentIndex().row(), 1);
+        const QModelIndexList linhas = t.selectionModel()->selectedRows();
+        QCOMPARE(linhas.size(), 1);
+        QCOMPARE(linhas.first().row(), 1);
+    }
+
     void arvore()
     {
         QTreeWidget a;

@@ -2,6 +2,7 @@
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
+#include "widgets/selecaovisivel.h"
 
 frmassociarmotoristasgrupos::frmassociarmotoristasgrupos(QWidget* parent, cliConf* conf)
     : QDialog(parent), ui(new Ui::frmassociarmotoristasgrupos), conf(conf)
@@ -95,6 +96,7 @@ void frmassociarmotoristasgrupos::filtrar(QComboBox* escolha, QListWidget* lista
             if (v.value(0) == id)
                 item->setHidden(v.value(1) != g);
     }
+    selecaovisivel::soltarOcultas(lista);
 }
 
 void frmassociarmotoristasgrupos::on_comboBox_currentIndexChanged(int index)
@@ -115,6 +117,9 @@ void frmassociarmotoristasgrupos::mover(QListWidget* origem, QComboBox* destino)
     if (alvo == -1)
         alvo = 0;
     for (QListWidgetItem* item : origem->selectedItems()) {
+        // Only the drivers the group chooser shows.
+        if (item->isHidden())
+            continue;
         const uint32_t motooid = item->data(Qt::UserRole).toUInt();
         uint32_t atual = 0;
         for (const QStringList& v : vinculos) {

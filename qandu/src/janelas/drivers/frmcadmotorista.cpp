@@ -15,6 +15,7 @@
 #include "core/sdebug.h"
 #include "drivers/frmmotorista.h"
 #include "drivers/stmotorista.h"
+#include "widgets/selecaovisivel.h"
 
 namespace {
 
@@ -313,6 +314,8 @@ void frmCadMotorista::on_ledFiltroNome_textChanged(const QString& arg1)
             lstwMotoristas->setRowHidden(i, l.oculta);
         }
     }
+    // What the filter hides is out of reach of the buttons.
+    selecaovisivel::soltarOcultas(lstwMotoristas);
     lstwMotoristas->setUpdatesEnabled(true);
 }
 
@@ -334,13 +337,22 @@ void frmCadMotorista::on_btnAdicionar_clicked()
     abrirFormulario(motorista, false, false);
 }
 
+QListWidgetItem* frmCadMotorista::escolhido(const QString& textoSemSelecao) const
+{
+    // The driver picked: the current row, selected and shown.
+    QListWidgetItem* atual = lstwMotoristas->currentItem();
+    if (!atual || !atual->isSelected() || atual->isHidden()) {
+        QMessageBox::critical(nullptr, tr("Motorista não selecionado"), textoSemSelecao, QMessageBox::Ok);
+        return nullptr;
+    }
+    return atual;
+}
+
 bool frmCadMotorista::escolherAtual(const QString& textoSemSelecao)
 {
-    QListWidgetItem* atual = lstwMotoristas->currentItem();
-    if (lstwMotoristas->selectedItems().isEmpty() || !atual) {
-        QMessageBox::critical(nullptr, tr("Motorista não selecionado"), textoSemSelecao, QMessageBox::Ok);
+    const QListWidgetItem* atual = escolhido(textoSemSelecao);
+    if (!atual)
         return false;
-    }
     motooidSelecionado = atual->data(Qt::UserRole).toUInt();
     return true;
 }
@@ -457,20 +469,22 @@ void frmCadMotorista::inserirAtualizarMotoristaOk(uint32_t motooid, uint16_t nrT
 
 void frmCadMotorista::on_btnExcluir_clicked()
 {
-    if (lstwMotoristas->selectedItems().isEmpty() || !lstwMotoristas->currentItem()) {
-        QMessageBox::critical(nullptr, tr("Motorista não selecionado"), tr("Motorista deve ser informado!"),
-                              QMessageBox::Ok);
+    const QListWidgetItem* atual = escolhido(tr("Motorista deve ser informado!"));
+    if (!atual)
         return;
-    }
+    // Taken before the question: a list answer arriving meanwhile empties the list.
+    const uint32_t motooid = atual->data(Qt::UserRole).toUInt();
+    const QString nome = atual->text();
     QMessageBox pergunta(QMessageBox::Question, tr("Excluir Motorista"),
-                         tr("Tem certeza que deseja excluir este cadastro de motorista?"), QMessageBox::NoButton, this);
+                         tr("Tem certeza que deseja excluir o cadastro do motorista \"%1\"?").arg(nome),
+                         QMessageBox::NoButton, this);
     QPushButton* sim = pergunta.addButton(tr("&Sim"), QMessageBox::YesRole);
     pergunta.addButton(tr("&Não"), QMessageBox::NoRole);
     pergunta.setDefaultButton(sim);
     pergunta.exec();
     if (pergunta.clickedButton() != sim)
         return;
-    motooidSelecionado = lstwMotoristas->currentItem()->data(Qt::UserRole).toUInt();
+    motooidSelecionado = motooid;
     conf->apagaMotorista(motooidSelecionado);
     emit excluirCadastroMotorista(this, motooidSelecionado);
     emit getListaMotoristas(this);

@@ -82,6 +82,8 @@ private slots:
 
 private:
     bool ehMeu(uint16_t nrTicket, uint32_t comando) const;
+    // The row the buttons act on, or null after the box with this text.
+    QListWidgetItem* escolhido(const QString& textoSemSelecao) const;
     bool escolherAtual(const QString& textoSemSelecao);
     void abrirFormulario(stMotorista& motorista, bool duplicar, bool conectarSenha);
     void salvar(const stMotorista& motorista);

@@ -7,6 +7,7 @@
 #include "core/sdebug.h"
 #include "drivingtime/frmmanutencaoponto.h"
 #include "ui_frmFiltroAjusteTempoDirecao.h"
+#include "widgets/selecaovisivel.h"
 #include "widgets/telacarregando.h"
 
 std::function<QDateTime()> frmFiltroAjusteTempoDirecao::relogio = [] { return QDateTime::currentDateTime(); };
@@ -126,6 +127,8 @@ void frmFiltroAjusteTempoDirecao::on_filtroMotorista_textChanged(const QString& 
         QListWidgetItem* item = ui->lstwMotorista->item(i);
         item->setHidden(!item->text().contains(arg1, Qt::CaseInsensitive));
     }
+    // A driver the filter hides is not the one Ok opens.
+    selecaovisivel::soltarOcultas(ui->lstwMotorista);
 }
 
 bool frmFiltroAjusteTempoDirecao::validarFiltro()
@@ -135,7 +138,8 @@ bool frmFiltroAjusteTempoDirecao::validarFiltro()
         foco->setFocus();
         return false;
     };
-    if (ui->lstwMotorista->currentRow() < 0)
+    const QListWidgetItem* atual = ui->lstwMotorista->currentItem();
+    if (!atual || atual->isHidden())
         return recusar(tr("Campo deve ser informado"), tr("Motorista deve ser informado!"), ui->lstwMotorista);
     const QDateTime inicio = ui->dtDataInicio->dateTime();
     const QDateTime fim = ui->dtDataFim->dateTime();

@@ -10,6 +10,7 @@
 #include "geo/listacadastro.h"
 #include "widgets/geometriajanela.h"
 #include "widgets/perguntasimnao.h"
+#include "widgets/selecaovisivel.h"
 
 namespace {
 
@@ -80,8 +81,7 @@ void frmCadArea::carregaAreas()
         const QStringList& l = linhas.at(i);
         if (l.size() < 4)
             continue;
-        auto* item = new QListWidgetItem(l.at(3) + QStringLiteral(": ") + l.at(1), lstAreas);
-        item->setData(Qt::UserRole, l.at(0));
+        listacadastro::novaLinha(lstAreas, l.at(3) + QStringLiteral(": ") + l.at(1), l.at(0), l.at(1));
     }
     // The names whole.
     ajustarAoConteudo(this);
@@ -122,15 +122,21 @@ void frmCadArea::remover()
     emit removerArea(ids);
 }
 
+// The rows picked are taken before the question: answers that reload the list may arrive
+// while it is open.
 void frmCadArea::excluir()
 {
-    if (!lstAreas->currentItem())
+    const listacadastro::Escolha escolha = listacadastro::escolhidas(lstAreas);
+    if (escolha.ids.isEmpty())
         return;
-    if (!perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir esta Área?"), tr("&Sim"), tr("&Não")))
+    const QString texto = selecaovisivel::pergunta(tr("Tem certeza que deseja excluir a Área \"%1\"?"),
+                                                   tr("Tem certeza que deseja excluir estas %1 Áreas?\n%2"),
+                                                   escolha.nomes);
+    if (!perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não")))
         return;
-    for (QListWidgetItem* item : lstAreas->selectedItems()) {
-        emit excluirArea(this, item->data(Qt::UserRole).toUInt());
-        delete item;
+    for (uint32_t id : escolha.ids) {
+        emit excluirArea(this, id);
+        listacadastro::removerLinha(lstAreas, id);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "geo/listacadastro.h"
 #include "widgets/geometriajanela.h"
 #include "widgets/perguntasimnao.h"
+#include "widgets/selecaovisivel.h"
 
 namespace {
 
@@ -84,8 +85,8 @@ void frmCadPontoReferencia::carregaPontosReferencia()
     SDEBUG(1, " %s\n", "carregaPontosReferencia()");
     lstPontos->clear();
     for (const dadosPontoReferencia& p : conf->getPontosReferencia(false, false)) {
-        auto* item = new QListWidgetItem(p.getPorelogin() + QStringLiteral(": ") + p.getPorenome(), lstPontos);
-        item->setData(Qt::UserRole, p.getPoreoid());
+        listacadastro::novaLinha(lstPontos, p.getPorelogin() + QStringLiteral(": ") + p.getPorenome(), p.getPoreoid(),
+                                 p.getPorenome());
     }
     // The names whole.
     ajustarAoConteudo(this);
@@ -138,17 +139,22 @@ void frmCadPontoReferencia::remover()
         emit removerPontoReferencia(ids);
 }
 
+// The rows picked are taken before the question: answers that reload the list may arrive
+// while it is open.
 void frmCadPontoReferencia::excluir()
 {
-    if (!lstPontos->currentItem())
+    const listacadastro::Escolha escolha = listacadastro::escolhidas(lstPontos);
+    if (escolha.ids.isEmpty())
         return;
-    if (!perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir este(s) ponto(s)?"), tr("&Sim"),
-                         tr("&Não")))
+    const QString texto = selecaovisivel::pergunta(tr("Tem certeza que deseja excluir o ponto \"%1\"?"),
+                                                   tr("Tem certeza que deseja excluir estes %1 pontos?\n%2"),
+                                                   escolha.nomes);
+    if (!perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não")))
         return;
-    remover();
-    for (QListWidgetItem* item : lstPontos->selectedItems()) {
-        emit excluirPontoReferencia(this, item->data(Qt::UserRole).toUInt());
-        delete item;
+    emit removerPontoReferencia(escolha.ids);
+    for (uint32_t id : escolha.ids) {
+        emit excluirPontoReferencia(this, id);
+        listacadastro::removerLinha(lstPontos, id);
     }
 }
 

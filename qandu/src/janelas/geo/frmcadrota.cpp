@@ -89,9 +89,9 @@ void frmCadRota::carregaRotas()
         const QStringList& l = linhas.at(i);
         if (l.size() < 6)
             continue;
-        auto* item = new QListWidgetItem(
-            l.at(5) + QStringLiteral(": ") + l.at(1) + tr(" Raio: ") + l.at(2) + tr(" metros"), lstRotas);
-        item->setData(Qt::UserRole, l.at(0));
+        listacadastro::novaLinha(lstRotas,
+                                 l.at(5) + QStringLiteral(": ") + l.at(1) + tr(" Raio: ") + l.at(2) + tr(" metros"),
+                                 l.at(0), l.at(1));
     }
     // The names whole.
     ajustarAoConteudo(this);
@@ -109,13 +109,15 @@ void frmCadRota::adicionar()
     emit adicionarRota();
 }
 
+// The route picked: the visible selected row (one at most in this list).
 void frmCadRota::pedirPontos(bool editar)
 {
-    if (lstRotas->currentRow() < 0)
+    const QList<uint32_t> ids = listacadastro::idsSelecionados(lstRotas);
+    if (ids.isEmpty())
         return;
     hide();
     conf->limparPontosRota();
-    emit getPontosRota(this, listacadastro::idDaLinha(lstRotas, lstRotas->currentRow()), editar);
+    emit getPontosRota(this, ids.first(), editar);
 }
 
 void frmCadRota::editar()
@@ -136,18 +138,18 @@ void frmCadRota::remover()
     emit removerRota();
 }
 
+// The route is taken before the question: the list may be reloaded while it is open.
 void frmCadRota::excluir()
 {
-    if (!lstRotas->currentItem())
+    const listacadastro::Escolha escolha = listacadastro::escolhidas(lstRotas);
+    if (escolha.ids.isEmpty())
         return;
-    if (!perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir esta rota?"), tr("&Sim"), tr("&Não")))
+    const uint32_t id = escolha.ids.first();
+    const QString texto = tr("Tem certeza que deseja excluir a rota \"%1\"?").arg(escolha.nomes.first());
+    if (!perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não")))
         return;
-    // The list may have been reloaded while the question was open.
-    QListWidgetItem* atual = lstRotas->currentItem();
-    if (!atual)
-        return;
-    emit excluirRota(this, atual->data(Qt::UserRole).toUInt());
-    delete atual;
+    emit excluirRota(this, id);
+    listacadastro::removerLinha(lstRotas, id);
 }
 
 void frmCadRota::janela_finished(int)

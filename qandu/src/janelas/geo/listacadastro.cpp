@@ -10,6 +10,7 @@
 
 #include "state/cliconf.h"
 #include "widgets/geometriajanela.h"
+#include "widgets/selecaovisivel.h"
 
 namespace listacadastro {
 
@@ -47,32 +48,68 @@ QPushButton* botao(QWidget* dono, const char* nome, const QString& texto, const 
     return b;
 }
 
+namespace {
+
+// The record's name, apart from the row text that also shows the login.
+constexpr int PAPEL_NOME = Qt::UserRole + 2;
+
+} // namespace
+
+QListWidgetItem* novaLinha(QListWidget* lista, const QString& texto, const QVariant& id, const QString& nome)
+{
+    auto* item = new QListWidgetItem(texto, lista);
+    item->setData(Qt::UserRole, id);
+    item->setData(PAPEL_NOME, nome);
+    return item;
+}
+
 void filtrar(QListWidget* lista, const QString& texto)
 {
     for (int i = 0; i < lista->count(); ++i) {
         QListWidgetItem* item = lista->item(i);
         item->setHidden(!item->text().contains(texto, Qt::CaseInsensitive));
     }
+    selecaovisivel::soltarOcultas(lista);
 }
 
 void selecionarTodos(QListWidget* lista)
 {
-    for (int i = 0; i < lista->count(); ++i)
-        lista->item(i)->setSelected(true);
+    for (int i = 0; i < lista->count(); ++i) {
+        QListWidgetItem* item = lista->item(i);
+        if (!item->isHidden())
+            item->setSelected(true);
+    }
+}
+
+Escolha escolhidas(const QListWidget* lista)
+{
+    Escolha e;
+    // Hidden rows are left out, whatever selected them.
+    for (const QListWidgetItem* item : lista->selectedItems()) {
+        if (item->isHidden())
+            continue;
+        e.ids << item->data(Qt::UserRole).toUInt();
+        const QVariant nome = item->data(PAPEL_NOME);
+        e.nomes << (nome.isValid() ? nome.toString() : item->text());
+    }
+    return e;
 }
 
 QList<uint32_t> idsSelecionados(const QListWidget* lista)
 {
-    QList<uint32_t> ids;
-    for (const QListWidgetItem* item : lista->selectedItems())
-        ids << item->data(Qt::UserRole).toUInt();
-    return ids;
+    return escolhidas(lista).ids;
 }
 
-uint32_t idDaLinha(const QListWidget* lista, int linha)
+void removerLinha(QListWidget* lista, uint32_t id)
 {
-    const QListWidgetItem* item = lista->item(linha);
-    return item ? item->data(Qt::UserRole).toUInt() : 0;
+    for (int i = 0; i < lista->count(); ++i) {
+        if (lista->item(i)->data(Qt::UserRole).toUInt() == id) {
+            delete lista->takeItem(i);
+            // The row that becomes current may be one the filter hides.
+            selecaovisivel::soltarOcultas(lista);
+            return;
+        }
+    }
 }
 
 void abrir(QDialog* janela, cliConf* conf, int bit, permissoes::Recusa recusa, const std::function<void()>& pedir)

@@ -21,6 +21,7 @@
 #include "guidance/frmembarquerota.h"
 #include "platform/codificacaolocal.h"
 #include "widgets/perguntasimnao.h"
+#include "widgets/selecaovisivel.h"
 
 namespace {
 
@@ -232,20 +233,23 @@ void frmCadRotaEmbarcada::getRotasEmbarcadasOk(QList<DadosRotas>* ltDados)
     }
     t->sortItems(ColRota, Qt::AscendingOrder);
     // The filter in force applies to the new rows too.
-    const QString filtro = edtNome->text();
-    for (int i = 0; i < t->rowCount(); ++i) {
-        const QString nome = celula(i, ColRota);
-        t->setRowHidden(i, !(nome.isEmpty() || inclusao || nome.contains(filtro, Qt::CaseInsensitive)));
-    }
+    filtrar(edtNome->text());
 }
 
-void frmCadRotaEmbarcada::on_edtNome_textChanged(const QString& arg1)
+void frmCadRotaEmbarcada::filtrar(const QString& texto)
 {
     QTableWidget* t = lstwLayoutsCadRotaEmbarcada;
     for (int i = 0; i < t->rowCount(); ++i) {
         const QString nome = celula(i, ColRota);
-        t->setRowHidden(i, !(nome.isEmpty() || inclusao || nome.contains(arg1, Qt::CaseInsensitive)));
+        t->setRowHidden(i, !(nome.isEmpty() || inclusao || nome.contains(texto, Qt::CaseInsensitive)));
     }
+    // What the filter hides is out of reach of the buttons.
+    selecaovisivel::soltarOcultas(t);
+}
+
+void frmCadRotaEmbarcada::on_edtNome_textChanged(const QString& arg1)
+{
+    filtrar(arg1);
     limpaObjetos(false);
 }
 
@@ -394,8 +398,8 @@ void frmCadRotaEmbarcada::MontarReacao(uint8_t reacao)
     checkBoxBloqueio->setChecked(reacao & 0x10);
 }
 
-// A new route from the fields, or (AssociaMapa) the current route again as available with
-// its own listed name, tolerance and reaction.
+// A new route from the fields, or (AssociaMapa) the route the drawing window was opened for
+// again as available, with its own listed name, tolerance and reaction.
 bool frmCadRotaEmbarcada::AtualizaBD(bool AssociaMapa)
 {
     const int linha = linhaAtual();
@@ -406,13 +410,14 @@ bool frmCadRotaEmbarcada::AtualizaBD(bool AssociaMapa)
     uint32_t tolerancia = 0;
     uint8_t reacao = 0;
     if (AssociaMapa) {
-        if (linha < 0)
+        // The route the drawing window was opened for, as it was listed then.
+        if (rotaMapa.rtoid == 0)
             return false;
-        rtoid = celula(linha, ColId).toUInt();
+        rtoid = rotaMapa.rtoid;
         rtedisponivel = 1;
-        bytes = nomeListado(linha);
-        tolerancia = celula(linha, ColTolerancia).toUInt();
-        reacao = uint8_t(celula(linha, ColReacao).toUInt());
+        bytes = rotaMapa.nome;
+        tolerancia = rotaMapa.tolerancia;
+        reacao = rotaMapa.reacao;
     } else {
         nome = nomeSimplificado();
         if (inclusao) {
@@ -446,14 +451,16 @@ void frmCadRotaEmbarcada::on_btnExcluir_clicked()
         exibirRotasEmbarcadas();
         return;
     }
-    if (!umaLinhaSelecionada())
+    const int linha = linhaEscolhida();
+    if (linha < 0)
         return;
-    const int linha = linhaAtual();
+    // Taken before the question: answers may add rows or reload the list while it is open.
+    const uint32_t rtoid = celula(linha, ColId).toUInt();
     if (!perguntarSimNao(this, windowTitle(),
                          tr("Deseja realmente excluir a rota (%1) selecionada?").arg(celula(linha, ColRota)),
                          tr("&Sim"), tr("&Não")))
         return;
-    emit delRotasEmbarcadas(this, celula(linha, ColId).toUInt());
+    emit delRotasEmbarcadas(this, rtoid);
     exibirRotasEmbarcadas();
 }
 
@@ -462,10 +469,9 @@ void frmCadRotaEmbarcada::on_btnAbrirMapa_clicked()
     ChamadaMapa();
 }
 
-void frmCadRotaEmbarcada::CarregaDadosMapa(DadosMapa& DadosMP)
+void frmCadRotaEmbarcada::CarregaDadosMapa(DadosMapa& DadosMP, int linha)
 {
     DadosMP = DadosMapa();
-    const int linha = linhaAtual();
     DadosMP.rtoid = celula(linha, ColId).toUInt();
     const QByteArray nome = nomeListado(linha).left(TAMANHO_MAXIMO_NOME);
     memcpy(DadosMP.rtenome, nome.constData(), size_t(nome.size()));
@@ -481,11 +487,14 @@ void frmCadRotaEmbarcada::ChamadaMapa()
     // One drawing at a time: a click while one waits or runs does nothing.
     if (mapaEmUso)
         return;
-    if (!umaLinhaSelecionada())
+    const int linha = linhaEscolhida();
+    if (linha < 0)
         return;
     mapaEmUso = true;
     DadosMapa dados;
-    CarregaDadosMapa(dados);
+    CarregaDadosMapa(dados, linha);
+    rotaMapa = {celula(linha, ColId).toUInt(), nomeListado(linha), celula(linha, ColTolerancia).toUInt(),
+                uint8_t(celula(linha, ColReacao).toUInt())};
     // The window asks for its token and shows itself; nothing waits for it here.
     auto* mapa = new frmCadRotaEmbarcadaMapa(this, &dados, EnderecosRotas::ambienteConfigurado());
     connect(mapa, &frmCadRotaEmbarcadaMapa::encerrada, this, [this, mapa](bool associado) {
@@ -499,9 +508,9 @@ void frmCadRotaEmbarcada::ChamadaMapa()
 
 void frmCadRotaEmbarcada::on_btnEmbarcar_clicked()
 {
-    if (!umaLinhaSelecionada())
+    const int linha = linhaEscolhida();
+    if (linha < 0)
         return;
-    const int linha = linhaAtual();
     // The route's own tolerance and reaction, as listed.
     const uint8_t reacao = uint8_t(celula(linha, ColReacao).toUInt());
     auto* janela = new frmEmbarqueRota(this, conf, celula(linha, ColId).toUInt(), celula(linha, ColRota),
@@ -573,15 +582,18 @@ void frmCadRotaEmbarcada::limpaObjetos(bool flg)
     checkBoxBuzzer->setChecked(false);
 }
 
-bool frmCadRotaEmbarcada::umaLinhaSelecionada()
+int frmCadRotaEmbarcada::linhaEscolhida()
 {
+    QTableWidget* t = lstwLayoutsCadRotaEmbarcada;
     linhasSelecionadas.clear();
-    for (const QModelIndex& i : lstwLayoutsCadRotaEmbarcada->selectionModel()->selectedRows())
-        linhasSelecionadas << i.row();
-    if (linhasSelecionadas.size() == 1 && linhaAtual() >= 0)
-        return true;
+    // A select-all by keyboard takes hidden rows too: they are left out here.
+    for (const QModelIndex& i : t->selectionModel()->selectedRows())
+        if (!t->isRowHidden(i.row()))
+            linhasSelecionadas << i.row();
+    if (linhasSelecionadas.size() == 1)
+        return linhasSelecionadas.first();
     QMessageBox::information(this, tr("Rota Embarcável"), tr("Selecione uma Rota!"));
-    return false;
+    return -1;
 }
 
 int frmCadRotaEmbarcada::linhaAtual() const

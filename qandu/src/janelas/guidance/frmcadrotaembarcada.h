@@ -1,6 +1,7 @@
 #ifndef FRMCADROTAEMBARCADA_H
 #define FRMCADROTAEMBARCADA_H
 
+#include <QByteArray>
 #include <QDialog>
 #include <QList>
 #include <QModelIndex>
@@ -79,12 +80,15 @@ private:
     void TratarReacao(uint8_t& reacao) const;
     void MontarReacao(uint8_t reacao);
     bool AtualizaBD(bool AssociaMapa);
-    void CarregaDadosMapa(DadosMapa& DadosMP);
+    void CarregaDadosMapa(DadosMapa& DadosMP, int linha);
     void ChamadaMapa();
     // The row shown as a click shows it.
     void mostrarLinha(int linha);
-    // Exactly one row selected; otherwise the "Selecione uma Rota!" box and false.
-    bool umaLinhaSelecionada();
+    // The one visible selected row; otherwise the "Selecione uma Rota!" box and -1.
+    int linhaEscolhida();
+    // Rows whose name holds the text stay visible (see the inclusion flag); hidden rows
+    // leave the selection.
+    void filtrar(const QString& texto);
     QString celula(int linha, int coluna) const;
     int linhaAtual() const;
     QString nomeSimplificado() const;
@@ -95,6 +99,15 @@ private:
     bool inclusao = false;
     // A drawing window is being opened or runs.
     bool mapaEmUso = false;
+    // The route the drawing window was opened for: what marking it available sends.
+    struct RotaListada
+    {
+        uint32_t rtoid = 0;
+        QByteArray nome;
+        uint32_t tolerancia = 0;
+        uint8_t reacao = 0;
+    };
+    RotaListada rotaMapa;
     QList<int> linhasSelecionadas;
 
     QLineEdit* edtNome = nullptr;

@@ -10,6 +10,7 @@
 #include "widgets/frmselecionarveiculos.h"
 #include "widgets/geometriajanela.h"
 #include "widgets/perguntasimnao.h"
+#include "widgets/selecaovisivel.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ frmCadSequenciaMacroKx71::frmCadSequenciaMacroKx71(QWidget* parent, cliConf* con
     selecionar = new frmSelecionarVeiculos(this, conf, tr("sequência de macro"), 1, 0);
     connect(selecionar, &frmSelecionarVeiculos::embarcar, this, &frmCadSequenciaMacroKx71::embarcar);
     connect(selecionar, &frmSelecionarVeiculos::desembarcar, this, &frmCadSequenciaMacroKx71::desembarcar);
+    connect(selecionar, &QDialog::finished, this, [this] { sqmoidEmbarque = 0; });
     connect(this, &QDialog::finished, this, &frmCadSequenciaMacroKx71::janela_finished);
 }
 
@@ -172,28 +174,46 @@ void frmCadSequenciaMacroKx71::on_btnAdicionar_clicked()
         upload.close();
 }
 
-void frmCadSequenciaMacroKx71::on_btnExcluir_clicked()
+QListWidgetItem* frmCadSequenciaMacroKx71::sequenciaAtual() const
 {
     QListWidgetItem* atual = lstwSequenciaMacroKx71->currentItem();
+    return atual && !atual->isHidden() ? atual : nullptr;
+}
+
+void frmCadSequenciaMacroKx71::on_btnExcluir_clicked()
+{
+    const QListWidgetItem* atual = sequenciaAtual();
     if (!atual) {
         QMessageBox::critical(this, tr("Erro"), tr("Selecione uma sequência de macro."), QMessageBox::Ok);
         return;
     }
-    if (!perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir esta Sequência de macro?"),
-                         tr("&Sim"), tr("&Não")))
-        return;
+    // Taken before the question: answers that empty or reload the list may arrive while it is open.
     const uint32_t sqmoid = idDe(atual);
-    delete atual;
+    const QString nome = atual->text();
+    const QString texto = tr("Tem certeza que deseja excluir a Sequência de macro \"%1\"?").arg(nome);
+    if (!perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não")))
+        return;
+    for (int i = 0; i < lstwSequenciaMacroKx71->count(); ++i) {
+        if (idDe(lstwSequenciaMacroKx71->item(i)) == sqmoid) {
+            delete lstwSequenciaMacroKx71->takeItem(i);
+            break;
+        }
+    }
     emit excluirSequenciaMacroKx71(this, sqmoid);
 }
 
 void frmCadSequenciaMacroKx71::on_btnSelecionarVeiculos_clicked()
 {
-    if (!lstwSequenciaMacroKx71->currentItem()) {
+    const QListWidgetItem* atual = sequenciaAtual();
+    if (!atual) {
         QMessageBox::information(nullptr, tr("Alerta"), tr("Deve ser selecionado um sequenciamento!"),
                                  QMessageBox::Ok);
         return;
     }
+    // The picker's question names this sequence, and its embark sends this one, whatever
+    // the list shows by then.
+    sqmoidEmbarque = idDe(atual);
+    selecionar->setNomeObjeto(atual->text());
     selecionar->show();
 }
 
@@ -208,15 +228,14 @@ void frmCadSequenciaMacroKx71::on_lstwSequenciaMacroKx71_currentItemChanged(QLis
 
 void frmCadSequenciaMacroKx71::embarcar()
 {
-    // The list may have been emptied by an answer while the picker was open.
-    QListWidgetItem* atual = lstwSequenciaMacroKx71->currentItem();
-    if (!atual) {
+    // The sequence the picker was opened for and its question named.
+    if (sqmoidEmbarque == 0) {
         QMessageBox::information(nullptr, tr("Alerta"), tr("Deve ser selecionado um sequenciamento!"),
                                  QMessageBox::Ok);
         selecionar->habilitarBotoes(true);
         return;
     }
-    emit embarcarSequenciaMacroKx71(this, idDe(atual), selecionar->getVeiculosSelecionados());
+    emit embarcarSequenciaMacroKx71(this, sqmoidEmbarque, selecionar->getVeiculosSelecionados());
 }
 
 void frmCadSequenciaMacroKx71::desembarcar()
@@ -224,12 +243,27 @@ void frmCadSequenciaMacroKx71::desembarcar()
     emit desembarcarSequenciaMacroKx71(this, selecionar->getVeiculosSelecionados());
 }
 
+// Hidden rows leave the selection. The details follow the current row: when the filter
+// hides it, the first row shown becomes current, or, with none shown, the details empty.
 void frmCadSequenciaMacroKx71::on_edtFiltro_textChanged(const QString& texto)
 {
-    for (int i = 0; i < lstwSequenciaMacroKx71->count(); ++i) {
-        QListWidgetItem* item = lstwSequenciaMacroKx71->item(i);
+    QListWidget* lista = lstwSequenciaMacroKx71;
+    for (int i = 0; i < lista->count(); ++i) {
+        QListWidgetItem* item = lista->item(i);
         item->setHidden(!item->text().contains(texto, Qt::CaseInsensitive));
     }
+    const bool tinhaAtual = lista->currentItem() != nullptr;
+    selecaovisivel::soltarOcultas(lista);
+    if (!tinhaAtual || lista->currentItem())
+        return;
+    for (int i = 0; i < lista->count(); ++i) {
+        if (!lista->item(i)->isHidden()) {
+            lista->setCurrentRow(i);
+            return;
+        }
+    }
+    lstwVeiculos->clear();
+    tedtDescricao->clear();
 }
 
 void frmCadSequenciaMacroKx71::janela_finished(int)

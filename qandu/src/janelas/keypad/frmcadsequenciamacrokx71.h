@@ -61,11 +61,15 @@ private slots:
 
 private:
     bool meuPedido(uint16_t ticket) const;
+    // The current row when the filter shows it.
+    QListWidgetItem* sequenciaAtual() const;
     void informarEHabilitar(const QString& texto);
 
     cliConf* conf;
     frmSelecionarVeiculos* selecionar = nullptr;
     QList<dadosVeiculo> veiculos;
+    // The sequence of the picker last opened.
+    uint32_t sqmoidEmbarque = 0;
 };
 
 #endif

@@ -17,6 +17,7 @@
 #include "core/sdebug.h"
 #include "monitor/cabecalholinhas.h"
 #include "monitor/modelomonitor.h"
+#include "widgets/selecaovisivel.h"
 
 void IconCenterDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -622,6 +623,17 @@ void tabelaMonitor::motorista_textChanged(QString texto)
     for (int r = 0; r < listaMotoristas->count(); ++r) {
         QListWidgetItem* i = listaMotoristas->item(r);
         i->setHidden(!i->text().contains(texto, Qt::CaseInsensitive));
+    }
+    // The report takes the current driver: a hidden one gives way to the first shown.
+    const bool tinhaAtual = listaMotoristas->currentItem() != nullptr;
+    selecaovisivel::soltarOcultas(listaMotoristas);
+    if (!tinhaAtual || listaMotoristas->currentItem())
+        return;
+    for (int r = 0; r < listaMotoristas->count(); ++r) {
+        if (!listaMotoristas->item(r)->isHidden()) {
+            listaMotoristas->setCurrentRow(r);
+            return;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "geo/listacadastro.h"
 #include "widgets/geometriajanela.h"
 #include "widgets/perguntasimnao.h"
+#include "widgets/selecaovisivel.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ void frmCadAreaYmr::carregaAreasYmr()
 {
     limpar();
     for (const dadosAreaYmr& a : conf->getAreasYmr()) {
-        auto* item = new QListWidgetItem(a.getAreymrlogin() + QStringLiteral(": ") + a.getAreymrnome(), lstwAreaYmr);
-        item->setData(Qt::UserRole, a.getAreymroid());
+        listacadastro::novaLinha(lstwAreaYmr, a.getAreymrlogin() + QStringLiteral(": ") + a.getAreymrnome(),
+                                 a.getAreymroid(), a.getAreymrnome());
     }
     // The names whole.
     ajustarAoConteudo(this);
@@ -112,17 +113,22 @@ void frmCadAreaYmr::on_btnRemover_clicked()
         emit removerAreaYmr(ids);
 }
 
+// The rows picked are taken before the question: answers that reload the list may arrive
+// while it is open.
 void frmCadAreaYmr::on_btnExcluir_clicked()
 {
-    if (!lstwAreaYmr->currentItem())
+    const listacadastro::Escolha escolha = listacadastro::escolhidas(lstwAreaYmr);
+    if (escolha.ids.isEmpty())
         return;
-    if (!perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir esta(s) Área(s) Ymr?"), tr("&Sim"),
-                         tr("&Não")))
+    const QString texto = selecaovisivel::pergunta(tr("Tem certeza que deseja excluir a Área Ymr \"%1\"?"),
+                                                   tr("Tem certeza que deseja excluir estas %1 Áreas Ymr?\n%2"),
+                                                   escolha.nomes);
+    if (!perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não")))
         return;
-    on_btnRemover_clicked();
-    for (QListWidgetItem* item : lstwAreaYmr->selectedItems()) {
-        emit excluirAreaYmr(this, item->data(Qt::UserRole).toUInt());
-        delete item;
+    emit removerAreaYmr(escolha.ids);
+    for (uint32_t id : escolha.ids) {
+        emit excluirAreaYmr(this, id);
+        listacadastro::removerLinha(lstwAreaYmr, id);
     }
 }
 

@@ -227,18 +227,20 @@ void frmSelecionarVeiculos::on_btnDeselecionar_clicked()
     }
 }
 
-bool frmSelecionarVeiculos::confirmar(const QString& vazio, const QString& pergunta)
+bool frmSelecionarVeiculos::confirmar(const QString& vazio, const QString& pergunta, bool nomear)
 {
     if (form->lstwVeiculosSelecionados->count() == 0) {
         QMessageBox::information(this, windowTitle(), vazio, QMessageBox::Ok);
         return false;
     }
+    const QString nomeado =
+        !nomear || nomeObjeto.isEmpty() ? objeto : objeto + QStringLiteral(" \"") + nomeObjeto + QLatin1Char('"');
     const QString texto =
         tr("O comando para embarque expira após o prazo configurado no sistema (caminho: ") + QStringLiteral("<img src=\"")
         + iconeConfiguracao() + QStringLiteral("\" alt=\"icone\">")
         + tr(" Configurar sistema > Comandos). <br>Caso não seja executado pelo veículo dentro deste prazo, o reenvio é "
              "necessário.<br><br>")
-        + pergunta.arg(objeto.toHtmlEscaped());
+        + pergunta.arg(nomeado.toHtmlEscaped());
     QMessageBox caixa(QMessageBox::Question, windowTitle(), texto, QMessageBox::NoButton, this);
     caixa.setTextFormat(Qt::RichText);
     QPushButton* sim = caixa.addButton(tr("&Sim"), QMessageBox::YesRole);
@@ -251,7 +253,7 @@ bool frmSelecionarVeiculos::confirmar(const QString& vazio, const QString& pergu
 void frmSelecionarVeiculos::on_btnEmbarcar_clicked()
 {
     if (!confirmar(tr("Pelo menos um veículo deve ser selecionado para a embarque!"),
-                   tr("Tem certeza que deseja embarcar %1 para os veículos selecionados?")))
+                   tr("Tem certeza que deseja embarcar %1 para os veículos selecionados?"), true))
         return;
     habilitarBotoes(false);
     emit embarcar();
@@ -260,7 +262,7 @@ void frmSelecionarVeiculos::on_btnEmbarcar_clicked()
 void frmSelecionarVeiculos::on_btnDesembarcar_clicked()
 {
     if (!confirmar(tr("Pelo menos um veículo deve ser selecionado para a desembarque!"),
-                   tr("Tem certeza que deseja desembarcar %1 para os veículos selecionados?")))
+                   tr("Tem certeza que deseja desembarcar %1 para os veículos selecionados?"), false))
         return;
     emit desembarcar();
 }

@@ -37,6 +37,8 @@ public:
     void habilitarBotoes(bool habilitar);
     void modoSelecao();
     void setValidadorFiltros(int tamanhoMaximo, const QString& padrao);
+    // The record the embark question names after the object's kind; empty names the kind only.
+    void setNomeObjeto(const QString& nome) { nomeObjeto = nome; }
 
 public slots:
     void show();
@@ -57,13 +59,15 @@ private:
     void iniciar();
     bool serve(const dadosVeiculo& v) const;
     void adicionarItem(QListWidget* lista, const dadosVeiculo& v);
-    // True when the operator confirmed the question about the object.
-    bool confirmar(const QString& vazio, const QString& pergunta);
+    // True when the operator confirmed the question about the object (with nomear, the
+    // record named by setNomeObjeto).
+    bool confirmar(const QString& vazio, const QString& pergunta, bool nomear);
     void limparFiltros();
 
     Ui::dlgSelecionarVeiculos* form;
     cliConf* conf;
     QString objeto;
+    QString nomeObjeto;
     uint32_t tipo = 0;
     uint16_t mascaraSerial = 0;
     QList<int> modelos;

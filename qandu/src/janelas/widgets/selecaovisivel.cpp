@@ -14,8 +14,9 @@ bool oculta(const QAbstractItemView* vista, const QModelIndex& indice)
 {
     if (const auto* l = qobject_cast<const QListView*>(vista))
         return l->isRowHidden(indice.row());
+    // A column kept out of sight (ids and the like) hides no record: only rows count.
     if (const auto* t = qobject_cast<const QTableView*>(vista))
-        return t->isRowHidden(indice.row()) || t->isColumnHidden(indice.column());
+        return t->isRowHidden(indice.row());
     if (const auto* a = qobject_cast<const QTreeView*>(vista)) {
         for (QModelIndex i = indice; i.isValid(); i = i.parent()) {
             if (a->isRowHidden(i.row(), i.parent()))
