@@ -238,7 +238,7 @@ bool frmSelecionarVeiculos::confirmar(const QString& vazio, const QString& pergu
         + iconeConfiguracao() + QStringLiteral("\" alt=\"icone\">")
         + tr(" Configurar sistema > Comandos). <br>Caso não seja executado pelo veículo dentro deste prazo, o reenvio é "
              "necessário.<br><br>")
-        + pergunta.arg(objeto.toHtmlEscaped());
+        + pergunta;
     QMessageBox caixa(QMessageBox::Question, windowTitle(), texto, QMessageBox::NoButton, this);
     caixa.setTextFormat(Qt::RichText);
     QPushButton* sim = caixa.addButton(tr("&Sim"), QMessageBox::YesRole);
@@ -250,9 +250,23 @@ bool frmSelecionarVeiculos::confirmar(const QString& vazio, const QString& pergu
 
 void frmSelecionarVeiculos::on_btnEmbarcar_clicked()
 {
-    if (!confirmar(tr("Pelo menos um veículo deve ser selecionado para a embarque!"),
-                   tr("Tem certeza que deseja embarcar %1 para os veículos selecionados?")))
+    const QString vazio = tr("Pelo menos um veículo deve ser selecionado para a embarque!");
+    if (form->lstwVeiculosSelecionados->count() == 0) {
+        QMessageBox::information(this, windowTitle(), vazio, QMessageBox::Ok);
         return;
+    }
+    // The owner's record is taken before the question, named by it and handed over after it.
+    uint32_t id = 0;
+    QString nome;
+    if (registro && !registro(&id, &nome))
+        return;
+    const QString pergunta =
+        registro ? tr("Tem certeza que deseja embarcar %1 \"%2\" para os veículos selecionados?")
+                       .arg(objeto.toHtmlEscaped(), nome.toHtmlEscaped())
+                 : tr("Tem certeza que deseja embarcar %1 para os veículos selecionados?").arg(objeto.toHtmlEscaped());
+    if (!confirmar(vazio, pergunta))
+        return;
+    registroConfirmado = id;
     habilitarBotoes(false);
     emit embarcar();
 }
@@ -260,7 +274,8 @@ void frmSelecionarVeiculos::on_btnEmbarcar_clicked()
 void frmSelecionarVeiculos::on_btnDesembarcar_clicked()
 {
     if (!confirmar(tr("Pelo menos um veículo deve ser selecionado para a desembarque!"),
-                   tr("Tem certeza que deseja desembarcar %1 para os veículos selecionados?")))
+                   tr("Tem certeza que deseja desembarcar %1 para os veículos selecionados?")
+                       .arg(objeto.toHtmlEscaped())))
         return;
     emit desembarcar();
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "core/dadosveiculo.h"
 
@@ -34,6 +35,13 @@ public:
     void reiniciar();
     void carregarVeiculos();
     QList<uint32_t> getVeiculosSelecionados() const { return selecionados; }
+    // What an embark acts on, asked of the owner right before the question: false (after
+    // the owner's own notice) with nothing picked, else the record's id and name, which the
+    // question names. Without it the question names only the kind of object.
+    using Registro = std::function<bool(uint32_t* id, QString* nome)>;
+    void setRegistro(Registro r) { registro = std::move(r); }
+    // The record the last confirmed embark named, for the owner when embarcar() comes.
+    uint32_t getRegistroConfirmado() const { return registroConfirmado; }
     void habilitarBotoes(bool habilitar);
     void modoSelecao();
     void setValidadorFiltros(int tamanhoMaximo, const QString& padrao);
@@ -57,7 +65,7 @@ private:
     void iniciar();
     bool serve(const dadosVeiculo& v) const;
     void adicionarItem(QListWidget* lista, const dadosVeiculo& v);
-    // True when the operator confirmed the question about the object.
+    // True when vehicles are chosen and the operator confirmed the question (rich text).
     bool confirmar(const QString& vazio, const QString& pergunta);
     void limparFiltros();
 
@@ -69,6 +77,8 @@ private:
     QList<int> modelos;
     QList<dadosVeiculo> carregados;
     QList<uint32_t> selecionados;
+    Registro registro;
+    uint32_t registroConfirmado = 0;
 };
 
 #endif
