@@ -437,10 +437,11 @@ private slots:
         QSignalSpy excluir(&w, &frmCadEvento::excluirEvento);
         emit conf->carregaEventos();
         w.lstEventos->setCurrentRow(0);
+        const QString nome = w.lstEventos->currentItem()->text();
         ModalBoxes caixas;
         caixas.responder(QStringLiteral("&Não"));
         w.btnExcluir->click();
-        QCOMPARE(caixas.ultima().texto, QStringLiteral("Tem certeza que deseja excluir este alerta?"));
+        QCOMPARE(caixas.ultima().texto, QStringLiteral("Tem certeza que deseja excluir o alerta \"%1\"?").arg(nome));
         QCOMPARE(excluir.count(), 0);
         QCOMPARE(w.lstEventos->count(), 1);
         caixas.responder(QStringLiteral("&Sim"));
