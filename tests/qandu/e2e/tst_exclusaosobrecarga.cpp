@@ -1,12 +1,13 @@
 // The registers of the main window against the test service while an answer that rebuilds
-// or shortens their list arrives under the delete question: the record picked is gone from
-// the service (another operator removed it), the list answer is held and released while the
-// question is open, and "Sim" is pressed. The program runs on, the question named the
-// record, exactly one delete goes out and it is the record's, and the list shows no row of
-// it afterwards.
+// or shortens their list arrives under a question: the answer is held, released while the
+// question is open, and "Sim" is pressed. The program runs on and exactly one request goes
+// out, for the record the question was asked about. Embark, save and lock: the record stays.
+// Delete: the service lost the record meanwhile (another operator removed it); the question
+// named it, and the list shows no row of it afterwards.
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
@@ -189,8 +190,11 @@ const QList<Registro>& registros()
     return r;
 }
 
+// The button of this object name, else the visible one of this text.
 QPushButton* botaoDe(QWidget* janela, const QString& texto)
 {
+    if (auto* b = janela->findChild<QPushButton*>(texto))
+        return b;
     for (QPushButton* b : janela->findChildren<QPushButton*>())
         if (b->isVisible() && b->text().remove(QLatin1Char('&')) == texto)
             return b;
@@ -391,6 +395,57 @@ private slots:
         for (const ModalBoxes::Caixa& c : j.caixas.caixas())
             nomeada = nomeada || c.texto.contains(QStringLiteral("\"%1\"").arg(nome));
         QVERIFY2(nomeada, qPrintable(j.caixas.ultima().texto));
+        j.dialogo->hide();
+    }
+
+    void outraAcao_data()
+    {
+        QTest::addColumn<int>("registro");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<int>("codigo");
+        const auto indice = [](const char* nome) {
+            for (int i = 0; i < registros().size(); ++i)
+                if (qstrcmp(registros().at(i).nome, nome) == 0)
+                    return i;
+            return -1;
+        };
+        QTest::newRow("layout Wrp8: salvar") << indice("layout Wrp8") << QStringLiteral("Salvar") << 352;
+        QTest::newRow("layout Kx71: bloquear") << indice("layout Kx71") << QStringLiteral("btnbloquearedicao") << 458;
+        QTest::newRow("layout de ação embarcada Ymr: salvar")
+            << indice("layout de ação embarcada Ymr") << QStringLiteral("Salvar") << 173;
+    }
+
+    // Save and lock: the request goes for the record the operator pressed the button on.
+    void outraAcao()
+    {
+        QFETCH(int, registro);
+        QFETCH(QString, botao);
+        QFETCH(int, codigo);
+        QVERIFY(registro >= 0);
+        const Registro& r = registros().at(registro);
+        Janela j;
+        abrirCadastro(r, &j);
+        if (QTest::currentTestFailed())
+            return;
+        QPushButton* b = nullptr;
+        const quint32 id = escolher(j, botao, &b);
+        QVERIFY(id != 0);
+        // A Wrp8 layout is saved with what its boxes show, one of them typed in.
+        auto* wrp8 = qobject_cast<frmCadTecladoWrp8*>(j.dialogo);
+        if (wrp8)
+            wrp8->getMacro(1, 1)->setText(QStringLiteral("Teste"));
+        sobRecarga(r, j, b);
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY2(servico.esperarQuadro('C', codigo, 10000), qPrintable(j.caixas.ultima().texto));
+        QVERIFY(barreira());
+        QVERIFY2(j.refeita, "the list answer came after the question");
+        const QList<testservice::Quadro> pedidos = servico.quadros('C', codigo);
+        QCOMPARE(pedidos.size(), 1);
+        QCOMPARE(pedidos.first().bloco.lerU32(0), id);
+        if (wrp8)
+            QVERIFY(pedidos.first().bloco.lerTexto(2).contains(QStringLiteral("Teste")));
         j.dialogo->hide();
     }
 
