@@ -256,6 +256,9 @@ class tst_exclusaosobrecarga : public QObject
         QDialog* dialogo = nullptr;
         QListWidget* lista = nullptr;
         bool refeita = false;
+        bool liberada = false;   // the held answers written, under the question
+        bool respondida = false; // the question let go, to be answered
+        QElapsedTimer relogio;
         QObject ligacoes;   // what watches the list goes with the row
     };
 
@@ -319,20 +322,19 @@ class tst_exclusaosobrecarga : public QObject
         servico.limparQuadros();
         connect(j.lista->model(), &QAbstractItemModel::modelReset, &j.ligacoes, [&j] { j.refeita = true; });
         connect(j.lista->model(), &QAbstractItemModel::rowsRemoved, &j.ligacoes, [&j] { j.refeita = true; });
-        bool liberada = false;
-        QElapsedTimer relogio;
-        j.caixas.segurar([&] {
-            if (!liberada) {
-                relogio.start();
+        j.caixas.segurar([this, &r, &j] {
+            if (!j.liberada) {
+                j.relogio.start();
                 for (quint16 c : r.retidos)
                     servico.liberar(c);
-                liberada = true;
+                j.liberada = true;
             }
-            return j.refeita || relogio.elapsed() > 10000;
+            j.respondida = j.refeita || j.relogio.elapsed() > 10000;
+            return j.respondida;
         });
         j.caixas.responder(QStringLiteral("&Sim"));
         botao->click();
-        QTRY_VERIFY_WITH_TIMEOUT(liberada, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(j.respondida, 20000);
     }
 
 private slots:
