@@ -5887,10 +5887,6 @@ The drawn area is %2 m²</translation>
         <translation>The name or one of the action texts is longer than %1 characters and cannot be saved!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
-        <translation>Are you sure you want to delete this Onboard Action?</translation>
-    </message>
-    <message>
         <source>Veículo deve ser selecionado para a embarcação</source>
         <translation>A vehicle must be selected for the embarkation</translation>
     </message>
@@ -5921,6 +5917,10 @@ The drawn area is %2 m²</translation>
     <message>
         <source>Não há nenhuma ação!</source>
         <translation>There are no actions!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a Ação Embarcada &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the Onboard Action &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -6045,16 +6045,16 @@ The drawn area is %2 m²</translation>
         <translation>You must select an onboard action!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir esta ação embarcada?</source>
-        <translation>Are you sure you want to delete this onboard action?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a ação embarcada &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the onboard action &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -6346,10 +6346,6 @@ Once it has been added, you must run a new search covering the range you want in
         <translation>There is an item with no value filled in.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>Are you sure you want to delete this alert?</translation>
-    </message>
-    <message>
         <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
         <translation>These alert items cannot be shown and will be removed on saving:</translation>
     </message>
@@ -6376,6 +6372,10 @@ Once it has been added, you must run a new search covering the range you want in
     <message>
         <source>Veí­culo não tem a configuração mí­nima</source>
         <translation>Vehicle does not have the minimum configuration</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o alerta &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the alert &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -6618,10 +6618,6 @@ The extra characters will be deleted.</translation>
         <translation>Remove some points.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
-        <translation>Are you sure you want to delete this point group?</translation>
-    </message>
-    <message>
         <source>Enviar grupo de pontos</source>
         <translation>Send point group</translation>
     </message>
@@ -6640,6 +6636,10 @@ The extra characters will be deleted.</translation>
     <message>
         <source>Deve ser selecionado um grupo de pontos!</source>
         <translation>A point group must be selected!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Grupo de pontos &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the point group &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -6663,10 +6663,6 @@ The extra characters will be deleted.</translation>
     <message>
         <source>Remova algumas áreas Ymr.</source>
         <translation>Remove some Ymr areas.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este Grupo de áreas Ymr?</source>
-        <translation>Are you sure you want to delete this Ymr area group?</translation>
     </message>
     <message>
         <source>Selecione...</source>
@@ -6695,6 +6691,10 @@ The extra characters will be deleted.</translation>
     <message>
         <source>Tem certeza que deseja desembarcar as áreas Ymr do veículo</source>
         <translation>Are you sure you want to disembark the Ymr areas from vehicle</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Grupo de áreas Ymr &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the Ymr area group &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -6768,16 +6768,16 @@ The extra characters will be deleted.</translation>
         <translation>There are no actions!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este grupo de comandos?</source>
-        <translation>Are you sure you want to delete this command group?</translation>
-    </message>
-    <message>
         <source>Veí­culo deve ser selecionado!</source>
         <translation>A vehicle must be selected!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja aplicar &quot;%1&quot; no veículo %2?</source>
         <translation>Are you sure you want to apply &quot;%1&quot; to vehicle %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o grupo de comandos &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the command group &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -7394,10 +7394,6 @@ Melqurda classes.</translation>
         <translation>Macro with a duplicate name: </translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este layout?</source>
-        <translation>Are you sure you want to delete this layout?</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um layout e um veículo para embarcar!</source>
         <translation>You must select a layout and a vehicle to embark!</translation>
     </message>
@@ -7417,6 +7413,10 @@ Melqurda classes.</translation>
         <source>Tem certeza que deseja desembarcar a macro do veículo </source>
         <translation>Are you sure you want to disembark the macro from the vehicle </translation>
     </message>
+    <message>
+        <source>Tem certeza que deseja excluir o layout &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the layout &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>frmCadLayoutMacroKx71</name>
@@ -7435,14 +7435,6 @@ Melqurda classes.</translation>
     <message>
         <source>Nome inválido!</source>
         <translation>Invalid name!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este layout?</source>
-        <translation>Are you sure you want to delete this layout?</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja cancelar este layout?</source>
-        <translation>Are you sure you want to cancel this layout?</translation>
     </message>
     <message>
         <source>Deseja %1 o layout </source>
@@ -7568,6 +7560,14 @@ Melqurda classes.</translation>
         <source>Atalho existente neste layout.</source>
         <translation>Shortcut already used in this layout.</translation>
     </message>
+    <message>
+        <source>Tem certeza que deseja excluir o layout &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the layout &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar o layout &quot;%1&quot;?</source>
+        <translation>Are you sure you want to cancel the layout &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>frmCadLayoutTeclado</name>
@@ -7679,10 +7679,6 @@ Melqurda classes.</translation>
         <translation>A login must be selected!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este login?</source>
-        <translation>Are you sure you want to delete this login?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
     </message>
@@ -7697,6 +7693,10 @@ Melqurda classes.</translation>
     <message>
         <source>Atualizar</source>
         <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o login &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the login &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -7765,16 +7765,16 @@ Melqurda classes.</translation>
         <translation>Delete macro</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir esta macro?</source>
-        <translation>Are you sure you want to delete this macro?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a macro &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the macro &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -8708,10 +8708,6 @@ The change will apply only to new embarkations
         <translation>An empty layout cannot be saved!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este Layout?</source>
-        <translation>Are you sure you want to delete this Layout?</translation>
-    </message>
-    <message>
         <source>Tem certeza que deseja embarcar o layout</source>
         <translation>Are you sure you want to embark the layout</translation>
     </message>
@@ -8738,6 +8734,10 @@ The change will apply only to new embarkations
     <message>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Layout &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the Layout &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -8794,10 +8794,6 @@ The change will apply only to new embarkations
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este Layout?</source>
-        <translation>Are you sure you want to delete this Layout?</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um layout e um veículo para embarcar!</source>
         <translation>You must select a layout and a vehicle to embark!</translation>
     </message>
@@ -8816,6 +8812,10 @@ The change will apply only to new embarkations
     <message>
         <source>Nome inválido!</source>
         <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Layout &quot;%1&quot;?</source>
+        <translation>Are you sure you want to delete the Layout &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -13297,6 +13297,10 @@ Please try again!</translation>
     <message>
         <source>Tem certeza que deseja desembarcar %1 para os veículos selecionados?</source>
         <translation>Are you sure you want to disembark the %1 from the selected vehicles?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar %1 &quot;%2&quot; para os veículos selecionados?</source>
+        <translation>Are you sure you want to embark the %1 &quot;%2&quot; on the selected vehicles?</translation>
     </message>
 </context>
 <context>

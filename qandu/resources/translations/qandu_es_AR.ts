@@ -5887,10 +5887,6 @@ El área dibujada tiene %2 m²</translation>
         <translation>¡El nombre o uno de los textos de la acción supera los %1 caracteres y no puede guardarse!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
-        <translation>¿Está seguro de que desea eliminar esta acción embarcada?</translation>
-    </message>
-    <message>
         <source>Veículo deve ser selecionado para a embarcação</source>
         <translation>Debe seleccionar un vehículo para el embarque</translation>
     </message>
@@ -5921,6 +5917,10 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Não há nenhuma ação!</source>
         <translation>¡No hay ninguna acción!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a Ação Embarcada &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea eliminar la acción embarcada &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -6045,16 +6045,16 @@ El área dibujada tiene %2 m²</translation>
         <translation>¡Debe seleccionar una acción embarcada!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir esta ação embarcada?</source>
-        <translation>¿Está seguro de que desea eliminar esta acción embarcada?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a ação embarcada &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea eliminar la acción embarcada &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -6346,10 +6346,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Hay un ítem sin valor completado.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>¿Está seguro de que desea eliminar esta alerta?</translation>
-    </message>
-    <message>
         <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
         <translation>Estos ítems de la alerta no se pueden mostrar y se eliminarán al guardar:</translation>
     </message>
@@ -6376,6 +6372,10 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Veí­culo não tem a configuração mí­nima</source>
         <translation>El vehículo no tiene la configuración mínima</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o alerta &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea eliminar la alerta &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -6618,10 +6618,6 @@ Los caracteres sobrantes se eliminarán.</translation>
         <translation>Quite algunos puntos.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
-        <translation>¿Está seguro de que desea eliminar este grupo de puntos?</translation>
-    </message>
-    <message>
         <source>Enviar grupo de pontos</source>
         <translation>Enviar grupo de puntos</translation>
     </message>
@@ -6640,6 +6636,10 @@ Los caracteres sobrantes se eliminarán.</translation>
     <message>
         <source>Deve ser selecionado um grupo de pontos!</source>
         <translation>¡Debe seleccionar un grupo de puntos!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Grupo de pontos &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea eliminar el grupo de puntos &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -6663,10 +6663,6 @@ Los caracteres sobrantes se eliminarán.</translation>
     <message>
         <source>Remova algumas áreas Ymr.</source>
         <translation>Quite algunas áreas Ymr.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este Grupo de áreas Ymr?</source>
-        <translation>¿Está seguro de que desea eliminar este grupo de áreas Ymr?</translation>
     </message>
     <message>
         <source>Selecione...</source>
@@ -6695,6 +6691,10 @@ Los caracteres sobrantes se eliminarán.</translation>
     <message>
         <source>Tem certeza que deseja desembarcar as áreas Ymr do veículo</source>
         <translation>¿Está seguro de que desea desembarcar las áreas Ymr del vehículo</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Grupo de áreas Ymr &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea eliminar el grupo de áreas Ymr &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -6768,16 +6768,16 @@ Los caracteres sobrantes se eliminarán.</translation>
         <translation>¡No hay ninguna acción!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este grupo de comandos?</source>
-        <translation>¿Está seguro de que desea eliminar este grupo de comandos?</translation>
-    </message>
-    <message>
         <source>Veí­culo deve ser selecionado!</source>
         <translation>¡Debe seleccionar un vehículo!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja aplicar &quot;%1&quot; no veículo %2?</source>
         <translation>¿Está seguro de que desea aplicar &quot;%1&quot; al vehículo %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o grupo de comandos &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea eliminar el grupo de comandos &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -7394,10 +7394,6 @@ clases Melqurda.</translation>
         <translation>Macro con nombre repetido: </translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este layout?</source>
-        <translation>¿Está seguro de que desea eliminar este layout?</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um layout e um veículo para embarcar!</source>
         <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
     </message>
@@ -7417,6 +7413,10 @@ clases Melqurda.</translation>
         <source>Tem certeza que deseja desembarcar a macro do veículo </source>
         <translation>¿Está seguro de que desea desembarcar la macro del vehículo </translation>
     </message>
+    <message>
+        <source>Tem certeza que deseja excluir o layout &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea eliminar el layout &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>frmCadLayoutMacroKx71</name>
@@ -7435,14 +7435,6 @@ clases Melqurda.</translation>
     <message>
         <source>Nome inválido!</source>
         <translation>¡Nombre inválido!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este layout?</source>
-        <translation>¿Está seguro de que desea eliminar este layout?</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja cancelar este layout?</source>
-        <translation>¿Está seguro de que desea cancelar este layout?</translation>
     </message>
     <message>
         <source>Deseja %1 o layout </source>
@@ -7568,6 +7560,14 @@ clases Melqurda.</translation>
         <source>Atalho existente neste layout.</source>
         <translation>Atajo ya existente en este layout.</translation>
     </message>
+    <message>
+        <source>Tem certeza que deseja excluir o layout &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea eliminar el layout &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar o layout &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea cancelar el layout &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>frmCadLayoutTeclado</name>
@@ -7679,10 +7679,6 @@ clases Melqurda.</translation>
         <translation>¡Debe seleccionar un login!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este login?</source>
-        <translation>¿Está seguro de que desea eliminar este login?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
@@ -7697,6 +7693,10 @@ clases Melqurda.</translation>
     <message>
         <source>Atualizar</source>
         <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o login &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea eliminar el login &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -7765,16 +7765,16 @@ clases Melqurda.</translation>
         <translation>Eliminar macro</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir esta macro?</source>
-        <translation>¿Está seguro de que desea eliminar esta macro?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a macro &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea eliminar la macro &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -8708,10 +8708,6 @@ El cambio será válido solo para nuevos embarques
         <translation>¡No es posible guardar un layout vacío!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este Layout?</source>
-        <translation>¿Está seguro de que desea eliminar este layout?</translation>
-    </message>
-    <message>
         <source>Tem certeza que deseja embarcar o layout</source>
         <translation>¿Está seguro de que desea embarcar el layout</translation>
     </message>
@@ -8738,6 +8734,10 @@ El cambio será válido solo para nuevos embarques
     <message>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Layout &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea eliminar el layout &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -8794,10 +8794,6 @@ El cambio será válido solo para nuevos embarques
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este Layout?</source>
-        <translation>¿Está seguro de que desea eliminar este layout?</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um layout e um veículo para embarcar!</source>
         <translation>¡Debe seleccionar un layout y un vehículo para embarcar!</translation>
     </message>
@@ -8816,6 +8812,10 @@ El cambio será válido solo para nuevos embarques
     <message>
         <source>Nome inválido!</source>
         <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Layout &quot;%1&quot;?</source>
+        <translation>¿Está seguro de que desea eliminar el layout &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -13297,6 +13297,10 @@ Tente novamente!</source>
     <message>
         <source>Tem certeza que deseja desembarcar %1 para os veículos selecionados?</source>
         <translation>¿Está seguro de que desea desembarcar %1 de los vehículos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar %1 &quot;%2&quot; para os veículos selecionados?</source>
+        <translation>¿Está seguro de que desea embarcar %1 &quot;%2&quot; en los vehículos seleccionados?</translation>
     </message>
 </context>
 <context>

@@ -5887,10 +5887,6 @@ A área desenhada possui %2 m²</translation>
         <translation>O nome ou um dos textos da ação passa de %1 caracteres e não pode ser salvo!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir esta Ação Embarcada?</source>
-        <translation>Tem certeza que deseja excluir esta Ação Embarcada?</translation>
-    </message>
-    <message>
         <source>Veículo deve ser selecionado para a embarcação</source>
         <translation>Veículo deve ser selecionado para a embarcação</translation>
     </message>
@@ -5921,6 +5917,10 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source>Não há nenhuma ação!</source>
         <translation>Não há nenhuma ação!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a Ação Embarcada &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir a Ação Embarcada &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -6045,16 +6045,16 @@ A área desenhada possui %2 m²</translation>
         <translation>é necessario selecionar uma ação embarcada!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir esta ação embarcada?</source>
-        <translation>Tem certeza que deseja excluir esta ação embarcada?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sim</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a ação embarcada &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir a ação embarcada &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -6346,10 +6346,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Existe item sem valor preenchido.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>Tem certeza que deseja excluir este alerta?</translation>
-    </message>
-    <message>
         <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
         <translation>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</translation>
     </message>
@@ -6376,6 +6372,10 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Veí­culo não tem a configuração mí­nima</source>
         <translation>Veí­culo não tem a configuração mí­nima</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o alerta &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir o alerta &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -6618,10 +6618,6 @@ Os caracteres excedentes serão excluí­dos.</translation>
         <translation>Remova alguns pontos.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
-        <translation>Tem certeza que deseja excluir este Grupo de pontos?</translation>
-    </message>
-    <message>
         <source>Enviar grupo de pontos</source>
         <translation>Enviar grupo de pontos</translation>
     </message>
@@ -6640,6 +6636,10 @@ Os caracteres excedentes serão excluí­dos.</translation>
     <message>
         <source>Deve ser selecionado um grupo de pontos!</source>
         <translation>Deve ser selecionado um grupo de pontos!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Grupo de pontos &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir o Grupo de pontos &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -6663,10 +6663,6 @@ Os caracteres excedentes serão excluí­dos.</translation>
     <message>
         <source>Remova algumas áreas Ymr.</source>
         <translation>Remova algumas áreas Ymr.</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este Grupo de áreas Ymr?</source>
-        <translation>Tem certeza que deseja excluir este Grupo de áreas Ymr?</translation>
     </message>
     <message>
         <source>Selecione...</source>
@@ -6695,6 +6691,10 @@ Os caracteres excedentes serão excluí­dos.</translation>
     <message>
         <source>Tem certeza que deseja desembarcar as áreas Ymr do veículo</source>
         <translation>Tem certeza que deseja desembarcar as áreas Ymr do veículo</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Grupo de áreas Ymr &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir o Grupo de áreas Ymr &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -6768,16 +6768,16 @@ Os caracteres excedentes serão excluí­dos.</translation>
         <translation>Não há nenhuma ação!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este grupo de comandos?</source>
-        <translation>Tem certeza que deseja excluir este grupo de comandos?</translation>
-    </message>
-    <message>
         <source>Veí­culo deve ser selecionado!</source>
         <translation>Veí­culo deve ser selecionado!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja aplicar &quot;%1&quot; no veículo %2?</source>
         <translation>Tem certeza que deseja aplicar &quot;%1&quot; no veículo %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o grupo de comandos &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir o grupo de comandos &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -7394,10 +7394,6 @@ classes Melqurda.</translation>
         <translation>Macro com nome repetido: </translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este layout?</source>
-        <translation>Tem certeza que deseja excluir este layout?</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um layout e um veículo para embarcar!</source>
         <translation>Você deve selecionar um layout e um veículo para embarcar!</translation>
     </message>
@@ -7417,6 +7413,10 @@ classes Melqurda.</translation>
         <source>Tem certeza que deseja desembarcar a macro do veículo </source>
         <translation>Tem certeza que deseja desembarcar a macro do veículo </translation>
     </message>
+    <message>
+        <source>Tem certeza que deseja excluir o layout &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir o layout &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>frmCadLayoutMacroKx71</name>
@@ -7435,14 +7435,6 @@ classes Melqurda.</translation>
     <message>
         <source>Nome inválido!</source>
         <translation>Nome inválido!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este layout?</source>
-        <translation>Tem certeza que deseja excluir este layout?</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja cancelar este layout?</source>
-        <translation>Tem certeza que deseja cancelar este layout?</translation>
     </message>
     <message>
         <source>Deseja %1 o layout </source>
@@ -7568,6 +7560,14 @@ classes Melqurda.</translation>
         <source>Atalho existente neste layout.</source>
         <translation>Atalho existente neste layout.</translation>
     </message>
+    <message>
+        <source>Tem certeza que deseja excluir o layout &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir o layout &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja cancelar o layout &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja cancelar o layout &quot;%1&quot;?</translation>
+    </message>
 </context>
 <context>
     <name>frmCadLayoutTeclado</name>
@@ -7679,10 +7679,6 @@ classes Melqurda.</translation>
         <translation>Deve ser selecionado um login!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este login?</source>
-        <translation>Tem certeza que deseja excluir este login?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sim</translation>
     </message>
@@ -7697,6 +7693,10 @@ classes Melqurda.</translation>
     <message>
         <source>Atualizar</source>
         <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o login &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir o login &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -7765,16 +7765,16 @@ classes Melqurda.</translation>
         <translation>Excluir macro</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir esta macro?</source>
-        <translation>Tem certeza que deseja excluir esta macro?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sim</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir a macro &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir a macro &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -8708,10 +8708,6 @@ A alteração será válida apenas para novos embarques
         <translation>Não e possivel salvar um layout vazio!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este Layout?</source>
-        <translation>Tem certeza que deseja excluir este Layout?</translation>
-    </message>
-    <message>
         <source>Tem certeza que deseja embarcar o layout</source>
         <translation>Tem certeza que deseja embarcar o layout</translation>
     </message>
@@ -8738,6 +8734,10 @@ A alteração será válida apenas para novos embarques
     <message>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Layout &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir o Layout &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -8794,10 +8794,6 @@ A alteração será válida apenas para novos embarques
         <translation>&amp;Não</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir este Layout?</source>
-        <translation>Tem certeza que deseja excluir este Layout?</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um layout e um veículo para embarcar!</source>
         <translation>Você deve selecionar um layout e um veículo para embarcar!</translation>
     </message>
@@ -8816,6 +8812,10 @@ A alteração será válida apenas para novos embarques
     <message>
         <source>Nome inválido!</source>
         <translation>Nome inválido!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o Layout &quot;%1&quot;?</source>
+        <translation>Tem certeza que deseja excluir o Layout &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -13297,6 +13297,10 @@ Tente novamente!</translation>
     <message>
         <source>Tem certeza que deseja desembarcar %1 para os veículos selecionados?</source>
         <translation>Tem certeza que deseja desembarcar %1 para os veículos selecionados?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar %1 &quot;%2&quot; para os veículos selecionados?</source>
+        <translation>Tem certeza que deseja embarcar %1 &quot;%2&quot; para os veículos selecionados?</translation>
     </message>
 </context>
 <context>

@@ -308,12 +308,13 @@ private slots:
         if (novo)
             j.janela->btnAdicionar->click();
         QSignalSpy s(j.janela.get(), &frmCadGrupoComando::excluirGrupoComando);
+        const QString nome = j.janela->lstwGrupoComando->currentItem()->text();
         ModalBoxes m;
         m.responder(resposta);
         j.janela->btnExcluir->click();
         QCOMPARE(m.quantidade(), 1);
         QCOMPARE(m.ultima().titulo, QString("Cadastro de Grupo de Comandos"));
-        QCOMPARE(m.ultima().texto, QString("Tem certeza que deseja excluir este grupo de comandos?"));
+        QCOMPARE(m.ultima().texto, QString("Tem certeza que deseja excluir o grupo de comandos \"%1\"?").arg(nome));
         QCOMPARE(m.ultima().botoes, QStringList({"&Sim", "&Não"}));
         QTEST(s.count(), "pedidos");
         if (s.count())
@@ -370,7 +371,8 @@ private slots:
         QCOMPARE(salvar.count(), 0);
     }
 
-    // An answer rebuilding the list under the open question: nothing is sent then.
+    // An answer rebuilding the list under the open question, another group current after it:
+    // the group the question named is sent all the same, and only its row goes.
     void respostaSobACaixa_data()
     {
         QTest::addColumn<bool>("aplicar");
@@ -393,16 +395,29 @@ private slots:
         ModalBoxes m;
         m.intervalo(50);
         QTimer::singleShot(0, [&j, &m, reconstruir] {
-            if (reconstruir)
-                j.listar({{"42", "Grupo", "533 y 0"}});
+            if (reconstruir) {
+                j.listar({{"43", "Outro", "533 y 0"}, {"42", "Grupo", "533 y 0"}});
+                j.janela->lstwGrupoComando->setCurrentRow(0);
+            }
             m.responder(QStringLiteral("&Sim"));
         });
         (aplicar ? j.janela->btnAplicar : j.janela->btnExcluir)->click();
         QCOMPARE(m.quantidade(), 1);
-        QCOMPARE(sAplicar.count(), aplicar && !reconstruir ? 1 : 0);
-        QCOMPARE(sExcluir.count(), !aplicar && !reconstruir ? 1 : 0);
+        QCOMPARE(sAplicar.count(), aplicar ? 1 : 0);
+        QCOMPARE(sExcluir.count(), aplicar ? 0 : 1);
+        if (aplicar) {
+            QCOMPARE(sAplicar.at(0).at(1).toUInt(), 1234u);
+            QCOMPARE(sAplicar.at(0).at(2).toUInt(), 42u);
+        } else {
+            QCOMPARE(sExcluir.at(0).at(1).toUInt(), 42u);
+        }
+        QStringList restantes;
+        for (int i = 0; i < j.janela->lstwGrupoComando->count(); ++i)
+            restantes << j.janela->lstwGrupoComando->item(i)->text();
         if (reconstruir)
-            QCOMPARE(j.janela->lstwGrupoComando->count(), 1);
+            QCOMPARE(restantes, aplicar ? QStringList({"Outro", "Grupo"}) : QStringList({"Outro"}));
+        else
+            QCOMPARE(restantes, aplicar ? QStringList({"Grupo"}) : QStringList());
     }
 
     void aplicar()

@@ -372,6 +372,29 @@ private slots:
         QCOMPARE(enviados(pedidos), esperados);
     }
 
+    // The notice's removal pushed while its question is open: "&Concluir" still concludes
+    // the notice the question named, and the rows left stay as they are.
+    void detalhesRemovidaSobAPergunta()
+    {
+        janela->insereNotificacaoVorlak(nota(41, 3, QStringLiteral("ABC1234"), QString(), QStringLiteral("Sinal")));
+        janela->insereNotificacaoVorlak(nota(42, 3, QStringLiteral("DEF5678"), QString(), QStringLiteral("Sinal")));
+        QSignalSpy pedidos(janela.get(), &frmNotificacaoVorlak::concluirNotificacoes);
+        ModalBoxes caixas;
+        bool removida = false;
+        caixas.segurar([&] {
+            removida = pendentes()->removeNotificacaoVorlak(nota(-41, 0));
+            return true;
+        });
+        caixas.responder(QStringLiteral("&Concluir"));
+        QTreeWidgetItem* item = tree()->topLevelItem(0)->child(0);
+        QCOMPARE(item->text(1), QStringLiteral("ABC1234"));
+        emit tree()->itemDoubleClicked(item, 1);
+        QCOMPARE(caixas.quantidade(), 1);
+        QVERIFY(removida);
+        QCOMPARE(enviados(pedidos), QList<uint32_t>{41});
+        QCOMPARE(arvore(tree()), QStringList{"DIRECIONADO|Total=1|42"});
+    }
+
     // The dates typed in the operator's zone go in service time; the plate as typed.
     void consulta()
     {

@@ -407,6 +407,33 @@ private slots:
         QCOMPARE(textos(w.lstEventos), QStringList{linha});
     }
 
+    // This window's list answer ends the edit while the question about the items the rows
+    // cannot show is open: "Sim" still updates the rule under edit, never adds a new one.
+    void edicaoPerguntaSobRecarga()
+    {
+        // A row shows no 529 item.
+        regra(1, QStringLiteral("12 E 1 529 E 1"), QStringLiteral("21 O 1"));
+        frmCadEvento w(nullptr, conf.get());
+        QSignalSpy atualizar(&w, &frmCadEvento::atualizarEvento);
+        QSignalSpy inserir(&w, &frmCadEvento::inserirEvento);
+        emit conf->carregaEventos();
+        w.lstEventos->setCurrentRow(0);
+        w.btnEditar->click();
+        ModalBoxes caixas;
+        caixas.segurar([&] {
+            w.getAssociacaoEventoVeiculoOk(conf->novoComando(22, QVariant(), &w));
+            return true;
+        });
+        caixas.responder(QStringLiteral("&Sim"));
+        w.btnSalvar->click();
+        QCOMPARE(caixas.quantidade(), 1);
+        QVERIFY2(caixas.ultima().texto.startsWith(QStringLiteral("Estes itens do alerta não podem ser exibidos")),
+                 qPrintable(caixas.ultima().texto));
+        QCOMPARE(inserir.count(), 0);
+        QCOMPARE(atualizar.count(), 1);
+        QCOMPARE(atualizar.at(0).at(1).value<uint32_t>(), 1u);
+    }
+
     void edicaoGuardaORegistro()
     {
         regra(1, QStringLiteral("12 E 1"), QStringLiteral("21 O 1"));
@@ -437,10 +464,11 @@ private slots:
         QSignalSpy excluir(&w, &frmCadEvento::excluirEvento);
         emit conf->carregaEventos();
         w.lstEventos->setCurrentRow(0);
+        const QString nome = w.lstEventos->currentItem()->text();
         ModalBoxes caixas;
         caixas.responder(QStringLiteral("&Não"));
         w.btnExcluir->click();
-        QCOMPARE(caixas.ultima().texto, QStringLiteral("Tem certeza que deseja excluir este alerta?"));
+        QCOMPARE(caixas.ultima().texto, QStringLiteral("Tem certeza que deseja excluir o alerta \"%1\"?").arg(nome));
         QCOMPARE(excluir.count(), 0);
         QCOMPARE(w.lstEventos->count(), 1);
         caixas.responder(QStringLiteral("&Sim"));

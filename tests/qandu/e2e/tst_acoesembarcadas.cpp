@@ -113,6 +113,7 @@ class tst_acoesembarcadas : public QObject
 
 private slots:
     void registro();
+    void exclusaoRepetida();
     void embarque();
     void gruposDoEditor_data();
     void gruposDoEditor();
@@ -183,6 +184,56 @@ void tst_acoesembarcadas::registro()
     QVERIFY(s.esperar([&] { return a.lstwAcaoEmbarcada->count() == antes - 1; }));
     QCOMPARE(s.linha(QStringLiteral("teste: Noturna")), -1);
     QCOMPARE(a.lstwAcaoEmbarcada->currentItem()->text(), outra);
+    a.hide();
+}
+
+// Excluir pressed again on a row whose first delete is still unanswered: the acceptance
+// arrives under the second question and takes the row; "Sim" sends the delete of the record
+// the question named once more, and the program runs on.
+void tst_acoesembarcadas::exclusaoRepetida()
+{
+    Sessao s;
+    QVERIFY(s.iniciar());
+    frmCadAcaoEmbarcada& a = *s.acoes;
+    a.show();
+    QVERIFY(s.esperar([&] { return a.lstwAcaoEmbarcada->count() > 1; }));
+    a.lstwAcaoEmbarcada->setCurrentRow(1);
+    QVERIFY(s.esperar([&] { return !a.edtNome->text().isEmpty(); }));
+    const uint32_t id = a.lstwAcaoEmbarcada->currentItem()->data(Qt::UserRole).toUInt();
+    const QString nome = a.lstwAcaoEmbarcada->currentItem()->text();
+    const int antes = a.lstwAcaoEmbarcada->count();
+    const QString pergunta = QStringLiteral("Tem certeza que deseja excluir a Ação Embarcada \"%1\"?").arg(nome);
+
+    s.servico.limparQuadros();
+    s.servico.reter(87);
+    ModalBoxes caixas;
+    caixas.responder(QStringLiteral("&Sim"));
+    a.btnExcluir->click();
+    QVERIFY(s.esperar([&] { return s.servico.retidas(87) == 1; }));
+    QCOMPARE(a.lstwAcaoEmbarcada->count(), antes);
+    QCOMPARE(a.lstwAcaoEmbarcada->currentItem()->text(), nome);
+
+    bool liberada = false;
+    QElapsedTimer relogio;
+    caixas.segurar([&] {
+        if (!liberada) {
+            relogio.start();
+            s.servico.liberar(87);
+            liberada = true;
+        }
+        return a.lstwAcaoEmbarcada->count() < antes || relogio.elapsed() > 10000;
+    });
+    caixas.responder(QStringLiteral("&Sim"));
+    a.btnExcluir->click();
+    QVERIFY(liberada);
+    QVERIFY(s.esperar([&] { return s.servico.quadros('C', 87).size() == 2; }));
+    for (const Quadro& q : s.servico.quadros('C', 87))
+        QCOMPARE(q.bloco.lerU32(0), id);
+    QCOMPARE(caixas.quantidade(), 2);
+    for (const ModalBoxes::Caixa& c : caixas.caixas())
+        QCOMPARE(c.texto, pergunta);
+    QCOMPARE(a.lstwAcaoEmbarcada->count(), antes - 1);
+    QCOMPARE(s.linha(nome), -1);
     a.hide();
 }
 

@@ -408,7 +408,7 @@ private slots:
         QVERIFY(servico.esperarQuadro('C', 167, 10000, &q));
         QCOMPARE(q.bloco.lerU32(0), id);
         QCOMPARE(servico.quadros('C', 167).size(), 1);
-        QCOMPARE(caixas.ultima().texto, QStringLiteral("Tem certeza que deseja excluir esta ação embarcada?"));
+        QCOMPARE(caixas.ultima().texto, QStringLiteral("Tem certeza que deseja excluir a ação embarcada \"Nova Qb900\"?"));
         cadastro->hide();
     }
 

@@ -250,9 +250,10 @@ private slots:
         // A deletion asks first.
         s.servico.limparQuadros();
         s.cad->lstEventos->setCurrentRow(s.linhaDaRegra(s.cad.get(), 100001));
+        const QString nome = s.cad->lstEventos->currentItem()->text();
         caixas.responder(QStringLiteral("&Sim"));
         s.cad->btnExcluir->click();
-        QCOMPARE(caixas.ultima().texto, QStringLiteral("Tem certeza que deseja excluir este alerta?"));
+        QCOMPARE(caixas.ultima().texto, QStringLiteral("Tem certeza que deseja excluir o alerta \"%1\"?").arg(nome));
         QVERIFY(s.esperarPedido(18, &q));
         QCOMPARE(q.bruto.toHex(' '), hexDe(q, "43 12 00 tt tt 01 00 04 00 " + hex8(100001)));
         QVERIFY(s.esperar([&s] { return s.estacao->conf.getEvento(100001).eveoid == 0; }));

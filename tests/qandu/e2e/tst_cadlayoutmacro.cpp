@@ -348,13 +348,14 @@ private slots:
         const int antes = lista()->count();
         QVERIFY(selecionar(QStringLiteral("Sem macros")));
         const uint32_t id = lista()->currentItem()->data(Qt::UserRole).toUInt();
+        const QString nome = lista()->currentItem()->text();
         caixas.responder(QStringLiteral("&Sim"));
         btn("btnExcluir")->click();
         testservice::Quadro q;
         QVERIFY(servico.esperarQuadro('C', 98, ESPERA, &q));
         QCOMPARE(q.bloco.lerU32(0), id);
         QCOMPARE(lista()->count(), antes - 1);
-        QCOMPARE(caixas.ultima().texto, QStringLiteral("Tem certeza que deseja excluir este layout?"));
+        QCOMPARE(caixas.ultima().texto, QStringLiteral("Tem certeza que deseja excluir o layout \"%1\"?").arg(nome));
     }
 
     // The trip macro Pernoite of a vehicle's layout goes out as its header and one empty value.

@@ -417,8 +417,9 @@ private slots:
         m.responder(QStringLiteral("&Sim"));
         QVERIFY(s.selecionar(7));
         QVERIFY(s.carregado());
+        const QString nome = s.janela->lstwLogins->currentItem()->text();
         s.janela->btnExcluir->click();
-        QCOMPARE(m.ultima().texto, QString("Tem certeza que deseja excluir este login?"));
+        QCOMPARE(m.ultima().texto, QString("Tem certeza que deseja excluir o login \"%1\"?").arg(nome));
         QCOMPARE(m.ultima().botoes, QStringList({"&Sim", "&Não"}));
         QTRY_COMPARE(s.pedidos(61).size(), 1);
         QTRY_VERIFY(!s.login(7));

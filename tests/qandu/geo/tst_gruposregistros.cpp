@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -331,24 +332,38 @@ private slots:
         const uint16_t pedidoGrupos = b.ultimo();
         auto* seletor = j.findChild<frmSelecionarVeiculos*>();
         QVERIFY(seletor);
-        // No group: nothing goes.
-        QMetaObject::invokeMethod(seletor, "embarcar");
+        auto* disponivel = new QListWidgetItem(QStringLiteral("ABC1234"), filho<QListWidget>(seletor, "lstwVeiculos"));
+        disponivel->setData(Qt::UserRole, 10u);
+        disponivel->setSelected(true);
+        filho<QPushButton>(seletor, "btnSelecionar")->click();
+        auto* embarcar = filho<QPushButton>(seletor, "btnEmbarcar");
+        // No group: nothing is asked and nothing goes.
+        embarcar->click();
         QVERIFY(b.caixas.esperar(1));
         QCOMPARE(b.caixas.ultima().texto, QStringLiteral("Deve ser selecionado um grupo de pontos!"));
         QCOMPARE(b.pedidos(), 2);
 
-        j.getGrupoOk(pedidoGrupos, {40}, {"Alvo"}, {1});
-        filho<QListWidget>(&j, "lstwGrupos")->setCurrentRow(0);
+        // The question names the group current when it is asked; that group goes.
+        j.getGrupoOk(pedidoGrupos, {40, 41}, {"Alvo", "Outro"}, {1, 0});
+        auto* grupos = filho<QListWidget>(&j, "lstwGrupos");
+        grupos->setCurrentRow(0);
         b.quadro();
-        QMetaObject::invokeMethod(seletor, "embarcar");
+        b.caixas.responder(QStringLiteral("&Sim"));
+        QTimer::singleShot(0, &j, [grupos] { grupos->setCurrentRow(1); });
+        embarcar->click();
+        QCOMPARE(b.caixas.quantidade(), 2);
+        QVERIFY2(b.caixas.ultima().texto.contains(QStringLiteral("embarcar grupo de pontos \"Alvo\" para os veículos")),
+                 qPrintable(b.caixas.ultima().texto));
+        // The members of the group made current under the question, then the embark.
+        QCOMPARE(codigo(b.quadro()), 47);
         const QByteArray q = b.quadro();
         QCOMPARE(codigo(q), 235);
         QCOMPARE(bloco(q).lerU32(0), 40u);
         const uint16_t ticket = b.ultimo();
         j.embarcarGrupoPontosMultiOk(uint16_t(ticket + 3), QStringLiteral("de outro"));
         j.embarcarGrupoPontosMultiOk(ticket, QStringLiteral("Grupo enviado aos veículos."));
-        QVERIFY(b.caixas.esperar(2));
-        QCOMPARE(b.caixas.quantidade(), 2);
+        QVERIFY(b.caixas.esperar(3));
+        QCOMPARE(b.caixas.quantidade(), 3);
         QCOMPARE(b.caixas.ultima().texto, QStringLiteral("Grupo enviado aos veículos."));
         QMetaObject::invokeMethod(seletor, "desembarcar");
         QCOMPARE(codigo(b.quadro()), 236);

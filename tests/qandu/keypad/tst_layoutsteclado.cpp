@@ -453,7 +453,7 @@ private slots:
         QCOMPARE(b.pedidos(), 2);
         b.caixas.responder(QStringLiteral("&Sim"));
         botao(&j, "E&xcluir")->click();
-        QCOMPARE(b.caixas.ultima().texto, QStringLiteral("Tem certeza que deseja excluir este Layout?"));
+        QCOMPARE(b.caixas.ultima().texto, QStringLiteral("Tem certeza que deseja excluir o Layout \"Cinco\"?"));
         QCOMPARE(j.getLista()->count(), 1);
         // The delete (53), then the detail request of the entry that became current (55).
         const QList<QByteArray> q = b.quadros(2);
@@ -743,7 +743,7 @@ private slots:
         // The question opens once the answer's handling has returned.
         QTRY_COMPARE(filaCaixas::pendentes(), 0);
         QCOMPARE(b.caixas.ultima().texto, QStringLiteral("O layout esta embarcado nos seguintes veiculos:\nAAA0001 \n"
-                                                         "Tem certeza que deseja excluir este Layout?"));
+                                                         "Tem certeza que deseja excluir o Layout \"ana: Rota\"?"));
         QCOMPARE(b.caixas.ultima().titulo, QStringLiteral("Layout Wrp8"));
         QCOMPARE(j.getLista()->count(), 0);
         QCOMPARE(codigo(b.quadro()), 355);

@@ -394,12 +394,13 @@ void tst_acaoembarcada::excluirAposMudar()
     j.f.getAcaoEmbarcadaOk(b.ticket(&j.f, 88));
     QCOMPARE(j.f.lstwAcaoEmbarcada->count(), 3);
     j.f.lstwAcaoEmbarcada->setCurrentRow(1);
+    const QString nome = j.f.lstwAcaoEmbarcada->currentItem()->text();
     b.srv.colher(50);
     ModalBoxes caixas;
     caixas.responder(QStringLiteral("&Sim"));
     j.f.btnExcluir->click();
     QCOMPARE(caixas.quantidade(), 1);
-    QCOMPARE(caixas.ultima().texto, QStringLiteral("Tem certeza que deseja excluir esta Ação Embarcada?"));
+    QCOMPARE(caixas.ultima().texto, QStringLiteral("Tem certeza que deseja excluir a Ação Embarcada \"%1\"?").arg(nome));
     QTRY_VERIFY(b.srv.recebido.contains(QByteArray("C") + char(87)));
     const uint16_t ticket = uint16_t(b.conf.quantidadeComandos() - 1);
     j.f.lstwAcaoEmbarcada->setCurrentRow(2);

@@ -379,19 +379,25 @@ void frmCadGrupoComando::btnSalvar_clicked()
 void frmCadGrupoComando::btnExcluir_clicked()
 {
     SDEBUG(1, " %s\n", " > btnExcluir_clicked()");
-    if (!lstwGrupoComando->currentItem())
-        return;
-    if (!confirmar(tr("Tem certeza que deseja excluir este grupo de comandos?")))
-        return;
-    // An answer may have rebuilt the list while the box was open.
-    QListWidgetItem* atual = lstwGrupoComando->currentItem();
+    const QListWidgetItem* atual = lstwGrupoComando->currentItem();
     if (!atual)
         return;
-    // An unsaved group is only dropped: the service holds nothing of it.
+    // Taken before the question: an answer may rebuild the list while it is open.
     const uint32_t id = idDe(atual);
+    if (!confirmar(tr("Tem certeza que deseja excluir o grupo de comandos \"%1\"?").arg(atual->text())))
+        return;
+    // An unsaved group is only dropped: the service holds nothing of it.
     if (id != 0)
         emit excluirGrupoComando(this, id);
-    delete lstwGrupoComando->takeItem(lstwGrupoComando->row(atual));
+    // The entry goes if the list still holds it; of the unsaved ones, the current first.
+    int linha = id == 0 && lstwGrupoComando->currentItem() && idDe(lstwGrupoComando->currentItem()) == 0
+                    ? lstwGrupoComando->currentRow()
+                    : -1;
+    for (int i = lstwGrupoComando->count() - 1; linha < 0 && i >= 0; --i)
+        if (idDe(lstwGrupoComando->item(i)) == id)
+            linha = i;
+    if (linha >= 0)
+        delete lstwGrupoComando->takeItem(linha);
 }
 
 void frmCadGrupoComando::btnAplicar_clicked()
@@ -407,13 +413,12 @@ void frmCadGrupoComando::btnAplicar_clicked()
                                  QMessageBox::Ok);
         return;
     }
+    // Taken before the question: an answer may rebuild the list or the vehicles while it is open.
+    const uint32_t id = idDe(atual);
+    const uint32_t veioid = cboVeiculos->currentData().toUInt();
     const QString texto =
         tr("Tem certeza que deseja aplicar \"%1\" no veículo %2?").arg(atual->text(), cboVeiculos->currentText());
     if (!confirmar(texto))
         return;
-    // An answer may have rebuilt the list or the vehicles while the box was open.
-    atual = lstwGrupoComando->currentItem();
-    if (!atual || idDe(atual) == 0 || cboVeiculos->currentIndex() <= 0)
-        return;
-    emit aplicarGrupoComando(this, cboVeiculos->currentData().toUInt(), idDe(atual));
+    emit aplicarGrupoComando(this, veioid, id);
 }

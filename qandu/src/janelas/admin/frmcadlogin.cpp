@@ -190,22 +190,25 @@ void frmCadLogin::on_btnEditar_clicked()
 
 void frmCadLogin::on_btnExcluir_clicked()
 {
-    QListWidgetItem* item = lstwLogins->currentItem();
+    const QListWidgetItem* item = lstwLogins->currentItem();
     if (!item)
         return;
     if (item->text().startsWith(QLatin1Char('*'))) {
         limpar();
         return;
     }
-    QMessageBox caixa(QMessageBox::Question, windowTitle(), tr("Tem certeza que deseja excluir este login?"),
-                      QMessageBox::NoButton, this);
+    // Taken before the question: a list answer may rebuild the list while it is open.
+    const uint32_t logoid = listapares::idDe(item);
+    QMessageBox caixa(QMessageBox::Question, windowTitle(),
+                      tr("Tem certeza que deseja excluir o login \"%1\"?").arg(item->text()), QMessageBox::NoButton,
+                      this);
     QPushButton* sim = caixa.addButton(tr("&Sim"), QMessageBox::YesRole);
     caixa.addButton(tr("&Não"), QMessageBox::NoRole);
     caixa.setDefaultButton(sim);
     caixa.exec();
     if (caixa.clickedButton() != sim)
         return;
-    emit excluirLogin(this, listapares::idDe(item));
+    emit excluirLogin(this, logoid);
     limpar();
 }
 

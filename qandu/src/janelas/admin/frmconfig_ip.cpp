@@ -306,13 +306,15 @@ void frmConfig::novoPerfil()
         emit insertUpdatePerfilRestracaoIP(this, id, nome, listarIps());
         setModoPerfil(3);
     } else if (acaoA == AcaoPerfil::Excluir) {
+        // Taken before the question: a profile answer may fill the box anew while it is open.
+        const uint32_t perfil = cbPerfil->currentData().toUInt();
         const int r = QMessageBox::question(this, windowTitle(),
                                             tr("Tem certeza que deseja excluir este Perfil? \nTodos os poss\u00ed\u00adveis "
                                                "logins vinculados serão removidos deste Perfil."),
                                             tr("&Não"), tr("&Sim"), QString(), 0);
         if (r != 1)
             return;
-        emit removePerfilRestricao(this, cbPerfil->currentData().toUInt());
+        emit removePerfilRestricao(this, perfil);
         setModoPerfil(0);
     }
 }

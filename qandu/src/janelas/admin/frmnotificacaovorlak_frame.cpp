@@ -614,10 +614,19 @@ void FrameNotificacaoVorlak::treeNotificacao_itemDoubleClicked(QTreeWidgetItem* 
         QMessageBox::information(this, descricao, mensagem, QMessageBox::Ok);
         return;
     }
-    if (perguntar(this, descricao, mensagem, tr("&Concluir"), tr("&Fechar"))) {
-        treeNotificacao->setCurrentItem(item);
-        concluirNotificao();
+    // The notice is taken by id before the question: pushed removals may take rows while it
+    // is open.
+    const uint32_t id = idDe(item);
+    if (!perguntar(this, descricao, mensagem, tr("&Concluir"), tr("&Fechar")))
+        return;
+    for (int i = 0; i < treeNotificacao->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* grupo = treeNotificacao->topLevelItem(i);
+        for (int j = 0; j < grupo->childCount(); ++j)
+            if (idDe(grupo->child(j)) == id)
+                treeNotificacao->setCurrentItem(grupo->child(j));
     }
+    if (id != 0)
+        emit concluirNotificacoes(this, id);
 }
 
 void FrameNotificacaoVorlak::getNotificacaoVorlak()

@@ -224,10 +224,13 @@ void frmCadEventoAbstract::salvar()
         caixaCritica(tr("Existe item sem valor preenchido."));
         return;
     }
-    if (editando && !confirmarItensPerdidos())
+    // Taken before the question: an answer may clear the editor while it is open.
+    const bool atualizar = editando;
+    const uint32_t eveoid = eveoidEditado;
+    if (atualizar && !confirmarItensPerdidos())
         return;
-    if (editando)
-        pedirAtualizar(eveoidEditado, evento, acao);
+    if (atualizar)
+        pedirAtualizar(eveoid, evento, acao);
     else
         pedirInserir(evento, acao);
     limpar();
@@ -248,15 +251,30 @@ void frmCadEventoAbstract::excluir()
         }
         return;
     }
-    if (!item->text().startsWith(QLatin1Char('*'))) {
-        if (!perguntar(tr("Tem certeza que deseja excluir este alerta?")))
-            return;
-        pedirExcluir(item->data(Qt::UserRole).toUInt());
+    if (item->text().startsWith(QLatin1Char('*'))) {
+        // A new rule or an edit is cancelled: nothing asked, nothing sent.
+        if (editando)
+            carregaEventos();
+        else
+            delete lstEventos->takeItem(lstEventos->row(item));
+        limpar();
+        aposExcluir();
+        return;
     }
-    if (editando)
+    // Taken before the question: an answer may rebuild the list while it is open.
+    const uint32_t eveoid = item->data(Qt::UserRole).toUInt();
+    if (!perguntar(tr("Tem certeza que deseja excluir o alerta \"%1\"?").arg(item->text())))
+        return;
+    pedirExcluir(eveoid);
+    if (editando) {
         carregaEventos();
-    else
-        delete lstEventos->takeItem(lstEventos->row(item));
+    } else {
+        for (int i = 0; i < lstEventos->count(); ++i)
+            if (lstEventos->item(i)->data(Qt::UserRole).toUInt() == eveoid) {
+                delete lstEventos->takeItem(i);
+                break;
+            }
+    }
     limpar();
     aposExcluir();
 }

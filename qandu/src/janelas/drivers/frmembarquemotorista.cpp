@@ -200,12 +200,15 @@ void frmEmbarqueMotorista::on_btnEmbarcar_clicked()
                              tr("Selecione pelo menos um motorista e um veí\u00AD" "culo para embarcar!"));
         return;
     }
+    // Taken before the question: answers may fill the boxes anew while it is open.
+    const uint32_t veioid = cbVeiculos->currentData().toUInt();
+    const QList<uint32_t> motoristas = idsDaLista();
     if (!perguntarSimNao(this, windowTitle(),
                          tr("Tem certeza que deseja embarcar o(s) motorista(s) no veí\u00AD" "culo placa %1?")
                              .arg(cbVeiculos->currentText()),
                          tr("&Sim"), tr("&Não")))
         return;
-    emit associarMotoristasVeiculo(this, cbVeiculos->currentData().toUInt(), idsDaLista());
+    emit associarMotoristasVeiculo(this, veioid, motoristas);
 }
 
 void frmEmbarqueMotorista::on_btnDesembarcar_clicked()
@@ -215,10 +218,11 @@ void frmEmbarqueMotorista::on_btnDesembarcar_clicked()
         QMessageBox::warning(this, windowTitle(), tr("Selecione pelo menos um veí\u00AD" "culo para desembarcar!"));
         return;
     }
+    const uint32_t veioid = cbVeiculos->currentData().toUInt();
     if (!perguntarSimNao(this, windowTitle(),
                          tr("Tem certeza que deseja desembarcar todos o(s) motorista(s) do veí\u00AD" "culo placa %1?")
                              .arg(cbVeiculos->currentText()),
                          tr("&Sim"), tr("&Não")))
         return;
-    emit desassociarMotoristasVeiculo(this, cbVeiculos->currentData().toUInt());
+    emit desassociarMotoristasVeiculo(this, veioid);
 }

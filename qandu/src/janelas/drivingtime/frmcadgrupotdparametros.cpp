@@ -196,7 +196,10 @@ void frmCadGrupoTDParametros::on_twRegras_itemPressed()
         if (copia.ativa == 0
             && perguntar(this, tr("Alterar regra"),
                          tr("Deseja alterar Regra Ativa para a regra: '") + copia.nome + QStringLiteral("'?"))) {
-            ui->twRegras->selectRow(r);
+            // The rule's row now: a list answer may fill the table anew while the question is open.
+            for (int i = 0; i < regras.size(); ++i)
+                if (regras.at(i).id == copia.id)
+                    ui->twRegras->selectRow(i);
             ui->lndRegraAtiva->setText(copia.nome);
             emit alteraRegraTempoDirecaoAtiva(this, &copia);
         }

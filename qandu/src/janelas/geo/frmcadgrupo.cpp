@@ -34,7 +34,7 @@ const DefCadGrupo DEF = {
     QT_TRANSLATE_NOOP("frmCadGrupo", "Número máximo de pontos de referência: "),
     "",
     QT_TRANSLATE_NOOP("frmCadGrupo", "Remova alguns pontos."),
-    QT_TRANSLATE_NOOP("frmCadGrupo", "Tem certeza que deseja excluir este Grupo de pontos?"),
+    QT_TRANSLATE_NOOP("frmCadGrupo", "Tem certeza que deseja excluir o Grupo de pontos \"%1\"?"),
 };
 
 } // namespace
@@ -53,6 +53,18 @@ frmCadGrupo::frmCadGrupo(QWidget* parent, cliConf* conf) : frmCadGrupoMembros(pa
     chkAlvo->setObjectName(QStringLiteral("chkAlvo"));
     linhaNome->addWidget(chkAlvo);
     seletor = new frmSelecionarVeiculos(this, conf, tr("grupo de pontos"), 0, 0);
+    // The embark question names the group current when it is asked, and that group is sent.
+    seletor->setRegistro([this](uint32_t* id, QString* nome) {
+        const QListWidgetItem* atual = lstGrupos->currentItem();
+        if (!atual) {
+            QMessageBox::information(this, tr("Alerta"), tr("Deve ser selecionado um grupo de pontos!"),
+                                     QMessageBox::Ok);
+            return false;
+        }
+        *id = idDe(atual);
+        *nome = atual->text();
+        return true;
+    });
     connect(seletor, &frmSelecionarVeiculos::embarcar, this, &frmCadGrupo::embarcar);
     connect(seletor, &frmSelecionarVeiculos::desembarcar, this, &frmCadGrupo::desembarcar);
     connect(btnEnviar, &QPushButton::clicked, this, &frmCadGrupo::selecionarVeiculos);
@@ -156,14 +168,8 @@ void frmCadGrupo::selecionarVeiculos()
 void frmCadGrupo::embarcar()
 {
     SDEBUG(1, " %s\n", "embarcar()");
-    // The list can have been reloaded while the picker was open.
-    QListWidgetItem* atual = lstGrupos->currentItem();
-    if (!atual) {
-        QMessageBox::information(this, tr("Alerta"), tr("Deve ser selecionado um grupo de pontos!"),
-                                 QMessageBox::Ok);
-        return;
-    }
-    emit embarcarGrupoPontosMulti(this, idDe(atual), seletor->getVeiculosSelecionados());
+    // The group the picker's question named, whatever the list holds now.
+    emit embarcarGrupoPontosMulti(this, seletor->getRegistroConfirmado(), seletor->getVeiculosSelecionados());
 }
 
 void frmCadGrupo::desembarcar()

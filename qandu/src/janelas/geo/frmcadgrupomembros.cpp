@@ -208,11 +208,22 @@ void frmCadGrupoMembros::adicionarGrupo()
 
 void frmCadGrupoMembros::excluirGrupo()
 {
-    QListWidgetItem* atual = lstGrupos->currentItem();
-    if (!atual || !perguntarSimNao(this, windowTitle(), tt(def.perguntaExclusao), tr("&Sim"), tr("&Não")))
+    const QListWidgetItem* atual = lstGrupos->currentItem();
+    if (!atual)
         return;
-    pedirExclusao(idDe(atual));
-    delete lstGrupos->takeItem(lstGrupos->row(atual));
+    // Taken before the question: a list answer may rebuild the list while it is open.
+    const uint32_t id = idDe(atual);
+    if (!perguntarSimNao(this, windowTitle(), tt(def.perguntaExclusao).arg(atual->text()), tr("&Sim"), tr("&Não")))
+        return;
+    pedirExclusao(id);
+    // The entry goes if the list still holds it; of the unsaved ones, the current first.
+    int linha = id == 0 && lstGrupos->currentItem() && idDe(lstGrupos->currentItem()) == 0 ? lstGrupos->currentRow()
+                                                                                            : -1;
+    for (int i = lstGrupos->count() - 1; linha < 0 && i >= 0; --i)
+        if (idDe(lstGrupos->item(i)) == id)
+            linha = i;
+    if (linha >= 0)
+        delete lstGrupos->takeItem(linha);
 }
 
 void frmCadGrupoMembros::salvar()
@@ -232,9 +243,15 @@ void frmCadGrupoMembros::salvar()
                                  tt(def.maximo) + QLatin1String(def.espacoMaximo) + QStringLiteral("800\n") + tt(def.remova), QMessageBox::Ok);
         return;
     }
-    QListWidgetItem* atual = lstGrupos->currentItem();
+    const QListWidgetItem* atual = lstGrupos->currentItem();
     if (!atual)
         return;
+    // The group and its members as shown, taken before the question: answers may load the
+    // lists anew while it is open.
+    const uint32_t id = idDe(atual);
+    QList<uint32_t> membros;
+    for (int r = 0; r < lstDentro->count(); ++r)
+        membros << idDe(lstDentro->item(r));
     // Members this client cannot show would be lost by a save of the lists as they stand.
     if (naoExibidos > 0
         && !perguntarSimNao(this, windowTitle(),
@@ -243,8 +260,5 @@ void frmCadGrupoMembros::salvar()
                                 .arg(naoExibidos),
                             tr("&Sim"), tr("&Não")))
         return;
-    QList<uint32_t> membros;
-    for (int r = 0; r < lstDentro->count(); ++r)
-        membros << idDe(lstDentro->item(r));
-    enviar(idDe(atual), nome, membros);
+    enviar(id, nome, membros);
 }

@@ -338,12 +338,14 @@ void frmLayoutGrupos::excluirOuCancelar()
         voltarNavegacao();
         return;
     }
-    QListWidgetItem* atual = lstwLayouts->currentItem();
+    const QListWidgetItem* atual = lstwLayouts->currentItem();
     if (!atual)
         return;
+    // Taken before the question: a list answer may rebuild the list while it is open.
+    const uint32_t id = atual->data(Qt::UserRole).toUInt();
     if (perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir o seguinte layout? \n") + atual->text(),
                         tr("&Sim"), tr("&Não")))
-        pedirExclusao(atual->data(Qt::UserRole).toUInt());
+        pedirExclusao(id);
     pedirLayouts();
     QWidget::show();
 }
@@ -470,12 +472,13 @@ void frmLayoutGrupos::embarcarLayout()
         return;
     }
     const uint32_t veioid = cmbVeiculos->currentData().toUInt();
+    const uint32_t id = atual->data(Qt::UserRole).toUInt();
     const dadosVeiculo v = conf->getVeiculo(veioid);
     QString texto = tt(def.perguntaEmbarque).arg(atual->text(), cmbVeiculos->currentText());
     if (v.getEquipModelo() == 15 || v.getEquipModelo() == 18)
         texto += tt(def.notaEmbarque);
     if (perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não")))
-        enviarEmbarque(veioid, atual->data(Qt::UserRole).toUInt());
+        enviarEmbarque(veioid, id);
 }
 
 void frmLayoutGrupos::desembarcarLayout()
@@ -485,7 +488,8 @@ void frmLayoutGrupos::desembarcarLayout()
                                  QMessageBox::Ok);
         return;
     }
+    const uint32_t veioid = cmbVeiculos->currentData().toUInt();
     if (perguntarSimNao(this, windowTitle(), tt(def.perguntaDesembarque).arg(cmbVeiculos->currentText()), tr("&Sim"),
                         tr("&Não")))
-        enviarDesembarque(cmbVeiculos->currentData().toUInt());
+        enviarDesembarque(veioid);
 }

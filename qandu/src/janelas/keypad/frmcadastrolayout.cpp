@@ -58,6 +58,28 @@ uint32_t frmCadastroLayout::idAtual() const
     return idDe(lista->currentItem());
 }
 
+bool frmCadastroLayout::entradaAtual(Entrada* entrada) const
+{
+    const QListWidgetItem* atual = lista->currentItem();
+    if (!atual)
+        return false;
+    entrada->id = idDe(atual);
+    entrada->nome = atual->text();
+    return true;
+}
+
+void frmCadastroLayout::removerEntrada(uint32_t id)
+{
+    int linha = -1;
+    if (id == 0 && lista->currentItem() && idDe(lista->currentItem()) == 0)
+        linha = lista->currentRow();
+    for (int i = lista->count() - 1; linha < 0 && i >= 0; --i)
+        if (idDe(lista->item(i)) == id)
+            linha = i;
+    if (linha >= 0)
+        delete lista->takeItem(linha);
+}
+
 void frmCadastroLayout::preencherVeiculos(const QList<QPair<QString, QVariant>>& veiculos)
 {
     cmbVeiculos->clear();
@@ -115,27 +137,25 @@ bool frmCadastroLayout::perguntar(const QString& texto)
     return perguntar(texto, tr("&Não"));
 }
 
-QListWidgetItem* frmCadastroLayout::exclusaoConfirmada()
+bool frmCadastroLayout::exclusaoConfirmada(Entrada* entrada)
 {
-    QListWidgetItem* atual = lista->currentItem();
-    if (!atual || !perguntar(tr("Tem certeza que deseja excluir este Layout?")))
-        return nullptr;
-    return atual;
+    return entradaAtual(entrada)
+           && perguntar(tr("Tem certeza que deseja excluir o Layout \"%1\"?").arg(entrada->nome));
 }
 
-QListWidgetItem* frmCadastroLayout::embarqueConfirmado(const QString& fim)
+bool frmCadastroLayout::embarqueConfirmado(const QString& fim, Entrada* entrada, uint32_t* veioid)
 {
     if (cmbVeiculos->currentIndex() < 1 || lista->currentRow() < 0) {
         informar(tr("Você deve selecionar um layout e um veículo para embarcar!"));
-        return nullptr;
+        return false;
     }
-    QListWidgetItem* atual = lista->currentItem();
-    if (!atual)
-        return nullptr;
-    const QString texto = tr("Tem certeza que deseja embarcar o layout") + QStringLiteral(" \"") + atual->text()
+    if (!entradaAtual(entrada))
+        return false;
+    *veioid = veiculoEscolhido();
+    const QString texto = tr("Tem certeza que deseja embarcar o layout") + QStringLiteral(" \"") + entrada->nome
                           + QStringLiteral("\" ") + tr("no veículo") + QLatin1Char(' ') + cmbVeiculos->currentText()
                           + fim;
-    return perguntar(texto) ? atual : nullptr;
+    return perguntar(texto);
 }
 
 void frmCadastroLayout::informar(const QString& texto)

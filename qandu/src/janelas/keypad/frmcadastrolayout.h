@@ -39,12 +39,25 @@ protected:
     bool permitido(int bit) const;
     bool loginAdministrador() const;
 
+    // An entry as a question names it and the action after the question acts on it:
+    // taken before the question, since answers may rebuild the list while it is open.
+    struct Entrada
+    {
+        uint32_t id = 0;
+        QString nome;
+    };
+
     // Empties the list and appends one entry per layout, none current.
     void preencherLista(const QList<uint32_t>& oids, const QStringList& textos);
     // Appends an entry not yet stored and makes it current.
     void adicionarNovo(const QString& texto);
     static uint32_t idDe(const QListWidgetItem* item);
     uint32_t idAtual() const;
+    // The current entry; false with none.
+    bool entradaAtual(Entrada* entrada) const;
+    // Removes the entry of this id when the list still holds it; of the entries not yet
+    // stored (id 0), the current one, else the last.
+    void removerEntrada(uint32_t id);
 
     // "Selecione..." without data, then one entry per (plate, vehicle id).
     void preencherVeiculos(const QList<QPair<QString, QVariant>>& veiculos);
@@ -66,12 +79,13 @@ protected:
     bool perguntar(const QString& texto, const QString& nao);
     bool perguntar(const QString& texto);
     void informar(const QString& texto);
-    // The current entry once the operator confirmed its removal; null otherwise.
-    QListWidgetItem* exclusaoConfirmada();
-    // The current entry once a layout and a vehicle are chosen and the embark question
-    // (its text ending in fim) is confirmed; null otherwise, with the notice when either
-    // is missing.
-    QListWidgetItem* embarqueConfirmado(const QString& fim);
+    // The current entry, once the operator confirmed the removal the question names;
+    // false otherwise.
+    bool exclusaoConfirmada(Entrada* entrada);
+    // The current entry and the chosen vehicle, once both are chosen and the embark
+    // question (its text ending in fim) is confirmed; false otherwise, with the notice when
+    // either is missing.
+    bool embarqueConfirmado(const QString& fim, Entrada* entrada, uint32_t* veioid);
     // "Nome inválido!" titled "Erro"; the focus goes to the name box.
     void nomeInvalido(QLineEdit* nome);
 

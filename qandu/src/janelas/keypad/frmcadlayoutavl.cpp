@@ -193,16 +193,19 @@ void frmCadLayoutAvl::insLayoutAvlOk(uint16_t nrTicket, uint32_t)
 
 void frmCadLayoutAvl::excluir()
 {
-    if (QListWidgetItem* atual = exclusaoConfirmada()) {
-        emit delLayoutAvl(this, idDe(atual));
-        delete lista->takeItem(lista->row(atual));
-    }
+    Entrada e;
+    if (!exclusaoConfirmada(&e))
+        return;
+    emit delLayoutAvl(this, e.id);
+    removerEntrada(e.id);
 }
 
 void frmCadLayoutAvl::embarcar()
 {
-    if (QListWidgetItem* atual = embarqueConfirmado(QString()))
-        emit embarcarLayoutAvl(this, veiculoEscolhido(), idDe(atual));
+    Entrada e;
+    uint32_t veioid = 0;
+    if (embarqueConfirmado(QString(), &e, &veioid))
+        emit embarcarLayoutAvl(this, veioid, e.id);
 }
 
 void frmCadLayoutAvl::desembarcar()
@@ -211,8 +214,9 @@ void frmCadLayoutAvl::desembarcar()
         informar(tr("Você deve selecionar um veículo para desembarcar!"));
         return;
     }
+    const uint32_t veioid = veiculoEscolhido();
     const QString texto = tr("Tem certeza que deseja desembarcar o layout do veículo") + QLatin1Char(' ')
                           + cmbVeiculos->currentText() + QLatin1Char('?');
     if (perguntarSimNao(this, tr("Desembarcar layout AVL"), texto, tr("&Sim"), tr("&Não")))
-        emit desembarcarLayoutAvl(this, veiculoEscolhido());
+        emit desembarcarLayoutAvl(this, veioid);
 }

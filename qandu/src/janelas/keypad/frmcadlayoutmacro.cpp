@@ -281,11 +281,21 @@ void frmCadLayoutMacro::insLayoutMacroOk(uint16_t nrTicket, uint32_t)
 
 void frmCadLayoutMacro::btnExcluir_clicked()
 {
-    QListWidgetItem* item = lstwLayoutMacro->currentItem();
-    if (!item || !confirmar(tr("Tem certeza que deseja excluir este layout?")))
+    const QListWidgetItem* item = lstwLayoutMacro->currentItem();
+    if (!item)
         return;
-    emit excluirLayoutMacro(this, item->data(Qt::UserRole).toUInt());
-    delete lstwLayoutMacro->takeItem(lstwLayoutMacro->row(item));
+    // Taken before the question: a list answer may rebuild the list while it is open.
+    const uint32_t id = item->data(Qt::UserRole).toUInt();
+    if (!confirmar(tr("Tem certeza que deseja excluir o layout \"%1\"?").arg(item->text())))
+        return;
+    emit excluirLayoutMacro(this, id);
+    // The entry goes if the list still holds it; of the new ones (id 0), the current first.
+    int linha = id == 0 && idAtual() == 0 ? lstwLayoutMacro->currentRow() : -1;
+    for (int i = lstwLayoutMacro->count() - 1; linha < 0 && i >= 0; --i)
+        if (lstwLayoutMacro->item(i)->data(Qt::UserRole).toUInt() == id)
+            linha = i;
+    if (linha >= 0)
+        delete lstwLayoutMacro->takeItem(linha);
 }
 
 void frmCadLayoutMacro::btnEmbarcar_clicked()
@@ -295,14 +305,17 @@ void frmCadLayoutMacro::btnEmbarcar_clicked()
                                  QMessageBox::Ok);
         return;
     }
-    QListWidgetItem* item = lstwLayoutMacro->currentItem();
+    const QListWidgetItem* item = lstwLayoutMacro->currentItem();
     if (!item)
         return;
+    // Taken before the question: a detail answer empties the vehicle box while it is open.
+    const uint32_t veioid = cboVeiculos->currentData().toUInt();
+    const uint32_t id = item->data(Qt::UserRole).toUInt();
     const QString pergunta = tr("Tem certeza que deseja embarcar") + QStringLiteral(" \"") + item->text()
                              + QStringLiteral("\" ") + tr("no veículo") + QLatin1Char(' ') + cboVeiculos->currentText()
                              + QLatin1Char('?');
     if (confirmar(pergunta))
-        emit embarcarLayoutMacro(this, cboVeiculos->currentData().toUInt(), item->data(Qt::UserRole).toUInt());
+        emit embarcarLayoutMacro(this, veioid, id);
 }
 
 void frmCadLayoutMacro::btnDesembarcar_clicked()
@@ -312,7 +325,8 @@ void frmCadLayoutMacro::btnDesembarcar_clicked()
                                  QMessageBox::Ok);
         return;
     }
+    const uint32_t veioid = cboVeiculos->currentData().toUInt();
     if (confirmar(tr("Tem certeza que deseja desembarcar a macro do veículo ") + cboVeiculos->currentText()
                   + QLatin1Char('?')))
-        emit desembarcarLayoutMacro(this, cboVeiculos->currentData().toUInt());
+        emit desembarcarLayoutMacro(this, veioid);
 }

@@ -190,39 +190,41 @@ void frmCadLayoutMacroKx71::insLayoutKx71Ok(uint16_t nrTicket, uint32_t)
 
 void frmCadLayoutMacroKx71::on_btnExcluir_clicked()
 {
-    QListWidgetItem* atual = lista->currentItem();
-    if (!atual || !perguntar(tr("Tem certeza que deseja excluir este layout?")))
+    Entrada e;
+    if (!entradaAtual(&e) || !perguntar(tr("Tem certeza que deseja excluir o layout \"%1\"?").arg(e.nome)))
         return;
-    emit delLayoutKx71(this, idDe(atual));
-    delete atual;
+    emit delLayoutKx71(this, e.id);
+    removerEntrada(e.id);
 }
 
 void frmCadLayoutMacroKx71::on_btnCancelar_clicked()
 {
-    QListWidgetItem* atual = lista->currentItem();
-    if (!atual || !perguntar(tr("Tem certeza que deseja cancelar este layout?")))
+    Entrada e;
+    if (!entradaAtual(&e) || !perguntar(tr("Tem certeza que deseja cancelar o layout \"%1\"?").arg(e.nome)))
         return;
-    emit delLayoutKx71(this, idDe(atual));
-    delete atual;
+    emit delLayoutKx71(this, e.id);
+    removerEntrada(e.id);
 }
 
 // ---------------------------------------------------------------- lock
 
 void frmCadLayoutMacroKx71::on_btnbloquearedicao_clicked()
 {
-    QListWidgetItem* atual = lista->currentItem();
-    if (!atual)
+    Entrada e;
+    if (!entradaAtual(&e))
         return;
+    // What the question names is what is sent: the state and the name as shown now.
+    const uint8_t estado = layoutTravado ? 0 : 1;
+    const QString nome = ledtNome->text();
     const QString texto = tr("Deseja %1 o layout ").arg(layoutTravado ? tr("DESBLOQUEAR") : tr("BLOQUEAR"))
-                          + QStringLiteral("\"%1\"?\n").arg(ledtNome->text())
+                          + QStringLiteral("\"%1\"?\n").arg(nome)
                           + tr("Esta ação %3 qualquer alteração no layout")
                                 .arg(layoutTravado ? tr("PERMITIRÁ") : tr("IMPEDIRÁ"));
     if (!perguntar(texto))
         return;
     // The cache takes the new state once the service has it.
-    const uint8_t estado = layoutTravado ? 0 : 1;
-    travasPendentes.insert(idDe(atual), Trava{ledtNome->text().simplified(), estado});
-    emit blockLayoutKx71(this, idDe(atual), estado);
+    travasPendentes.insert(e.id, Trava{nome.simplified(), estado});
+    emit blockLayoutKx71(this, e.id, estado);
 }
 
 void frmCadLayoutMacroKx71::blockLayoutKx71Ok(uint16_t nrTicket)
@@ -311,6 +313,7 @@ void frmCadLayoutMacroKx71::on_btnDesembarcar_clicked()
         informar(tr("Você deve selecionar um veículo para desembarcar!"));
         return;
     }
+    const uint32_t veioid = veiculoEscolhido();
     if (perguntar(tr("Tem certeza que deseja desembarcar a macro do veículo ") + veiculos->currentText()))
-        emit desembarcarLayoutKx71(this, veiculoEscolhido());
+        emit desembarcarLayoutKx71(this, veioid);
 }

@@ -205,18 +205,25 @@ void frmCadLayoutMacroKx71::on_btnLimparMacro_clicked()
 {
     if (lstmtkx.isEmpty())
         return;
-    // The key of the parent that leads to the shown macro.
+    // The key of the parent that leads to the shown macro, taken before the question: a
+    // detail answer may load the editor anew while it is open.
     const uint8_t pos = lstTeclasHistorico.last();
     const dadosMacroKx71 pai = lstmtkx.last();
-    QString tecla = conf->getLayoutKx71Menu(ltkxoidAtual, pai.getMtkxoid(), pos).getLttmnome();
+    const uint32_t ltkxoid = ltkxoidAtual;
+    const uint32_t mtkxoid = mtkxoidatual;
+    const int profundidade = lstmtkx.size();
+    QString tecla = conf->getLayoutKx71Menu(ltkxoid, pai.getMtkxoid(), pos).getLttmnome();
     if (tecla.isEmpty())
         tecla = teclasF[pos]->text();
     if (!perguntar(tr("Deseja mesmo excluir este a macro associado ao botão ") + tecla + QLatin1Char('?')))
         return;
-    if (!conf->remLayoutKx71MacroMenu(ltkxoidAtual, mtkxoidatual, pos, pai.getMtkxoid())) {
+    if (!conf->remLayoutKx71MacroMenu(ltkxoid, mtkxoid, pos, pai.getMtkxoid())) {
         erro(tr("Não foi possível limpar a macro associada ao botão ") + tecla);
         return;
     }
+    // Back to the parent only while the editor still shows the macro the key led to.
+    if (ltkxoidAtual != ltkxoid || mtkxoidatual != mtkxoid || lstmtkx.size() != profundidade)
+        return;
     lstmtkx.removeLast();
     lstTeclasHistorico.removeLast();
     carregarMacro(pai);
@@ -279,8 +286,12 @@ void frmCadLayoutMacroKx71::escolherMacro(int pos, const dadosLayoutKx71Menu& me
         }
     }
 
+    // The macro whose key this is, taken before the dialog: a detail answer may load the
+    // editor anew while it is open.
+    const uint32_t dono = mtkxoidatual;
     if (d.exec() != QDialog::Accepted)
         return;
+    const bool mostrado = ltkxoidAtual == ltkxoid && mtkxoidatual == dono;
     if (anterior != 0 && cmbProximaMacro->currentIndex() > 0 && cmbProximaMacro->currentData().toUInt() == anterior) {
         erro(tr("Não é possível alterar uma macro que esta sendo usada como próxima macro!"));
         return;
@@ -302,15 +313,18 @@ void frmCadLayoutMacroKx71::escolherMacro(int pos, const dadosLayoutKx71Menu& me
             return;
         }
         conf->insLayoutKx71Menu(ltkxoid, id, nome, POS_PROPRIEDADES, 0, 0, Oculta, 0, 1);
-        lstwRaizes->addItem(nome);
+        if (ltkxoidAtual == ltkxoid)
+            lstwRaizes->addItem(nome);
         return;
     }
-    teclasF[pos]->setText(nome);
-    if (pos < TECLAS_USAVEIS)
-        teclasIr[pos]->setEnabled(true);
+    if (mostrado) {
+        teclasF[pos]->setText(nome);
+        if (pos < TECLAS_USAVEIS)
+            teclasIr[pos]->setEnabled(true);
+    }
     if (anterior != 0 && anterior != id)
         conf->remLayoutKx71MacroMenu(ltkxoid, anterior, 0, 0);
-    conf->insLayoutKx71Menu(ltkxoid, mtkxoidatual, nome, uint8_t(pos), id, 0, Comum, 0, 0);
+    conf->insLayoutKx71Menu(ltkxoid, dono, nome, uint8_t(pos), id, 0, Comum, 0, 0);
     conf->insLayoutKx71Menu(ltkxoid, id, QString(), POS_PROPRIEDADES, 0, 0, Comum, 0, 1);
 }
 
@@ -338,12 +352,24 @@ void frmCadLayoutMacroKx71::on_btnRemoverRaiz_clicked()
     const int linha = lstwRaizes->currentRow();
     if (linha <= 0 || linha >= lstwRaizes->count())
         return;
+    // The root and its layout are taken before the question: a detail answer may fill the
+    // roots anew while it is open.
+    const QString raiz = lstwRaizes->item(linha)->text();
+    const uint32_t ltkxoid = ltkxoidAtual;
+    const uint32_t macro = macroDaRaiz(conf->getLayoutKx71(ltkxoid), raiz);
     if (!perguntar(tr("Tem certeza que deseja remover a raiz selecionada?")))
         return;
-    const uint32_t macro = macroDaRaiz(conf->getLayoutKx71(ltkxoidAtual), lstwRaizes->item(linha)->text());
-    conf->remLayoutKx71MacroMenu(ltkxoidAtual, macro, 0, 0);
-    removendoRaiz = true;
-    delete lstwRaizes->takeItem(linha);
+    conf->remLayoutKx71MacroMenu(ltkxoid, macro, 0, 0);
+    if (ltkxoidAtual != ltkxoid)
+        return;
+    // Row 0 is the main root, never removed here.
+    for (int i = lstwRaizes->count() - 1; i > 0; --i)
+        if (lstwRaizes->item(i)->text() == raiz) {
+            // Leaving the current root saves nothing of the root that goes.
+            removendoRaiz = i == lstwRaizes->currentRow();
+            delete lstwRaizes->takeItem(i);
+            return;
+        }
 }
 
 void frmCadLayoutMacroKx71::on_lstwRaizes_currentRowChanged(int currentRow)

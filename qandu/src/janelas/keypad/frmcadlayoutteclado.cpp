@@ -248,14 +248,17 @@ void frmCadLayoutTeclado::atualizarLayoutTecladoOk(uint16_t nrTicket, uint32_t)
 
 void frmCadLayoutTeclado::excluir()
 {
-    if (QListWidgetItem* atual = exclusaoConfirmada()) {
-        emit excluirLayoutTeclado(this, idDe(atual));
-        delete lista->takeItem(lista->row(atual));
-    }
+    Entrada e;
+    if (!exclusaoConfirmada(&e))
+        return;
+    emit excluirLayoutTeclado(this, e.id);
+    removerEntrada(e.id);
 }
 
 void frmCadLayoutTeclado::embarcar()
 {
-    if (QListWidgetItem* atual = embarqueConfirmado(QStringLiteral("?")))
-        emit embarcarLayoutTeclado(this, veiculoEscolhido(), idDe(atual));
+    Entrada e;
+    uint32_t veioid = 0;
+    if (embarqueConfirmado(QStringLiteral("?"), &e, &veioid))
+        emit embarcarLayoutTeclado(this, veioid, e.id);
 }

@@ -19,7 +19,7 @@ constexpr uint64_t PERMISSAO_MACROS_KX71 = 0x1000;
 
 uint32_t idLinha(const QListWidgetItem* item)
 {
-    return item->data(Qt::UserRole).toUInt();
+    return item ? item->data(Qt::UserRole).toUInt() : 0;
 }
 } // namespace
 
@@ -112,9 +112,10 @@ void frmCadMacroKx71::on_btnAdicionar_clicked()
     lstwLista->setCurrentItem(item);
     if (criarMacro(0))
         return;
-    // A list answer may have refilled the list under the editor: only the placeholder goes.
-    for (int i = 0; i < lstwLista->count(); ++i) {
-        if (lstwLista->item(i) == item) {
+    // A list answer may have refilled the list under the editor (the item is gone then):
+    // only a placeholder goes, the last one added.
+    for (int i = lstwLista->count() - 1; i >= 0; --i) {
+        if (idLinha(lstwLista->item(i)) == 0) {
             delete lstwLista->takeItem(i);
             return;
         }
@@ -176,17 +177,20 @@ void frmCadMacroKx71::insMacroKx71Ok(uint16_t nrTicket, uint32_t)
 void frmCadMacroKx71::on_btnExcluir_clicked()
 {
     SDEBUG(1, " %s\n", "excluir()");
-    if (!lstwLista->currentItem())
+    const QListWidgetItem* atual = lstwLista->currentItem();
+    if (!atual)
         return;
-    QMessageBox caixa(QMessageBox::Question, tr("Excluir macro"), tr("Tem certeza que deseja excluir esta macro?"),
-                      QMessageBox::NoButton, this);
+    // Taken before the question: a list answer may rebuild or empty the list while it is open.
+    const uint32_t oid = idLinha(atual);
+    QMessageBox caixa(QMessageBox::Question, tr("Excluir macro"),
+                      tr("Tem certeza que deseja excluir a macro \"%1\"?").arg(atual->text()), QMessageBox::NoButton,
+                      this);
     QPushButton* sim = caixa.addButton(tr("&Sim"), QMessageBox::YesRole);
     caixa.addButton(tr("&Não"), QMessageBox::NoRole);
     caixa.setDefaultButton(sim);
     caixa.exec();
     if (caixa.clickedButton() != sim)
         return;
-    const uint32_t oid = idLinha(lstwLista->currentItem());
     if (oid != 0)
         emit delMacroKx71(this, oid);
 }

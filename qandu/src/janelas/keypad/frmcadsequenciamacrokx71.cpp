@@ -213,7 +213,12 @@ void frmCadSequenciaMacroKx71::on_btnSelecionarVeiculos_clicked()
     // The picker's question names this sequence, and its embark sends this one, whatever
     // the list shows by then.
     sqmoidEmbarque = idDe(atual);
-    selecionar->setNomeObjeto(atual->text());
+    const QString nome = atual->text();
+    selecionar->setRegistro([id = sqmoidEmbarque, nome](uint32_t* i, QString* n) {
+        *i = id;
+        *n = nome;
+        return true;
+    });
     selecionar->show();
 }
 

@@ -221,11 +221,10 @@ void frmCadTecladoWrp8::Fechar_clicked()
 void frmCadTecladoWrp8::Salvar_clicked()
 {
     SDEBUG(1, " %s\n", "Salvar_clicked()");
-    QListWidgetItem* atual = ListaLayouts->currentItem();
-    if (!atual)
+    if (!entradaAtual(&operada))
         return;
     setEnabled(false);
-    const uint32_t id = idDe(atual);
+    const uint32_t id = operada.id;
     if (id != 0) {
         operacaoPendente = 2;
         idVeiculosPedido = id;
@@ -240,12 +239,11 @@ void frmCadTecladoWrp8::Salvar_clicked()
 void frmCadTecladoWrp8::Excluir_clicked()
 {
     SDEBUG(1, " %s\n", "excluir()");
-    QListWidgetItem* atual = ListaLayouts->currentItem();
-    if (!atual)
+    if (!entradaAtual(&operada))
         return;
     operacaoPendente = 1;
     setEnabled(false);
-    idVeiculosPedido = idDe(atual);
+    idVeiculosPedido = operada.id;
     emit buscarVeiculosEmbarcadosWrp8(this, idVeiculosPedido);
 }
 
@@ -263,9 +261,13 @@ QString frmCadTecladoWrp8::listaVeiculos() const
 void frmCadTecladoWrp8::atualizar()
 {
     SDEBUG(1, " %s\n", "salvar()");
-    QListWidgetItem* atual = ListaLayouts->currentItem();
     QString texto;
-    if (atual) {
+    QString nome;
+    // The entry and what the editor shows are taken before the question: answers may
+    // load the list or the editor anew while it is open.
+    if (ListaLayouts->currentItem()) {
+        nome = Nome->text().simplified();
+        const QString mostrado = textoLayout();
         QString pergunta;
         if (!lstVeioids.isEmpty())
             pergunta = listaVeiculos() + tr("\nA alteração será válida apenas para novos embarques\n");
@@ -274,40 +276,38 @@ void frmCadTecladoWrp8::atualizar()
             setEnabled(true);
             return;
         }
-        if (Nome->text().simplified().isEmpty()) {
+        if (nome.isEmpty()) {
             QMessageBox::critical(this, tr("Erro"), tr("Nome inválido!"), QMessageBox::Ok);
             setEnabled(true);
             Nome->setFocus();
             return;
         }
-        texto = textoLayout();
+        texto = mostrado;
     }
     if (texto.isEmpty()) {
         QMessageBox::warning(this, tr("Layout Wrp8"), tr("Não e possivel salvar um layout vazio!"), QMessageBox::Ok);
         setEnabled(true);
         return;
     }
-    emit atualizarTecladoWrp8(this, idDe(atual), Nome->text().simplified(), texto);
+    emit atualizarTecladoWrp8(this, operada.id, nome, texto);
 }
 
 void frmCadTecladoWrp8::excluir()
 {
     SDEBUG(1, " %s\n", "excluir()");
-    QListWidgetItem* atual = ListaLayouts->currentItem();
-    if (!atual) {
-        setEnabled(true);
-        return;
-    }
+    // The entry Excluir was pressed on, named by the question and removed by id after it:
+    // answers may rebuild the list meanwhile.
+    const Entrada e = operada;
     QString pergunta;
     if (!lstVeioids.isEmpty())
         pergunta = listaVeiculos() + QLatin1Char('\n');
-    pergunta += tr("Tem certeza que deseja excluir este Layout?");
+    pergunta += tr("Tem certeza que deseja excluir o Layout \"%1\"?").arg(e.nome);
     if (!perguntarWrp8(pergunta, tr("&Não"))) {
         setEnabled(true);
         return;
     }
-    emit excluirLayoutTecladoWrp8(this, idDe(atual));
-    delete ListaLayouts->takeItem(ListaLayouts->row(atual));
+    emit excluirLayoutTecladoWrp8(this, e.id);
+    removerEntrada(e.id);
 }
 
 void frmCadTecladoWrp8::buscarVeiculosEmbarcadosWrp8Ok(uint16_t nrTicket, QList<uint32_t> veioids,
@@ -356,13 +356,14 @@ void frmCadTecladoWrp8::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, Q
 void frmCadTecladoWrp8::Embarcar_clicked()
 {
     SDEBUG(1, " %s\n", "Embarcar()_clicked()");
-    QListWidgetItem* atual = ListaLayouts->currentItem();
-    if (cmbVeiculos->currentIndex() >= 1 && atual) {
-        const QString texto = tr("Tem certeza que deseja embarcar o layout") + QStringLiteral(" \"") + atual->text()
+    Entrada e;
+    if (cmbVeiculos->currentIndex() >= 1 && entradaAtual(&e)) {
+        const uint32_t veioid = veiculoEscolhido();
+        const QString texto = tr("Tem certeza que deseja embarcar o layout") + QStringLiteral(" \"") + e.nome
                               + QStringLiteral("\" ") + tr("no veiculo") + QLatin1Char(' ')
                               + cmbVeiculos->currentText() + QLatin1Char('?');
         if (perguntarWrp8(texto, tr("&Nao")))
-            emit embarcarTecladoWrp8(this, veiculoEscolhido(), idDe(atual));
+            emit embarcarTecladoWrp8(this, veioid, e.id);
         return;
     }
     informarWrp8(tr("Voce deve selecionar um layout e um veiculo para embarcar!"));
@@ -374,8 +375,9 @@ void frmCadTecladoWrp8::Desembarcar_clicked()
         informarWrp8(tr("Voce deve selecionar um veiculo para desembarcar!"));
         return;
     }
+    const uint32_t veioid = veiculoEscolhido();
     const QString texto = tr("Tem certeza que deseja desembarcar a macro do veiculo ") + QLatin1Char(' ')
                           + cmbVeiculos->currentText() + QLatin1Char('?');
     if (perguntarWrp8(texto, tr("&No")))
-        emit desembarcarLayoutWrp8(this, veiculoEscolhido());
+        emit desembarcarLayoutWrp8(this, veioid);
 }

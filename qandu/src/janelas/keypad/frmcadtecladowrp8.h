@@ -84,6 +84,9 @@ private:
     QStringList lstPlacas;
     int operacaoPendente = 0;   // 0 none, 1 delete, 2 save
     uint32_t idVeiculosPedido = 0;
+    // The entry the save or delete was asked for, whatever the list holds when its
+    // question comes.
+    Entrada operada;
 };
 
 #endif

@@ -458,10 +458,10 @@ void frmCadAcaoEmbarcada::insAcaoEmbarcadaOk(uint16_t nrTicket, uint32_t /*acemo
 void frmCadAcaoEmbarcada::btnExcluir_clicked()
 {
     SDEBUG(1, " %s\n", "btnExcluir_clicked()");
-    QListWidgetItem* atual = lstwAcaoEmbarcada->currentItem();
-    if (!atual || !perguntar(tr("Tem certeza que deseja excluir esta Ação Embarcada?")))
+    Entrada e;
+    if (!entradaAtual(&e) || !perguntar(tr("Tem certeza que deseja excluir a Ação Embarcada \"%1\"?").arg(e.nome)))
         return;
-    emit excluirAcaoEmbarcada(this, idDe(atual));
+    emit excluirAcaoEmbarcada(this, e.id);
 }
 
 void frmCadAcaoEmbarcada::excluirAcaoEmbarcadaOk(uint16_t nrTicket)
@@ -490,16 +490,17 @@ void frmCadAcaoEmbarcada::btnEmbarcar_clicked()
         informar(tr("Veículo deve ser selecionado para a embarcação"));
         return;
     }
-    QListWidgetItem* atual = lstwAcaoEmbarcada->currentItem();
-    if (!atual) {
+    Entrada e;
+    if (!entradaAtual(&e)) {
         informar(tr("é necessario selecionar uma ação!"));
         return;
     }
-    const QString texto = tr("Tem certeza que deseja embarcar") + QStringLiteral(" \"") + atual->text()
+    const uint32_t veioid = veiculoEscolhido();
+    const QString texto = tr("Tem certeza que deseja embarcar") + QStringLiteral(" \"") + e.nome
                           + QStringLiteral("\" ") + tr("no veículo") + QLatin1Char(' ') + cboVeiculos->currentText()
                           + QLatin1Char('?');
     if (perguntar(texto))
-        emit embarcarAcaoEmbarcada(this, veiculoEscolhido(), idDe(atual));
+        emit embarcarAcaoEmbarcada(this, veioid, e.id);
 }
 
 void frmCadAcaoEmbarcada::btnDesembarcar_clicked()
@@ -509,8 +510,9 @@ void frmCadAcaoEmbarcada::btnDesembarcar_clicked()
         informar(tr("Você deve selecionar um veículo para desembarcar!"));
         return;
     }
+    const uint32_t veioid = veiculoEscolhido();
     const QString texto = tr("Tem certeza que deseja desembarcar a macro do veículo ") + QLatin1Char(' ')
                           + cboVeiculos->currentText() + QLatin1Char('?');
     if (perguntar(texto))
-        emit desembarcarAcaoEmbarcada(this, veiculoEscolhido());
+        emit desembarcarAcaoEmbarcada(this, veioid);
 }

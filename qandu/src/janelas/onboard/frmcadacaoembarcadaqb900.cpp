@@ -183,14 +183,21 @@ void frmCadAcaoEmbarcadaQb900::on_btnEditar_clicked()
 void frmCadAcaoEmbarcadaQb900::on_btnExcluir_clicked()
 {
     SDEBUG(1, " %s\n", "on_btnExcluir_clicked()");
-    QListWidgetItem* item = lstwAcoes->currentItem();
+    const QListWidgetItem* item = lstwAcoes->currentItem();
     if (!item)
         return;
-    if (!perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir esta ação embarcada?"), tr("&Sim"),
-                         tr("&Não")))
+    // Taken before the question: a list answer may rebuild the list while it is open.
+    const uint32_t aemoid = item->data(Qt::UserRole).toUInt();
+    const QString nome = item->text();
+    if (!perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir a ação embarcada \"%1\"?").arg(nome),
+                         tr("&Sim"), tr("&Não")))
         return;
-    emit excluirAcaoEmbarcadaQb900(this, item->data(Qt::UserRole).toUInt());
-    delete lstwAcoes->takeItem(lstwAcoes->row(item));
+    emit excluirAcaoEmbarcadaQb900(this, aemoid);
+    for (int i = 0; i < lstwAcoes->count(); ++i)
+        if (lstwAcoes->item(i)->data(Qt::UserRole).toUInt() == aemoid) {
+            delete lstwAcoes->takeItem(i);
+            return;
+        }
 }
 
 void frmCadAcaoEmbarcadaQb900::fechado()

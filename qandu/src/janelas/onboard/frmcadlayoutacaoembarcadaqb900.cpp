@@ -275,7 +275,7 @@ void frmCadLayoutAcaoEmbarcadaQb900::on_btnAdicionar_clicked()
 void frmCadLayoutAcaoEmbarcadaQb900::on_btnSalvar_clicked()
 {
     SDEBUG(1, " %s\n", "on_btnSalvar_clicked()");
-    QListWidgetItem* item = lstwLayouts->currentItem();
+    const QListWidgetItem* item = lstwLayouts->currentItem();
     if (!item)
         return;
     const QString laemnome = ledtNome->text().simplified();
@@ -283,13 +283,14 @@ void frmCadLayoutAcaoEmbarcadaQb900::on_btnSalvar_clicked()
         informar(tr("O nome do layout não pode ser vazio!"));
         return;
     }
-    if (!perguntar(tr("Tem certeza que deseja alterar o layout \"%1\"?").arg(item->text())))
-        return;
+    // The layout and its actions as shown, taken before the question: answers may rebuild
+    // the lists while it is open.
     const uint32_t laemoid = item->data(Qt::UserRole).toUInt();
-    item->setText(laemnome);
     QString aemoids;
     for (int i = 0; i < lstwAcoesEmbarcadas->count(); ++i)
         aemoids += QString::number(lstwAcoesEmbarcadas->item(i)->data(Qt::UserRole).toUInt()) + QLatin1Char(' ');
+    if (!perguntar(tr("Tem certeza que deseja alterar o layout \"%1\"?").arg(item->text())))
+        return;
     emit insLayoutAcaoEmbarcadaQb900(this, laemoid, laemnome, aemoids);
     emit getLayoutAcaoEmbarcadaQb900(this);
     carregarLayouts();
@@ -298,12 +299,13 @@ void frmCadLayoutAcaoEmbarcadaQb900::on_btnSalvar_clicked()
 void frmCadLayoutAcaoEmbarcadaQb900::on_btnExcluir_clicked()
 {
     SDEBUG(1, " %s\n", "on_btnExcluir_clicked()");
-    QListWidgetItem* item = lstwLayouts->currentItem();
+    const QListWidgetItem* item = lstwLayouts->currentItem();
     if (!item)
         return;
+    // Taken before the question: a list answer may rebuild the list while it is open.
+    const uint32_t laemoid = item->data(Qt::UserRole).toUInt();
     if (!perguntar(tr("Tem certeza que deseja excluir o layout de ação embarcada \"%1\"?").arg(item->text())))
         return;
-    const uint32_t laemoid = item->data(Qt::UserRole).toUInt();
     conf->exlcuirLayoutAcaoEmbarcadaQb900O(laemoid);
     emit excluirLayoutAcaoEmbarcadaQb900(this, laemoid);
     carregarLayouts();
@@ -330,8 +332,9 @@ void frmCadLayoutAcaoEmbarcadaQb900::on_btnDesembarcar_clicked()
         informar(tr("Você deve selecionar um veí\u00ad" "culo para desembarcar!"));
         return;
     }
+    const uint32_t veioid = cmbVeiculos->currentData().toUInt();
     if (!perguntar(tr("Tem certeza que deseja remover esta ação embarcada?")))
         return;
-    emit desembarcarLayoutAcaoEmbarcadaQb900(this, cmbVeiculos->currentData().toUInt());
+    emit desembarcarLayoutAcaoEmbarcadaQb900(this, veioid);
     cmbVeiculos->setCurrentIndex(0);
 }

@@ -33,7 +33,7 @@ const DefCadGrupo DEF = {
     QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "Número máximo de áreas Ymr:"),
     " ",
     QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "Remova algumas áreas Ymr."),
-    QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "Tem certeza que deseja excluir este Grupo de áreas Ymr?"),
+    QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "Tem certeza que deseja excluir o Grupo de áreas Ymr \"%1\"?"),
 };
 
 // This window's texts looked up below through DEF's contexts, for lupdate.
@@ -157,17 +157,20 @@ void frmCadGrupoAreasYMR::on_btnEmbarcar_clicked()
                                  QMessageBox::Ok);
         return;
     }
-    QListWidgetItem* atual = lstGrupos->currentItem();
+    const QListWidgetItem* atual = lstGrupos->currentItem();
     if (!atual) {
         QMessageBox::information(this, windowTitle(), tt("É necessario selecionar um grupo de áreas Ymr!"),
                                  QMessageBox::Ok);
         return;
     }
+    // Taken before the question: answers may rebuild the list while it is open.
+    const uint32_t veioid = cbmVeiculos->currentData().toUInt();
+    const uint32_t grupo = idDe(atual);
     const QString texto = tt("Tem certeza que deseja embarcar as áreas Ymr do grupo") + QStringLiteral(" \"")
                           + atual->text() + QStringLiteral("\" ") + tt("no veículo") + QLatin1Char(' ')
                           + cbmVeiculos->currentText() + QLatin1Char('?');
     if (perguntarSimNao(this, windowTitle(), texto, tt("&Sim"), tt("&Não")))
-        emit embarcarGrupoAreasYmr(this, cbmVeiculos->currentData().toUInt(), idDe(atual));
+        emit embarcarGrupoAreasYmr(this, veioid, grupo);
 }
 
 void frmCadGrupoAreasYMR::on_btnDesembarcar_clicked()
@@ -179,6 +182,7 @@ void frmCadGrupoAreasYMR::on_btnDesembarcar_clicked()
     }
     const QString texto = tt("Tem certeza que deseja desembarcar as áreas Ymr do veículo") + QLatin1Char(' ')
                           + cbmVeiculos->currentText() + QLatin1Char('?');
+    const uint32_t veioid = cbmVeiculos->currentData().toUInt();
     if (perguntarSimNao(this, windowTitle(), texto, tt("&Sim"), tt("&Não")))
-        emit desembarcarGrupoAreasYmr(this, cbmVeiculos->currentData().toUInt());
+        emit desembarcarGrupoAreasYmr(this, veioid);
 }

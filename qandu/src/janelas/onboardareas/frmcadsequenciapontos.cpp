@@ -159,9 +159,10 @@ void frmCadSequenciaPontos::on_btnEmbarcar_clicked()
     else
         pergunta = tr("Tem certeza que deseja embarcar os pontos de referência do arquivo no veí\u00ad" "culo  ")
                    + cmbVeiculoEmbarcar->currentText() + QStringLiteral("?");
+    // Taken before the question: a layout answer may fill the box anew while it is open.
+    const uint32_t layout = cmbLayoutPontos->currentIndex() > 0 ? cmbLayoutPontos->currentData().toUInt() : 0;
     if (!perguntarSimNao(this, windowTitle(), pergunta, tr("&Sim"), tr("&Não")))
         return;
-    const uint32_t layout = cmbLayoutPontos->currentIndex() > 0 ? cmbLayoutPontos->currentData().toUInt() : 0;
     emit embarcarSequenciaPontosYmr(this, veioid, byteArrayArquivo, layout);
     limpar();
 }

@@ -191,9 +191,12 @@ void frmRelatorioImagens::on_btnSalvarRecuperar_clicked()
         salvarImagem(registro);
         return;
     }
+    // Taken before the question: a new search or a close frees the records while it is open.
+    const uint32_t imagem = registro->getIdImagem();
+    const uint32_t veiculoImagem = veioid;
     if (!confirmar(tr("Busca de Imagens"), tr("Tem certeza que deseja requisitar esta imagem?")))
         return;
-    emit requisitarImagem(this, veioid, registro->getIdImagem(), 1, 1, 1, 5, 1);
+    emit requisitarImagem(this, veiculoImagem, imagem, 1, 1, 1, 5, 1);
 }
 
 void frmRelatorioImagens::salvarImagem(const SInformacoesImagens* registro)

@@ -227,20 +227,18 @@ void frmSelecionarVeiculos::on_btnDeselecionar_clicked()
     }
 }
 
-bool frmSelecionarVeiculos::confirmar(const QString& vazio, const QString& pergunta, bool nomear)
+bool frmSelecionarVeiculos::confirmar(const QString& vazio, const QString& pergunta)
 {
     if (form->lstwVeiculosSelecionados->count() == 0) {
         QMessageBox::information(this, windowTitle(), vazio, QMessageBox::Ok);
         return false;
     }
-    const QString nomeado =
-        !nomear || nomeObjeto.isEmpty() ? objeto : objeto + QStringLiteral(" \"") + nomeObjeto + QLatin1Char('"');
     const QString texto =
         tr("O comando para embarque expira após o prazo configurado no sistema (caminho: ") + QStringLiteral("<img src=\"")
         + iconeConfiguracao() + QStringLiteral("\" alt=\"icone\">")
         + tr(" Configurar sistema > Comandos). <br>Caso não seja executado pelo veículo dentro deste prazo, o reenvio é "
              "necessário.<br><br>")
-        + pergunta.arg(nomeado.toHtmlEscaped());
+        + pergunta;
     QMessageBox caixa(QMessageBox::Question, windowTitle(), texto, QMessageBox::NoButton, this);
     caixa.setTextFormat(Qt::RichText);
     QPushButton* sim = caixa.addButton(tr("&Sim"), QMessageBox::YesRole);
@@ -252,9 +250,23 @@ bool frmSelecionarVeiculos::confirmar(const QString& vazio, const QString& pergu
 
 void frmSelecionarVeiculos::on_btnEmbarcar_clicked()
 {
-    if (!confirmar(tr("Pelo menos um veículo deve ser selecionado para a embarque!"),
-                   tr("Tem certeza que deseja embarcar %1 para os veículos selecionados?"), true))
+    const QString vazio = tr("Pelo menos um veículo deve ser selecionado para a embarque!");
+    if (form->lstwVeiculosSelecionados->count() == 0) {
+        QMessageBox::information(this, windowTitle(), vazio, QMessageBox::Ok);
         return;
+    }
+    // The owner's record is taken before the question, named by it and handed over after it.
+    uint32_t id = 0;
+    QString nome;
+    if (registro && !registro(&id, &nome))
+        return;
+    const QString pergunta =
+        registro ? tr("Tem certeza que deseja embarcar %1 \"%2\" para os veículos selecionados?")
+                       .arg(objeto.toHtmlEscaped(), nome.toHtmlEscaped())
+                 : tr("Tem certeza que deseja embarcar %1 para os veículos selecionados?").arg(objeto.toHtmlEscaped());
+    if (!confirmar(vazio, pergunta))
+        return;
+    registroConfirmado = id;
     habilitarBotoes(false);
     emit embarcar();
 }
@@ -262,7 +274,8 @@ void frmSelecionarVeiculos::on_btnEmbarcar_clicked()
 void frmSelecionarVeiculos::on_btnDesembarcar_clicked()
 {
     if (!confirmar(tr("Pelo menos um veículo deve ser selecionado para a desembarque!"),
-                   tr("Tem certeza que deseja desembarcar %1 para os veículos selecionados?"), false))
+                   tr("Tem certeza que deseja desembarcar %1 para os veículos selecionados?")
+                       .arg(objeto.toHtmlEscaped())))
         return;
     emit desembarcar();
 }

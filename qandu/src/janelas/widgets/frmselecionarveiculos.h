@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "core/dadosveiculo.h"
 
@@ -34,11 +35,16 @@ public:
     void reiniciar();
     void carregarVeiculos();
     QList<uint32_t> getVeiculosSelecionados() const { return selecionados; }
+    // What an embark acts on, asked of the owner right before the question: false (after
+    // the owner's own notice) with nothing picked, else the record's id and name, which the
+    // question names. Without it the question names only the kind of object.
+    using Registro = std::function<bool(uint32_t* id, QString* nome)>;
+    void setRegistro(Registro r) { registro = std::move(r); }
+    // The record the last confirmed embark named, for the owner when embarcar() comes.
+    uint32_t getRegistroConfirmado() const { return registroConfirmado; }
     void habilitarBotoes(bool habilitar);
     void modoSelecao();
     void setValidadorFiltros(int tamanhoMaximo, const QString& padrao);
-    // The record the embark question names after the object's kind; empty names the kind only.
-    void setNomeObjeto(const QString& nome) { nomeObjeto = nome; }
 
 public slots:
     void show();
@@ -59,20 +65,20 @@ private:
     void iniciar();
     bool serve(const dadosVeiculo& v) const;
     void adicionarItem(QListWidget* lista, const dadosVeiculo& v);
-    // True when the operator confirmed the question about the object (with nomear, the
-    // record named by setNomeObjeto).
-    bool confirmar(const QString& vazio, const QString& pergunta, bool nomear);
+    // True when vehicles are chosen and the operator confirmed the question (rich text).
+    bool confirmar(const QString& vazio, const QString& pergunta);
     void limparFiltros();
 
     Ui::dlgSelecionarVeiculos* form;
     cliConf* conf;
     QString objeto;
-    QString nomeObjeto;
     uint32_t tipo = 0;
     uint16_t mascaraSerial = 0;
     QList<int> modelos;
     QList<dadosVeiculo> carregados;
     QList<uint32_t> selecionados;
+    Registro registro;
+    uint32_t registroConfirmado = 0;
 };
 
 #endif
