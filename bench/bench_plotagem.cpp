@@ -18,7 +18,10 @@
 // live events must have been handled meanwhile. And pan, zoom and wheel steps with a route
 // of 200,000 points on screen, in a process of its own: each step (four pans, zoom in and
 // out, wheel in and out) is the operator's action, then its image arriving and the paint
-// after it. The last line's longest stall is the largest of all.
+// after it. And the first click on the map with a route of 86,400 and of 200,000 points on
+// screen, each in a process of its own: a press on the route, a drag and a release sent to
+// the view as the pointer makes them, the map centring on it, its image arriving and the
+// paint after it. The last line's longest stall is the largest of all.
 //
 //   bench_plotagem [smaller route] [larger route] [frame width in metres]
 //                  (10000, 200000, 625000)
@@ -26,6 +29,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -487,6 +491,24 @@ bool registro(int n, uint64_t largura, Pausas* r)
     return true;
 }
 
+// The track of n points plotted on the shown map, until drawn and painted.
+bool plotarMostrada(sMapa& mapa, int n, const ContadorPinturas& contador)
+{
+    bool desenhada = false;
+    qint64 pinturasNoFim = -1;
+    QObject dono;
+    QObject::connect(&mapa, &sMapa::rotaDesenhada, &dono, [&] {
+        desenhada = true;
+        pinturasNoFim = contador.pinturas;
+    });
+    mapa.criarRotaPontos(trilha(n));
+    if (!esperarAte([&] { return desenhada && contador.pinturas > pinturasNoFim; }, LIMITE_MS)) {
+        std::fprintf(stderr, "%s the route of %d points was not drawn\n", MARCA, n);
+        return false;
+    }
+    return true;
+}
+
 // Pan, zoom and wheel steps with a route on screen, in this process.
 bool panorama(int n, uint64_t largura, Pausas* r)
 {
@@ -500,17 +522,8 @@ bool panorama(int n, uint64_t largura, Pausas* r)
     mostrarMapa(mapa, largura, &imagem);
     ContadorPinturas contador;
     mapa.getView()->viewport()->installEventFilter(&contador);
-    bool desenhada = false;
-    qint64 pinturasNoFim = -1;
-    QObject::connect(&mapa, &sMapa::rotaDesenhada, [&] {
-        desenhada = true;
-        pinturasNoFim = contador.pinturas;
-    });
-    mapa.criarRotaPontos(trilha(n));
-    if (!esperarAte([&] { return desenhada && contador.pinturas > pinturasNoFim; }, LIMITE_MS)) {
-        std::fprintf(stderr, "%s the route of %d points was not drawn\n", MARCA, n);
+    if (!plotarMostrada(mapa, n, contador))
         return false;
-    }
     bench::esperar(200);
 
     graphicsViewMapa* view = mapa.getView();
@@ -560,6 +573,86 @@ bool panorama(int n, uint64_t largura, Pausas* r)
     std::fprintf(stderr, "%s pan, zoom and wheel with %d points: %lld steps, longest stall %.1f ms CPU (%.1f ms "
                  "wall), %.1f ms CPU in all\n",
                  MARCA, n, static_cast<long long>(p.passos), ms(p.maiorPausaUs), ms(p.maiorPausaParedeUs),
+                 ms(p.cpuUs));
+    return true;
+}
+
+// The first click on the map once the route is on screen, in this process: a press on the
+// route where it ends (the frame's centre), a drag of five moves with the button held and a
+// release, each event in a round of the event loop of its own, as the pointer sends them to
+// the view; the map centres on the release, then its image arrives and the view paints.
+bool clique(int n, uint64_t largura, Pausas* r)
+{
+    cliConf conf;
+    if (!conf.iniciarBd().isEmpty()) {
+        std::fprintf(stderr, "%s no cache\n", MARCA);
+        return false;
+    }
+    sMapa mapa(nullptr, &conf);
+    QPixmap imagem;
+    mostrarMapa(mapa, largura, &imagem);
+    ContadorPinturas contador;
+    mapa.getView()->viewport()->installEventFilter(&contador);
+    if (!plotarMostrada(mapa, n, contador))
+        return false;
+    bench::esperar(200);
+
+    QWidget* tela = mapa.getView()->viewport();
+    struct Evento
+    {
+        QEvent::Type tipo;
+        QPoint lugar;
+        Qt::MouseButton botao;
+        Qt::MouseButtons botoes;
+    };
+    const QPoint inicio(300, 300);
+    std::vector<Evento> gesto = {{QEvent::MouseButtonPress, inicio, Qt::LeftButton, Qt::LeftButton}};
+    for (int i = 1; i <= 5; ++i)
+        gesto.push_back({QEvent::MouseMove, inicio + QPoint(6 * i, 3 * i), Qt::NoButton, Qt::LeftButton});
+    gesto.push_back({QEvent::MouseButtonRelease, inicio + QPoint(30, 15), Qt::LeftButton, Qt::NoButton});
+
+    Pausas& p = *r;
+    Pulso pulso(&p);
+    bench::esperar(100);
+    pulso.iniciar();
+    std::vector<qint64> custos;
+    for (const Evento& e : gesto) {
+        bool feito = false;
+        QTimer::singleShot(0, &mapa, [&] {
+            const qint64 a = bench::tempoCpuUs();
+            QMouseEvent evento(e.tipo, e.lugar, tela->mapToGlobal(e.lugar), e.botao, e.botoes, Qt::NoModifier);
+            QApplication::sendEvent(tela, &evento);
+            custos.push_back(bench::tempoCpuUs() - a);
+            feito = true;
+        });
+        if (!esperarAte([&] { return feito; }, 60000)) {
+            std::fprintf(stderr, "%s a mouse event was not sent\n", MARCA);
+            return false;
+        }
+        ++p.passos;
+    }
+    // The image of the frame the release centred on, then the paint after it.
+    const qint64 antes = contador.pinturas;
+    bool feito = false;
+    qint64 imagemUs = 0;
+    QTimer::singleShot(0, &mapa, [&] {
+        const qint64 a = bench::tempoCpuUs();
+        mapa.getCena()->setBackgroundBrush(QBrush(imagem));
+        imagemUs = bench::tempoCpuUs() - a;
+        feito = true;
+    });
+    if (!esperarAte([&] { return feito && contador.pinturas > antes; }, 60000)) {
+        std::fprintf(stderr, "%s the frame after the click was not painted\n", MARCA);
+        return false;
+    }
+    bench::esperar(20);
+    pulso.parar();
+    QString detalhe;
+    for (qint64 c : custos)
+        detalhe += QStringLiteral(" %1").arg(ms(c), 0, 'f', 1);
+    std::fprintf(stderr, "%s first click with %d points: press, 5 moves and release%s ms CPU, the image laid out "
+                 "%.1f ms CPU; longest stall %.1f ms CPU (%.1f ms wall), %.1f ms CPU in all\n",
+                 MARCA, n, qPrintable(detalhe), ms(imagemUs), ms(p.maiorPausaUs), ms(p.maiorPausaParedeUs),
                  ms(p.cpuUs));
     return true;
 }
@@ -619,11 +712,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     sdebug.iniciaDebug(0, QString());
     const QStringList args = app.arguments();
-    if (args.value(1) == QLatin1String("--registro") || args.value(1) == QLatin1String("--panorama")) {
+    const QString modo = args.value(1);
+    if (modo == QLatin1String("--registro") || modo == QLatin1String("--panorama")
+        || modo == QLatin1String("--clique")) {
         Pausas p;
         const int n = bench::argumento(args, 2, 200000);
         const auto largura = uint64_t(bench::argumento(args, 3, 625000));
-        if (!(args.value(1) == QLatin1String("--registro") ? registro(n, largura, &p) : panorama(n, largura, &p)))
+        const bool medido = modo == QLatin1String("--registro")  ? registro(n, largura, &p)
+                            : modo == QLatin1String("--panorama") ? panorama(n, largura, &p)
+                                                                  : clique(n, largura, &p);
+        if (!medido)
             return 1;
         std::printf("%s\n", p.linha().constData());
         std::fflush(stdout);
@@ -649,18 +747,27 @@ int main(int argc, char** argv)
     Pausas dia;
     Pausas grande;
     Pausas vista;
+    Pausas cliqueDia;
+    Pausas cliqueGrande;
     if (!medirPausas(QStringLiteral("--registro"), 86400, largura, &dia)
         || !medirPausas(QStringLiteral("--registro"), maior, largura, &grande)
-        || !medirPausas(QStringLiteral("--panorama"), maior, largura, &vista))
+        || !medirPausas(QStringLiteral("--panorama"), maior, largura, &vista)
+        || !medirPausas(QStringLiteral("--clique"), 86400, largura, &cliqueDia)
+        || !medirPausas(QStringLiteral("--clique"), maior, largura, &cliqueGrande))
         return 1;
     const qint64 pausaRegistro = std::max(dia.maiorPausaUs, grande.maiorPausaUs);
     std::printf("stored route shown from the register at 86400 and %d points: longest stall %.1f ms (goal <= 100)\n",
                 maior, ms(pausaRegistro));
     std::printf("pan, zoom and wheel with %d points: longest stall %.1f ms (goal <= 100)\n", maior,
                 ms(vista.maiorPausaUs));
+    std::fprintf(stderr, "%s first click on the map with 86400 points shown: longest stall %.1f ms\n", MARCA,
+                 ms(cliqueDia.maiorPausaUs));
+    std::printf("first click on the map with %d points shown: longest stall %.1f ms (goal <= 100)\n", maior,
+                ms(cliqueGrande.maiorPausaUs));
     const double razao = b.usPorPonto() / std::max(1e-9, a.usPorPonto());
     const qint64 maiorPausa =
-        std::max({a.maiorPausaUs, b.maiorPausaUs, pausaRegistro, vista.maiorPausaUs});
+        std::max({a.maiorPausaUs, b.maiorPausaUs, pausaRegistro, vista.maiorPausaUs, cliqueDia.maiorPausaUs,
+                  cliqueGrande.maiorPausaUs});
     std::printf("route plotted by the map through criarRotaPontos on a shown map, frame %llu m wide, a %d ms timer "
                 "beating on the GUI thread; %s; %s; per point %d/%d %.2f (goal <= 1.5); longest stall %.1f ms\n",
                 static_cast<unsigned long long>(largura), BATIDA_MS, qPrintable(texto(a)), qPrintable(texto(b)),
