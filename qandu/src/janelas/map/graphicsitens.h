@@ -381,10 +381,19 @@ public:
                   double y, uint32_t tipo);
     ~graphicsPonto() override;
     int type() const override { return UserType + TIPO_PONTO; }
+    // The rectangle and the shape QGraphicsEllipseItem finds by stroking the outline, stroked
+    // once for all the dots of one look: a search of the scene under the pointer asks the
+    // rectangle of every dot, and the shape of every dot whose rectangle is there.
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
     void ajustarPosicao(double cx, double cy, uint64_t zoom);
     graphicsViewMapa* viewMapa;
     QString nome;
     uint32_t tipo;
+
+private:
+    struct Contorno;
+    const Contorno& contorno() const;
 };
 
 // A route vertex (tipo 0) or a measuring point (tipo 1), linked to its segments.
