@@ -72,7 +72,12 @@ public:
 // on itself only once. What it paints is worked out once and kept until an item of it
 // moves, comes or goes, or mudou() tells of another change (a pen, a brush, a line, an
 // item shown or hidden). At (0, 0), so its items stand where they would stand without it;
-// it covers whatever a view shows of the scene, and no point of it is ever under the pointer.
+// it covers whatever a view shows of the scene, and paints nothing of its own.
+// A search of the scene (under the pointer, in a rectangle) looks among its items only where
+// one of them would be found (ItemContainsChildrenInShape): it answers that test from what it
+// paints, and then comes in the answer right after its items found, taking no mouse button.
+// So a click away from a large route does not walk its items, and one on it walks only the
+// holders it falls on. A search for the items a rectangle contains finds none of its items.
 class graphicsGrupoRota : public QGraphicsItem
 {
 public:
@@ -81,7 +86,9 @@ public:
     int type() const override { return UserType + TIPO_GRUPO_ROTA; }
     QRectF boundingRect() const override;
     QPainterPath shape() const override { return QPainterPath(); }
-    bool contains(const QPointF&) const override { return false; }
+    // Whether the scene's search would find a visible item of it there.
+    bool contains(const QPointF& p) const override;
+    bool collidesWithPath(const QPainterPath& caminho, Qt::ItemSelectionMode modo) const override;
     void paint(QPainter* pintor, const QStyleOptionGraphicsItem* opcao, QWidget* widget) override;
     // The item enters it, on top of the others, and is painted by it from then on.
     void acolher(QGraphicsItem* item);
@@ -112,6 +119,10 @@ private:
     QVector<Passo> passos;
     bool sujo = true;
     bool ajustando = false;
+    // The first item whose place meets the area (in its own coordinates) and which passes
+    // the test, as the scene tests it there.
+    template<typename Teste>
+    bool algumItem(const QRectF& area, const Teste& teste) const;
     // What a walk over its items carries from one item to the next.
     struct Montagem;
     void acrescentarPasso(Montagem& m, QGraphicsItem* item);
