@@ -101,8 +101,10 @@ public:
     // it paints is to be worked out again.
     void ajustarPosicoes(double cx, double cy, uint64_t zoom);
     // Set while its items are deleted in slices: it is hidden and its vertices are not laid
-    // out again.
+    // out again, and their going asks for no paint.
     bool removendo = false;
+    // How many times it asked the scene to paint it again.
+    int pedidosPintura() const { return pedidos; }
 
 protected:
     QVariant itemChange(GraphicsItemChange mudanca, const QVariant& valor) override;
@@ -119,6 +121,7 @@ private:
     QVector<Passo> passos;
     bool sujo = true;
     bool ajustando = false;
+    int pedidos = 0;
     // The first item whose place meets the area (in its own coordinates) and which passes
     // the test, as the scene tests it there.
     template<typename Teste>

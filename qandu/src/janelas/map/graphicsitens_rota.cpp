@@ -121,8 +121,11 @@ void graphicsGrupoRota::acolher(QGraphicsItem* item)
 void graphicsGrupoRota::mudou()
 {
     sujo = true;
-    if (!ajustando)
-        update();
+    // Hidden for good while its items go (each one's going comes here): nothing to paint.
+    if (ajustando || removendo)
+        return;
+    ++pedidos;
+    update();
 }
 
 void graphicsGrupoRota::ajustarPosicoes(double cx, double cy, uint64_t zoom)
