@@ -1,7 +1,7 @@
 // The pointer on a plotted route (its items kept by the holders the drawing in slices makes):
 // the scene's search under the pointer finds the items it finds on the same route drawn
-// point by point, and a press and drag, a double click, a right click and a tooltip on its
-// vertices and segments do there what they do on that route.
+// point by point, and a press and drag (editing or centring), a double click, a right click
+// and a tooltip on its vertices and segments do there what they do on that route.
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -102,6 +102,17 @@ QStringList desenho(const sMapa& mapa)
                  .arg(p->isVisible());
     }
     return r;
+}
+
+// Centring on a click, as a stored route shown from the register leaves the map.
+void centralizando(sMapa& mapa)
+{
+    for (QAction* a : {mapa.actDesenharRota, mapa.actEditar}) {
+        const QSignalBlocker bloqueio(a);
+        a->setChecked(false);
+    }
+    const QSignalBlocker bloqueio(mapa.actCentralizar);
+    mapa.actCentralizar->setChecked(true);
 }
 
 // Each mode as plotting a route leaves it: editing, drawing a route.
@@ -263,6 +274,8 @@ private slots:
         QTest::newRow("duplo clique num segmento") << "duplo clique" << true;
         QTest::newRow("menu num vértice do meio") << "menu" << true;
         QTest::newRow("dica num vértice") << "dica vértice" << false;
+        // The vertex pressed is not dragged: the map centres where the button is let go.
+        QTest::newRow("arrastar um vértice, centralizando") << "centralizar arrastar vértice" << false;
     }
     void gestos()
     {
@@ -273,12 +286,19 @@ private slots:
             return;
         const int alvo = GRANDE - 5;
         const QStringList antes = desenho(*aMao);
+        const bool centraliza = gesto.startsWith(QStringLiteral("centralizar"));
+        if (centraliza)
+            gesto.remove(0, gesto.indexOf(QLatin1Char(' ')) + 1);
+        const QPointF centroAntes(aMao->getServidorAtual()->CX, aMao->getServidorAtual()->CY);
         QStringList dicas;
+        QList<QPointF> centros;
         for (sMapa* m : {aMao.get(), plotada.get()}) {
+            if (centraliza)
+                centralizando(*m);
             QWidget* tela = m->getView()->viewport();
             const QPoint vertice = centroVertice(*m, alvo);
             if (gesto.startsWith(QStringLiteral("arrastar"))) {
-                // Between two rows of the grid: no item there.
+                // The ground: between two rows of the grid, where no item is.
                 const QPoint inicio = gesto.endsWith(QStringLiteral("vértice")) ? vertice : vertice + QPoint(15, 19);
                 enviarMouse(tela, QEvent::MouseButtonPress, inicio, Qt::LeftButton, Qt::LeftButton);
                 enviarMouse(tela, QEvent::MouseMove, inicio + QPoint(5, 3), Qt::NoButton, Qt::LeftButton);
@@ -296,10 +316,13 @@ private slots:
                 QToolTip::hideText();
             }
             QTRY_VERIFY_WITH_TIMEOUT(!m->isAjustandoRota(), 60000);
+            centros << QPointF(m->getServidorAtual()->CX, m->getServidorAtual()->CY);
         }
         const QStringList depois = desenho(*aMao);
         QCOMPARE(depois != antes, muda);
         QCOMPARE(desenho(*plotada), depois);
+        QCOMPARE(centros.last(), centros.first());
+        QCOMPARE(centros.first() != centroAntes, centraliza);
         if (!dicas.isEmpty()) {
             QVERIFY(!dicas.first().isEmpty());
             QCOMPARE(dicas.last(), dicas.first());
