@@ -18,14 +18,21 @@
 // live events must have been handled meanwhile. And pan, zoom and wheel steps with a route
 // of 200,000 points on screen, in a process of its own: each step (four pans, zoom in and
 // out, wheel in and out) is the operator's action, then its image arriving and the paint
-// after it. The last line's longest stall is the largest of all.
+// after it. And the first click on the map with a route of 86,400 and of 200,000 points on
+// screen, each size in processes of its own: a press on the route, a drag and a release sent
+// to the view as the pointer makes them, once on a stored route shown from the register (the
+// map centres on the click: its image arriving and the paint after it count too) and once on
+// an imported route, which leaves the map editing it (the drag moves the vertex pressed).
+// The last line's longest stall is the largest of all.
 //
 //   bench_plotagem [smaller route] [larger route] [frame width in metres]
 //                  (10000, 200000, 625000)
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -396,8 +403,78 @@ void mostrarMapa(sMapa& mapa, uint64_t largura, QPixmap* imagem)
     bench::esperar(300);
 }
 
+// The first gesture of the pointer on the map once a route is on screen: a press where the
+// route ends (the frame's centre), a drag of five moves with the button held and a release,
+// each event in a round of the event loop of its own, as the pointer sends them to the
+// view. A map that centres on a click gets the image of its new frame after the release;
+// the measure ends at the view's paint after the last of them.
+bool gesto(sMapa& mapa, const QPixmap& imagem, const ContadorPinturas& contador, int n, Pausas* r)
+{
+    const bool centraliza = mapa.actCentralizar->isChecked();
+    QWidget* tela = mapa.getView()->viewport();
+    struct Evento
+    {
+        QEvent::Type tipo;
+        QPoint lugar;
+        Qt::MouseButton botao;
+        Qt::MouseButtons botoes;
+    };
+    const QPoint inicio(300, 300);
+    std::vector<Evento> eventos = {{QEvent::MouseButtonPress, inicio, Qt::LeftButton, Qt::LeftButton}};
+    for (int i = 1; i <= 5; ++i)
+        eventos.push_back({QEvent::MouseMove, inicio + QPoint(6 * i, 3 * i), Qt::NoButton, Qt::LeftButton});
+    eventos.push_back({QEvent::MouseButtonRelease, inicio + QPoint(30, 15), Qt::LeftButton, Qt::NoButton});
+
+    Pausas& p = *r;
+    Pulso pulso(&p);
+    bench::esperar(100);
+    pulso.iniciar();
+    std::vector<qint64> custos;
+    const qint64 antes = contador.pinturas;
+    for (const Evento& e : eventos) {
+        bool feito = false;
+        QTimer::singleShot(0, &mapa, [&] {
+            const qint64 a = bench::tempoCpuUs();
+            QMouseEvent evento(e.tipo, e.lugar, tela->mapToGlobal(e.lugar), e.botao, e.botoes, Qt::NoModifier);
+            QApplication::sendEvent(tela, &evento);
+            custos.push_back(bench::tempoCpuUs() - a);
+            feito = true;
+        });
+        if (!esperarAte([&] { return feito; }, 60000)) {
+            std::fprintf(stderr, "%s a mouse event was not sent\n", MARCA);
+            return false;
+        }
+        ++p.passos;
+    }
+    qint64 imagemUs = 0;
+    bool feito = !centraliza;
+    if (centraliza) {
+        QTimer::singleShot(0, &mapa, [&] {
+            const qint64 a = bench::tempoCpuUs();
+            mapa.getCena()->setBackgroundBrush(QBrush(imagem));
+            imagemUs = bench::tempoCpuUs() - a;
+            feito = true;
+        });
+    }
+    if (!esperarAte([&] { return feito && contador.pinturas > antes; }, 60000)) {
+        std::fprintf(stderr, "%s the map after the click was not painted\n", MARCA);
+        return false;
+    }
+    bench::esperar(20);
+    pulso.parar();
+    QString detalhe;
+    for (qint64 c : custos)
+        detalhe += QStringLiteral(" %1").arg(ms(c), 0, 'f', 1);
+    std::fprintf(stderr, "%s first click with %d points (%s): press, 5 moves and release%s ms CPU, the new image "
+                 "laid out %.1f ms CPU; longest stall %.1f ms CPU (%.1f ms wall), %.1f ms CPU in all\n",
+                 MARCA, n, centraliza ? "the map centring on a click" : "editing the route, a vertex dragged",
+                 qPrintable(detalhe), ms(imagemUs), ms(p.maiorPausaUs), ms(p.maiorPausaParedeUs), ms(p.cpuUs));
+    return true;
+}
+
 // A stored route shown from the register, in this process.
-bool registro(int n, uint64_t largura, Pausas* r)
+// With clicar, the measure is the first click after it instead (gesto).
+bool registro(int n, uint64_t largura, Pausas* r, bool clicar)
 {
     bench::ServicoExterno servico;
     QString erro;
@@ -483,7 +560,31 @@ bool registro(int n, uint64_t largura, Pausas* r)
                  "and %.1f ms wall from the request to its paint, %lld live events handled meanwhile\n",
                  MARCA, n, ms(p.maiorPausaUs), ms(p.maiorPausaParedeUs), ms(p.cpuUs), ms(p.paredeUs),
                  static_cast<long long>(eventos));
+    if (clicar) {
+        *r = Pausas();
+        bench::esperar(200);
+        if (!gesto(mapa, imagem, contador, n, r))
+            return false;
+    }
     c.fechar();
+    return true;
+}
+
+// The track of n points plotted on the shown map, until drawn and painted.
+bool plotarMostrada(sMapa& mapa, int n, const ContadorPinturas& contador)
+{
+    bool desenhada = false;
+    qint64 pinturasNoFim = -1;
+    QObject dono;
+    QObject::connect(&mapa, &sMapa::rotaDesenhada, &dono, [&] {
+        desenhada = true;
+        pinturasNoFim = contador.pinturas;
+    });
+    mapa.criarRotaPontos(trilha(n));
+    if (!esperarAte([&] { return desenhada && contador.pinturas > pinturasNoFim; }, LIMITE_MS)) {
+        std::fprintf(stderr, "%s the route of %d points was not drawn\n", MARCA, n);
+        return false;
+    }
     return true;
 }
 
@@ -500,17 +601,8 @@ bool panorama(int n, uint64_t largura, Pausas* r)
     mostrarMapa(mapa, largura, &imagem);
     ContadorPinturas contador;
     mapa.getView()->viewport()->installEventFilter(&contador);
-    bool desenhada = false;
-    qint64 pinturasNoFim = -1;
-    QObject::connect(&mapa, &sMapa::rotaDesenhada, [&] {
-        desenhada = true;
-        pinturasNoFim = contador.pinturas;
-    });
-    mapa.criarRotaPontos(trilha(n));
-    if (!esperarAte([&] { return desenhada && contador.pinturas > pinturasNoFim; }, LIMITE_MS)) {
-        std::fprintf(stderr, "%s the route of %d points was not drawn\n", MARCA, n);
+    if (!plotarMostrada(mapa, n, contador))
         return false;
-    }
     bench::esperar(200);
 
     graphicsViewMapa* view = mapa.getView();
@@ -562,6 +654,26 @@ bool panorama(int n, uint64_t largura, Pausas* r)
                  MARCA, n, static_cast<long long>(p.passos), ms(p.maiorPausaUs), ms(p.maiorPausaParedeUs),
                  ms(p.cpuUs));
     return true;
+}
+
+// A route imported and plotted ("Importar e plotar"), which leaves the map editing it, then
+// the first click on it, in this process.
+bool cliqueImportada(int n, uint64_t largura, Pausas* r)
+{
+    cliConf conf;
+    if (!conf.iniciarBd().isEmpty()) {
+        std::fprintf(stderr, "%s no cache\n", MARCA);
+        return false;
+    }
+    sMapa mapa(nullptr, &conf);
+    QPixmap imagem;
+    mostrarMapa(mapa, largura, &imagem);
+    ContadorPinturas contador;
+    mapa.getView()->viewport()->installEventFilter(&contador);
+    if (!plotarMostrada(mapa, n, contador))
+        return false;
+    bench::esperar(200);
+    return gesto(mapa, imagem, contador, n, r);
 }
 
 // A child running one of the measures above.
@@ -619,11 +731,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     sdebug.iniciaDebug(0, QString());
     const QStringList args = app.arguments();
-    if (args.value(1) == QLatin1String("--registro") || args.value(1) == QLatin1String("--panorama")) {
+    const QString modo = args.value(1);
+    if (modo == QLatin1String("--registro") || modo == QLatin1String("--panorama")
+        || modo == QLatin1String("--clique-registro") || modo == QLatin1String("--clique-importada")) {
         Pausas p;
         const int n = bench::argumento(args, 2, 200000);
         const auto largura = uint64_t(bench::argumento(args, 3, 625000));
-        if (!(args.value(1) == QLatin1String("--registro") ? registro(n, largura, &p) : panorama(n, largura, &p)))
+        const bool medido = modo == QLatin1String("--registro")           ? registro(n, largura, &p, false)
+                            : modo == QLatin1String("--clique-registro")  ? registro(n, largura, &p, true)
+                            : modo == QLatin1String("--panorama")         ? panorama(n, largura, &p)
+                                                                          : cliqueImportada(n, largura, &p);
+        if (!medido)
             return 1;
         std::printf("%s\n", p.linha().constData());
         std::fflush(stdout);
@@ -653,14 +771,31 @@ int main(int argc, char** argv)
         || !medirPausas(QStringLiteral("--registro"), maior, largura, &grande)
         || !medirPausas(QStringLiteral("--panorama"), maior, largura, &vista))
         return 1;
+    // The first click: on a stored route shown from the register (the map centring on a
+    // click) and on an imported one (the map editing it), each size and way in a process of
+    // its own.
+    Pausas cliques[2][2];
+    const int tamanhos[2] = {86400, maior};
+    for (int t = 0; t < 2; ++t)
+        for (int m = 0; m < 2; ++m)
+            if (!medirPausas(m ? QStringLiteral("--clique-importada") : QStringLiteral("--clique-registro"),
+                             tamanhos[t], largura, &cliques[t][m]))
+                return 1;
+    const qint64 cliqueDia = std::max(cliques[0][0].maiorPausaUs, cliques[0][1].maiorPausaUs);
+    const qint64 cliqueGrande = std::max(cliques[1][0].maiorPausaUs, cliques[1][1].maiorPausaUs);
     const qint64 pausaRegistro = std::max(dia.maiorPausaUs, grande.maiorPausaUs);
     std::printf("stored route shown from the register at 86400 and %d points: longest stall %.1f ms (goal <= 100)\n",
                 maior, ms(pausaRegistro));
     std::printf("pan, zoom and wheel with %d points: longest stall %.1f ms (goal <= 100)\n", maior,
                 ms(vista.maiorPausaUs));
+    std::fprintf(stderr, "%s first click on the map with 86400 points shown: longest stall %.1f ms\n", MARCA,
+                 ms(cliqueDia));
+    std::printf("first click on the map with %d points shown: longest stall %.1f ms (goal <= 100)\n", maior,
+                ms(cliqueGrande));
     const double razao = b.usPorPonto() / std::max(1e-9, a.usPorPonto());
     const qint64 maiorPausa =
-        std::max({a.maiorPausaUs, b.maiorPausaUs, pausaRegistro, vista.maiorPausaUs});
+        std::max({a.maiorPausaUs, b.maiorPausaUs, pausaRegistro, vista.maiorPausaUs, cliqueDia,
+                  cliqueGrande});
     std::printf("route plotted by the map through criarRotaPontos on a shown map, frame %llu m wide, a %d ms timer "
                 "beating on the GUI thread; %s; %s; per point %d/%d %.2f (goal <= 1.5); longest stall %.1f ms\n",
                 static_cast<unsigned long long>(largura), BATIDA_MS, qPrintable(texto(a)), qPrintable(texto(b)),

@@ -559,6 +559,42 @@ private slots:
         QVERIFY(grupos(*mapa) > 0);
     }
 
+    // Taken off the map, a plotted route's holders are hidden at once; their items then go
+    // in slices, and none of them going asks its holder for a paint.
+    void remocaoSemPinturas()
+    {
+        bool fatiada = false;
+        plotarEsperando(trilha(3 * GRANDE), &fatiada);
+        QVERIFY(fatiada);
+        QList<graphicsGrupoRota*> donos;
+        for (QGraphicsItem* i : mapa->getCena()->items())
+            if (i->type() == QGraphicsItem::UserType + TIPO_GRUPO_ROTA)
+                donos << static_cast<graphicsGrupoRota*>(i);
+        QVERIFY(donos.size() > 2);
+        auto somar = [&donos](int (*valor)(const graphicsGrupoRota*)) {
+            int n = 0;
+            for (const graphicsGrupoRota* g : qAsConst(donos))
+                n += valor(g);
+            return n;
+        };
+        auto pedidos = [](const graphicsGrupoRota* g) { return g->pedidosPintura(); };
+        auto itens = [](const graphicsGrupoRota* g) { return g->childItems().size(); };
+        const int itensAntes = somar(itens);
+        mapa->removerRota();
+        QVERIFY(mapa->isRemovendoRota());
+        const int pedidosAntes = somar(pedidos);
+        QList<int> restantes;
+        // The holders are deleted with the last items, in the last slice.
+        while (mapa->isRemovendoRota()) {
+            restantes << somar(itens);
+            QCOMPARE(somar(pedidos), pedidosAntes);
+            rodadas(1);
+        }
+        // Looked at while some of the items had gone and others not yet.
+        QVERIFY(std::any_of(restantes.cbegin(), restantes.cend(), [&](int n) { return n > 0 && n < itensAntes; }));
+        QCOMPARE(grupos(*mapa), 0);
+    }
+
     // What the view shows of a large route, drawn by the holders of its items, is what it
     // shows of the same route drawn point by point, item by item, at a frame where a hundred
     // vertices share a pixel and at frames where they stand apart: the same pixels, but for

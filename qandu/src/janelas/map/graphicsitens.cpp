@@ -209,6 +209,55 @@ graphicsPonto::graphicsPonto(QGraphicsScene* cena, graphicsViewMapa* view, const
 
 graphicsPonto::~graphicsPonto() = default;
 
+// The outline of the last look stroked: the ellipse, the pen and the angles, and what they
+// stroke to.
+struct graphicsPonto::Contorno
+{
+    bool valido = false;
+    double x = 0.0;
+    double y = 0.0;
+    double largura = 0.0;
+    double altura = 0.0;
+    QPen caneta;
+    int inicio = 0;
+    int abertura = 0;
+    QPainterPath forma;
+    QRectF limites;
+};
+
+const graphicsPonto::Contorno& graphicsPonto::contorno() const
+{
+    static Contorno c;
+    const QRectF r = rect();
+    const QPen caneta = pen();
+    // Compared exactly: QRectF's own comparison lets near values pass.
+    if (c.valido && r.x() == c.x && r.y() == c.y && r.width() == c.largura && r.height() == c.altura
+        && caneta == c.caneta && startAngle() == c.inicio && spanAngle() == c.abertura)
+        return c;
+    c.x = r.x();
+    c.y = r.y();
+    c.largura = r.width();
+    c.altura = r.height();
+    c.caneta = caneta;
+    c.inicio = startAngle();
+    c.abertura = spanAngle();
+    c.forma = QGraphicsEllipseItem::shape();
+    c.valido = true;
+    // Asks shape(), answered from here now.
+    c.limites = QGraphicsEllipseItem::boundingRect();
+    return c;
+}
+
+QRectF graphicsPonto::boundingRect() const
+{
+    return contorno().limites;
+}
+
+QPainterPath graphicsPonto::shape() const
+{
+    return contorno().forma;
+}
+
 void graphicsPonto::ajustarPosicao(double cx, double cy, uint64_t zoom)
 {
     if (!coordenadaNoMapa(ponto::y, ponto::x))

@@ -72,7 +72,12 @@ public:
 // on itself only once. What it paints is worked out once and kept until an item of it
 // moves, comes or goes, or mudou() tells of another change (a pen, a brush, a line, an
 // item shown or hidden). At (0, 0), so its items stand where they would stand without it;
-// it covers whatever a view shows of the scene, and no point of it is ever under the pointer.
+// it covers whatever a view shows of the scene, and paints nothing of its own.
+// A search of the scene (under the pointer, in a rectangle) looks among its items only where
+// one of them would be found (ItemContainsChildrenInShape): it answers that test from what it
+// paints, and then comes in the answer right after its items found, taking no mouse button.
+// So a click away from a large route does not walk its items, and one on it walks only the
+// holders it falls on. A search for the items a rectangle contains finds none of its items.
 class graphicsGrupoRota : public QGraphicsItem
 {
 public:
@@ -81,7 +86,9 @@ public:
     int type() const override { return UserType + TIPO_GRUPO_ROTA; }
     QRectF boundingRect() const override;
     QPainterPath shape() const override { return QPainterPath(); }
-    bool contains(const QPointF&) const override { return false; }
+    // Whether the scene's search would find a visible item of it there.
+    bool contains(const QPointF& p) const override;
+    bool collidesWithPath(const QPainterPath& caminho, Qt::ItemSelectionMode modo) const override;
     void paint(QPainter* pintor, const QStyleOptionGraphicsItem* opcao, QWidget* widget) override;
     // The item enters it, on top of the others, and is painted by it from then on.
     void acolher(QGraphicsItem* item);
@@ -94,8 +101,10 @@ public:
     // it paints is to be worked out again.
     void ajustarPosicoes(double cx, double cy, uint64_t zoom);
     // Set while its items are deleted in slices: it is hidden and its vertices are not laid
-    // out again.
+    // out again, and their going asks for no paint.
     bool removendo = false;
+    // How many times it asked the scene to paint it again.
+    int pedidosPintura() const { return pedidos; }
 
 protected:
     QVariant itemChange(GraphicsItemChange mudanca, const QVariant& valor) override;
@@ -112,6 +121,11 @@ private:
     QVector<Passo> passos;
     bool sujo = true;
     bool ajustando = false;
+    int pedidos = 0;
+    // The first item whose place meets the area (in its own coordinates) and which passes
+    // the test, as the scene tests it there.
+    template<typename Teste>
+    bool algumItem(const QRectF& area, const Teste& teste) const;
     // What a walk over its items carries from one item to the next.
     struct Montagem;
     void acrescentarPasso(Montagem& m, QGraphicsItem* item);
@@ -381,10 +395,19 @@ public:
                   double y, uint32_t tipo);
     ~graphicsPonto() override;
     int type() const override { return UserType + TIPO_PONTO; }
+    // The rectangle and the shape QGraphicsEllipseItem finds by stroking the outline, stroked
+    // once for all the dots of one look: a search of the scene under the pointer asks the
+    // rectangle of every dot, and the shape of every dot whose rectangle is there.
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
     void ajustarPosicao(double cx, double cy, uint64_t zoom);
     graphicsViewMapa* viewMapa;
     QString nome;
     uint32_t tipo;
+
+private:
+    struct Contorno;
+    const Contorno& contorno() const;
 };
 
 // A route vertex (tipo 0) or a measuring point (tipo 1), linked to its segments.

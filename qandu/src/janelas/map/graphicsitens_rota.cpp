@@ -100,6 +100,8 @@ graphicsGrupoRota::graphicsGrupoRota(double z)
 {
     setZValue(z);
     setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
+    setFlag(QGraphicsItem::ItemContainsChildrenInShape);
+    setAcceptedMouseButtons(Qt::NoButton);
 }
 
 graphicsGrupoRota::~graphicsGrupoRota() = default;
@@ -119,8 +121,11 @@ void graphicsGrupoRota::acolher(QGraphicsItem* item)
 void graphicsGrupoRota::mudou()
 {
     sujo = true;
-    if (!ajustando)
-        update();
+    // Hidden for good while its items go (each one's going comes here): nothing to paint.
+    if (ajustando || removendo)
+        return;
+    ++pedidos;
+    update();
 }
 
 void graphicsGrupoRota::ajustarPosicoes(double cx, double cy, uint64_t zoom)
@@ -190,6 +195,55 @@ bool emPixelsInteiros(const QPointF& p)
 }
 
 } // namespace
+
+namespace {
+
+// As the scene widens a rectangle of no width or height before it tests it.
+QRectF alargado(QRectF r)
+{
+    if (r.width() == 0.0)
+        r.adjust(-0.00001, 0.0, 0.00001, 0.0);
+    if (r.height() == 0.0)
+        r.adjust(0.0, -0.00001, 0.0, 0.00001);
+    return r;
+}
+
+} // namespace
+
+// What it paints holds every visible item of it, but for those that stand where one before
+// them stands and look as it does: those are found where that one is found. A step's area
+// holds where its item may be found.
+template<typename Teste>
+bool graphicsGrupoRota::algumItem(const QRectF& area, const Teste& teste) const
+{
+    // Hidden while its items go.
+    if (removendo)
+        return false;
+    if (sujo)
+        const_cast<graphicsGrupoRota*>(this)->prepararPintura();
+    for (const Passo& passo : passos) {
+        if (!passo.area.adjusted(-1, -1, 1, 1).intersects(area))
+            continue;
+        QGraphicsItem* item = passo.item;
+        if (item->isVisible() && item->mapRectToParent(alargado(item->boundingRect())).intersects(area)
+            && teste(item))
+            return true;
+    }
+    return false;
+}
+
+bool graphicsGrupoRota::contains(const QPointF& p) const
+{
+    return algumItem(QRectF(p, QSizeF(1, 1)),
+                     [&p](const QGraphicsItem* item) { return item->contains(item->mapFromParent(p)); });
+}
+
+bool graphicsGrupoRota::collidesWithPath(const QPainterPath& caminho, Qt::ItemSelectionMode modo) const
+{
+    return algumItem(caminho.controlPointRect(), [&](const QGraphicsItem* item) {
+        return item->collidesWithPath(item->mapFromParent(caminho), modo);
+    });
+}
 
 // The items in their order. A vertex at whole pixels joins the run of the one before when it
 // stands at the same place and looks the same; a segment of no length between whole pixels,

@@ -196,9 +196,16 @@ void sMapa::removerLote()
         std::pop_heap(filasRemocao.begin(), filasRemocao.end(), maior);
         Fila& f = filasRemocao.back();
         delete *f.first++;
-        if (f.first == f.second)
+        if (f.first == f.second) {
+            // Its list goes with its last item: the memory of the items is given back along
+            // the removal, and not in one go at its end.
+            for (std::vector<QGraphicsItem*>& itens : itensRemovendo)
+                if (!itens.empty() && itens.data() + itens.size() == f.second) {
+                    std::vector<QGraphicsItem*>().swap(itens);
+                    break;
+                }
             filasRemocao.pop_back();
-        else
+        } else
             std::push_heap(filasRemocao.begin(), filasRemocao.end(), maior);
         if (++desdeLeitura == PONTOS_POR_LEITURA) {
             desdeLeitura = 0;
