@@ -385,7 +385,7 @@ private slots:
         bool nomeada = false;
         for (const ModalBoxes::Caixa& c : caixas.caixas())
             nomeada = nomeada
-                      || c.texto.contains(QString::fromUtf8("embarcar sequência de macro &quot;Beta 2&quot; para os "
+                      || c.texto.contains(QString::fromUtf8("embarcar sequência de macro \"Beta 2\" para os "
                                                             "veículos selecionados?"));
         QVERIFY(nomeada);
         picker->reject();
