@@ -60,7 +60,7 @@ void frmCadRotaEmbarcada::montarForm()
     fonte.setPointSize(7);
     setFont(fonte);
 
-    auto criar = [this](auto* w, const char* nome) {
+    auto criar = [](auto* w, const char* nome) {
         w->setObjectName(QLatin1String(nome));
         return w;
     };

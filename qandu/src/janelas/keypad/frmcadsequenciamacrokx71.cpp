@@ -252,23 +252,10 @@ void frmCadSequenciaMacroKx71::desembarcar()
 // hides it, the first row shown becomes current, or, with none shown, the details empty.
 void frmCadSequenciaMacroKx71::on_edtFiltro_textChanged(const QString& texto)
 {
-    QListWidget* lista = lstwSequenciaMacroKx71;
-    for (int i = 0; i < lista->count(); ++i) {
-        QListWidgetItem* item = lista->item(i);
-        item->setHidden(!item->text().contains(texto, Qt::CaseInsensitive));
+    if (!selecaovisivel::filtrarComAtual(lstwSequenciaMacroKx71, texto)) {
+        lstwVeiculos->clear();
+        tedtDescricao->clear();
     }
-    const bool tinhaAtual = lista->currentItem() != nullptr;
-    selecaovisivel::soltarOcultas(lista);
-    if (!tinhaAtual || lista->currentItem())
-        return;
-    for (int i = 0; i < lista->count(); ++i) {
-        if (!lista->item(i)->isHidden()) {
-            lista->setCurrentRow(i);
-            return;
-        }
-    }
-    lstwVeiculos->clear();
-    tedtDescricao->clear();
 }
 
 void frmCadSequenciaMacroKx71::janela_finished(int)

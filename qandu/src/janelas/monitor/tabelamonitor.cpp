@@ -619,21 +619,8 @@ void tabelaMonitor::motorista_textChanged(QString texto)
 {
     if (!listaMotoristas)
         return;
-    // The list's own rows: drivers that arrived after it was filled are not in it.
-    for (int r = 0; r < listaMotoristas->count(); ++r) {
-        QListWidgetItem* i = listaMotoristas->item(r);
-        i->setHidden(!i->text().contains(texto, Qt::CaseInsensitive));
-    }
-    // The report takes the current driver: a hidden one gives way to the first shown.
-    const bool tinhaAtual = listaMotoristas->currentItem() != nullptr;
-    selecaovisivel::soltarOcultas(listaMotoristas);
-    if (!tinhaAtual || listaMotoristas->currentItem())
-        return;
-    for (int r = 0; r < listaMotoristas->count(); ++r) {
-        if (!listaMotoristas->item(r)->isHidden()) {
-            listaMotoristas->setCurrentRow(r);
-            return;
-        }
-    }
+    // The list's own rows: drivers that arrived after it was filled are not in it. The report
+    // takes the current driver: a hidden one gives way to the first shown.
+    selecaovisivel::filtrarComAtual(listaMotoristas, texto);
 }
 

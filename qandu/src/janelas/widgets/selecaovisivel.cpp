@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QListWidget>
 #include <QTableView>
 #include <QTreeView>
 
@@ -43,6 +44,25 @@ void soltarOcultas(QAbstractItemView* vista)
     const QModelIndex atual = sel->currentIndex();
     if (atual.isValid() && oculta(vista, atual))
         sel->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+bool filtrarComAtual(QListWidget* lista, const QString& texto)
+{
+    for (int i = 0; i < lista->count(); ++i) {
+        QListWidgetItem* item = lista->item(i);
+        item->setHidden(!item->text().contains(texto, Qt::CaseInsensitive));
+    }
+    const bool tinhaAtual = lista->currentItem() != nullptr;
+    soltarOcultas(lista);
+    if (!tinhaAtual || lista->currentItem())
+        return true;
+    for (int i = 0; i < lista->count(); ++i) {
+        if (!lista->item(i)->isHidden()) {
+            lista->setCurrentRow(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 QString nomes(const QStringList& nomes, int limite)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QAbstractItemView;
+class QListWidget;
 
 // What an action of a list may act on: the rows the operator sees and picked.
 namespace selecaovisivel {
@@ -12,6 +13,11 @@ namespace selecaovisivel {
 // Takes the rows the view hides out of its selection, and leaves it with no current row
 // when the current one is hidden. Call it after each change of a filter.
 void soltarOcultas(QAbstractItemView* vista);
+
+// Shows the rows whose text holds the filter (case-insensitive), hidden rows leaving the
+// selection; a list whose current row the filter hides takes the first row shown as current.
+// False when it hid the current row and shows none.
+bool filtrarComAtual(QListWidget* lista, const QString& texto);
 
 // The names a question acts on, one a line: the first few, then "e mais N".
 QString nomes(const QStringList& nomes, int limite = 5);
