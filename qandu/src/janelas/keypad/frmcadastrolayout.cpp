@@ -11,7 +11,7 @@
 #include "widgets/perguntasimnao.h"
 
 frmCadastroLayout::frmCadastroLayout(QWidget* parent, cliConf* conf)
-    : QDialog(parent), conf(conf)
+    : QDialog(parent), conf(conf), detalhe(conf, this)
 {
 }
 
@@ -95,29 +95,14 @@ uint32_t frmCadastroLayout::veiculoEscolhido() const
     return cmbVeiculos->currentData(Qt::UserRole).toUInt();
 }
 
-void frmCadastroLayout::pedirDetalhe(uint32_t id)
-{
-    idDetalhe = id;
-    detalhePendente = true;
-    if (editor)
-        editor->setEnabled(false);
-}
-
 bool frmCadastroLayout::detalheDoAtual(uint16_t ticket)
 {
-    if (!meuPedido(ticket) || !detalhePendente)
-        return false;
-    const uint32_t pedido = conf->getComando(ticket).dados.toList().value(0).toUInt();
-    const QListWidgetItem* atual = lista->currentItem();
-    if (!atual || pedido != idDetalhe || idDe(atual) != idDetalhe)
-        return false;
-    liberarEditor();
-    return true;
+    return detalhe.resposta(ticket, idAtual());
 }
 
 void frmCadastroLayout::liberarEditor()
 {
-    detalhePendente = false;
+    detalhe.esquecer();
     if (editor)
         editor->setEnabled(true);
 }

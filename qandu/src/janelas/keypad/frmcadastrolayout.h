@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <cstdint>
 
+#include "widgets/detalhependente.h"
+
 class cliConf;
 class QComboBox;
 class QLineEdit;
@@ -64,9 +66,14 @@ protected:
     // The chosen vehicle's id; 0 with "Selecione..." or nothing chosen.
     uint32_t veiculoEscolhido() const;
 
-    // A detail request for the current entry: the editor stays disabled until its answer.
-    void pedirDetalhe(uint32_t id);
-    // True for the answer to this window's detail request of the entry that is still
+    // A detail request for the current entry, emitted by emitir: the editor stays disabled
+    // until its answer.
+    template <class F> void pedirDetalhe(uint32_t id, F&& emitir)
+    {
+        detalhe.bloquear({editor});
+        detalhe.pedir(id, std::forward<F>(emitir));
+    }
+    // True for the answer to this window's last detail request while its entry is still
     // current; the editor is enabled again then.
     bool detalheDoAtual(uint16_t ticket);
     // No answer awaited: the editor is usable.
@@ -95,8 +102,7 @@ protected:
     QWidget* editor = nullptr;
 
 private:
-    uint32_t idDetalhe = 0;
-    bool detalhePendente = false;
+    detalhePendente detalhe;
 };
 
 #endif

@@ -144,8 +144,7 @@ void frmCadLayoutAvl::itemSelecionado(QListWidgetItem* current, QListWidgetItem*
         return;
     const uint32_t id = idAtual();
     if (id != 0) {
-        pedirDetalhe(id);
-        emit getDetalheLayoutAvl(this, id);
+        pedirDetalhe(id, [this, id] { emit getDetalheLayoutAvl(this, id); });
     } else {
         txtNome->setText(current->text());
     }

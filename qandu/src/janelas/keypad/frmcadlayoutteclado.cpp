@@ -192,8 +192,7 @@ void frmCadLayoutTeclado::layoutSelecionado(QListWidgetItem* current, QListWidge
         return;
     const uint32_t id = idDe(current);
     if (id != 0) {
-        pedirDetalhe(id);
-        emit getDetalhesLayoutTeclado(this, id);
+        pedirDetalhe(id, [this, id] { emit getDetalhesLayoutTeclado(this, id); });
     } else {
         txtNome->setText(current->text());
     }
