@@ -73,6 +73,33 @@ class tst_frmmotorista : public QObject
 
     cliConf conf;
 
+    // The register shown with these drivers listed; its requests take their tickets as the
+    // link gives them.
+    void listar(frmCadMotorista& cad, const QList<QStringList>& linhas = {{"77", "Maria Souza", "", "0"}})
+    {
+        conf.setPermissaoVisualizacao(uint64_t(1) << 21);
+        if (!cad.property("ligado").toBool()) {
+            cad.setProperty("ligado", true);
+            connect(&cad, &frmCadMotorista::getDetalheMotorista, &cad,
+                    [this](QObject* s, uint32_t id) { conf.novoComando(315, QVariant(id), s); });
+            connect(&cad, &frmCadMotorista::exibirSenhaMotorista, &cad,
+                    [this](QObject* s, uint32_t id) { conf.novoComando(216, QVariant(id), s); });
+        }
+        cad.show();
+        cad.getListaMotoristasOk(linhas, conf.novoComando(316, QVariant(), &cad));
+    }
+
+    // The button pressed on the driver's row: the ticket of the request it made.
+    uint16_t pedir(frmCadMotorista& cad, uint32_t id, const char* botao = "btnEditar")
+    {
+        auto* lista = campo<QListWidget>(&cad, "lstwMotoristas");
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->item(i)->data(Qt::UserRole).toUInt() == id)
+                lista->setCurrentRow(i);
+        QTest::mouseClick(campo<QPushButton>(&cad, botao), Qt::LeftButton);
+        return uint16_t(conf.quantidadeComandos() - 1);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -82,9 +109,11 @@ private slots:
         conf.iniciarBd();
         conf.insFilial(1, QStringLiteral("Matriz"), 5);
         conf.insFilial(2, QStringLiteral("Outra"), 6);
-        // One driver of customer 5: login 654321, CPF 529.982.247-25.
+        // Two drivers of customer 5: logins 654321 and 765432, CPFs 529.982.247-25 and 390.533.447-05.
         conf.getMotoristasOk(0, {{"77", "Maria Souza", "B", "2020-01-01", "F", "Motorista", "Matriz", "5", "654321",
-                                  "0", "", "F", "52998224725"}});
+                                  "0", "", "F", "52998224725"},
+                                 {"78", "Fernanda Lima Cardoso", "B", "2020-01-01", "F", "Motorista", "Matriz", "5",
+                                  "765432", "0", "", "F", "39053344705"}});
     }
 
     void recusas_data()
@@ -313,6 +342,7 @@ private slots:
         const QByteArray gravada("isto n\xE3o \xE9 uma imagem");
         ModalBoxes caixas;
         frmCadMotorista cad(nullptr, &conf);
+        listar(cad);
         QSignalSpy salvo(&cad, &frmCadMotorista::inserirAtualizarMotorista);
         QString nome, aviso;
         caixas.aoAbrir([&](QDialog* d) {
@@ -322,7 +352,7 @@ private slots:
                 QTest::mouseClick(campo<QPushButton>(d, "btnLoadImagem"), Qt::LeftButton);
             QTimer::singleShot(0, d, [d] { QTest::mouseClick(campo<QPushButton>(d, "btnSalvar"), Qt::LeftButton); });
         });
-        cad.getDetalheMotoristaOk(conf.novoComando(315, QVariant(77u), &cad), QStringLiteral("Maria Souza"),
+        cad.getDetalheMotoristaOk(pedir(cad, 77), QStringLiteral("Maria Souza"),
                                   QStringLiteral("F"), QStringLiteral("2020-01-01"), QStringLiteral("F"),
                                   QStringLiteral("11144477735"), QString(), QStringLiteral("2030-01-01"), QString(),
                                   QString(), 1, 0, 0, 123456, 4321, QPixmap(), false, 1, QString(), gravada);
@@ -372,6 +402,7 @@ private slots:
     {
         ModalBoxes caixas;
         frmCadMotorista cad(nullptr, &conf);
+        listar(cad);
         QSignalSpy salvo(&cad, &frmCadMotorista::inserirAtualizarMotorista);
         QString login, chaveiro;
         caixas.aoAbrir([&](QDialog* d) {
@@ -379,7 +410,7 @@ private slots:
             chaveiro = campo<QLineEdit>(d, "ledtChaveiro")->text();
             QTimer::singleShot(0, d, [d] { QTest::mouseClick(campo<QPushButton>(d, "btnSalvar"), Qt::LeftButton); });
         });
-        cad.getDetalheMotoristaOk(conf.novoComando(315, QVariant(77u), &cad), QStringLiteral("Ana Lima"),
+        cad.getDetalheMotoristaOk(pedir(cad, 77), QStringLiteral("Ana Lima"),
                                   QStringLiteral("F"), QStringLiteral("2020-01-01"), QStringLiteral("F"),
                                   QStringLiteral("11144477735"), QString(), QString(), QString(), QString(), 1, 0,
                                   Q_UINT64_C(0x1234567890abcdef), 12345678, 4321, QPixmap(), false, 1, QString(),
@@ -407,6 +438,7 @@ private slots:
         QFETCH(uint, enviada);
         ModalBoxes caixas;
         frmCadMotorista cad(nullptr, &conf);
+        listar(cad);
         QSignalSpy salvo(&cad, &frmCadMotorista::inserirAtualizarMotorista);
         QString mostrada;
         caixas.aoAbrir([&](QDialog* d) {
@@ -418,7 +450,7 @@ private slots:
                 }
             QTimer::singleShot(0, d, [d] { QTest::mouseClick(campo<QPushButton>(d, "btnSalvar"), Qt::LeftButton); });
         });
-        cad.getDetalheMotoristaOk(conf.novoComando(315, QVariant(77u), &cad), QStringLiteral("Ana Lima"),
+        cad.getDetalheMotoristaOk(pedir(cad, 77), QStringLiteral("Ana Lima"),
                                   QStringLiteral("F"), QStringLiteral("2020-01-01"), QStringLiteral("F"),
                                   QStringLiteral("11144477735"), QString(), QString(), QString(), QString(), 1, 0, 0,
                                   123456, 1234567, QPixmap(), false, 1, QString(), QByteArray());
@@ -438,6 +470,7 @@ private slots:
         QFETCH(QString, foneEnviado);
         ModalBoxes caixas;
         frmCadMotorista cad(nullptr, &conf);
+        listar(cad);
         QSignalSpy salvo(&cad, &frmCadMotorista::inserirAtualizarMotorista);
         caixas.aoAbrir([&](QDialog* d) {
             if (!digitado.isEmpty()) {
@@ -449,7 +482,7 @@ private slots:
             }
             QTimer::singleShot(0, d, [d] { QTest::mouseClick(campo<QPushButton>(d, "btnSalvar"), Qt::LeftButton); });
         });
-        cad.getDetalheMotoristaOk(conf.novoComando(315, QVariant(77u), &cad), QStringLiteral("Ana Lima"),
+        cad.getDetalheMotoristaOk(pedir(cad, 77), QStringLiteral("Ana Lima"),
                                   QStringLiteral("F"), contratacao, QStringLiteral("F"),
                                   QStringLiteral("11144477735"), categoria, vencimento, fone, celular, 1, 0, 0, 123457,
                                   4321, QPixmap(), false, 1, QString(), QByteArray());
@@ -493,6 +526,7 @@ private slots:
         const auto semGrupos = qScopeGuard([this] { conf.limparGrupoMotorista(); });
         ModalBoxes caixas;
         frmCadMotorista cad(nullptr, &conf);
+        listar(cad);
         QSignalSpy salvo(&cad, &frmCadMotorista::inserirAtualizarMotorista);
         QStringList lista;
         int mostrado = -2;
@@ -505,7 +539,7 @@ private slots:
                 grupo->setCurrentIndex(escolhido);
             QTimer::singleShot(0, d, [d] { QTest::mouseClick(campo<QPushButton>(d, "btnSalvar"), Qt::LeftButton); });
         });
-        cad.getDetalheMotoristaOk(conf.novoComando(315, QVariant(77u), &cad), QStringLiteral("Ana Lima"),
+        cad.getDetalheMotoristaOk(pedir(cad, 77), QStringLiteral("Ana Lima"),
                                   QString::fromLatin1(generico ? "A" : "F"), QStringLiteral("2020-01-01"),
                                   QStringLiteral("F"), generico ? QStringLiteral("00") : QStringLiteral("11144477735"),
                                   QString(), QString(), QString(), QString(), generico ? 0 : 1, guardado, 0,
@@ -543,15 +577,13 @@ private slots:
         QSignalSpy detalhes(&cad, &frmCadMotorista::getDetalheMotorista);
         QSignalSpy pedidosSenha(&cad, &frmCadMotorista::exibirSenhaMotorista);
         auto abrirCadastro = [&] {
-            cad.show();
-            cad.getListaMotoristasOk({{"77", "Maria Souza", "", "0"}}, conf.novoComando(316, QVariant(), &cad));
+            listar(cad);
             QVERIFY(cad.isVisible());
         };
         // Edit of driver 77: the details answer with the password, the form closed by the button.
         auto editar = [&](uint32_t senha, const QString& fechar) {
             const int antes = detalhes.count();
-            campo<QListWidget>(&cad, "lstwMotoristas")->setCurrentRow(0);
-            QTest::mouseClick(campo<QPushButton>(&cad, "btnEditar"), Qt::LeftButton);
+            const uint16_t ticket = pedir(cad, 77);
             QCOMPARE(detalhes.count(), antes + 1);
             QCOMPARE(detalhes.last().at(1).toUInt(), 77u);
             caixas.aoAbrir([fechar](QDialog* d) {
@@ -559,7 +591,7 @@ private slots:
                     QTest::mouseClick(d->findChild<QPushButton*>(fechar), Qt::LeftButton);
                 });
             });
-            cad.getDetalheMotoristaOk(conf.novoComando(315, QVariant(77u), &cad), QStringLiteral("Maria Souza"),
+            cad.getDetalheMotoristaOk(ticket, QStringLiteral("Maria Souza"),
                                       QStringLiteral("F"), QStringLiteral("2020-01-01"), QStringLiteral("F"),
                                       QStringLiteral("11144477735"), QString(), QStringLiteral("2030-01-01"),
                                       QString(), QString(), 1, 0, 0, 123456, senha, QPixmap(), false, 1, QString());
@@ -598,6 +630,130 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(senhasMostradas(), QStringList{QStringLiteral("O motorista Maria Souza possui a senha 8765")});
+    }
+
+    // Details asked by Editar and Duplicar, the answers held and released in either order,
+    // each while the form of the one before is open: every form is what its own button asked
+    // for its own driver. A copy's Salvar sends a new driver (id 0), an edit's the edited
+    // driver's id, and "Mostrar senha" shows the password of the form's own driver.
+    void modoDoPedido_data()
+    {
+        QTest::addColumn<QStringList>("pedidos");     // "<button> <driver id>", in press order
+        QTest::addColumn<QList<int>>("ordem");         // the presses whose answers are released, in order
+        QTest::addColumn<QStringList>("acoes");       // per form, in the order they open
+        QTest::addColumn<QStringList>("formularios"); // "<name shown>: edição|cópia"
+        QTest::addColumn<QStringList>("salvos");      // "<id> <name>" of the saves, sorted
+        QTest::addColumn<QStringList>("senhas");      // the password boxes' texts
+        const QString maria = QStringLiteral("Maria Souza: ");
+        const QString fernanda = QStringLiteral("Fernanda Lima Cardoso: ");
+        const QString edicao = QString::fromUtf8("edição");
+        const QString copia = QString::fromUtf8("cópia");
+        const QStringList duasCopias{maria + copia, maria + copia};
+        const QStringList salvar{"salvar", "salvar"};
+        QTest::newRow("duplicar duas vezes") << QStringList{"btnDuplicar 77", "btnDuplicar 77"} << QList<int>{0, 1}
+                                             << salvar << duasCopias << QStringList{"0 Salvo 1", "0 Salvo 2"}
+                                             << QStringList();
+        QTest::newRow("duplicar duas vezes, invertido")
+            << QStringList{"btnDuplicar 77", "btnDuplicar 77"} << QList<int>{1, 0} << salvar << duasCopias
+            << QStringList{"0 Salvo 1", "0 Salvo 2"} << QStringList();
+        QTest::newRow("editar A, duplicar B, A antes")
+            << QStringList{"btnEditar 77", "btnDuplicar 78"} << QList<int>{0, 1} << salvar
+            << QStringList{maria + edicao, fernanda + copia} << QStringList{"0 Salvo 2", "77 Salvo 1"}
+            << QStringList();
+        QTest::newRow("editar A, duplicar B, B antes")
+            << QStringList{"btnEditar 77", "btnDuplicar 78"} << QList<int>{1, 0} << salvar
+            << QStringList{fernanda + copia, maria + edicao} << QStringList{"0 Salvo 1", "77 Salvo 2"}
+            << QStringList();
+        QTest::newRow("duplicar A, editar B, B antes")
+            << QStringList{"btnDuplicar 77", "btnEditar 78"} << QList<int>{1, 0} << salvar
+            << QStringList{fernanda + edicao, maria + copia} << QStringList{"0 Salvo 2", "78 Salvo 1"}
+            << QStringList();
+        QTest::newRow("senha de A, B respondido depois")
+            << QStringList{"btnEditar 77", "btnEditar 78"} << QList<int>{0, 1} << QStringList{"senha", "cancelar"}
+            << QStringList{maria + edicao, fernanda + edicao} << QStringList()
+            << QStringList{"O motorista Maria Souza possui a senha 1111"};
+        QTest::newRow("senha de B, A fechado depois")
+            << QStringList{"btnEditar 77", "btnEditar 78"} << QList<int>{0, 1} << QStringList{"cancelar", "senha"}
+            << QStringList{maria + edicao, fernanda + edicao} << QStringList()
+            << QStringList{"O motorista Fernanda Lima Cardoso possui a senha 2222"};
+    }
+
+    void modoDoPedido()
+    {
+        QFETCH(QStringList, pedidos);
+        QFETCH(QList<int>, ordem);
+        QFETCH(QStringList, acoes);
+        QFETCH(QStringList, formularios);
+        QFETCH(QStringList, salvos);
+        QFETCH(QStringList, senhas);
+        ModalBoxes caixas;
+        frmCadMotorista cad(nullptr, &conf);
+        listar(cad, {{"77", "Maria Souza", "", "0"}, {"78", "Fernanda Lima Cardoso", "", "0"}});
+        QSignalSpy salvo(&cad, &frmCadMotorista::inserirAtualizarMotorista);
+        QList<uint16_t> tickets;
+        QList<uint32_t> ids;
+        for (const QString& p : pedidos) {
+            ids << p.section(QLatin1Char(' '), 1).toUInt();
+            tickets << pedir(cad, ids.last(), p.section(QLatin1Char(' '), 0, 0).toLatin1().constData());
+        }
+        const int depoisDosPedidos = conf.quantidadeComandos();
+        // The answer to a press: its driver's details, as the service holds them.
+        auto responder = [&](int i) {
+            const bool maria = ids.at(i) == 77;
+            cad.getDetalheMotoristaOk(tickets.at(i),
+                                      maria ? QStringLiteral("Maria Souza") : QStringLiteral("Fernanda Lima Cardoso"),
+                                      QStringLiteral("F"), QStringLiteral("2020-01-01"), QStringLiteral("F"),
+                                      QStringLiteral("11144477735"), QString(), QStringLiteral("2030-01-01"),
+                                      QString(), QString(), 1, 0, 0, 123456, maria ? 1111 : 2222, QPixmap(), false,
+                                      1, QString());
+        };
+        QStringList vistos;
+        for (int k = 0; k < ordem.size(); ++k) {
+            caixas.aoAbrir([&, k](QDialog* d) {
+                // Only an edit can show the stored password.
+                const bool edicao = campo<QPushButton>(d, "btnSenhaMotorista")->isEnabled();
+                vistos << campo<QLineEdit>(d, "ledNome")->text() + QStringLiteral(": ")
+                              + QString::fromUtf8(edicao ? "edição" : "cópia");
+                // The next answer lands while this form is open; then the operator acts in it.
+                QTimer::singleShot(0, d, [&, k, d] {
+                    if (k + 1 < ordem.size())
+                        responder(ordem.at(k + 1));
+                    const QString acao = acoes.at(k);
+                    const char* botao = "btnCancelar";
+                    if (acao == QLatin1String("salvar")) {
+                        campo<QLineEdit>(d, "ledNome")->setText(QStringLiteral("Salvo %1").arg(k + 1));
+                        auto* filial = campo<QComboBox>(d, "cmbFilial");
+                        if (filial->currentIndex() <= 0)
+                            filial->setCurrentIndex(1);
+                        botao = "btnSalvar";
+                    } else if (acao == QLatin1String("senha")) {
+                        botao = "btnSenhaMotorista";
+                    }
+                    QTest::mouseClick(campo<QPushButton>(d, botao), Qt::LeftButton);
+                });
+            });
+        }
+        responder(ordem.first());
+        QTRY_COMPARE(vistos.size(), ordem.size());
+        QTRY_COMPARE(filaCaixas::pendentes(), 0);
+        QCOMPARE(vistos, formularios);
+        QStringList enviados;
+        for (const QList<QVariant>& a : salvo)
+            enviados << QStringLiteral("%1 %2").arg(a.at(1).toUInt()).arg(a.at(2).toString());
+        enviados.sort();
+        QCOMPARE(enviados, salvos);
+
+        // The service accepts each password request.
+        caixas.limpar();
+        for (int t = depoisDosPedidos; t < conf.quantidadeComandos(); ++t)
+            if (conf.getComando(uint16_t(t)).comando == 216)
+                cad.mostrarSenhaMotorista(uint16_t(t));
+        QTRY_COMPARE(filaCaixas::pendentes(), 0);
+        QStringList mostradas;
+        for (const ModalBoxes::Caixa& c : caixas.caixas())
+            if (c.titulo == QStringLiteral("Mostrar Senha do motorista"))
+                mostradas << c.texto;
+        QCOMPARE(mostradas, senhas);
     }
 
     // The register's list: the state's rows in the order of the list widget's own sort, each

@@ -557,7 +557,12 @@ private slots:
         stJustificativa j;
         j.id = 7;
         j.descricao = QStringLiteral("Ferias Coletivas");
-        form.getJustificativasAusenciaOk(0, {j});
+        // The answer to the form's own request of the types.
+        int pedido = conf.quantidadeComandos() - 1;
+        while (pedido >= 0 && conf.getComando(uint16_t(pedido)).solicitante != &form)
+            --pedido;
+        QVERIFY(pedido >= 0);
+        form.getJustificativasAusenciaOk(uint16_t(pedido), {j});
         auto* combo = form.findChild<QComboBox*>(QStringLiteral("cbAusencia"));
         QCOMPARE(combo->isEnabled(), habilitado);
         QCOMPARE(combo->currentIndex() > 0, !habilitado);

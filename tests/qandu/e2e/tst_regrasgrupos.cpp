@@ -123,7 +123,8 @@ private slots:
         QVERIFY(!substituir->isEnabled());
         QSignalSpy direitaOk(w->getComandos(), &comandos::carregarGrupoVeiculosRegra2Ok);
         direita->setCurrentIndex(2);
-        QVERIFY(adicionar->isEnabled());
+        // Linking the left list's groups waits for that list's answer.
+        QTRY_VERIFY_WITH_TIMEOUT(adicionar->isEnabled(), 10000);
         QVERIFY(!substituir->isEnabled());
         const int32_t alvo = direita->currentData().toInt();
         QStringList vivos;

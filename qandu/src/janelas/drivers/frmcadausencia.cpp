@@ -6,6 +6,7 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "ui_frmCadAusencia.h"
+#include "widgets/detalhependente.h"
 
 std::function<QDate()> frmCadAusencia::hoje = [] { return QDate::currentDate(); };
 
@@ -30,7 +31,7 @@ frmCadAusencia::frmCadAusencia(QWidget* parent, cliConf* conf, int32_t idAusenci
     connect(conf, &cliConf::getJustificativasAusenciaOk, this, &frmCadAusencia::getJustificativasAusenciaOk);
     connect(this, &frmCadAusencia::getJustificativasAusencia, conf, &cliConf::getJustificativasAusencia);
     connect(this, &frmCadAusencia::salvarEditarExcluirAusencia, conf, &cliConf::salvarEditarExcluirAusencia);
-    emit getJustificativasAusencia(this);
+    ticketTipos = pedidos::emitir(conf, this, [this] { emit getJustificativasAusencia(this); });
     if (modo == ADICIONAR) {
         ui->dtInicial->setDate(hoje().addDays(-7));
         ui->dtFinal->setDate(hoje());
@@ -52,8 +53,14 @@ frmCadAusencia::~frmCadAusencia()
     delete ui;
 }
 
-void frmCadAusencia::getJustificativasAusenciaOk(uint16_t, QList<stJustificativa> lista)
+void frmCadAusencia::getJustificativasAusenciaOk(uint16_t ticket, QList<stJustificativa> lista)
 {
+    // Every open form hears every types answer: only its own request's fills it, once, and
+    // replaces what the box held.
+    if (ticketTipos < 0 || ticket != ticketTipos || conf->getComando(ticket).solicitante != this)
+        return;
+    ticketTipos = -1;
+    ui->cbAusencia->clear();
     ui->cbAusencia->addItem(tr("Selecione..."));
     for (const stJustificativa& j : lista)
         ui->cbAusencia->addItem(j.descricao, j.id);

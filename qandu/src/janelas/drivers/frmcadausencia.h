@@ -50,6 +50,8 @@ private:
     int32_t idMotorista;
     QString justificativa;
     int32_t justificativaEscolhida = 0;
+    // Ticket of this form's request of the absence types; -1 once answered.
+    int ticketTipos = -1;
     QDate inicio;
     QDate fim;
     QDate primeira;

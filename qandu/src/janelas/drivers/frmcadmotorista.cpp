@@ -15,6 +15,7 @@
 #include "core/sdebug.h"
 #include "drivers/frmmotorista.h"
 #include "drivers/stmotorista.h"
+#include "widgets/detalhependente.h"
 #include "widgets/selecaovisivel.h"
 
 namespace {
@@ -173,16 +174,13 @@ void frmCadMotorista::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
     lstwMotoristas->clear();
-    motooidSelecionado = 0;
+    modoPorPedido.clear();
     esquecerSenha();
-    duplicar = false;
 }
 
 void frmCadMotorista::esquecerSenha()
 {
-    ultimaSenha = 0;
-    senhaGuardada = false;
-    ultimoNome.clear();
+    senhasPedidas.clear();
 }
 
 void frmCadMotorista::hideEvent(QHideEvent* evento)
@@ -225,7 +223,6 @@ void frmCadMotorista::show()
     emit getFiliais(this);
     emit getGrupoMotoristas(this);
     emit getListaMotoristas(this);
-    duplicar = false;
 }
 
 void frmCadMotorista::getListaMotoristasOk(QList<QStringList> lstRetorno, uint16_t nrTicket)
@@ -348,28 +345,25 @@ QListWidgetItem* frmCadMotorista::escolhido(const QString& textoSemSelecao) cons
     return atual;
 }
 
-bool frmCadMotorista::escolherAtual(const QString& textoSemSelecao)
+void frmCadMotorista::pedirDetalhe(Modo modo, const QString& textoSemSelecao)
 {
     const QListWidgetItem* atual = escolhido(textoSemSelecao);
     if (!atual)
-        return false;
-    motooidSelecionado = atual->data(Qt::UserRole).toUInt();
-    return true;
+        return;
+    const uint32_t motooid = atual->data(Qt::UserRole).toUInt();
+    const int ticket = pedidos::emitir(conf, this, [this, motooid] { emit getDetalheMotorista(this, motooid); });
+    if (ticket >= 0)
+        modoPorPedido.insert(static_cast<uint16_t>(ticket), modo);
 }
 
 void frmCadMotorista::on_btnEditar_clicked()
 {
-    if (!escolherAtual(tr("Motorista deve ser informado para edição!")))
-        return;
-    emit getDetalheMotorista(this, motooidSelecionado);
+    pedirDetalhe(Modo::Editar, tr("Motorista deve ser informado para edição!"));
 }
 
 void frmCadMotorista::on_btnDuplicar_clicked()
 {
-    if (!escolherAtual(tr("Motorista deve ser informado para duplicar!")))
-        return;
-    emit getDetalheMotorista(this, motooidSelecionado);
-    duplicar = true;
+    pedirDetalhe(Modo::Duplicar, tr("Motorista deve ser informado para duplicar!"));
 }
 
 void frmCadMotorista::getDetalheMotoristaOk(uint16_t nrTicket, QString motonome, QString mototp_mot,
@@ -380,18 +374,16 @@ void frmCadMotorista::getDetalheMotoristaOk(uint16_t nrTicket, QString motonome,
                                             QPixmap pixImgMapa, bool motoGenerico, uint32_t motopaisid,
                                             QString dt_invalidacao, QByteArray fotoIlegivel)
 {
-    if (!ehMeu(nrTicket, 315))
+    // Only the answer to a request of the buttons opens a form, in the mode that request was
+    // asked in and for the driver it named, whatever came in between.
+    if (!ehMeu(nrTicket, 315) || !modoPorPedido.contains(nrTicket))
         return;
     SDEBUG(1, " %s\n", " > getDetalheMotoristaOk()");
+    const bool duplicando = modoPorPedido.take(nrTicket) == Modo::Duplicar;
     stMotorista m;
     m.motooid = conf->getComando(nrTicket).dados.toUInt();
-    // The password road answers for the driver whose details arrived last.
-    motooidSelecionado = m.motooid;
-    ultimoNome = motonome;
-    ultimaSenha = motosenha;
-    senhaGuardada = true;
     m.motofilioid = motofilioid;
-    if (duplicar) {
+    if (duplicando) {
         m.motooid = 0;
         m.motofilioid = 0;
     }
@@ -414,7 +406,6 @@ void frmCadMotorista::getDetalheMotoristaOk(uint16_t nrTicket, QString motonome,
     m.motopaisid = motopaisid;
     m.data_invalidacao = dt_invalidacao;
     m.invalidacao = 0;
-    const bool duplicando = duplicar;
     // The form runs once the answer's receive pass has ended.
     filaCaixas::janelaDepois(this, [this, m, duplicando]() mutable { abrirFormulario(m, duplicando, true); });
 }
@@ -422,18 +413,19 @@ void frmCadMotorista::getDetalheMotoristaOk(uint16_t nrTicket, QString motonome,
 void frmCadMotorista::abrirFormulario(stMotorista& motorista, bool duplicando, bool conectarSenha)
 {
     frmMotorista formulario(this, conf, &motorista, duplicando);
-    duplicar = false;
-    bool senhaPedida = false;
     if (conectarSenha) {
-        connect(&formulario, &frmMotorista::exibirSenha, this, &frmCadMotorista::exibirSenhaMotoristaEditado);
-        connect(&formulario, &frmMotorista::exibirSenha, &formulario,
-                [&senhaPedida](uint32_t motooid) { senhaPedida = motooid != 0; });
+        // "Mostrar senha" asks for the driver this form shows, and the password held for it
+        // is the one of the details this form was opened with.
+        const uint32_t motooid = motorista.motooid;
+        const SenhaPedida senha{motorista.motonome, motorista.motosenha};
+        connect(&formulario, &frmMotorista::exibirSenha, this, [this, motooid, senha](uint32_t pedido) {
+            if (pedido == 0 || pedido != motooid)
+                return;
+            senhasPedidas.insert(motooid, senha);
+            emit exibirSenhaMotorista(this, motooid);
+        });
     }
-    const int resultado = formulario.exec();
-    // Only a pending "Mostrar senha" still needs the password.
-    if (!senhaPedida)
-        esquecerSenha();
-    if (resultado == QDialog::Accepted)
+    if (formulario.exec() == QDialog::Accepted)
         salvar(motorista);
     formulario.close();
 }
@@ -484,17 +476,9 @@ void frmCadMotorista::on_btnExcluir_clicked()
     pergunta.exec();
     if (pergunta.clickedButton() != sim)
         return;
-    motooidSelecionado = motooid;
-    conf->apagaMotorista(motooidSelecionado);
-    emit excluirCadastroMotorista(this, motooidSelecionado);
+    conf->apagaMotorista(motooid);
+    emit excluirCadastroMotorista(this, motooid);
     emit getListaMotoristas(this);
-}
-
-void frmCadMotorista::exibirSenhaMotoristaEditado(uint32_t motooid)
-{
-    if (motooid == 0)
-        return;
-    emit exibirSenhaMotorista(this, motooid);
 }
 
 void frmCadMotorista::mostrarSenhaMotorista(uint16_t nrTicket)
@@ -502,15 +486,15 @@ void frmCadMotorista::mostrarSenhaMotorista(uint16_t nrTicket)
     const stComando c = conf->getComando(nrTicket);
     if (c.solicitante != this || c.comando != 216)
         return;
-    const uint32_t motooid = c.dados.toUInt();
-    if (!senhaGuardada || motooid == 0 || motooid != motooidSelecionado)
+    const auto pedida = senhasPedidas.find(c.dados.toUInt());
+    if (pedida == senhasPedidas.end())
         return;
     // The password goes to the box only, never to the debug log; shown once, after the
     // answer's receive pass.
-    const QString inicio = tr("O motorista ") + ultimoNome + tr(" possui a senha ");
+    const QString inicio = tr("O motorista ") + pedida->nome + tr(" possui a senha ");
     const QString titulo = tr("Mostrar Senha do motorista");
-    uint32_t senha = ultimaSenha;
-    esquecerSenha();
+    uint32_t senha = pedida->senha;
+    senhasPedidas.erase(pedida);
     filaCaixas::depois(this, [this, inicio, titulo, senha]() mutable {
         show();
         QString texto = inicio + QString::number(senha);

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QString>
@@ -28,9 +29,10 @@ public:
 
     // Back to the state of a window never used.
     void limpar();
-    // The service accepted a password request: shown only for this window's own 216
-    // about the driver whose details it holds; the held password is then forgotten. It is
-    // held only from the form's "Mostrar senha" on, and while the register stays open.
+    // The service accepted a password request: shown only for this window's own 216, with
+    // the name and password of the details the asking driver's form was opened with; that
+    // password is then forgotten. It is held only from the form's "Mostrar senha" on, and
+    // while the register stays open.
     void mostrarSenhaMotorista(uint16_t nrTicket);
 
     // Text of a list item for a row of the list answer.
@@ -65,7 +67,6 @@ public slots:
                                uint64_t motochaveirooid, uint32_t motologin, uint32_t motosenha, QPixmap pixImgMapa,
                                bool motoGenerico, uint32_t motopaisid, QString dt_invalidacao,
                                QByteArray fotoIlegivel = QByteArray());
-    void exibirSenhaMotoristaEditado(uint32_t motooid);
 
 protected:
     // A closed or hidden register forgets the password it held.
@@ -81,10 +82,21 @@ private slots:
     void on_btnDuplicar_clicked();
 
 private:
+    // What a details request was asked for: the form of its answer edits the driver or
+    // starts a new one from a copy of it.
+    enum class Modo { Editar, Duplicar };
+    // Name and password of a driver's details, held for its form's "Mostrar senha".
+    struct SenhaPedida
+    {
+        QString nome;
+        uint32_t senha = 0;
+    };
+
     bool ehMeu(uint16_t nrTicket, uint32_t comando) const;
     // The row the buttons act on, or null after the box with this text.
     QListWidgetItem* escolhido(const QString& textoSemSelecao) const;
-    bool escolherAtual(const QString& textoSemSelecao);
+    // Asks the details of the chosen driver; the mode goes with the request.
+    void pedirDetalhe(Modo modo, const QString& textoSemSelecao);
     void abrirFormulario(stMotorista& motorista, bool duplicar, bool conectarSenha);
     void salvar(const stMotorista& motorista);
     void esquecerSenha();
@@ -105,11 +117,10 @@ private:
     QString nomeClasse;
     cliConf* conf;
     QVector<LinhaFiltro> linhasFiltro;
-    uint32_t motooidSelecionado = 0;
-    uint32_t ultimaSenha = 0;
-    QString ultimoNome;
-    bool duplicar = false;
-    bool senhaGuardada = false;
+    // Details requests awaiting their answer, by ticket, with the mode each was asked in.
+    QHash<uint16_t, Modo> modoPorPedido;
+    // Passwords asked by a form's "Mostrar senha", by driver, until the service accepts.
+    QHash<uint32_t, SenhaPedida> senhasPedidas;
 };
 
 #endif

@@ -7,11 +7,13 @@
 #include "ui_frmRegrasXMotGrupo.h"
 
 frmRegrasXMotGrupo::frmRegrasXMotGrupo(QWidget* parent, cliConf* conf)
-    : QDialog(parent), ui(new Ui::frmRegrasXMotGrupo), conf(conf)
+    : QDialog(parent), ui(new Ui::frmRegrasXMotGrupo), conf(conf), grupos1(conf, this), grupos2(conf, this)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     ui->setupUi(this);
     setWindowTitle(tr("Vinculo de Regras a Grupos"));
+    grupos1.bloquear({ui->tbwGruposRegra1});
+    grupos2.bloquear({ui->tbwGruposRegra2});
     enableDisableButtons();
 }
 
@@ -30,6 +32,8 @@ void frmRegrasXMotGrupo::limpar()
     carregando = false;
     ui->tbwGruposRegra1->clear();
     ui->tbwGruposRegra2->clear();
+    grupos1.esquecer();
+    grupos2.esquecer();
     enableDisableButtons();
     hide();
 }
@@ -77,11 +81,23 @@ int32_t frmRegrasXMotGrupo::regraDireita() const
     return ui->cbRegrasTo->currentData().toInt();
 }
 
+void frmRegrasXMotGrupo::pedirGrupos1()
+{
+    const int32_t regra = regraEsquerda();
+    grupos1.pedir(uint32_t(regra), [this, regra] { emit carregarGrupoVeiculosRegra1(this, regra); });
+}
+
+void frmRegrasXMotGrupo::pedirGrupos2()
+{
+    const int32_t regra = regraDireita();
+    grupos2.pedir(uint32_t(regra), [this, regra] { emit carregarGrupoVeiculosRegra2(this, regra); });
+}
+
 void frmRegrasXMotGrupo::on_cbRegras_currentIndexChanged(int index)
 {
     if (index < 0)
         return;
-    emit carregarGrupoVeiculosRegra1(this, regraEsquerda());
+    pedirGrupos1();
     enableDisableButtons();
 }
 
@@ -89,15 +105,16 @@ void frmRegrasXMotGrupo::on_cbRegrasTo_currentIndexChanged(int index)
 {
     if (index < 0)
         return;
-    emit carregarGrupoVeiculosRegra2(this, regraDireita());
+    pedirGrupos2();
     enableDisableButtons();
 }
 
 void frmRegrasXMotGrupo::carregarGrupoRegra1Ok(uint16_t ticket, QList<QStringList> lstGruposVeiculos)
 {
-    ui->tbwGruposRegra1->clear();
-    if (conf->getComando(ticket).solicitante != this)
+    // Only the answer to the last request, while its rule is still the one chosen.
+    if (!grupos1.resposta(ticket, uint32_t(regraEsquerda())))
         return;
+    ui->tbwGruposRegra1->clear();
     for (const QStringList& g : lstGruposVeiculos) {
         auto* item = new QListWidgetItem(g.value(1));
         item->setData(Qt::UserRole, g.value(0));
@@ -105,19 +122,21 @@ void frmRegrasXMotGrupo::carregarGrupoRegra1Ok(uint16_t ticket, QList<QStringLis
     }
     ui->tbwGruposRegra1->setCurrentRow(0);
     ui->tbwGruposRegra1->clearSelection();
+    enableDisableButtons();
 }
 
 void frmRegrasXMotGrupo::carregarGrupoRegra2Ok(uint16_t ticket, QList<QStringList> lstGruposVeiculos)
 {
-    ui->tbwGruposRegra2->clear();
-    if (conf->getComando(ticket).solicitante != this)
+    if (!grupos2.resposta(ticket, uint32_t(regraDireita())))
         return;
+    ui->tbwGruposRegra2->clear();
     for (const QStringList& g : lstGruposVeiculos) {
         auto* item = new QListWidgetItem(g.value(1));
         item->setData(Qt::UserRole, g.value(0));
         ui->tbwGruposRegra2->addItem(item);
     }
     ui->tbwGruposRegra2->clearSelection();
+    enableDisableButtons();
 }
 
 void frmRegrasXMotGrupo::enableDisableButtons()
@@ -125,8 +144,9 @@ void frmRegrasXMotGrupo::enableDisableButtons()
     const int32_t l = regraEsquerda();
     const int32_t r = regraDireita();
     const bool vazio = ui->cbRegras->count() == 0 || ui->cbRegrasTo->count() == 0;
-    ui->btnVincularSubstituindo->setEnabled(!vazio && l != -1 && l != r);
-    ui->btnVincularAdicionando->setEnabled(!vazio && r != -1 && l != r);
+    // Each button links the groups a list shows: not while that list waits for its rule's.
+    ui->btnVincularSubstituindo->setEnabled(!vazio && l != -1 && l != r && !grupos2.pendente());
+    ui->btnVincularAdicionando->setEnabled(!vazio && r != -1 && l != r && !grupos1.pendente());
 }
 
 void frmRegrasXMotGrupo::on_btnVincularAdicionando_clicked()
@@ -147,8 +167,9 @@ void frmRegrasXMotGrupo::insertGrupoRegraOk(uint16_t nrTicket)
 {
     if (conf->getComando(nrTicket).solicitante != this)
         return;
-    emit carregarGrupoVeiculosRegra1(this, regraEsquerda());
-    emit carregarGrupoVeiculosRegra2(this, regraDireita());
+    pedirGrupos1();
+    pedirGrupos2();
+    enableDisableButtons();
 }
 
 void frmRegrasXMotGrupo::closeEvent(QCloseEvent* e)

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/sttempodirecaoregra.h"
+#include "widgets/detalhependente.h"
 
 namespace Ui {
 class frmRegrasXMotGrupo;
@@ -54,11 +55,18 @@ private:
     void carregarRegras();
     int32_t regraEsquerda() const;
     int32_t regraDireita() const;
+    // Asks the groups of each side's rule chosen now.
+    void pedirGrupos1();
+    void pedirGrupos2();
 
     Ui::frmRegrasXMotGrupo* ui;
     cliConf* conf;
     QList<stTempoDirecaoRegra> regras;
     bool carregando = false;
+    // The groups of the rule each side shows, asked of the service: the list and the button
+    // that links its groups wait for the answer for that rule.
+    detalhePendente grupos1;
+    detalhePendente grupos2;
 };
 
 #endif
