@@ -99,12 +99,15 @@ struct Aberta
         else
             static_cast<frmLayoutPonto*>(j.get())->getLayoutsGrupoPontoOk(b.ultimo(), nomes, ids);
     }
-    void detalhe(const QStringList& nomes, const QList<uint32_t>& ids, const QList<uint16_t>& grupos)
+    // The answer to the last request, or to the request of the ticket given.
+    void detalhe(const QStringList& nomes, const QList<uint32_t>& ids, const QList<uint16_t>& grupos,
+                 int ticket = -1)
     {
+        const uint16_t t = ticket < 0 ? b.ultimo() : uint16_t(ticket);
         if (ymr)
-            static_cast<frmLayoutAreasYmr*>(j.get())->getDetalheLayoutGrupoAreasYmrOk(b.ultimo(), nomes, ids, grupos);
+            static_cast<frmLayoutAreasYmr*>(j.get())->getDetalheLayoutGrupoAreasYmrOk(t, nomes, ids, grupos);
         else
-            static_cast<frmLayoutPonto*>(j.get())->getDetalheLayoutGrupoPontoOk(b.ultimo(), nomes, ids, grupos);
+            static_cast<frmLayoutPonto*>(j.get())->getDetalheLayoutGrupoPontoOk(t, nomes, ids, grupos);
     }
     void gruposDeMembros(const QList<uint32_t>& ids, const QStringList& nomes, uint16_t ticket)
     {
@@ -113,12 +116,13 @@ struct Aberta
         else
             static_cast<frmLayoutPonto*>(j.get())->getGrupoOk(ticket, ids, nomes, {});
     }
-    void membros(const QList<uint32_t>& ids, const QStringList& nomes)
+    void membros(const QList<uint32_t>& ids, const QStringList& nomes, int ticket = -1)
     {
+        const uint16_t t = ticket < 0 ? b.ultimo() : uint16_t(ticket);
         if (ymr)
-            static_cast<frmLayoutAreasYmr*>(j.get())->getAreasYmrGrupoOk(b.ultimo(), ids, nomes, {});
+            static_cast<frmLayoutAreasYmr*>(j.get())->getAreasYmrGrupoOk(t, ids, nomes, {});
         else
-            static_cast<frmLayoutPonto*>(j.get())->getPontosGrupoOk(b.ultimo(), ids, nomes, {}, {});
+            static_cast<frmLayoutPonto*>(j.get())->getPontosGrupoOk(t, ids, nomes, {}, {});
     }
     // Shows the page of a group.
     void pagina(int grupo)
@@ -411,6 +415,114 @@ private slots:
             QCOMPARE(idsLista(a.j->listaGrupo(3)), (QList<uint32_t>{6}));
             QCOMPARE(idsLista(a.j->listaGrupo(12)), (QList<uint32_t>{5}));
         }
+    }
+
+    // Editar before the first entries answer: the browse answer and the edit answer both
+    // come, in either order; each entry is shown once and saved once.
+    void editarAntesDoDetalhe_data()
+    {
+        QTest::addColumn<bool>("ymr");
+        QTest::addColumn<bool>("antigaPrimeiro");
+        QTest::newRow("Ymr, a da navegação primeiro") << true << true;
+        QTest::newRow("Ymr, a da edição primeiro") << true << false;
+        QTest::newRow("pontos, a da navegação primeiro") << false << true;
+        QTest::newRow("pontos, a da edição primeiro") << false << false;
+    }
+    void editarAntesDoDetalhe()
+    {
+        QFETCH(bool, ymr);
+        QFETCH(bool, antigaPrimeiro);
+        Banca b;
+        QVERIFY(b.pronto);
+        Aberta a(b, ymr);
+        a.nomes(nomesGrupos(QStringLiteral("Um"), QStringLiteral("Dois")));
+        a.layouts({"Layout de pontos"}, {4500});
+        const uint16_t navegacao = b.ultimo();
+        clicar(a.j.get(), "btnEditar");
+        const uint16_t edicao = b.ultimo();
+        QVERIFY(edicao != navegacao);
+        auto* salvar = filho<QPushButton>(a.j.get(), "btnSalvar");
+        QVERIFY(!salvar->isEnabled());
+        const QStringList nomes{"P3001", "P3002"};
+        const QList<uint32_t> ids{3001, 3002};
+        const QList<uint16_t> grupos{1, 2};
+        a.detalhe(nomes, ids, grupos, antigaPrimeiro ? navegacao : edicao);
+        QCOMPARE(salvar->isEnabled(), !antigaPrimeiro);
+        a.detalhe(nomes, ids, grupos, antigaPrimeiro ? edicao : navegacao);
+        QVERIFY(salvar->isEnabled());
+        QCOMPARE(idsLista(a.j->listaGrupo(1)), QList<uint32_t>{3001});
+        QCOMPARE(idsLista(a.j->listaGrupo(2)), QList<uint32_t>{3002});
+        salvar->click();
+        const QList<QByteArray> q = b.quadros(3);
+        QCOMPARE(codigos(q), ymr ? (QList<int>{229, 229, 231}) : (QList<int>{186, 186, 185}));
+        const testservice::Bloco bl = bloco(q.at(2));
+        QCOMPARE(bl.lerU32(0), 4500u);
+        QCOMPARE(pares(bl, 2), (QList<QPair<quint32, quint32>>{{3001, 1}, {3002, 2}}));
+    }
+
+    // A, then B, then Editar within a round trip: A's late answer adds nothing to B.
+    void outroLayoutNaoSeMistura_data() { pares_data(); }
+    void outroLayoutNaoSeMistura()
+    {
+        QFETCH(bool, ymr);
+        Banca b;
+        QVERIFY(b.pronto);
+        Aberta a(b, ymr);
+        a.nomes(nomesGrupos(QStringLiteral("Um"), QStringLiteral("Dois")));
+        a.layouts({"A", "B"}, {501, 502});
+        const uint16_t pedidoA = b.ultimo();
+        a.lista()->setCurrentRow(1);
+        const uint16_t pedidoB = b.ultimo();
+        clicar(a.j.get(), "btnEditar");
+        const uint16_t edicaoB = b.ultimo();
+        a.detalhe({"A1", "A2"}, {11, 12}, {1, 3}, pedidoA);
+        a.detalhe({"B1"}, {21}, {2}, pedidoB);
+        QCOMPARE(a.j->listaGrupo(1)->count() + a.j->listaGrupo(2)->count() + a.j->listaGrupo(3)->count(), 0);
+        a.detalhe({"B1", "B2"}, {21, 22}, {2, 2}, edicaoB);
+        QCOMPARE(a.j->listaGrupo(1)->count(), 0);
+        QCOMPARE(idsLista(a.j->listaGrupo(2)), (QList<uint32_t>{21, 22}));
+        QCOMPARE(a.j->listaGrupo(3)->count(), 0);
+        clicar(a.j.get(), "btnSalvar");
+        const QList<QByteArray> q = b.quadros(4);
+        QCOMPARE(codigos(q), ymr ? (QList<int>{229, 229, 229, 231}) : (QList<int>{186, 186, 186, 185}));
+        const testservice::Bloco bl = bloco(q.at(3));
+        QCOMPARE(bl.lerU32(0), 502u);
+        QCOMPARE(bl.lerTexto(1), QStringLiteral("B"));
+        QCOMPARE(pares(bl, 2), (QList<QPair<quint32, quint32>>{{21, 2}, {22, 2}}));
+    }
+
+    // Members copied while editing A and answered once B is being edited stay out of B.
+    void copiaDeOutraEdicao_data() { pares_data(); }
+    void copiaDeOutraEdicao()
+    {
+        QFETCH(bool, ymr);
+        Banca b;
+        QVERIFY(b.pronto);
+        Aberta a(b, ymr);
+        a.gruposDeMembros({900}, {"G900"}, uint16_t(b.ultimo() - 1));
+        a.nomes(nomesGrupos(QStringLiteral("Um"), QStringLiteral("Dois")));
+        a.layouts({"A", "B"}, {501, 502});
+        a.detalhe({"A1"}, {11}, {1});
+        clicar(a.j.get(), "btnEditar");
+        a.detalhe({"A1"}, {11}, {1});
+        QStringList oferecidos;
+        escolher(b, {"G900"}, &oferecidos);
+        clicar(a.j.get(), a.botaoCopiar());
+        const uint16_t copia = b.ultimo();
+        clicar(a.j.get(), "btnExcluir");   // Cancelar
+        QVERIFY(!a.j->isEditando());
+        a.lista()->setCurrentRow(1);
+        a.detalhe({"B1"}, {21}, {1});
+        clicar(a.j.get(), "btnEditar");
+        a.detalhe({"B1"}, {21}, {1});
+        a.membros({31}, {"Copiado"}, copia);
+        QCOMPARE(idsLista(a.j->listaGrupo(1)), QList<uint32_t>{21});
+        clicar(a.j.get(), "btnSalvar");
+        const QList<QByteArray> q = b.quadros(6);
+        QCOMPARE(codigos(q), ymr ? (QList<int>{229, 229, 195, 229, 229, 231}) : (QList<int>{186, 186, 47, 186, 186, 185}));
+        const testservice::Bloco bl = bloco(q.at(5));
+        QCOMPARE(bl.lerU32(0), 502u);
+        QCOMPARE(pares(bl, 2), (QList<QPair<quint32, quint32>>{{21, 1}}));
     }
 
     void embarque_data() { pares_data(); }

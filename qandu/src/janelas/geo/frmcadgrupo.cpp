@@ -139,7 +139,7 @@ void frmCadGrupo::getPontosGrupoOk(uint16_t nrTicket, QList<uint32_t> poreoids, 
                                    QStringList)
 {
     SDEBUG(1, " %s\n", "getPontosGrupoOk()");
-    if (!meuPedido(nrTicket))
+    if (!membrosDoAtual(nrTicket))
         return;
     SDEBUG(1, " %s\n", "continuando");
     aplicarMembros(poreoids);

@@ -22,7 +22,7 @@ QValidator* validadorNomeGrupo(QObject* pai)
 }
 
 frmCadGrupoMembros::frmCadGrupoMembros(QWidget* parent, cliConf* conf, const DefCadGrupo& def)
-    : QDialog(parent), conf(conf), def(def)
+    : QDialog(parent), conf(conf), def(def), membrosPendentes(conf, this)
 {
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     auto form = [&def](const char* t) { return QCoreApplication::translate(def.contextoForm, t); };
@@ -69,7 +69,7 @@ frmCadGrupoMembros::frmCadGrupoMembros(QWidget* parent, cliConf* conf, const Def
 
     auto* listas = new QHBoxLayout;
     principal->addLayout(listas);
-    auto lista = [this, listas, &form](const char* nome, const char* rotulo) {
+    auto lista = [this, &form](const char* nome, const char* rotulo) {
         auto* coluna = new QVBoxLayout;
         coluna->addWidget(new QLabel(form(rotulo), this));
         auto* l = new QListWidget(this);
@@ -103,6 +103,7 @@ frmCadGrupoMembros::frmCadGrupoMembros(QWidget* parent, cliConf* conf, const Def
     connect(btnSalvar, &QPushButton::clicked, this, &frmCadGrupoMembros::salvar);
     connect(lstGrupos, &QListWidget::currentItemChanged, this,
             [this](QListWidgetItem* atual, QListWidgetItem*) { selecionado(atual); });
+    membrosPendentes.bloquear({lstFora, lstDentro, btnAdi, btnExc, btnSalvar});
 }
 
 frmCadGrupoMembros::~frmCadGrupoMembros() = default;
@@ -115,6 +116,12 @@ QString frmCadGrupoMembros::tt(const char* texto) const
 bool frmCadGrupoMembros::meuPedido(uint16_t ticket) const
 {
     return conf && conf->getComando(ticket).solicitante == this;
+}
+
+bool frmCadGrupoMembros::membrosDoAtual(uint16_t ticket)
+{
+    const QListWidgetItem* atual = lstGrupos->currentItem();
+    return atual && membrosPendentes.resposta(ticket, idDe(atual));
 }
 
 bool frmCadGrupoMembros::permitido() const
@@ -136,6 +143,7 @@ void frmCadGrupoMembros::limparListas()
     lstFora->clear();
     lstDentro->clear();
     naoExibidos = 0;
+    membrosPendentes.esquecer();
 }
 
 void frmCadGrupoMembros::acrescentarGrupos(const QList<uint32_t>& ids, const QStringList& nomes)
@@ -157,11 +165,17 @@ void frmCadGrupoMembros::carregarFora()
 
 void frmCadGrupoMembros::selecionado(QListWidgetItem* atual)
 {
-    if (!atual)
+    if (!atual) {
+        membrosPendentes.esquecer();
         return;
+    }
+    // Nothing of the group shown before stays under this one's name.
+    lstFora->clear();
+    lstDentro->clear();
     carregarFora();
     naoExibidos = 0;
-    pedirMembros(idDe(atual));
+    const uint32_t id = idDe(atual);
+    membrosPendentes.pedir(id, [this, id] { pedirMembros(id); });
     ledtNome->setText(atual->text());
     grupoMostrado(atual);
 }

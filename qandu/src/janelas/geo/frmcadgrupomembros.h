@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "admin/permissoes.h"
+#include "widgets/detalhependente.h"
 
 class cliConf;
 class QBoxLayout;
@@ -80,6 +81,9 @@ protected:
 
     QString tt(const char* texto) const;
     bool meuPedido(uint16_t ticket) const;
+    // True for the answer to the last members request while its group is still current;
+    // the member lists and Salvar are usable again then.
+    bool membrosDoAtual(uint16_t ticket);
     bool permitido() const;
     void limparListas();
     // Appends the groups of an answer (text, id under the user role), the list not cleared.
@@ -113,6 +117,9 @@ private:
     void selecionado(QListWidgetItem* atual);
     // Members of the last answer that neither list could show.
     int naoExibidos = 0;
+    // The current group's members asked of the service; until they come the member lists
+    // and Salvar wait.
+    detalhePendente membrosPendentes;
 };
 
 #endif

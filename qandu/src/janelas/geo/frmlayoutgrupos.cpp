@@ -35,7 +35,7 @@ QString doisDigitos(int n)
 } // namespace
 
 frmLayoutGrupos::frmLayoutGrupos(QWidget* parent, cliConf* conf, const DefLayoutGrupos& def)
-    : QDialog(parent), conf(conf), def(def)
+    : QDialog(parent), conf(conf), def(def), entradas(conf, this)
 {
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     auto form = [&def](const char* t) { return QCoreApplication::translate(def.contextoForm, t); };
@@ -185,8 +185,16 @@ void frmLayoutGrupos::habilitarEdicao(bool editar)
         w->setEnabled(editar);
 }
 
+void frmLayoutGrupos::esquecerPedidos()
+{
+    // This enables what the awaited answer held: the callers set the editor up after it.
+    entradas.esquecer();
+    copiasPedidas.clear();
+}
+
 void frmLayoutGrupos::voltarNavegacao()
 {
+    esquecerPedidos();
     habilitarEdicao(false);
     editando = false;
     novo = false;
@@ -226,6 +234,7 @@ void frmLayoutGrupos::abrir()
             continue;
         cmbVeiculos->addItem(v.getPlaca(), QVariant::fromValue(uint(v.getVeioid())));
     }
+    esquecerPedidos();
     habilitarEdicao(false);
     editando = false;
     novo = false;
@@ -246,6 +255,7 @@ void frmLayoutGrupos::receberNomes(uint16_t ticket, const QStringList& nomes)
         const QString texto = def.erroNomesTraduzido ? tt(def.erroNomes) : QString::fromUtf8(def.erroNomes);
         QMessageBox::information(this, windowTitle(), texto, QMessageBox::Ok);
     }
+    esquecerPedidos();
     habilitarEdicao(false);
     editando = false;
     novo = false;
@@ -272,14 +282,34 @@ void frmLayoutGrupos::layoutAtualMudou(int linha)
 {
     limpar();
     if (linha >= 0)
-        pedirDetalhe(lstwLayouts->item(linha)->data(Qt::UserRole).toUInt());
+        pedirEntradas(lstwLayouts->item(linha)->data(Qt::UserRole).toUInt());
+    else
+        entradas.esquecer();
+}
+
+void frmLayoutGrupos::pedirEntradas(uint32_t id)
+{
+    if (editando)
+        entradas.bloquear({btnSalvar, tabWidget, btnAdicionarItem, btnCopiar, btnExcluirItens});
+    else
+        entradas.bloquear({});
+    entradas.pedir(id, [this, id] { pedirDetalhe(id); });
+}
+
+uint32_t frmLayoutGrupos::idMostrado() const
+{
+    const QListWidgetItem* atual = lstwLayouts->currentItem();
+    return atual && !novo ? atual->data(Qt::UserRole).toUInt() : 0;
 }
 
 void frmLayoutGrupos::receberDetalhe(uint16_t ticket, const QStringList& nomes, const QList<uint32_t>& ids,
                                      const QList<uint16_t>& grupos)
 {
-    if (!meuPedido(ticket))
+    if (!entradas.resposta(ticket, idMostrado()))
         return;
+    // The answer is the whole layout: it takes the place of what the lists hold.
+    for (QListWidget* l : listas)
+        l->clear();
     for (int i = 0; i < grupos.size(); ++i) {
         const int g = grupos.at(i);
         if (g < 1 || g > GRUPOS) {
@@ -303,6 +333,7 @@ void frmLayoutGrupos::receberGrupos(uint16_t ticket, const QList<uint32_t>& ids,
 
 void frmLayoutGrupos::adicionarLayout()
 {
+    esquecerPedidos();
     for (QListWidget* l : listas) {
         l->setEnabled(true);
         l->clear();
@@ -322,6 +353,7 @@ void frmLayoutGrupos::editarLayout()
         return;
     habilitarEdicao(true);
     editando = true;
+    copiasPedidas.clear();
     btnExcluir->setText(tr("&Cancelar"));
     edtNome->setText(atual->text());
     edtNome->setFocus();
@@ -329,7 +361,7 @@ void frmLayoutGrupos::editarLayout()
         l->setEnabled(true);
         l->clear();
     }
-    pedirDetalhe(atual->data(Qt::UserRole).toUInt());
+    pedirEntradas(atual->data(Qt::UserRole).toUInt());
 }
 
 void frmLayoutGrupos::excluirOuCancelar()
@@ -422,13 +454,16 @@ void frmLayoutGrupos::copiarDeGrupos()
     QScopedPointer<frmSelecaoListWidget> escolha(new frmSelecaoListWidget(this));
     escolha->setDados(nomesGrupos, idsGrupos, tt(def.tituloEscolha));
     if (escolha->exec() == QDialog::Accepted)
-        for (QListWidgetItem* item : escolha->getItensSelecionados())
-            pedirMembrosGrupo(item->data(Qt::UserRole).toUInt());
+        for (QListWidgetItem* item : escolha->getItensSelecionados()) {
+            const uint32_t grupo = item->data(Qt::UserRole).toUInt();
+            copiasPedidas << pedidos::emitir(conf, this, [this, grupo] { pedirMembrosGrupo(grupo); });
+        }
 }
 
 void frmLayoutGrupos::receberMembros(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes)
 {
-    if (!meuPedido(ticket))
+    // Only into the layout being built or edited when they were asked for.
+    if (!meuPedido(ticket) || !copiasPedidas.removeOne(ticket))
         return;
     for (int i = 0; i < ids.size(); ++i) {
         const int g = grupoDe(ids.at(i));

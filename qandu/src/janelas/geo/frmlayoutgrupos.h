@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "admin/permissoes.h"
+#include "widgets/detalhependente.h"
 
 class cliConf;
 class QComboBox;
@@ -136,10 +137,21 @@ protected:
     QStringList nomesGrupos;
 
 private:
+    // Asks the entries of layout id; while editing, the editor waits for them.
+    void pedirEntradas(uint32_t id);
+    // The layout whose entries the lists show: the current row's, none for a new one.
+    uint32_t idMostrado() const;
+    // No answer of the entries or of Copiar awaited any more.
+    void esquecerPedidos();
     void habilitarEdicao(bool editar);
     // Browse mode with the flags cleared, the lists emptied and the first pages shown.
     void voltarNavegacao();
     void acrescentar(QListWidget* lista, const QString& texto, uint32_t id);
+
+    // The entries of the layout shown, asked of the service.
+    detalhePendente entradas;
+    // Member groups asked by Copiar while editing this layout; answers to others are dropped.
+    QList<int> copiasPedidas;
 };
 
 #endif

@@ -137,7 +137,7 @@ void frmCadGrupoAreasYMR::getGrupoAreasYmrOk(uint16_t nrTicket, QList<uint32_t> 
 void frmCadGrupoAreasYMR::getAreasYmrGrupoOk(uint16_t nrTicket, QList<uint32_t> areymroids, QStringList,
                                              QStringList)
 {
-    if (!meuPedido(nrTicket))
+    if (!membrosDoAtual(nrTicket))
         return;
     aplicarMembros(areymroids);
 }
