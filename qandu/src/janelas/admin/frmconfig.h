@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "ui_dlgConfig.h"
+#include "widgets/detalhependente.h"
 
 class QApplication;
 class QHBoxLayout;
@@ -209,6 +210,8 @@ private:
     QList<QString> listarIps() const;
     QList<uint32_t> listarLoginsSelecionados() const;
     void limparTabelaLogins();
+    // The profile chosen in the box; 0 with "Selecione...".
+    uint32_t perfilEscolhido() const;
 
     void mostrarOrdem();
     void mostrarMapaMapServerEnd();
@@ -266,6 +269,9 @@ private:
     QStandardItemModel* tzModelo = nullptr;
     QListView* tzLista = nullptr;
     QItemSelectionModel* tzSelecao = nullptr;
+    // The addresses and the logins of the profile chosen, asked when it is chosen.
+    detalhePendente detalheIps;
+    detalhePendente detalheLogins;
 };
 
 #endif
