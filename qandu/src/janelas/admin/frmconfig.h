@@ -178,9 +178,9 @@ public slots:
     void tratarLookAndFeel(uint16_t iLookAndFeel);
 
     // IP-restriction profiles.
-    void getPerfilRestricaoOk(int16_t nrComando, QList<QStringList> lstPerfilIp);
-    void getIpsRestricaoOk(int16_t nrComando, QList<QStringList> lstIpsRestricao);
-    void getLoginsRestricaoOk(int16_t nrComando, QList<QStringList> lstLoginsRestricao);
+    void getPerfilRestricaoOk(int16_t nrTicket, QList<QStringList> lstPerfilIp);
+    void getIpsRestricaoOk(int16_t nrTicket, QList<QStringList> lstIpsRestricao);
+    void getLoginsRestricaoOk(int16_t nrTicket, QList<QStringList> lstLoginsRestricao);
     FrameIpRestricao* adicionarIpRestricao();
     void removerIpRestricao(QWidget* w);
     void novoPerfil();
