@@ -826,14 +826,22 @@ private slots:
         QCOMPARE(salvar.first().at(3).value<QList<QString>>(), QList<QString>{QStringLiteral("1.0.0.1")});
         QCOMPARE(d->getModoPerfil(), 0u);
 
-        // Select-all toggles between all rows and none.
-        d->getLoginsRestricaoOk(0, {{"1", "a", "A", "4"}, {"2", "b", "B", "0"}, {"3", "c", "C", "0"}});
+        // Select-all toggles between all rows and none; a profile chosen again fills the
+        // logins anew from its own answer.
+        int pedido = -1;
+        connect(d, &frmConfig::getLoginsRestricao, d,
+                [&](QObject*, uint32_t perfil) { pedido = f.conf.novoComando(371, QVariantList{perfil}, d); });
+        d->cbPerfil->setCurrentIndex(1);
+        d->on_cbPerfil_activated(1);
+        d->getLoginsRestricaoOk(int16_t(pedido), {{"1", "a", "A", "4"}, {"2", "b", "B", "0"}, {"3", "c", "C", "0"}});
         QCOMPARE(d->getTblLogins()->selectionModel()->selectedRows().size(), 1);
         d->getTblLogins()->selectAll();
         QCOMPARE(d->getTblLogins()->selectionModel()->selectedRows().size(), 3);
         d->getTblLogins()->selectAll();
         QCOMPARE(d->getTblLogins()->selectionModel()->selectedRows().size(), 0);
-        d->getLoginsRestricaoOk(0, {});
+        d->on_cbPerfil_activated(1);
+        QCOMPARE(d->getTblLogins()->rowCount(), 0);
+        d->getLoginsRestricaoOk(int16_t(pedido), {});
         QCOMPARE(d->getTblLogins()->rowCount(), 0);
         QCOMPARE(d->getTblLogins()->horizontalHeaderItem(1)->text(), QStringLiteral("Login"));
     }

@@ -186,14 +186,17 @@ private slots:
                 conf.insLogin_veiculo(7, uint32_t(200 + i));
         }
         conf.commitSqliteTransaction();
+        int pedido = -1;
         frmCadLogin janela(nullptr, &conf);
+        QObject::connect(&janela, &frmCadLogin::getAssociacaoLoginVeiculo, &janela, [&](QObject*, uint32_t logoid) {
+            pedido = conf.novoComando(68, QVariantList{logoid}, &janela);
+        });
         auto* login = new QListWidgetItem(QStringLiteral("sete"));
         login->setData(Qt::UserRole, QStringLiteral("7"));
-        janela.lstwLogins->blockSignals(true);
         janela.lstwLogins->addItem(login);
         janela.lstwLogins->setCurrentItem(login);
-        janela.lstwLogins->blockSignals(false);
-        janela.getAssociacaoLoginVeiculoOk(conf.novoComando(68, QVariantList{7u}, &janela), 7);
+        QVERIFY(pedido >= 0);
+        janela.getAssociacaoLoginVeiculoOk(uint16_t(pedido), 7);
 
         // By upper-case customer, then plate.
         QCOMPARE(textos(janela.lstwVeicNaoPerm),

@@ -266,8 +266,9 @@ private slots:
                  QVector<quint32>{2});
     }
 
-    // Login A's vehicle answer held back while B is selected: A's vehicles never go out
-    // under B's id; B's own answer brings the button back.
+    // Login A's vehicle answer held back while B is selected: it shows nothing under B and
+    // A's vehicles never go out under B's id; B's own answer fills the lists and brings the
+    // button back.
     void respostaRetida()
     {
         Sessao s;
@@ -280,15 +281,19 @@ private slots:
         QVERIFY(s.carregado(false));
         QTRY_COMPARE(s.servico.retidas(68), 2);
         s.servico.limparQuadros();
+        const int respostas = s.respostas.value(68);
         QCOMPARE(s.servico.liberar(68, 1), 1);
-        QTRY_COMPARE(textos(s.janela->lstwVeicPerm), QStringList{"QQZ9X99 - Cliente Sul"});
+        QTRY_COMPARE(s.respostas.value(68), respostas + 1);
+        QCOMPARE(textos(s.janela->lstwVeicPerm), QStringList());
+        QCOMPARE(textos(s.janela->lstwVeicNaoPerm), QStringList());
         QVERIFY(!s.janela->btnAtualizar->isEnabled());
         QVERIFY(QMetaObject::invokeMethod(s.janela.get(), "on_btnAtualizar_clicked"));
         QCoreApplication::processEvents();
         QCOMPARE(s.pedidos(67).size(), 0);
 
         QCOMPARE(s.servico.liberar(68), 1);
-        QTRY_VERIFY(!textos(s.janela->lstwVeicPerm).contains("QQZ9X99 - Cliente Sul"));
+        QTRY_VERIFY(textos(s.janela->lstwVeicNaoPerm).contains("QQZ9X99 - Cliente Sul"));
+        QVERIFY(!textos(s.janela->lstwVeicPerm).contains("QQZ9X99 - Cliente Sul"));
         QTRY_VERIFY_WITH_TIMEOUT(s.janela->btnAtualizar->isEnabled(), 5000);
         s.janela->btnAtualizar->click();
         QTRY_COMPARE(s.pedidos(67).size(), 1);

@@ -268,6 +268,26 @@ private slots:
         QCOMPARE(f.tabela->getPedidoRelatorio().valores, QStringList{"1"});
     }
 
+    // A letter typed in the list finds a driver the filter hides and makes it current: Ok
+    // still sends a driver the list shows.
+    void motoristaOcultoPorTecla()
+    {
+        Fixture f;
+        motorista(f, 1, QStringLiteral("Ana"), 0);
+        motorista(f, 2, QStringLiteral("Bruno"), 0);
+        relatorio(f, 11, QStringLiteral("12000201|,08000301" "3|"));
+        QString atual;
+        abrir(f, 11, [&atual](QDialog* d) {
+            auto* lista = d->findChild<QListWidget*>(QStringLiteral("listaMotoristas"));
+            d->findChild<QLineEdit*>()->setText(QStringLiteral("an"));
+            QTest::keyClicks(lista, QStringLiteral("b"));
+            atual = lista->currentItem() ? lista->currentItem()->text() : QString();
+            clicar(d, QStringLiteral("&Ok"));
+        });
+        QCOMPARE(atual, QStringLiteral("Bruno"));
+        QCOMPARE(f.tabela->getPedidoRelatorio().valores, QStringList{"1"});
+    }
+
     void semana_data()
     {
         QTest::addColumn<int>("coluna");

@@ -63,6 +63,8 @@ class tst_frmrelatorioimagens : public QObject
 
     cliConf conf;
     std::unique_ptr<frmRelatorioImagens> janela;
+    // The window's image requests, by ticket, with the image each names.
+    QList<QPair<uint16_t, uint32_t>> pedidosImagem;
 
     void ler(const QString& xml)
     {
@@ -76,10 +78,19 @@ class tst_frmrelatorioimagens : public QObject
         r << janela->tblwArquivos->item(i, 1)->data(Qt::UserRole).toString();
         return r;
     }
+    // The answer to the window's last image request.
     void mostrarImagem(const QString& data, const QPixmap& imagem)
     {
-        janela->getUltimaImagemOk(conf.novoComando(144, QVariant(), janela.get()), data, imagem);
+        QVERIFY(!pedidosImagem.isEmpty());
+        janela->getUltimaImagemOk(pedidosImagem.last().first, data, imagem);
     }
+    static QPixmap pintada(Qt::GlobalColor cor)
+    {
+        QPixmap p(8, 6);
+        p.fill(cor);
+        return p;
+    }
+    QColor corMostrada() const { return janela->lblImagem->pixmap(Qt::ReturnByValue).toImage().pixelColor(0, 0); }
 
 private slots:
     void initTestCase()
@@ -96,7 +107,12 @@ private slots:
 
     void init()
     {
+        pedidosImagem.clear();
         janela.reset(new frmRelatorioImagens(nullptr, &conf));
+        connect(janela.get(), &frmRelatorioImagens::getUltimaImagem, janela.get(),
+                [this](QObject* s, uint32_t veioid, uint32_t imagem) {
+                    pedidosImagem << qMakePair(conf.novoComando(144, QVariant(veioid), s), imagem);
+                });
         janela->setInformacoes(VEIOID);
         janela->show();
     }
@@ -229,6 +245,55 @@ private slots:
         janela->btnAnterior->click();
         QCOMPARE(busca.size(), 0);   // held by the record now
         QCOMPARE(janela->lblImagem->pixmap(Qt::ReturnByValue).size(), QSize(32, 24));
+    }
+
+    // Row A's image asked, row B chosen, row A again, the answers released in either order:
+    // the picture under row A is A's own, and Salvar writes A's picture.
+    void imagemDeOutraLinha_data()
+    {
+        QTest::addColumn<bool>("bPrimeiro");
+        QTest::newRow("B, A") << true;
+        QTest::newRow("A, B") << false;
+    }
+    void imagemDeOutraLinha()
+    {
+        QFETCH(bool, bPrimeiro);
+        const QString dataA = QStringLiteral("10/01/2024 08:00:00");
+        const QString dataB = QStringLiteral("10/01/2024 09:00:00");
+        ler(documento(2, {linha(1, 1, 10), linha(1, 1, 11, QStringLiteral("2024-01-10 09:00:00"))}));
+        janela->btnPosterior->click();
+        janela->btnAnterior->click();
+        const QPair<uint16_t, uint32_t> a = pedidosImagem.last();
+        const QPair<uint16_t, uint32_t> b = pedidosImagem.at(pedidosImagem.size() - 2);
+        QCOMPARE(a.second, 10u);
+        QCOMPARE(b.second, 11u);
+        QVERIFY(janela->lblImagem->pixmap(Qt::ReturnByValue).isNull());
+        if (bPrimeiro) {
+            janela->getUltimaImagemOk(b.first, dataB, pintada(Qt::red));
+            QVERIFY(janela->lblImagem->pixmap(Qt::ReturnByValue).isNull());
+        }
+        janela->getUltimaImagemOk(a.first, dataA, pintada(Qt::blue));
+        QCOMPARE(corMostrada(), QColor(Qt::blue));
+        if (!bPrimeiro)
+            janela->getUltimaImagemOk(b.first, dataB, pintada(Qt::red));
+        QCOMPARE(corMostrada(), QColor(Qt::blue));
+
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("a.png"));
+        ModalBoxes modais;
+        modais.aoAbrir([&](QDialog* d) {
+            auto* f = qobject_cast<QFileDialog*>(d);
+            QVERIFY(f);
+            f->selectFile(arquivo);
+            static_cast<QDialog*>(f)->accept();
+        });
+        janela->btnSalvarRecuperar->click();
+        QCOMPARE(QImage(arquivo).pixelColor(0, 0), QColor(Qt::blue));
+        // Row B's picture came to its record: it shows at once there.
+        const int pedidos = pedidosImagem.size();
+        janela->btnPosterior->click();
+        QCOMPARE(pedidosImagem.size(), pedidos);
+        QCOMPARE(corMostrada(), QColor(Qt::red));
     }
 
     // A point not yet named: only its name is asked for; the answer builds the panel and caches

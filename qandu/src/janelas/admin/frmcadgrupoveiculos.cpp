@@ -21,7 +21,7 @@ const uint64_t CLIENTE = 1;
 } // namespace
 
 frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget* parent, cliConf* conf)
-    : QDialog(parent), conf(conf)
+    : QDialog(parent), conf(conf), detalheDisponiveis(conf, this), detalheVinculados(conf, this)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     setupUi(this);
@@ -62,6 +62,8 @@ void frmCadGrupoVeiculos::carregarGrupoVeiculosOk(uint16_t nrTicket, QList<QStri
 {
     if (!meu(nrTicket))
         return;
+    // The list is filled anew: two reloads in flight do not list the groups twice.
+    tabListaGrupos->clear();
     for (const QStringList& l : qAsConst(lstGruposVeiculos))
         listapares::adicionar(tabListaGrupos, l.value(0).toUInt(), l.value(1), false);
     tabListaGrupos->setCurrentRow(0);
@@ -87,14 +89,27 @@ void frmCadGrupoVeiculos::on_tabListaGrupos_currentItemChanged(QListWidgetItem* 
     veiculosfiltro->clear();
     tab_lista_veiculos_grupo->clear();
     veiculosGrupofiltro->clear();
-    if (!current)
+    // The lists fill only from this group's own answers; nothing of another group, nor an
+    // older answer for this one, lands in them.
+    veiculosDisponiveis.clear();
+    veiculosVinculados.clear();
+    if (!current) {
+        detalheDisponiveis.esquecer();
+        detalheVinculados.esquecer();
         return;
+    }
     const uint32_t grupo = listapares::idDe(current);
     disableButton();
     grpBoxFiltroVeicNaoDisp->setTitle(tr("Veículos vinculado: %1").arg(0));
     grpBoxFiltroVeicDisp->setTitle(tr("Veículos disponíveis: %1").arg(0));
-    emit carregarVeiculosGruposVeiculos(this, grupo);
-    emit carregarVeiculosGruposVeiculosSelecionados(this, grupo);
+    detalheDisponiveis.pedir(grupo, [this, grupo] { emit carregarVeiculosGruposVeiculos(this, grupo); });
+    detalheVinculados.pedir(grupo, [this, grupo] { emit carregarVeiculosGruposVeiculosSelecionados(this, grupo); });
+}
+
+void frmCadGrupoVeiculos::verificarCarga()
+{
+    if (!detalheDisponiveis.pendente() && !detalheVinculados.pendente())
+        enableButton();
 }
 
 void frmCadGrupoVeiculos::encherVeiculos(QListWidget* lista, listapares::Pares& pares,
@@ -103,6 +118,7 @@ void frmCadGrupoVeiculos::encherVeiculos(QListWidget* lista, listapares::Pares& 
     pares.clear();
     pares.reserve(linhas.size());
     lista->setUpdatesEnabled(false);
+    lista->clear();
     for (const QStringList& l : linhas) {
         const QString texto = l.value(1) + QStringLiteral(" - ") + l.value(2);
         const uint32_t id = l.value(0).toUInt();
@@ -116,28 +132,32 @@ void frmCadGrupoVeiculos::encherVeiculos(QListWidget* lista, listapares::Pares& 
 void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosOk(uint16_t nrTicket,
                                                            QList<QStringList> lstVeiculosGruposVeiculos)
 {
-    if (!meu(nrTicket))
+    if (!detalheDisponiveis.resposta(nrTicket, listapares::idDe(tabListaGrupos->currentItem())))
         return;
     encherVeiculos(tab_lista_veiculos, veiculosDisponiveis, lstVeiculosGruposVeiculos);
     grpBoxFiltroVeicDisp->setTitle(tr("Veículos disponíveis: %1").arg(tab_lista_veiculos->count()));
+    verificarCarga();
 }
 
 void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosSelecionadosOk(
     uint16_t nrTicket, QList<QStringList> lstVeiculosGruposVeiculosSelecionados)
 {
     SDEBUG(1, " %s\n", "carregarVeiculosGruposVeiculosSelecionadosOk()");
-    if (!meu(nrTicket))
+    if (!detalheVinculados.resposta(nrTicket, listapares::idDe(tabListaGrupos->currentItem())))
         return;
     encherVeiculos(tab_lista_veiculos_grupo, veiculosVinculados, lstVeiculosGruposVeiculosSelecionados);
     grpBoxFiltroVeicNaoDisp->setTitle(tr("Veículos vinculado: %1").arg(tab_lista_veiculos_grupo->count()));
-    enableButton();
+    verificarCarga();
 }
 
+// A refused load of the group on show ends its wait.
 void frmCadGrupoVeiculos::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro)
 {
     Q_UNUSED(erro);
-    if (nrComando == 391 && meu(nrTicket))
-        enableButton();
+    const uint32_t grupo = listapares::idDe(tabListaGrupos->currentItem());
+    if ((nrComando == 389 && detalheDisponiveis.resposta(nrTicket, grupo))
+        || (nrComando == 391 && detalheVinculados.resposta(nrTicket, grupo)))
+        verificarCarga();
 }
 
 void frmCadGrupoVeiculos::aviso(const QString& texto)

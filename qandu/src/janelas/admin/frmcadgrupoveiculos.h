@@ -9,6 +9,7 @@
 
 #include "admin/listapares.h"
 #include "ui_dlgCadGrupoVeiculos.h"
+#include "widgets/detalhependente.h"
 
 class cliConf;
 
@@ -78,12 +79,18 @@ private:
     void encherVeiculos(QListWidget* lista, listapares::Pares& pares, const QList<QStringList>& linhas);
     // The twelve controls disabled while a group's vehicles load.
     QList<QWidget*> controlesCarga() const;
+    // The controls come back once both vehicle lists of the group on show have come.
+    void verificarCarga();
 
     cliConf* conf;
     listapares::Pares veiculosDisponiveis;
     listapares::Pares veiculosVinculados;
     // The group that "Excluir" asked about; 0 when no question is pending.
     uint32_t grupoExcluir = 0;
+    // The vehicles available to the group on show and those linked to it, asked when it
+    // became current.
+    detalhePendente detalheDisponiveis;
+    detalhePendente detalheVinculados;
 };
 
 #endif

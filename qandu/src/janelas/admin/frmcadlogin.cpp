@@ -13,7 +13,8 @@
 using listapares::Par;
 
 frmCadLogin::frmCadLogin(QWidget* parent, cliConf* conf)
-    : QDialog(parent), conf(conf)
+    : QDialog(parent), conf(conf), detalheVeiculos(conf, this), detalheGrupos(conf, this),
+      detalheGruposPermitidos(conf, this)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     setupUi(this);
@@ -48,12 +49,20 @@ uint32_t frmCadLogin::loginAtual() const
 }
 
 // "Atualizar" sends only lists that belong to the login on show, outside its lock and
-// outside a group load.
+// outside a group load, once its vehicles and both group lists have come.
 void frmCadLogin::ajustarBtnAtualizar()
 {
     const uint32_t atual = loginAtual();
     btnAtualizar->setEnabled(podeDirecionar() && !atualizando && !carregandoGrupos && atual != 0
-                             && logoidVeiculos == atual);
+                             && logoidVeiculos == atual && !detalheGrupos.pendente()
+                             && !detalheGruposPermitidos.pendente());
+}
+
+void frmCadLogin::ajustarListasVeiculos()
+{
+    const bool livres = !carregandoGrupos && !detalheVeiculos.pendente();
+    lstwVeicNaoPerm->setEnabled(livres);
+    lstwVeicPerm->setEnabled(livres);
 }
 
 void frmCadLogin::show()
@@ -130,24 +139,37 @@ void frmCadLogin::carregarLogins()
 void frmCadLogin::on_lstwLogins_currentItemChanged(QListWidgetItem* current, QListWidgetItem* previous)
 {
     Q_UNUSED(previous);
-    if (!current)
-        return;
-    const uint32_t logoid = listapares::idDe(current);
-    // Until this login's own answers arrive, nothing of it can be sent.
+    // Until this login's own answers arrive, its lists stay empty and nothing of it can be
+    // sent; the answers for another login, or older ones for this, change nothing.
     logoidVeiculos = 0;
     logoidGrupos = 0;
-    emit getAssociacaoLoginVeiculo(this, logoid);
+    filhosPendentes.clear();
+    for (listapares::Pares* pares : {&listaVeicNaoPerm, &listaVeicPerm, &listaGrpVeicNaoPerm, &listaGrpVeicPerm})
+        pares->clear();
+    lstwVeicNaoPerm->clear();
+    lstwVeicPerm->clear();
     lstGrpVeicNaoPerm->clear();
-    emit carregarGrupoVeiculosLogin(this, logoid);
     lstGrpVeicPerm->clear();
-    emit carregarGrupoVeiculosSelecionadosLogin(this, logoid);
+    if (!current) {
+        detalheVeiculos.esquecer();
+        detalheGrupos.esquecer();
+        detalheGruposPermitidos.esquecer();
+        verificarCarga();
+        return;
+    }
+    const uint32_t logoid = listapares::idDe(current);
+    detalheVeiculos.pedir(logoid, [this, logoid] { emit getAssociacaoLoginVeiculo(this, logoid); });
+    detalheGrupos.pedir(logoid, [this, logoid] { emit carregarGrupoVeiculosLogin(this, logoid); });
+    detalheGruposPermitidos.pedir(logoid,
+                                  [this, logoid] { emit carregarGrupoVeiculosSelecionadosLogin(this, logoid); });
+    ajustarListasVeiculos();
     ajustarBtnAtualizar();
 }
 
 void frmCadLogin::getAssociacaoLoginVeiculoOk(uint16_t nrTicket, uint32_t logoid)
 {
     SDEBUG(1, " %s\n", "getAssociacaoLoginVeiculoOk()");
-    if (!meu(nrTicket))
+    if (!detalheVeiculos.resposta(nrTicket, loginAtual()))
         return;
     SDEBUG(1, " %s\n", "continuando");
     lstwVeicNaoPerm->setUpdatesEnabled(false);
@@ -170,6 +192,7 @@ void frmCadLogin::getAssociacaoLoginVeiculoOk(uint16_t nrTicket, uint32_t logoid
     lstwVeicNaoPerm->setUpdatesEnabled(true);
     lstwVeicPerm->setUpdatesEnabled(true);
     logoidVeiculos = logoid;
+    ajustarListasVeiculos();
     ajustarBtnAtualizar();
 }
 

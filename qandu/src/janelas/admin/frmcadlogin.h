@@ -2,6 +2,7 @@
 #define FRMCADLOGIN_H
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,7 @@
 
 #include "admin/listapares.h"
 #include "ui_dlgCadLogin.h"
+#include "widgets/detalhependente.h"
 
 class cliConf;
 class frmCadLoginDetalhe;
@@ -95,7 +97,14 @@ private:
     void ajustarBtnAtualizar();
     void desabilitarCampos();
     void habilitarCampos();
-    void contarFilhos();
+    // A group tree (1: the permitted one) filled anew from a group answer.
+    void encherArvore(bool selecionados, const QList<QStringList>& linhas);
+    // Asks the vehicles of each group of a tree; only these answers fill it.
+    void pedirFilhos(bool selecionados, const listapares::Pares& pares);
+    // The controls come back once no group answer of the login on show is awaited.
+    void verificarCarga();
+    // The vehicle lists take input while their answer has come and no group load runs.
+    void ajustarListasVeiculos();
     void filtrarVeiculos(QLineEdit* texto, QListWidget* lista);
     void moverGrupo(QTreeWidget* de, QTreeWidget* para, listapares::Pares& paresDe, listapares::Pares& paresPara);
     void filtrarGrupos(QLineEdit* texto, QTreeWidget* arvore);
@@ -108,12 +117,14 @@ private:
     listapares::Pares listaVeicPerm;
     listapares::Pares listaGrpVeicNaoPerm;
     listapares::Pares listaGrpVeicPerm;
-    uint16_t qtdGrpVeicNaoPerm = 0;
-    uint16_t qtdGrpVeicPerm = 0;
-    uint16_t qtdFilhosNaoPerm = 0;
-    uint16_t qtdFilhosPerm = 0;
-    // Login whose vehicles the lists hold (the id the last vehicle answer carried) and
-    // whose permitted groups the right tree holds (the id of its request).
+    // The answers awaited for the login on show: its vehicles and both group lists.
+    detalhePendente detalheVeiculos;
+    detalhePendente detalheGrupos;
+    detalhePendente detalheGruposPermitidos;
+    // Group vehicle requests of the trees as they are now, by ticket: true for the
+    // permitted tree.
+    QHash<uint16_t, bool> filhosPendentes;
+    // Login whose vehicles the lists hold and whose permitted groups the right tree holds.
     uint32_t logoidVeiculos = 0;
     uint32_t logoidGrupos = 0;
     bool carregandoGrupos = false;

@@ -25,24 +25,6 @@ uint32_t idGrupo(const QTreeWidgetItem* item)
     return item ? item->data(0, Qt::UserRole).toUInt() : 0;
 }
 
-// Fills a tree and its pair list from a group answer, asking for each group's vehicles.
-template <typename Pedir>
-void encherGrupos(QTreeWidget* arvore, Pares& pares, const QList<QStringList>& linhas, Pedir pedir)
-{
-    pares.clear();
-    for (int k = 0; k < linhas.size(); ++k) {
-        const QStringList& l = linhas.at(k);
-        const QString id = l.value(0);
-        const QString nome = l.value(1);
-        QTreeWidgetItem* item = novoGrupo(arvore, id, nome);
-        pares << Par(id.toUInt(), nome);
-        arvore->setCurrentItem(item);
-        pedir(id.toUInt(), uint32_t(k));
-    }
-    if (arvore->topLevelItemCount() > 0)
-        arvore->setCurrentItem(arvore->topLevelItem(0));
-}
-
 } // namespace
 
 void frmCadLogin::desabilitarCampos()
@@ -58,43 +40,85 @@ void frmCadLogin::habilitarCampos()
 {
     carregandoGrupos = false;
     for (QWidget* w : std::initializer_list<QWidget*>{btnGrpSelecionar, btnGrpDesselecionar, btnAddGrupo, lstwLogins,
-                                                      lstwVeicNaoPerm, lstwVeicPerm, lstGrpVeicNaoPerm, lstGrpVeicPerm})
+                                                      lstGrpVeicNaoPerm, lstGrpVeicPerm})
         w->setEnabled(true);
+    ajustarListasVeiculos();
     btnSelecionar->setEnabled(podeDirecionar());
     btnDesselecionar->setEnabled(podeDirecionar());
     ajustarBtnAtualizar();
 }
 
+// The trees are filled anew, each from its own answer for the login on show; a tree's
+// vehicle rows come from the requests made for it as it is now.
+void frmCadLogin::encherArvore(bool selecionados, const QList<QStringList>& linhas)
+{
+    QTreeWidget* arvore = selecionados ? lstGrpVeicPerm : lstGrpVeicNaoPerm;
+    Pares& pares = selecionados ? listaGrpVeicPerm : listaGrpVeicNaoPerm;
+    arvore->clear();
+    pares.clear();
+    for (const QStringList& l : linhas)
+        pares << Par(l.value(0).toUInt(), l.value(1));
+    pedirFilhos(selecionados, pares);
+}
+
+void frmCadLogin::pedirFilhos(bool selecionados, const Pares& pares)
+{
+    QTreeWidget* arvore = selecionados ? lstGrpVeicPerm : lstGrpVeicNaoPerm;
+    for (auto it = filhosPendentes.begin(); it != filhosPendentes.end();) {
+        if (it.value() == selecionados)
+            it = filhosPendentes.erase(it);
+        else
+            ++it;
+    }
+    for (int k = 0; k < pares.size(); ++k) {
+        const uint32_t id = pares.at(k).first;
+        arvore->setCurrentItem(novoGrupo(arvore, id, pares.at(k).second));
+        const int ticket = pedidos::emitir(conf, this, [this, id, k, selecionados] {
+            emit carregarFilhosGruposVeiculos(this, id, uint32_t(k), selecionados ? 1 : 0);
+        });
+        if (ticket >= 0)
+            filhosPendentes.insert(uint16_t(ticket), selecionados);
+    }
+    if (arvore->topLevelItemCount() > 0)
+        arvore->setCurrentItem(arvore->topLevelItem(0));
+}
+
+void frmCadLogin::verificarCarga()
+{
+    if (detalheGrupos.pendente() || detalheGruposPermitidos.pendente() || !filhosPendentes.isEmpty()) {
+        ajustarBtnAtualizar();
+        return;
+    }
+    if (carregandoGrupos) {
+        habilitarCampos();
+        return;
+    }
+    ajustarListasVeiculos();
+    ajustarBtnAtualizar();
+}
+
 void frmCadLogin::carregarGrupoVeiculosLoginOk(uint16_t nrTicket, QList<QStringList> lstGruposVeiculosLogin)
 {
-    qtdFilhosNaoPerm = 0;
-    qtdGrpVeicPerm = 0;
-    qtdFilhosPerm = 0;
-    desabilitarCampos();
-    if (!meu(nrTicket))
+    if (!detalheGrupos.resposta(nrTicket, loginAtual()))
         return;
-    qtdGrpVeicNaoPerm = uint16_t(lstGruposVeiculosLogin.size());
-    encherGrupos(lstGrpVeicNaoPerm, listaGrpVeicNaoPerm, lstGruposVeiculosLogin,
-                 [this](uint32_t id, uint32_t k) { emit carregarFilhosGruposVeiculos(this, id, k, 0); });
+    desabilitarCampos();
+    encherArvore(false, lstGruposVeiculosLogin);
     if (lstGruposVeiculosLogin.isEmpty())
         btnGrpSelecionar->setEnabled(false);
+    verificarCarga();
 }
 
 void frmCadLogin::carregarGrupoVeiculosSelecionadosLoginOk(uint16_t nrTicket,
                                                            QList<QStringList> lstGruposVeiculosLogin)
 {
-    if (!meu(nrTicket))
+    if (!detalheGruposPermitidos.resposta(nrTicket, loginAtual()))
         return;
-    logoidGrupos = conf->getComando(nrTicket).dados.toList().value(0).toUInt();
-    encherGrupos(lstGrpVeicPerm, listaGrpVeicPerm, lstGruposVeiculosLogin,
-                 [this](uint32_t id, uint32_t k) { emit carregarFilhosGruposVeiculos(this, id, k, 1); });
-    qtdGrpVeicPerm = uint16_t(lstGruposVeiculosLogin.size());
+    logoidGrupos = loginAtual();
+    desabilitarCampos();
+    encherArvore(true, lstGruposVeiculosLogin);
     if (lstGruposVeiculosLogin.isEmpty())
         btnGrpDesselecionar->setEnabled(false);
-    if (qtdGrpVeicNaoPerm == 0 && qtdGrpVeicPerm == 0)
-        habilitarCampos();
-    else
-        ajustarBtnAtualizar();
+    verificarCarga();
 }
 
 void frmCadLogin::carregarFilhosGruposVeiculosOk(uint16_t nrTicket,
@@ -102,48 +126,42 @@ void frmCadLogin::carregarFilhosGruposVeiculosOk(uint16_t nrTicket,
                                                  uint32_t index, uint32_t selecionados)
 {
     SDEBUG(1, " %s\n", "carregarVeiculosGruposVeiculosSelecionadosOk()");
-    if (!meu(nrTicket))
+    Q_UNUSED(selecionados);
+    const auto pedido = filhosPendentes.constFind(nrTicket);
+    if (pedido == filhosPendentes.constEnd() || !meu(nrTicket))
         return;
-    QTreeWidget* arvore = selecionados ? lstGrpVeicPerm : lstGrpVeicNaoPerm;
+    QTreeWidget* arvore = pedido.value() ? lstGrpVeicPerm : lstGrpVeicNaoPerm;
+    filhosPendentes.erase(pedido);
     if (QTreeWidgetItem* grupo = arvore->topLevelItem(int(qMin<uint32_t>(index, INT32_MAX)))) {
         for (const QStringList& l : qAsConst(lstVeiculosGruposVeiculosSelecionados))
             grupo->addChild(new QTreeWidgetItem(QStringList(l.value(1) + QStringLiteral(" - ") + l.value(2))));
     }
-    contarFilhos();
+    verificarCarga();
 }
 
-// One vehicle answer (or its refusal) counted; the last expected one gives the controls back.
-void frmCadLogin::contarFilhos()
-{
-    if (qtdFilhosNaoPerm < qtdGrpVeicNaoPerm)
-        ++qtdFilhosNaoPerm;
-    else if (qtdFilhosPerm < qtdGrpVeicPerm)
-        ++qtdFilhosPerm;
-    if (qtdFilhosNaoPerm == qtdGrpVeicNaoPerm && qtdFilhosPerm == qtdGrpVeicPerm)
-        habilitarCampos();
-}
-
+// A refused request of the login on show ends its wait: a group list refused leaves its
+// tree empty (and the permitted groups unsent), a group's vehicles refused leave it without rows.
 void frmCadLogin::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro)
 {
     Q_UNUSED(erro);
     if (!meu(nrTicket))
         return;
     switch (nrComando) {
+    case 68:
+        if (detalheVeiculos.resposta(nrTicket, loginAtual()))
+            ajustarListasVeiculos();
+        break;
     case 401:
-        // No group list on this side: the load goes on with the permitted side alone.
-        qtdGrpVeicNaoPerm = 0;
-        qtdFilhosNaoPerm = 0;
-        qtdGrpVeicPerm = 0;
-        qtdFilhosPerm = 0;
+        if (detalheGrupos.resposta(nrTicket, loginAtual()))
+            verificarCarga();
         break;
     case 402:
-        qtdGrpVeicPerm = 0;
-        qtdFilhosPerm = 0;
-        if (qtdFilhosNaoPerm == qtdGrpVeicNaoPerm)
-            habilitarCampos();
+        if (detalheGruposPermitidos.resposta(nrTicket, loginAtual()))
+            verificarCarga();
         break;
     case 404:
-        contarFilhos();
+        if (filhosPendentes.remove(nrTicket) > 0)
+            verificarCarga();
         break;
     default:
         break;
@@ -207,12 +225,7 @@ void frmCadLogin::limparFiltroGrupos(QLineEdit* texto, QTreeWidget* arvore, cons
                                      uint32_t selecionados)
 {
     arvore->clear();
-    for (int k = 0; k < pares.size(); ++k) {
-        arvore->setCurrentItem(novoGrupo(arvore, pares.at(k).first, pares.at(k).second));
-        emit carregarFilhosGruposVeiculos(this, pares.at(k).first, uint32_t(k), selecionados);
-    }
-    if (arvore->topLevelItemCount() > 0)
-        arvore->setCurrentItem(arvore->topLevelItem(0));
+    pedirFilhos(selecionados != 0, pares);
     texto->clear();
 }
 

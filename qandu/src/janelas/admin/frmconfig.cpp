@@ -90,7 +90,7 @@ bool enderecoMapaValido(const QString& endereco)
 } // namespace
 
 frmConfig::frmConfig(QWidget* parent, cliConf* c, QApplication* /*app*/, frmMain* p, const QString& v)
-    : QDialog(parent), conf(c), principal(p), versao(v)
+    : QDialog(parent), conf(c), principal(p), versao(v), detalheIps(c, this), detalheLogins(c, this)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     setupUi(this);

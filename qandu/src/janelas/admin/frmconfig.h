@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "ui_dlgConfig.h"
+#include "widgets/detalhependente.h"
 
 class QApplication;
 class QHBoxLayout;
@@ -177,9 +178,9 @@ public slots:
     void tratarLookAndFeel(uint16_t iLookAndFeel);
 
     // IP-restriction profiles.
-    void getPerfilRestricaoOk(int16_t nrComando, QList<QStringList> lstPerfilIp);
-    void getIpsRestricaoOk(int16_t nrComando, QList<QStringList> lstIpsRestricao);
-    void getLoginsRestricaoOk(int16_t nrComando, QList<QStringList> lstLoginsRestricao);
+    void getPerfilRestricaoOk(int16_t nrTicket, QList<QStringList> lstPerfilIp);
+    void getIpsRestricaoOk(int16_t nrTicket, QList<QStringList> lstIpsRestricao);
+    void getLoginsRestricaoOk(int16_t nrTicket, QList<QStringList> lstLoginsRestricao);
     FrameIpRestricao* adicionarIpRestricao();
     void removerIpRestricao(QWidget* w);
     void novoPerfil();
@@ -209,6 +210,8 @@ private:
     QList<QString> listarIps() const;
     QList<uint32_t> listarLoginsSelecionados() const;
     void limparTabelaLogins();
+    // The profile chosen in the box; 0 with "Selecione...".
+    uint32_t perfilEscolhido() const;
 
     void mostrarOrdem();
     void mostrarMapaMapServerEnd();
@@ -266,6 +269,9 @@ private:
     QStandardItemModel* tzModelo = nullptr;
     QListView* tzLista = nullptr;
     QItemSelectionModel* tzSelecao = nullptr;
+    // The addresses and the logins of the profile chosen, asked when it is chosen.
+    detalhePendente detalheIps;
+    detalhePendente detalheLogins;
 };
 
 #endif

@@ -91,6 +91,15 @@ void frmConfig::criarPainelIp()
     tblLogins->setSelectionMode(QAbstractItemView::MultiSelection);
     tblLogins->setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalLayoutLogins->addWidget(tblLogins);
+    // Until the chosen profile's own answers land, its edit waits for the addresses and
+    // the link of logins for both.
+    detalheIps.bloquear({pushButtonB, frameVincular});
+    detalheLogins.bloquear({tblLogins, btnVincular});
+}
+
+uint32_t frmConfig::perfilEscolhido() const
+{
+    return cbPerfil->currentIndex() > 0 ? cbPerfil->currentData().toUInt() : 0;
 }
 
 void frmConfig::limparTabelaLogins()
@@ -112,6 +121,8 @@ void frmConfig::setModoPerfil(uint32_t modo)
     modoPerfil = modo;
     switch (modo) {
     case 0:
+        detalheIps.esquecer();
+        detalheLogins.esquecer();
         emit getPerfilRestricao(this);
         definirAcao(pushButtonA, AcaoPerfil::Novo);
         pushButtonB->hide();
@@ -175,11 +186,16 @@ void frmConfig::setModoPerfil(uint32_t modo)
 
 void frmConfig::getPerfilRestricaoOk(int16_t, QList<QStringList> lstPerfilIp)
 {
+    // The profile on show stays chosen when the list still holds it.
+    const uint32_t escolhido = perfilEscolhido();
     cbPerfil->clear();
     cbPerfil->addItem(tr("Selecione..."));
     for (const QStringList& linha : lstPerfilIp)
         if (linha.size() >= 2)
             cbPerfil->addItem(linha.at(1), linha.at(0));
+    for (int i = 1; escolhido != 0 && i < cbPerfil->count(); ++i)
+        if (cbPerfil->itemData(i).toUInt() == escolhido)
+            cbPerfil->setCurrentIndex(i);
 }
 
 void frmConfig::on_cbPerfil_activated(int index)
@@ -188,21 +204,28 @@ void frmConfig::on_cbPerfil_activated(int index)
         setModoPerfil(0);
         return;
     }
+    // The form holds only this profile's answers; until they land it shows none.
     const uint32_t id = cbPerfil->itemData(index).toUInt();
-    emit getIpsRestricao(this, id);
-    emit getLoginsRestricao(this, id);
+    limparIps();
+    limparTabelaLogins();
+    detalheIps.pedir(id, [this, id] { emit getIpsRestricao(this, id); });
+    detalheLogins.pedir(id, [this, id] { emit getLoginsRestricao(this, id); });
     setModoPerfil(4);
 }
 
-void frmConfig::getIpsRestricaoOk(int16_t, QList<QStringList> lstIpsRestricao)
+void frmConfig::getIpsRestricaoOk(int16_t nrTicket, QList<QStringList> lstIpsRestricao)
 {
+    if (!detalheIps.resposta(static_cast<uint16_t>(nrTicket), perfilEscolhido()))
+        return;
     limparIps();
     for (const QStringList& linha : lstIpsRestricao)
         adicionarIpRestricao()->ledtIp->setText(linha.value(1));
 }
 
-void frmConfig::getLoginsRestricaoOk(int16_t, QList<QStringList> lstLoginsRestricao)
+void frmConfig::getLoginsRestricaoOk(int16_t nrTicket, QList<QStringList> lstLoginsRestricao)
 {
+    if (!detalheLogins.resposta(static_cast<uint16_t>(nrTicket), perfilEscolhido()))
+        return;
     limparTabelaLogins();
     tblLogins->setRowCount(lstLoginsRestricao.size());
     for (int r = 0; r < lstLoginsRestricao.size(); ++r) {

@@ -68,6 +68,19 @@ qint64 diasEntre(const QString& a, const QString& b, const QString& formato)
     return ia.date().daysTo(ib.date());
 }
 
+// The row a list parameter sends: the current one while it is shown, else the first row
+// shown. A filter hides rows, and a letter typed in the list can make a hidden one current.
+const QListWidgetItem* itemEnviado(const QListWidget* lista)
+{
+    const QListWidgetItem* atual = lista->currentItem();
+    if (atual && !atual->isHidden())
+        return atual;
+    for (int i = 0; i < lista->count(); ++i)
+        if (!lista->item(i)->isHidden())
+            return lista->item(i);
+    return nullptr;
+}
+
 } // namespace
 
 void tabelaMonitor::montarJanRelatorio(QAction* act)
@@ -206,8 +219,7 @@ void tabelaMonitor::lerParametro(int tipo, QWidget* w, QStringList* valores)
         break;
     }
     case 8: {
-        auto* l = static_cast<QListWidget*>(w);
-        QListWidgetItem* atual = l->currentItem() ? l->currentItem() : l->item(0);
+        const QListWidgetItem* atual = itemEnviado(static_cast<QListWidget*>(w));
         *valores << QString::number(atual ? atual->data(Qt::UserRole).toInt() : 0);
         break;
     }

@@ -19,7 +19,8 @@ constexpr int QTDE_MAXIMA_CAIXA = 60;
 constexpr int QTDE_MAXIMA_BUSCA = 90;
 } // namespace
 
-frmRelatorioImagens::frmRelatorioImagens(QWidget* parent, cliConf* conf) : QDialog(parent), conf(conf)
+frmRelatorioImagens::frmRelatorioImagens(QWidget* parent, cliConf* conf)
+    : QDialog(parent), conf(conf), detalheImagem(conf, this)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     setupUi(this);
@@ -97,6 +98,17 @@ void frmRelatorioImagens::limparLista()
 bool frmRelatorioImagens::ehMeu(uint16_t nrTicket)
 {
     return conf->getComando(nrTicket).solicitante == this;
+}
+
+uint32_t frmRelatorioImagens::imagemMostrada() const
+{
+    const int linha = tblwArquivos->currentRow();
+    return linha >= 0 && linha < listaAtual.size() ? listaAtual.at(linha)->getIdImagem() : 0;
+}
+
+void frmRelatorioImagens::pedirImagem(uint32_t idImagem)
+{
+    detalheImagem.pedir(idImagem, [this, idImagem] { emit getUltimaImagem(this, veioid, idImagem); });
 }
 
 bool frmRelatorioImagens::confirmar(const QString& titulo, const QString& texto)
@@ -238,7 +250,7 @@ void frmRelatorioImagens::tblwArquivos_clicked(int row, int column)
         if (registro->getCarregada() == 1)
             lblImagem->setPixmap(registro->getImagem());
         else
-            emit getUltimaImagem(this, veioid, registro->getIdImagem());
+            pedirImagem(registro->getIdImagem());
         btnSalvarRecuperar->setIcon(QIcon(QStringLiteral(":/main/imagens/salvar.png")));
         btnSalvarRecuperar->setText(tr("&Salvar"));
     } else {
@@ -289,7 +301,10 @@ void frmRelatorioImagens::getUltimaImagemOk(uint16_t nrTicket, QString data, QPi
             registro->setCarregada(1);
         }
     }
-    lblImagem->setPixmap(pixImg);
+    // The picture shows only under the row it was asked for; another row's comes to its
+    // record alone.
+    if (detalheImagem.resposta(nrTicket, imagemMostrada()))
+        lblImagem->setPixmap(pixImg);
 }
 
 void frmRelatorioImagens::requisistarImagemOk(uint16_t nrTicket, uint8_t resposta, uint32_t idImagem)
@@ -302,7 +317,11 @@ void frmRelatorioImagens::requisistarImagemOk(uint16_t nrTicket, uint8_t respost
         informarDepois(titulo, tr("A imagem foi pedida, mas ainda não está disponí\u00advel no servidor."));
         break;
     case 1:
-        emit getUltimaImagem(this, veioid, idImagem);
+        // The image of another row than the current one only fills its record.
+        if (idImagem == imagemMostrada())
+            pedirImagem(idImagem);
+        else
+            emit getUltimaImagem(this, veioid, idImagem);
         break;
     case 2:
         informarDepois(titulo, tr("Imagem requisitada!"));

@@ -10,6 +10,7 @@
 
 #include "core/dadosveiculo.h"
 #include "ui_dlgRelatorioImagens.h"
+#include "widgets/detalhependente.h"
 
 class cliConf;
 class QCheckBox;
@@ -94,6 +95,11 @@ private:
     void mostrarIndisponivel();
     bool confirmar(const QString& titulo, const QString& texto);
     bool ehMeu(uint16_t nrTicket);
+    // The image id of the record on the current row; 0 without one.
+    uint32_t imagemMostrada() const;
+    // Asks the service for an image of the vehicle; the picture shows when the answer is
+    // for the image of the current row.
+    void pedirImagem(uint32_t idImagem);
 
     cliConf* conf;
     dadosVeiculo veiculo;
@@ -105,6 +111,8 @@ private:
     QList<SInformacoesImagens*> listaFiltro;
     uint8_t filtrado = 0;
     QString htmlPainel;
+    // The image asked for the current row.
+    detalhePendente detalheImagem;
 };
 
 #endif

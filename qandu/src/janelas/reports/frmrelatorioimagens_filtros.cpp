@@ -207,13 +207,14 @@ void frmRelatorioImagens::salvarImagem(const SInformacoesImagens* registro)
     const QString proposta = QDir(QDir::homePath())
                                  .filePath((placa.isEmpty() ? QString() : frmRelatorio::nomeArquivoSeguro(placa))
                                            + QLatin1Char('-') + momento + QStringLiteral(".png"));
+    // The record's own picture, whatever the label shows, taken before the dialog: a new
+    // search frees the records while it is open. Without one there is nothing to write.
+    const QPixmap imagem = registro->getImagem();
     QPointer<frmRelatorioImagens> vivo(this);
     const QString nome = QFileDialog::getSaveFileName(this, tr("Salvar Imagem"), proposta, tr("Imagem PNG (*.png)"),
                                                       nullptr, QFileDialog::DontUseNativeDialog);
     if (!vivo || nome.isEmpty())
         return;
-    const QPixmap imagem = lblImagem->pixmap(Qt::ReturnByValue);
-    // With no picture shown there is nothing to write.
     if (imagem.isNull() || !imagem.save(nome, "PNG"))
         QMessageBox::warning(this, windowTitle(), tr("Não pode salvar em ") + nome + QStringLiteral("."));
 }
