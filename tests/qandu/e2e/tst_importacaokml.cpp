@@ -206,21 +206,24 @@ QByteArray exportacaoGis(const QList<QPair<QByteArray, QList<QVector<QPointF>>>>
 
 using Linhas = QList<QVector<QPointF>>;
 
+// A placemark of a desktop globe with a drawn path.
+QByteArray marcaDeLinha(const QByteArray& nome, const QVector<QPointF>& pontos, const QByteArray& recuo)
+{
+    return recuo + "<Placemark>\n" + recuo + "\t<name>" + nome + "</name>\n" + recuo
+           + "\t<styleUrl>#m_ylw-pushpin</styleUrl>\n" + recuo + "\t<LineString>\n" + recuo
+           + "\t\t<tessellate>1</tessellate>\n" + recuo + "\t\t<coordinates>\n" + recuo + "\t\t\t"
+           + tuplas(pontos, " ") + "\n" + recuo + "\t\t</coordinates>\n" + recuo + "\t</LineString>\n" + recuo
+           + "</Placemark>\n";
+}
+
 // A place file of a desktop globe: a Document holding a line placemark of its own and a
 // folder with a line placemark, the loose one first or after the folder.
 QByteArray lugaresComLinhaSolta(bool soltaPrimeiro, const QByteArray& solta, const QVector<QPointF>& pontosSolta,
                                 const QByteArray& pasta, const QVector<QPointF>& pontosPasta)
 {
-    const auto marca = [](const QByteArray& nome, const QVector<QPointF>& pontos, const QByteArray& recuo) {
-        QByteArray r = recuo + "<Placemark>\n" + recuo + "\t<name>" + nome + "</name>\n" + recuo
-                       + "\t<styleUrl>#m_ylw-pushpin</styleUrl>\n" + recuo + "\t<LineString>\n" + recuo
-                       + "\t\t<tessellate>1</tessellate>\n" + recuo + "\t\t<coordinates>\n" + recuo + "\t\t\t";
-        return r + tuplas(pontos, " ") + "\n" + recuo + "\t\t</coordinates>\n" + recuo + "\t</LineString>\n" + recuo
-               + "</Placemark>\n";
-    };
-    const QByteArray linhaSolta = marca(solta, pontosSolta, "\t");
+    const QByteArray linhaSolta = marcaDeLinha(solta, pontosSolta, "\t");
     const QByteArray linhaPasta = "\t<Folder>\n\t\t<name>" + pasta + "</name>\n\t\t<open>1</open>\n"
-                                  + marca("Caminho", pontosPasta, "\t\t") + "\t</Folder>\n";
+                                  + marcaDeLinha("Caminho", pontosPasta, "\t\t") + "\t</Folder>\n";
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<kml xmlns=\"http://www.opengis.net/kml/2.2\" xmlns:gx=\"http://www.google.com/kml/ext/2.2\" "
            "xmlns:kml=\"http://www.opengis.net/kml/2.2\" xmlns:atom=\"http://www.w3.org/2005/Atom\">\n"
@@ -274,6 +277,190 @@ QByteArray exportacaoLibkml(const QList<QPair<QByteArray, QList<QPair<QByteArray
             r += "    </Document>\n";
     }
     return r + "  </Document>\n</kml>\n";
+}
+
+// A recorded track as a desktop globe or a phone logger writes it: its times, then one
+// gx:coord a point ("lon lat alt"), then the values recorded at each point.
+QByteArray trilhaGx(const QVector<QPointF>& pontos, const QByteArray& recuo)
+{
+    QByteArray r = recuo + "<gx:Track>\n" + recuo + "  <altitudeMode>clampToGround</altitudeMode>\n";
+    for (int i = 0; i < pontos.size(); ++i)
+        r += recuo + "  <when>2024-05-01T12:" + QByteArray::number(10 + i) + ":00Z</when>\n";
+    for (const QPointF& p : pontos)
+        r += recuo + "  <gx:coord>" + QByteArray::number(p.x(), 'g', 17) + ' ' + QByteArray::number(p.y(), 'g', 17)
+             + " 760</gx:coord>\n";
+    r += recuo + "  <ExtendedData>\n" + recuo + "    <SchemaData schemaUrl=\"#dados\">\n" + recuo
+         + "      <gx:SimpleArrayData name=\"speed\">\n";
+    for (int i = 0; i < pontos.size(); ++i)
+        r += recuo + "        <gx:value>" + QByteArray::number(5 + i) + "</gx:value>\n";
+    return r + recuo + "      </gx:SimpleArrayData>\n" + recuo + "    </SchemaData>\n" + recuo + "  </ExtendedData>\n"
+           + recuo + "</gx:Track>\n";
+}
+
+// A placemark with a recorded track; a track of several segments as a gx:MultiTrack.
+QByteArray marcaDeTrilha(const QByteArray& nome, const Linhas& segmentos, const QByteArray& recuo)
+{
+    QByteArray r = recuo + "<Placemark>\n" + recuo + "\t<name>" + nome + "</name>\n" + recuo
+                   + "\t<styleUrl>#msn_track</styleUrl>\n";
+    if (segmentos.size() == 1)
+        return r + trilhaGx(segmentos.first(), recuo + "\t") + recuo + "</Placemark>\n";
+    r += recuo + "\t<gx:MultiTrack>\n" + recuo + "\t\t<altitudeMode>clampToGround</altitudeMode>\n" + recuo
+         + "\t\t<gx:interpolate>0</gx:interpolate>\n";
+    for (const QVector<QPointF>& s : segmentos)
+        r += trilhaGx(s, recuo + "\t\t");
+    return r + recuo + "\t</gx:MultiTrack>\n" + recuo + "</Placemark>\n";
+}
+
+// A place file of a desktop globe (or a phone logger) around these features.
+QByteArray arquivoDoGlobo(const QByteArray& corpo)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<kml xmlns=\"http://www.opengis.net/kml/2.2\" xmlns:gx=\"http://www.google.com/kml/ext/2.2\" "
+           "xmlns:kml=\"http://www.opengis.net/kml/2.2\" xmlns:atom=\"http://www.w3.org/2005/Atom\">\n"
+           "<Document>\n\t<name>Passeio.kml</name>\n"
+           "\t<Style id=\"track\">\n\t\t<IconStyle>\n\t\t\t<Icon>\n"
+           "\t\t\t\t<href>http://earth.google.com/images/kml-icons/track-directional/track-0.png</href>\n"
+           "\t\t\t</Icon>\n\t\t</IconStyle>\n\t\t<LineStyle>\n\t\t\t<color>99ffac59</color>\n"
+           "\t\t\t<width>6</width>\n\t\t</LineStyle>\n\t</Style>\n"
+           + corpo + "</Document>\n</kml>\n";
+}
+
+// GPS tracks as gpsbabel writes them with track=1: the "Tracks" folder holds a folder per track
+// (a folder of its points, then its "Path" line, unless lines=0); after it each track again, as
+// a placemark of its name with a gx:MultiTrack, one gx:Track per segment.
+QByteArray trilhasDoGpsbabel(const QList<QPair<QByteArray, Linhas>>& trilhas, bool linhas)
+{
+    const auto fixo = [](const QPointF& p, const char* entre) {
+        return QByteArray::number(p.x(), 'f', 6) + entre + QByteArray::number(p.y(), 'f', 6) + entre + "760.00";
+    };
+    QByteArray r = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<kml xmlns=\"http://www.opengis.net/kml/2.2\" xmlns:gx=\"http://www.google.com/kml/ext/2.2\">\n"
+                   "  <Document>\n    <name>GPS device</name>\n"
+                   "    <snippet>Created Wed May  1 12:30:00 2024</snippet>\n"
+                   "    <LookAt>\n      <gx:TimeSpan>\n        <begin>2024-05-01T12:10:00Z</begin>\n"
+                   "        <end>2024-05-01T12:25:00Z</end>\n      </gx:TimeSpan>\n"
+                   "      <longitude>-46.300000</longitude>\n      <latitude>-23.500000</latitude>\n"
+                   "      <range>40000.000000</range>\n    </LookAt>\n"
+                   "    <!-- Normal track style -->\n    <Style id=\"track_n\">\n      <IconStyle>\n"
+                   "        <scale>.5</scale>\n        <Icon>\n"
+                   "          <href>https://earth.google.com/images/kml-icons/track-directional/track-none.png</href>\n"
+                   "        </Icon>\n      </IconStyle>\n      <LabelStyle>\n        <scale>0</scale>\n"
+                   "      </LabelStyle>\n    </Style>\n"
+                   "    <Style id=\"lineStyle\">\n      <LineStyle>\n        <color>99ffac59</color>\n"
+                   "        <width>6</width>\n      </LineStyle>\n    </Style>\n"
+                   "    <Folder>\n      <name>Tracks</name>\n";
+    for (const auto& t : trilhas) {
+        r += "      <Folder>\n        <name>" + t.first + "</name>\n        <Snippet/>\n"
+             "        <description>\n          <![CDATA[<table><tr><td><b>Distance</b> 1.2 mi </td></tr></table>]]>\n"
+             "        </description>\n        <Folder>\n          <name>Points</name>\n";
+        int i = 0;
+        for (const QVector<QPointF>& s : t.second)
+            for (const QPointF& p : s)
+                r += "          <Placemark>\n            <name>" + t.first + '-' + QByteArray::number(i++)
+                     + "</name>\n            <Snippet/>\n            <styleUrl>#track</styleUrl>\n"
+                       "            <Point>\n              <coordinates>" + fixo(p, ",")
+                     + "</coordinates>\n            </Point>\n          </Placemark>\n";
+        r += "        </Folder>\n";
+        if (linhas) {
+            r += "        <Placemark>\n          <name>Path</name>\n          <styleUrl>#lineStyle</styleUrl>\n";
+            if (t.second.size() > 1)
+                r += "          <MultiGeometry>\n";
+            for (const QVector<QPointF>& s : t.second) {
+                r += "          <LineString>\n            <tessellate>1</tessellate>\n            <coordinates>\n";
+                for (const QPointF& p : s)
+                    r += fixo(p, ",") + '\n';
+                r += "            </coordinates>\n          </LineString>\n";
+            }
+            if (t.second.size() > 1)
+                r += "          </MultiGeometry>\n";
+            r += "        </Placemark>\n";
+        }
+        r += "      </Folder>\n";
+    }
+    r += "    </Folder>\n";
+    for (const auto& t : trilhas) {
+        r += "    <Placemark>\n      <name>" + t.first + "</name>\n      <styleUrl>#multiTrack</styleUrl>\n"
+             "      <gx:MultiTrack>\n";
+        int i = 0;
+        for (const QVector<QPointF>& s : t.second) {
+            r += "        <gx:Track>\n";
+            for (int k = 0; k < s.size(); ++k)
+                r += "          <when>2024-05-01T12:" + QByteArray::number(10 + i++) + ":00Z</when>\n";
+            for (const QPointF& p : s)
+                r += "          <gx:coord>" + fixo(p, " ") + "</gx:coord>\n";
+            r += "        </gx:Track>\n";
+        }
+        r += "      </gx:MultiTrack>\n    </Placemark>\n";
+    }
+    return r + "  </Document>\n</kml>\n";
+}
+
+// An image laid over the map by its four corners, before a folder of lines.
+QByteArray sobreposicaoELinhas(const QVector<QPointF>& primeira, const QVector<QPointF>& segunda)
+{
+    return arquivoDoGlobo("\t<GroundOverlay>\n\t\t<name>Planta do pátio</name>\n\t\t<Icon>\n"
+                          "\t\t\t<href>files/planta.jpg</href>\n\t\t\t<viewBoundScale>0.75</viewBoundScale>\n"
+                          "\t\t</Icon>\n\t\t<gx:LatLonQuad>\n\t\t\t<coordinates>\n"
+                          "\t\t\t\t-46.71,-23.61,0 -46.69,-23.61,0 -46.69,-23.59,0 -46.71,-23.59,0 \n"
+                          "\t\t\t</coordinates>\n\t\t</gx:LatLonQuad>\n\t</GroundOverlay>\n"
+                          "\t<Folder>\n\t\t<name>Acessos</name>\n"
+                          + marcaDeLinha("Portão norte", primeira, "\t\t") + marcaDeLinha("Portão sul", segunda, "\t\t")
+                          + "\t</Folder>\n");
+}
+
+// Folders and a placemark whose author stands before their own names.
+QByteArray comAutores(const QVector<QPointF>& serra, const QVector<QPointF>& litoral, const QVector<QPointF>& acesso)
+{
+    const QByteArray equipe = "\t\t<atom:author>\n\t\t\t<atom:name>Equipe</atom:name>\n\t\t</atom:author>\n";
+    return arquivoDoGlobo("\t<atom:author>\n\t\t<atom:name>Frota</atom:name>\n\t</atom:author>\n"
+                          "\t<Folder>\n" + equipe + "\t\t<name>Serra</name>\n" + marcaDeLinha("Caminho", serra, "\t\t")
+                          + "\t</Folder>\n\t<Folder>\n" + equipe + "\t\t<name>Litoral</name>\n"
+                          + marcaDeLinha("Caminho", litoral, "\t\t")
+                          + "\t</Folder>\n\t<Placemark>\n\t\t<atom:author>\n"
+                            "\t\t\t<atom:name>Autor da marca</atom:name>\n\t\t</atom:author>\n"
+                            "\t\t<atom:link href=\"https://example.org/acesso\"/>\n"
+                            "\t\t<name>Acesso</name>\n\t\t<LineString>\n\t\t\t<coordinates>"
+                          + tuplas(acesso, " ") + "</coordinates>\n\t\t</LineString>\n\t</Placemark>\n");
+}
+
+// A placemark with a polygon: its outer and inner rings.
+QByteArray poligono(const QVector<QPointF>& externo, const QVector<QPointF>& interno)
+{
+    return arquivoDoGlobo("\t<Placemark>\n\t\t<name>Pátio</name>\n\t\t<Polygon>\n\t\t\t<outerBoundaryIs>\n"
+                          "\t\t\t\t<LinearRing>\n\t\t\t\t\t<coordinates>\n"
+                          + tuplas(externo)
+                          + "\t\t\t\t\t</coordinates>\n\t\t\t\t</LinearRing>\n\t\t\t</outerBoundaryIs>\n"
+                            "\t\t\t<innerBoundaryIs>\n\t\t\t\t<LinearRing>\n\t\t\t\t\t<coordinates>\n"
+                          + tuplas(interno)
+                          + "\t\t\t\t\t</coordinates>\n\t\t\t\t</LinearRing>\n\t\t\t</innerBoundaryIs>\n"
+                            "\t\t</Polygon>\n\t</Placemark>\n");
+}
+
+// Two folders of one line each, in the namespace the root declares (a KML version's), every
+// element with this prefix ("kml:" or none).
+QByteArray pastasNoNamespace(const QByteArray& ns, const QByteArray& prefixo, const QVector<QPointF>& serra,
+                             const QVector<QPointF>& litoral)
+{
+    const auto pasta = [&prefixo](const QByteArray& nome, const QVector<QPointF>& pontos) {
+        const QByteArray p = "<" + prefixo, f = "</" + prefixo;
+        return "  " + p + "Folder>\n    " + p + "name>" + nome + f + "name>\n    " + p + "Placemark>\n      " + p
+               + "name>Caminho" + f + "name>\n      " + p + "LineString>\n        " + p + "coordinates>\n"
+               + tuplas(pontos) + "        " + f + "coordinates>\n      " + f + "LineString>\n    " + f
+               + "Placemark>\n  " + f + "Folder>\n";
+    };
+    const QByteArray declaracao = prefixo.isEmpty() ? "xmlns" : "xmlns:" + prefixo.left(prefixo.size() - 1);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + prefixo + "kml " + declaracao + "=\"" + ns + "\">\n<"
+           + prefixo + "Document>\n  <" + prefixo + "name>Rotas.kml</" + prefixo + "name>\n" + pasta("Serra", serra)
+           + pasta("Litoral", litoral) + "</" + prefixo + "Document>\n</" + prefixo + "kml>\n";
+}
+
+// The line (1-based) of the n-th occurrence (from 1) of trecho in texto.
+int linhaDe(const QByteArray& texto, const QByteArray& trecho, int n)
+{
+    int i = -1;
+    for (int k = 0; k < n; ++k)
+        i = texto.indexOf(trecho, i + 1);
+    return i < 0 ? 0 : texto.left(i).count('\n') + 1;
 }
 
 // The message boxes seen, without the radius dialog.
@@ -791,7 +978,7 @@ private slots:
         QVERIFY(rotasEnviadas().isEmpty());
     }
 
-    // Files as tools write them. Every point of every line reaches a 268: the segments of one
+    // Files as tools write them. Every point of every line and track reaches a 268: the segments of one
     // placemark make one route, in file order; a folder of several lines sends each under its
     // placemark's name (the folder's name and its place when it has none); a folder of one line
     // keeps the folder's name; no two routes share a name. The single import plots the first
@@ -831,6 +1018,40 @@ private slots:
         QTest::newRow("libkml, uma camada")
             << exportacaoLibkml({{"tracks", {{"Trilha", {a, b}}, {"Volta", {c}}}}}) << QStringList{"Trilha", "Volta"}
             << Linhas{a + b, c} << a + b << 1;
+        // Recorded tracks are lines like any other; a gx:MultiTrack's tracks are one route.
+        const QVector<QPointF> ida{{-46.6, -23.5}, {-46.58, -23.51}, {-46.56, -23.53}, {-46.54, -23.55}};
+        const QVector<QPointF> volta{{-46.54, -23.56}, {-46.55, -23.555}, {-46.56, -23.54},
+                                     {-46.57, -23.53}, {-46.58, -23.52},  {-46.59, -23.505}};
+        const QVector<QPointF> t3{{-45.9, -23.2}, {-45.91, -23.21}, {-45.92, -23.22}};
+        QTest::newRow("trilha ao lado de uma linha numa pasta")
+            << arquivoDoGlobo("\t<Folder>\n\t\t<name>Passeio</name>\n" + marcaDeLinha("Ida", ida, "\t\t")
+                              + marcaDeTrilha("Volta", {volta}, "\t\t") + "\t</Folder>\n")
+            << QStringList{"Ida", "Volta"} << Linhas{ida, volta} << ida << 1;
+        QTest::newRow("multitrilha solta antes de uma linha solta")
+            << arquivoDoGlobo(marcaDeTrilha("Gravada", {a, t3}, "\t") + marcaDeLinha("Acesso", c, "\t"))
+            << QStringList{"Acesso", "Gravada"} << Linhas{c, a + t3} << a + t3 << 1;
+        QTest::newRow("só uma trilha, de um registrador")
+            << arquivoDoGlobo(marcaDeTrilha("Trajeto 2024-05-01", {volta}, "\t")) << QStringList{"Trajeto 2024-05-01"}
+            << Linhas{volta} << volta << 0;
+        QTest::newRow("gpsbabel, track=1,lines=0")
+            << trilhasDoGpsbabel({{"ACTIVE LOG", {ida, t3}}, {"Serra 2", {volta}}, {"Serra 1", {c}}}, false)
+            << QStringList{"ACTIVE LOG", "Serra 1", "Serra 2"} << Linhas{ida + t3, c, volta} << ida + t3 << 2;
+        // Only lines and tracks are routes: an image's corners are not.
+        QTest::newRow("sobreposição antes de duas linhas")
+            << sobreposicaoELinhas(ida, c) << QStringList{"Portão norte", "Portão sul"} << Linhas{ida, c} << ida
+            << 1;
+        QTest::newRow("polígono") << poligono(a, t3) << QStringList{"Pátio"} << Linhas{a + t3} << a + t3 << 0;
+        // A name is the folder's or placemark's own, not its author's.
+        QTest::newRow("autores antes dos nomes")
+            << comAutores(ida, c, b) << QStringList{"Acesso", "Litoral", "Serra"} << Linhas{b, c, ida} << ida << 2;
+        for (const char* ns : {"http://earth.google.com/kml/2.0", "http://earth.google.com/kml/2.1"})
+            QTest::newRow(ns) << pastasNoNamespace(ns, "", a, c) << QStringList{"Litoral", "Serra"} << Linhas{c, a}
+                              << a << 1;
+        QTest::newRow("prefixo kml:") << pastasNoNamespace("http://www.opengis.net/kml/2.2", "kml:", a, c)
+                                      << QStringList{"Litoral", "Serra"} << Linhas{c, a} << a << 1;
+        QTest::newRow("pasta sem nome de uma linha")
+            << arquivoDoGlobo("\t<Folder>\n" + marcaDeLinha("Ida", ida, "\t\t") + "\t</Folder>\n")
+            << QStringList{"Ida"} << Linhas{ida} << ida << 0;
     }
 
     void todasAsLinhas()
@@ -920,6 +1141,12 @@ private slots:
         QTest::newRow("linha solta com o nome de uma pasta")
             << "<Placemark><name>Boa</name>" + linha + "</Placemark>\n" << duas.arg(QStringLiteral("Boa")).arg(3).arg(4)
             << 1;
+        QTest::newRow("trilha solta sem nome")
+            << QByteArray("<Placemark><gx:Track xmlns:gx=\"http://www.google.com/kml/ext/2.2\">"
+                          "<when>2024-05-01T12:10:00Z</when><when>2024-05-01T12:11:00Z</when>"
+                          "<gx:coord>-46.5 -23.5 760</gx:coord><gx:coord>-46.4 -23.6 770</gx:coord></gx:Track>"
+                          "</Placemark>\n")
+            << semNome.arg(3) << 1;
         QTest::newRow("linhas soltas de um nome")
             << "<Placemark><name>Serra</name>" + linha + "</Placemark>\n<Placemark><name>Serra</name>" + outra
                    + "</Placemark>\n"
@@ -955,6 +1182,45 @@ private slots:
             vistas << caixaTexto(c);
         QCOMPARE(vistas, QStringList{QStringLiteral("Cadastro de Rotas|") + plotadaSemEnvio(deixadas)});
         QCOMPARE(plotadas.size(), 1);
+    }
+
+    // gpsbabel's track=1 writes each track twice: a folder of its name holding its line, and a
+    // placemark of that name with its gx:MultiTrack. The names rule refuses the file, naming
+    // both, and nothing is sent; the single import plots the first track's line.
+    void trilhaEscritaDuasVezes()
+    {
+        const QVector<QPointF> ida{{-46.6, -23.5}, {-46.58, -23.51}, {-46.56, -23.53}};
+        const QVector<QPointF> volta{{-46.54, -23.56}, {-46.55, -23.555}, {-46.56, -23.54}, {-46.57, -23.53}};
+        const QByteArray arquivo = trilhasDoGpsbabel({{"ACTIVE LOG", {ida, volta}}, {"Serra", {volta}}}, true);
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        usarArquivo(escreverArquivo(pasta, arquivo));
+        ModalBoxes caixas;
+        importarVarias(caixas, 100);
+        // A later request fences the connection: anything sent before it arrived first.
+        e->principal.getRotas(this);
+        QVERIFY(s->esperarQuadro('C', 26, 10000));
+        QVERIFY(rotasEnviadas().isEmpty());
+        QStringList vistas;
+        for (const ModalBoxes::Caixa& c : mensagens(caixas))
+            vistas << caixaTexto(c);
+        const QByteArray nome = "<name>ACTIVE LOG</name>";
+        QCOMPARE(vistas, QStringList{QStringLiteral("Erro na importação|O arquivo tem mais de uma rota com o nome "
+                                                    "\"ACTIVE LOG\" (linhas %1 e %2); nenhuma rota foi enviada.")
+                                         .arg(linhaDe(arquivo, nome, 1) - 1)
+                                         .arg(linhaDe(arquivo, nome, 2) - 1)});
+
+        caixas.limpar();
+        rota->findChild<QPushButton*>(QStringLiteral("btnImportar"))->click();
+        vistas.clear();
+        for (const ModalBoxes::Caixa& c : mensagens(caixas))
+            vistas << caixaTexto(c);
+        QCOMPARE(vistas, QStringList{QStringLiteral("Cadastro de Rotas|") + plotadaSemEnvio(3)});
+        QCOMPARE(plotadas.size(), 1);
+        QVector<QPointF> plotados;
+        for (const ponto& p : plotadas.first())
+            plotados << QPointF(p.x, p.y);
+        QCOMPARE(plotados, ida + volta);
     }
 
     // A route the service refuses by closing the connection (longer than it reads after a

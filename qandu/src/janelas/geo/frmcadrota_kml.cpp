@@ -1,5 +1,5 @@
-// Route import from KML files: one route plotted on the map, or every line of a file sent
-// to the service as a new route; and the page that tells how to make such a file.
+// Route import from KML files: one route plotted on the map, or every line and track of a file
+// sent to the service as a new route; and the page that tells how to make such a file.
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDialog>
@@ -15,6 +15,7 @@
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QTimer>
+#include <QVector>
 #include <QXmlStreamReader>
 #include <charconv>
 #include <limits>
@@ -110,6 +111,95 @@ struct Marcador
     bool querNome() const { return dentro && nome.isEmpty(); }
 };
 
+// The elements around the reader that the import tells apart.
+enum class Elemento : char { Outro, Pasta, Marcador, Linha };
+
+Elemento elementoDe(const QStringRef& nome)
+{
+    if (nome == QLatin1String("Folder"))
+        return Elemento::Pasta;
+    if (nome == QLatin1String("Placemark"))
+        return Elemento::Marcador;
+    if (nome == QLatin1String("LineString") || nome == QLatin1String("LinearRing"))
+        return Elemento::Linha;
+    return Elemento::Outro;
+}
+
+// The open elements around the reader's token.
+class Caminho
+{
+public:
+    // Follows every token; at a start tag, pai() is the element around it.
+    void seguir(const QXmlStreamReader& xml, QXmlStreamReader::TokenType tipo)
+    {
+        if (tipo == QXmlStreamReader::StartElement) {
+            paiAtual = abertos.isEmpty() ? Elemento::Outro : abertos.last();
+            abertos << elementoDe(xml.name());
+        } else if (tipo == QXmlStreamReader::EndElement && !abertos.isEmpty()) {
+            abertos.removeLast();
+        }
+    }
+    Elemento pai() const { return paiAtual; }
+    // The element of the last start tag was read through its end tag.
+    void lido()
+    {
+        if (!abertos.isEmpty())
+            abertos.removeLast();
+    }
+
+private:
+    QVector<Elemento> abertos;
+    Elemento paiAtual = Elemento::Outro;
+};
+
+// A name element of KML (no namespace, or any KML version's), not an author's (atom:name) or
+// another vocabulary's.
+bool nomeKml(const QXmlStreamReader& xml)
+{
+    if (xml.name() != QLatin1String("name"))
+        return false;
+    const QStringRef ns = xml.namespaceUri();
+    return ns.isEmpty() || ns.startsWith(QLatin1String("http://www.opengis.net/kml/"))
+           || ns.startsWith(QLatin1String("http://earth.google.com/kml/"));
+}
+
+// At a start tag: true, with its tuples as textoCoordenadas writes them, when the element is a
+// line of the file: a line's or a ring's coordinates, or a track, read through its end tag (one
+// gx:coord a point, "lon lat alt"). Other coordinates (a point's, an overlay's corners) and any
+// other element: false, nothing read.
+bool lerLinha(QXmlStreamReader& xml, Caminho& caminho, QString* texto)
+{
+    const QStringRef nome = xml.name();
+    if (nome == QLatin1String("coordinates") && caminho.pai() == Elemento::Linha) {
+        *texto = textoCoordenadas(xml.readElementText());
+        caminho.lido();
+        return true;
+    }
+    if (nome != QLatin1String("Track"))
+        return false;
+    texto->clear();
+    int nivel = 1;
+    while (nivel > 0 && !xml.atEnd() && !xml.hasError()) {
+        const QXmlStreamReader::TokenType tipo = xml.readNext();
+        if (tipo == QXmlStreamReader::EndElement) {
+            --nivel;
+        } else if (tipo == QXmlStreamReader::StartElement) {
+            if (nivel > 1 || xml.name() != QLatin1String("coord")) {
+                ++nivel;
+                continue;
+            }
+            const QString tupla = textoCoordenadas(xml.readElementText()).replace(QLatin1Char(' '), QLatin1Char(','));
+            if (tupla.isEmpty())
+                continue;
+            if (!texto->isEmpty())
+                *texto += QLatin1Char(' ');
+            *texto += tupla;
+        }
+    }
+    caminho.lido();
+    return true;
+}
+
 // A name in a message about a route: long ones are cut.
 QString nomeCurto(const QString& nome)
 {
@@ -180,8 +270,8 @@ bool frmCadRota::coordenadasAceitas(const QList<ponto>& pontos, const QString& m
     return true;
 }
 
-// Both imports take a KML document with coordinates: the multiple import reads lines outside
-// any folder too, each placemark a route of its own.
+// Both imports take a KML document with coordinates or a track: the multiple import reads lines
+// outside any folder too, each placemark a route of its own.
 bool frmCadRota::isValidKMLFile(QXmlStreamReader& xml, bool multipleRoutes)
 {
     Q_UNUSED(multipleRoutes);
@@ -192,7 +282,7 @@ bool frmCadRota::isValidKMLFile(QXmlStreamReader& xml, bool multipleRoutes)
         const QStringRef n = xml.name();
         if (n == QLatin1String("kml"))
             kml = true;
-        else if (n == QLatin1String("coordinates"))
+        else if (n == QLatin1String("coordinates") || n == QLatin1String("Track"))
             coordenadas = true;
     }
     return kml && coordenadas;
@@ -260,15 +350,17 @@ void frmCadRota::importar()
         erroImportacao(tr("Arquivo KML inválido!"));
         return;
     }
-    // The first placemark with a line is plotted whole, every segment of it; the lines after
-    // it are only counted, so an error there stops nothing.
+    // The first placemark with a line or a track is plotted whole, every segment of it; the
+    // lines after it are only counted, so an error there stops nothing.
     QList<ponto> pontos;
     Marcador marcador;
+    Caminho caminho;
     bool plotadaLida = false;
     bool marcadorContado = false;
     int outras = 0;
     while (!xml.atEnd() && !xml.hasError()) {
         const QXmlStreamReader::TokenType tipo = xml.readNext();
+        caminho.seguir(xml, tipo);
         if (marcador.seguir(xml, tipo)) {
             if (!marcador.dentro && !pontos.isEmpty())
                 plotadaLida = true;
@@ -277,14 +369,13 @@ void frmCadRota::importar()
         }
         if (tipo != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("name") && marcador.querNome() && !plotadaLida) {
+        if (nomeKml(xml) && caminho.pai() == Elemento::Marcador && marcador.querNome() && !plotadaLida) {
             marcador.nome = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            caminho.lido();
             continue;
         }
-        if (xml.name() != QLatin1String("coordinates"))
-            continue;
-        const QString texto = textoCoordenadas(xml.readElementText());
-        if (contarTuplas(texto) < 2)
+        QString texto;
+        if (!lerLinha(xml, caminho, &texto) || contarTuplas(texto) < 2)
             continue;
         if (plotadaLida) {
             if (!marcadorContado)
@@ -335,7 +426,7 @@ void frmCadRota::importar()
 
 bool frmCadRota::lerRotas(QXmlStreamReader& xml, uint32_t raio, QList<RotaArquivo>* rotas)
 {
-    // A folder's lines: one per placemark (every segment of it), or a coordinates text
+    // A folder's lines: one per placemark (every segment of it, lines and tracks), or a line
     // outside any placemark; each with the file line where it starts.
     struct Linha
     {
@@ -356,10 +447,12 @@ bool frmCadRota::lerRotas(QXmlStreamReader& xml, uint32_t raio, QList<RotaArquiv
     // so a track's folder keeps its line past a nested folder of points.
     QList<int> abertas;
     Marcador marcador;
+    Caminho caminho;
     qint64 linhaMarcador = 0;
     int pastaDoMarcador = -1;   // the folder (or loose line) that holds the current placemark's line
     while (!xml.atEnd() && !xml.hasError()) {
         const QXmlStreamReader::TokenType tipo = xml.readNext();
+        caminho.seguir(xml, tipo);
         const bool inicio = tipo == QXmlStreamReader::StartElement;
         const bool fim = tipo == QXmlStreamReader::EndElement;
         if ((inicio || fim) && xml.name() == QLatin1String("Folder")) {
@@ -384,30 +477,28 @@ bool frmCadRota::lerRotas(QXmlStreamReader& xml, uint32_t raio, QList<RotaArquiv
         }
         if (!inicio)
             continue;
-        if (xml.name() == QLatin1String("name")) {
-            // A folder takes the first name met inside it, at any depth.
-            bool semNome = false;
-            for (int i : abertas)
-                semNome = semNome || pastas.at(i).nome.isEmpty();
-            if (semNome) {
-                const QString nome = xml.readElementText();
-                for (int i : abertas)
-                    if (pastas.at(i).nome.isEmpty())
-                        pastas[i].nome = nome;
-                if (marcador.querNome())
-                    marcador.nome = nome;
-            } else if (marcador.querNome()) {
+        if (nomeKml(xml)) {
+            // A folder or a placemark takes its own first name element.
+            if (caminho.pai() == Elemento::Pasta && !abertas.isEmpty() && pastas.at(abertas.last()).nome.isEmpty()) {
+                pastas[abertas.last()].nome = xml.readElementText();
+                caminho.lido();
+            } else if (caminho.pai() == Elemento::Marcador && marcador.querNome()) {
                 marcador.nome = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                caminho.lido();
             }
-        } else if (xml.name() == QLatin1String("coordinates")) {
-            const QString texto = textoCoordenadas(xml.readElementText());
+            continue;
+        }
+        QString texto;
+        if (lerLinha(xml, caminho, &texto)) {
             if (contarTuplas(texto) < 2)
                 continue;
             const int pasta = marcador.dentro && pastaDoMarcador >= 0 ? pastaDoMarcador
                               : abertas.isEmpty()                     ? -1
                                                                       : abertas.last();
-            // The route's name as known so far: its folder's, or a loose line's placemark's.
-            const QString nomeDaRota = pasta >= 0 && !pastas.at(pasta).solta ? pastas.at(pasta).nome : marcador.nome;
+            // The route's name as known so far: its folder's, or its placemark's.
+            QString nomeDaRota = pasta >= 0 && !pastas.at(pasta).solta ? pastas.at(pasta).nome : QString();
+            if (nomeDaRota.isEmpty())
+                nomeDaRota = marcador.nome;
             QList<ponto> pontos = converterTuplas(texto);
             if (pontos.isEmpty()) {
                 erroImportacao(tr("Rota %1 sem nenhuma coordenada.").arg(nomeDaRota));
@@ -440,9 +531,9 @@ bool frmCadRota::lerRotas(QXmlStreamReader& xml, uint32_t raio, QList<RotaArquiv
     }
     if (erroXml(xml))
         return false;
-    // A loose line takes its placemark's name; a folder of one line gives it its name; the
-    // lines of a folder of several take their placemarks' names, or the folder's name and
-    // their place in it.
+    // A loose line takes its placemark's name; a folder of one line gives it its name (its
+    // placemark's when the folder has none); the lines of a folder of several take their
+    // placemarks' names, or the folder's name and their place in it.
     for (const Pasta& p : pastas) {
         for (int i = 0; i < p.linhas.size(); ++i) {
             const Linha& l = p.linhas.at(i);
@@ -452,7 +543,7 @@ bool frmCadRota::lerRotas(QXmlStreamReader& xml, uint32_t raio, QList<RotaArquiv
                 r.nome = l.marcador;
                 r.linha = l.linha;
             } else if (p.linhas.size() == 1) {
-                r.nome = p.nome;
+                r.nome = p.nome.isEmpty() ? l.marcador : p.nome;
                 r.linha = p.linha;
             } else {
                 r.linha = l.linha;
