@@ -307,7 +307,8 @@ private slots:
         }, m);
         QVERIFY(!dica.isEmpty());
         QCOMPARE(atualizados.size(), 1);
-        QCOMPARE(atualizados.first().at(1).toString(), QString("Maria Souza"));
+        // The stored name, left alone, goes back as stored.
+        QCOMPARE(atualizados.first().at(1).toString(), QString("  Maria   Souza "));
         QCOMPARE(atualizados.first().at(3).toString(), enviada);
     }
 

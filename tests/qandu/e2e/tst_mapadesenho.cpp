@@ -39,6 +39,9 @@ namespace {
 const QString LOGIN = QStringLiteral("desenho@vorlak.com.br");
 const QString SENHA = QStringLiteral("pw");
 
+// What a stored name belongs to.
+enum Desenho { DesenhoRota, DesenhoPonto, DesenhoAreaYmr };
+
 // One route record as the protocol lays it out: the name in 512 bytes padded with zeros,
 // the radius (32 bits), the longitude and the latitude (IEEE doubles), little-endian.
 QByteArray registroRota(const QByteArray& nome, quint32 raio, double longitude, double latitude)
@@ -326,33 +329,36 @@ private slots:
         }
     }
 
-    // A stored route or reference point whose name the name rule would clean (two inner
-    // blanks, a trailing blank, as an import may store it) saved untouched sends the name as
-    // stored, byte for byte; a name the operator types goes out cleaned.
+    // A stored route, reference point or Ymr area whose name the name rule would clean (two
+    // inner blanks, a trailing blank, as an import may store it) saved untouched sends the
+    // name as stored, byte for byte; a name the operator types goes out cleaned.
     void nomeGuardado_data()
     {
-        QTest::addColumn<bool>("pontoReferencia");
+        QTest::addColumn<int>("desenho");
         QTest::addColumn<QString>("digitado"); // null: left alone
         QTest::addColumn<QByteArray>("enviado");
-        for (bool ponto : {false, true}) {
-            const QString tipo = ponto ? QStringLiteral("ponto de referência") : QStringLiteral("rota");
+        const QString tipos[] = {QStringLiteral("rota"), QStringLiteral("ponto de referência"),
+                                 QStringLiteral("área Ymr")};
+        for (int desenho : {DesenhoRota, DesenhoPonto, DesenhoAreaYmr}) {
+            const QString tipo = tipos[desenho];
             QTest::newRow(qPrintable(tipo + QStringLiteral(" intocada")))
-                << ponto << QString() << QByteArray("Rota  dupla ");
+                << desenho << QString() << QByteArray("Rota  dupla ");
             QTest::newRow(qPrintable(tipo + QStringLiteral(", nome digitado")))
-                << ponto << QStringLiteral("  Rota   nova ") << QByteArray("Rota nova");
+                << desenho << QStringLiteral("  Rota   nova ") << QByteArray("Rota nova");
         }
     }
 
     void nomeGuardado()
     {
-        QFETCH(bool, pontoReferencia);
+        QFETCH(int, desenho);
         QFETCH(QString, digitado);
         QFETCH(QByteArray, enviado);
         const QString guardado = QStringLiteral("Rota  dupla ");
         ModalBoxes caixas;
         QString nomeVisto;
         caixas.aoAbrir([&](QDialog* d) {
-            auto* nome = d->findChild<QLineEdit*>(QStringLiteral("ledNome"));
+            auto* nome = d->findChild<QLineEdit*>(desenho == DesenhoAreaYmr ? QStringLiteral("ledtNome")
+                                                                     : QStringLiteral("ledNome"));
             nomeVisto = nome->text();
             if (!digitado.isNull()) {
                 nome->selectAll();
@@ -360,17 +366,27 @@ private slots:
                 QTest::keyClicks(nome, digitado);
                 QCOMPARE(nome->text(), digitado);
             }
-            if (pontoReferencia)
+            if (desenho == DesenhoPonto)
                 escolherAcao(d);
             else
                 d->accept();
         });
-        if (pontoReferencia) {
+        if (desenho == DesenhoPonto) {
             dadosPontoReferencia pore(79, 0, guardado, "", -25.40, -49.30, -25.41, -49.29, "509 = 1 ", 1, "", 0);
             mapa().editar_ponto_referencia(pore);
             QCOMPARE(nomeVisto, guardado);
             const Quadro q = esperarPedido(39);
             QCOMPARE(q.bloco.lerU32(0), 79u);
+            QCOMPARE(q.bloco.valor(1), enviado);
+            return;
+        }
+        if (desenho == DesenhoAreaYmr) {
+            dadosAreaYmr area(83, guardado, "", -25.4, -49.3, -25.41, -49.29, "", "", 0, 0);
+            servico->limparQuadros();
+            mapa().editarAreaYmr(area);
+            QCOMPARE(nomeVisto, guardado);
+            const Quadro q = esperarPedido(191);
+            QCOMPARE(q.bloco.lerU32(0), 83u);
             QCOMPARE(q.bloco.valor(1), enviado);
             return;
         }

@@ -324,7 +324,8 @@ private slots:
         e.getCaixaLogout()->setChecked(true);
         e.getBotaoOk()->click();
         QCOMPARE(e.result(), int(QDialog::Accepted));
-        QCOMPARE(e.getNome(), QStringLiteral("A B"));
+        // The name it opened with, left alone, stays as stored.
+        QCOMPARE(e.getNome(), QStringLiteral("  A   B "));
         conf.insMacroKx71(7, e.getNome(), e.conteudo(), e.getMacro(), 0, 0, 0);
         e.gravar(7);
         QCOMPARE(registros(conf.getMacroKx71(7).getCampos()), (QStringList{"34,2,2,1", "38,0,6,1", "257,0,9,1"}));

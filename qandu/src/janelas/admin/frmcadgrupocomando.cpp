@@ -22,6 +22,7 @@
 #include "widgets/medidas.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/sframeeventoitem.h"
+#include "widgets/valorguardado.h"
 
 namespace {
 
@@ -235,6 +236,7 @@ void frmCadGrupoComando::itemSelecionado(QListWidgetItem* current, QListWidgetIt
     const uint32_t id = idDe(current);
     if (id == 0) {
         ledNome->setText(current->text());
+        nomeDado.clear();
         carregandoModelo = true;
         carregarItemAcao(configuracaoGrupoComando::novoGrupo());
         carregandoModelo = false;
@@ -244,6 +246,7 @@ void frmCadGrupoComando::itemSelecionado(QListWidgetItem* current, QListWidgetIt
     for (const QStringList& g : conf->getGrupoComando()) {
         if (g.value(0).toUInt() == id) {
             ledNome->setText(g.value(1));
+            nomeDado = g.value(1);
             carregarItemAcao(g.value(2));
             return;
         }
@@ -373,7 +376,7 @@ void frmCadGrupoComando::btnSalvar_clicked()
                                                     guardado.isValid() ? guardado.toString() : l->ledValor->text());
     }
     const QString configuracao = configuracaoGrupoComando::compor(chkInicioOperacao->isChecked(), acoes);
-    emit inserirGrupoComando(this, idDe(atual), ledNome->text().simplified(), configuracao);
+    emit inserirGrupoComando(this, idDe(atual), nomeGuardado(ledNome->text(), nomeDado), configuracao);
 }
 
 void frmCadGrupoComando::btnExcluir_clicked()

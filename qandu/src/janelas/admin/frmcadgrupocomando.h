@@ -90,6 +90,8 @@ private:
     bool confirmar(const QString& texto);
 
     cliConf* conf;
+    // The stored group's name as the cache gave it; empty for a new group.
+    QString nomeDado;
 };
 
 #endif

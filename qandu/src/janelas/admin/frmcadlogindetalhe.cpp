@@ -5,6 +5,7 @@
 #include "admin/permissoes.h"
 #include "state/cliconf.h"
 #include "core/sdebug.h"
+#include "widgets/valorguardado.h"
 
 frmCadLoginDetalhe::frmCadLoginDetalhe(QWidget* parent, cliConf* conf)
     : QDialog(parent), conf(conf)
@@ -25,6 +26,8 @@ void frmCadLoginDetalhe::limpar()
     ledtLogin->setReadOnly(false);
     ledtNome->clear();
     ledtEmail->clear();
+    nomeDado.clear();
+    emailDado.clear();
     ledtSenha->clear();
     ledtSenha->setPlaceholderText(QString());
     tabWidget->setCurrentWidget(tabVisualizacao);
@@ -71,6 +74,8 @@ int frmCadLoginDetalhe::exec(uint32_t logoid, bool editando)
         ledtLogin->setText(l.getLoglogin());
         ledtNome->setText(l.getLognome());
         ledtEmail->setText(l.getLogemail());
+        nomeDado = l.getLognome();
+        emailDado = l.getLogemail();
         // The stored password is never shown: left empty, it is kept.
         ledtSenha->setPlaceholderText(tr("(senha atual)"));
         permissoes::marcarCaixas(this, permissoes::visualizacao(), l.getLogpermissao_visualizacao());
@@ -93,8 +98,8 @@ void frmCadLoginDetalhe::on_btnSalvar_clicked()
 {
     SDEBUG(1, " %s\n", "salvar()");
     const QString login = ledtLogin->text().simplified();
-    const QString nome = ledtNome->text().simplified();
-    const QString email = ledtEmail->text().simplified();
+    const QString nome = nomeGuardado(ledtNome->text(), nomeDado);
+    const QString email = nomeGuardado(ledtEmail->text(), emailDado);
     if (login.isEmpty() || login.contains(QLatin1Char(' '))) {
         erro(tr("Login inválido"), ledtLogin);
         return;

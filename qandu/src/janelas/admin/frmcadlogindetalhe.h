@@ -47,6 +47,9 @@ private:
     cliConf* conf;
     bool editando = false;
     uint32_t logoid = 0;
+    // The stored name and e-mail of the login being edited, as the cache gave them.
+    QString nomeDado;
+    QString emailDado;
 };
 
 #endif

@@ -14,6 +14,7 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "widgets/perguntasimnao.h"
+#include "widgets/valorguardado.h"
 
 QValidator* validadorNomeGrupo(QObject* pai)
 {
@@ -177,6 +178,7 @@ void frmCadGrupoMembros::selecionado(QListWidgetItem* atual)
     const uint32_t id = idDe(atual);
     membrosPendentes.pedir(id, [this, id] { pedirMembros(id); });
     ledtNome->setText(atual->text());
+    nomeDado = id != 0 ? atual->text() : QString();
     grupoMostrado(atual);
 }
 
@@ -242,7 +244,7 @@ void frmCadGrupoMembros::excluirGrupo()
 
 void frmCadGrupoMembros::salvar()
 {
-    const QString nome = ledtNome->text().simplified();
+    const QString nome = nomeGuardado(ledtNome->text(), nomeDado);
     if (nome.isEmpty()) {
         QMessageBox::critical(this, tr("Erro"), tt(def.nomeInvalido), QMessageBox::Ok);
         ledtNome->setFocus();

@@ -120,6 +120,8 @@ private:
     // The current group's members asked of the service; until they come the member lists
     // and Salvar wait.
     detalhePendente membrosPendentes;
+    // The stored group's name as the list gave it; empty for a group not yet stored.
+    QString nomeDado;
 };
 
 #endif

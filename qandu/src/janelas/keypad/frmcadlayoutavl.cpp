@@ -16,6 +16,7 @@
 #include "core/sdebug.h"
 #include "keypad/validadorteclado.h"
 #include "widgets/perguntasimnao.h"
+#include "widgets/valorguardado.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ void frmCadLayoutAvl::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
     txtNome->clear();
+    nomeDado.clear();
     for (QLineEdit* c : txtMacros)
         c->clear();
 }
@@ -155,6 +157,7 @@ void frmCadLayoutAvl::getDetalheLayoutAvlOk(uint16_t nrTicket, QString nome, QSt
     if (!detalheDoAtual(nrTicket))
         return;
     txtNome->setText(nome);
+    nomeDado = nome;
     if (lsttodas.size() != MACROS)
         return;
     for (int n = 0; n < MACROS; ++n)
@@ -171,7 +174,7 @@ void frmCadLayoutAvl::salvar()
 {
     if (!lista->currentItem())
         return;
-    const QString nome = txtNome->text().simplified();
+    const QString nome = nomeGuardado(txtNome->text(), nomeDado);
     if (nome.isEmpty()) {
         nomeInvalido(txtNome);
         return;

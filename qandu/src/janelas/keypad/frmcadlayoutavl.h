@@ -54,6 +54,8 @@ private slots:
 
 private:
     QLineEdit* txtNome = nullptr;
+    // The stored name the details answer gave.
+    QString nomeDado;
     QList<QLineEdit*> txtMacros;
     QPushButton* btnEmbarcar = nullptr;
     QPushButton* btnDesembarcar = nullptr;

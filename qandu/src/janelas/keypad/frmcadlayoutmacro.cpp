@@ -19,6 +19,7 @@
 #include "core/sdebug.h"
 #include "keypad/layoutzolb.h"
 #include "keypad/sbuttonmacro.h"
+#include "widgets/valorguardado.h"
 
 namespace {
 constexpr int VIS_LAYOUT_MACRO_ZOLB = 9;
@@ -156,6 +157,7 @@ void frmCadLayoutMacro::limpar()
     SDEBUG(1, " %s\n", " > limpar()");
     reiniciarTeclas();
     ledtNome->clear();
+    nomeDado.clear();
     cboVeiculos->clear();
     cboVeiculos->addItem(tr("Selecione..."));
     for (const QStringList& v : conf->getVeiculosZolb())
@@ -222,6 +224,7 @@ void frmCadLayoutMacro::getLayoutMacroDetalheOk(uint16_t nrTicket, QString confi
         return;   // details of an entry no longer current
     limpar();
     ledtNome->setText(dados.value(1).toString());
+    nomeDado = dados.value(1).toString();
     for (const macroLayoutZolb& m : lerConfiguracaoZolb(configuracao)) {
         sButtonMacro* k = tecla(m.posicao);
         k->macro = m.texto;
@@ -247,7 +250,7 @@ void frmCadLayoutMacro::btnSalvar_clicked()
     // The keys on screen must be the current entry's own.
     if (!teclasCarregadas || idTeclas != idAtual())
         return;
-    const QString nome = ledtNome->text().simplified();
+    const QString nome = nomeGuardado(ledtNome->text(), nomeDado);
     if (nome.isEmpty()) {
         QMessageBox::critical(this, tr("Erro"), tr("Nome inválido!"), QMessageBox::Ok);
         ledtNome->setFocus();

@@ -76,6 +76,8 @@ private:
     QPushButton* btnDesembarcar = nullptr;
     QFrame* fraLayoutMacro = nullptr;
     QLineEdit* ledtNome = nullptr;
+    // The stored name the details gave.
+    QString nomeDado;
     QTabWidget* tabTelas = nullptr;
     QList<sButtonMacro*> teclas;
     // Id of the layout whose keys are on screen; 0 for a new one or none.

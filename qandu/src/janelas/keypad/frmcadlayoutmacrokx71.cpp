@@ -10,6 +10,7 @@
 #include "state/cliconf.h"
 #include "core/filacaixas.h"
 #include "core/sdebug.h"
+#include "widgets/valorguardado.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ void frmCadLayoutMacroKx71::limpar()
     lstTeclasHistorico.clear();
     macroMostrada = false;
     ledtNome->clear();
+    nomeDado.clear();
     ledtAtalho->clear();
     cmbProximaMacro->clear();
     preencherCmbProximaMacro();
@@ -143,6 +145,7 @@ void frmCadLayoutMacroKx71::getDetalheLayoutKx71Ok(uint16_t nrTicket)
     ltkxoidAtual = conf->getComando(nrTicket).dados.toUInt();
     const dadosLayoutKx71 layout = conf->getLayoutKx71(ltkxoidAtual);
     ledtNome->setText(layout.getLtkxnome());
+    nomeDado = layout.getLtkxnome();
     if (!layout.menus.isEmpty())
         mtkxoidatual = layout.menus.first().getLttmmtkxoid();
     lstMacros = conf->getMacroKx71();
@@ -168,7 +171,7 @@ void frmCadLayoutMacroKx71::on_btnSalvar_clicked()
 {
     if (!lista->currentItem())
         return;
-    const QString nome = ledtNome->text().simplified();
+    const QString nome = nomeGuardado(ledtNome->text(), nomeDado);
     if (nome.isEmpty()) {
         QMessageBox::critical(this, tr("Erro"), tr("Nome inválido!"), QMessageBox::Ok);
         ledtNome->setFocus();
@@ -223,7 +226,7 @@ void frmCadLayoutMacroKx71::on_btnbloquearedicao_clicked()
     if (!perguntar(texto))
         return;
     // The cache takes the new state once the service has it.
-    travasPendentes.insert(e.id, Trava{nome.simplified(), estado});
+    travasPendentes.insert(e.id, Trava{nomeGuardado(nome, nomeDado), estado});
     emit blockLayoutKx71(this, e.id, estado);
 }
 

@@ -121,6 +121,8 @@ private:
     QList<dadosMacroKx71> lstmtkx;
     QList<uint8_t> lstTeclasHistorico;
     uint32_t ltkxoidAtual = 0;
+    // The stored name of the layout shown, as its details gave it.
+    QString nomeDado;
     uint32_t mtkxoidatual = 0;
     QList<QStringList> lstMacros;
     QList<dadosLayoutKx71Menu> lstMenusUsados;

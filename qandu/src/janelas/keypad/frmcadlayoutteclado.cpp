@@ -13,6 +13,7 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "keypad/validadorteclado.h"
+#include "widgets/valorguardado.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ void frmCadLayoutTeclado::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
     txtNome->clear();
+    nomeDado.clear();
     for (QLineEdit* c : txtMensagens + txtDefeitos)
         c->clear();
     for (int i = 0; i < 4; ++i)
@@ -204,6 +206,7 @@ void frmCadLayoutTeclado::getDetalhesLayoutTecladoOk(uint16_t nrTicket, QString 
     if (!detalheDoAtual(nrTicket))
         return;
     txtNome->setText(latenome);
+    nomeDado = latenome;
     if (lstlatemens.size() != MENSAGENS)
         return;
     for (int k = 0; k < MENSAGENS; ++k) {
@@ -228,7 +231,7 @@ void frmCadLayoutTeclado::salvar()
 {
     if (!lista->currentItem())
         return;
-    const QString nome = txtNome->text().simplified();
+    const QString nome = nomeGuardado(txtNome->text(), nomeDado);
     if (nome.isEmpty()) {
         nomeInvalido(txtNome);
         return;

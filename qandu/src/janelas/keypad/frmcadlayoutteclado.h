@@ -59,6 +59,8 @@ private:
     void configurarValidadores();
 
     QLineEdit* txtNome = nullptr;
+    // The stored name the details answer gave.
+    QString nomeDado;
     QList<QLineEdit*> txtMensagens;
     QList<QLineEdit*> txtDefeitos;
     QList<QLineEdit*> txtPreconfiguradas;

@@ -13,6 +13,7 @@
 #include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "widgets/perguntasimnao.h"
+#include "widgets/valorguardado.h"
 
 namespace {
 
@@ -189,6 +190,7 @@ void frmCadTecladoWrp8::layoutMacroSelecionada(QListWidgetItem* current, QListWi
     const QString texto = current->text();
     Nome->setText(texto.mid(texto.indexOf(QLatin1Char(':')) + 2));
     const uint32_t id = idDe(current);
+    nomeDado = id != 0 ? Nome->text() : QString();
     if (id != 0)
         emit getDetalhesLayoutWrp8(this, id, Nome->text());
 }
@@ -266,7 +268,7 @@ void frmCadTecladoWrp8::atualizar()
     // The entry and what the editor shows are taken before the question: answers may
     // load the list or the editor anew while it is open.
     if (ListaLayouts->currentItem()) {
-        nome = Nome->text().simplified();
+        nome = nomeGuardado(Nome->text(), nomeDado);
         const QString mostrado = textoLayout();
         QString pergunta;
         if (!lstVeioids.isEmpty())

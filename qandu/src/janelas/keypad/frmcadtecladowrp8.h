@@ -75,6 +75,8 @@ private:
 
     QListWidget* ListaLayouts = nullptr;
     QLineEdit* Nome = nullptr;
+    // The stored name of the layout shown, as the list gave it.
+    QString nomeDado;
     QTabWidget* TabelaMensagens = nullptr;
     QPushButton* Embarcar = nullptr;
     QPushButton* Desembarcar = nullptr;

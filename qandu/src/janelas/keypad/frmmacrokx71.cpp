@@ -14,9 +14,10 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "keypad/macrokx71.h"
+#include "widgets/valorguardado.h"
 
 frmMacroKx71::frmMacroKx71(QWidget* parent, cliConf* conf, uint32_t oid, const QString& nome, const QString& macro)
-    : QDialog(parent), oid(oid), classe(QStringLiteral("frmMacroKx71")), conf(conf)
+    : QDialog(parent), oid(oid), classe(QStringLiteral("frmMacroKx71")), conf(conf), nomeDado(nome)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     setObjectName(QStringLiteral("dlgMacroKx71"));
@@ -135,7 +136,7 @@ bool frmMacroKx71::getLogout() const
 
 QString frmMacroKx71::getNome() const
 {
-    return ledtNome->text().simplified();
+    return nomeGuardado(ledtNome->text(), nomeDado);
 }
 
 QString frmMacroKx71::conteudo() const

@@ -58,6 +58,8 @@ private:
     int selecao = 0;
     QString classe;
     cliConf* conf;
+    // The stored name the editor opened with.
+    QString nomeDado;
     int contador = 0;
     QString ultimoTexto;
     QString htmlPrevia;

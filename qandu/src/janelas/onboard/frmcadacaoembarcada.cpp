@@ -19,6 +19,7 @@
 #include "core/dadosveiculo.h"
 #include "core/sdebug.h"
 #include "widgets/sframeeventoitem.h"
+#include "widgets/valorguardado.h"
 
 namespace {
 
@@ -182,6 +183,7 @@ void frmCadAcaoEmbarcada::limpar()
         esvaziar(b.vbloAcoes);
     }
     edtNome->clear();
+    nomeDado.clear();
     for (Bloco& b : blocos) {
         b.spnTempo->clear();
         b.spnTempo->setValue(1);
@@ -337,6 +339,7 @@ void frmCadAcaoEmbarcada::getAcaoEmbarcadaDetalheOk(uint16_t nrTicket, QString n
     SDEBUG(1, " %s\n", "continuando");
     limpar();
     edtNome->setText(nome);
+    nomeDado = nome;
     const int tempos[4] = {tempo1, tempo2, tempo3, tempo4};
     for (int n = 0; n < 4; ++n) {
         if (tempos[n] == TEMPO_DESATIVADO)
@@ -405,7 +408,7 @@ void frmCadAcaoEmbarcada::btnSalvar_clicked()
                                  QMessageBox::Ok);
         return;
     }
-    const QString nome = edtNome->text().simplified();
+    const QString nome = nomeGuardado(edtNome->text(), nomeDado);
     if (nome.isEmpty()) {
         nomeInvalido(edtNome);
         return;

@@ -154,6 +154,8 @@ private:
     QLabel* lblAcaoEmbarcada = nullptr;
     QFrame* fraAcaoEmbarcada = nullptr;
     std::array<Bloco, 4> blocos;
+    // The stored name the details answer gave.
+    QString nomeDado;
 };
 
 #endif

@@ -11,6 +11,7 @@
 #include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "widgets/perguntasimnao.h"
+#include "widgets/valorguardado.h"
 
 namespace {
 
@@ -210,6 +211,7 @@ void frmCadLayoutAcaoEmbarcadaQb900::on_lstwLayouts_currentRowChanged(int curren
     QListWidgetItem* item = lstwLayouts->item(currentRow);
     laemoidSelecionado = item->data(Qt::UserRole).toUInt();
     ledtNome->setText(item->text());
+    nomeDado = laemoidSelecionado != 0 ? item->text() : QString();
     emit getLayoutAcaoEmbarcadaDetalheQb900(this, laemoidSelecionado);
 }
 
@@ -278,7 +280,7 @@ void frmCadLayoutAcaoEmbarcadaQb900::on_btnSalvar_clicked()
     const QListWidgetItem* item = lstwLayouts->currentItem();
     if (!item)
         return;
-    const QString laemnome = ledtNome->text().simplified();
+    const QString laemnome = nomeGuardado(ledtNome->text(), nomeDado);
     if (laemnome.isEmpty()) {
         informar(tr("O nome do layout não pode ser vazio!"));
         return;

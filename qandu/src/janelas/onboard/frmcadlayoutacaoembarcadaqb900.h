@@ -80,6 +80,8 @@ private:
 
     cliConf* conf;
     uint32_t laemoidSelecionado = 0;
+    // The stored layout's name as the list gave it; empty for a new layout.
+    QString nomeDado;
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include "state/cliconf.h"
 #include "core/funcoes.h"
 #include "map/dialogoretangulo.h"
+#include "widgets/valorguardado.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ frmAreaYmr::~frmAreaYmr() = default;
 void frmAreaYmr::limpar()
 {
     ledtNome->setText(tr("Nova area Ymr"));
+    nomeDado.clear();
     tedtDescricao->clear();
     guardados = 0;
     spbLargura->setValue(241);
@@ -53,12 +55,13 @@ void frmAreaYmr::limpar()
 
 QString frmAreaYmr::getNome() const
 {
-    return ledtNome->text().simplified();
+    return nomeGuardado(ledtNome->text(), nomeDado);
 }
 
 void frmAreaYmr::setNome(const QString& nome)
 {
     ledtNome->setText(nome);
+    nomeDado = nome;
 }
 
 QString frmAreaYmr::getDescricao() const

@@ -78,6 +78,8 @@ private:
     static void limitarGraus(QLineEdit* campo, int limite);
 
     cliConf* conf;
+    // The stored name setNome showed.
+    QString nomeDado;
     double areaMinima = 0.0;
     // The corners last given through the setters, with the size and centre shown then.
     double cantosGuardados[4] = {};
