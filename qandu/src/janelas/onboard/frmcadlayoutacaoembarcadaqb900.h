@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "ui_dlgCadLayoutAcaoEmbarcadaQb900.h"
+#include "widgets/detalhependente.h"
 
 class cliConf;
 class QValidator;
@@ -80,6 +81,8 @@ private:
 
     cliConf* conf;
     uint32_t laemoidSelecionado = 0;
+    // The actions of the current layout, asked of the service.
+    detalhePendente detalhe;
 };
 
 #endif
