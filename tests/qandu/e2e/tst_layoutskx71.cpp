@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -80,9 +81,12 @@ class tst_layoutskx71 : public QObject
         const int linha = itens(lista()).indexOf(nome);
         QVERIFY(linha >= 0);
         servico.limparQuadros();
+        QSignalSpy detalhes(w->getComandos(), &comandos::getDetalheLayoutKx71Ok);
         lista()->setCurrentRow(-1);
         lista()->setCurrentRow(linha);
         QVERIFY(servico.esperarQuadro('C', 139, 10000));
+        // The editor is usable once the answer to this request is in.
+        QTRY_VERIFY_WITH_TIMEOUT(!detalhes.isEmpty(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(filho<QLineEdit>("ledtNome")->text(), nome, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(raizes()->count() > 0, 10000);
     }

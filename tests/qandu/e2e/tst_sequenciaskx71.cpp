@@ -2,6 +2,7 @@
 // details, filter, upload of a file, delete, embark and disembark.
 #include <QtTest>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -414,30 +415,43 @@ private slots:
     }
 
     // Two rows clicked within one details round trip; the answers arrive under the delete
-    // question: the first one no longer matches the current row and reloads the list. "&Sim"
-    // still deletes the sequence the question named, and only it.
-    void exclusaoSobListaNova()
+    // question: the first one, for a row no longer current, changes nothing (the list is not
+    // asked again), the second shows its details. "&Sim" deletes the sequence the question
+    // named, and only it.
+    void exclusaoSobRespostas()
     {
         abrir();
         QVERIFY(lista()->count() >= 3);
         const quint32 alvo = lista()->item(2)->data(Qt::UserRole).toUInt();
         const QString nome = lista()->item(2)->text();
+        QString descricao;
+        for (const testservice::SequenciaKx71& s : servico.teclados().sequencias)
+            if (s.sqmoid == alvo)
+                descricao = s.descricao;
+        QVERIFY(!descricao.isEmpty());
         servico.limparQuadros();
         servico.reter(262);
         lista()->setCurrentRow(1);
         lista()->setCurrentRow(2);
         QTRY_COMPARE_WITH_TIMEOUT(servico.retidas(262), 2, 10000);
+        const QStringList antes = itens(lista());
         bool liberadas = false;
+        QString mostrada;
+        QElapsedTimer espera;
+        espera.start();
         caixas.segurar([&] {
             if (!liberadas)
                 liberadas = servico.liberar(262) == 2;
-            // Emptied and listed again.
-            return pedidos(261) > 0 && itens(lista()) == nomesServico();
+            mostrada = cadastro->findChild<QTextEdit*>()->toPlainText();
+            return mostrada == descricao || espera.elapsed() > 10000;
         });
         caixas.responder(QStringLiteral("&Sim"));
         botao("btnExcluir")->click();
         QVERIFY(liberadas);
+        QCOMPARE(mostrada, descricao);
+        QCOMPARE(pedidos(261), 0);
         QCOMPARE(caixas.ultima().texto, pergunta().arg(nome));
+        QCOMPARE(itens(lista()), QStringList(antes.mid(0, 2) + antes.mid(3)));
         testservice::Quadro q;
         QVERIFY(servico.esperarQuadro('C', 263, 10000, &q));
         QCOMPARE(q.bloco.lerU32(0), alvo);

@@ -715,6 +715,8 @@ private slots:
         j.show();
         j.getLayoutWrp8Ok(b.ultimo(), {7}, {"Rota"}, {"ana"});
         j.getLista()->setCurrentRow(0);
+        // Salvar waits for the layout's details.
+        j.getDetalhesLayoutWrp8Ok(b.ultimo(), {}, {}, {});
         botao(&j, excluir ? "Excluir" : "Salvar")->click();
         QCOMPARE(j.getOperacaoPendente(), excluir ? 1 : 2);
         // A refusal of another window's request or of another command leaves it waiting.

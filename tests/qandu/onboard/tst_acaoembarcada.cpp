@@ -59,6 +59,8 @@ struct Banca : Ligacao
     {
         return conf.novoComando(codigo, dados, janela);
     }
+    // The ticket of the last request sent.
+    uint16_t ultimo() const { return uint16_t(conf.quantidadeComandos() - 1); }
 
     bool pronto = false;
 };
@@ -69,6 +71,8 @@ struct Janela
     explicit Janela(Banca& b) : b(b), f(nullptr, &b.conf)
     {
         QObject::connect(&f, &frmCadAcaoEmbarcada::insAcaoEmbarcada, b.cliente, &tcpClient::insAcaoEmbarcada);
+        QObject::connect(&f, &frmCadAcaoEmbarcada::getDetalhesAcaoEmbarcada, b.cliente,
+                         &tcpClient::getDetalhesAcaoEmbarcada);
         QObject::connect(&f, &frmCadAcaoEmbarcada::excluirAcaoEmbarcada, b.cliente, &tcpClient::excluirAcaoEmbarcada);
         QObject::connect(&f, &frmCadAcaoEmbarcada::desembarcarAcaoEmbarcada, b.cliente,
                          &tcpClient::desembarcarAcaoEmbarcada);
@@ -232,6 +236,7 @@ void tst_acaoembarcada::carregarDetalhe()
     QCOMPARE(j.f.lstwAcaoEmbarcada->count(), 1);
     QCOMPARE(j.f.lstwAcaoEmbarcada->item(0)->text(), QStringLiteral("ana: Noite"));
     j.f.lstwAcaoEmbarcada->setCurrentRow(0);
+    const uint16_t pedido = b.ultimo();
     QCOMPARE(detalhe.size(), 1);
     QCOMPARE(detalhe.at(0).at(1).toUInt(), 7u);
     QCOMPARE(j.f.layoutEventos(0)->count(), 0);
@@ -242,7 +247,7 @@ void tst_acaoembarcada::carregarDetalhe()
                                   QString(), QString(), 3, QString(), QString(), 3, QString(), QString());
     QVERIFY(j.f.edtNome->text().isEmpty());
 
-    j.f.getAcaoEmbarcadaDetalheOk(b.ticket(&j.f, 89, 7u), QStringLiteral("Noite"), 0,
+    j.f.getAcaoEmbarcadaDetalheOk(pedido, QStringLiteral("Noite"), 0,
                                   QStringLiteral("12 E 1 40 N 0 9"), QStringLiteral(" E 0  E 0"), 30,
                                   QStringLiteral("99 E 1"), QStringLiteral("100 O 1"), 255, QString(),
                                   QStringLiteral(" E 0"), 254, QStringLiteral("12 E"), QStringLiteral("110 n 1"));
@@ -277,7 +282,7 @@ void tst_acaoembarcada::salvarComoGuardado()
     Janela j(b);
     j.f.getAcaoEmbarcadaOk(b.ticket(&j.f, 88));
     j.f.lstwAcaoEmbarcada->setCurrentRow(0);
-    j.f.getAcaoEmbarcadaDetalheOk(b.ticket(&j.f, 89, 7u), QStringLiteral("Noite"), 0,
+    j.f.getAcaoEmbarcadaDetalheOk(b.ultimo(), QStringLiteral("Noite"), 0,
                                   QStringLiteral("12 E 1 40 N 0 9"), QString(), 30, QStringLiteral("99 E 1"),
                                   QStringLiteral("100 O 1"), 255, QString(), QStringLiteral(" E 0"), 254,
                                   QStringLiteral("12 E"), QStringLiteral("110 n 1"));

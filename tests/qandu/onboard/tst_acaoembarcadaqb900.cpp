@@ -73,15 +73,20 @@ struct Editor
     explicit Editor(Cache& c, uint32_t aemoid = 0, uint8_t editar = 0, const QStringList& grupos = GRUPOS)
         : c(c), e(nullptr, &c.conf, 0, QString(), 0)
     {
+        ligar(c, &e, &ticket);
         e.setAemoid(aemoid);
         e.setEditar(editar);
-        e.limpar();
+        e.prepararEdicao();
         responder(grupos);
     }
-    void responder(const QStringList& grupos)
+    // The group names request takes its ticket, as the connection gives it.
+    static void ligar(Cache& c, frmCadAcaoEmbarcadaDetalheQb900* e, uint16_t* ticket)
     {
-        e.getConfigGrupoPontoOk(c.conf.novoComando(182, QVariant(), &e), grupos);
+        QObject::connect(e, &frmCadAcaoEmbarcadaDetalheQb900::getConfigGrupoPonto, e,
+                         [&c, ticket](QObject* s) { *ticket = c.conf.novoComando(182, QVariant(), s); });
     }
+    // The answer to the last group names request.
+    void responder(const QStringList& grupos) { e.getConfigGrupoPontoOk(ticket, grupos); }
     QString condicao() { return (e.gerarItens(e.layModulos) + e.montarCondicao()).simplified(); }
     QString acao() { return (e.gerarAcoes(e.layAtuacao) + e.montarAcao()).simplified(); }
     sFrameEventoItemAcaoYmr* modulo(int i) const
@@ -91,6 +96,7 @@ struct Editor
 
     Cache& c;
     frmCadAcaoEmbarcadaDetalheQb900 e;
+    uint16_t ticket = 0;
 };
 
 } // namespace
@@ -117,6 +123,8 @@ private slots:
     void salvar_data();
     void salvar();
     void salvarSoAposCarregar();
+    void aberturaAnterior_data();
+    void aberturaAnterior();
     void buscar_data();
     void buscar();
     void buscarGrupos();
@@ -329,7 +337,7 @@ void tst_acaoembarcadaqb900::mostraComoGuardado()
 
     const int entradas = e.e.cmbItemDesengate->count();
     e.e.setAemoid(45);
-    e.e.limpar();
+    e.e.prepararEdicao();
     e.responder(GRUPOS);
     QCOMPARE(e.e.spnItemHorimetro->maximum(), 99);
     QCOMPARE(e.e.spnAcaoMaximaUrbana->maximum(), 255);
@@ -411,6 +419,8 @@ void tst_acaoembarcadaqb900::execCarregaAcao()
                                  QStringLiteral("1 E 1 1 556 @ 3 0 555 r 2 12,3"), QStringLiteral("20 S 1 1 618 v 60 1"));
     frmCadAcaoEmbarcadaDetalheQb900 e(nullptr, &c.conf, 0, QString(), 0);
     QSignalSpy configuracao(&e, &frmCadAcaoEmbarcadaDetalheQb900::getConfigGrupoPonto);
+    uint16_t ticket = 0;
+    Editor::ligar(c, &e, &ticket);
     e.setAemoid(44);
     e.setNome(QStringLiteral("Guardada"));
     e.setEditar(1);
@@ -421,7 +431,7 @@ void tst_acaoembarcadaqb900::execCarregaAcao()
     caixas.aoAbrir([&](QDialog*) {
         titulo = e.windowTitle();
         salvarAntes = e.btnSalvar->isEnabled();
-        e.getConfigGrupoPontoOk(c.conf.novoComando(182, QVariant(), &e), GRUPOS);
+        e.getConfigGrupoPontoOk(ticket, GRUPOS);
         nome = e.ledtNome->text();
         grupo = e.ledtItemGrupoPontos->text();
         modulos = e.layModulos->count();
@@ -450,9 +460,11 @@ void tst_acaoembarcadaqb900::nomesDosGrupos()
     Cache c;
     QVERIFY(c.pronto);
     frmCadAcaoEmbarcadaDetalheQb900 e(nullptr, &c.conf, 0, QString(), 0);
-    e.limpar();
+    uint16_t ticket = 0;
+    Editor::ligar(c, &e, &ticket);
+    e.prepararEdicao();
     ModalBoxes caixas;
-    e.getConfigGrupoPontoOk(c.conf.novoComando(182, QVariant(), &e), GRUPOS.mid(0, 14));
+    e.getConfigGrupoPontoOk(ticket, GRUPOS.mid(0, 14));
     // The box opens once the answer's handling has returned.
     QTRY_COMPARE(caixas.quantidade(), 1);
     QCOMPARE(caixas.ultima().texto, QStringLiteral("Erro na recepção dos nomes dos grupos!"));
@@ -460,7 +472,7 @@ void tst_acaoembarcadaqb900::nomesDosGrupos()
     QCOMPARE(e.layModulos->count(), 1);
     QVERIFY(e.btnSalvar->isEnabled());
     // Another window's answer is ignored.
-    e.limpar();
+    e.prepararEdicao();
     QObject outro;
     e.getConfigGrupoPontoOk(c.conf.novoComando(182, QVariant(), &outro), GRUPOS);
     QCOMPARE(e.layModulos->count(), 0);
@@ -545,6 +557,47 @@ void tst_acaoembarcadaqb900::salvarSoAposCarregar()
     vazio.e.btnSalvar->click();
     QCOMPARE(caixas.ultima().texto,
              QStringLiteral("Deve ser selecionado itens de analise e ações para salvar a ação embarcada!"));
+}
+
+void tst_acaoembarcadaqb900::aberturaAnterior_data()
+{
+    QTest::addColumn<bool>("anteriorAntes");
+    QTest::newRow("a anterior primeiro") << true;
+    QTest::newRow("a anterior depois") << false;
+}
+
+// Opened, closed before its answer and opened again: the answer to the first opening loads
+// nothing, in whichever order the two come; the action's rows come once, with the answer to
+// the last opening, and Salvar waits for it.
+void tst_acaoembarcadaqb900::aberturaAnterior()
+{
+    QFETCH(bool, anteriorAntes);
+    Cache c;
+    QVERIFY(c.pronto);
+    c.conf.insAcaoEmbarcadaQb900(0, 44, QStringLiteral("Guardada"), 0, QStringLiteral("1 E 1 1"),
+                                 QStringLiteral("20 S 1 1"));
+    frmCadAcaoEmbarcadaDetalheQb900 e(nullptr, &c.conf, 0, QString(), 0);
+    uint16_t ticket = 0;
+    Editor::ligar(c, &e, &ticket);
+    e.setAemoid(44);
+    e.setEditar(1);
+    e.prepararEdicao();
+    const uint16_t anterior = ticket;
+    e.prepararEdicao();
+    QVERIFY(ticket != anterior);
+    const auto linhas = [&e] { return (e.gerarItens(e.layModulos) + e.montarCondicao()).simplified(); };
+    if (anteriorAntes) {
+        e.getConfigGrupoPontoOk(anterior, GRUPOS);
+        QCOMPARE(e.layModulos->count(), 0);
+        QVERIFY(!e.btnSalvar->isEnabled());
+    }
+    e.getConfigGrupoPontoOk(ticket, GRUPOS);
+    QCOMPARE(linhas(), QStringLiteral("1 E 1 1"));
+    QVERIFY(e.btnSalvar->isEnabled());
+    if (!anteriorAntes)
+        e.getConfigGrupoPontoOk(anterior, GRUPOS);
+    QCOMPARE(e.layModulos->count(), 1);
+    QCOMPARE(linhas(), QStringLiteral("1 E 1 1"));
 }
 
 void tst_acaoembarcadaqb900::buscar_data()

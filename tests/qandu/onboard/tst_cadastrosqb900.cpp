@@ -218,6 +218,9 @@ private slots:
         c.conf.insAcaoEmbarcadaQb900(50, 7, QStringLiteral("B"), 0, QString(), QString());
         frmCadLayoutAcaoEmbarcadaQb900 l(nullptr, &c.conf);
         QSignalSpy detalhe(&l, &frmCadLayoutAcaoEmbarcadaQb900::getLayoutAcaoEmbarcadaDetalheQb900);
+        // Each detail request takes its ticket, as the connection gives it.
+        QObject::connect(&l, &frmCadLayoutAcaoEmbarcadaQb900::getLayoutAcaoEmbarcadaDetalheQb900, &l,
+                         [&c](QObject* s, uint32_t id) { c.conf.novoComando(177, QVariant(id), s); });
         l.show();
         QObject outro;
         l.getLayoutAcaoEmbarcadaQb900Ok(c.conf.novoComando(175, QVariant(), &outro));
@@ -227,7 +230,7 @@ private slots:
         QCOMPARE(l.getCampoNome()->text(), QStringLiteral("Cinquenta"));
         QCOMPARE(detalhe.size(), 1);
         QCOMPARE(detalhe.at(0).at(1).toUInt(), 50u);
-        l.getLayoutAcaoEmbarcadaDetalheQb900Ok(c.conf.novoComando(177, QVariant(50u), &l));
+        l.getLayoutAcaoEmbarcadaDetalheQb900Ok(uint16_t(c.conf.quantidadeComandos() - 1));
         QCOMPARE(textos(l.getListaAcoesEmbarcadas()), QStringList{"B"});
         QCOMPARE(textos(l.getListaAcoes()), (QStringList{"A", "C"}));
         // "<<" brings B back, sorted.

@@ -66,11 +66,11 @@ protected:
     // The chosen vehicle's id; 0 with "Selecione..." or nothing chosen.
     uint32_t veiculoEscolhido() const;
 
-    // A detail request for the current entry, emitted by emitir: the editor stays disabled
-    // until its answer.
+    // A detail request for the current entry, emitted by emitir: the editor and what waits
+    // with it stay disabled until its answer.
     template <class F> void pedirDetalhe(uint32_t id, F&& emitir)
     {
-        detalhe.bloquear({editor});
+        detalhe.bloquear(QList<QWidget*>{editor} + aguardamDetalhe);
         detalhe.pedir(id, std::forward<F>(emitir));
     }
     // True for the answer to this window's last detail request while its entry is still
@@ -78,6 +78,8 @@ protected:
     bool detalheDoAtual(uint16_t ticket);
     // No answer awaited: the editor is usable.
     void liberarEditor();
+    // True while the current entry's details are awaited.
+    bool aguardandoDetalhe() const { return detalhe.pendente(); }
 
     // A push button of the window with an icon of the resources.
     QPushButton* novoBotao(const QString& texto, const char* icone);
@@ -100,6 +102,8 @@ protected:
     QListWidget* lista = nullptr;
     QComboBox* cmbVeiculos = nullptr;
     QWidget* editor = nullptr;
+    // Besides the editor, what waits for the current entry's details too (Salvar).
+    QList<QWidget*> aguardamDetalhe;
 
 private:
     detalhePendente detalhe;

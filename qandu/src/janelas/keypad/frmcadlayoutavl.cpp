@@ -62,6 +62,7 @@ frmCadLayoutAvl::frmCadLayoutAvl(QWidget* parent, cliConf* conf)
 
     auto* dados = new QWidget(this);
     editor = dados;
+    aguardamDetalhe = {btnSalvar};
     auto* vDados = new QVBoxLayout(dados);
     vDados->setContentsMargins(0, 0, 0, 0);
     auto* linhaNome = new QHBoxLayout;

@@ -37,13 +37,14 @@ QPushButton* botao(const QString& texto, const char* icone, const char* nome, QW
 } // namespace
 
 frmCadLayoutMacro::frmCadLayoutMacro(QWidget* parent, cliConf* conf)
-    : QDialog(parent), conf(conf)
+    : QDialog(parent), conf(conf), detalhe(conf, this)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     setWindowTitle(tr("Cadastro de Layout de Macro Zolb"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_layout_macro.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     montarJanela();
+    detalhe.bloquear({ledtNome, btnSalvar});
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnAdicionar, &QPushButton::clicked, this, &frmCadLayoutMacro::btnAdicionar_clicked);
     connect(btnExcluir, &QPushButton::clicked, this, &frmCadLayoutMacro::btnExcluir_clicked);
@@ -191,22 +192,28 @@ void frmCadLayoutMacro::getLayoutMacroOk(uint16_t nrTicket, QList<uint32_t> oids
         item->setData(Qt::UserRole, oids.at(i));
     }
     lstwLayoutMacro->setCurrentRow(-1);
+    detalhe.esquecer();
     setEnabled(true);
 }
 
-// A stored layout's keys are cleared and stay disabled until its own details arrive.
+// A stored layout's keys are cleared and stay disabled until the answer to its last details
+// request arrives; its name and Salvar wait for it too.
 void frmCadLayoutMacro::layoutMacroSelecionada(QListWidgetItem* current, QListWidgetItem*)
 {
-    if (!current)
+    if (!current) {
+        detalhe.esquecer();
         return;
+    }
     const QString texto = current->text();
     const int doisPontos = texto.indexOf(QLatin1Char(':'));
     ledtNome->setText(texto.mid(doisPontos + 2));
     const uint32_t id = idAtual();
     if (id != 0) {
         reiniciarTeclas();
-        emit getDetalhesLayoutMacro(this, id, ledtNome->text());
+        const QString nome = ledtNome->text();
+        detalhe.pedir(id, [this, id, nome] { emit getDetalhesLayoutMacro(this, id, nome); });
     } else {
+        detalhe.esquecer();
         tabTelas->setEnabled(true);
         teclasCarregadas = true;
         idTeclas = 0;
@@ -215,13 +222,10 @@ void frmCadLayoutMacro::layoutMacroSelecionada(QListWidgetItem* current, QListWi
 
 void frmCadLayoutMacro::getLayoutMacroDetalheOk(uint16_t nrTicket, QString configuracao)
 {
-    const stComando c = conf->getComando(nrTicket);
-    if (c.solicitante != this)
-        return;
-    const QVariantList dados = c.dados.toList();
+    if (!detalhe.resposta(nrTicket, idAtual()))
+        return;   // details of an entry no longer current, or asked before the last request
+    const QVariantList dados = conf->getComando(nrTicket).dados.toList();
     const uint32_t id = dados.value(0).toUInt();
-    if (!lstwLayoutMacro->currentItem() || id != idAtual())
-        return;   // details of an entry no longer current
     limpar();
     ledtNome->setText(dados.value(1).toString());
     nomeDado = dados.value(1).toString();

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "widgets/detalhependente.h"
+
 class cliConf;
 class QComboBox;
 class QFrame;
@@ -83,6 +85,8 @@ private:
     // Id of the layout whose keys are on screen; 0 for a new one or none.
     uint32_t idTeclas = 0;
     bool teclasCarregadas = false;
+    // The keys of the current layout, asked of the service.
+    detalhePendente detalhe;
 };
 
 #endif

@@ -29,6 +29,8 @@ frmCadLayoutMacroKx71::frmCadLayoutMacroKx71(QWidget* parent, cliConf* conf)
     SDEBUG(1, " %s\n", "> Criando objeto");
     setupUi(this);
     lista = lstwLayoutMacroKx71;
+    // The lock's state is the shown layout's, known with its details.
+    aguardamDetalhe = {btnbloquearedicao};
     frmCadastroLayout::cmbVeiculos = Ui::dlgCadLayoutMacroKx71::cmbVeiculos;
     setWindowTitle(tr("Cadastro de Layout de Macro Kx71"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_layout_macro.png")));
@@ -129,9 +131,13 @@ void frmCadLayoutMacroKx71::on_lstwLayoutMacroKx71_currentItemChanged(QListWidge
         const int doisPontos = texto.indexOf(QLatin1Char(':'));
         ledtNome->setText(doisPontos >= 0 ? texto.mid(doisPontos + 2) : texto.mid(1));
         ltkxoidAtual = idDe(current);
-        if (ltkxoidAtual != 0)
-            emit getDetalheLayoutKx71(this, ltkxoidAtual);
     }
+    const uint32_t id = current ? ltkxoidAtual : 0;
+    if (id != 0)
+        pedirDetalhe(id, [this, id] { emit getDetalheLayoutKx71(this, id); });
+    else
+        liberarEditor();
+    aplicarEspera();
     btnCancelar->setEnabled(false);
     idxVeiculoEmbarque = -1;
     linhaLayoutEmbarque = -1;
@@ -139,7 +145,7 @@ void frmCadLayoutMacroKx71::on_lstwLayoutMacroKx71_currentItemChanged(QListWidge
 
 void frmCadLayoutMacroKx71::getDetalheLayoutKx71Ok(uint16_t nrTicket)
 {
-    if (!meuPedido(nrTicket))
+    if (!detalheDoAtual(nrTicket))
         return;
     limpar();
     ltkxoidAtual = conf->getComando(nrTicket).dados.toUInt();
@@ -152,6 +158,7 @@ void frmCadLayoutMacroKx71::getDetalheLayoutKx71Ok(uint16_t nrTicket)
     preencherCmbProximaMacro();
     carregarMenus(layout, mtkxoidatual);
     preencherLstwRaizes(layout.menus);
+    aplicarTrava();
 }
 
 // ---------------------------------------------------------------- new, save, delete
@@ -239,7 +246,8 @@ void frmCadLayoutMacroKx71::blockLayoutKx71Ok(uint16_t nrTicket)
         return;
     const Trava t = travasPendentes.take(id);
     conf->insLayoutKx71(id, t.nome, t.estado);
-    if (id == ltkxoidAtual)
+    // Awaited details show the new state when they come.
+    if (id == ltkxoidAtual && !aguardandoDetalhe())
         on_lstwRaizes_currentRowChanged(lstwRaizes->currentRow());
 }
 
@@ -247,11 +255,12 @@ void frmCadLayoutMacroKx71::aplicarTrava()
 {
     btnbloquearedicao->setText(layoutTravado ? tr("Desbloquear") : tr("Bloquear"));
     btnbloquearedicao->setIcon(layoutTravado ? iconeDestravar : iconeTravar);
-    const bool livre = !layoutTravado;
-    for (QWidget* x : std::initializer_list<QWidget*>{groupBox_2, groupBox, btnExcluir, btnSalvar, ledtNome, btnEsc,
-                                                      ledtAtalho, lblAtalho, lblProximaMacro})
+    const bool livre = edicaoLivre();
+    for (QWidget* x : std::initializer_list<QWidget*>{groupBox_2, groupBox, btnSalvar, ledtNome, btnEsc, ledtAtalho,
+                                                      lblAtalho, lblProximaMacro})
         x->setEnabled(livre);
-    gpboxactions->setEnabled(livre);
+    btnExcluir->setEnabled(!layoutTravado);
+    gpboxactions->setEnabled(!layoutTravado);
 }
 
 // ---------------------------------------------------------------- embark

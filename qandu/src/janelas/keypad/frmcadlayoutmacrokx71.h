@@ -110,6 +110,10 @@ private:
     int guardaPropriedadesMacroAtual();
 
     void aplicarTrava();
+    // Nothing edits the layout while its details are awaited or while it is locked.
+    bool edicaoLivre() const { return !layoutTravado && !aguardandoDetalhe(); }
+    // The keys and the macro's properties follow the wait for the shown layout's details.
+    void aplicarEspera();
     // The macro of the root row named texto (kind 1 or 2); the last match counts.
     uint32_t macroDaRaiz(const dadosLayoutKx71& layout, const QString& texto) const;
     uint32_t proximaEscolhida() const;

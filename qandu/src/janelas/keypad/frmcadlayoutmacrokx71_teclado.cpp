@@ -29,7 +29,7 @@ void frmCadLayoutMacroKx71::limparTeclado()
 {
     for (int i = 0; i < TECLAS_USAVEIS; ++i) {
         teclasF[i]->setText(QStringLiteral("F&%1").arg(i));
-        teclasF[i]->setEnabled(!layoutTravado);
+        teclasF[i]->setEnabled(edicaoLivre());
         teclasIr[i]->setEnabled(false);
     }
     const char* fixos[] = {"SRV", "MSG", "TXT"};
@@ -37,6 +37,22 @@ void frmCadLayoutMacroKx71::limparTeclado()
         teclasF[i]->setText(QLatin1String(fixos[i - TECLAS_USAVEIS]));
         teclasF[i]->setEnabled(false);
     }
+}
+
+// While the wait lasts the keys and the macro's properties are unusable; when it ends the
+// free keys come back as the lock allows, the others with the next macro shown.
+void frmCadLayoutMacroKx71::aplicarEspera()
+{
+    const bool aguardando = aguardandoDetalhe();
+    for (int i = 0; i < TECLAS_USAVEIS; ++i) {
+        teclasF[i]->setEnabled(edicaoLivre());
+        if (aguardando)
+            teclasIr[i]->setEnabled(false);
+    }
+    if (aguardando)
+        for (QWidget* w : std::initializer_list<QWidget*>{btnBack, btnLimparMacro, chkEnviarTela, cmbProximaMacro})
+            w->setEnabled(false);
+    aplicarTrava();
 }
 
 void frmCadLayoutMacroKx71::carregarMacro(dadosMacroKx71 macro)
@@ -92,7 +108,7 @@ void frmCadLayoutMacroKx71::carregarMenus(dadosLayoutKx71 layout, uint32_t mtkxo
         if (m.getLttmmtkxoid() == mtkxoid && m.getTipo() == Comum && m.getLttmpos() < 10) {
             teclasF[m.getLttmpos()]->setText(m.getLttmnome());
             if (m.getLttmpos() < TECLAS_USAVEIS)
-                teclasIr[m.getLttmpos()]->setEnabled(!layoutTravado);
+                teclasIr[m.getLttmpos()]->setEnabled(edicaoLivre());
             btnLimparMacro->setEnabled(false);
         }
     }

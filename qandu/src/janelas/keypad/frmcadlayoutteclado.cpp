@@ -87,6 +87,7 @@ frmCadLayoutTeclado::frmCadLayoutTeclado(QWidget* parent, cliConf* conf)
 
     auto* dados = new QFrame(this);
     editor = dados;
+    aguardamDetalhe = {btnSalvar};
     auto* gradeDados = new QGridLayout(dados);
     gradeDados->addWidget(new QLabel(tr("Nome:"), dados), 0, 0);
     txtNome = new QLineEdit(dados);

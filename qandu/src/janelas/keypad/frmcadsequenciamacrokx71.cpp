@@ -26,7 +26,7 @@ uint32_t idDe(const QListWidgetItem* item)
 } // namespace
 
 frmCadSequenciaMacroKx71::frmCadSequenciaMacroKx71(QWidget* parent, cliConf* conf)
-    : QDialog(parent), conf(conf)
+    : QDialog(parent), conf(conf), detalhe(conf, this)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     setupUi(this);
@@ -119,11 +119,11 @@ void frmCadSequenciaMacroKx71::getSequenciaMacroKx71Ok(uint16_t nrTicket)
 void frmCadSequenciaMacroKx71::getDetalheSequenciaMacroKx71Ok(uint16_t nrTicket, uint32_t sqmoid,
                                                               QString sqmdescricao, QList<uint32_t> lstVeioids)
 {
-    if (!meuPedido(nrTicket))
-        return;
+    // Only the answer to the last request, while its sequence is still the current one.
     QListWidgetItem* atual = lstwSequenciaMacroKx71->currentItem();
-    if (!atual)
+    if (!atual || !detalhe.resposta(nrTicket, idDe(atual)))
         return;
+    // That answer naming another sequence empties the window and asks for the list again.
     if (idDe(atual) != sqmoid) {
         limpar();
         return;
@@ -131,6 +131,7 @@ void frmCadSequenciaMacroKx71::getDetalheSequenciaMacroKx71Ok(uint16_t nrTicket,
     if (sqmdescricao == QLatin1String("(Sem Descrição)"))
         sqmdescricao = tr("(Sem Descrição)");
     tedtDescricao->setText(sqmdescricao);
+    lstwVeiculos->clear();
     selecionarVeiculos(lstVeioids);
 }
 
@@ -225,10 +226,13 @@ void frmCadSequenciaMacroKx71::on_btnSelecionarVeiculos_clicked()
 void frmCadSequenciaMacroKx71::on_lstwSequenciaMacroKx71_currentItemChanged(QListWidgetItem* current,
                                                                            QListWidgetItem*)
 {
-    if (!current)
+    if (!current) {
+        detalhe.esquecer();
         return;
+    }
     lstwVeiculos->clear();
-    emit getDetalheSequenciaMacroKx71(this, idDe(current));
+    const uint32_t id = idDe(current);
+    detalhe.pedir(id, [this, id] { emit getDetalheSequenciaMacroKx71(this, id); });
 }
 
 void frmCadSequenciaMacroKx71::embarcar()

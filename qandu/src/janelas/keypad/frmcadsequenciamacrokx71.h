@@ -9,6 +9,7 @@
 
 #include "core/dadosveiculo.h"
 #include "ui_dlgCadSequenciaMacroKx71.h"
+#include "widgets/detalhependente.h"
 
 class cliConf;
 class frmSelecionarVeiculos;
@@ -70,6 +71,8 @@ private:
     QList<dadosVeiculo> veiculos;
     // The sequence of the picker last opened.
     uint32_t sqmoidEmbarque = 0;
+    // The description and vehicles of the current sequence, asked of the service.
+    detalhePendente detalhe;
 };
 
 #endif

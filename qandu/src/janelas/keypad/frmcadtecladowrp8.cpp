@@ -97,6 +97,7 @@ frmCadTecladoWrp8::frmCadTecladoWrp8(QWidget* parent, cliConf* conf)
     }
     TabelaMensagens->setCurrentIndex(0);
     grade->addWidget(TabelaMensagens, 9, 0, 1, 2);
+    aguardamDetalhe = {widget, TabelaMensagens, Salvar};
 
     setWindowTitle(tr("Cadastro de Layout de Teclado Wrp8"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_macro_kx71.png")));
@@ -185,20 +186,26 @@ void frmCadTecladoWrp8::getLayoutWrp8Ok(uint16_t nrTicket, QList<uint32_t> acemo
 
 void frmCadTecladoWrp8::layoutMacroSelecionada(QListWidgetItem* current, QListWidgetItem*)
 {
-    if (!current)
+    if (!current) {
+        liberarEditor();
         return;
+    }
     const QString texto = current->text();
     Nome->setText(texto.mid(texto.indexOf(QLatin1Char(':')) + 2));
     const uint32_t id = idDe(current);
     nomeDado = id != 0 ? Nome->text() : QString();
-    if (id != 0)
-        emit getDetalhesLayoutWrp8(this, id, Nome->text());
+    if (id == 0) {
+        liberarEditor();
+        return;
+    }
+    const QString nome = Nome->text();
+    pedirDetalhe(id, [this, id, nome] { emit getDetalhesLayoutWrp8(this, id, nome); });
 }
 
 void frmCadTecladoWrp8::getDetalhesLayoutWrp8Ok(uint16_t nrTicket, QStringList lstTecla, QStringList lstMacro,
                                                 QStringList lstTexto)
 {
-    if (!meuPedido(nrTicket))
+    if (!detalheDoAtual(nrTicket))
         return;
     limpar(false);
     for (int i = 0; i < lstTecla.size(); ++i) {

@@ -114,6 +114,7 @@ void frmCadAcaoEmbarcada::montarJanela()
     for (int n = 0; n < 4; ++n)
         montarBloco(n);
     editor = fraAcaoEmbarcada;
+    aguardamDetalhe = {btnSalvar};
 
     vbloPrincipal->addLayout(hbloTopo);
     vbloPrincipal->addWidget(fraAcaoEmbarcada);
@@ -194,7 +195,7 @@ void frmCadAcaoEmbarcada::limpar()
     }
     tabMacros->setEnabled(lstwAcaoEmbarcada->currentItem() != nullptr);
     tabMacros->setCurrentIndex(0);
-    btnSalvar->setEnabled(true);
+    btnSalvar->setEnabled(!aguardandoDetalhe());
 }
 
 void frmCadAcaoEmbarcada::esvaziar(QVBoxLayout* vblo)
@@ -312,15 +313,14 @@ void frmCadAcaoEmbarcada::acaoEmbarcadaSelecionada(QListWidgetItem* current, QLi
 {
     SDEBUG(1, " %s\n", "acaoEmbarcadaSelecionada()");
     limpar();
-    if (!current) {
-        limpar();
-        return;
-    }
     const uint32_t id = idDe(current);
     if (id != 0) {
-        emit getDetalhesAcaoEmbarcada(this, id);
+        pedirDetalhe(id, [this, id] { emit getDetalhesAcaoEmbarcada(this, id); });
         return;
     }
+    liberarEditor();
+    if (!current)
+        return;
     edtNome->setText(current->text());
     for (int n = 0; n < 4; ++n) {
         adicionarItem(n, false, QString());
@@ -334,7 +334,7 @@ void frmCadAcaoEmbarcada::getAcaoEmbarcadaDetalheOk(uint16_t nrTicket, QString n
                                                     QString condicao4, QString acao4)
 {
     SDEBUG(1, " %s\n", "getAcaoEmbarcadaDetalheOk()");
-    if (!meuPedido(nrTicket))
+    if (!detalheDoAtual(nrTicket))
         return;
     SDEBUG(1, " %s\n", "continuando");
     limpar();

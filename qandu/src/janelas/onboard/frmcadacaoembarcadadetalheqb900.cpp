@@ -29,7 +29,7 @@ const QList<uint32_t> FORA_ATUACAO{228, 220, 517};
 
 frmCadAcaoEmbarcadaDetalheQb900::frmCadAcaoEmbarcadaDetalheQb900(QWidget* parent, cliConf* conf, uint32_t aemoid,
                                                                  const QString& nome, uint8_t editar)
-    : QDialog(parent), conf(conf), aemoid(aemoid), nome(nome), editar(editar)
+    : QDialog(parent), conf(conf), aemoid(aemoid), nome(nome), editar(editar), carga(conf, this)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -96,18 +96,24 @@ void frmCadAcaoEmbarcadaDetalheQb900::informar(const QString& texto)
 int frmCadAcaoEmbarcadaDetalheQb900::exec()
 {
     SDEBUG(1, " %s\n", "exec()");
+    prepararEdicao();
+    return QDialog::exec();
+}
+
+void frmCadAcaoEmbarcadaDetalheQb900::prepararEdicao()
+{
     setWindowTitle(tr("Cadastro de Ações Embarcadas - Ymr ") + nome);
     limpar();
     ledtNome->setText(nome);
-    emit getConfigGrupoPonto(this);
+    carga.pedir(aemoid, [this] { emit getConfigGrupoPonto(this); });
     idLayoutGrupoPontos = 0;
-    return QDialog::exec();
 }
 
 void frmCadAcaoEmbarcadaDetalheQb900::getConfigGrupoPontoOk(uint16_t nrTicket, QStringList stlConfig)
 {
     SDEBUG(1, " %s\n", "getConfigGrupoPontoOk()");
-    if (conf->getComando(nrTicket).solicitante != this)
+    // An answer asked by an earlier opening would load the action a second time.
+    if (!carga.resposta(nrTicket, aemoid))
         return;
     if (stlConfig.size() != GRUPOS) {
         // After the answer's receive pass; the data is loaded all the same.

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "ui_dlgCadAcaoEmbarcadaDetalheQb900.h"
+#include "widgets/detalhependente.h"
 
 class cliConf;
 class QAbstractSpinBox;
@@ -36,6 +37,9 @@ public:
 
     // Back to the state of a window never used.
     void limpar();
+    // Cleared for the action set, and the group names asked: only the answer to this last
+    // request loads the action. exec() does it on opening.
+    void prepararEdicao();
 
     // One widget item: code, type, value, [extra,]flag, each followed by a blank.
     static QString formatarItem(int codigo, const QString& tipo, int valor, int obrigatorio, int extra = -1);
@@ -149,6 +153,8 @@ private:
     QList<QStringList> nomesGrupos;
     // Save stays off until the stored action has been loaded.
     bool dadosCarregados = false;
+    // The group names asked on opening, whose answer loads the action.
+    detalhePendente carga;
 };
 
 #endif

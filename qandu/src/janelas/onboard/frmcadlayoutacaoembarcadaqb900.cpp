@@ -24,10 +24,11 @@ const QSet<uint32_t> CLASSES_EXCLUIDAS{107, 108, 140, 161, 172, 173, 390, 391, 3
 } // namespace
 
 frmCadLayoutAcaoEmbarcadaQb900::frmCadLayoutAcaoEmbarcadaQb900(QWidget* parent, cliConf* conf)
-    : QDialog(parent), conf(conf)
+    : QDialog(parent), conf(conf), detalhe(conf, this)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     setupUi(this);
+    detalhe.bloquear({ledtNome, lstwAcoes, lstwAcoesEmbarcadas, btnAdicionarAcao, btnRemoverAcao, btnSalvar});
     label_5->setText(tr("Recurso disponível para\nclasses Melqurda."));
     label_5->setStyleSheet(QStringLiteral("color: black; background-color: yellow;"));
     setWindowTitle(tr("Cadastro de Layouts de Ações Embarcadas - Ymr"));
@@ -156,7 +157,9 @@ void frmCadLayoutAcaoEmbarcadaQb900::getLayoutAcaoEmbarcadaQb900Ok(uint16_t nrTi
 void frmCadLayoutAcaoEmbarcadaQb900::getLayoutAcaoEmbarcadaDetalheQb900Ok(uint16_t nrTicket)
 {
     SDEBUG(1, " %s\n", "getLayoutAcaoEmbarcadaDetalheQb900Ok()");
-    if (!minhaResposta(nrTicket))
+    // The cache holds the actions of the layout this answer was asked for.
+    const QListWidgetItem* atual = lstwLayouts->currentItem();
+    if (!atual || !detalhe.resposta(nrTicket, atual->data(Qt::UserRole).toUInt()))
         return;
     carregarAcoesEmbarcadas();
     carregarAcoes();
@@ -206,13 +209,16 @@ void frmCadLayoutAcaoEmbarcadaQb900::getMotoristasEmbarcadosOk(uint16_t nrTicket
 void frmCadLayoutAcaoEmbarcadaQb900::on_lstwLayouts_currentRowChanged(int currentRow)
 {
     SDEBUG(1, " %s\n", "on_lstwLayouts_currentRowChanged()");
-    if (currentRow < 0)
+    if (currentRow < 0) {
+        detalhe.esquecer();
         return;
+    }
     QListWidgetItem* item = lstwLayouts->item(currentRow);
     laemoidSelecionado = item->data(Qt::UserRole).toUInt();
     ledtNome->setText(item->text());
     nomeDado = laemoidSelecionado != 0 ? item->text() : QString();
-    emit getLayoutAcaoEmbarcadaDetalheQb900(this, laemoidSelecionado);
+    const uint32_t id = laemoidSelecionado;
+    detalhe.pedir(id, [this, id] { emit getLayoutAcaoEmbarcadaDetalheQb900(this, id); });
 }
 
 void frmCadLayoutAcaoEmbarcadaQb900::moverSelecionados(QListWidget* origem, QListWidget* destino)

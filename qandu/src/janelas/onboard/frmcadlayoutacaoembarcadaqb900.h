@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "ui_dlgCadLayoutAcaoEmbarcadaQb900.h"
+#include "widgets/detalhependente.h"
 
 class cliConf;
 class QValidator;
@@ -82,6 +83,8 @@ private:
     uint32_t laemoidSelecionado = 0;
     // The stored layout's name as the list gave it; empty for a new layout.
     QString nomeDado;
+    // The actions of the current layout, asked of the service.
+    detalhePendente detalhe;
 };
 
 #endif
