@@ -179,7 +179,8 @@ void olhar()
 // "desistência de veículo T VEIOID PLATE" (the plate it was asked by). A window shown
 // accounts for every ask of the vehicle it shows, by id: the window asks the link for its
 // vehicle's panic-test state (its signal atuPanicoTeste(window, veioid)) each time it shows
-// one, just before it is shown. A session lost accounts for every one asked before. Once the
+// one, just before it is shown; it is told when it comes up, or then when it is already up.
+// A session lost accounts for every one asked before. Once the
 // run's time is up no window is opened any more, and the exit waits, at most
 // QANDU_AUTOPILOTO_SOAK_ESPERA_MS (default 75000), until every vehicle window asked for is
 // accounted for ("aguardando veículos T N" while it waits).
@@ -239,10 +240,15 @@ class ReceptorPrograma : public QObject
     Q_OBJECT
 public:
     using QObject::QObject;
+    // The vehicle window come up: it shows the vehicle it last asked for.
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
 public slots:
     void abandono(uint16_t codigo, uint32_t veioid, const QString& linha);
     void evento(uint16_t codigo, const QVariantList& dados);
     void veiculoDaJanela(QObject* janela, uint32_t veioid);
+
+private:
+    QHash<QObject*, quint32> veiculoDe;
 };
 
 struct Indicador
@@ -657,14 +663,19 @@ void ReceptorPrograma::evento(uint16_t codigo, const QVariantList& dados)
 
 void ReceptorPrograma::veiculoDaJanela(QObject* janela, uint32_t veioid)
 {
-    if (sender() != janela)
+    if (sender() != janela || !janela->isWidgetType())
         return;
-    // Asked just before the window is shown: looked at once that is done.
-    QPointer<QObject> alvo(janela);
-    QTimer::singleShot(0, janela, [alvo, veioid] {
-        if (alvo && static_cast<QWidget*>(alvo.data())->isVisible())
-            veiculoMostrado(veioid);
-    });
+    // Asked just before the window is shown; one already up shows it now.
+    veiculoDe.insert(janela, veioid);
+    if (static_cast<QWidget*>(janela)->isVisible())
+        veiculoMostrado(veioid);
+}
+
+bool ReceptorPrograma::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if (evento->type() == QEvent::Show && veiculoDe.contains(alvo))
+        veiculoMostrado(veiculoDe.value(alvo));
+    return false;
 }
 
 // Each vehicle's count of alerts on the monitor, every tick (rows the model told nothing of).
@@ -852,6 +863,8 @@ void ligarPrograma(QMainWindow* w)
         if (!sinal || ensaio.ligados.contains(o))
             continue;
         ensaio.ligados.append(o);
+        if (o->inherits("frmVeiculo"))
+            o->installEventFilter(ensaio.receptor);
         if (!QObject::connect(o, sinal, ensaio.receptor, slot))
             relatar(QStringLiteral("sem o sinal %1 de %2").arg(QString::fromLatin1(sinal + 1),
                                                                 QString::fromLatin1(o->metaObject()->className())));
