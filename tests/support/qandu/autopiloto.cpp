@@ -36,19 +36,41 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTextEdit>
 #include <QTimer>
+#include <QVariant>
 
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <functional>
 
 namespace {
 
+// One line whatever the texts in it hold (a damaged plate may be any character): control
+// characters and line or paragraph separators are written as \xHH or \uHHHH, a backslash
+// as two.
+QString umaLinha(const QString& texto)
+{
+    QString saida;
+    saida.reserve(texto.size());
+    for (const QChar c : texto) {
+        const ushort u = c.unicode();
+        if (u == '\\')
+            saida += QLatin1String("\\\\");
+        else if (u < 0x20 || (u >= 0x7f && u < 0xa0))
+            saida += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        else if (u == 0x2028 || u == 0x2029)
+            saida += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        else
+            saida += c;
+    }
+    return saida;
+}
+
 void relatar(const QString& texto)
 {
-    std::fprintf(stderr, "autopiloto: %s\n", texto.toUtf8().constData());
+    std::fprintf(stderr, "autopiloto: %s\n", umaLinha(texto).toUtf8().constData());
     std::fflush(stderr);
 }
 
@@ -130,27 +152,38 @@ void olhar()
 // model are counted. Lines, times in milliseconds since the epoch (the clock the test
 // service writes its events log with): "logado T", "deslogado T", "monitor T N" (T: the
 // last update counted, N: updates so far), "abrir T ..." ("abrir T veículo linha ROW VEIOID
-// PLATE" for a vehicle window), "janela T class title" (a window
-// come up), "veículo aberto T PLACA ESPERA" (the vehicle window shows a plate asked for,
-// ESPERA ms after it was asked), "fechar T ...", "logar de novo T", "sair T".
-// Alarms: the monitor's alert count of each vehicle is read every tick while logged in, and
-// that of a row each time the model tells it changed; "alarmes base T" when the counts of a
-// session are first taken, then "alarme T VEIOID N" when a vehicle's count rose by N.
+// PLATE" for a vehicle window), "janela T class title" (a window come up), "veículo aberto
+// T VEIOID ESPERA PLATE" (the vehicle window shows a vehicle asked for, ESPERA ms after its
+// oldest ask still pending), "fechar T ...", "logar de novo T", "sair T". Each line is one
+// line whatever a plate or a text in it holds (umaLinha).
+// Alarms: the monitor's alert count of each vehicle is read every tick while logged in, that
+// of a row each time the model tells it changed, and that of the occurrence's vehicle each
+// time the link's decoder tells a new occurrence or an update of one (its signal novoEvento,
+// codes 6 and 7: the program has then written the occurrence to its row). "alarmes base T"
+// when the counts of a session are first taken, then "alarme T VEIOID 1 OCOOID" when a
+// vehicle's count rose with the new occurrence OCOOID (a rise seen while the occurrence was
+// handled, or at its telling), and "alarme T VEIOID N" when it rose by N with no new
+// occurrence told for it (an initial or a pending load, a row shown again).
 // The link indicator of the main window ("indicadorEnlace"), reached by name through the
 // meta-object system: "indicador encontrado T CLASSE" or "indicador ausente", then "enlace T
 // CONEXAO ESTADO NOME" at each change of a connection's state (0 principal, 1 events) and
 // "descartados T N" when its count of dropped events changes.
 // The message panel of the main window (the dock "dockMensagensSistema"): each line that
 // comes up in it, other than the live events' own messages, is told once, oldest first, as
-// "painel T TEXT" (TEXT on one line). A line that tells a request given up ("Sem resposta
-// do serviço para" or "Resposta danificada do serviço para") accounts for the oldest
-// vehicle window asked for of the vehicle whose plate it names in parentheses, looked up on
-// the monitor when the line comes (a vehicle window's request that names none: a vehicle
-// without a plate), told as "desistência de veículo T VEIOID PLATE" (the plate it was asked
-// by); a window shown accounts for the asks of the vehicle its title names the same way. A
-// session lost accounts for every one asked before. Once the run's time is up no window is opened any more, and
-// the exit waits, at most QANDU_AUTOPILOTO_SOAK_ESPERA_MS (default 75000), until every
-// vehicle window asked for is accounted for ("aguardando veículos T N" while it waits).
+// "painel T TEXT" (TEXT on one line). A request given up comes with its vehicle's id in the
+// link's signal pedidoAbandonado, before its line reaches the panel; the panel's line that
+// tells it ("Sem resposta do serviço para" or "Resposta danificada do serviço para") takes
+// the oldest give-up of the same text (letters and digits compared: a plate's control
+// characters may show otherwise), else the oldest. When that is the vehicle window's
+// request, it accounts for the oldest window asked for of that vehicle, told as
+// "desistência de veículo T VEIOID PLATE" (the plate it was asked by). A window shown
+// accounts for every ask of the vehicle it shows, by id: the window asks the link for its
+// vehicle's panic-test state (its signal atuPanicoTeste(window, veioid)) each time it shows
+// one, just before it is shown; it is told when it comes up, or then when it is already up.
+// A session lost accounts for every one asked before. Once the
+// run's time is up no window is opened any more, and the exit waits, at most
+// QANDU_AUTOPILOTO_SOAK_ESPERA_MS (default 75000), until every vehicle window asked for is
+// accounted for ("aguardando veículos T N" while it waits).
 
 const qint64 PASSO_MS = 1000;
 const int VIDA_MODAL_MS = 800;
@@ -175,6 +208,14 @@ const char* const PREFIXOS_EVENTOS[] = {"Novo Alerta:", "Nova Ocorrência", "Atu
                                         "Alerta de atualização de cadastro", "Alerta de remoção de cadastro",
                                         "Alerta desconhecido"};
 const qint64 AUSENCIA_INDICADOR_MS = 3000;   // after the first login
+// A give-up whose line the panel has not shown in this long is dropped.
+const qint64 VIDA_DESISTENCIA_MS = 30000;
+// The link decoder's events of occurrences (novoEvento): a new one (its id first, its
+// vehicle second) and an update of one (its id first, its vehicle sixth, as it was cached).
+const int EVENTO_OCORRENCIA = 6;
+const int EVENTO_ATUALIZACAO_OCORRENCIA = 7;
+const int VEICULO_OCORRENCIA = 1;
+const int VEICULO_ATUALIZACAO = 5;
 
 // The link indicator's signal, when it has one.
 class ReceptorIndicador : public QObject
@@ -189,6 +230,25 @@ public slots:
         if (aviso)
             aviso(conexao, estado);
     }
+};
+
+// The program's own signals the operator listens to, connected by signature: a request
+// given up on a connection, the decoder's live events, and the vehicle window's ask for
+// the vehicle it is about to show.
+class ReceptorPrograma : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // The vehicle window come up: it shows the vehicle it last asked for.
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+public slots:
+    void abandono(uint16_t codigo, uint32_t veioid, const QString& linha);
+    void evento(uint16_t codigo, const QVariantList& dados);
+    void veiculoDaJanela(QObject* janela, uint32_t veioid);
+
+private:
+    QHash<QObject*, quint32> veiculoDe;
 };
 
 struct Indicador
@@ -236,12 +296,33 @@ struct Ensaio
         qint64 desde = 0;
     };
     QList<PedidoVeiculo> veiculosPedidos;
-    // The monitor the vehicles are asked from: a plate named later is looked up in it, as a
-    // damaged update may have changed a vehicle's plate since it was asked for.
-    QPointer<QAbstractItemView> monitor;
-    // Alert counts by vehicle id, from the base of the session on.
+    // Requests given up, as the link told them, until the panel shows their line.
+    struct Desistencia
+    {
+        quint32 veioid = 0;
+        bool janelaVeiculo = false;   // the vehicle window's request
+        QString esqueleto;            // the line's letters and digits
+        qint64 desde = 0;             // relogio
+    };
+    QList<Desistencia> desistencias;
+    // The program's objects whose signals are connected, and the receiver.
+    QList<QPointer<QObject>> ligados;
+    ReceptorPrograma* receptor = nullptr;
+    // Alert counts by vehicle id, from the base of the session on, and the monitor row last
+    // seen showing each vehicle.
     QHash<quint32, int> alertas;
+    QHash<quint32, int> linhaDoVeiculo;
     bool alertasBase = false;
+    // Rises seen while no new occurrence was told for their vehicle: one told in the same
+    // handling takes them; the rest are told without one once the handling is over.
+    struct Subida
+    {
+        qint64 t = 0;
+        quint32 veioid = 0;
+        int n = 0;
+    };
+    QList<Subida> subidas;
+    bool subidasAgendadas = false;
     qint64 primeiroLogin = -1;
     Indicador indicador;
     // The message panel, and how many times each of its lines was there at the last look.
@@ -390,7 +471,6 @@ bool abrirVeiculo(QMainWindow* w)
                 .arg(linha)
                 .arg(indice.data(Qt::UserRole).toUInt())
                 .arg(indice.data().toString()));
-    ensaio.monitor = tabela;
     ensaio.veiculosPedidos.append({indice.data().toString(), indice.data(Qt::UserRole).toUInt(), agora()});
     const QPoint p = r.center();
     const QPoint global = tabela->viewport()->mapToGlobal(p);
@@ -465,79 +545,137 @@ void relatarMonitor()
     relatar(QStringLiteral("monitor %1 %2").arg(ensaio.ultimaAtualizacao).arg(ensaio.atualizacoes));
 }
 
-// The vehicles whose row on the monitor shows the plate now.
-QSet<quint32> veioidsComPlaca(const QString& placa)
-{
-    QSet<quint32> ids;
-    QAbstractItemModel* m = ensaio.monitor ? ensaio.monitor->model() : nullptr;
-    for (int r = 0; m && r < m->rowCount(); ++r) {
-        const QModelIndex i = m->index(r, COLUNA_PLACA);
-        if (i.data().toString() == placa)
-            ids.insert(i.data(Qt::UserRole).toUInt());
-    }
-    ids.remove(0);
-    return ids;
-}
-
-// The vehicle window shows a plate (when shown, or when its title changes while shown).
-class OlhoVeiculo : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* alvo, QEvent* evento) override
-    {
-        if ((evento->type() == QEvent::Show || evento->type() == QEvent::WindowTitleChange) && alvo->isWidgetType()
-            && alvo->inherits("frmVeiculo")) {
-            auto* w = static_cast<QWidget*>(alvo);
-            if (w->isVisible())
-                veiculoMostrado(w->windowTitle());
-        }
-        return false;
-    }
-
-private:
-    static void veiculoMostrado(const QString& placa)
-    {
-        // Every ask of that vehicle still pending is answered by the one window, told once
-        // under each plate it was asked by.
-        const QSet<quint32> ids = veioidsComPlaca(placa);
-        QSet<QString> relatadas;
-        for (int i = 0; i < ensaio.veiculosPedidos.size();) {
-            const Ensaio::PedidoVeiculo p = ensaio.veiculosPedidos.at(i);
-            if (p.placa != placa && !ids.contains(p.veioid)) {
-                ++i;
-                continue;
-            }
-            const qint64 t = agora();
-            if (!relatadas.contains(p.placa))
-                relatar(QStringLiteral("veículo aberto %1 %2 %3").arg(t).arg(p.placa).arg(t - p.desde));
-            relatadas.insert(p.placa);
-            ensaio.veiculosPedidos.removeAt(i);
-        }
-    }
-};
-
-// A vehicle's alert count on rows [primeira, ultima] of the monitor: a rise is an alarm that
-// reached its row. Each change of a row is looked at as the model tells it, so that a
-// conclusion and a new occurrence of one vehicle handled within one tick are seen as a fall
-// and a rise, not as no change.
-void olharLinhasAlertas(const QAbstractItemModel* m, int primeira, int ultima, bool base)
+// The vehicle window shows the vehicle veioid: every ask of it still pending is answered
+// by the one window.
+void veiculoMostrado(quint32 veioid)
 {
     const qint64 t = agora();
-    for (int r = primeira; r <= ultima; ++r) {
-        const quint32 veioid = m->index(r, COLUNA_PLACA).data(Qt::UserRole).toUInt();
-        if (veioid == 0)
-            continue;
-        const int contagem = m->index(r, COLUNA_ALERTAS).data().toString().toInt();
-        const auto anterior = ensaio.alertas.find(veioid);
-        if (anterior == ensaio.alertas.end()) {
-            ensaio.alertas.insert(veioid, contagem);   // a row first seen: its count is the base
+    QString placa;
+    qint64 desde = -1;
+    for (int i = 0; i < ensaio.veiculosPedidos.size();) {
+        const Ensaio::PedidoVeiculo& p = ensaio.veiculosPedidos.at(i);
+        if (p.veioid != veioid) {
+            ++i;
             continue;
         }
-        if (contagem > *anterior && !base)
-            relatar(QStringLiteral("alarme %1 %2 %3").arg(t).arg(veioid).arg(contagem - *anterior));
-        *anterior = contagem;
+        if (desde < 0) {
+            desde = p.desde;
+            placa = p.placa;
+        }
+        ensaio.veiculosPedidos.removeAt(i);
     }
+    if (desde >= 0)
+        relatar(QStringLiteral("veículo aberto %1 %2 %3 %4").arg(t).arg(veioid).arg(t - desde).arg(placa));
+}
+
+// The rises no new occurrence took in the handling they were seen in.
+void relatarSubidas()
+{
+    ensaio.subidasAgendadas = false;
+    for (const Ensaio::Subida& s : qAsConst(ensaio.subidas))
+        relatar(QStringLiteral("alarme %1 %2 %3").arg(s.t).arg(s.veioid).arg(s.n));
+    ensaio.subidas.clear();
+}
+
+// A vehicle's alert count read on row r of the monitor: a rise is an alarm that reached
+// its row, kept until the handling it was seen in is over (a new occurrence told in it
+// takes it).
+void olharLinhaAlertas(const QAbstractItemModel* m, int r, bool base)
+{
+    const quint32 veioid = m->index(r, COLUNA_PLACA).data(Qt::UserRole).toUInt();
+    if (veioid == 0)
+        return;
+    ensaio.linhaDoVeiculo.insert(veioid, r);
+    const int contagem = m->index(r, COLUNA_ALERTAS).data().toString().toInt();
+    const auto anterior = ensaio.alertas.find(veioid);
+    if (anterior == ensaio.alertas.end()) {
+        ensaio.alertas.insert(veioid, contagem);   // a row first seen: its count is the base
+        return;
+    }
+    if (contagem > *anterior && !base) {
+        ensaio.subidas.append({agora(), veioid, contagem - *anterior});
+        if (!ensaio.subidasAgendadas) {
+            ensaio.subidasAgendadas = true;
+            QTimer::singleShot(0, QCoreApplication::instance(), &relatarSubidas);
+        }
+    }
+    *anterior = contagem;
+}
+
+// Rows [primeira, ultima] of the monitor. Each change of a row is looked at as the model
+// tells it, so that a conclusion and a new occurrence of one vehicle handled within one
+// tick are seen as a fall and a rise, not as no change.
+void olharLinhasAlertas(const QAbstractItemModel* m, int primeira, int ultima, bool base)
+{
+    for (int r = primeira; r <= ultima; ++r)
+        olharLinhaAlertas(m, r, base);
+}
+
+// The model whose counts are followed, once the session's base was taken.
+const QAbstractItemModel* modeloAlertas()
+{
+    const QAbstractItemModel* m = ensaio.modelo;
+    if (!m || !ensaio.logado || !ensaio.alertasBase || m->columnCount() <= COLUNA_ALERTAS)
+        return nullptr;
+    return m;
+}
+
+// The vehicle's row read now, found where it was last seen or looked for.
+void olharAlertasDoVeiculo(quint32 veioid)
+{
+    const QAbstractItemModel* m = modeloAlertas();
+    if (!m || veioid == 0)
+        return;
+    int r = ensaio.linhaDoVeiculo.value(veioid, -1);
+    if (r < 0 || r >= m->rowCount() || m->index(r, COLUNA_PLACA).data(Qt::UserRole).toUInt() != veioid) {
+        r = -1;
+        for (int i = 0; i < m->rowCount() && r < 0; ++i)
+            if (m->index(i, COLUNA_PLACA).data(Qt::UserRole).toUInt() == veioid)
+                r = i;
+    }
+    if (r >= 0)
+        olharLinhaAlertas(m, r, false);
+}
+
+void ReceptorPrograma::evento(uint16_t codigo, const QVariantList& dados)
+{
+    const int posicao = codigo == EVENTO_OCORRENCIA              ? VEICULO_OCORRENCIA
+                        : codigo == EVENTO_ATUALIZACAO_OCORRENCIA ? VEICULO_ATUALIZACAO
+                                                                  : -1;
+    if (posicao < 0 || dados.size() <= posicao || !modeloAlertas())
+        return;
+    const quint32 veioid = dados.at(posicao).toUInt();
+    // The program wrote the occurrence to its row before telling it.
+    olharAlertasDoVeiculo(veioid);
+    if (codigo != EVENTO_OCORRENCIA)
+        return;
+    // Its own rise is the vehicle's newest: seen while it was written, or just now.
+    for (int i = ensaio.subidas.size() - 1; i >= 0; --i) {
+        Ensaio::Subida& s = ensaio.subidas[i];
+        if (s.veioid != veioid)
+            continue;
+        relatar(QStringLiteral("alarme %1 %2 1 %3").arg(s.t).arg(veioid).arg(dados.at(0).toULongLong()));
+        if (--s.n == 0)
+            ensaio.subidas.removeAt(i);
+        return;
+    }
+}
+
+void ReceptorPrograma::veiculoDaJanela(QObject* janela, uint32_t veioid)
+{
+    if (sender() != janela || !janela->isWidgetType())
+        return;
+    // Asked just before the window is shown; one already up shows it now.
+    veiculoDe.insert(janela, veioid);
+    if (static_cast<QWidget*>(janela)->isVisible())
+        veiculoMostrado(veioid);
+}
+
+bool ReceptorPrograma::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if (evento->type() == QEvent::Show && veiculoDe.contains(alvo))
+        veiculoMostrado(veiculoDe.value(alvo));
+    return false;
 }
 
 // Each vehicle's count of alerts on the monitor, every tick (rows the model told nothing of).
@@ -545,6 +683,7 @@ void olharAlertas(QMainWindow* w)
 {
     if (!ensaio.logado) {
         ensaio.alertas.clear();
+        ensaio.linhaDoVeiculo.clear();
         ensaio.alertasBase = false;
         return;
     }
@@ -654,25 +793,81 @@ bool comecaCom(const QString& texto, const char* const* prefixos, int n)
     return false;
 }
 
-// A request given up that names a plate: the oldest ask of that plate is accounted for.
+// A text's letters and digits: how the panel shows a plate's other characters may differ.
+QString esqueleto(const QString& texto)
+{
+    QString s;
+    for (const QChar c : texto)
+        if (c.isLetterOrNumber())
+            s += c;
+    return s;
+}
+
+void ReceptorPrograma::abandono(uint16_t, uint32_t veioid, const QString& linha)
+{
+    ensaio.desistencias.append(
+        {veioid, linha.contains(QLatin1String(PEDIDO_JANELA_VEICULO)), esqueleto(linha), ensaio.relogio.elapsed()});
+}
+
+// The panel's line of a request given up: the give-up it tells, and when that is the vehicle
+// window's request, the oldest ask of its vehicle is accounted for.
 void desistenciaNoPainel(const QString& texto)
 {
-    // The vehicles whose plate on the monitor the line names now; a line of the vehicle
-    // window's request that names none is of a vehicle without a plate.
-    QSet<quint32> ids;
-    static const QRegularExpression placa(QStringLiteral("\\(([^()]*)\\)(;| em \\d+ s;)"));
-    const QRegularExpressionMatch m = placa.match(texto);
-    if (m.hasMatch())
-        ids = veioidsComPlaca(m.captured(1));
-    else if (texto.contains(QLatin1String(PEDIDO_JANELA_VEICULO)))
-        ids = veioidsComPlaca(QString());
+    const qint64 t = ensaio.relogio.elapsed();
+    while (!ensaio.desistencias.isEmpty() && t - ensaio.desistencias.first().desde > VIDA_DESISTENCIA_MS)
+        ensaio.desistencias.removeFirst();
+    if (ensaio.desistencias.isEmpty())
+        return;
+    const QString chave = esqueleto(texto);
+    int k = 0;
+    for (int i = 0; i < ensaio.desistencias.size(); ++i)
+        if (ensaio.desistencias.at(i).esqueleto == chave) {
+            k = i;
+            break;
+        }
+    const Ensaio::Desistencia d = ensaio.desistencias.takeAt(k);
+    if (!d.janelaVeiculo || d.veioid == 0)
+        return;
     for (int i = 0; i < ensaio.veiculosPedidos.size(); ++i) {
         const Ensaio::PedidoVeiculo p = ensaio.veiculosPedidos.at(i);
-        if (!ids.contains(p.veioid) && !(m.hasMatch() && m.captured(1) == p.placa))
+        if (p.veioid != d.veioid)
             continue;
         relatar(QStringLiteral("desistência de veículo %1 %2 %3").arg(agora()).arg(p.veioid).arg(p.placa));
         ensaio.veiculosPedidos.removeAt(i);
         return;
+    }
+}
+
+// The program's objects of the main window whose signals the operator listens to: the
+// connections (one made for each report among them), the decoder and the vehicle window.
+void ligarPrograma(QMainWindow* w)
+{
+    if (!ensaio.receptor)
+        ensaio.receptor = new ReceptorPrograma(QCoreApplication::instance());
+    for (int i = ensaio.ligados.size() - 1; i >= 0; --i)
+        if (!ensaio.ligados.at(i))
+            ensaio.ligados.removeAt(i);
+    for (QObject* o : w->children()) {
+        const char* sinal = nullptr;
+        const char* slot = nullptr;
+        if (o->inherits("tcpClient")) {
+            sinal = SIGNAL(pedidoAbandonado(uint16_t,uint32_t,QString));
+            slot = SLOT(abandono(uint16_t,uint32_t,QString));
+        } else if (o->inherits("comandos")) {
+            sinal = SIGNAL(novoEvento(uint16_t,QVariantList));
+            slot = SLOT(evento(uint16_t,QVariantList));
+        } else if (o->inherits("frmVeiculo")) {
+            sinal = SIGNAL(atuPanicoTeste(QObject*,uint32_t));
+            slot = SLOT(veiculoDaJanela(QObject*,uint32_t));
+        }
+        if (!sinal || ensaio.ligados.contains(o))
+            continue;
+        ensaio.ligados.append(o);
+        if (o->inherits("frmVeiculo"))
+            o->installEventFilter(ensaio.receptor);
+        if (!QObject::connect(o, sinal, ensaio.receptor, slot))
+            relatar(QStringLiteral("sem o sinal %1 de %2").arg(QString::fromLatin1(sinal + 1),
+                                                                QString::fromLatin1(o->metaObject()->className())));
     }
 }
 
@@ -832,6 +1027,7 @@ void olharEnsaio()
     if (t >= ensaio.proximoRelato) {
         ensaio.proximoRelato = t + RELATO_MS;
         relatarMonitor();
+        ligarPrograma(w);
     }
     olharLoginEnsaio();
     olharAlertas(w);
@@ -916,7 +1112,6 @@ void iniciar()
     auto* timer = new QTimer(QCoreApplication::instance());
     if (emEnsaio()) {
         iniciarEnsaio();
-        QCoreApplication::instance()->installEventFilter(new OlhoVeiculo(timer));
         QObject::connect(timer, &QTimer::timeout, timer, &olharEnsaio);
     } else {
         QObject::connect(timer, &QTimer::timeout, timer, &olhar);
