@@ -20,6 +20,7 @@
 #include "state/cliconf.h"
 #include "monitor/frmrelatoriomotoristasembarcados.h"
 #include "monitor/tabelamonitor.h"
+#include "widgets/detalhependente.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/sframeeventoitem.h"
 
@@ -58,11 +59,8 @@ const uint16_t CODIGOS_DISPOSITIVO[] = {196, 241, 249, 250, 251, 248, 247, 246, 
 
 int tabelaMonitor::ticketEmitido(int pedidosAntes, uint32_t comando) const
 {
-    const int depois = conf->quantidadeComandos();
-    if (depois == pedidosAntes || depois <= 0)
-        return -1;
-    const stComando c = conf->getComando(static_cast<uint16_t>(depois - 1));
-    return c.comando == comando && c.solicitante == this ? depois - 1 : -1;
+    const int ticket = pedidos::ticketDesde(conf, this, pedidosAntes);
+    return ticket >= 0 && conf->getComando(static_cast<uint16_t>(ticket)).comando == comando ? ticket : -1;
 }
 
 void tabelaMonitor::cmdIniOperacao()

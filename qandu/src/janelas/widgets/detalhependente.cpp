@@ -9,7 +9,7 @@ int marca(cliConf* conf)
     return conf ? conf->quantidadeComandos() : 0;
 }
 
-int ticketDesde(cliConf* conf, QObject* dono, int marcaAntes)
+int ticketDesde(cliConf* conf, const QObject* dono, int marcaAntes)
 {
     if (!conf)
         return -1;

@@ -15,7 +15,7 @@ namespace pedidos {
 // Number of requests made so far; taken just before a request is emitted.
 int marca(cliConf* conf);
 // The ticket of the request dono emitted since marca; -1 when none went out.
-int ticketDesde(cliConf* conf, QObject* dono, int marcaAntes);
+int ticketDesde(cliConf* conf, const QObject* dono, int marcaAntes);
 
 // Emits a request through emitir and gives the ticket it took; -1 when none went out.
 template <class F> int emitir(cliConf* conf, QObject* dono, F&& emitirPedido)
