@@ -22,6 +22,7 @@
 #include "state/cliconf.h"
 #include "modalboxes.h"
 #include "tempsettings.h"
+#include "textoslista.h"
 
 static TempSettings configuracoes;
 
@@ -38,22 +39,6 @@ struct Pedido
     uint32_t id = 0;
     QVariantList resto;
 };
-
-QStringList textos(const QListWidget* l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
-
-QStringList grupos(const QTreeWidget* t)
-{
-    QStringList r;
-    for (int i = 0; i < t->topLevelItemCount(); ++i)
-        r << QStringLiteral("%1(%2)").arg(t->topLevelItem(i)->text(0)).arg(t->topLevelItem(i)->childCount());
-    return r;
-}
 
 QString ids(const QList<uint32_t>& l)
 {

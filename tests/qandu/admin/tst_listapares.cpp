@@ -12,6 +12,7 @@
 #include "admin/listapares.h"
 #include "state/cliconf.h"
 #include "tempsettings.h"
+#include "textoslista.h"
 
 static TempSettings configuracoes;
 
@@ -19,14 +20,6 @@ using listapares::Par;
 using listapares::Pares;
 
 namespace {
-
-QStringList textos(const QListWidget* l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
 
 QVariantList dadosDe(const QListWidget* l)
 {

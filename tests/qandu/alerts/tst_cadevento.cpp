@@ -24,6 +24,7 @@
 #include "core/dadosveiculo.h"
 #include "modalboxes.h"
 #include "widgets/sframeeventoitem.h"
+#include "textoslista.h"
 
 namespace {
 
@@ -44,14 +45,6 @@ const struct
 };
 
 using Condicoes = QStringList;
-
-QStringList textos(const QListWidget* l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
 
 QStringList dadosDe(const QComboBox* c)
 {

@@ -11,6 +11,7 @@
 #include "drivers/frmregrasxmotgrupo.h"
 #include "modalboxes.h"
 #include "tempsettings.h"
+#include "textoslista.h"
 
 static TempSettings tempSettings;
 
@@ -20,14 +21,6 @@ const int32_t TODOS = -1;
 const int32_t REGRA_A = 11;
 const int32_t REGRA_B = 12;
 const int32_t REGRA_C = 13;
-
-QStringList textos(const QListWidget* lista)
-{
-    QStringList t;
-    for (int i = 0; i < lista->count(); ++i)
-        t << lista->item(i)->text();
-    return t;
-}
 
 int indiceDa(const QComboBox* combo, int32_t regra)
 {

@@ -13,6 +13,7 @@
 #include "core/regiaoidioma.h"
 #include "modalboxes.h"
 #include "tempsettings.h"
+#include "textoslista.h"
 
 static TempSettings configuracoes;
 
@@ -82,14 +83,6 @@ struct Sessao
         return estacao->esperar([this] { return lista("tabListaGrupos")->isEnabled(); }, 10000);
     }
 };
-
-QStringList textos(const QListWidget* l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
 
 // Types a name into the next input dialog and confirms it.
 void digitarNome(ModalBoxes& m, const QString& nome)

@@ -15,6 +15,7 @@
 #include "core/regiaoidioma.h"
 #include "modalboxes.h"
 #include "tempsettings.h"
+#include "textoslista.h"
 
 static TempSettings configuracoes;
 
@@ -137,22 +138,6 @@ struct Sessao
         return true;
     }
 };
-
-QStringList textos(const QListWidget* l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
-
-QStringList grupos(const QTreeWidget* t)
-{
-    QStringList r;
-    for (int i = 0; i < t->topLevelItemCount(); ++i)
-        r << QStringLiteral("%1(%2)").arg(t->topLevelItem(i)->text(0)).arg(t->topLevelItem(i)->childCount());
-    return r;
-}
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "onboardareas/frmconfiggrupoareasymr.h"
 #include "onboardareas/frmlayoutareasymr.h"
 #include "tempsettings.h"
+#include "textoslista.h"
 
 static TempSettings configuracoes;
 
@@ -29,14 +30,6 @@ template <typename T>
 T* filho(QWidget* w, const char* nome)
 {
     return w->findChild<T*>(QLatin1String(nome));
-}
-
-QStringList textos(const QListWidget* l)
-{
-    QStringList t;
-    for (int i = 0; l && i < l->count(); ++i)
-        t << l->item(i)->text();
-    return t;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "guidance/frmrotogramafalado.h"
 #include "modalboxes.h"
 #include "tempsettings.h"
+#include "textoslista.h"
 
 static TempSettings configuracoes;
 
@@ -39,14 +40,6 @@ struct Sessao
         return estacao->conf.isLoginGerenciadora() == gerenciadora;
     }
 };
-
-QStringList textos(const QListWidget* l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
 
 } // namespace
 

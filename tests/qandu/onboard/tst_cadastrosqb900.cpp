@@ -18,6 +18,7 @@
 #include "onboard/frmcadlayoutacaoembarcadaqb900.h"
 #include "onboardareas/frmcadsequenciapontos.h"
 #include "tempsettings.h"
+#include "textoslista.h"
 
 static TempSettings configuracoes;
 
@@ -56,14 +57,6 @@ QStringList textos(const QComboBox* c)
     QStringList r;
     for (int i = 0; i < c->count(); ++i)
         r << c->itemText(i);
-    return r;
-}
-
-QStringList textos(const QListWidget* l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
     return r;
 }
 
