@@ -467,9 +467,10 @@ public:
                          double raio, QString login, QString data_alteracao, uint32_t regra, uint32_t classe);
     void exlcuirLayoutAcaoEmbarcadaQb900O(uint32_t laemoid);
     void remEvento(uint32_t eveoid);
-    void remEventoTodos();
+    // The cached rules of one family; the links of its rules (and of rules no longer cached).
+    void remEventoFamilia(uint8_t tpEquipamento);
     void remEvento_veiculo(uint32_t eveoid);
-    void remEvento_veiculo_Todos();
+    void remEvento_veiculoFamilia(uint8_t tpEquipamento);
     void remPontoReferencia(uint32_t poreoid);
     void remLogin(uint32_t logoid);
     void remLogin_veiculo(uint32_t logoid);
