@@ -295,6 +295,7 @@ public:
     void insVeiculo_posicao(const dadosVeiculo_posicao& posicao);
     // Bulk loads of the login: one transaction (the caller's or their own), one signal.
     void insVeiculo_posicoesCargaInicial(QList<dadosVeiculo_posicao>& posicoes);
+    // sigInsOcorrencia for a new id, atualizarOcorrencia for one already cached.
     void insOcorrencia(const dadosOcorrencia& ocorrencia);
     void insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& ocorrencias);
     // The same load over several calls, so that the event loop runs between them: each
