@@ -240,7 +240,8 @@ int comandos::ack_inserirEventoDlv(tcpClient* cliente, uint16_t nrComando, uint1
     uint32_t eveoid = 0;
     if (lerIdInserido(cliente, &eveoid) != 0)
         return -1;
-    emit(this->*sinais[familia(nrComando, {275, 281, 324, 330})])(eveoid, nrTicket);
+    const Sinal sinal = sinais[familia(nrComando, {275, 281, 324, 330})];
+    emit(this->*sinal)(eveoid, nrTicket);
     emit comandoAceito(nrComando, nrTicket);
     return 0;
 }
@@ -305,6 +306,7 @@ int comandos::ack_getAssociacaoEventoVeiculoDlv(tcpClient* cliente, uint16_t nrC
     const int i = familia(nrComando, {280, 286, 329, 335});
     if (gravarAssociacoes(cliente, conf, FAMILIAS[i]) != 0)
         return 1;
-    emit(this->*sinais[i])(nrTicket);
+    const Sinal sinal = sinais[i];
+    emit(this->*sinal)(nrTicket);
     return 0;
 }
