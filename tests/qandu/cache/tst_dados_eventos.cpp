@@ -51,6 +51,7 @@ private slots:
     void regraDuplicadaAtualizaTodas();
     void removerRegras();
     void associacoes();
+    void porFamilia();
     void eventosPorTipo_data();
     void eventosPorTipo();
     void familias_data();
@@ -139,6 +140,32 @@ void tst_dados_eventos::associacoes()
     QCOMPARE(apoio::contar(bd.db(), "evento"), 1);
     bd->remEvento_veiculo_Todos();
     QCOMPARE(apoio::contar(bd.db(), "evento_veiculo"), 0);
+    QCOMPARE(bd->getErro(), QString());
+}
+
+// A family's rules go, and its links with those of no cached rule; another family's stay.
+void tst_dados_eventos::porFamilia()
+{
+    apoio::cache bd;
+    bd->insEvento(dadosEvento(1, "a", "b", "c", 2, "d"));
+    bd->insEvento(dadosEvento(2, "a", "b", "c", 7, "d"));
+    bd->insEvento(dadosEvento(3, "a", "b", "c", 7, "d"));
+    bd->insEvento(dadosEvento(4, "a", "b", "c", 1, "d"));
+    for (uint32_t regra : {1u, 2u, 3u, 4u, 9u})
+        bd->insEvento_veiculo(regra, 100 + regra);
+    bd->remEvento_veiculoFamilia(7);
+    QCOMPARE(apoio::contar(bd.db(), "evento_veiculo"), 2);
+    QCOMPARE(bd->getEvento_veiculo(1), QStringList{"101"});
+    QCOMPARE(bd->getEvento_veiculo(4), QStringList{"104"});
+    bd->remEventoFamilia(7);
+    QCOMPARE(apoio::contar(bd.db(), "evento"), 2);
+    QCOMPARE(coluna(bd->getEventos(2), 0, 1), QStringList{"1"});
+    QCOMPARE(coluna(bd->getEventos(1), 0, 1), QStringList{"4"});
+    QVERIFY(bd->getEventos(7).size() == 1);
+    bd->remEventoFamilia(1);
+    bd->remEvento_veiculoFamilia(2);
+    QCOMPARE(apoio::contar(bd.db(), "evento_veiculo"), 0);
+    QCOMPARE(coluna(bd->getEventos(2), 0, 1), QStringList{"1"});
     QCOMPARE(bd->getErro(), QString());
 }
 
@@ -298,6 +325,9 @@ void tst_dados_eventos::falhas_data()
     QTest::newRow("getEventos 2") << 8 << "evento" << "Erro ao obter dados da tabela eventos.\nDetalhes: ";
     QTest::newRow("getEventoVeiculosFora") << 9 << "evento_veiculo" << consulta;
     QTest::newRow("getEventoVeiculosDentro") << 10 << "cliente" << consulta;
+    QTest::newRow("remEventoFamilia") << 11 << "evento" << QString::fromUtf8("Não foi possível excluir o evento.\nDetalhes: ");
+    QTest::newRow("remEvento_veiculoFamilia") << 12 << "evento_veiculo"
+                                              << QString::fromUtf8("Não foi possível excluir de evento_veiculo.\nDetalhes: ");
 }
 
 void tst_dados_eventos::falhas()
@@ -319,6 +349,8 @@ void tst_dados_eventos::falhas()
     case 8: QCOMPARE(bd->getEventos(2), QList<QStringList>{cabecalho}); break;
     case 9: QVERIFY(bd->getEventoVeiculosFora(1, 1).isEmpty()); break;
     case 10: QVERIFY(bd->getEventoVeiculosDentro(1, 2).isEmpty()); break;
+    case 11: bd->remEventoFamilia(4); break;
+    case 12: bd->remEvento_veiculoFamilia(4); break;
     }
     const QString erro = bd->getErro();
     QVERIFY2(erro.contains(mensagem), qPrintable(erro));

@@ -94,6 +94,7 @@ private slots:
     void insVeiculoGuardaSubstituiEAvisa();
     void insVeiculo_posicaoAvisaALinhaGravada();
     void insOcorrenciaAvisa();
+    void insOcorrenciaRepetidaAtualiza();
 
     void falhaMostraUmaCaixaEPulaOSucesso_data();
     void falhaMostraUmaCaixaEPulaOSucesso();
@@ -195,6 +196,23 @@ void tst_fachada_escrita::insOcorrenciaAvisa()
     QCOMPARE(o.ocooid, 41ull);
     QCOMPARE(o.ocoeventoconf, QStringLiteral("Pânico"));
     QCOMPARE(idsOcorrencias(f), QStringList({"41"}));
+    QCOMPARE(caixas.quantidade(), 0);
+}
+
+// One already cached, delivered again, is an update: not announced as new.
+void tst_fachada_escrita::insOcorrenciaRepetidaAtualiza()
+{
+    ModalBoxes caixas;
+    f.conf->insOcorrencia(fachadaFixture::ocorrencia(41, 3, QStringLiteral("Pânico")));
+    f.sinais.clear();
+    f.conf->insOcorrencia(fachadaFixture::ocorrencia(41, 3, QStringLiteral("Pânico visto")));
+    QCOMPARE(f.nomesSinais(), QStringList({"atualizarOcorrencia"}));
+    const dadosOcorrencia o = f.sinais.first().valor.value<dadosOcorrencia>();
+    QCOMPARE(o.ocooid, 41ull);
+    QCOMPARE(o.ocoeventoconf, QStringLiteral("Pânico visto"));
+    QCOMPARE(idsOcorrencias(f), QStringList({"41"}));
+    f.conf->insOcorrencia(fachadaFixture::ocorrencia(42, 3, QStringLiteral("Pânico")));
+    QCOMPARE(f.nomesSinais(), QStringList({"atualizarOcorrencia", "sigInsOcorrencia"}));
     QCOMPARE(caixas.quantidade(), 0);
 }
 

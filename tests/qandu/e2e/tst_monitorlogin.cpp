@@ -10,8 +10,10 @@
 #include <QtTest>
 
 #include "core/loginprofiler.h"
+#include "modalboxes.h"
 #include "monitorligado.h"
 #include "tempsettings.h"
+#include "vehicle/frmveiculo.h"
 
 static TempSettings tempSettings;
 
@@ -37,6 +39,12 @@ QString somDoTipo(uint32_t tipo)
     if (tipo == 2)
         return QStringLiteral("livre.wav");
     return QStringLiteral("alerta.wav");
+}
+
+// Kinds the vehicle window lists under "Alertas" (not free texts, not macro messages).
+bool ehAlerta(uint32_t tipo)
+{
+    return tipo != 1 && tipo != 2 && tipo != 3 && tipo != 5 && tipo != 8;
 }
 
 uint32_t idDaLinha(const tabelaMonitor& t, int r)
@@ -321,6 +329,111 @@ private slots:
         for (uint32_t tipo : tiposNovos)
             esperados.append(somDoTipo(tipo));
         QCOMPARE(sessao.tocados, esperados);
+    }
+
+    // An answer that delivers again the occurrences a vehicle has and adds one: the count
+    // grows by one and only the new one sounds.
+    void reentregaContaSoANova()
+    {
+        QTemporaryDir perfis;
+        QVERIFY(perfis.isValid());
+        Sessao sessao(40, perfis.path());
+        QVERIFY(sessao.logar());
+        Estacao& e = sessao.e;
+        tabelaMonitor& tabela = sessao.tabela;
+        e.conf.setNumOcorrencias(50);
+
+        testservice::Frota f = sessao.s.frota();
+        uint32_t veiculo = 0;
+        for (const testservice::VeiculoFrota& v : f.veiculos)
+            if (f.ocorrenciasDoVeiculo(v.veioid).size() >= 2) {
+                veiculo = v.veioid;
+                break;
+            }
+        QVERIFY(veiculo != 0);
+        const int n = f.ocorrenciasDoVeiculo(veiculo).size();
+        QCOMPARE(e.conf.contarOcorrencias(veiculo), n);
+        QCOMPARE(tabela.item(tabela.linhaDoVeiculo(veiculo), tabelaMonitor::COL_ALERTAS)->text().toInt(), n);
+
+        // A panic the service holds that no event told.
+        testservice::OcorrenciaFrota nova = f.ocorrenciasDoVeiculo(veiculo).first();
+        nova.ocooid = f.proximaOcorrencia++;
+        nova.ocoeveoid = 0;
+        f.ocorrencias.append(nova);
+        sessao.s.setFrota(f);
+
+        QSignalSpy recarga(&e.cmd, &comandos::requestUpdateOccurrences);
+        QObject solicitante;
+        e.principal.getOcoPendVeiooid(&solicitante, veiculo);
+        QVERIFY(recarga.wait(20000));
+        QCOMPARE(e.conf.contarOcorrencias(veiculo), n + 1);
+        QCOMPARE(tabela.item(tabela.linhaDoVeiculo(veiculo), tabelaMonitor::COL_ALERTAS)->text().toInt(), n + 1);
+        QCOMPARE(sessao.tocados, QStringList{somDoTipo(0)});
+    }
+
+    // The vehicle window's alerts concluded one by one; the last asks for more, whose answer
+    // delivers the other open occurrences again: the count is what stays open, no sound.
+    void concluirUltimoAlerta()
+    {
+        QTemporaryDir perfis;
+        QVERIFY(perfis.isValid());
+        Sessao sessao(40, perfis.path());
+        QVERIFY(sessao.logar());
+        Estacao& e = sessao.e;
+        tabelaMonitor& tabela = sessao.tabela;
+        e.conf.setNumOcorrencias(50);
+
+        const testservice::Frota f = sessao.s.frota();
+        uint32_t veiculo = 0;
+        for (const testservice::VeiculoFrota& v : f.veiculos) {
+            int alertas = 0, outras = 0;
+            for (const testservice::OcorrenciaFrota& o : f.ocorrenciasDoVeiculo(v.veioid))
+                (ehAlerta(o.ocoeveoid) ? alertas : outras) += 1;
+            if (alertas >= 1 && outras >= 1) {
+                veiculo = v.veioid;
+                break;
+            }
+        }
+        QVERIFY(veiculo != 0);
+
+        ModalBoxes caixas;
+        frmVeiculo janela(nullptr, &e.conf);
+        QObject::connect(&janela, &frmVeiculo::atualizarOcorrencias, &e.principal, &tcpClient::atualizarOcorrencias);
+        QObject::connect(&janela, &frmVeiculo::getOcoPendVeiooid, &e.principal, &tcpClient::getOcoPendVeiooid);
+        QObject::connect(&e.cmd, &comandos::requestUpdateOccurrences, &janela, &frmVeiculo::requestUpdateOccurrences);
+        QObject::connect(&e.conf, &cliConf::sigInsOcorrencia, &janela, &frmVeiculo::insOcorrencia);
+        for (auto sinal : {&cliConf::atualizarOcorrencia, &cliConf::removerOcorrencia})
+            QObject::connect(&e.conf, sinal, &janela, &frmVeiculo::atualizarOcorrencia);
+        janela.mostrarVeiculo(veiculo, {}, true);
+        janela.show();
+        janela.carregarOcorrencias();
+
+        QSignalSpy recarga(&e.cmd, &comandos::requestUpdateOccurrences);
+        auto alertas = [&] {
+            QList<dadosOcorrencia> r;
+            for (const dadosOcorrencia& o : e.conf.getOcorrencias(veiculo))
+                if (ehAlerta(o.getOcoeveoid()))
+                    r << o;
+            return r;
+        };
+        auto contagem = [&] {
+            return tabela.item(tabela.linhaDoVeiculo(veiculo), tabelaMonitor::COL_ALERTAS)->text().toInt();
+        };
+        sessao.tocados.clear();
+        for (QList<dadosOcorrencia> abertos = alertas(); !abertos.isEmpty(); abertos = alertas()) {
+            dadosOcorrencia oco = abertos.first();
+            const uint64_t id = oco.ocooid;
+            janela.concluirOcorrencia(oco);
+            QVERIFY(e.esperar([&] { return e.conf.getVeioidOcorrencia(id) == 0; }, 20000));
+            QCOMPARE(contagem(), e.conf.contarOcorrencias(veiculo));
+        }
+        QVERIFY(recarga.count() > 0 || recarga.wait(20000));
+        QVERIFY(sessao.s.esperarQuadro('C', 405, 1000));
+        const int abertas = sessao.s.frota().ocorrenciasDoVeiculo(veiculo).size();
+        QVERIFY(abertas > 0);
+        QCOMPARE(e.conf.contarOcorrencias(veiculo), abertas);
+        QCOMPARE(contagem(), abertas);
+        QVERIFY(sessao.tocados.isEmpty());
     }
 };
 

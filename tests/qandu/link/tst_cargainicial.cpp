@@ -602,14 +602,16 @@ private slots:
         QVERIFY(!doVeiculo.isEmpty());
         QSignalSpy progresso(&c.cmd, &comandos::loginProgresso);
         QSignalSpy uma(&c.conf, &cliConf::sigInsOcorrencia);
+        QSignalSpy repetidas(&c.conf, &cliConf::atualizarOcorrencia);
         QSignalSpy atualizar(&c.cmd, &comandos::requestUpdateOccurrences);
-        // The same list twice: the cache replaces by id.
+        // The same list twice: the cache replaces by id, and the second copy is no new one.
         const QByteArray quadro =
             testservice::quadroAck(405, 9, respostaEmArrays(doVeiculo + doVeiculo, testservice::blocoOcorrencia, 1));
         QVERIFY(c.entregar(quadro, atualizar));
         QCOMPARE(atualizar.size(), 1);
         QVERIFY(progresso.isEmpty());
-        QCOMPARE(uma.size(), 2 * doVeiculo.size());
+        QCOMPARE(uma.size(), doVeiculo.size());
+        QCOMPARE(repetidas.size(), doVeiculo.size());
         QCOMPARE(contar(c.conf, QStringLiteral("SELECT count(*) FROM ocorrencia")), doVeiculo.size() + 1);
     }
 

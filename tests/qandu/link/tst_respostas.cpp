@@ -124,7 +124,7 @@ private slots:
         QTest::addColumn<int>("equipamento");
         QTest::newRow("generico") << &cliConf::inserirEventoOk << 17u << 1;
         QTest::newRow("dlv") << &cliConf::inserirEventoDlvOk << 275u << 4;
-        QTest::newRow("vuzer pelo slot dlv") << &cliConf::inserirEventoDlvOk << 281u << 4;
+        QTest::newRow("vuzer pelo slot dlv") << &cliConf::inserirEventoDlvOk << 281u << 7;
         QTest::newRow("horvalinta") << &cliConf::inserirEventoHorvalintaOk << 324u << 8;
         QTest::newRow("melqurda light") << &cliConf::inserirEventoMelqurdaLightOk << 330u << 9;
         QTest::newRow("vorlak caminhoneiro") << &cliConf::inserirEventoVorlakCaminhoneiroOk << 339u << 10;
@@ -153,8 +153,9 @@ private slots:
         QTest::addColumn<uint>("codigo");
         QTest::addColumn<int>("equipamento");
         QTest::newRow("generico") << &cliConf::atualizarEventoOk << 19u << 1;
-        QTest::newRow("qb900 pelo slot generico") << &cliConf::atualizarEventoOk << 149u << 1;
+        QTest::newRow("qb900 pelo slot generico") << &cliConf::atualizarEventoOk << 149u << 2;
         QTest::newRow("dlv") << &cliConf::atualizarEventoDlvOk << 277u << 4;
+        QTest::newRow("vuzer pelo slot dlv") << &cliConf::atualizarEventoDlvOk << 283u << 7;
         QTest::newRow("horvalinta") << &cliConf::atualizarEventoHorvalintaOk << 326u << 8;
         QTest::newRow("melqurda light") << &cliConf::atualizarEventoMelqurdaLightOk << 332u << 9;
         QTest::newRow("vorlak caminhoneiro") << &cliConf::atualizarEventoVorlakCaminhoneiroOk << 341u << 10;

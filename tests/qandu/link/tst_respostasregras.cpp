@@ -188,35 +188,58 @@ private slots:
                      (QStringList{"1|1", "2|2"}));
         QVERIFY(g.emitidos.isEmpty());
 
-        // A list with no arrays stores nothing, removes nothing, emits nothing.
+        // A list with no arrays: the family holds no rule at the service; another family's
+        // rules stay, and nothing is emitted.
         QSignalSpy inesperadas(l.cliente, &tcpClient::novoEvento);
         QVERIFY(entregar(l, testservice::quadroAck(21, 10, Bloco())));
-        QCOMPARE(linhasSql(l.conf, "select count(*) from evento"), QStringList{"2"});
+        QTRY_COMPARE(linhasSql(l.conf, "select eveoid, evetpequipamento from evento order by eveoid"),
+                     QStringList{"2|2"});
+        QVERIFY(g.emitidos.isEmpty());
         QVERIFY(inesperadas.isEmpty());
+
+        // A rule deleted at the service is gone with the family's next list.
+        QVERIFY(entregar(l, respostaEmArrays(285, 14, {regra(7, "a"), regra(8, "b")})));
+        QTRY_COMPARE(linhasSql(l.conf, "select eveoid, evetpequipamento from evento order by eveoid"),
+                     (QStringList{"2|2", "7|7", "8|7"}));
+        QVERIFY(entregar(l, respostaEmArrays(285, 15, {regra(8, "b")})));
+        QTRY_COMPARE(linhasSql(l.conf, "select eveoid, evetpequipamento from evento order by eveoid"),
+                     (QStringList{"2|2", "8|7"}));
     }
 
-    // The generic association list replaces every link; the Qb900 one only adds.
+    // Each association list replaces the links of its family's rules (and links of no cached
+    // rule); another family's links stay.
     void associacoes()
     {
         Ligacao l;
         QVERIFY(l.conf.iniciarBd().isEmpty());
         QVERIFY(l.conectar());
-        l.conf.insEvento_veiculo(3, 30);
+        l.conf.insEvento(3, "a", "b", "c", 1, "d");
+        l.conf.insEvento(4, "a", "b", "c", 2, "d");
+        l.conf.insEvento(5, "a", "b", "c", 1, "d");
+        l.conf.insEvento(6, "a", "b", "c", 7, "d");
+        for (uint32_t regra : {3u, 4u, 6u, 9u})
+            l.conf.insEvento_veiculo(regra, regra * 10);
         Gravador g;
         ouvirTudo(g, &l.cmd);
-        QVERIFY(entregar(l, respostaEmArrays(152, 11, {Bloco().u32(4).u32(40)})));
+        QVERIFY(entregar(l, respostaEmArrays(152, 11, {Bloco().u32(4).u32(41)})));
         QTRY_COMPARE(g.emitidos, QStringList{"getAssociacaoEventoVeiculoQb900Ok 11"});
         QCOMPARE(linhasSql(l.conf, "select evveveoid, evvveioid from evento_veiculo order by 1"),
-                 (QStringList{"3|30", "4|40"}));
+                 (QStringList{"3|30", "4|41", "6|60"}));
         QVERIFY(entregar(l, respostaEmArrays(22, 12, {Bloco().u32(5).u32(50), Bloco().u32(5).u32(51)}, 1)));
         QTRY_COMPARE(g.emitidos.size(), 2);
         QCOMPARE(g.emitidos.last(), QStringLiteral("getAssociacaoEventoVeiculoOk 12"));
         QCOMPARE(linhasSql(l.conf, "select evveveoid, evvveioid from evento_veiculo order by 2"),
-                 (QStringList{"5|50", "5|51"}));
-        // Zero arrays: the table is emptied and the signal still goes out.
-        QVERIFY(entregar(l, testservice::quadroAck(22, 13, Bloco())));
+                 (QStringList{"4|41", "5|50", "5|51", "6|60"}));
+        QVERIFY(entregar(l, respostaEmArrays(286, 13, {Bloco().u32(6).u32(61)})));
         QTRY_COMPARE(g.emitidos.size(), 3);
-        QCOMPARE(linhasSql(l.conf, "select count(*) from evento_veiculo"), QStringList{"0"});
+        QCOMPARE(g.emitidos.last(), QStringLiteral("getAssociacaoEventoVeiculoVuzerOk 13"));
+        QCOMPARE(linhasSql(l.conf, "select evveveoid, evvveioid from evento_veiculo order by 2"),
+                 (QStringList{"4|41", "5|50", "5|51", "6|61"}));
+        // Zero arrays: the family's links are emptied and the signal still goes out.
+        QVERIFY(entregar(l, testservice::quadroAck(22, 14, Bloco())));
+        QTRY_COMPARE(g.emitidos.size(), 4);
+        QCOMPARE(linhasSql(l.conf, "select evveveoid, evvveioid from evento_veiculo order by 2"),
+                 (QStringList{"4|41", "6|61"}));
     }
 };
 

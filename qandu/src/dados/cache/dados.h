@@ -185,6 +185,10 @@ public:
     void insEvento_veiculo(uint32_t eveoid, uint32_t veioid);
     void remEvento_veiculo(uint32_t eveoid);
     void remEvento_veiculo_Todos();
+    // The rules of one family (evetpequipamento), and the links of that family's rules with
+    // the links of rules no longer cached.
+    void remEventoFamilia(uint8_t tpEquipamento);
+    void remEvento_veiculoFamilia(uint8_t tpEquipamento);
     dadosEvento getEvento(uint32_t eveoid);
     QList<QStringList> getEventos(int32_t tpEquipamento);
     QList<QStringList> getEventoVeiculosFora(uint32_t eveoid, uint8_t tpEquipamento);

@@ -119,6 +119,30 @@ void dados::remEvento_veiculo_Todos()
     }
 }
 
+void dados::remEventoFamilia(uint8_t tpEquipamento)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("delete from evento where evetpequipamento = :tipo"));
+    q.bindValue(QStringLiteral(":tipo"), static_cast<int>(tpEquipamento));
+    if (!q.exec()) {
+        anexarErro(tr("Não foi possível excluir o evento.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+// Only the links of other families' cached rules stay.
+void dados::remEvento_veiculoFamilia(uint8_t tpEquipamento)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("delete from evento_veiculo where evveveoid not in "
+                             "(select eveoid from evento where evetpequipamento <> :tipo)"));
+    q.bindValue(QStringLiteral(":tipo"), static_cast<int>(tpEquipamento));
+    if (!q.exec()) {
+        anexarErro(tr("Não foi possível excluir de evento_veiculo.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
 // ---------------------------------------------------------------- readers
 
 dadosEvento dados::getEvento(uint32_t eveoid)

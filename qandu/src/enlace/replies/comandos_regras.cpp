@@ -109,27 +109,28 @@ void lerBlocoIgnorado(tcpClient* cliente)
 
 } // namespace
 
-// Every rule of the answer into the cache with the family's number.
+// The answer's rules replace the family's cached rules: one deleted at the service goes.
 static int gravarRegras(tcpClient* cliente, cliConf* conf, uint8_t familia)
 {
     RegraWire regra;
-    return leituraCadastros::gravarArrays(cliente, conf, regra, [conf, familia](const RegraWire& r) {
-        conf->insEvento(r.eveoid, registrosWire::latin1(r.eveevento), registrosWire::latin1(r.eveacao),
-                        registrosWire::latin1(r.evelogin), familia, registrosWire::latin1(r.evetimezone));
-    });
+    return leituraCadastros::gravarArrays(
+        cliente, conf, regra,
+        [conf, familia](const RegraWire& r) {
+            conf->insEvento(r.eveoid, registrosWire::latin1(r.eveevento), registrosWire::latin1(r.eveacao),
+                            registrosWire::latin1(r.evelogin), familia, registrosWire::latin1(r.evetimezone));
+        },
+        [conf, familia] { conf->remEventoFamilia(familia); });
 }
 
-// Every link of the answer into the cache, after the whole link table is emptied
-// when limparAntes.
-static int gravarAssociacoes(tcpClient* cliente, cliConf* conf, bool limparAntes)
+// The answer's links replace those of the family's rules; other families' links stay.
+static int gravarAssociacoes(tcpClient* cliente, cliConf* conf, uint8_t familia)
 {
     Campos c;
     c.u32().u32();
     uint8_t arrays = 0;
     if (!leituraArrays::lerQuantidadeArrays(cliente, &arrays))
         return 1;
-    if (limparAntes)
-        conf->remEvento_veiculo_Todos();
+    conf->remEvento_veiculoFamilia(familia);
     for (int i = 0; i < arrays; ++i) {
         if (!leituraArrays::abrirArray(cliente))
             return 1;
@@ -194,7 +195,7 @@ int comandos::ack_getAssociacaoEventoVeiculo(tcpClient* cliente, uint16_t nrComa
 {
     Q_UNUSED(nrComando);
     SDEBUG(16, " %s\n", "> ack_getAssociacaoEventoVeiculo()");
-    if (gravarAssociacoes(cliente, conf, true) != 0)
+    if (gravarAssociacoes(cliente, conf, FAMILIA_GENERICA) != 0)
         return 1;
     emit getAssociacaoEventoVeiculoOk(nrTicket);
     return 0;
@@ -221,7 +222,7 @@ int comandos::ack_getAssociacaoEventoVeiculoQb900(tcpClient* cliente, uint16_t n
 {
     Q_UNUSED(nrComando);
     SDEBUG(16, " %s\n", "> ack_getAssociacaoEventoVeiculoQb900()");
-    if (gravarAssociacoes(cliente, conf, false) != 0)
+    if (gravarAssociacoes(cliente, conf, FAMILIA_QB900) != 0)
         return 1;
     emit getAssociacaoEventoVeiculoQb900Ok(nrTicket);
     return 0;
@@ -239,7 +240,8 @@ int comandos::ack_inserirEventoDlv(tcpClient* cliente, uint16_t nrComando, uint1
     uint32_t eveoid = 0;
     if (lerIdInserido(cliente, &eveoid) != 0)
         return -1;
-    emit(this->*sinais[familia(nrComando, {275, 281, 324, 330})])(eveoid, nrTicket);
+    const Sinal sinal = sinais[familia(nrComando, {275, 281, 324, 330})];
+    emit(this->*sinal)(eveoid, nrTicket);
     emit comandoAceito(nrComando, nrTicket);
     return 0;
 }
@@ -301,8 +303,10 @@ int comandos::ack_getAssociacaoEventoVeiculoDlv(tcpClient* cliente, uint16_t nrC
                                     &comandos::getAssociacaoEventoVeiculoHorvalintaOk,
                                     &comandos::getAssociacaoEventoVeiculoMelqurdaLightOk,
                                     &comandos::getAssociacaoEventoVeiculoVorlakCaminhoneiroOk};
-    if (gravarAssociacoes(cliente, conf, true) != 0)
+    const int i = familia(nrComando, {280, 286, 329, 335});
+    if (gravarAssociacoes(cliente, conf, FAMILIAS[i]) != 0)
         return 1;
-    emit(this->*sinais[familia(nrComando, {280, 286, 329, 335})])(nrTicket);
+    const Sinal sinal = sinais[i];
+    emit(this->*sinal)(nrTicket);
     return 0;
 }

@@ -14,13 +14,15 @@ namespace leituraCadastros {
 
 // Bulk answer that refills a cache table: every array is written in one transaction,
 // committed before the next array is read, so a failure later in the answer leaves
-// the arrays already read stored and no transaction open.
-template <typename Layout, typename Uso>
-int gravarArrays(tcpClient* cliente, cliConf* conf, Layout& registro, Uso usar)
+// the arrays already read stored and no transaction open. antes runs once the number of
+// arrays was read (an answer that replaces what the cache holds clears it there).
+template <typename Layout, typename Uso, typename Antes>
+int gravarArrays(tcpClient* cliente, cliConf* conf, Layout& registro, Uso usar, Antes antes)
 {
     uint8_t arrays = 0;
     if (!leituraArrays::lerQuantidadeArrays(cliente, &arrays))
         return 1;
+    antes();
     for (int i = 0; i < arrays; ++i) {
         if (!leituraArrays::abrirArray(cliente))
             return 1;
@@ -28,6 +30,12 @@ int gravarArrays(tcpClient* cliente, cliConf* conf, Layout& registro, Uso usar)
         leituraArrays::percorrerArray(cliente, registro, usar);
     }
     return 0;
+}
+
+template <typename Layout, typename Uso>
+int gravarArrays(tcpClient* cliente, cliConf* conf, Layout& registro, Uso usar)
+{
+    return gravarArrays(cliente, conf, registro, usar, [] {});
 }
 
 // The configuration text of the named groups of points or areas: the Latin-1 text

@@ -295,6 +295,7 @@ public:
     void insVeiculo_posicao(const dadosVeiculo_posicao& posicao);
     // Bulk loads of the login: one transaction (the caller's or their own), one signal.
     void insVeiculo_posicoesCargaInicial(QList<dadosVeiculo_posicao>& posicoes);
+    // sigInsOcorrencia for a new id, atualizarOcorrencia for one already cached.
     void insOcorrencia(const dadosOcorrencia& ocorrencia);
     void insOcorrenciasCargaInicial(const QList<dadosOcorrencia>& ocorrencias);
     // The same load over several calls, so that the event loop runs between them: each
@@ -467,9 +468,10 @@ public:
                          double raio, QString login, QString data_alteracao, uint32_t regra, uint32_t classe);
     void exlcuirLayoutAcaoEmbarcadaQb900O(uint32_t laemoid);
     void remEvento(uint32_t eveoid);
-    void remEventoTodos();
+    // The cached rules of one family; the links of its rules (and of rules no longer cached).
+    void remEventoFamilia(uint8_t tpEquipamento);
     void remEvento_veiculo(uint32_t eveoid);
-    void remEvento_veiculo_Todos();
+    void remEvento_veiculoFamilia(uint8_t tpEquipamento);
     void remPontoReferencia(uint32_t poreoid);
     void remLogin(uint32_t logoid);
     void remLogin_veiculo(uint32_t logoid);

@@ -44,9 +44,9 @@ void cliConf::remEvento(uint32_t eveoid)
     executarBd([&](dados& d) { d.remEvento(eveoid); });
 }
 
-void cliConf::remEventoTodos()
+void cliConf::remEventoFamilia(uint8_t tpEquipamento)
 {
-    executarBd([](dados& d) { d.remEventoTodos(); });
+    executarBd([&](dados& d) { d.remEventoFamilia(tpEquipamento); });
 }
 
 void cliConf::remEvento_veiculo(uint32_t eveoid)
@@ -54,9 +54,9 @@ void cliConf::remEvento_veiculo(uint32_t eveoid)
     executarBd([&](dados& d) { d.remEvento_veiculo(eveoid); });
 }
 
-void cliConf::remEvento_veiculo_Todos()
+void cliConf::remEvento_veiculoFamilia(uint8_t tpEquipamento)
 {
-    executarBd([](dados& d) { d.remEvento_veiculo_Todos(); });
+    executarBd([&](dados& d) { d.remEvento_veiculoFamilia(tpEquipamento); });
 }
 
 // ---------------------------------------------------------------- routes, areas, reference points

@@ -118,9 +118,25 @@ void cliConf::cargaInicial(const QString& evento, int quantidade, const std::fun
     mostrarErro(proprio);
 }
 
+// One the cache already holds is announced as updated: it is neither counted nor sounded again.
 void cliConf::insOcorrencia(const dadosOcorrencia& ocorrencia)
 {
-    executarBd([&](dados& d) { d.insOcorrencia(ocorrencia); }, [&] { emit sigInsOcorrencia(ocorrencia); });
+    bool conhecida = false;
+    executarBd(
+        [&](dados& d) {
+            conhecida = d.veioidOcorrencia(ocorrencia.ocooid) != 0;
+            // A failed look-up is told by the write's own failure.
+            d.getErro();
+            d.insOcorrencia(ocorrencia);
+        },
+        [&] {
+            if (!conhecida) {
+                emit sigInsOcorrencia(ocorrencia);
+                return;
+            }
+            dadosOcorrencia gravada = ocorrencia;
+            emit atualizarOcorrencia(gravada);
+        });
 }
 
 bool cliConf::isOcorrenciaVisualizada(const QString& ocoeventoconf)

@@ -32,12 +32,27 @@ const std::initializer_list<uint32_t> PEDIDOS_INSERIR_EVENTO = {17, 147, 275, 28
 const std::initializer_list<uint32_t> PEDIDOS_ATUALIZAR_EVENTO = {19, 149, 277, 283, 326, 332, 341};
 const std::initializer_list<uint32_t> PEDIDOS_EXCLUIR_EVENTO = {18, 148, 276, 282, 325, 331, 340};
 const std::initializer_list<uint32_t> PEDIDOS_ASSOCIAR_EVENTO = {20, 150, 278, 284, 327, 333, 342};
+// Rule family of the request lists' codes, in their order.
+constexpr uint8_t FAMILIAS_EVENTO[] = {1, 2, 4, 7, 8, 9, 10};
 constexpr uint32_t PEDIDO_MENSAGENS_KX61 = 79;
 constexpr uint32_t PEDIDO_MENSAGENS_ZOLB = 113;
 constexpr uint32_t PEDIDO_MENSAGENS_KX71 = 153;
 constexpr uint32_t PEDIDO_DISPOSITIVOS_INIBIDOS = 131;
 
 constexpr int CAMPOS_MOTORISTA = 13;
+
+// The family of the request's code: a slot shared by several families stores each rule
+// under its own. The slot's family when the code is not in the list.
+uint8_t familiaDoPedido(const stComando& pedido, std::initializer_list<uint32_t> codigos, uint8_t padrao)
+{
+    int i = 0;
+    for (uint32_t c : codigos) {
+        if (pedido.comando == c)
+            return FAMILIAS_EVENTO[i];
+        ++i;
+    }
+    return padrao;
+}
 
 // True when the pending request of the ticket is of one of the codes and its context
 // list holds at least minimo elements. A stale ticket (the list was emptied and the
@@ -69,7 +84,8 @@ void cliConf::gravarEventoInserido(uint32_t eveoid, uint16_t ticket, uint8_t equ
     if (!pedidoCompativel(pedido, PEDIDOS_INSERIR_EVENTO, 2, ticket, slot))
         return;
     const QVariantList lista = pedido.dados.toList();
-    insEvento(eveoid, lista.at(0).toString(), lista.at(1).toString(), getLogin(), equipamento, FUSO_SERVIDOR);
+    insEvento(eveoid, lista.at(0).toString(), lista.at(1).toString(), getLogin(),
+              familiaDoPedido(pedido, PEDIDOS_INSERIR_EVENTO, equipamento), FUSO_SERVIDOR);
     emit carregaEventos();
 }
 
@@ -83,7 +99,8 @@ void cliConf::gravarEventoAtualizado(uint16_t ticket, uint8_t equipamento, const
     // The associations of the rule are kept; a failed removal is still followed by the
     // new row.
     remEvento(eveoid);
-    insEvento(eveoid, lista.at(1).toString(), lista.at(2).toString(), getLogin(), equipamento, FUSO_SERVIDOR);
+    insEvento(eveoid, lista.at(1).toString(), lista.at(2).toString(), getLogin(),
+              familiaDoPedido(pedido, PEDIDOS_ATUALIZAR_EVENTO, equipamento), FUSO_SERVIDOR);
     emit carregaEventos();
 }
 

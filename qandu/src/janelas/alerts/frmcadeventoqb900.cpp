@@ -60,9 +60,10 @@ void frmCadEventoQb900::comandoRecusado(uint16_t comando, uint16_t ticket, QStri
 
 void frmCadEventoQb900::recarregar(Recarga tipo)
 {
-    conf->remEvento_veiculo_Todos();
+    // Only this family's: another register's rules and links stay as the service gave them.
     if (tipo == Recarga::Salvar || tipo == Recarga::Excluir)
-        conf->remEventoTodos();
+        conf->remEventoFamilia(getTipoEquipamento());
+    conf->remEvento_veiculoFamilia(getTipoEquipamento());
     emit getMensagensKx71(conf);
     emit getAreasQb900(this);
     if (tipo == Recarga::Salvar)
