@@ -512,7 +512,9 @@ private slots:
             s->caixas.aoAbrir([&](QDialog* d) {
                 auto* janela = qobject_cast<frmLayoutEmbarcado*>(d);
                 if (!janela) {
-                    botao(d, "&Ok")->click();
+                    QPushButton* ok = botao(d, "&Ok");
+                    QVERIFY(ok);
+                    ok->click();
                     return;
                 }
                 if (janelas.contains(d->windowTitle())) {
