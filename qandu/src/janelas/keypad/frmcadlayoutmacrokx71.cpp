@@ -133,7 +133,8 @@ void frmCadLayoutMacroKx71::getLayoutKx71Ok(uint16_t nrTicket)
 
 void frmCadLayoutMacroKx71::on_lstwLayoutMacroKx71_currentItemChanged(QListWidgetItem* current, QListWidgetItem*)
 {
-    conf->encerrarEdicaoLayoutKx71(this);
+    if (conf)
+        conf->encerrarEdicaoLayoutKx71(this);
     if (current) {
         const QString texto = current->text();
         const int doisPontos = texto.indexOf(QLatin1Char(':'));
