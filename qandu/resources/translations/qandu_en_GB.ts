@@ -6346,6 +6346,10 @@ Once it has been added, you must run a new search covering the range you want in
         <translation>There is an item with no value filled in.</translation>
     </message>
     <message>
+        <source>Existe item sem macro selecionada.</source>
+        <translation>There is an item with no macro selected.</translation>
+    </message>
+    <message>
         <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
         <translation>These alert items cannot be shown and will be removed on saving:</translation>
     </message>

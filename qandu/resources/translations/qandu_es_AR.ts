@@ -6346,6 +6346,10 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Hay un ítem sin valor completado.</translation>
     </message>
     <message>
+        <source>Existe item sem macro selecionada.</source>
+        <translation>Hay un ítem sin macro seleccionada.</translation>
+    </message>
+    <message>
         <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
         <translation>Estos ítems de la alerta no se pueden mostrar y se eliminarán al guardar:</translation>
     </message>

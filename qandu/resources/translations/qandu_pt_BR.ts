@@ -6346,6 +6346,10 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Existe item sem valor preenchido.</translation>
     </message>
     <message>
+        <source>Existe item sem macro selecionada.</source>
+        <translation>Existe item sem macro selecionada.</translation>
+    </message>
+    <message>
         <source>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</source>
         <translation>Estes itens do alerta não podem ser exibidos e serão removidos ao salvar:</translation>
     </message>

@@ -331,6 +331,46 @@ private slots:
         QCOMPARE(w->linhasEvento().size(), condicoes);
     }
 
+    // A Wrp8 macro condition goes only with a macro: a layout whose keys are not in the cache
+    // lists none, and Salvar is refused with a box, nothing asked.
+    void macroWrp8_data()
+    {
+        QTest::addColumn<bool>("teclas");
+        QTest::newRow("sem macros") << false;
+        QTest::newRow("com macro") << true;
+    }
+    void macroWrp8()
+    {
+        QFETCH(bool, teclas);
+        QVERIFY(bd().inserirLayoutMacroWrp8(5, QStringLiteral("Teclado^Wrp8^1"), QStringLiteral("ana")));
+        if (teclas)
+            QVERIFY(bd().inserirDetalheMacroWrp8(5, 1, 1, QStringLiteral("Texto^Pernoite")));
+        frmCadEventoVorlakCaminhoneiro w(nullptr, conf.get());
+        Gravador g;
+        g.gravar(&w);
+        QSignalSpy inserir(&w, &frmCadEventoVorlakCaminhoneiro::inserirEventoVorlakCaminhoneiro);
+        w.btnAdicionar->click();
+        w.linhasAcao().at(0)->carregar(QStringLiteral("517 O 1"));
+        sFrameEventoItemAbstract* l = w.linhasEvento().at(0);
+        const int i = l->cboEvento->findData(QStringLiteral("673"));
+        QVERIFY(i >= 0);
+        l->cboEvento->setCurrentIndex(i);
+        emit l->cboEvento->activated(i);
+        QCOMPARE(l->cboLayoutWrp8->currentText(), QStringLiteral("Teclado Wrp8 1"));
+        QCOMPARE(l->cboMacroWrp8->count(), teclas ? 1 : 0);
+        ModalBoxes modais;
+        w.btnSalvar->click();
+        if (!teclas) {
+            QCOMPARE(modais.quantidade(), 1);
+            QCOMPARE(modais.ultima().texto, QStringLiteral("Existe item sem macro selecionada."));
+            QVERIFY(g.pedidos.isEmpty());
+            return;
+        }
+        QCOMPARE(modais.quantidade(), 0);
+        QCOMPARE(inserir.count(), 1);
+        QCOMPARE(inserir.at(0).at(1).toString(), QStringLiteral("673 M 5&1&1&Texto^Pernoite"));
+    }
+
     // ------------------------------------------------------------ Qb900 rows
 
     void condicaoUnica()

@@ -486,6 +486,71 @@ private slots:
         QCOMPARE(linhas, 0);
     }
 
+    // Two vehicles' Kx71 layouts asked before the first answer: each answer runs its own
+    // window, titled with its vehicle, and each form goes to the vehicle its window names.
+    void kx71DoisVeiculos()
+    {
+        testservice::CadastrosTeclado& c = s->teclados();
+        QVERIFY(c.kx71.size() >= 2 && c.macros.size() >= 3);
+        const testservice::VeiculoFrota& outro = s->servico.frota().veiculos.at(1);
+        const QList<uint32_t> veiculos{veiculo, outro.veioid};
+        const QStringList placas{placa, outro.veiplaca};
+        QHash<uint32_t, uint32_t> macroDe;
+        for (int i = 0; i < 2; ++i) {
+            const testservice::MacroKx71 macro = c.macros.at(2 * i);
+            testservice::LayoutKx71& l = c.kx71[i];
+            // The service shows an entry as "Entrada <position>".
+            l.menus = {testservice::MenuKx71{macro.mtkxoid, l.nome, quint8(i + 1), macro.mtkxoid, 0, 0, 0, 1}};
+            c.embarcadoKx71.insert(veiculos.at(i), l.ltkxoid);
+            macroDe.insert(veiculos.at(i), macro.mtkxoid);
+        }
+
+        // Each layout window: its macro opened once, then closed; each form sent.
+        QStringList janelas;
+        QStringList listados;
+        for (int n = 0; n < 6; ++n)
+            s->caixas.aoAbrir([&](QDialog* d) {
+                auto* janela = qobject_cast<frmLayoutEmbarcado*>(d);
+                if (!janela) {
+                    QPushButton* ok = botao(d, "&Ok");
+                    QVERIFY(ok);
+                    ok->click();
+                    return;
+                }
+                if (janelas.contains(d->windowTitle())) {
+                    d->reject();
+                    return;
+                }
+                janelas << d->windowTitle();
+                listados << janela->getListaMacros()->item(0)->text();
+                janela->getListaMacros()->setCurrentRow(0);
+                janela->getBotaoAbrir()->click();
+            });
+        s->servico.reter(142);
+        for (uint32_t v : veiculos)
+            s->principal()->getLayoutAtualKx71(s->monitor(), v);
+        QTRY_COMPARE_WITH_TIMEOUT(s->servico.retidas(142), 2, 10000);
+        s->servico.liberar(142);
+        QTRY_COMPARE_WITH_TIMEOUT(s->servico.quadros('C', 143).size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(s->caixas.pendentes(), 0, 20000);
+        janelas.sort();
+        QStringList esperadas{placas.at(0) + QStringLiteral(" - ") + c.kx71.at(0).nome,
+                              placas.at(1) + QStringLiteral(" - ") + c.kx71.at(1).nome};
+        esperadas.sort();
+        QCOMPARE(janelas, esperadas);
+        listados.sort();
+        QCOMPARE(listados, (QStringList{"Entrada 1", "Entrada 2"}));
+        for (const testservice::Quadro& q : s->servico.quadros('C', 165))
+            QCOMPARE(q.bloco.lerU32(0), macroDe.value(q.bloco.lerU32(1)));
+        QSet<uint32_t> enviados;
+        for (const testservice::Quadro& q : s->servico.quadros('C', 143)) {
+            QCOMPARE(q.bloco.lerU32(1), macroDe.value(q.bloco.lerU32(0)));
+            enviados.insert(q.bloco.lerU32(0));
+        }
+        QCOMPARE(enviados, QSet<uint32_t>(veiculos.cbegin(), veiculos.cend()));
+        c.embarcadoKx71.remove(outro.veioid);
+    }
+
     void qb900()
     {
         testservice::CadastrosTeclado& c = s->teclados();
@@ -508,7 +573,7 @@ private slots:
         janela->close();
     }
 
-    // The list answer rebuilds the layouts and drops every key; a key answer replaces one layout's keys.
+    // The list answer rebuilds the layouts; a key answer replaces one layout's keys.
     void cacheWrp8()
     {
         testservice::CadastrosTeclado& c = s->teclados();
@@ -539,10 +604,16 @@ private slots:
         QCOMPARE(s->conf.getDetalheMacroWrp8(int(c.wrp8.at(0).oid)).size(), c.wrp8.at(0).teclas.size());
         QCOMPARE(s->conf.getDetalheMacroWrp8(int(c.wrp8.at(1).oid)).size(), c.wrp8.at(1).teclas.size());
 
+        // A list answer keeps the keys of the layouts it lists; one it no longer lists goes
+        // with its keys.
+        const testservice::LayoutWrp8 retirado = c.wrp8.takeAt(1);
         s->principal()->getLayoutWrp8(&cadastro);
         QVERIFY(lista.wait(10000));
-        QCOMPARE(contar(QStringLiteral("select count(*) from macros_detalhe_Wrp8")), 0);
+        QCOMPARE(s->conf.getDetalheMacroWrp8(int(c.wrp8.at(0).oid)).size(), c.wrp8.at(0).teclas.size());
+        QCOMPARE(s->conf.getDetalheMacroWrp8(int(retirado.oid)).size(), 0);
+        QCOMPARE(contar(QStringLiteral("select count(*) from macros_detalhe_Wrp8")), c.wrp8.at(0).teclas.size());
         QCOMPARE(s->conf.getLayoutMacroWrp8().size(), c.wrp8.size());
+        c.wrp8.insert(1, retirado);
     }
 
     void layoutAtualWrp8()

@@ -15,6 +15,7 @@
 #include "state/cliconf.h"
 #include "keypad/frmcadlayoutmacrokx71.h"
 #include "link/comandos.h"
+#include "link/tcpclient.h"
 #include "mainwindow/frmmain.h"
 #include "modalboxes.h"
 #include "operadorlogin.h"
@@ -498,6 +499,77 @@ private slots:
         botao("btnDesembarcar")->click();
         QVERIFY(servico.esperarQuadro('C', 141, 10000, &q));
         QCOMPARE(q.bloco.lerU32(0), veiculoLivre);
+    }
+
+    // A layout edited (a root and a key added) while other windows ask the layout list and
+    // details, as the Qb900 action windows do: Salvar sends every root and key shown. A new
+    // layout likewise.
+    void edicaoSobListas_data()
+    {
+        QTest::addColumn<bool>("novo");
+        QTest::newRow("existente") << false;
+        QTest::newRow("novo") << true;
+    }
+    void edicaoSobListas()
+    {
+        QFETCH(bool, novo);
+        abrir();
+        selecionar(QStringLiteral("Rota"));
+        if (novo) {
+            botao("btnEsc")->click();
+            botao("btnAdicionar")->click();
+            filho<QLineEdit>("ledtNome")->setText(QStringLiteral("NovoTeste"));
+        }
+        const quint32 ltkxoid = editor->getLtkxoidAtual();
+        QCOMPARE(ltkxoid == 0, novo);
+        // Each chooser takes the first macro it offers.
+        quint32 escolhida = 0;
+        const auto primeira = [&](const QString& titulo) {
+            caixas.aoAbrir([&escolhida, titulo](QDialog* d) {
+                auto* l = d->findChild<QListWidget*>(QStringLiteral("lstwMacros"));
+                QVERIFY(l && l->count() > 0);
+                l->setCurrentRow(0);
+                escolhida = l->item(0)->data(Qt::UserRole).toUInt();
+                d->findChild<QLineEdit*>(QStringLiteral("ledtTitulo"))->setText(titulo);
+                d->accept();
+            });
+        };
+        primeira(QStringLiteral("Raiz7"));
+        botao("btnAdicionarRaiz")->click();
+        const quint32 raiz = escolhida;
+        QCOMPARE(itens(raizes()).last(), QStringLiteral("Raiz7"));
+        primeira(QStringLiteral("K5"));
+        botao("btnF5")->click();
+        const quint32 tecla = escolhida;
+        QVERIFY(raiz != 0 && tecla != 0);
+        if (!novo)
+            QCOMPARE(botao("btnF5")->text(), QStringLiteral("K5"));
+
+        QObject outro;
+        QSignalSpy listas(w->getComandos(), &comandos::getLayoutKx71Ok);
+        QSignalSpy detalhes(w->getComandos(), &comandos::getDetalheLayoutKx71Ok);
+        w->getTcpPrincipal()->getLayoutKx71(&outro);
+        w->getTcpPrincipal()->getDetalheLayoutKx71(&outro, novo ? servico.teclados().kx71.first().ltkxoid : ltkxoid);
+        QTRY_VERIFY_WITH_TIMEOUT(!listas.isEmpty() && !detalhes.isEmpty(), 10000);
+        QCOMPARE(itens(raizes()).last(), QStringLiteral("Raiz7"));
+
+        servico.limparQuadros();
+        botao("btnSalvar")->click();
+        testservice::Quadro q;
+        QVERIFY(servico.esperarQuadro('C', 136, 10000, &q));
+        QCOMPARE(q.bloco.lerU32(0), ltkxoid);
+        QCOMPARE(q.bloco.lerTexto(1), novo ? QStringLiteral("NovoTeste") : QStringLiteral("Rota"));
+        bool temRaiz = false, temTecla = false, temPrincipal = false;
+        for (const testservice::Bloco& b : q.bloco.lerArray(2).elementos) {
+            temPrincipal = temPrincipal || (b.lerU32(0) == inicial() && b.lerU8(5) == 1);
+            temRaiz = temRaiz || (b.lerU32(0) == raiz && b.lerTexto(1) == QStringLiteral("Raiz7")
+                                  && b.lerU8(2) == 255 && b.lerU8(5) == 2);
+            temTecla = temTecla || (b.lerU32(0) == inicial() && b.lerTexto(1) == QStringLiteral("K5")
+                                    && b.lerU8(2) == 5 && b.lerU32(3) == tecla);
+        }
+        QVERIFY(temPrincipal);
+        QVERIFY(temRaiz);
+        QVERIFY(temTecla);
     }
 };
 

@@ -190,7 +190,8 @@ private slots:
         // Disabled from the save until the list answer that follows it.
         QTRY_VERIFY(j->isEnabled());
         QCOMPARE(j->getLista()->count(), antes + 1);
-        QCOMPARE(j->getLista()->item(antes)->text(), QStringLiteral("teste: Rota^A"));
+        // The service keeps the blank as "^"; the list shows it as a blank.
+        QCOMPARE(j->getLista()->item(antes)->text(), QStringLiteral("teste: Rota A"));
         QCOMPARE(cad().wrp8.last().nome, QStringLiteral("Rota^A"));
 
         // Reloading puts each text back under its key and macro number.

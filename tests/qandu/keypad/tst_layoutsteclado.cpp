@@ -699,6 +699,42 @@ private slots:
         QVERIFY(j.isEnabled());
     }
 
+    // A name stored with "^" for its blanks shows them as blanks; left untouched it goes back
+    // as stored, typed anew it goes as typed.
+    void wrp8NomeComBrancos_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("enviado");
+        QTest::newRow("intocado") << QString() << "Meu^layout";
+        QTest::newRow("alterado") << "Meu layout novo" << "Meu layout novo";
+    }
+    void wrp8NomeComBrancos()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QString, enviado);
+        Banca b;
+        QVERIFY(b.pronto);
+        frmCadTecladoWrp8 j(nullptr, &b.conf);
+        ligar(j, b.cliente);
+        j.show();
+        j.getLayoutWrp8Ok(b.ultimo(), {7}, {"Meu^layout"}, {"teste"});
+        QCOMPARE(j.getLista()->item(0)->text(), QStringLiteral("teste: Meu layout"));
+        j.getLista()->setCurrentRow(0);
+        QCOMPARE(j.getNome()->text(), QStringLiteral("Meu layout"));
+        j.getDetalhesLayoutWrp8Ok(b.ultimo(), {"1"}, {"1"}, {"Parada"});
+        b.quadros(2);
+        if (!digitado.isEmpty())
+            j.getNome()->setText(digitado);
+        botao(&j, "Salvar")->click();
+        QCOMPARE(codigo(b.quadro()), 356);
+        QSignalSpy salvar(&j, &frmCadTecladoWrp8::atualizarTecladoWrp8);
+        b.caixas.responder(QStringLiteral("&Sim"));
+        j.buscarVeiculosEmbarcadosWrp8Ok(b.ultimo(), {}, {});
+        QTRY_COMPARE(salvar.count(), 1);
+        QCOMPARE(salvar.at(0).at(2).toString(), enviado);
+        QCOMPARE(salvar.at(0).at(3).toString(), QStringLiteral("1 1 Parada"));
+    }
+
     void wrp8Recusa_data()
     {
         QTest::addColumn<bool>("excluir");

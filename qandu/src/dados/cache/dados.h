@@ -248,6 +248,9 @@ public:
     bool remLayoutKx71MacroMenu(uint32_t ltkxoid, uint32_t mtkxoid, int32_t pos, uint32_t mtkxoidPrincipal);
     void limparMacroKx71();
     void limparLayoutKx71();
+    // A list answer's part: every layout not in manter goes, with its buttons; the layouts
+    // kept keep theirs.
+    void remLayoutsKx71Exceto(const QSet<uint32_t>& manter);
     QList<QStringList> getMacroKx71();
     QList<QStringList> getLayoutKx71();
     dadosMacroKx71 getMacroKx71(uint32_t mtkxoid);
@@ -268,6 +271,10 @@ public:
     QList<dadosSequenciaMacroKx71> getSequenciaMacroKx71();
     QString getSeqnomeBySqmoid(int32_t sqmoid);
     bool apagarLayoutMacroWrp8();
+    // A list answer: the listed layouts take their new name and login and keep their keys;
+    // the layouts it no longer lists go with their keys.
+    bool substituirLayoutsMacroWrp8(const QList<uint32_t>& ids, const QStringList& nomes,
+                                    const QStringList& logins);
     bool inserirLayoutMacroWrp8(int32_t lwrsoid, const QString& lwrsnome, const QString& lwrloglogin);
     bool apagarDetalheMacroWrp8(int32_t lwrsoid);
     bool inserirDetalheMacroWrp8(int32_t lwrsoid, int32_t lwrdnr_tecla, int32_t lwrdnr_macro,

@@ -110,6 +110,32 @@ bool dados::apagarLayoutMacroWrp8()
     return executar(q, QStringLiteral("delete from macros_detalhe_Wrp8 "));
 }
 
+bool dados::substituirLayoutsMacroWrp8(const QList<uint32_t>& ids, const QStringList& nomes,
+                                       const QStringList& logins)
+{
+    QSet<uint32_t> guardados;
+    QSqlQuery q(db);
+    if (!executar(q, QStringLiteral("select lwrsoid as id from macros_Wrp8 "
+                                    "union select lwrdlwrsoid as id from macros_detalhe_Wrp8")))
+        return false;
+    while (q.next())
+        guardados.insert(q.value(0).toUInt());
+    bool ok = true;
+    const QSet<uint32_t> listados(ids.cbegin(), ids.cend());
+    for (uint32_t id : qAsConst(guardados))
+        if (!listados.contains(id))
+            ok = apagarDetalheMacroWrp8(int32_t(id)) && ok;
+    for (uint32_t id : qAsConst(guardados)) {
+        QSqlQuery apaga(db);
+        ok = executar(apaga, QStringLiteral("delete from macros_Wrp8 where lwrsoid = :lwrsoid"),
+                      {{":lwrsoid", int32_t(id)}})
+             && ok;
+    }
+    for (int i = 0; i < ids.size(); ++i)
+        ok = inserirLayoutMacroWrp8(int32_t(ids.at(i)), nomes.value(i), logins.value(i)) && ok;
+    return ok;
+}
+
 bool dados::inserirLayoutMacroWrp8(int32_t lwrsoid, const QString& lwrsnome, const QString& lwrloglogin)
 {
     SDEBUG(4, " %s\n", "criarMacro_Wrp8");

@@ -213,6 +213,28 @@ void dados::limparLayoutKx71()
     }
 }
 
+void dados::remLayoutsKx71Exceto(const QSet<uint32_t>& manter)
+{
+    QSet<uint32_t> ids;
+    QSqlQuery q(db);
+    if (!executar(q, QStringLiteral("select ltkxoid as id from layout_teclado_kx71 "
+                                    "union select lttmltkxoid as id from layout_macro_kx71"))) {
+        anexarErro(tr("Não foi possível excluir de layout_teclado_kx71.\nDetalhes: "), q.lastError());
+        return;
+    }
+    while (q.next())
+        ids.insert(q.value(0).toUInt());
+    for (uint32_t id : qAsConst(ids)) {
+        if (manter.contains(id))
+            continue;
+        remLayoutKx71Menus(id);
+        QSqlQuery layout(db);
+        if (!executar(layout, QStringLiteral("delete from layout_teclado_kx71 where ltkxoid = :ltkxoid"),
+                      {{":ltkxoid", u32(id)}}))
+            anexarErro(tr("Não foi possível excluir de layout_teclado_kx71.\nDetalhes: "), layout.lastError());
+    }
+}
+
 // ---------------------------------------------------------------- list readers
 
 QList<QStringList> dados::getMacroKx71()

@@ -250,16 +250,21 @@ int comandos::ack_getLayoutKx71(tcpClient* cliente, uint16_t nrComando, uint16_t
 {
     Q_UNUSED(nrComando);
     SDEBUG(16, " %s\n", "> ack_getLayoutKx71()");
+    // The list replaces the layouts' names and locks; their buttons stay, and a layout it
+    // no longer holds goes unless a register is editing it.
     int r = 0;
     {
         transacaoCache transacao(conf);
-        conf->limparLayoutKx71();
+        QList<uint32_t> listados;
         Campos c;
         c.u32().texto().u8();
         r = lerArraysMantendo(cliente, c, [&](Campos& e) {
             SDEBUG(16, "ltkxoid=%d ltkxnome=%s\n", int(e.u32(0)), SDEBUG_TXT(e.latin1(1)));
             conf->insLayoutKx71(e.u32(0), e.latin1(1), uint8_t(e.inteiro(2)));
+            listados << e.u32(0);
         });
+        if (r == 0)
+            conf->remLayoutsKx71Fora(listados);
     }
     if (r != 0)
         return r;
@@ -271,18 +276,24 @@ int comandos::ack_getDetalheLayoutKx71(tcpClient* cliente, uint16_t nrComando, u
 {
     Q_UNUSED(nrComando);
     SDEBUG(16, " %s\n", "> ack_getDetalheLayoutKx71()");
-    const uint32_t ltkxoid = conf->getComando(nrTicket).dados.toUInt();
+    const stComando pedido = conf->getComando(nrTicket);
+    const uint32_t ltkxoid = pedido.dados.toUInt();
+    // A layout a register is editing keeps what it shows there; the asker reads that.
+    const bool guardar = !conf->layoutKx71EditadoPorOutro(ltkxoid, pedido.solicitante);
     int r = 0;
     {
         transacaoCache transacao(conf);
-        conf->remLayoutKx71Menus(ltkxoid);
+        if (guardar)
+            conf->remLayoutKx71Menus(ltkxoid);
         Campos c;
         camposMenu(c);
         r = lerArraysMantendo(cliente, c, [&](Campos& e) {
             logMenu(e, 0);
-            conf->insLayoutKx71Menu(ltkxoid, e.u32(MenuMacro), e.latin1(MenuNome), uint8_t(e.inteiro(MenuPos)),
-                                    e.u32(MenuProx), uint16_t(e.inteiro(MenuAtalho)), uint8_t(e.inteiro(MenuTipo)),
-                                    e.u32(MenuProxDefault), uint8_t(e.inteiro(MenuEnviar)));
+            if (guardar)
+                conf->insLayoutKx71Menu(ltkxoid, e.u32(MenuMacro), e.latin1(MenuNome),
+                                        uint8_t(e.inteiro(MenuPos)), e.u32(MenuProx),
+                                        uint16_t(e.inteiro(MenuAtalho)), uint8_t(e.inteiro(MenuTipo)),
+                                        e.u32(MenuProxDefault), uint8_t(e.inteiro(MenuEnviar)));
         });
     }
     if (r != 0)

@@ -481,6 +481,18 @@ public:
     bool remLayoutKx71MacroMenu(uint32_t ltkxoid, uint32_t mtkxoid, int32_t pos, uint32_t mtkxoidPrincipal);
     void apagarLayoutMacroWrp8();
     void apagarDetalheMacroWrp8(uint32_t lwrsoid);
+    // A Wrp8 list answer: the listed layouts renamed, their keys kept; the others gone.
+    void substituirLayoutsMacroWrp8(const QList<uint32_t>& ids, const QStringList& nomes,
+                                    const QStringList& logins);
+    // The Kx71 layout a register edits in the cache (0: a new one). Answers asked by another
+    // window leave its rows alone: a list answer that does not hold it, or its details.
+    void editarLayoutKx71(const QObject* editor, uint32_t ltkxoid);
+    void encerrarEdicaoLayoutKx71(const QObject* editor);
+    // True when ltkxoid is being edited by a register other than solicitante.
+    bool layoutKx71EditadoPorOutro(uint32_t ltkxoid, const QObject* solicitante) const;
+    // A Kx71 list answer's part: the layouts it does not hold go with their buttons, but for
+    // those being edited.
+    void remLayoutsKx71Fora(const QList<uint32_t>& listados);
     void remAreaYmr(uint32_t areymroid);
     void limparRelatorioPosicoes();
     void limparRelatorio();
@@ -702,6 +714,7 @@ private:
                                 const char* slot);
 
 private:
+    QHash<const QObject*, uint32_t> layoutsKx71EmEdicao;
     QList<ponto> pontosRotaRecebidos;
     int ticketPontosRota = -1;
     bool ocorrenciasCarregadas = false;

@@ -451,6 +451,39 @@ void cliConf::apagarDetalheMacroWrp8(uint32_t lwrsoid)
                tr("Erro apagarDetalheMacroWrp8"));
 }
 
+void cliConf::substituirLayoutsMacroWrp8(const QList<uint32_t>& ids, const QStringList& nomes,
+                                         const QStringList& logins)
+{
+    executarBd([&](dados& d) { d.substituirLayoutsMacroWrp8(ids, nomes, logins); }, {},
+               tr("Erro inserirLayoutMacroWrp8"));
+}
+
+void cliConf::editarLayoutKx71(const QObject* editor, uint32_t ltkxoid)
+{
+    layoutsKx71EmEdicao.insert(editor, ltkxoid);
+}
+
+void cliConf::encerrarEdicaoLayoutKx71(const QObject* editor)
+{
+    layoutsKx71EmEdicao.remove(editor);
+}
+
+bool cliConf::layoutKx71EditadoPorOutro(uint32_t ltkxoid, const QObject* solicitante) const
+{
+    for (auto i = layoutsKx71EmEdicao.cbegin(); i != layoutsKx71EmEdicao.cend(); ++i)
+        if (i.value() == ltkxoid && i.key() != solicitante)
+            return true;
+    return false;
+}
+
+void cliConf::remLayoutsKx71Fora(const QList<uint32_t>& listados)
+{
+    QSet<uint32_t> manter(listados.cbegin(), listados.cend());
+    for (uint32_t id : qAsConst(layoutsKx71EmEdicao))
+        manter.insert(id);
+    executarBd([&](dados& d) { d.remLayoutsKx71Exceto(manter); });
+}
+
 // ---------------------------------------------------------------- drivers, branches, driver groups
 
 void cliConf::insMotorista(uint32_t motoid, const QString& motonome, const QString& mototp_cnh,

@@ -339,6 +339,19 @@ bool frmCadEventoAbstract::itemIncompleto() const
     return false;
 }
 
+bool frmCadEventoAbstract::macroWrp8Ausente() const
+{
+    for (const sFrameEventoItemAbstract* l : linhasEvento()) {
+        const QComboBox* macro = l->cboMacroWrp8;
+        if (!macro || !l->cboLayoutWrp8 || l->cboLayoutWrp8->isHidden()
+            || textoRegra::item(l, textoRegra::Lado::Condicao).isEmpty())
+            continue;
+        if (macro->currentIndex() < 0 || macro->currentData().toString().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 QString frmCadEventoAbstract::traduzir(const char* texto) const
 {
     return QCoreApplication::translate(qPrintable(classe), texto);

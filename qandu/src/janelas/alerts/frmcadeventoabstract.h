@@ -193,6 +193,8 @@ private:
     void modoEdicao();
     // A row that would write an empty word or an item without its operand.
     bool itemIncompleto() const;
+    // A Wrp8 macro condition whose layout lists no macro, or none chosen.
+    bool macroWrp8Ausente() const;
     uint32_t eveoidAtual() const;
 
     uint8_t tipoEquipamento;

@@ -224,6 +224,10 @@ void frmCadEventoAbstract::salvar()
         caixaCritica(tr("Existe item sem valor preenchido."));
         return;
     }
+    if (macroWrp8Ausente()) {
+        caixaCritica(tr("Existe item sem macro selecionada."));
+        return;
+    }
     // Taken before the question: an answer may clear the editor while it is open.
     const bool atualizar = editando;
     const uint32_t eveoid = eveoidEditado;

@@ -50,6 +50,10 @@ frmCadLayoutMacroKx71::frmCadLayoutMacroKx71(QWidget* parent, cliConf* conf)
     ledtAtalho->setValidator(new QIntValidator(0, 200, this));
     btnBack->setEnabled(false);
     btnLimparMacro->setEnabled(false);
+    connect(this, &QDialog::finished, this, [this] {
+        if (this->conf)
+            this->conf->encerrarEdicaoLayoutKx71(this);
+    });
 }
 
 frmCadLayoutMacroKx71::~frmCadLayoutMacroKx71()
@@ -81,6 +85,9 @@ void frmCadLayoutMacroKx71::show()
 void frmCadLayoutMacroKx71::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
+    // Nothing is edited until a layout's details or a new layout are shown again.
+    if (conf)
+        conf->encerrarEdicaoLayoutKx71(this);
     limparTeclado();
     lstmtkx.clear();
     lstTeclasHistorico.clear();
@@ -126,6 +133,8 @@ void frmCadLayoutMacroKx71::getLayoutKx71Ok(uint16_t nrTicket)
 
 void frmCadLayoutMacroKx71::on_lstwLayoutMacroKx71_currentItemChanged(QListWidgetItem* current, QListWidgetItem*)
 {
+    if (conf)
+        conf->encerrarEdicaoLayoutKx71(this);
     if (current) {
         const QString texto = current->text();
         const int doisPontos = texto.indexOf(QLatin1Char(':'));
@@ -159,6 +168,8 @@ void frmCadLayoutMacroKx71::getDetalheLayoutKx71Ok(uint16_t nrTicket)
     carregarMenus(layout, mtkxoidatual);
     preencherLstwRaizes(layout.menus);
     aplicarTrava();
+    // From here the layout is edited in the cache: answers others asked leave it alone.
+    conf->editarLayoutKx71(this, ltkxoidAtual);
 }
 
 // ---------------------------------------------------------------- new, save, delete
@@ -169,6 +180,7 @@ void frmCadLayoutMacroKx71::on_btnAdicionar_clicked()
     adicionarNovo(QStringLiteral("*novo"));
     mtkxoidatual = conf->getMacroKx71Inicial().getMtkxoid();
     conf->remLayoutKx71Menus(0);
+    conf->editarLayoutKx71(this, 0);
     lstwRaizes->addItem(QStringLiteral("Principal"));
     btnCancelar->setEnabled(true);
     carregarMenus(conf->getLayoutKx71(0), mtkxoidatual);

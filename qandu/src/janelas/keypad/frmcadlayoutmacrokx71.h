@@ -19,7 +19,8 @@ class QPushButton;
 
 // Kx71 macro layouts: the list of layouts with their lock, embark and save, and the
 // emulated keypad on which the menu tree of the shown layout is walked and built. The
-// layout being edited lives in the cache; every keypad edit is written there at once.
+// layout being edited lives in the cache; every keypad edit is written there at once, and
+// the layout answers other windows ask for leave it alone while it is edited.
 class frmCadLayoutMacroKx71 : public frmCadastroLayout, private Ui::dlgCadLayoutMacroKx71
 {
     Q_OBJECT

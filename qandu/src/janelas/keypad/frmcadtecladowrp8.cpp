@@ -25,6 +25,11 @@ constexpr uint16_t CMD_SALVAR = 352;
 constexpr uint16_t CMD_EXCLUIR = 355;
 constexpr uint16_t CMD_VEICULOS = 356;
 
+QString nomeMostrado(const QString& guardado)
+{
+    return QString(guardado).replace(QLatin1Char('^'), QLatin1Char(' '));
+}
+
 } // namespace
 
 frmCadTecladoWrp8::frmCadTecladoWrp8(QWidget* parent, cliConf* conf)
@@ -177,9 +182,13 @@ void frmCadTecladoWrp8::getLayoutWrp8Ok(uint16_t nrTicket, QList<uint32_t> acemo
     if (!meuPedido(nrTicket))
         return;
     limpar(true);
+    // The service writes a name's blanks as "^"; they show as blanks.
+    nomesGuardados.clear();
     QStringList textos;
-    for (int i = 0; i < acemoids.size(); ++i)
-        textos << acemlogins.value(i) + QStringLiteral(": ") + acemnomes.value(i);
+    for (int i = 0; i < acemoids.size(); ++i) {
+        nomesGuardados.insert(acemoids.at(i), acemnomes.value(i));
+        textos << acemlogins.value(i) + QStringLiteral(": ") + nomeMostrado(acemnomes.value(i));
+    }
     preencherLista(acemoids, textos);
     setEnabled(true);
 }
@@ -193,7 +202,7 @@ void frmCadTecladoWrp8::layoutMacroSelecionada(QListWidgetItem* current, QListWi
     const QString texto = current->text();
     Nome->setText(texto.mid(texto.indexOf(QLatin1Char(':')) + 2));
     const uint32_t id = idDe(current);
-    nomeDado = id != 0 ? Nome->text() : QString();
+    nomeDado = id != 0 ? nomesGuardados.value(id, Nome->text()) : QString();
     if (id == 0) {
         liberarEditor();
         return;
@@ -275,7 +284,10 @@ void frmCadTecladoWrp8::atualizar()
     // The entry and what the editor shows are taken before the question: answers may
     // load the list or the editor anew while it is open.
     if (ListaLayouts->currentItem()) {
-        nome = nomeGuardado(Nome->text(), nomeDado);
+        // Shown as stored, it goes back as stored, "^" and all.
+        nome = nomeGuardado(Nome->text(), nomeMostrado(nomeDado));
+        if (!nomeDado.isEmpty() && nome == nomeMostrado(nomeDado))
+            nome = nomeDado;
         const QString mostrado = textoLayout();
         QString pergunta;
         if (!lstVeioids.isEmpty())

@@ -1,6 +1,7 @@
 #ifndef FRMCADTECLADOWRP8_H
 #define FRMCADTECLADOWRP8_H
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -75,8 +76,10 @@ private:
 
     QListWidget* ListaLayouts = nullptr;
     QLineEdit* Nome = nullptr;
-    // The stored name of the layout shown, as the list gave it.
+    // The stored name of the layout shown, as the list gave it ("^" for its blanks).
     QString nomeDado;
+    // Each listed layout's stored name, by id.
+    QHash<uint32_t, QString> nomesGuardados;
     QTabWidget* TabelaMensagens = nullptr;
     QPushButton* Embarcar = nullptr;
     QPushButton* Desembarcar = nullptr;

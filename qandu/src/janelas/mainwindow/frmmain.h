@@ -193,7 +193,7 @@ signals:
     void getMacroKx71Atual(QObject* solicitante, uint32_t mtkxoid, uint32_t veioid);
     void enviarFormularioMacroKx71(QObject* solicitante, uint32_t veioid, uint32_t mtkxoid, uint32_t oidResposta,
                                    QString dados);
-    void abreLayoutEmbarcado(const QList<QStringList>& lsttodas, dadosVeiculo vei);
+    void abreLayoutEmbarcado(frmLayoutEmbarcado* janela, const QList<QStringList>& lsttodas, dadosVeiculo vei);
     void sgnKeepAlive(QObject* solicitante);
     void logDesconexao(QObject* solicitante, QString logdusuario, QString logdlogin, uint32_t logdcomando,
                        uint32_t logdevento, QString logddt_desconexao, uint8_t logdmotivo, QString logdiplocal);
@@ -266,7 +266,7 @@ public slots:
     void verificarExibicaoRelatorios();
     void verificarExibicaoRelatorios_direcao();
     void getRelatorioImagens(uint32_t veioid);
-    void abreLayoutEmbarcadoOk(const QList<QStringList>& lsttodas, dadosVeiculo vei);
+    void abreLayoutEmbarcadoOk(frmLayoutEmbarcado* janela, const QList<QStringList>& lsttodas, dadosVeiculo vei);
     void slotExibirEscolhaReiniciarQanduIdioma(char origem);
     void slotProxyAlterado();
     void slotWriteSettings();
@@ -352,8 +352,9 @@ private:
     void ligarRespostasRestricao();
     void ligarTimers();
     void ligarWebEngine();
-    // Runs the Kx71 layout window and asks for the macro chosen there (frmmain_layoutsatuais.cpp).
-    void abrirMacroLayoutEmbarcado(const QList<QStringList>& lsttodas, const dadosVeiculo& vei);
+    // Runs a Kx71 layout window and asks for the macro chosen there (frmmain_layoutsatuais.cpp).
+    void abrirMacroLayoutEmbarcado(frmLayoutEmbarcado* janela, const QList<QStringList>& lsttodas,
+                                   const dadosVeiculo& vei);
     void desabilitarAteLogin();
     // Steps of the login and logout.
     void limparDialogos();
@@ -563,8 +564,14 @@ private:
     frmCadLayoutAcaoEmbarcadaQb900* cadLayoutAcaoEmbarcadaQb900 = nullptr;
     frmCadEventoQb900* cadEventoQb900 = nullptr;
     frmRelatorioImagens* relatorioImagens = nullptr;
-    frmLayoutEmbarcado* layoutEmbarcado = nullptr;
-    frmEnviarFormularioKx71* enviarFormularioKx71 = nullptr;
+    // Each Kx71 layout answer runs a layout window of its own; a macro asked from one goes
+    // with it, by the ticket of its request, so that its form goes to that window's vehicle.
+    struct CicloKx71
+    {
+        QPointer<frmLayoutEmbarcado> janela;
+        QList<QStringList> linhas;
+    };
+    QHash<uint16_t, CicloKx71> ciclosKx71;
     frmConfigGrupoPonto* configGrupoPonto = nullptr;
     frmLayoutPonto* layoutPonto = nullptr;
     frmCadGrupoAreasYMR* cadGrupoAreasYMR = nullptr;

@@ -52,7 +52,6 @@
 #include "keypad/frmcadmacrokx71.h"
 #include "keypad/frmcadsequenciamacrokx71.h"
 #include "keypad/frmcadtecladowrp8.h"
-#include "keypad/frmenviarformulariokx71.h"
 #include "keypad/frmlayoutembarcado.h"
 #include "mainwindow/frmchatlogin.h"
 #include "map/frmconfigurariconeveiculo.h"
@@ -106,8 +105,6 @@ void frmMain::criarDialogos()
     cadLayoutAcaoEmbarcadaQb900 = new frmCadLayoutAcaoEmbarcadaQb900(this, conf);
     cadEventoQb900 = new frmCadEventoQb900(this, conf);
     relatorioImagens = new frmRelatorioImagens(this, conf);
-    layoutEmbarcado = new frmLayoutEmbarcado(this, conf);
-    enviarFormularioKx71 = new frmEnviarFormularioKx71(this, conf);
     configGrupoPonto = new frmConfigGrupoPonto(this, conf);
     layoutPonto = new frmLayoutPonto(this, conf);
     cadGrupoAreasYMR = new frmCadGrupoAreasYMR(this, conf);
@@ -188,8 +185,11 @@ void frmMain::limparDialogos()
     cadLayoutAcaoEmbarcadaQb900->limpar();
     cadEventoQb900->limpar();
     relatorioImagens->limpar();
-    layoutEmbarcado->limpar();
-    enviarFormularioKx71->limpar();
+    // Kx71 layout windows waiting for a macro that will not come any more.
+    for (const CicloKx71& c : qAsConst(ciclosKx71))
+        if (c.janela)
+            c.janela->deleteLater();
+    ciclosKx71.clear();
     layoutPonto->limpar();
     cadGrupoAreasYMR->limpar();
     cadMotorista->limpar();

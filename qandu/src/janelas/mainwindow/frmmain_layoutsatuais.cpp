@@ -17,6 +17,7 @@
 #include "keypad/frmlayoutembarcado.h"
 #include "monitor/tabelamonitor.h"
 #include "onboardareas/frmrelatorioacaoembarcadaymr.h"
+#include "widgets/detalhependente.h"
 
 namespace {
 
@@ -135,7 +136,8 @@ void frmMain::getLayoutAtualAvlOk(uint16_t nrTicket, uint32_t oid, QString nome,
 }
 
 // The Kx71 cycle: layout window, macro asked, form, layout window again, until the
-// layout window is closed.
+// layout window is closed. Each answer runs a window of its own, titled with its vehicle,
+// whatever other vehicle's window is open meanwhile.
 void frmMain::getLayoutAtualMacroKx71Ok(uint16_t ticketAtual, uint32_t, QString nome, QList<QStringList> lsttodas,
                                         char embStatus, QString embDtStatus)
 {
@@ -144,60 +146,75 @@ void frmMain::getLayoutAtualMacroKx71Ok(uint16_t ticketAtual, uint32_t, QString 
     if (pedido.solicitante != tbMonitor)
         return;
     const dadosVeiculo vei = conf->getVeiculo(pedido.dados.toUInt());
-    layoutEmbarcado->setWindowTitle(vei.getVeiplaca() + QStringLiteral(" - ") + nome);
-    layoutEmbarcado->setWindowFlags(layoutEmbarcado->windowFlags() | Qt::WindowMinMaxButtonsHint);
-    layoutEmbarcado->setNomeLayout(tr("Layout embarcado:") + QLatin1Char(' ') + nome);
-    layoutEmbarcado->limparMacros();
-    layoutEmbarcado->setStatusEmbarque(embStatus, embDtStatus);
+    auto* janela = new frmLayoutEmbarcado(this, conf);
+    janela->setWindowTitle(vei.getVeiplaca() + QStringLiteral(" - ") + nome);
+    janela->setWindowFlags(janela->windowFlags() | Qt::WindowMinMaxButtonsHint);
+    janela->setNomeLayout(tr("Layout embarcado:") + QLatin1Char(' ') + nome);
+    janela->limparMacros();
+    janela->setStatusEmbarque(embStatus, embDtStatus);
     QStringList ids;
     for (const QStringList& linha : lsttodas) {
         SDEBUG(8, " %s\n", qPrintable(linha.value(3)));
         if (linha.value(5).toInt() == 0 && !linha.value(1).isEmpty()) {
             ids << linha.value(3);
-            layoutEmbarcado->adicionarMacro(linha.value(8));
+            janela->adicionarMacro(linha.value(8));
         }
     }
-    layoutEmbarcado->setMacros(ids);
+    janela->setMacros(ids);
     // The layout window runs once the answer's receive pass has ended.
-    filaCaixas::janelaDepois(this, [this, lsttodas, vei] { abrirMacroLayoutEmbarcado(lsttodas, vei); });
+    filaCaixas::janelaDepois(janela, [this, janela, lsttodas, vei] { abrirMacroLayoutEmbarcado(janela, lsttodas, vei); });
 }
 
-void frmMain::abreLayoutEmbarcadoOk(const QList<QStringList>& lsttodas, dadosVeiculo vei)
+void frmMain::abreLayoutEmbarcadoOk(frmLayoutEmbarcado* janela, const QList<QStringList>& lsttodas, dadosVeiculo vei)
 {
-    abrirMacroLayoutEmbarcado(lsttodas, vei);
+    abrirMacroLayoutEmbarcado(janela, lsttodas, vei);
 }
 
-// Runs the layout window; a chosen macro is asked of the service for the current form.
-void frmMain::abrirMacroLayoutEmbarcado(const QList<QStringList>& lsttodas, const dadosVeiculo& vei)
+// Runs the layout window; a chosen macro is asked of the service for the window's vehicle.
+// A window closed, or whose request could not go, ends its cycle.
+void frmMain::abrirMacroLayoutEmbarcado(frmLayoutEmbarcado* janela, const QList<QStringList>& lsttodas,
+                                        const dadosVeiculo& vei)
 {
-    if (layoutEmbarcado->exec() != QDialog::Accepted)
+    const QPointer<frmLayoutEmbarcado> guarda(janela);
+    const bool aceita = janela->exec() == QDialog::Accepted;
+    if (!guarda)
         return;
-    const uint32_t mtkxoid = static_cast<uint32_t>(layoutEmbarcado->getOidMacro());
-    enviarFormularioKx71->setDados(mtkxoid, lsttodas, vei.getVeioid());
-    emit getMacroKx71Atual(this, mtkxoid, vei.getVeioid());
+    if (!aceita) {
+        janela->deleteLater();
+        return;
+    }
+    const uint32_t mtkxoid = static_cast<uint32_t>(janela->getOidMacro());
+    const int ticket = pedidos::emitir(conf, this, [&] { emit getMacroKx71Atual(this, mtkxoid, vei.getVeioid()); });
+    if (ticket < 0) {
+        janela->deleteLater();
+        return;
+    }
+    ciclosKx71.insert(static_cast<uint16_t>(ticket), CicloKx71{janela, lsttodas});
 }
 
 void frmMain::getMacroKx71AtualOk(dadosMacroKx71 mtkx, uint16_t nrTicket)
 {
     SDEBUG(8, " %s\n", "getMacroKx71AtualOk()");
     const stComando pedido = conf->getComando(nrTicket);
-    if (pedido.solicitante != this)
+    if (pedido.solicitante != this || !ciclosKx71.contains(nrTicket))
+        return;
+    const CicloKx71 ciclo = ciclosKx71.take(nrTicket);
+    if (!ciclo.janela)
         return;
     const dadosVeiculo vei = conf->getVeiculo(pedido.dados.toUInt());
-    // The form runs once the answer's receive pass has ended; the layout window follows it.
-    filaCaixas::janelaDepois(this, [this, mtkx, vei] {
-        enviarFormularioKx71->setMacro(mtkx);
-        if (enviarFormularioKx71->exec() == QDialog::Accepted)
-            emit enviarFormularioMacroKx71(this, vei.getVeioid(), mtkx.getMtkxoid(),
-                                           enviarFormularioKx71->getOidResposta(),
-                                           enviarFormularioKx71->criarMensagem());
-        // A fresh form window per form, so that one macro's inputs never pile up on the next.
-        const QList<QStringList> linhas = enviarFormularioKx71->getListaCampos();
-        const uint32_t mtkxoid = static_cast<uint32_t>(layoutEmbarcado->getOidMacro());
-        delete enviarFormularioKx71;
-        enviarFormularioKx71 = new frmEnviarFormularioKx71(this, conf);
-        enviarFormularioKx71->setDados(mtkxoid, linhas, vei.getVeioid());
-        emit abreLayoutEmbarcado(linhas, vei);
+    const QPointer<frmLayoutEmbarcado> janela = ciclo.janela;
+    const QList<QStringList> linhas = ciclo.linhas;
+    // The form runs once the answer's receive pass has ended; its layout window follows it.
+    // A fresh form per macro, so that one macro's inputs never pile up on the next.
+    filaCaixas::janelaDepois(janela, [this, janela, linhas, mtkx, vei] {
+        frmEnviarFormularioKx71 formulario(this, conf);
+        formulario.setDados(static_cast<uint32_t>(janela->getOidMacro()), linhas, vei.getVeioid());
+        formulario.setMacro(mtkx);
+        if (formulario.exec() == QDialog::Accepted)
+            emit enviarFormularioMacroKx71(this, vei.getVeioid(), mtkx.getMtkxoid(), formulario.getOidResposta(),
+                                           formulario.criarMensagem());
+        if (janela)
+            emit abreLayoutEmbarcado(janela, formulario.getListaCampos(), vei);
     });
 }
 
@@ -215,12 +232,11 @@ void frmMain::getLayoutAcaoEmbarcadaAtualQb900Ok(uint16_t nrTicket, QList<QStrin
     relatorioAcaoEmbarcadaYmr->show();
 }
 
-// Every list answer rebuilds the Wrp8 layout cache; the keys go with it.
+// A list answer, whoever asked it, replaces the cached Wrp8 layouts' names; the keys of the
+// layouts it lists stay for the windows that read them (the alert editors).
 void frmMain::getLayoutWrp8Ok(uint16_t, QList<uint32_t> oids, QStringList nomes, QStringList logins)
 {
-    conf->apagarLayoutMacroWrp8();
-    for (int i = 0; i < oids.size(); ++i)
-        conf->inserirLayoutMacroWrp8(oids.at(i), nomes.value(i), logins.value(i));
+    conf->substituirLayoutsMacroWrp8(oids, nomes, logins);
 }
 
 // A key answer replaces the keys of the layout it names.

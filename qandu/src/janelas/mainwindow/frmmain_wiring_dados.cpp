@@ -20,6 +20,7 @@
 #include "geo/frmcadpontoreferencia.h"
 #include "geo/frmcadrota.h"
 #include "guidance/frmrotogramafalado.h"
+#include "keypad/frmlayoutembarcado.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
 #include "mainwindow/frmchatlogin.h"
