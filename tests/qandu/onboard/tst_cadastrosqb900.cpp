@@ -135,6 +135,72 @@ private slots:
         QCOMPARE(envio.size(), 0);
     }
 
+    void editarEsperaSeusDetalhes_data()
+    {
+        QTest::addColumn<bool>("bAntes");
+        QTest::newRow("B, A") << true;
+        QTest::newRow("A, B") << false;
+    }
+
+    // A (11) picked, B (12) picked, A picked again: Editar stays unavailable and opens nothing
+    // until the answer to A's last details request, whatever the order of the answers; a
+    // reload ends the wait.
+    void editarEsperaSeusDetalhes()
+    {
+        QFETCH(bool, bAntes);
+        Cache c;
+        QVERIFY(c.pronto);
+        frmCadAcaoEmbarcadaDetalheQb900 editor(nullptr, &c.conf, 0, QString(), 0);
+        frmCadAcaoEmbarcadaQb900 r(nullptr, &c.conf, &editor);
+        QPushButton* editar = r.findChild<QPushButton*>(QStringLiteral("btnEditar"));
+        // Each details request takes its ticket, as the connection gives it.
+        QList<uint16_t> tickets;
+        QObject::connect(&r, &frmCadAcaoEmbarcadaQb900::getAcaoEmbarcadaDetalheQb900, &r,
+                         [&](QObject* s, uint32_t id) { tickets << c.conf.novoComando(169, QVariant(id), s); });
+        c.conf.insAcaoEmbarcadaQb900(0, 11, QStringLiteral("A"), 0, QString(), QString());
+        c.conf.insAcaoEmbarcadaQb900(0, 12, QStringLiteral("B"), 0, QString(), QString());
+        r.getAcaoEmbarcadaQb900Ok(c.conf.novoComando(168, QVariant(), &r));
+        QListWidget* lista = r.getListaAcoes();
+        QVERIFY(editar->isEnabled());
+
+        ModalBoxes caixas;
+        caixas.aoAbrir([](QDialog* d) { d->reject(); });
+        lista->setCurrentRow(0);
+        QVERIFY(!editar->isEnabled());
+        editar->click();
+        QCOMPARE(caixas.quantidade(), 0);
+        r.getAcaoEmbarcadaDetalheQb900Ok(tickets.at(0));
+        QVERIFY(editar->isEnabled());
+
+        lista->setCurrentRow(1);
+        lista->setCurrentRow(0);
+        QCOMPARE(tickets.size(), 3);
+        QVERIFY(!editar->isEnabled());
+        // An answer asked by someone else, B's, and A's earlier one leave Editar waiting.
+        QObject outro;
+        r.getAcaoEmbarcadaDetalheQb900Ok(c.conf.novoComando(169, QVariant(11u), &outro));
+        r.getAcaoEmbarcadaDetalheQb900Ok(tickets.at(0));
+        if (bAntes)
+            r.getAcaoEmbarcadaDetalheQb900Ok(tickets.at(1));
+        QVERIFY(!editar->isEnabled());
+        editar->click();
+        QCOMPARE(caixas.quantidade(), 0);
+        r.getAcaoEmbarcadaDetalheQb900Ok(tickets.at(2));
+        QVERIFY(editar->isEnabled());
+        if (!bAntes)
+            r.getAcaoEmbarcadaDetalheQb900Ok(tickets.at(1));
+        QVERIFY(editar->isEnabled());
+        editar->click();
+        QCOMPARE(caixas.quantidade(), 1);
+
+        // B picked and its answer lost; the list reloaded: nothing awaited, nothing current.
+        lista->setCurrentRow(1);
+        QVERIFY(!editar->isEnabled());
+        r.getAcaoEmbarcadaQb900Ok(c.conf.novoComando(168, QVariant(), &r));
+        QVERIFY(editar->isEnabled());
+        QCOMPARE(lista->currentRow(), -1);
+    }
+
     void veiculosEmbarque_data()
     {
         QTest::addColumn<int>("modelo");
