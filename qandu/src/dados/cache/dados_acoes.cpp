@@ -109,7 +109,8 @@ void dados::substituirAcoesEmbarcadasQb900(const QList<QPair<uint32_t, QString>>
     for (const QPair<uint32_t, QString>& a : acoes) {
         if (inseridas.contains(a.first)) {
             // Listed twice: the last name holds, as a second insert of the same id would.
-            if (!executar(nome, QStringLiteral("update acao_embarcada_qb900 set aemnome = :aemnome where aemoid = :aemoid"),
+            if (!executar(nome,
+                          QStringLiteral("update acao_embarcada_qb900 set aemnome = :aemnome where aemoid = :aemoid"),
                           {{":aemnome", texto(a.second)}, {":aemoid", u32(a.first)}}))
                 anexarErro(tr("Erro ao alterar dados na tabela acao_embarcada_qb900.\nDetalhes: "), nome.lastError());
             continue;
