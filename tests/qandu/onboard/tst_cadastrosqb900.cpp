@@ -7,8 +7,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QtTest>
 
+#include "cache/dados.h"
 #include "core/filacaixas.h"
 #include "state/cliconf.h"
 #include "core/dadosveiculo.h"
@@ -133,6 +135,34 @@ private slots:
         r.findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
         QCOMPARE(caixas.quantidade(), 1);
         QCOMPARE(envio.size(), 0);
+    }
+
+    // The drivers answer the register asked is the one the cache's own handler already
+    // stored: the register's handler leaves the table as it is, and a different list still
+    // replaces it.
+    void motoristasUmaVez()
+    {
+        Cache c;
+        QVERIFY(c.pronto);
+        frmCadAcaoEmbarcadaDetalheQb900 editor(nullptr, &c.conf, 0, QString(), 0);
+        frmCadAcaoEmbarcadaQb900 r(nullptr, &c.conf, &editor);
+        const QStringList ana{"31", "Ana", "B", "2020-01-01", "M", "T", "Filial", "4", "3100", "0", "", "CPF", "123"};
+        // The handle taken first: the cache forgets the list it holds when it hands it out.
+        const QSqlDatabase bd = c.conf.getBd()->getDb();
+        const uint16_t ticket = c.conf.novoComando(317, QVariant(), &r);
+        c.conf.getMotoristasOk(ticket, {ana});
+        // Marks the stored row: a rewrite of the table would lose it.
+        QSqlQuery q(bd);
+        QVERIFY(q.exec(QStringLiteral("update motorista set motonome = 'Ana marcada' where motoid = 31")));
+        r.getMotoristasOk(ticket, {ana});
+        QCOMPARE(c.conf.getMotoristas(false).value(0).value(1), QStringLiteral("Ana marcada"));
+
+        QStringList bia = ana;
+        bia[0] = QStringLiteral("32");
+        bia[1] = QStringLiteral("Bia");
+        r.getMotoristasOk(c.conf.novoComando(317, QVariant(), &r), {ana, bia});
+        QCOMPARE(c.conf.getMotoristas(false).size(), 2);
+        QCOMPARE(c.conf.getMotoristas(false).value(0).value(1), QStringLiteral("Ana"));
     }
 
     void editarEsperaSeusDetalhes_data()

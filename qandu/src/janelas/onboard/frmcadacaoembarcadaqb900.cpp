@@ -99,11 +99,9 @@ void frmCadAcaoEmbarcadaQb900::getMotoristasOk(uint16_t nrTicket, QList<QStringL
     SDEBUG(1, " %s\n", "getMotoristasOk()");
     if (!minhaResposta(nrTicket))
         return;
-    conf->limparMotoristas();
-    for (const QStringList& m : lstRetorno)
-        conf->insMotorista(m.value(0).toUInt(nullptr, 10), m.value(1), m.value(2), m.value(3), m.value(4),
-                           m.value(5), m.value(6), m.value(7).toUInt(nullptr, 10), m.value(8).toUInt(nullptr, 10),
-                           m.value(9).toUInt(nullptr, 10), m.value(10), m.value(11), m.value(12));
+    // Through the cache's own handler of the list: one transaction, and the list it already
+    // holds (stored by that handler for this same answer) is not deleted and written again.
+    conf->getMotoristasOk(nrTicket, lstRetorno);
 }
 
 void frmCadAcaoEmbarcadaQb900::getAreasYmrOk(uint16_t nrTicket)
