@@ -18,6 +18,9 @@ private slots:
     void vinculos();
     void excluirLayout();
     void limpezas();
+    void listaGuardaDetalhes_data();
+    void listaGuardaDetalhes();
+    void listaSemLeitura();
     void detalheDoLayout();
     void errosDeEscrita();
     void errosDeLeitura();
@@ -116,6 +119,66 @@ void tst_dados_acoes::limpezas()
     d().limparLayoutAcaoEmbarcadaQb900();
     QVERIFY(d().getErro().startsWith("Não foi possível excluir de layout_acao_embarcada_qb900.\nDetalhes: "));
     QCOMPARE(f->contar("layout_acao_qb900"), 0);
+}
+
+void tst_dados_acoes::listaGuardaDetalhes_data()
+{
+    // The list as "id:name" entries, and the rows afterwards (id, name, time, condition,
+    // action) in the cache's order.
+    QTest::addColumn<QStringList>("lista");
+    QTest::addColumn<QList<QStringList>>("linhas");
+
+    QTest::newRow("mesma lista") << QStringList{"1:Um", "2:Dois", "3:Tres"}
+                                 << QList<QStringList>{{"1", "Um", "60", "IGN=1", "SAIDA2"},
+                                                       {"2", "Dois", "0", "", ""},
+                                                       {"3", "Tres", "5", "c3", "a3"}};
+    QTest::newRow("renomeada, nova, retirada, outra ordem")
+        << QStringList{"3:Tres nova", "4:Quatro", "1:Um"}
+        << QList<QStringList>{{"3", "Tres nova", "5", "c3", "a3"},
+                              {"4", "Quatro", "0", "", ""},
+                              {"1", "Um", "60", "IGN=1", "SAIDA2"}};
+    QTest::newRow("listada duas vezes") << QStringList{"1:Um", "1:Um de novo"}
+                                        << QList<QStringList>{{"1", "Um de novo", "60", "IGN=1", "SAIDA2"}};
+    QTest::newRow("lista vazia") << QStringList{} << QList<QStringList>{};
+}
+
+// The action list carries names only: a listed action keeps the time, condition and action
+// the cache holds; one no longer listed goes; the rows follow the list's order.
+void tst_dados_acoes::listaGuardaDetalhes()
+{
+    QFETCH(QStringList, lista);
+    QFETCH(QList<QStringList>, linhas);
+
+    d().insAcaoEmbarcadaQb900(0, 1, "Um", 60, "IGN=1", "SAIDA2");
+    d().insAcaoEmbarcadaQb900(0, 2, "Dois", 0, QString(), QString());
+    d().insAcaoEmbarcadaQb900(7, 3, "Tres", 5, "c3", "a3");
+
+    QList<QPair<uint32_t, QString>> acoes;
+    for (const QString& a : lista)
+        acoes.append({a.section(':', 0, 0).toUInt(), a.section(':', 1)});
+    d().substituirAcoesEmbarcadasQb900(acoes);
+    QCOMPARE(d().getErro(), QString());
+
+    QCOMPARE(f->linhas("select aemoid, aemnome, aemtempo, aemcondicao, aemacao from acao_embarcada_qb900"), linhas);
+    QList<QStringList> nomes;
+    for (const QStringList& l : linhas)
+        nomes << QStringList{l.at(0), l.at(1)};
+    QCOMPARE(d().getAcaoEmbarcadaQb900(), nomes);
+    for (const QStringList& l : linhas)
+        QCOMPARE(d().getAcaoEmbarcadaQb900(l.at(0).toUInt()), l);
+    // The layout's link stays for the details answer of its layout.
+    QCOMPARE(f->contar("layout_acao_qb900"), 1);
+}
+
+// When the held details cannot be read, the table stays as it is.
+void tst_dados_acoes::listaSemLeitura()
+{
+    d().insAcaoEmbarcadaQb900(0, 1, "Um", 60, "IGN=1", "SAIDA2");
+    f->exec("alter table acao_embarcada_qb900 rename column aemacao to outra");
+    d().substituirAcoesEmbarcadasQb900({{2, "Dois"}});
+    QVERIFY(d().getErro().startsWith("Erro ao obter dados da tabela acao_embarcada_qb900.\nDetalhes: "));
+    QCOMPARE(f->linhas("select aemoid, aemnome, aemtempo, aemcondicao, outra from acao_embarcada_qb900"),
+             QList<QStringList>({{"1", "Um", "60", "IGN=1", "SAIDA2"}}));
 }
 
 void tst_dados_acoes::detalheDoLayout()

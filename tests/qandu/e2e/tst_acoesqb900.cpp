@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "state/cliconf.h"
@@ -37,6 +38,9 @@ const QString LOGIN = QStringLiteral("operador");
 const QString SENHA = QStringLiteral("s3nha-qb900");
 const QList<quint16> PEDIDOS_ABERTURA{168, 317, 190, 41, 184, 138, 363, 210};
 const QString SOFT = QString(QChar(0x00AD));
+// Stored items of the actions whose editor is checked: hour meter 5, urban maximum 60.
+const QString CONDICAO = QStringLiteral("565 U 5 0");
+const QString EFEITO = QStringLiteral("618 v 60 1");
 
 QList<quint16> codigos(const QList<testservice::Quadro>& quadros, const QList<quint16>& filtro)
 {
@@ -100,15 +104,15 @@ class tst_acoesqb900 : public QObject
         QVERIFY(layouts->getListaAcoesEmbarcadas()->count() > 0);
     }
 
-    // The editor, once its stored action is loaded: a condition row, an action and a time.
-    // Polled from a timer, so the box watcher never blocks; after a minute the editor is
-    // closed unsaved and the test fails on the missing request instead of hanging.
-    static void preencherEditor(frmCadAcaoEmbarcadaDetalheQb900* e, const QString& nome, int tempo)
+    // Runs fazer once the editor's stored action is loaded (Salvar available). Polled from a
+    // timer, so the box watcher never blocks; after a minute the editor is closed unsaved and
+    // the test fails on what is missing instead of hanging.
+    static void quandoCarregado(frmCadAcaoEmbarcadaDetalheQb900* e, std::function<void()> fazer)
     {
         auto* espera = new QTimer(e);
         auto decorrido = std::make_shared<QElapsedTimer>();
         decorrido->start();
-        QObject::connect(espera, &QTimer::timeout, e, [e, espera, nome, tempo, decorrido] {
+        QObject::connect(espera, &QTimer::timeout, e, [e, espera, fazer, decorrido] {
             if (!e->btnSalvar->isEnabled()) {
                 if (decorrido->elapsed() > 60000) {
                     espera->deleteLater();
@@ -118,35 +122,62 @@ class tst_acoesqb900 : public QObject
             }
             espera->deleteLater();
             espera->stop();
+            fazer();
+        });
+        espera->start(10);
+    }
+
+    // The editor, once loaded: a condition row, an action and a time, then saved.
+    static void preencherEditor(frmCadAcaoEmbarcadaDetalheQb900* e, const QString& nome, int tempo)
+    {
+        quandoCarregado(e, [e, nome, tempo] {
             e->ledtNome->setText(nome);
             e->spnItemHorimetro->setValue(5);
             e->spnAcaoMaximaUrbana->setValue(60);
             e->spnTempoAtivacao->setValue(tempo);
             e->btnSalvar->click();
         });
-        espera->start(10);
     }
 
-    // The editor, once its stored action is loaded: only the name changes, then saved.
+    // The editor, once loaded: only the name changes, then saved.
     static void renomearEditor(frmCadAcaoEmbarcadaDetalheQb900* e, const QString& nome)
     {
-        auto* espera = new QTimer(e);
-        auto decorrido = std::make_shared<QElapsedTimer>();
-        decorrido->start();
-        QObject::connect(espera, &QTimer::timeout, e, [e, espera, nome, decorrido] {
-            if (!e->btnSalvar->isEnabled()) {
-                if (decorrido->elapsed() > 60000) {
-                    espera->deleteLater();
-                    e->reject();
-                }
-                return;
-            }
-            espera->deleteLater();
-            espera->stop();
+        quandoCarregado(e, [e, nome] {
             e->ledtNome->setText(nome);
             e->btnSalvar->click();
         });
-        espera->start(10);
+    }
+
+    // What the editor shows once loaded; then closed unsaved.
+    struct Mostrado
+    {
+        bool lido = false;
+        int tempo = -1;
+        int horimetro = -1;
+        int maximaUrbana = -1;
+        QString condicao;
+        QString efeito;
+    };
+    static void lerEditor(frmCadAcaoEmbarcadaDetalheQb900* e, Mostrado* m)
+    {
+        quandoCarregado(e, [e, m] {
+            m->tempo = e->spnTempoAtivacao->value();
+            m->horimetro = e->spnItemHorimetro->value();
+            m->maximaUrbana = e->spnAcaoMaximaUrbana->value();
+            m->condicao = e->textoCondicao();
+            m->efeito = e->textoAcao();
+            m->lido = true;
+            e->reject();
+        });
+    }
+
+    QPushButton* botaoEditar() const { return cadastro->findChild<QPushButton*>(QStringLiteral("btnEditar")); }
+
+    void removerAcao(quint32 aemoid)
+    {
+        for (int i = servico.teclados().acoesQb900.size() - 1; i >= 0; --i)
+            if (servico.teclados().acoesQb900.at(i).aemoid == aemoid)
+                servico.teclados().acoesQb900.removeAt(i);
     }
 
 private slots:
@@ -316,6 +347,7 @@ private slots:
         QVERIFY(servico.esperarQuadro('C', 169, 10000, &detalhe));
         QCOMPARE(detalhe.bloco.lerU32(0), 7u);
         QCOMPARE(cadastro->getAemoidSelecionado(), 7u);
+        QTRY_VERIFY_WITH_TIMEOUT(botaoEditar()->isEnabled(), 10000);
         caixas.responder(QStringLiteral("&Sim"));
         QString titulo;
         caixas.aoAbrir([&titulo](QDialog* d) {
@@ -356,6 +388,7 @@ private slots:
         servico.limparQuadros();
         cadastro->getListaAcoes()->setCurrentItem(item);
         QVERIFY(servico.esperarQuadro('C', 169, 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(botaoEditar()->isEnabled(), 10000);
         caixas.responder(QStringLiteral("&Sim"));
         caixas.aoAbrir([](QDialog* d) {
             if (auto* e = qobject_cast<frmCadAcaoEmbarcadaDetalheQb900*>(d))
@@ -371,9 +404,132 @@ private slots:
         QCOMPARE(q.bloco.lerTexto(3), condicao);
         QCOMPARE(q.bloco.lerTexto(4), efeito);
         QTRY_VERIFY_WITH_TIMEOUT(itemDeTexto(cadastro->getListaAcoes(), QStringLiteral("D renomeada")), 10000);
-        for (int i = servico.teclados().acoesQb900.size() - 1; i >= 0; --i)
-            if (servico.teclados().acoesQb900.at(i).aemoid == 11)
-                servico.teclados().acoesQb900.removeAt(i);
+        removerAcao(11);
+    }
+
+    // Another window's action list (the layouts') leaves the stored details of the action the
+    // register shows: Editar on the same row opens on its time, condition and action.
+    void listaDeOutraJanela()
+    {
+        servico.teclados().acoesQb900 << testservice::AcaoQb900{21, QStringLiteral("E"), 60, CONDICAO, EFEITO};
+        abrirCadastro();
+        QListWidgetItem* item = itemDeTexto(cadastro->getListaAcoes(), QStringLiteral("E"));
+        QVERIFY(item);
+        QSignalSpy detalhes(w->getComandos(), &comandos::getAcaoEmbarcadaDetalheQb900Ok);
+        cadastro->getListaAcoes()->setCurrentItem(item);
+        QTRY_COMPARE_WITH_TIMEOUT(detalhes.size(), 1, 10000);
+
+        QSignalSpy lista(w->getComandos(), &comandos::getAcaoEmbarcadaQb900Ok);
+        acao(QStringLiteral("&Layout de Ação Embarcada YMR"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!lista.isEmpty() && layoutsRespondidos(), 10000);
+        layouts->hide();
+
+        QCOMPARE(cadastro->getListaAcoes()->currentItem()->text(), QStringLiteral("E"));
+        Mostrado m;
+        caixas.aoAbrir([&m](QDialog* d) {
+            if (auto* e = qobject_cast<frmCadAcaoEmbarcadaDetalheQb900*>(d))
+                lerEditor(e, &m);
+            else
+                d->reject();
+        });
+        QTest::mouseClick(botaoEditar(), Qt::LeftButton);
+        QVERIFY(m.lido);
+        QCOMPARE(m.tempo, 60);
+        QCOMPARE(m.horimetro, 5);
+        QCOMPARE(m.maximaUrbana, 60);
+        QCOMPARE(m.condicao, CONDICAO);
+        QCOMPARE(m.efeito, EFEITO);
+        removerAcao(21);
+    }
+
+    // Editar waits for the highlighted action's own details: while they are held it opens
+    // nothing; once they land the editor shows the stored time and items.
+    void editarEsperaDetalhes()
+    {
+        servico.teclados().acoesQb900 << testservice::AcaoQb900{22, QStringLiteral("F"), 90, CONDICAO, EFEITO};
+        abrirCadastro();
+        QListWidgetItem* item = itemDeTexto(cadastro->getListaAcoes(), QStringLiteral("F"));
+        QVERIFY(item);
+        servico.limparQuadros();
+        servico.reter(169);
+        cadastro->getListaAcoes()->setCurrentItem(item);
+        QVERIFY(servico.esperarQuadro('C', 169, 10000));
+        QTRY_COMPARE_WITH_TIMEOUT(servico.retidas(169), 1, 10000);
+
+        Mostrado m;
+        caixas.aoAbrir([&m](QDialog* d) {
+            if (auto* e = qobject_cast<frmCadAcaoEmbarcadaDetalheQb900*>(d))
+                lerEditor(e, &m);
+            else
+                d->reject();
+        });
+        QTest::mouseClick(botaoEditar(), Qt::LeftButton);
+        QCOMPARE(caixas.quantidade(), 0);
+        QVERIFY(!m.lido);
+        QVERIFY(!botaoEditar()->isEnabled());
+
+        QCOMPARE(servico.liberar(169), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(botaoEditar()->isEnabled(), 10000);
+        QTest::mouseClick(botaoEditar(), Qt::LeftButton);
+        QVERIFY(m.lido);
+        QCOMPARE(m.tempo, 90);
+        QCOMPARE(m.horimetro, 5);
+        QCOMPARE(m.maximaUrbana, 60);
+        QCOMPARE(m.condicao, CONDICAO);
+        QCOMPARE(m.efeito, EFEITO);
+        removerAcao(22);
+    }
+
+    // The details answer lost: Editar opens no editor, so nothing is saved over the stored
+    // action; picking another row and back asks again, and the save then keeps what is stored.
+    void detalhesPerdidos()
+    {
+        servico.teclados().acoesQb900 << testservice::AcaoQb900{23, QStringLiteral("G"), 30, CONDICAO, EFEITO};
+        abrirCadastro();
+        QListWidget* lista = cadastro->getListaAcoes();
+        QListWidgetItem* item = itemDeTexto(lista, QStringLiteral("G"));
+        QVERIFY(item);
+        servico.limparQuadros();
+        servico.definirResposta(169, [](const testservice::Quadro&) {
+            return QList<testservice::Resposta>{testservice::Resposta::nenhuma()};
+        });
+        lista->setCurrentItem(item);
+        QVERIFY(servico.esperarQuadro('C', 169, 10000));
+
+        // The operator fills in an item and saves, answering the question.
+        QSignalSpy envios(cadastro, &frmCadAcaoEmbarcadaQb900::insAcaoEmbarcadaQb900);
+        caixas.responder(QStringLiteral("&Sim"));
+        caixas.aoAbrir([](QDialog* d) {
+            auto* e = qobject_cast<frmCadAcaoEmbarcadaDetalheQb900*>(d);
+            if (!e) {
+                d->reject();
+                return;
+            }
+            quandoCarregado(e, [e] {
+                e->spnAcaoMaximaUrbana->setValue(61);
+                e->btnSalvar->click();
+            });
+        });
+        QTest::mouseClick(botaoEditar(), Qt::LeftButton);
+        QCOMPARE(caixas.quantidade(), 0);
+        QCOMPARE(envios.size(), 0);
+        QVERIFY(!botaoEditar()->isEnabled());
+
+        // Picked again, with the service answering: asked again, and the save carries the
+        // stored time and condition.
+        servico.definirResposta(169, nullptr);
+        lista->setCurrentRow(lista->row(item) == 0 ? 1 : 0);
+        lista->setCurrentItem(item);
+        QTRY_COMPARE_WITH_TIMEOUT(servico.quadros('C', 169).size(), 3, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(botaoEditar()->isEnabled(), 10000);
+        QTest::mouseClick(botaoEditar(), Qt::LeftButton);
+        QCOMPARE(envios.size(), 1);
+        QCOMPARE(envios.at(0).at(1).value<uint32_t>(), 23u);
+        QCOMPARE(envios.at(0).at(3).value<uint16_t>(), uint16_t(30));
+        QCOMPARE(envios.at(0).at(4).toString(), CONDICAO);
+        QVERIFY(envios.at(0).at(5).toString().startsWith(QStringLiteral("618 v 61 1")));
+        QVERIFY(servico.esperarQuadro('C', 166, 10000));
+        removerAcao(23);
     }
 
     void editarSemSelecao()

@@ -7,8 +7,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QtTest>
 
+#include "cache/dados.h"
 #include "core/filacaixas.h"
 #include "state/cliconf.h"
 #include "core/dadosveiculo.h"
@@ -133,6 +135,100 @@ private slots:
         r.findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
         QCOMPARE(caixas.quantidade(), 1);
         QCOMPARE(envio.size(), 0);
+    }
+
+    // The drivers answer the register asked is the one the cache's own handler already
+    // stored: the register's handler leaves the table as it is, and a different list still
+    // replaces it.
+    void motoristasUmaVez()
+    {
+        Cache c;
+        QVERIFY(c.pronto);
+        frmCadAcaoEmbarcadaDetalheQb900 editor(nullptr, &c.conf, 0, QString(), 0);
+        frmCadAcaoEmbarcadaQb900 r(nullptr, &c.conf, &editor);
+        const QStringList ana{"31", "Ana", "B", "2020-01-01", "M", "T", "Filial", "4", "3100", "0", "", "CPF", "123"};
+        // The handle taken first: the cache forgets the list it holds when it hands it out.
+        const QSqlDatabase bd = c.conf.getBd()->getDb();
+        const uint16_t ticket = c.conf.novoComando(317, QVariant(), &r);
+        c.conf.getMotoristasOk(ticket, {ana});
+        // Marks the stored row: a rewrite of the table would lose it.
+        QSqlQuery q(bd);
+        QVERIFY(q.exec(QStringLiteral("update motorista set motonome = 'Ana marcada' where motoid = 31")));
+        r.getMotoristasOk(ticket, {ana});
+        QCOMPARE(c.conf.getMotoristas(false).value(0).value(1), QStringLiteral("Ana marcada"));
+
+        QStringList bia = ana;
+        bia[0] = QStringLiteral("32");
+        bia[1] = QStringLiteral("Bia");
+        r.getMotoristasOk(c.conf.novoComando(317, QVariant(), &r), {ana, bia});
+        QCOMPARE(c.conf.getMotoristas(false).size(), 2);
+        QCOMPARE(c.conf.getMotoristas(false).value(0).value(1), QStringLiteral("Ana"));
+    }
+
+    void editarEsperaSeusDetalhes_data()
+    {
+        QTest::addColumn<bool>("bAntes");
+        QTest::newRow("B, A") << true;
+        QTest::newRow("A, B") << false;
+    }
+
+    // A (11) picked, B (12) picked, A picked again: Editar stays unavailable and opens nothing
+    // until the answer to A's last details request, whatever the order of the answers; a
+    // reload ends the wait.
+    void editarEsperaSeusDetalhes()
+    {
+        QFETCH(bool, bAntes);
+        Cache c;
+        QVERIFY(c.pronto);
+        frmCadAcaoEmbarcadaDetalheQb900 editor(nullptr, &c.conf, 0, QString(), 0);
+        frmCadAcaoEmbarcadaQb900 r(nullptr, &c.conf, &editor);
+        QPushButton* editar = r.findChild<QPushButton*>(QStringLiteral("btnEditar"));
+        // Each details request takes its ticket, as the connection gives it.
+        QList<uint16_t> tickets;
+        QObject::connect(&r, &frmCadAcaoEmbarcadaQb900::getAcaoEmbarcadaDetalheQb900, &r,
+                         [&](QObject* s, uint32_t id) { tickets << c.conf.novoComando(169, QVariant(id), s); });
+        c.conf.insAcaoEmbarcadaQb900(0, 11, QStringLiteral("A"), 0, QString(), QString());
+        c.conf.insAcaoEmbarcadaQb900(0, 12, QStringLiteral("B"), 0, QString(), QString());
+        r.getAcaoEmbarcadaQb900Ok(c.conf.novoComando(168, QVariant(), &r));
+        QListWidget* lista = r.getListaAcoes();
+        QVERIFY(editar->isEnabled());
+
+        ModalBoxes caixas;
+        caixas.aoAbrir([](QDialog* d) { d->reject(); });
+        lista->setCurrentRow(0);
+        QVERIFY(!editar->isEnabled());
+        editar->click();
+        QCOMPARE(caixas.quantidade(), 0);
+        r.getAcaoEmbarcadaDetalheQb900Ok(tickets.at(0));
+        QVERIFY(editar->isEnabled());
+
+        lista->setCurrentRow(1);
+        lista->setCurrentRow(0);
+        QCOMPARE(tickets.size(), 3);
+        QVERIFY(!editar->isEnabled());
+        // An answer asked by someone else, B's, and A's earlier one leave Editar waiting.
+        QObject outro;
+        r.getAcaoEmbarcadaDetalheQb900Ok(c.conf.novoComando(169, QVariant(11u), &outro));
+        r.getAcaoEmbarcadaDetalheQb900Ok(tickets.at(0));
+        if (bAntes)
+            r.getAcaoEmbarcadaDetalheQb900Ok(tickets.at(1));
+        QVERIFY(!editar->isEnabled());
+        editar->click();
+        QCOMPARE(caixas.quantidade(), 0);
+        r.getAcaoEmbarcadaDetalheQb900Ok(tickets.at(2));
+        QVERIFY(editar->isEnabled());
+        if (!bAntes)
+            r.getAcaoEmbarcadaDetalheQb900Ok(tickets.at(1));
+        QVERIFY(editar->isEnabled());
+        editar->click();
+        QCOMPARE(caixas.quantidade(), 1);
+
+        // B picked and its answer lost; the list reloaded: nothing awaited, nothing current.
+        lista->setCurrentRow(1);
+        QVERIFY(!editar->isEnabled());
+        r.getAcaoEmbarcadaQb900Ok(c.conf.novoComando(168, QVariant(), &r));
+        QVERIFY(editar->isEnabled());
+        QCOMPARE(lista->currentRow(), -1);
     }
 
     void veiculosEmbarque_data()

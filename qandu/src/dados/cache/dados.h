@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QSet>
 #include <QTimeZone>
 #include <cstdint>
@@ -319,6 +320,8 @@ public:
                                const QString& aemcondicao, const QString& aemacao);
     void insLayoutAcaoEmbarcadaQb900(uint32_t laemoid, const QString& laemnome);
     void excluirLayoutAcaoEmbarcadaQb900(uint32_t laemoid);
+    // The action list (id, name): kept details, unlisted actions removed.
+    void substituirAcoesEmbarcadasQb900(const QList<QPair<uint32_t, QString>>& acoes);
     void limparAcaoEmbarcadaQb900();
     void limparLayoutAcaoEmbarcadaQb900();
     void limparLayoutAcaoQb900();

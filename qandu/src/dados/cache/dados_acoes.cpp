@@ -6,6 +6,8 @@
 #include "cache/dados_parametros.h"
 #include "core/sdebug.h"
 
+#include <QHash>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -76,6 +78,55 @@ void dados::excluirLayoutAcaoEmbarcadaQb900(uint32_t laemoid)
     if (!executar(layout, QStringLiteral("delete from layout_acao_embarcada_qb900 where laemoid = :laemoid"),
                   {{":laemoid", u32(laemoid)}}))
         anexarErro(tr("Erro ao excluir dados na tabela acao_embarcada_qb900.\nDetalhes: "), layout.lastError());
+}
+
+// The action list: the listed actions in the list's order, each under its new name with
+// the time, condition and action the cache holds for it (time 0 and empty texts for one
+// not held yet); actions no longer listed go.
+void dados::substituirAcoesEmbarcadasQb900(const QList<QPair<uint32_t, QString>>& acoes)
+{
+    struct Detalhes
+    {
+        int aemtempo;
+        QString aemcondicao;
+        QString aemacao;
+    };
+    QHash<uint32_t, Detalhes> guardados;
+    QSqlQuery leitura(db);
+    if (!executar(leitura, QStringLiteral("select aemoid, aemtempo, aemcondicao, aemacao from acao_embarcada_qb900"))) {
+        DADOS_ERRO_LEITURA(tr("Erro ao obter dados da tabela acao_embarcada_qb900.\nDetalhes: "), leitura);
+        return;
+    }
+    while (leitura.next())
+        guardados.insert(uint32_t(leitura.value(0).toLongLong()),
+                         {leitura.value(1).toInt(), leitura.value(2).toString(), leitura.value(3).toString()});
+    leitura.finish();
+
+    limparAcaoEmbarcadaQb900();
+    QSqlQuery insercao(db);
+    QSqlQuery nome(db);
+    QSet<uint32_t> inseridas;
+    for (const QPair<uint32_t, QString>& a : acoes) {
+        if (inseridas.contains(a.first)) {
+            // Listed twice: the last name holds, as a second insert of the same id would.
+            if (!executar(nome,
+                          QStringLiteral("update acao_embarcada_qb900 set aemnome = :aemnome where aemoid = :aemoid"),
+                          {{":aemnome", texto(a.second)}, {":aemoid", u32(a.first)}}))
+                anexarErro(tr("Erro ao alterar dados na tabela acao_embarcada_qb900.\nDetalhes: "), nome.lastError());
+            continue;
+        }
+        inseridas.insert(a.first);
+        const Detalhes d = guardados.value(a.first, Detalhes{0, QString(), QString()});
+        if (!executar(insercao,
+                      QStringLiteral("insert into acao_embarcada_qb900 (aemoid, aemtempo, aemnome,  aemcondicao, "
+                                     "aemacao) values(:aemoid, :aemtempo, :aemnome, :aemcondicao, :aemacao);"),
+                      {{":aemoid", u32(a.first)},
+                       {":aemtempo", d.aemtempo},
+                       {":aemnome", texto(a.second)},
+                       {":aemcondicao", texto(d.aemcondicao)},
+                       {":aemacao", texto(d.aemacao)}}))
+            anexarErro(tr("Erro ao inserir dados na tabela acao_embarcada_qb900.\nDetalhes: "), insercao.lastError());
+    }
 }
 
 void dados::limparAcaoEmbarcadaQb900()

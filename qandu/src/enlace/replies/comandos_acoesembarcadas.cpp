@@ -127,18 +127,17 @@ int comandos::ack_getAcaoEmbarcadaQb900(tcpClient* cliente, uint16_t nrComando, 
 {
     Q_UNUSED(nrComando);
     SDEBUG(16, " %s\n", "> ack_getAcaoEmbarcadaQb900()");
-    int r = 0;
-    {
-        transacaoCache transacao(conf);
-        conf->limparAcaoEmbarcadaQb900();
-        Campos c;
-        c.u32().texto();
-        r = lerArrays(cliente, c, [this](const Campos& e) {
-            conf->insAcaoEmbarcadaQb900(0, e.u32(0), e.latin1(1), 0, QString(), QString());
-        });
-    }
+    // Names only: the cached details of a listed action stay for the editor.
+    QList<QPair<uint32_t, QString>> acoes;
+    Campos c;
+    c.u32().texto();
+    const int r = lerArrays(cliente, c, [&acoes](const Campos& e) { acoes.append({e.u32(0), e.latin1(1)}); });
     if (r != 0)
         return r;
+    {
+        transacaoCache transacao(conf);
+        conf->substituirAcoesEmbarcadasQb900(acoes);
+    }
     emit getAcaoEmbarcadaQb900Ok(nrTicket);
     return 0;
 }

@@ -437,6 +437,9 @@ public:
     void insAcaoEmbarcadaQb900(uint32_t laemoid, uint32_t aemoid, const QString& aemnome, uint16_t aemtempo,
                                const QString& aemcondicao, const QString& aemacao);
     void insLayoutAcaoEmbarcadaQb900(uint32_t laemoid, const QString& laemnome);
+    // The action list (id, name): each listed action keeps its cached time, condition and
+    // action; actions no longer listed go.
+    void substituirAcoesEmbarcadasQb900(const QList<QPair<uint32_t, QString>>& acoes);
     void insMotorista(uint32_t motoid, const QString& motonome, const QString& mototp_cnh,
                       const QString& motodt_admissao, const QString& mototp_moto, const QString& mototp_tipo,
                       const QString& filinome, uint32_t motoclioid, uint32_t motologin, uint32_t motogenerico,

@@ -326,6 +326,12 @@ void cliConf::exlcuirLayoutAcaoEmbarcadaQb900O(uint32_t laemoid)
     executarBd([&](dados& d) { d.excluirLayoutAcaoEmbarcadaQb900(laemoid); });
 }
 
+void cliConf::substituirAcoesEmbarcadasQb900(const QList<QPair<uint32_t, QString>>& acoes)
+{
+    SDEBUG(8, " %s\n", "substituirAcoesEmbarcadasQb900");
+    executarBd([&](dados& d) { d.substituirAcoesEmbarcadasQb900(acoes); });
+}
+
 void cliConf::limparAcaoEmbarcadaQb900()
 {
     executarBd([](dados& d) { d.limparAcaoEmbarcadaQb900(); });

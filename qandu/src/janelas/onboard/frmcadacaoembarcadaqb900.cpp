@@ -14,12 +14,13 @@ constexpr uint64_t PERMISSAO_ACOES_QB900 = 0x8000;   // bit 15 of the view mask
 
 frmCadAcaoEmbarcadaQb900::frmCadAcaoEmbarcadaQb900(QWidget* parent, cliConf* conf,
                                                    frmCadAcaoEmbarcadaDetalheQb900* detalhe)
-    : QDialog(parent), conf(conf), detalhe(detalhe)
+    : QDialog(parent), conf(conf), detalhe(detalhe), detalhes(conf, this)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setupUi(this);
     setWindowTitle(tr("Cadastro de Ações Embarcadas - Ymr"));
+    detalhes.bloquear({btnEditar});
     connect(this, &QDialog::finished, this, &frmCadAcaoEmbarcadaQb900::fechado);
 }
 
@@ -31,7 +32,9 @@ frmCadAcaoEmbarcadaQb900::~frmCadAcaoEmbarcadaQb900()
 void frmCadAcaoEmbarcadaQb900::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
+    // A clear tells no row change: the wait for the last row's details ends here.
     lstwAcoes->clear();
+    detalhes.esquecer();
 }
 
 bool frmCadAcaoEmbarcadaQb900::minhaResposta(uint16_t nrTicket) const
@@ -73,6 +76,7 @@ void frmCadAcaoEmbarcadaQb900::getAcaoEmbarcadaQb900Ok(uint16_t nrTicket)
     SDEBUG(1, " %s\n", "continuando");
     const QList<QStringList> acoes = conf->getAcaoEmbarcadaQb900();
     lstwAcoes->clear();
+    detalhes.esquecer();
     for (const QStringList& a : acoes) {
         auto* item = new QListWidgetItem(a.value(1), lstwAcoes);
         item->setData(Qt::UserRole, a.value(0).toUInt(nullptr, 10));
@@ -83,7 +87,11 @@ void frmCadAcaoEmbarcadaQb900::getAcaoEmbarcadaQb900Ok(uint16_t nrTicket)
 void frmCadAcaoEmbarcadaQb900::getAcaoEmbarcadaDetalheQb900Ok(uint16_t nrTicket)
 {
     SDEBUG(1, " %s\n", "getAcaoEmbarcadaDetalheQb900Ok()");
-    minhaResposta(nrTicket);
+    // Only the answer to the last request, for the row still highlighted, makes Editar
+    // available again.
+    const QListWidgetItem* atual = lstwAcoes->currentItem();
+    if (atual)
+        detalhes.resposta(nrTicket, atual->data(Qt::UserRole).toUInt());
 }
 
 void frmCadAcaoEmbarcadaQb900::getMotoristasOk(uint16_t nrTicket, QList<QStringList> lstRetorno)
@@ -91,11 +99,9 @@ void frmCadAcaoEmbarcadaQb900::getMotoristasOk(uint16_t nrTicket, QList<QStringL
     SDEBUG(1, " %s\n", "getMotoristasOk()");
     if (!minhaResposta(nrTicket))
         return;
-    conf->limparMotoristas();
-    for (const QStringList& m : lstRetorno)
-        conf->insMotorista(m.value(0).toUInt(nullptr, 10), m.value(1), m.value(2), m.value(3), m.value(4),
-                           m.value(5), m.value(6), m.value(7).toUInt(nullptr, 10), m.value(8).toUInt(nullptr, 10),
-                           m.value(9).toUInt(nullptr, 10), m.value(10), m.value(11), m.value(12));
+    // Through the cache's own handler of the list: one transaction, and the list it already
+    // holds (stored by that handler for this same answer) is not deleted and written again.
+    conf->getMotoristasOk(nrTicket, lstRetorno);
 }
 
 void frmCadAcaoEmbarcadaQb900::getAreasYmrOk(uint16_t nrTicket)
@@ -128,10 +134,14 @@ void frmCadAcaoEmbarcadaQb900::getMacroKx71Ok(uint16_t nrTicket)
 void frmCadAcaoEmbarcadaQb900::on_lstwAcoes_currentRowChanged(int currentRow)
 {
     SDEBUG(1, " %s\n", "on_lstwAcoes_currentRowChanged()");
-    if (currentRow < 0)
+    if (currentRow < 0) {
+        // The list was cleared: no action shown, no details awaited.
+        detalhes.esquecer();
         return;
-    aemoidSelecionado = lstwAcoes->currentItem()->data(Qt::UserRole).toUInt();
-    emit getAcaoEmbarcadaDetalheQb900(this, aemoidSelecionado);
+    }
+    const uint32_t id = lstwAcoes->currentItem()->data(Qt::UserRole).toUInt();
+    aemoidSelecionado = id;
+    detalhes.pedir(id, [this, id] { emit getAcaoEmbarcadaDetalheQb900(this, id); });
 }
 
 void frmCadAcaoEmbarcadaQb900::enviarDoEditor(uint32_t aemoid, bool idDoEditor)
@@ -171,6 +181,9 @@ void frmCadAcaoEmbarcadaQb900::on_btnEditar_clicked()
                                  QMessageBox::Ok);
         return;
     }
+    // Its details not landed (Editar is unavailable then): the editor would show it empty.
+    if (detalhes.pendente())
+        return;
     const uint32_t aemoid = item->data(Qt::UserRole).toUInt();
     detalhe->setAemoid(aemoid);
     detalhe->setNome(item->text());

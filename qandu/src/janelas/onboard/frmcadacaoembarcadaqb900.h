@@ -9,6 +9,7 @@
 
 #include "onboard/frmcadacaoembarcadadetalheqb900.h"
 #include "ui_dlgCadAcaoEmbarcadaQb900.h"
+#include "widgets/detalhependente.h"
 
 class cliConf;
 
@@ -72,6 +73,9 @@ private:
     cliConf* conf;
     uint32_t aemoidSelecionado = 0;
     frmCadAcaoEmbarcadaDetalheQb900* detalhe;
+    // The highlighted action's details: Editar waits for the answer to its last request, so
+    // the editor opens on that action's stored time, condition and action.
+    detalhePendente detalhes;
 };
 
 #endif
