@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QSpinBox>
 #include <QtTest>
@@ -113,6 +114,16 @@ class tst_mapadesenho : public QObject
         }
         QTimer::singleShot(0, d, &QDialog::accept);
         return texto;
+    }
+
+    // The texts of the message boxes seen.
+    static QStringList mensagens(const ModalBoxes& caixas)
+    {
+        QStringList r;
+        for (const ModalBoxes::Caixa& c : caixas.caixas())
+            if (c.classe == QLatin1String("QMessageBox"))
+                r << c.texto;
+        return r;
     }
 
     void ligar()
@@ -600,7 +611,7 @@ private slots:
         const double sLat1 = q.bloco.lerReal(3), sLon1 = q.bloco.lerReal(4);
         const double sLat2 = q.bloco.lerReal(5), sLon2 = q.bloco.lerReal(6);
         if (altura >= 0)
-            QVERIFY(std::fabs(std::fabs(sLat1 - sLat2) * 111320.0 - altura) < 1.0);
+            QVERIFY(std::fabs(graphicsViewMapa::distanciaEntrePontos(sLat1, sLon1, sLat2, sLon1) - altura) < 1.0);
         if (largura >= 0) {
             const double metros = graphicsViewMapa::distanciaEntrePontos(sLat1, sLon1, sLat1, sLon2);
             QVERIFY2(std::fabs(metros - largura) < 0.01 * largura, qPrintable(QString::number(metros)));
@@ -709,6 +720,173 @@ private slots:
         const Quadro a = esperarPedido(449);
         QCOMPARE(a.bloco.lerU32(0), 103u);
         QCOMPARE(a.bloco.lerTexto(1), QStringLiteral("REMOVER DO MAPA"));
+    }
+
+    // A stored Ymr area given a typed height and width: 191 carries corners that measure that
+    // size on the map's ground (within a metre) around the same centre, and the dialog shows
+    // them again as typed; a size left alone keeps its stored corners, and an untouched Ok
+    // sends the stored area byte for byte.
+    void areaYmrRedimensionada_data()
+    {
+        QTest::addColumn<QList<double>>("cantos");   // lat1, lon1, lat2, lon2
+        QTest::addColumn<int>("altura");             // 0: left alone
+        QTest::addColumn<int>("largura");            // 0: left alone
+        QTest::addColumn<QByteArray>("blocoIntocado"); // hex of the block after the ticket, untouched
+        const QByteArray inicio("09" "0004005400000001050059" "6d722031" "020000");
+        const QByteArray fim("07010000" "080400" "00000000");
+        const struct {
+            const char* nome;
+            QList<double> cantos;
+            QByteArray cantosHex;
+        } areas[] = {
+            {"23.5 S", {-23.5, -46.70153, -23.55, -46.64758},
+             "030800" "00000000008037c0" "040800" "d9942bbccb5947c0" "050800" "cdcccccccc8c37c0" "060800" "97c5c4e6e35247c0"},
+            {"30 S", {-30.0, -51.25, -30.04, -51.19},
+             "030800" "0000000000003ec0" "040800" "0000000000a049c0" "050800" "0ad7a3703d0a3ec0" "060800" "b81e85eb519849c0"},
+        };
+        for (const auto& a : areas) {
+            const QByteArray nome(a.nome);
+            QTest::newRow((nome + " largura e altura").constData()) << a.cantos << 4000 << 6000 << QByteArray();
+            QTest::newRow((nome + " largura").constData()) << a.cantos << 0 << 6000 << QByteArray();
+            QTest::newRow((nome + " altura").constData()) << a.cantos << 3000 << 0 << QByteArray();
+            QTest::newRow((nome + " intocada").constData()) << a.cantos << 0 << 0 << inicio + a.cantosHex + fim;
+        }
+    }
+
+    void areaYmrRedimensionada()
+    {
+        QFETCH(QList<double>, cantos);
+        QFETCH(int, altura);
+        QFETCH(int, largura);
+        QFETCH(QByteArray, blocoIntocado);
+        const uint32_t id = 84;
+        const char* nomesCentro[] = {"ledtLatCentralGrau", "ledtLatCentralMinuto", "ledtLatCentralSegundo",
+                                     "ledtLongCentralGrau", "ledtLongCentralMinuto", "ledtLongCentralSegundo"};
+        struct Visto {
+            QStringList centro;
+            int altura = 0;
+            int largura = 0;
+        };
+        auto ver = [&](QDialog* d) {
+            Visto v;
+            for (const char* n : nomesCentro)
+                v.centro << d->findChild<QLineEdit*>(QLatin1String(n))->text();
+            v.altura = d->findChild<QSpinBox*>(QStringLiteral("spbAltura"))->value();
+            v.largura = d->findChild<QSpinBox*>(QStringLiteral("spbLargura"))->value();
+            return v;
+        };
+        ModalBoxes caixas;
+        Visto antes, depois;
+        caixas.aoAbrir([&](QDialog* d) {
+            antes = ver(d);
+            for (auto [nome, valor] : {std::pair<const char*, int>{"spbAltura", altura}, {"spbLargura", largura}}) {
+                if (!valor)
+                    continue;
+                auto* caixa = d->findChild<QSpinBox*>(QLatin1String(nome));
+                caixa->selectAll();
+                QTest::keyClicks(caixa, QString::number(valor));
+                QCOMPARE(caixa->value(), valor);
+            }
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+        });
+        servico->limparQuadros();
+        dadosAreaYmr area(id, "Ymr 1", "", cantos[0], cantos[1], cantos[2], cantos[3], "", "", 0, 0);
+        mapa().editarAreaYmr(area);
+        QCOMPARE(mensagens(caixas), QStringList());
+        const Quadro q = esperarPedido(191);
+        QCOMPARE(q.bloco.lerU32(0), id);
+        const QList<double> enviados{q.bloco.lerReal(3), q.bloco.lerReal(4), q.bloco.lerReal(5), q.bloco.lerReal(6)};
+        qInfo("191 [%u, %s, %.8f, %.8f, %.8f, %.8f]", q.bloco.lerU32(0), qPrintable(q.bloco.lerTexto(1)),
+              enviados[0], enviados[1], enviados[2], enviados[3]);
+        if (!blocoIntocado.isEmpty()) {
+            QByteArray esperado = QByteArray::fromHex("43BF00");
+            esperado.append(char(q.ticket & 0xFF)).append(char(q.ticket >> 8));
+            QCOMPARE(q.bruto.toHex(), (esperado + QByteArray::fromHex(blocoIntocado)).toHex());
+        }
+        // The side typed measures as typed and keeps the centre; the other keeps its corners.
+        const double medidaAltura = graphicsViewMapa::distanciaEntrePontos(enviados[0], enviados[1], enviados[2],
+                                                                           enviados[1]);
+        const double medidaLargura = graphicsViewMapa::distanciaEntrePontos(enviados[0], enviados[1], enviados[0],
+                                                                            enviados[3]);
+        if (altura) {
+            QVERIFY2(std::fabs(medidaAltura - altura) < 1.0, qPrintable(QString::number(medidaAltura, 'f', 3)));
+            QVERIFY(std::fabs((enviados[0] + enviados[2]) / 2 - (cantos[0] + cantos[2]) / 2) < 1e-9);
+        } else {
+            QVERIFY(enviados[0] == cantos[0] && enviados[2] == cantos[2]);
+        }
+        if (largura) {
+            QVERIFY2(std::fabs(medidaLargura - largura) < 1.0, qPrintable(QString::number(medidaLargura, 'f', 3)));
+            QVERIFY(std::fabs((enviados[1] + enviados[3]) / 2 - (cantos[1] + cantos[3]) / 2) < 1e-9);
+        } else {
+            QVERIFY(enviados[1] == cantos[1] && enviados[3] == cantos[3]);
+        }
+        // Opened again as stored: the typed size and the same centre.
+        caixas.aoAbrir([&](QDialog* d) {
+            depois = ver(d);
+            d->reject();
+        });
+        dadosAreaYmr guardada(id, "Ymr 1", "", enviados[0], enviados[1], enviados[2], enviados[3], "", "", 0, 0);
+        mapa().editarAreaYmr(guardada);
+        QCOMPARE(depois.centro, antes.centro);
+        QCOMPARE(depois.altura, altura ? altura : antes.altura);
+        if (largura || !altura)
+            QCOMPARE(depois.largura, largura ? largura : antes.largura);
+    }
+
+    // A stored reference point centred on a whole minute, or a few thousandths of a second
+    // short of one, opens with the centre it has (the seconds carried into the minutes and the
+    // degrees), and Ok untouched sends its corners as stored.
+    void pontoReferenciaCentroExato_data()
+    {
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<QStringList>("centro");
+        auto g = [](int graus, int minutos, double segundos) {
+            const double v = std::abs(graus) + minutos / 60.0 + segundos / 3600.0;
+            return graus < 0 ? -v : v;
+        };
+        QTest::newRow("22 54 S, 43 12 W") << -22.9 << -43.2 << QStringList{"-22", "54", "0.00", "-43", "12", "0.00"};
+        QTest::newRow("22 54 N, 43 12 E") << 22.9 << 43.2 << QStringList{"22", "54", "0.00", "43", "12", "0.00"};
+        QTest::newRow("25 24 S, 49 18 W") << -25.4 << -49.3 << QStringList{"-25", "24", "0.00", "-49", "18", "0.00"};
+        QTest::newRow("minutos inteiros S E") << g(-12, 7, 0) << g(38, 31, 0)
+                                              << QStringList{"-12", "7", "0.00", "38", "31", "0.00"};
+        QTest::newRow("59.996 segundos S W") << g(-23, 32, 59.996) << g(-46, 37, 59.996)
+                                             << QStringList{"-23", "33", "0.00", "-46", "38", "0.00"};
+        QTest::newRow("59.996 segundos N E") << g(8, 14, 59.996) << g(13, 2, 59.996)
+                                             << QStringList{"8", "15", "0.00", "13", "3", "0.00"};
+        QTest::newRow("59.994 segundos") << g(-23, 32, 59.994) << g(46, 37, 59.994)
+                                         << QStringList{"-23", "32", "59.99", "46", "37", "59.99"};
+        QTest::newRow("59 59.998 no grau seguinte") << g(-15, 59, 59.998) << g(47, 59, 59.998)
+                                                    << QStringList{"-16", "0", "0.00", "48", "0", "0.00"};
+    }
+
+    void pontoReferenciaCentroExato()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        QFETCH(QStringList, centro);
+        const double lat1 = latitude + 0.0021, lat2 = latitude - 0.0021;
+        const double lon1 = longitude - 0.0034, lon2 = longitude + 0.0034;
+        dadosPontoReferencia pore(91, 0, "Esquina", "", lat1, lon1, lat2, lon2, "509 = 1 ", 1, "", 0);
+        const char* nomes[] = {"ledLatGrau", "ledLatMinuto", "ledLatSegundo",
+                               "ledLongGrau", "ledLongMinuto", "ledLongSegundo"};
+        ModalBoxes caixas;
+        QStringList visto;
+        caixas.aoAbrir([&](QDialog* d) {
+            for (const char* n : nomes)
+                visto << d->findChild<QLineEdit*>(QLatin1String(n))->text();
+            escolherAcao(d);
+        });
+        mapa().editar_ponto_referencia(pore);
+        QCOMPARE(visto, centro);
+        const Quadro q = esperarPedido(39);
+        QCOMPARE(mensagens(caixas), QStringList());
+        QCOMPARE(q.bloco.lerU32(0), 91u);
+        qInfo("39 [%u, %s, %.10f, %.10f, %.10f, %.10f, %s, %u]", q.bloco.lerU32(0), qPrintable(q.bloco.lerTexto(1)),
+              q.bloco.lerReal(3), q.bloco.lerReal(4), q.bloco.lerReal(5), q.bloco.lerReal(6),
+              qPrintable(q.bloco.lerTexto(7)), q.bloco.lerU8(8));
+        QVERIFY(q.bloco.lerReal(3) == lat1 && q.bloco.lerReal(4) == lon1);
+        QVERIFY(q.bloco.lerReal(5) == lat2 && q.bloco.lerReal(6) == lon2);
     }
 
     // "Verde" for the three vehicles: their icons turn green at once and 274 carries 6 and

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "core/funcoes.h"
 #include "state/cliconf.h"
 #include "map/dialogoretangulo.h"
 #include "map/frmlocalizarendereco.h"
@@ -115,6 +116,63 @@ private slots:
         grausParaTextos(valor, &g, &m, &s);
         QCOMPARE((QStringList{g, m, s}), textos);
         QCOMPARE(textosParaGraus(g, m, s), valor);
+    }
+
+    // Seconds rounded to the hundredth carry into the minutes and the degrees, in both
+    // hemispheres: a centre on a whole minute never shows 60 seconds.
+    void textosCentroComTransporte_data()
+    {
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QStringList>("textos");
+        QTest::addColumn<QString>("gms");   // the monitor's text of the same value
+        auto g = [](int graus, int minutos, double segundos) {
+            const double v = std::abs(graus) + minutos / 60.0 + segundos / 3600.0;
+            return graus < 0 ? -v : v;
+        };
+        QTest::newRow("-22.9") << -22.9 << QStringList{"-22", "54", "0.00"} << QString::fromUtf8("22° 54' 0.00\" S");
+        QTest::newRow("43.2") << 43.2 << QStringList{"43", "12", "0.00"} << QString::fromUtf8("43° 12' 0.00\" N");
+        QTest::newRow("-49.3") << -49.3 << QStringList{"-49", "18", "0.00"} << QString::fromUtf8("49° 18' 0.00\" S");
+        QTest::newRow("59.9951") << g(-23, 32, 59.9951) << QStringList{"-23", "33", "0.00"}
+                                << QString::fromUtf8("23° 33' 0.00\" S");
+        QTest::newRow("59.994") << g(23, 32, 59.994) << QStringList{"23", "32", "59.99"}
+                                << QString::fromUtf8("23° 32' 59.99\" N");
+        QTest::newRow("59 59.999") << g(-46, 59, 59.999) << QStringList{"-47", "0", "0.00"}
+                                   << QString::fromUtf8("47° 00' 0.00\" S");
+        QTest::newRow("-0 59 59.999") << g(0, 59, 59.999) * -1 << QStringList{"-1", "0", "0.00"}
+                                      << QString::fromUtf8("1° 00' 0.00\" S");
+        QTest::newRow("179 59 59.997") << g(179, 59, 59.997) << QStringList{"180", "0", "0.00"}
+                                       << QString::fromUtf8("180° 00' 0.00\" N");
+    }
+
+    void textosCentroComTransporte()
+    {
+        QFETCH(double, valor);
+        QFETCH(QStringList, textos);
+        QFETCH(QString, gms);
+        QString g, m, s;
+        grausParaTextos(valor, &g, &m, &s);
+        QCOMPARE((QStringList{g, m, s}), textos);
+        QVERIFY(std::fabs(textosParaGraus(g, m, s) - valor) * 3600 <= 0.005 + 1e-9);
+        QCOMPARE(latitudeGMS(valor), gms);
+    }
+
+    // The longitude span of a width is the one the map measures as that width.
+    void larguraNoSolo_data()
+    {
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("metros");
+        for (double lat : {0.0, -23.5, -30.0, 45.0, 70.0})
+            for (double m : {30.0, 6000.0, 500000.0})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(lat).arg(m))) << lat << m;
+    }
+
+    void larguraNoSolo()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, metros);
+        const double graus = metrosParaGrausLongitude(metros, latitude);
+        const double medida = graphicsViewMapa::distanciaEntrePontos(latitude, -46.6, latitude, -46.6 + graus);
+        QVERIFY2(std::fabs(medida - metros) < 1e-3, qPrintable(QString::number(medida, 'f', 6)));
     }
 
     // Three positions: blue, green and cyan dots, blue segments, the frame on the last

@@ -1,5 +1,5 @@
 // The Ymr area dialog offscreen: reset values, corners from centre and size (SAD69 shift,
-// then metres / 111212.37993707867), input rules and the Ok checks.
+// then the size as the map measures it on a sphere of 6372 km), input rules and the Ok checks.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -9,6 +9,7 @@
 
 #include "state/cliconf.h"
 #include "modalboxes.h"
+#include "map/graphicsviewmapa.h"
 #include "onboardareas/frmareaymr.h"
 #include "tempsettings.h"
 
@@ -71,9 +72,9 @@ private slots:
         QTest::addColumn<int>("largura");
         QTest::addColumn<QList<double>>("esperado");   // lat sup. esq., long sup. esq., lat inf. dir., long inf. dir.
         QTest::newRow("sao paulo") << QStringList{"-23", "30", "0.00", "-46", "37", "30.00"} << 1000 << 2000
-                                   << QList<double>{-23.495012, -46.633545, -23.504004, -46.615562};
+                                   << QList<double>{-23.495012, -46.634358, -23.504004, -46.614749};
         QTest::newRow("norte leste") << QStringList{"10", "15", "36.00", "120", "0", "0"} << 30 << 500000
-                                     << QList<double>{10.260539, 117.751540, 10.260270, 122.247442};
+                                     << QList<double>{10.260539, 117.714987, 10.260270, 122.283995};
         QTest::newRow("meio grau") << QStringList{"-00", "30", "0.00", "00", "30", "0.00"} << 100 << 100
                                    << QList<double>{-0.499197, 0.499506, -0.500096, 0.500405};
     }
@@ -273,13 +274,18 @@ private slots:
             campo<QLineEdit>(&d, "ledtLongCentralSegundo")->setText(longSegundo);
         const double metrosGrau = 111212.37993707867;
         if (altura) {
+            // Around the stored corners' own centre.
             QVERIFY(std::fabs((d.getLatSupEsq() - d.getLatInfDir()) * metrosGrau - altura) < 1e-6);
+            QVERIFY(std::fabs((d.getLatSupEsq() + d.getLatInfDir()) / 2 - (lat1 + lat2) / 2) < 1e-12);
         } else {
             QCOMPARE(d.getLatSupEsq(), lat1);
             QCOMPARE(d.getLatInfDir(), lat2);
         }
         if (largura) {
-            QVERIFY(std::fabs((d.getLongInfDir() - d.getLongSupEsq()) * metrosGrau - largura) < 1e-6);
+            const double medida = graphicsViewMapa::distanciaEntrePontos(d.getLatSupEsq(), d.getLongSupEsq(),
+                                                                         d.getLatSupEsq(), d.getLongInfDir());
+            QVERIFY2(std::fabs(medida - largura) < 1e-3, qPrintable(QString::number(medida, 'f', 4)));
+            QVERIFY(std::fabs((d.getLongSupEsq() + d.getLongInfDir()) / 2 - (lon1 + lon2) / 2) < 1e-12);
         } else if (longSegundo.isNull()) {
             QCOMPARE(d.getLongSupEsq(), lon1);
             QCOMPARE(d.getLongInfDir(), lon2);

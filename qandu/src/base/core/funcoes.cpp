@@ -84,38 +84,22 @@ QString textoGMS(double valor, QChar positivo, QChar negativo)
     if (!std::isfinite(valor))
         return QString();
     const bool hemisferioNegativo = valor < 0;
-    valor = std::fabs(valor);
-
-    double graus = std::trunc(valor);
-    const double resto = (valor - graus) * 60.0;
-    double minutos = std::trunc(resto);
-    const double segundos = (resto - minutos) * 60.0;
-
-    // Rounded to hundredths first, then carried, so 60.00 seconds never shows.
-    long long centesimos = std::llround(segundos * 100.0);
-    if (centesimos >= 6000) {
-        centesimos -= 6000;
-        minutos += 1;
-    }
-    if (minutos >= 60) {
-        minutos -= 60;
-        graus += 1;
-    }
+    const grausMinutosSegundos gms = decomporGraus(valor);
 
     // Written in place: every position of the fleet passes here.
     auto doisDigitos = [](QString& t, int v) {
         t += QLatin1Char(char('0' + v / 10));
         t += QLatin1Char(char('0' + v % 10));
     };
-    QString t = QString::number(graus, 'f', 0);
+    QString t = QString::number(gms.graus, 'f', 0);
     t.reserve(t.size() + 16);
     t += QChar(0x00B0);
     t += QLatin1Char(' ');
-    doisDigitos(t, static_cast<int>(minutos));
+    doisDigitos(t, gms.minutos);
     t += QLatin1String("' ");
-    t += QString::number(centesimos / 100);
+    t += QString::number(gms.centesimos / 100);
     t += QLatin1Char('.');
-    doisDigitos(t, static_cast<int>(centesimos % 100));
+    doisDigitos(t, gms.centesimos % 100);
     t += QLatin1String("\" ");
     t += hemisferioNegativo ? negativo : positivo;
     return t;
@@ -219,6 +203,38 @@ QString direcaoPorGraus(uint32_t graus)
     if (g <= 292)
         return QStringLiteral("O");
     return QStringLiteral("NO");
+}
+
+double metrosParaGrausLongitude(double metros, double latitude)
+{
+    const double radiano = 0.017453292519943295;
+    // Equal latitudes: sin(d/2) = cos(lat) * sin(dLong/2) on the sphere.
+    const double s = std::sin(metrosParaGraus(metros) * radiano / 2.0) / std::fabs(std::cos(latitude * radiano));
+    if (!(std::fabs(s) < 1.0))
+        return 180.0;
+    return 2.0 * std::asin(s) / radiano;
+}
+
+grausMinutosSegundos decomporGraus(double valor)
+{
+    grausMinutosSegundos r;
+    valor = std::fabs(valor);
+    r.graus = std::trunc(valor);
+    const double resto = (valor - r.graus) * 60.0;
+    const double minutos = std::trunc(resto);
+    // Rounded to hundredths first, then carried, so 60.00 seconds never shows.
+    long long centesimos = std::llround((resto - minutos) * 60.0 * 100.0);
+    r.minutos = static_cast<int>(minutos);
+    if (centesimos >= 6000) {
+        centesimos -= 6000;
+        r.minutos += 1;
+    }
+    if (r.minutos >= 60) {
+        r.minutos -= 60;
+        r.graus += 1;
+    }
+    r.centesimos = static_cast<int>(centesimos);
+    return r;
 }
 
 QString latitudeGMS(double latitude)

@@ -12,6 +12,19 @@ inline double metrosParaGraus(double metros)
     return metros / 111212.37993707867;
 }
 
+// Degrees of longitude between two points of the parallel `latitude` that lie `metros` apart
+// on the great circle through them, on the same sphere: the width the map measures.
+double metrosParaGrausLongitude(double metros, double latitude);
+
+// |valor| in whole degrees, whole minutes and hundredths of a second, the seconds rounded to
+// the hundredth and carried into the minutes and degrees (59.995" is the next minute).
+struct grausMinutosSegundos {
+    double graus = 0;
+    int minutos = 0;
+    int centesimos = 0;
+};
+grausMinutosSegundos decomporGraus(double valor);
+
 // Bearing text: "N", "NE", "E", "SE", "S", "SO", "O" or "NO".
 QString direcaoPorGraus(uint32_t graus);
 

@@ -9,11 +9,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/funcoes.h"
 #include "widgets/valorguardado.h"
 
 namespace {
-
-const double METROS_GRAU = 111320.0;
 
 QLineEdit* campo(QWidget* dono, const QString& nome, int largura)
 {
@@ -36,13 +35,12 @@ void grausParaTextos(double valor, QString* graus, QString* minutos, QString* se
         segundos->clear();
         return;
     }
-    const int g = static_cast<int>(v);
-    const int m = static_cast<int>((v - g) * 60.0);
-    const float s = static_cast<float>(((v - g) * 60.0 - m) * 60.0);
+    const grausMinutosSegundos gms = decomporGraus(v);
+    const int g = static_cast<int>(gms.graus);
     // The sign goes with every negative value, so a centre between -1 and 0 keeps its hemisphere.
     *graus = valor < 0 ? QStringLiteral("-%1").arg(g) : QString::number(g);
-    *minutos = QString::number(m);
-    *segundos = QString::number(static_cast<double>(s), 'f', 2);
+    *minutos = QString::number(gms.minutos);
+    *segundos = QStringLiteral("%1.%2").arg(gms.centesimos / 100).arg(gms.centesimos % 100, 2, 10, QLatin1Char('0'));
 }
 
 double textosParaGraus(const QString& graus, const QString& minutos, const QString& segundos)
@@ -239,7 +237,7 @@ void sDialogoRetangulo::recalcularCantos()
         escreverCantoExato(LatSupEsq, ledLatSupEsq, cantosGuardados[LatSupEsq] + (lat - latCentroGuardado));
         escreverCantoExato(LatInfDir, ledLatInfDir, cantosGuardados[LatInfDir] + (lat - latCentroGuardado));
     } else {
-        const double meiaAltura = spnAltura->value() / 2.0 / METROS_GRAU;
+        const double meiaAltura = metrosParaGraus(spnAltura->value()) / 2.0;
         escreverCantoExato(LatSupEsq, ledLatSupEsq, lat + meiaAltura);
         escreverCantoExato(LatInfDir, ledLatInfDir, lat - meiaAltura);
     }
@@ -247,8 +245,8 @@ void sDialogoRetangulo::recalcularCantos()
         escreverCantoExato(LongSupEsq, ledLongSupEsq, cantosGuardados[LongSupEsq] + (lon - longCentroGuardado));
         escreverCantoExato(LongInfDir, ledLongInfDir, cantosGuardados[LongInfDir] + (lon - longCentroGuardado));
     } else {
-        const double cosLat = std::cos(lat * M_PI / 180.0);
-        const double meiaLargura = spnLargura->value() / 2.0 / (METROS_GRAU * (cosLat > 1e-6 ? cosLat : 1e-6));
+        // Along the upper edge, where the map measures the width.
+        const double meiaLargura = metrosParaGrausLongitude(spnLargura->value(), cantosEscritos[LatSupEsq]) / 2.0;
         escreverCantoExato(LongSupEsq, ledLongSupEsq, lon - meiaLargura);
         escreverCantoExato(LongInfDir, ledLongInfDir, lon + meiaLargura);
     }

@@ -310,8 +310,9 @@ void sMapa::salvar_area_ymr()
     };
     cantos();
     if (medir) {
-        jan->setAltura(static_cast<int>(altura));
-        jan->setLargura(static_cast<int>(largura));
+        // To the nearest metre: a size typed in the dialog comes back as typed.
+        jan->setAltura(qRound(altura));
+        jan->setLargura(qRound(largura));
         QString g, m, s;
         grausParaTextos((lat1 + lat2) / 2, &g, &m, &s);
         jan->setLatCentralGrau(g);

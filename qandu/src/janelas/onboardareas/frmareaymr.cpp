@@ -97,10 +97,10 @@ void frmAreaYmr::guardarCanto(Canto canto, QLineEdit* campo, double valor)
     escreverCanto(canto, campo, valor);
 }
 
-bool frmAreaYmr::ladoGuardado(Canto a, Canto b, const QSpinBox* tamanho, int mostrado) const
+bool frmAreaYmr::ladoGuardado(Canto a, Canto b) const
 {
     const unsigned lado = (1u << a) | (1u << b);
-    return centroGuardadoValido && (guardados & lado) == lado && tamanho->value() == mostrado;
+    return centroGuardadoValido && (guardados & lado) == lado;
 }
 
 void frmAreaYmr::limitarGraus(QLineEdit* campo, int limite)
@@ -137,24 +137,31 @@ void frmAreaYmr::calcularCantos()
     double lon = 0.0;
     if (!centro(&lat, &lon))
         return;
+    // The centre in the corners' own coordinates: given corners keep theirs, moved as the
+    // shown centre moves; a centre typed without them is WGS84, moved to SAD69.
     double latS = 0.0;
     double lonS = 0.0;
     conf->converterWGS84SAD69(lat, lon, &latS, &lonS);
+    if (ladoGuardado(LatSupEsq, LatInfDir))
+        latS = (cantosGuardados[LatSupEsq] + cantosGuardados[LatInfDir]) / 2.0 + (lat - latCentroGuardado);
+    if (ladoGuardado(LongSupEsq, LongInfDir))
+        lonS = (cantosGuardados[LongSupEsq] + cantosGuardados[LongInfDir]) / 2.0 + (lon - longCentroGuardado);
     // A size left as shown keeps the given corners of its side, moved with the centre: the
     // box holds the size only to the metre.
-    if (ladoGuardado(LatSupEsq, LatInfDir, spbAltura, alturaGuardada)) {
+    if (ladoGuardado(LatSupEsq, LatInfDir) && spbAltura->value() == alturaGuardada) {
         escreverCanto(LatSupEsq, ledtLatSupEsq, cantosGuardados[LatSupEsq] + (lat - latCentroGuardado));
         escreverCanto(LatInfDir, ledtLatInfDir, cantosGuardados[LatInfDir] + (lat - latCentroGuardado));
     } else {
-        const double meiaAltura = metrosParaGraus(spbAltura->value() / 2.0);
+        const double meiaAltura = metrosParaGraus(spbAltura->value()) / 2.0;
         escreverCanto(LatSupEsq, ledtLatSupEsq, latS + meiaAltura);
         escreverCanto(LatInfDir, ledtLatInfDir, latS - meiaAltura);
     }
-    if (ladoGuardado(LongSupEsq, LongInfDir, spbLargura, larguraGuardada)) {
+    if (ladoGuardado(LongSupEsq, LongInfDir) && spbLargura->value() == larguraGuardada) {
         escreverCanto(LongSupEsq, ledtLongSupEsq, cantosGuardados[LongSupEsq] + (lon - longCentroGuardado));
         escreverCanto(LongInfDir, ledtLongInfDir, cantosGuardados[LongInfDir] + (lon - longCentroGuardado));
     } else {
-        const double meiaLargura = metrosParaGraus(spbLargura->value() / 2.0);
+        // Along the upper edge, where the map measures the width.
+        const double meiaLargura = metrosParaGrausLongitude(spbLargura->value(), cantosEscritos[LatSupEsq]) / 2.0;
         escreverCanto(LongSupEsq, ledtLongSupEsq, lonS - meiaLargura);
         escreverCanto(LongInfDir, ledtLongInfDir, lonS + meiaLargura);
     }

@@ -10,8 +10,8 @@ class QLineEdit;
 class cliConf;
 
 // The Ymr area dialog: name, description, centre, size and the corners, kept as the
-// corner fields' placeholder texts and computed from the centre (taken as WGS84 and
-// moved to SAD69) and the size.
+// corner fields' placeholder texts and computed from the centre (given corners' own, or a
+// typed one taken as WGS84 and moved to SAD69) and the size as the map measures it.
 class frmAreaYmr : public QDialog, private Ui::dlgAreaYmr
 {
     Q_OBJECT
@@ -71,7 +71,8 @@ private:
     bool centro(double* latitude, double* longitude) const;
     bool semCantos() const;
     void guardarCanto(Canto canto, QLineEdit* campo, double valor);
-    bool ladoGuardado(Canto a, Canto b, const QSpinBox* tamanho, int mostrado) const;
+    // Both corners of a side were given, with a centre shown.
+    bool ladoGuardado(Canto a, Canto b) const;
     void escreverCanto(Canto canto, QLineEdit* campo, double valor);
     double lerCanto(Canto canto, const QLineEdit* campo) const;
     // Clamps the degrees the user typed to [-limite, limite]; clears what is not a number.
