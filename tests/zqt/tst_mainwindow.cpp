@@ -7,6 +7,7 @@
 #include "mainwindow/mainwindow.h"
 #include "model/group.h"
 #include "model/macro.h"
+#include "startup/startupoptions.h"
 #include "tempsettings.h"
 
 #include <QAction>
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -230,6 +233,8 @@ private slots:
     void optionFileByLanguage_data();
     void optionFileByLanguage();
     void languageSwitch();
+    void startupLanguage_data();
+    void startupLanguage();
     void lastDirIsPerUser();
     void openMcx();
     void openMcrBySuffix_data();
@@ -264,6 +269,7 @@ void tst_MainWindow::init()
 {
     // Portuguese, the texts' own language, unless a test says otherwise.
     setSavedLanguage(QStringLiteral("pt"));
+    setStartupLanguage(QString());
 }
 
 void tst_MainWindow::firstStart()
@@ -439,6 +445,56 @@ void tst_MainWindow::languageSwitch()
     w.close();
     QSettings s(QStringLiteral("Vorlak"), QStringLiteral("Zqt"));
     QCOMPARE(s.value(QStringLiteral("MainWindow/locale")).toString(), QStringLiteral("fr"));
+}
+
+// The language given with "-l" is the language of that run: it wins over the saved one and is
+// not stored; one chosen in the menu meanwhile is.
+void tst_MainWindow::startupLanguage_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QStringList>("menus");
+    QTest::addColumn<QString>("stored");
+    const QStringList spanish { "&Archivo", "&Opciones", "A&yuda" };
+    const QStringList portuguese { "&Arquivo", "&Opções", "&Ajuda" };
+    QTest::newRow("-l es") << "es" << "" << spanish << "en";
+    QTest::newRow("-l pt") << "pt" << "" << portuguese << "en";
+    QTest::newRow("-l es_AR") << "es_AR" << "" << spanish << "en";
+    QTest::newRow("without -l") << "" << "" << QStringList { "&File", "&Options", "&Help" } << "en";
+    QTest::newRow("-l es, then Portuguese") << "es" << "actionPortugues" << portuguese << "pt";
+    QTest::newRow("-l es, then Spanish") << "es" << "actionEspanhol_2" << spanish << "es";
+}
+
+void tst_MainWindow::startupLanguage()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, menus);
+    QFETCH(QString, stored);
+    setSavedLanguage(QStringLiteral("en"));
+    setStartupLanguage(given);
+    ModalScript boxes;
+    {
+        MainWindow w;
+        w.show();
+        if (!chosen.isEmpty())
+            action(w, qPrintable(chosen))->trigger();
+        const auto titles = [&w]() {
+            QStringList t;
+            for (QAction* a : w.menuBar()->actions())
+                if (a->menu())
+                    t << a->menu()->title();
+            return t;
+        };
+        // The language change the translators post arrives.
+        QCoreApplication::processEvents();
+        QCOMPARE(titles(), menus);
+        QCOMPARE(w.language(), chosen.isEmpty() && !given.isEmpty() ? given : stored);
+        w.close();
+    }
+    QSettings s(QStringLiteral("Vorlak"), QStringLiteral("Zqt"));
+    QCOMPARE(s.value(QStringLiteral("MainWindow/locale")).toString(), stored);
+    QVERIFY(boxes.seen.isEmpty());
 }
 
 void tst_MainWindow::lastDirIsPerUser()

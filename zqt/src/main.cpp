@@ -40,6 +40,8 @@ int main(int argc, char* argv[])
 
     Logger::instance()->setFile(QStringLiteral("debug.log"));
 
+    if (parser.isSet(languageOption))
+        setStartupLanguage(parser.value(languageOption));
     const QString idioma = parser.isSet(languageOption) ? parser.value(languageOption) : QLocale::system().name();
     QTranslator tradutor;
     // zqt_pt_BR falls back to zqt_pt; an unknown language installs nothing.

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QToolTip>
@@ -282,6 +283,47 @@ private slots:
         const QByteArray arquivo = qgetenv("QANDU_CAPTURA_MAPA");
         if (!arquivo.isEmpty())
             QVERIFY(mapa().grab().save(QString::fromLocal8Bit(arquivo)));
+    }
+
+    // The map at the dock's size, scrolled on both axes as the operator leaves it: resting
+    // on a vehicle's icon shows that vehicle's text, its plate first.
+    void dicaNoMapaRolado()
+    {
+        mapa().resize(560, 480);
+        mapa().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mapa()));
+        mapa().setLarguraZoom(1250000);
+        QTRY_COMPARE_WITH_TIMEOUT(mapa().getStatusBar()->currentMessage(), QStringLiteral("Imagem recebida."), 10000);
+        for (uint32_t id : ids)
+            mapa().insVeiculo_posicao(e->conf.getVeiculo_posicao(id));
+        graphicsViewMapa* v = mapa().getView();
+        QWidget* tela = v->viewport();
+        QVERIFY(tela->width() < 600 && tela->height() < 600);
+        const QPoint rolagem(qMin(40, v->horizontalScrollBar()->maximum()), 95);
+        QVERIFY(rolagem.x() > 0);
+        v->horizontalScrollBar()->setValue(rolagem.x());
+        v->verticalScrollBar()->setValue(rolagem.y());
+        QCOMPARE(QPoint(v->horizontalScrollBar()->value(), v->verticalScrollBar()->value()), rolagem);
+
+        int vistos = 0;
+        for (uint32_t id : ids) {
+            graphicsImagemVeiculo* icone = mapa().getVeiculo(id);
+            const QRectF r = icone->retangulo();
+            bool sozinho = icone->isVisible();
+            for (uint32_t outro : ids)
+                if (outro != id && mapa().getVeiculo(outro)->retangulo().intersects(r))
+                    sozinho = false;
+            const QPoint p = r.center().toPoint() - rolagem;
+            if (!sozinho || !tela->rect().contains(p))
+                continue;
+            QToolTip::showText(tela->mapToGlobal(QPoint(1, 1)), QStringLiteral("sentinela"));
+            QHelpEvent ev(QEvent::ToolTip, p, tela->mapToGlobal(p));
+            QApplication::sendEvent(tela, &ev);
+            QCOMPARE(QToolTip::text(), mapa().descricaoVeiculo(icone));
+            QVERIFY(QToolTip::text().startsWith(e->conf.getVeiculo(id).getVeiplaca() + QLatin1Char('\n')));
+            ++vistos;
+        }
+        QVERIFY(vistos > 0);
     }
 
     // A cancelled login empties the map but keeps its image and frame.

@@ -203,6 +203,71 @@ private slots:
         QVERIFY(!t->isRowHidden(1));
     }
 
+    // A filter the operator cannot see does not narrow the monitor: the text filter goes
+    // with its box (the box keeps its text), the column filters with their row. Steps:
+    // "texto=X" filters by X, "filtro" and "colunas" toggle the two actions, "barra" hides
+    // the bar from the toolbars' menu, "placa=X" types X in the plate's column filter.
+    void filtroOculto_data()
+    {
+        QTest::addColumn<QStringList>("passos");
+        QTest::addColumn<QStringList>("visiveis");
+        const QStringList todas{"AAA1111", "AAA3333", "BBB2222"};
+        QTest::newRow("filtrado") << QStringList{"texto=AAA"} << QStringList{"AAA1111", "AAA3333"};
+        QTest::newRow("barra desligada") << QStringList{"texto=AAA", "filtro"} << todas;
+        QTest::newRow("so filtro de colunas") << QStringList{"texto=AAA", "colunas", "filtro"} << todas;
+        QTest::newRow("filtro de colunas depois") << QStringList{"texto=AAA", "filtro", "colunas"} << todas;
+        QTest::newRow("barra fechada pelo menu") << QStringList{"texto=AAA", "barra"} << todas;
+        QTest::newRow("coluna digitada sem a caixa")
+            << QStringList{"texto=AAA", "colunas", "filtro", "placa=2222"} << QStringList{"BBB2222"};
+        QTest::newRow("coluna digitada com a caixa")
+            << QStringList{"texto=AAA", "colunas", "placa=3333"} << QStringList{"AAA3333"};
+        QTest::newRow("caixa desligada, coluna fica")
+            << QStringList{"texto=AAA", "colunas", "placa=3333", "filtro"} << QStringList{"AAA3333"};
+        QTest::newRow("linha de colunas desligada")
+            << QStringList{"texto=AAA", "colunas", "placa=3333", "colunas"} << QStringList{"AAA1111", "AAA3333"};
+        QTest::newRow("caixa mostrada de novo")
+            << QStringList{"texto=AAA", "filtro", "filtro"} << todas;
+    }
+
+    void filtroOculto()
+    {
+        QFETCH(QStringList, passos);
+        QFETCH(QStringList, visiveis);
+        Janela j;
+        Filtro f(*j.w);
+        tabelaMonitor* t = j.w->getTabelaMonitor();
+        uint32_t id = 0;
+        for (const QString& placa : {"AAA1111", "BBB2222", "AAA3333"}) {
+            dadosVeiculo v = veiculo(++id, placa);
+            j.conf.insVeiculo(v);
+            t->insVeiculo(v);
+        }
+        QLineEdit* placa = j.w->getCamposFiltro().at(t->coluna(tabelaMonitor::COL_PLACA));
+        for (const QString& passo : passos) {
+            if (passo.startsWith(QLatin1String("texto="))) {
+                f.texto->setText(passo.mid(6));
+                QTest::keyClick(f.texto, Qt::Key_Return);
+            } else if (passo == QLatin1String("filtro")) {
+                acao(*j.w, "acaoFiltro")->trigger();
+            } else if (passo == QLatin1String("colunas")) {
+                acao(*j.w, "acaoFiltroColunas")->trigger();
+            } else if (passo == QLatin1String("barra")) {
+                f.barra->toggleViewAction()->trigger();
+                QVERIFY(f.barra->isHidden());
+            } else if (passo.startsWith(QLatin1String("placa="))) {
+                QVERIFY(placa->isVisible());
+                placa->setText(passo.mid(6));
+            }
+        }
+        QStringList vistas;
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (!t->isRowHidden(r))
+                vistas << t->item(r, t->coluna(tabelaMonitor::COL_PLACA))->text();
+        vistas.sort();
+        QCOMPARE(vistas, visiveis);
+        QCOMPARE(f.texto->text(), QStringLiteral("AAA"));
+    }
+
     void ctrlFSeleciona()
     {
         Janela j;

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimer>
@@ -238,6 +239,42 @@ private slots:
         menu(QPoint(300, 300), 1);
         QVERIFY(mapa->getLocalizarEndereco()->isVisible());
         mapa->getLocalizarEndereco()->hide();
+    }
+
+    // The view smaller than its picture and scrolled: "Centralizar" centres on the scene
+    // pixel under the pointer, as a click in centring mode does.
+    void menuMapaComRolagem_data()
+    {
+        QTest::addColumn<QPoint>("rolagem");
+        QTest::newRow("sem rolagem") << QPoint(0, 0);
+        QTest::newRow("rolado") << QPoint(70, 90);
+    }
+
+    void menuMapaComRolagem()
+    {
+        QFETCH(QPoint, rolagem);
+        mapa->actVisVeiculos->setChecked(false);
+        graphicsViewMapa* v = mapa->getView();
+        mapa->resize(560, 540);
+        QTRY_VERIFY(v->viewport()->width() < 600 && v->viewport()->height() < 600);
+        v->horizontalScrollBar()->setValue(rolagem.x());
+        v->verticalScrollBar()->setValue(rolagem.y());
+        QCOMPARE(QPoint(v->horizontalScrollBar()->value(), v->verticalScrollBar()->value()), rolagem);
+        const QPoint naVista(250, 200);
+        double latitude = 0, longitude = 0;
+        mapa->pixelParaGrau(naVista.x() + rolagem.x(), naVista.y() + rolagem.y(), 600, 600, 89500, 114500, latitude,
+                            longitude);
+        QSignalSpy pedidos(mapa, &sMapa::report);
+        menu(naVista, 0);
+        QCOMPARE(pedidos.count(), 1);
+        QCOMPARE(mapa->getServidorAtual()->CX, longitude);
+        QCOMPARE(mapa->getServidorAtual()->CY, latitude);
+
+        // The same place clicked in centring mode gives the same centre.
+        quadro(-49.2, -25.5, 610);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, naVista);
+        QCOMPARE(mapa->getServidorAtual()->CX, longitude);
+        QCOMPARE(mapa->getServidorAtual()->CY, latitude);
     }
 
     // "Ocultar" on a shown reference point hides it.

@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QToolBar>
@@ -76,6 +77,28 @@ class tst_mapavista : public QObject
         s->CX = cx;
         s->CY = cy;
         s->Z = z;
+    }
+
+    // Degrees (longitude, latitude) of a scene pixel of the current frame.
+    QPointF graus(const QPoint& pixel) const
+    {
+        double latitude = 0, longitude = 0;
+        mapa->pixelParaGrau(pixel.x(), pixel.y(), 600, 600, 89500, 114500, latitude, longitude);
+        return QPointF(longitude, latitude);
+    }
+
+    QString coordenadasDe(const QPoint& pixel) const
+    {
+        const QPointF g = graus(pixel);
+        return latitudeGMS(g.y()) + " " + longitudeGMS(g.x());
+    }
+
+    // The tooltip's text after one tooltip event at p; "sentinela" when none showed.
+    QString dicaEm(const QPoint& p)
+    {
+        QToolTip::showText(tela()->mapToGlobal(QPoint(1, 1)), QStringLiteral("sentinela"));
+        dica(p);
+        return QToolTip::text();
     }
 
     // A position at the centre of the frame quadro(-49.2, -25.5, ...) sets.
@@ -338,6 +361,141 @@ private slots:
         QCOMPARE(mapa->getLblCoordenadas()->text(), latitudeGMS(-25.5) + " " + longitudeGMS(-49.2));
         QVERIFY(mapa->getLblCoordenadas()->text().endsWith('W'));
         QCOMPARE(QToolTip::text(), QString());
+    }
+
+    // The map view smaller than its picture and scrolled: the tooltip names the item
+    // under the pointer, one scroll offset above and left of it lies empty map, and the
+    // status bar shows the scene pixel's coordinates.
+    void dicaComRolagem_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QPoint>("rolagem");
+        for (const char* item : {"veiculo", "vertice de rota", "segmento de medida", "ponto de medida",
+                                 "ponto de referencia", "area ymr", "area"}) {
+            QTest::addRow("%s, sem rolagem", item) << QString(item) << QPoint(0, 0);
+            QTest::addRow("%s, rolado", item) << QString(item) << QPoint(60, 80);
+        }
+    }
+
+    void dicaComRolagem()
+    {
+        QFETCH(QString, item);
+        QFETCH(QPoint, rolagem);
+        QVERIFY(conf->iniciarBd().isEmpty());
+        graphicsViewMapa* v = mapa->getView();
+        mapa->resize(560, 540);
+        QTRY_VERIFY(v->viewport()->width() < 600 && v->viewport()->height() < 600);
+        QVERIFY2(v->viewport()->width() >= 400 && v->viewport()->height() >= 330,
+                 qPrintable(QStringLiteral("%1x%2").arg(v->viewport()->width()).arg(v->viewport()->height())));
+        v->horizontalScrollBar()->setValue(rolagem.x());
+        v->verticalScrollBar()->setValue(rolagem.y());
+        QCOMPARE(QPoint(v->horizontalScrollBar()->value(), v->verticalScrollBar()->value()), rolagem);
+        quadro(-49.2, -25.5, 10000000);
+        const sMapaServidor* s = mapa->getServidorAtual();
+
+        // Items on scene pixels in two rows; the places 60 and 80 pixels above and left of
+        // them hold nothing. The measure first: its clicks lay every item out again.
+        mapa->actDistancia->setChecked(true);
+        clicar(QPoint(230, 300) - rolagem);
+        clicar(QPoint(330, 300) - rolagem);
+        QCOMPARE(v->linhasDistancia.size(), 1);
+        graphicsLinhaDistancia* segmento = v->linhasDistancia.at(0);
+
+        const QPoint pixelVeiculo(140, 180), pixelOutro(520, 520);
+        for (uint32_t id : {7u, 8u}) {
+            dadosVeiculo d;
+            d.veioid = id;
+            d.veiclioid = 1;
+            d.veiplaca = QStringLiteral("VEI%1").arg(id, 4, 10, QLatin1Char('0'));
+            d.veiCorIcone = 1;
+            conf->insVeiculo(d);
+            dadosVeiculo_posicao p = posicaoNoCentro(id);
+            const QPointF g = graus(id == 7 ? pixelVeiculo : pixelOutro);
+            p.veiplatitude = g.y();
+            p.veiplongitude = g.x();
+            conf->insVeiculo_posicao(p);
+            if (id == 7)
+                mapa->insVeiculo_posicao(p);
+        }
+        graphicsPontoLinhas* vertice = v->criarPontoRota(QStringLiteral("Entrega"), 0, graus({200, 180}).x(),
+                                                         graus({200, 180}).y(), s->CX, s->CY, s->Z, true);
+        auto* referencia = new graphicsImagemPontoReferencia(mapa->getCena(), v);
+        QPointF c1 = graus({250, 170}), c2 = graus({270, 190});
+        referencia->pore = dadosPontoReferencia(1, 0, QStringLiteral("Base"), QStringLiteral("Gate 2"), c1.y(), c1.x(),
+                                                c2.y(), c2.x(), QString(), 0, QString(), 0);
+        referencia->ajustarPosicao(s->CX, s->CY, s->Z);
+        mapa->getCena()->addItem(referencia);
+        auto* ymr = new graphicsImagemAreaYmr(mapa->getCena(), v);
+        c1 = graus({310, 170});
+        c2 = graus({330, 190});
+        ymr->areaYmr = dadosAreaYmr(2, QStringLiteral("Ymr 1"), QStringLiteral("Doca"), c1.y(), c1.x(), c2.y(), c2.x(),
+                                    QString(), QString(), 0, 0);
+        ymr->ajustarPosicao(s->CX, s->CY, s->Z);
+        mapa->getCena()->addItem(ymr);
+        auto* area = new graphicsImagemArea(mapa->getCena(), v);
+        area->legenda = QStringLiteral("Pátio");
+        for (const QPoint& canto : {QPoint(130, 290), QPoint(150, 290), QPoint(150, 310), QPoint(130, 310)})
+            area->pontos << ponto(graus(canto).x(), graus(canto).y());
+        area->ajustarPosicao(s->CX, s->CY, s->Z);
+        mapa->getCena()->addItem(area);
+
+        // The two vehicles from a rectangle's centre, nearest first.
+        auto proximos = [&](const QPointF& a, const QPointF& b, const QString& unidade) {
+            const QPointF centro = (a + b) / 2;
+            QMap<double, QString> linhas;
+            for (uint32_t id : {7u, 8u}) {
+                const QPointF g = graus(id == 7 ? pixelVeiculo : pixelOutro);
+                const double km = graphicsViewMapa::distanciaEntrePontos(centro.y(), centro.x(), g.y(), g.x()) / 1000;
+                linhas.insert(km, QStringLiteral("VEI%1 ").arg(id, 4, 10, QLatin1Char('0')) + QString::number(km) + unidade);
+            }
+            return QStringList(linhas.values()).join(QString());
+        };
+        const QString cabecalho = QStringLiteral("\n\nVeí\u00adculos Próximos:\n");
+
+        QPoint naCena;
+        QString esperado;
+        if (item == "veiculo") {
+            graphicsImagemVeiculo* icone = mapa->getVeiculo(7);
+            QVERIFY(icone);
+            naCena = icone->retangulo().center().toPoint();
+            esperado = mapa->descricaoVeiculo(icone);
+            QVERIFY(esperado.startsWith(QStringLiteral("VEI0007\n")));
+        } else if (item == "vertice de rota") {
+            naCena = vertice->sceneBoundingRect().center().toPoint();
+            esperado = QStringLiteral("Entrega\n") + latitudeGMS(vertice->ponto::y) + " " + longitudeGMS(vertice->ponto::x);
+        } else if (item == "segmento de medida") {
+            naCena = segmento->line().center().toPoint();
+            esperado = segmento->texto;
+        } else if (item == "ponto de medida") {
+            naCena = segmento->p2->sceneBoundingRect().center().toPoint();
+            esperado = v->textoDistanciaTotal;
+        } else if (item == "ponto de referencia") {
+            naCena = referencia->sceneBoundingRect().center().toPoint();
+            const dadosPontoReferencia& r = referencia->pore;
+            esperado = QStringLiteral("Base\nGate 2") + cabecalho
+                       + proximos({r.getPorelongitude1(), r.getPorelatitude1()},
+                                  {r.getPorelongitude2(), r.getPorelatitude2()}, QStringLiteral("km\n"));
+        } else if (item == "area ymr") {
+            naCena = ymr->sceneBoundingRect().center().toPoint();
+            const dadosAreaYmr& a = ymr->areaYmr;
+            esperado = QStringLiteral("Ymr 1\nDoca") + cabecalho
+                       + proximos({a.getAreymrlongitude1(), a.getAreymrlatitude1()},
+                                  {a.getAreymrlongitude2(), a.getAreymrlatitude2()}, QStringLiteral(" km\n"));
+        } else {
+            naCena = area->sceneBoundingRect().center().toPoint();
+            esperado = QStringLiteral("Pátio");
+        }
+        QVERIFY(!esperado.isEmpty());
+
+        const QPoint naVista = naCena - rolagem;
+        QVERIFY(tela()->rect().contains(naVista));
+        QCOMPARE(dicaEm(naVista), esperado);
+        QCOMPARE(mapa->getLblCoordenadas()->text(), coordenadasDe(naCena));
+
+        const QPoint vazio = naVista - QPoint(60, 80);
+        QVERIFY(tela()->rect().contains(vazio));
+        QCOMPARE(dicaEm(vazio), QStringLiteral("sentinela"));
+        QCOMPARE(mapa->getLblCoordenadas()->text(), coordenadasDe(vazio + rolagem));
     }
 
     // A change of image lays the vertices out again for the new frame.

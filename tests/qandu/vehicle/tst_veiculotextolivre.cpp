@@ -2,6 +2,8 @@
 // sent) and the panic-test lamp, over a seeded cache.
 #include <QtTest>
 #include <QLabel>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -175,6 +177,41 @@ private slots:
         mostrar(COMUM);
         editor()->setPlainText(QString(10, QLatin1Char('a')) + QLatin1Char('\n') + QString(10, QLatin1Char('b')));
         QCOMPARE(contagem(), QStringLiteral("Caracteres: 21"));
+    }
+
+    // A new position of the vehicle shown redraws the window once the service answers the
+    // inhibited devices: the typed text stays and so does its count.
+    void contagemAposNovaPosicao_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("esperada");
+        QTest::newRow("texto") << QStringLiteral("Chegando") << QStringLiteral("Caracteres: 8");
+        QTest::newRow("com brancos") << QStringLiteral("ja vou, ok ") << QStringLiteral("Caracteres: 11");
+        QTest::newRow("vazio") << QString() << QStringLiteral("Caracteres : 0");
+    }
+
+    void contagemAposNovaPosicao()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QString, esperada);
+        qRegisterMetaType<uint32_t>("uint32_t");
+        connect(janela.get(), &frmVeiculo::getDispositivosInibidos, this, [this](QObject* s, uint32_t v) {
+            const uint16_t ticket = conf->novoComando(131, QVariant(v), s);
+            QTimer::singleShot(0, janela.get(), [this, ticket] { janela->getDispositivosInibidosOk(ticket, {}); });
+        });
+        mostrar(COMUM);
+        QTest::keyClicks(editor(), digitado);
+        QCOMPARE(editor()->toPlainText(), digitado);
+        dadosVeiculo_posicao p;
+        p.veipveioid = COMUM;
+        p.veiplatitude = -25.5;
+        p.veiplongitude = -49.2;
+        conf->insVeiculo_posicao(p);
+        QSignalSpy redesenhos(janela.get(), &frmVeiculo::atuPanicoTeste);
+        janela->insVeiculo_posicao(p);
+        QTRY_COMPARE(redesenhos.count(), 1);
+        QCOMPARE(editor()->toPlainText(), digitado);
+        QCOMPARE(contagem(), esperada);
     }
 
     // What "&Enviar" sends, by terminal.

@@ -328,6 +328,9 @@ private:
     void tocarAlarmeEnlace();
     void ocultarTimezoneStatusBar();
     void ligarFiltro();
+    // The text filter applies only while its box is on screen (frmmain_filtros.cpp).
+    bool filtroTextoVisivel() const;
+    void removerFiltroOculto();
     void ligarDados();
     void ligarConexoes();
     void ligarJanelas();

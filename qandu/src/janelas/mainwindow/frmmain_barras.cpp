@@ -181,6 +181,8 @@ void frmMain::criarToolBars()
     connect(btnMostrarTudo, &QPushButton::clicked, filtroColunas, &FilteredTableWidget::limparFiltros);
     for (QAction* acao : {acaoFiltro, acaoFiltroColunas})
         connect(acao, &QAction::triggered, this, &frmMain::processarFiltros);
+    // The bar can also be hidden from the toolbars' own menu.
+    connect(barraFiltro, &sToolBar::visible, this, &frmMain::removerFiltroOculto);
     connect(atalhoFiltro, &QShortcut::activated, txtFiltro, &QLineEdit::selectAll);
     connect(atalhoFiltro, &QShortcut::activated, txtFiltro, qOverload<>(&QWidget::setFocus));
     // The filter box and the column filter row follow the two toggles from the start.

@@ -11,9 +11,25 @@
 #include "widgets/scheckcoluna.h"
 #include "widgets/stoolbar.h"
 
+bool frmMain::filtroTextoVisivel() const
+{
+    return acaoFiltro->isChecked() && !barraFiltro->isHidden();
+}
+
+// The column filters ask for the text filter too: the box's text counts only while it is shown.
 void frmMain::filtrar()
 {
-    emit filtrar(txtFiltro->text());
+    emit filtrar(filtroTextoVisivel() ? txtFiltro->text() : QString());
+}
+
+// A text filter whose box is not on screen is taken off as "Mostrar tudo" takes it; the
+// column filters shown apply again, and the box keeps its text.
+void frmMain::removerFiltroOculto()
+{
+    if (filtroTextoVisivel() || !tbMonitor->temFiltroTexto())
+        return;
+    tbMonitor->removerFiltro();
+    tbMonitor->filtrarColunas();
 }
 
 void frmMain::limparFiltros()
@@ -31,6 +47,7 @@ void frmMain::processarFiltros()
         pilhaFiltro->setCurrentIndex(0);
     else if (colunas)
         pilhaFiltro->setCurrentIndex(1);
+    removerFiltroOculto();
     if (!colunas)
         filtroColunas->limparFiltros();
 }

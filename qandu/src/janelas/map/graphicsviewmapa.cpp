@@ -151,8 +151,11 @@ void graphicsViewMapa::setModoArrastar(bool arrastar)
 
 bool graphicsViewMapa::event(QEvent* evento)
 {
+    // Over the frame: the position is the view's, the tooltip takes the viewport's.
     if (evento->type() == QEvent::ToolTip) {
-        eventoToolTip(static_cast<QHelpEvent*>(evento));
+        auto* e = static_cast<QHelpEvent*>(evento);
+        QHelpEvent naVista(QEvent::ToolTip, viewport()->mapFrom(this, e->pos()), e->globalPos());
+        eventoToolTip(&naVista);
         return true;
     }
     return QGraphicsView::event(evento);
@@ -420,9 +423,10 @@ void graphicsViewMapa::contextMenuEvent(QContextMenuEvent* evento)
 {
     if (!mapa || !mapa->isEnabled())
         return;
-    const QPoint p = evento->pos();
-    QGraphicsItem* item = itemAt(p);
+    QGraphicsItem* item = itemAt(evento->pos());
     if (!item) {
+        // The menu acts on the scene pixel under the pointer, the scroll included.
+        const QPoint p = evento->pos() + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
         abrirMenu(menuMapa, new sMenuMapa(tr("Menu do mapa"), mapa, p, nullptr), evento);
         return;
     }

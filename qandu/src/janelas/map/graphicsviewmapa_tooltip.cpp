@@ -53,12 +53,15 @@ graphicsImagemVeiculo* graphicsViewMapa::veiculoEm(const QPoint& p) const
     return static_cast<graphicsCamadaVeiculos*>(item)->veiculoEm(item->mapFromScene(quadrado));
 }
 
+// The event's position is in the viewport: the item is taken there, the coordinates are
+// those of the scene pixel under it.
 void graphicsViewMapa::eventoToolTip(QHelpEvent* evento)
 {
-    const QPoint p = evento->pos() + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QPoint naVista = evento->pos();
+    const QPoint p = naVista + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
     if (mapa)
         mapa->exibirCoordenadas(p.x(), p.y());
-    QGraphicsItem* item = itemAt(p);
+    QGraphicsItem* item = itemAt(naVista);
     if (!item)
         return;
     const QString cabecalho = tr("\n\nVeí\u00ad" "culos Próximos:\n");
@@ -86,7 +89,7 @@ void graphicsViewMapa::eventoToolTip(QHelpEvent* evento)
         texto = static_cast<graphicsImagemArea*>(item)->legenda;
         break;
     case TIPO_VEICULO: {
-        const graphicsImagemVeiculo* v = veiculoEm(p);
+        const graphicsImagemVeiculo* v = veiculoEm(naVista);
         if (!mapa || !v)
             return;
         texto = mapa->descricaoVeiculo(v);

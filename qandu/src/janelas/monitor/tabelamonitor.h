@@ -159,6 +159,8 @@ public:
     void setLinhasPorFatiaFiltro(int linhas) { linhasPorFatiaFiltro = qMax(1, linhas); }
     // Whether a text filter is still matching rows a slice at a time.
     bool filtrandoEmFatias() const { return !filaFiltro.isEmpty(); }
+    // Whether a text filter narrows the rows.
+    bool temFiltroTexto() const { return !filtroTexto.isEmpty(); }
 
     // Report parameter widgets built from the cache; the dialog owns them.
     sComboEvento* novoCombo(int tipo, QWidget* parent);

@@ -265,7 +265,9 @@ void frmVeiculo::limparDados()
                             ledtRpm, ledtBateria, ledtHorimetro, ledtMotorista, ledtData, ledtLatitude, ledtLongitude,
                             ledtUf, ledtMunicipio, ledtRua, ledtReferencia})
         edit->clear();
-    lblCaracteres->setText(tr("Caracteres : 0"));
+    // The free text stays across showings: so does its count.
+    const int caracteres = txtTextoLivre->toPlainText().size();
+    lblCaracteres->setText(caracteres ? tr("Caracteres: ") + QString::number(caracteres) : tr("Caracteres : 0"));
 }
 
 void frmVeiculo::limpar()

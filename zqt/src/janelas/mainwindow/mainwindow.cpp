@@ -283,6 +283,7 @@ void MainWindow::switchTranslator(QTranslator& translator, const QString& file)
 void MainWindow::loadLanguage(const QString& code)
 {
     currentLanguage = code;
+    savedLanguage = code;
     QLocale::setDefault(QLocale(code));
     switchTranslator(appTranslator, QStringLiteral(":/translations/zqt_%1.qm").arg(code));
     switchTranslator(qtTranslator, QStringLiteral(":/translations/qt_%1.qm").arg(code));
@@ -298,6 +299,7 @@ void MainWindow::applyLanguage(const QString& code)
 
 void MainWindow::selectLanguage(const QString& code)
 {
+    savedLanguage = code;
     if (code == currentLanguage)
         return;
     currentLanguage = code;
@@ -337,7 +339,8 @@ void MainWindow::readSettings()
                                     settings.value(QStringLiteral("pos"), QPoint(200, 200)).toPoint());
     resize(g.size());
     move(g.topLeft());
-    currentLanguage = settings.value(QStringLiteral("locale"), QStringLiteral("en")).toString();
+    savedLanguage = settings.value(QStringLiteral("locale"), QStringLiteral("en")).toString();
+    currentLanguage = startupLanguage().isEmpty() ? savedLanguage : startupLanguage();
     settings.endGroup();
 }
 
@@ -347,7 +350,7 @@ void MainWindow::writeSettings()
     settings.beginGroup(QStringLiteral("MainWindow"));
     settings.setValue(QStringLiteral("size"), size());
     settings.setValue(QStringLiteral("pos"), pos());
-    settings.setValue(QStringLiteral("locale"), currentLanguage);
+    settings.setValue(QStringLiteral("locale"), savedLanguage);
     settings.endGroup();
 }
 

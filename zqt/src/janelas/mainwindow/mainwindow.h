@@ -156,6 +156,8 @@ private:
     FileChooser saveFileChooser;
     QString systemLocaleName;
     QString currentLanguage;
+    // What the settings keep: a language chosen in the menu, not one given at start-up.
+    QString savedLanguage;
     QString titleSuffix;
     QTranslator appTranslator;
     QTranslator qtTranslator;

@@ -2,6 +2,7 @@
 
 namespace {
 bool debugMode = false;
+QString language;
 }
 
 bool isDebugMode()
@@ -12,4 +13,14 @@ bool isDebugMode()
 void setDebugMode(bool on)
 {
     debugMode = on;
+}
+
+QString startupLanguage()
+{
+    return language;
+}
+
+void setStartupLanguage(const QString& code)
+{
+    language = code;
 }
