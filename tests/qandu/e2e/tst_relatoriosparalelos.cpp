@@ -48,13 +48,10 @@ struct Sessao
     tabelaMonitor* tabela() const { return w->getTabelaMonitor(); }
 };
 
-// The longitudes of a report's rows (the caption row left out).
-QList<double> longitudes(const QList<QStringList>& linhas)
+// How many of the report's rows lie on this longitude (its cell as the report writes it).
+int linhasNaLongitude(const frmRelatorioPosicoes* janela, double longitude)
 {
-    QList<double> r;
-    for (int i = 1; i < linhas.size(); ++i)
-        r << linhas.at(i).value(6).toDouble();
-    return r;
+    return janela->getHtml().count(QStringLiteral("<td align='center'>%1</td>").arg(longitude, 0, 'f', 6));
 }
 
 // The longitudes of the positions the map draws for the report, first to last.
@@ -128,7 +125,8 @@ private slots:
         // The first report's answer alone is never shown under the second's plate.
         if (segundaPrimeiro) {
             QVERIFY(janela->isVisible());
-            QCOMPARE(longitudes(janela->getLinhas()), QVector<double>(20, lon2).toList());
+            QCOMPARE(linhasNaLongitude(janela, lon2), 20);
+            QCOMPARE(linhasNaLongitude(janela, lon1), 0);
         } else {
             QCOMPARE(janela->getRelatoriosGerados(), 0);
         }
@@ -139,7 +137,8 @@ private slots:
         QCOMPARE(janela->getRelatoriosGerados(), 1);
         QVERIFY2(janela->getHtml().contains(QStringLiteral("Placa: ") + v2.veiplaca), qPrintable(v2.veiplaca));
         QVERIFY(!janela->getHtml().contains(v1.veiplaca));
-        QCOMPARE(longitudes(janela->getLinhas()), QVector<double>(20, lon2).toList());
+        QCOMPARE(linhasNaLongitude(janela, lon2), 20);
+        QCOMPARE(linhasNaLongitude(janela, lon1), 0);
         QCOMPARE(janela->getHtml().count(QStringLiteral("<tr bgcolor='#F1F4F7'>")), 20);
 
         janela->getBotaoMapa()->click();

@@ -31,8 +31,6 @@ public:
     QTextEdit* getTexto() const { return txtRelatorio; }
     QString getHtml() const { return html; }
     int getRelatoriosGerados() const { return relatoriosGerados; }
-    // The rows shown (the caption row first), as "&Mapa" draws them.
-    QList<QStringList> getLinhas() const { return linhas; }
 
     // One position row of the table from the 19 cached texts.
     QString linhaPosicao(const QStringList& linha);
