@@ -140,14 +140,20 @@ private slots:
         sMapa* a = e.novoMapa();
         QCOMPARE(e.w->getJanelasMapa().size(), 1);
         sMapa* b = e.novoMapa();
+        // Each new map fetched its own image on a connection of its own.
+        QTRY_VERIFY_WITH_TIMEOUT(a->getConexaoRelatorio() && b->getConexaoRelatorio(), 10000);
+        QVERIFY(a->getConexaoRelatorio() != b->getConexaoRelatorio());
+        QPointer<tcpClient> primeiraDeB = b->getConexaoRelatorio();
+        servico.limparQuadros();
 
         // The service sees 'R' on a connection of its own; the answer reaches the map that asked.
+        QPointer<tcpClient> anteriorDeA = a->getConexaoRelatorio();
         emit a->report(a);
         QVERIFY(servico.esperarQuadro('R', -1, 10000));
-        QTRY_VERIFY(a->getConexaoRelatorio());
+        QTRY_VERIFY(a->getConexaoRelatorio() && a->getConexaoRelatorio() != anteriorDeA);
         QCOMPARE(a->getConexaoRelatorio(), e.w->getTcpTemporaria());
         QVERIFY(e.w->getTcpTemporaria() != e.w->getTcpPrincipal());
-        QVERIFY(!b->getConexaoRelatorio());
+        QCOMPARE(b->getConexaoRelatorio(), primeiraDeB.data());
         QCOMPARE(reportsRecebidos(servico), 1);
 
         // Two maps in quick succession: each is served on a connection of its own.

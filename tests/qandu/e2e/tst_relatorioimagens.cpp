@@ -146,6 +146,15 @@ private slots:
         janela->show();
     }
 
+    // What a test scripted is undone even when it stops early.
+    void cleanup()
+    {
+        servico->definirResposta(163, nullptr);
+        servico->liberar(163);
+        servico->liberar(112);
+        servico->setListaImagens(lista());
+    }
+
     void cleanupTestCase()
     {
         janela.reset();
@@ -279,7 +288,18 @@ private slots:
         }
         QCOMPARE(servico->liberar(163), primeiraPorUltimo ? 1 : 2);
         QTRY_COMPARE(listas.size(), 2);
+        // Every picture asked names the vehicle shown and one of its own images.
+        auto imagensDeOutros = [&] {
+            QStringList r;
+            for (const Quadro& f : servico->quadros('C', 144)) {
+                const quint32 imagem = f.bloco.lerU32(1);
+                if (f.bloco.lerU32(0) != b.veioid || (imagem != b.veioid * 10 && imagem != b.veioid * 10 + 1))
+                    r << QStringLiteral("144 [%1, %2]").arg(f.bloco.lerU32(0)).arg(imagem);
+            }
+            return r.join(QStringLiteral("; "));
+        };
         QTRY_VERIFY(!servico->quadros('C', 144).isEmpty());
+        QVERIFY2(imagensDeOutros().isEmpty(), qPrintable(imagensDeOutros()));
         QCOMPARE(j->tblwArquivos->rowCount(), 2);
         QCOMPARE(j->windowTitle(), QStringLiteral("Relatório de imagens - ") + b.veiplaca);
         const QString dia = QStringLiteral("%1/02/2024").arg(b.veioid % 28 + 1, 2, 10, QChar('0'));
@@ -300,14 +320,7 @@ private slots:
         // The vehicle's answer brings the picture, asked for the same vehicle.
         QTRY_COMPARE(j->lblImagem->pixmap(Qt::ReturnByValue).size(),
                      QSize(testservice::ServicoTeste::LARGURA_IMAGEM, testservice::ServicoTeste::ALTURA_IMAGEM));
-        const QList<Quadro> imagens = servico->quadros('C', 144);
-        for (const Quadro& f : imagens) {
-            QCOMPARE(f.bloco.lerU32(0), b.veioid);
-            QVERIFY2(f.bloco.lerU32(1) == b.veioid * 10 || f.bloco.lerU32(1) == b.veioid * 10 + 1,
-                     qPrintable(QString::number(f.bloco.lerU32(1))));
-        }
-        servico->definirResposta(163, nullptr);
-        servico->setListaImagens(lista());
+        QVERIFY2(imagensDeOutros().isEmpty(), qPrintable(imagensDeOutros()));
     }
 
     // A point name answered after another row was chosen: the panel stays the chosen row's.
@@ -341,7 +354,6 @@ private slots:
         // Chosen again, the row shows its own point.
         j->tblwArquivos->setCurrentCell(1, 0);
         QVERIFY(j->tedtInformacao->toPlainText().contains(QStringLiteral("2.50 km E de Posto Tardio")));
-        servico->setListaImagens(lista());
     }
 
     // A valid change goes out as typed; once the service took it, the session's password is the
