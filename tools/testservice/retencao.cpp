@@ -19,13 +19,29 @@ bool ServicoTeste::guardarRetida(const Quadro& q, const QList<Resposta>& respost
 
 int ServicoTeste::liberar(quint16 codigo, int n)
 {
+    return liberarNaOrdem(codigo, n, false);
+}
+
+int ServicoTeste::liberarRecentes(quint16 codigo, int n)
+{
+    return liberarNaOrdem(codigo, n, true);
+}
+
+int ServicoTeste::liberarNaOrdem(quint16 codigo, int n, bool recentes)
+{
     int escritas = 0;
-    for (int i = 0; i < m_retidas.size() && (n < 0 || escritas < n);) {
-        if (m_retidas.at(i).quadro.codigo != codigo) {
-            ++i;
-            continue;
+    while (n < 0 || escritas < n) {
+        int achada = -1;
+        for (int i = 0; i < m_retidas.size(); ++i) {
+            if (m_retidas.at(i).quadro.codigo != codigo)
+                continue;
+            achada = i;
+            if (!recentes)
+                break;
         }
-        const Retida r = m_retidas.takeAt(i);
+        if (achada < 0)
+            break;
+        const Retida r = m_retidas.takeAt(achada);
         if (Conexao* c = buscar(r.quadro.conexao))
             responder(c, r.quadro, r.respostas);
         ++escritas;

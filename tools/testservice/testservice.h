@@ -708,6 +708,8 @@ public:
     // left, stops holding the code.
     void reter(quint16 codigo);
     int liberar(quint16 codigo, int n = -1);
+    // As liberar, newest first: answers held for later requests go out before earlier ones.
+    int liberarRecentes(quint16 codigo, int n = -1);
     int retidas(quint16 codigo) const;
 
     // --- pushing ---
@@ -959,6 +961,7 @@ private:
         QList<Resposta> respostas;
     };
     bool guardarRetida(const Quadro& q, const QList<Resposta>& respostas);
+    int liberarNaOrdem(quint16 codigo, int n, bool recentes);
     QList<quint16> m_codigosRetidos;
     QList<Retida> m_retidas;
     // Image report.

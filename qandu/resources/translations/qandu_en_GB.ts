@@ -12929,6 +12929,14 @@ Please try again!</translation>
         <translation>Are you sure you want to request this image?</translation>
     </message>
     <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Imagem:</source>
+        <translation>Image:</translation>
+    </message>
+    <message>
         <source>Salvar Imagem</source>
         <translation>Save Image</translation>
     </message>

@@ -12929,6 +12929,14 @@ Tente novamente!</source>
         <translation>¿Está seguro de que desea solicitar esta imagen?</translation>
     </message>
     <message>
+        <source>Placa:</source>
+        <translation>Patente:</translation>
+    </message>
+    <message>
+        <source>Imagem:</source>
+        <translation>Imagen:</translation>
+    </message>
+    <message>
         <source>Salvar Imagem</source>
         <translation>Guardar imagen</translation>
     </message>

@@ -12929,6 +12929,14 @@ Tente novamente!</translation>
         <translation>Tem certeza que deseja requisitar esta imagem?</translation>
     </message>
     <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>Imagem:</source>
+        <translation>Imagem:</translation>
+    </message>
+    <message>
         <source>Salvar Imagem</source>
         <translation>Salvar Imagem</translation>
     </message>

@@ -1,8 +1,10 @@
-// The temporary report connection of the main window against the test service: each
-// report request replaces the previous connection, whose requester hears nothing more,
-// also when the request is made from inside the answer that the old connection reads; a
-// request it refuses reaches the operator in a box, one it gives up the message panel.
+// The temporary report connections of the main window against the test service: a
+// requester's new request replaces its own previous connection, which is heard no more,
+// also when the request is made from inside the answer that the old connection reads;
+// another requester's connection is left alone. A request it refuses reaches the operator
+// in a box, one it gives up the message panel.
 #include <QtTest>
+#include <QHash>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -28,6 +30,9 @@ class tst_conexaotemporaria : public QObject
 private slots:
     void initTestCase() { qRegisterMetaType<uint16_t>("uint16_t"); }
 
+    // A requester asking again, one request after the other or from inside the answer its
+    // first connection is reading: its earlier connection is ended (once its read is over),
+    // and only the new one is answered.
     void substituida_data()
     {
         QTest::addColumn<bool>("dentroDaLeitura");
@@ -50,38 +55,70 @@ private slots:
         frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
         QTRY_COMPARE_WITH_TIMEOUT(w.getEstadoLogin(), int(frmMain::Logado), 60000);
 
-        QObject primeiro;
-        QObject segundo;
-        QList<QObject*> atendidos;
+        QObject pedinte;
         QList<QPointer<tcpClient>> entregues;
         QPointer<tcpClient> anterior;
         bool vivaNaLeitura = false;
         connect(w.getComandos(), &comandos::reportOk, &w, [&](uint16_t ticket, tcpClient* conexao) {
-            QObject* quem = conf.getComando(ticket).solicitante;
-            atendidos << quem;
+            if (conf.getComando(ticket).solicitante != &pedinte)
+                return;
             entregues << conexao;
-            if (dentroDaLeitura && quem == &primeiro) {
+            if (dentroDaLeitura && entregues.size() == 1) {
                 anterior = conexao;
-                w.report(&segundo);
+                w.report(&pedinte);
                 // Still alive while its own read is on the stack, but dropped.
                 vivaNaLeitura = anterior && anterior->state() == QAbstractSocket::UnconnectedState;
             }
         });
-        w.report(&primeiro);
+        w.report(&pedinte);
         if (!dentroDaLeitura) {
             anterior = w.getTcpTemporaria();
-            w.report(&segundo);
+            w.report(&pedinte);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(atendidos.contains(&segundo), true, 10000);
+        const int esperados = dentroDaLeitura ? 2 : 1;
+        QTRY_COMPARE_WITH_TIMEOUT(entregues.size(), esperados, 10000);
         QCOMPARE(vivaNaLeitura, dentroDaLeitura);
         QTRY_VERIFY(anterior.isNull());
-        QCOMPARE(atendidos.count(&segundo), 1);
-        QCOMPARE(atendidos.count(&primeiro), dentroDaLeitura ? 1 : 0);
+        QCOMPARE(entregues.size(), esperados);
         QVERIFY(entregues.last());
         QCOMPARE(entregues.last().data(), w.getTcpTemporaria());
         QCOMPARE(w.getTcpTemporaria()->getNome(), QStringLiteral("tcpClientTemporaria"));
         // A connection replaced before its frame went out drops it with the connection.
         QVERIFY(!servico.quadros('R').isEmpty());
+    }
+
+    // Two windows asking one after the other, the second before the first is answered: each
+    // has a connection of its own and both are answered; neither ends the other's.
+    void solicitantesDistintos()
+    {
+        testservice::ServicoTeste servico;
+        servico.setVeiculos(3);
+        servico.setLogin(QStringLiteral("op"));
+        servico.setSenha(SENHA);
+        QVERIFY(servico.iniciar());
+        operadorlogin::configurar(servico.porta(), QStringLiteral("Operador"), QStringLiteral("op"));
+        ModalBoxes caixas;
+        operadorlogin::preencher(caixas, SENHA);
+        cliConf conf;
+        frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
+        QTRY_COMPARE_WITH_TIMEOUT(w.getEstadoLogin(), int(frmMain::Logado), 60000);
+
+        QObject primeiro;
+        QObject segundo;
+        QHash<QObject*, QPointer<tcpClient>> entregues;
+        connect(w.getComandos(), &comandos::reportOk, &w, [&](uint16_t ticket, tcpClient* conexao) {
+            QObject* quem = conf.getComando(ticket).solicitante;
+            if (quem == &primeiro || quem == &segundo)
+                entregues.insert(quem, conexao);
+        });
+        w.report(&primeiro);
+        QPointer<tcpClient> doPrimeiro = w.getTcpTemporaria();
+        w.report(&segundo);
+        QTRY_COMPARE_WITH_TIMEOUT(entregues.size(), 2, 10000);
+        QCOMPARE(entregues.value(&primeiro).data(), doPrimeiro.data());
+        QCOMPARE(entregues.value(&segundo).data(), w.getTcpTemporaria());
+        QVERIFY(doPrimeiro != w.getTcpTemporaria());
+        QCOMPARE(doPrimeiro->state(), QAbstractSocket::ConnectedState);
     }
 
     // A report of more values than a request carries is not sent, and the operator reads why

@@ -140,35 +140,49 @@ private slots:
         sMapa* a = e.novoMapa();
         QCOMPARE(e.w->getJanelasMapa().size(), 1);
         sMapa* b = e.novoMapa();
+        // Each new map fetched its own image on a connection of its own.
+        QTRY_VERIFY_WITH_TIMEOUT(a->getConexaoRelatorio() && b->getConexaoRelatorio(), 10000);
+        QVERIFY(a->getConexaoRelatorio() != b->getConexaoRelatorio());
+        QPointer<tcpClient> primeiraDeB = b->getConexaoRelatorio();
+        servico.limparQuadros();
 
         // The service sees 'R' on a connection of its own; the answer reaches the map that asked.
+        QPointer<tcpClient> anteriorDeA = a->getConexaoRelatorio();
         emit a->report(a);
         QVERIFY(servico.esperarQuadro('R', -1, 10000));
-        QTRY_VERIFY(a->getConexaoRelatorio());
+        QTRY_VERIFY(a->getConexaoRelatorio() && a->getConexaoRelatorio() != anteriorDeA);
         QCOMPARE(a->getConexaoRelatorio(), e.w->getTcpTemporaria());
         QVERIFY(e.w->getTcpTemporaria() != e.w->getTcpPrincipal());
-        QVERIFY(!b->getConexaoRelatorio());
+        QCOMPARE(b->getConexaoRelatorio(), primeiraDeB.data());
         QCOMPARE(reportsRecebidos(servico), 1);
 
-        // Two in quick succession: the first connection is ended, only the second map is served.
+        // Two maps in quick succession: each is served on a connection of its own.
+        QPointer<tcpClient> primeiraDeA = a->getConexaoRelatorio();
         emit a->report(a);
         emit b->report(b);
         QTRY_VERIFY(b->getConexaoRelatorio());
-        QTRY_VERIFY(!a->getConexaoRelatorio());
+        QTRY_VERIFY(a->getConexaoRelatorio() && a->getConexaoRelatorio() != primeiraDeA);
+        QTRY_VERIFY(primeiraDeA.isNull());
+        QVERIFY(a->getConexaoRelatorio() != b->getConexaoRelatorio());
         QCOMPARE(b->getConexaoRelatorio(), e.w->getTcpTemporaria());
 
-        // A requester that asks again while its answer is being read.
+        // A map that asks again while its answer is being read: its own connection is ended,
+        // the other map's stays.
+        QPointer<tcpClient> deA = a->getConexaoRelatorio();
+        QPointer<tcpClient> deB = b->getConexaoRelatorio();
         bool pediu = false;
-        QMetaObject::Connection c = connect(e.w->getComandos(), &comandos::reportOk, this, [&](uint16_t, tcpClient*) {
-            if (!pediu) {
-                pediu = true;
-                emit a->report(a);
-            }
-        });
+        QMetaObject::Connection c =
+            connect(e.w->getComandos(), &comandos::reportOk, this, [&](uint16_t ticket, tcpClient*) {
+                if (!pediu && e.conf.getComando(ticket).solicitante == b) {
+                    pediu = true;
+                    emit b->report(b);
+                }
+            });
         emit b->report(b);
         QTRY_VERIFY(pediu);
-        QTRY_VERIFY(a->getConexaoRelatorio());
-        QTRY_VERIFY(!b->getConexaoRelatorio());
+        QTRY_VERIFY(b->getConexaoRelatorio() && b->getConexaoRelatorio() != deB);
+        QTRY_VERIFY(deB.isNull());
+        QCOMPARE(a->getConexaoRelatorio(), deA.data());
         disconnect(c);
         QCOMPARE(e.caixas.quantidade(), 1);   // the login dialog only
 
@@ -181,8 +195,8 @@ private slots:
         QCOMPARE(e.caixas.quantidade(), 2);
         QCOMPARE(e.caixas.ultima().titulo, QStringLiteral("Erro de conexão"));
         QCOMPARE(e.caixas.ultima().texto, QStringLiteral("Erro ao abrir conexão temporária. Tente novamente!"));
-        QTRY_VERIFY(!a->getConexaoRelatorio());
-        QVERIFY(!b->getConexaoRelatorio());
+        QTRY_VERIFY(!b->getConexaoRelatorio());
+        QCOMPARE(a->getConexaoRelatorio(), deA.data());
     }
 };
 

@@ -38,15 +38,39 @@ QByteArray semTicket(const Quadro& q)
     return q.bruto.left(3) + q.bruto.mid(5);
 }
 
+// One position of a list: its time, nearest point, whether the service holds its image, and the image.
+QString linha(const QString& data, uint32_t ponto, int imagemOk, uint32_t imagem)
+{
+    return QStringLiteral(
+               "<linha><data val=\"%1\"/><ignicao val=\"1\"/><velocidade val=\"50\"/><uf val=\"SP\"/>"
+               "<cidade val=\"Santos\"/><ponto_ref id=\"%2\" distancia=\"2500\" angulo=\"90\"/><cameras val=\"1\"/>"
+               "<imagemok val=\"%3\"/><imagemref val=\"%4\"/></linha>")
+        .arg(data)
+        .arg(ponto)
+        .arg(imagemOk)
+        .arg(imagem);
+}
+
+QByteArray listaDe(const QStringList& linhas)
+{
+    return (QStringLiteral("<lista><qtde val=\"%1\"/>").arg(linhas.size()) + linhas.join(QString())
+            + QStringLiteral("</lista>"))
+        .toLatin1();
+}
+
 QByteArray lista()
 {
-    const QString linha = QStringLiteral(
-        "<linha><data val=\"%1\"/><ignicao val=\"1\"/><velocidade val=\"50\"/><uf val=\"SP\"/><cidade val=\"Santos\"/>"
-        "<ponto_ref id=\"%2\" distancia=\"2500\" angulo=\"90\"/><cameras val=\"1\"/><imagemok val=\"%3\"/>"
-        "<imagemref val=\"%4\"/></linha>");
-    return ("lixo<lista><qtde val=\"2\"/>" + linha.arg("2024-01-10 08:30:00").arg(PONTO_CONHECIDO).arg(1).arg(55)
-            + linha.arg("2024-01-10 09:30:00").arg(PONTO_NOVO).arg(0).arg(56) + "</lista>")
-        .toLatin1();
+    return "lixo" + listaDe({linha("2024-01-10 08:30:00", PONTO_CONHECIDO, 1, 55),
+                             linha("2024-01-10 09:30:00", PONTO_NOVO, 0, 56)});
+}
+
+// Each vehicle's list: two positions of its own, the second's image not yet on the service.
+QByteArray listaDoVeiculo(uint32_t veioid)
+{
+    return listaDe({linha(QStringLiteral("2024-02-%1 10:00:00").arg(veioid % 28 + 1, 2, 10, QChar('0')),
+                          PONTO_CONHECIDO, 1, veioid * 10),
+                    linha(QStringLiteral("2024-02-%1 11:00:00").arg(veioid % 28 + 1, 2, 10, QChar('0')),
+                          PONTO_CONHECIDO, 0, veioid * 10 + 1)});
 }
 
 QLineEdit* campoSenha(frmSenha& d, const char* rotulo)
@@ -69,6 +93,35 @@ class tst_relatorioimagens : public QObject
 
     int contar(quint16 codigo) const { return servico->quadros('C', codigo).size(); }
 
+    // A window wired to the station as the main window wires it.
+    std::unique_ptr<frmRelatorioImagens> novaJanela()
+    {
+        std::unique_ptr<frmRelatorioImagens> j(new frmRelatorioImagens(nullptr, &estacao->conf));
+        tcpClient* t = &estacao->principal;
+        comandos* c = &estacao->cmd;
+        connect(j.get(), &frmRelatorioImagens::getUltimaImagem, t, &tcpClient::getUltimaImagem);
+        connect(j.get(), &frmRelatorioImagens::getListaPosImagem, t, &tcpClient::getListaPosImagem);
+        connect(j.get(), &frmRelatorioImagens::getPontoReferencia, t, &tcpClient::getPontoReferencia);
+        connect(j.get(), &frmRelatorioImagens::requisitarImagem, t, &tcpClient::requisitarImagem);
+        connect(c, &comandos::getUltimaImagemOk, j.get(), &frmRelatorioImagens::getUltimaImagemOk);
+        connect(c, &comandos::getListaPosImagemOk, j.get(), &frmRelatorioImagens::getListaPosImagemOk);
+        connect(c, &comandos::getPontoReferenciaOk, j.get(), &frmRelatorioImagens::getPontoReferenciaOk);
+        connect(c, &comandos::requisistarImagemOk, j.get(), &frmRelatorioImagens::requisistarImagemOk);
+        return j;
+    }
+
+    // The vehicle's report opened in the window and its search confirmed.
+    void buscar(frmRelatorioImagens& j, uint32_t veioid, ModalBoxes& modais)
+    {
+        j.setInformacoes(veioid);
+        j.show();
+        j.dtedtInicio->setDateTime(QDateTime(QDate(2024, 2, 1), QTime(0, 0)));
+        j.dtedtFim->setDateTime(QDateTime(QDate(2024, 2, 28), QTime(0, 0)));
+        j.spbQtde->setValue(10);
+        modais.responder(QStringLiteral("&Sim"));
+        j.btnBuscar->click();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -88,20 +141,18 @@ private slots:
         QVERIFY(!estacao->erro);
         estacao->conf.nomesPontosReferencia.insert(PONTO_CONHECIDO, QStringLiteral("Base"));
 
-        janela.reset(new frmRelatorioImagens(nullptr, &estacao->conf));
-        tcpClient* t = &estacao->principal;
-        comandos* c = &estacao->cmd;
-        frmRelatorioImagens* j = janela.get();
-        connect(j, &frmRelatorioImagens::getUltimaImagem, t, &tcpClient::getUltimaImagem);
-        connect(j, &frmRelatorioImagens::getListaPosImagem, t, &tcpClient::getListaPosImagem);
-        connect(j, &frmRelatorioImagens::getPontoReferencia, t, &tcpClient::getPontoReferencia);
-        connect(j, &frmRelatorioImagens::requisitarImagem, t, &tcpClient::requisitarImagem);
-        connect(c, &comandos::getUltimaImagemOk, j, &frmRelatorioImagens::getUltimaImagemOk);
-        connect(c, &comandos::getListaPosImagemOk, j, &frmRelatorioImagens::getListaPosImagemOk);
-        connect(c, &comandos::getPontoReferenciaOk, j, &frmRelatorioImagens::getPontoReferenciaOk);
-        connect(c, &comandos::requisistarImagemOk, j, &frmRelatorioImagens::requisistarImagemOk);
+        janela = novaJanela();
         janela->setInformacoes(VEIOID);
         janela->show();
+    }
+
+    // What a test scripted is undone even when it stops early.
+    void cleanup()
+    {
+        servico->definirResposta(163, nullptr);
+        servico->liberar(163);
+        servico->liberar(112);
+        servico->setListaImagens(lista());
     }
 
     void cleanupTestCase()
@@ -180,7 +231,9 @@ private slots:
         ModalBoxes modais;
         modais.responder(QStringLiteral("&Sim"));
         janela->btnSalvarRecuperar->click();
-        QCOMPARE(modais.caixas().value(0).texto, QStringLiteral("Tem certeza que deseja requisitar esta imagem?"));
+        // The window's vehicle is not in the fleet: no plate to name.
+        QCOMPARE(modais.caixas().value(0).texto,
+                 QStringLiteral("Tem certeza que deseja requisitar esta imagem?\nPlaca: \nImagem: 10/01/2024 09:30:00"));
         Quadro q;
         QVERIFY(servico->esperarQuadro('C', 145, 5000, &q));
         QCOMPARE(semTicket(q), hex("43 91 00  07 00  04 00 D2 04 00 00  01 04 00 38 00 00 00"
@@ -194,6 +247,113 @@ private slots:
         QCOMPARE(modais.ultima().titulo, QStringLiteral("Resposta da requisição"));
         QCOMPARE(modais.ultima().texto, caixa);
         QCOMPARE(contar(144), 0);
+    }
+
+    // Two vehicles' image lists, the first answer landing after the window moved on to the
+    // second vehicle (before or after the second's own answer): the window lists only its
+    // vehicle's positions, and every picture and request to the vehicle names that vehicle
+    // and its own images; the question names the plate and the image.
+    void listaDeOutroVeiculo_data()
+    {
+        QTest::addColumn<bool>("primeiraPorUltimo");
+        QTest::newRow("primeira resposta entre a troca e a segunda") << false;
+        QTest::newRow("primeira resposta depois da segunda") << true;
+    }
+    void listaDeOutroVeiculo()
+    {
+        QFETCH(bool, primeiraPorUltimo);
+        const testservice::VeiculoFrota a = servico->frota().veiculos.at(0);
+        const testservice::VeiculoFrota b = servico->frota().veiculos.at(1);
+        // Each vehicle's list; the service's image answers know the dates of both.
+        servico->setListaImagens(listaDoVeiculo(a.veioid) + listaDoVeiculo(b.veioid));
+        servico->definirResposta(163, [](const Quadro& q) {
+            const QByteArray xml = listaDoVeiculo(q.bloco.lerU32(0));
+            return QList<testservice::Resposta>{testservice::Resposta::bruto(
+                testservice::quadroAck(163, q.ticket, testservice::Bloco().u32(quint32(xml.size()))) + xml)};
+        });
+        servico->setRespostaRequisicaoImagem(1);
+        std::unique_ptr<frmRelatorioImagens> j = novaJanela();
+        ModalBoxes modais;
+        QSignalSpy listas(&estacao->cmd, &comandos::getListaPosImagemOk);
+        servico->limparQuadros();
+        servico->reter(163);
+        buscar(*j, a.veioid, modais);
+        QVERIFY(servico->esperarQuadro('C', 163, 5000));
+        buscar(*j, b.veioid, modais);
+        QVERIFY(servico->esperarQuadro('C', 163, 5000));
+        QTRY_COMPARE(servico->retidas(163), 2);
+        if (primeiraPorUltimo) {
+            QCOMPARE(servico->liberarRecentes(163, 1), 1);
+            QTRY_COMPARE(j->tblwArquivos->rowCount(), 2);
+        }
+        QCOMPARE(servico->liberar(163), primeiraPorUltimo ? 1 : 2);
+        QTRY_COMPARE(listas.size(), 2);
+        // Every picture asked names the vehicle shown and one of its own images.
+        auto imagensDeOutros = [&] {
+            QStringList r;
+            for (const Quadro& f : servico->quadros('C', 144)) {
+                const quint32 imagem = f.bloco.lerU32(1);
+                if (f.bloco.lerU32(0) != b.veioid || (imagem != b.veioid * 10 && imagem != b.veioid * 10 + 1))
+                    r << QStringLiteral("144 [%1, %2]").arg(f.bloco.lerU32(0)).arg(imagem);
+            }
+            return r.join(QStringLiteral("; "));
+        };
+        QTRY_VERIFY(!servico->quadros('C', 144).isEmpty());
+        QVERIFY2(imagensDeOutros().isEmpty(), qPrintable(imagensDeOutros()));
+        QCOMPARE(j->tblwArquivos->rowCount(), 2);
+        QCOMPARE(j->windowTitle(), QStringLiteral("Relatório de imagens - ") + b.veiplaca);
+        const QString dia = QStringLiteral("%1/02/2024").arg(b.veioid % 28 + 1, 2, 10, QChar('0'));
+        QCOMPARE(j->tblwArquivos->item(0, 0)->text(), dia + QStringLiteral(" 10:00:00"));
+        QCOMPARE(j->tblwArquivos->item(1, 0)->text(), dia + QStringLiteral(" 11:00:00"));
+
+        j->tblwArquivos->setCurrentCell(1, 0);
+        QCOMPARE(j->btnSalvarRecuperar->text(), QStringLiteral("Requisitar Imagem"));
+        modais.responder(QStringLiteral("&Sim"));
+        j->btnSalvarRecuperar->click();
+        QCOMPARE(modais.ultima().texto, QStringLiteral("Tem certeza que deseja requisitar esta imagem?\nPlaca: ")
+                                            + b.veiplaca + QStringLiteral("\nImagem: ") + dia
+                                            + QStringLiteral(" 11:00:00"));
+        Quadro q;
+        QVERIFY(servico->esperarQuadro('C', 145, 5000, &q));
+        QCOMPARE(q.bloco.lerU32(0), b.veioid);
+        QCOMPARE(q.bloco.lerU32(1), b.veioid * 10 + 1);
+        // The vehicle's answer brings the picture, asked for the same vehicle.
+        QTRY_COMPARE(j->lblImagem->pixmap(Qt::ReturnByValue).size(),
+                     QSize(testservice::ServicoTeste::LARGURA_IMAGEM, testservice::ServicoTeste::ALTURA_IMAGEM));
+        QVERIFY2(imagensDeOutros().isEmpty(), qPrintable(imagensDeOutros()));
+    }
+
+    // A point name answered after another row was chosen: the panel stays the chosen row's.
+    void nomeDePontoTardio()
+    {
+        const uint32_t pontoTardio = 987655;
+        servico->setNomePonto(pontoTardio, QStringLiteral("Posto Tardio"));
+        servico->setListaImagens(listaDe({linha("2024-01-12 08:00:00", PONTO_CONHECIDO, 0, 71),
+                                          linha("2024-01-12 09:00:00", pontoTardio, 0, 72)}));
+        std::unique_ptr<frmRelatorioImagens> j = novaJanela();
+        ModalBoxes modais;
+        j->setInformacoes(VEIOID);
+        j->show();
+        j->dtedtInicio->setDateTime(QDateTime(QDate(2024, 1, 12), QTime(0, 0)));
+        j->dtedtFim->setDateTime(QDateTime(QDate(2024, 1, 13), QTime(0, 0)));
+        modais.responder(QStringLiteral("&Sim"));
+        j->btnBuscar->click();
+        QTRY_COMPARE(j->tblwArquivos->rowCount(), 2);
+        servico->limparQuadros();
+        servico->reter(112);
+        j->tblwArquivos->setCurrentCell(1, 0);
+        QVERIFY(servico->esperarQuadro('C', 112, 5000));
+        QTRY_COMPARE(servico->retidas(112), 1);
+        j->tblwArquivos->setCurrentCell(0, 0);
+        QVERIFY(j->tedtInformacao->toPlainText().contains(QStringLiteral("12/01/2024 08:00:00")));
+        QCOMPARE(servico->liberar(112), 1);
+        QTRY_COMPARE(estacao->conf.nomesPontosReferencia.value(pontoTardio), QStringLiteral("Posto Tardio"));
+        QVERIFY(j->tedtInformacao->toPlainText().contains(QStringLiteral("2.50 km E de Base")));
+        QVERIFY(j->tedtInformacao->toPlainText().contains(QStringLiteral("12/01/2024 08:00:00")));
+        QVERIFY(!j->tedtInformacao->toPlainText().contains(QStringLiteral("Posto Tardio")));
+        // Chosen again, the row shows its own point.
+        j->tblwArquivos->setCurrentCell(1, 0);
+        QVERIFY(j->tedtInformacao->toPlainText().contains(QStringLiteral("2.50 km E de Posto Tardio")));
     }
 
     // A valid change goes out as typed; once the service took it, the session's password is the

@@ -179,11 +179,22 @@ private slots:
         Janela j;
         frmMain& w = *j.w;
         auto* relatorio = w.findChild<frmRelatorioPosicoes*>();
-        w.comandoAceito(15, 1);
+        // The report shows the answer to the last report asked only, not another vehicle's.
+        tabelaMonitor* monitor = w.getTabelaMonitor();
+        const QString inicio = QStringLiteral("2024-01-15 00:00");
+        const QString fim = QStringLiteral("2024-01-16 00:00");
+        const uint16_t outro = j.conf.novoComando(15, QVariantList{7u, inicio, fim, 10u}, monitor);
+        const uint16_t pedido = j.conf.novoComando(15, QVariantList{8u, inicio, fim, 10u}, monitor);
+        relatorio->iniciaRelatorioPosicoes(monitor, 8, inicio, fim, 10);
+        w.comandoAceito(15, outro);
+        QVERIFY(!relatorio->isVisible());
+        QCOMPARE(relatorio->getRelatoriosGerados(), 0);
+        w.comandoAceito(15, pedido);
         QVERIFY(relatorio->isVisible());
         QCOMPARE(relatorio->getRelatoriosGerados(), 1);
-        QCOMPARE(linhasPainel(w), (QStringList{negrito(QStringLiteral("Comando aceito pelo servidor:")),
-                                               QStringLiteral("Comando relatório de posições")}));
+        const QStringList aceito{negrito(QStringLiteral("Comando aceito pelo servidor:")),
+                                 QStringLiteral("Comando relatório de posições")};
+        QCOMPARE(linhasPainel(w), aceito + aceito);
 
         // 38 and 39 open the docked map's register, whichever map asked (it tests its right).
         j.conf.setPermissaoVisualizacao(~uint64_t(0));

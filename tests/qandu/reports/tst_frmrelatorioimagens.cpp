@@ -68,7 +68,7 @@ class tst_frmrelatorioimagens : public QObject
 
     void ler(const QString& xml)
     {
-        janela->getListaPosImagemOk(conf.novoComando(163, QVariant(), janela.get()), xml);
+        janela->getListaPosImagemOk(conf.novoComando(163, QVariant(VEIOID), janela.get()), xml);
     }
     QStringList linhaDaTabela(int i) const
     {

@@ -44,7 +44,7 @@ QList<CasoPedido> casos()
                     },
                     hex("43 0F 00 00 00 04") + u5 + hex("01 FF 01") + QByteArray(511, 'd') + el(2, "2024-03-10 10:00")
                         + hex("03 02 00 0A 00"),
-                    nenhum()};
+                    lista({id(5), QVariant(QString(600, QLatin1Char('d'))), texto("2024-03-10 10:00"), id(10)})};
     c << CasoPedido{"78 relatorioMensagens",
                     [](tcpClient& t, QObject* s) { t.relatorioMensagens(s, 5, "a", "b", 999); },
                     hex("43 4E 00 00 00 04") + u5 + hex("01 02 00 E7 03  02 01 00 61  03 01 00 62"), lista({id(5)})};
@@ -98,7 +98,7 @@ QList<CasoPedido> casos()
                     id(5)};
     c << CasoPedido{"163 getListaPosImagem",
                     [](tcpClient& t, QObject* s) { t.getListaPosImagem(s, 5, "a", "b", 90); },
-                    hex("43 A3 00 00 00 04") + u5 + hex("01 01 00 61  02 01 00 62  03 04 00 5A 00 00 00"), nenhum()};
+                    hex("43 A3 00 00 00 04") + u5 + hex("01 01 00 61  02 01 00 62  03 04 00 5A 00 00 00"), id(5)};
     c << CasoPedido{"386 getMapaImagem",
                     [](tcpClient& t, QObject* s) { t.getMapaImagem(s, -23.5, 1.0, 1250, 250, 250); },
                     hex("43 82 01 00 00 06  00 08 00 00 00 00 00 00 80 37 C0  01 08 00 00 00 00 00 00 00 F0 3F"

@@ -34,8 +34,10 @@ int comandos::ack_relatorioPosicoes(tcpClient* cliente, uint16_t nrComando, uint
     c.texto().u8().u8().u8().u8().real().real().texto().texto().texto().texto().u16().u8().u8().u8().u16().texto();
     c.u32().u32().u32().texto().texto().u32().texto().texto().texto();
     // One transaction for the whole answer, committed on every exit: the rows read
-    // before a failure stay.
+    // before a failure stay. The table holds this answer alone: another report's answered
+    // before it is not mixed in.
     conf->openSqliteTransaction();
+    conf->limparRelatorioPosicoes();
     const int r = lerArrays(cliente, c, [this](const Campos& e) {
         conf->insRelatorioPosicoes(e.latin1(0), uint8_t(e.inteiro(1)), uint8_t(e.inteiro(2)), uint8_t(e.inteiro(3)),
                                    uint8_t(e.inteiro(4)), e.real(5), e.real(6), e.latin1(7), e.latin1(8),

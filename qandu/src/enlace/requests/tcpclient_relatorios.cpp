@@ -18,7 +18,9 @@ void tcpClient::relatorioPosicoes(QObject* solicitante, uint32_t veioid, QString
                                   uint16_t quantidade)
 {
     SDEBUG_TCP(16, " %s\n", "> relatorioPosicoes()");
-    enviarComando(solicitante, 15, QVariant(), "Ussh",
+    // The report window takes only the answer to the report it asked last.
+    const QVariantList contexto{veioid, dtIni, dtFim, uint(quantidade)};
+    enviarComando(solicitante, 15, contexto, "Ussh",
                   {veioid, 0, campoFixo(dtIni, CAMPO_DATA), 1, campoFixo(dtFim, CAMPO_DATA), 2, quantidade, 3});
 }
 
@@ -158,7 +160,8 @@ void tcpClient::getListaPosImagem(QObject* solicitante, uint32_t veioid, QString
                                   uint32_t quantidade)
 {
     SDEBUG_TCP(16, " %s\n", "> getListaPosImagem()");
-    enviarComando(solicitante, 163, QVariant(), "UssU",
+    // The image report fills its list only for the vehicle it shows.
+    enviarComando(solicitante, 163, QVariant(veioid), "UssU",
                   {veioid, 0, dataInicial.toLatin1(), 1, dataFinal.toLatin1(), 2, quantidade, 3});
 }
 

@@ -369,8 +369,9 @@ private:
     // An action of the main window from untranslated texts; null texts are left unset (frmmain_acoes.cpp).
     QAction* novaAcao(const char* texto, const char* tecla, const char* icone, const char* dica);
     QAction* novaAlternancia(const char* texto, const char* tecla, const char* icone, const char* dica, bool marcada);
-    // A new temporary connection, not yet connected (the one before is dropped).
-    tcpClient* abrirConexaoTemporaria();
+    // A new temporary connection for solicitante, not yet connected; only that requester's
+    // own connection before it is dropped.
+    tcpClient* abrirConexaoTemporaria(QObject* solicitante);
     // Wiring of an extra map window (frmmain_mapas.cpp).
     void ligarJanelaMapa(sMapa* mapa);
     // Shared by both connections' failure slots.
@@ -432,7 +433,9 @@ private:
     QList<QPointer<QMainWindow>> janelasMapa;
     tcpClient* tcpPrincipal = nullptr;
     tcpClient* tcpEvento = nullptr;
+    // The newest temporary connection, and each requester's own.
     QPointer<tcpClient> tcpTemporaria;
+    QHash<const QObject*, QPointer<tcpClient>> temporarias;
     int reconstrucoesResumo = 0;
     comandos* cmd = nullptr;
     abridorRelatorio* relatorios = nullptr;

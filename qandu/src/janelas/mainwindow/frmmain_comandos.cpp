@@ -70,8 +70,8 @@ void frmMain::comandoAceito(uint16_t comando, uint16_t ticket)
     SDEBUG(1, " %s%u\n", " > comandoAceito() ", static_cast<unsigned>(comando));
     switch (comando) {
     case 15:
-        relatorioPosicoes->show();
-        relatorioPosicoes->gerarRelatorioPosicoes();
+        // Shown only when it answers the last report asked.
+        relatorioPosicoes->relatorioAceito(ticket);
         break;
     case 38:
     case 39:

@@ -9,6 +9,8 @@
 #include <QTableWidgetItem>
 #include <QToolBar>
 
+#include <iterator>
+
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "geo/frmcadarea.h"
@@ -120,13 +122,22 @@ void frmMain::ligarJanelaMapa(sMapa* m)
     connect(cmd, &comandos::getMapaEnderecoOk, endereco, &frmLocalizarEndereco::getMapaEnderecoOk);
 }
 
-tcpClient* frmMain::abrirConexaoTemporaria()
+tcpClient* frmMain::abrirConexaoTemporaria(QObject* solicitante)
 {
-    // Its read may be on the stack (a requester asking again from its answer): it is
-    // only silenced here and deleted once that read is over.
-    if (tcpTemporaria)
-        tcpTemporaria->encerrarEExcluir();
+    // Each requester has its own: a map fetching its image never ends a report another
+    // window waits for. The requester's earlier one may have its read on the stack (asking
+    // again from its answer): it is only silenced here and deleted once that read is over.
+    if (tcpClient* anterior = temporarias.take(solicitante))
+        anterior->encerrarEExcluir();
+    for (auto it = temporarias.begin(); it != temporarias.end();)
+        it = it.value() ? std::next(it) : temporarias.erase(it);
     tcpTemporaria = new tcpClient(this, conf, cmd, tcpClient::Temporaria, nullptr);
+    temporarias.insert(solicitante, tcpTemporaria);
+    if (solicitante) {
+        // A requester that goes takes its connection with it.
+        tcpClient* conexao = tcpTemporaria;
+        connect(solicitante, &QObject::destroyed, conexao, [conexao] { conexao->encerrarEExcluir(); });
+    }
     // A request it refuses reaches the operator as the principal connection's do; one it
     // gives up is told on the message panel (the indicator has no lamp for it).
     connect(tcpTemporaria, &tcpClient::novoEvento, this, &frmMain::novoEvento);
@@ -140,8 +151,9 @@ void frmMain::report(QObject* solicitante)
 {
     SDEBUG(1, " %s\n", " > report()");
     // The request goes out once the connection is up; nothing waits for it here. A
-    // connection replaced meanwhile takes its handlers with it.
-    tcpClient* conexao = abrirConexaoTemporaria();
+    // connection replaced meanwhile (the same requester asking again) takes its handlers
+    // with it.
+    tcpClient* conexao = abrirConexaoTemporaria(solicitante);
     const QPointer<QObject> quem(solicitante);
     connect(conexao, &QAbstractSocket::connected, this, [conexao, quem, solicitante] {
         if (quem)

@@ -155,7 +155,7 @@ void frmMain::ligarJanelas()
     connect(areaYmr, &frmCadAreaYmr::exibirAreaYmr, mapaMonitor, &sMapa::exibirAreaYmr);
     connect(areaYmr, &frmCadAreaYmr::removerAreaYmr, mapaMonitor, &sMapa::removerAreaYmr);
     connect(areaYmr, &frmCadAreaYmr::editarAreaYmr, mapaMonitor, &sMapa::editarAreaYmr);
-    connect(relatorioPosicoes->getBotaoMapa(), &QPushButton::clicked, mapaMonitor, &sMapa::carregarRelatorioPosicoes);
+    connect(relatorioPosicoes, &frmRelatorioPosicoes::desenharNoMapa, mapaMonitor, &sMapa::desenharRelatorioPosicoes);
 
     // Between windows.
     connect(cadLogin, &frmCadLogin::showCadGruposVeiculos, cadGrupoVeiculos, &frmCadGrupoVeiculos::show);

@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -230,7 +231,10 @@ public slots:
     void verMapa(double latitude, double longitude, bool centralizar);
     void setVeiculoHidden(uint32_t veioid, bool oculto);
     void configServMapa();
+    // The cached position report; desenharRelatorioPosicoes draws the rows given (the caption
+    // row first, as the cache reads them).
     void carregarRelatorioPosicoes();
+    void desenharRelatorioPosicoes(const QList<QStringList>& linhas);
     void adicionarRota();
     void removerRota();
     void criarRotaPontos(const QList<ponto>& lstPontos);

@@ -509,13 +509,17 @@ void sMapa::criarRotaComPontos()
 void sMapa::carregarRelatorioPosicoes()
 {
     SDEBUG(1, " %s\n", "carregaRelatorioPosicoes()");
+    desenharRelatorioPosicoes(conf->getRelatorioPosicoes());
+}
+
+void sMapa::desenharRelatorioPosicoes(const QList<QStringList>& linhas)
+{
     // The route being drawn, maybe still in slices, is kept aside meanwhile.
     graphicsPontoLinhas* rota = ultimoPontoRota;
     removerCadeia(ultimoPontoRelatorio);
     ultimoPontoRelatorio = nullptr;
     ultimoPontoRota = nullptr;
     cena->advance();
-    const QList<QStringList> linhas = conf->getRelatorioPosicoes();
     for (int i = 1; i < linhas.size(); ++i) {
         const QStringList& l = linhas.at(i);
         // A position without a number (the cache keeps one that is not a number as none)

@@ -1,6 +1,7 @@
 // Image report: opening, search, reading of the list and the answers of the service.
 #include "reports/frmrelatorioimagens.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDomDocument>
 #include <QMessageBox>
@@ -46,6 +47,8 @@ frmRelatorioImagens::~frmRelatorioImagens()
 void frmRelatorioImagens::setInformacoes(uint32_t id)
 {
     SDEBUG(1, " %s%u\n", " > setInformacoes() ", id);
+    if (id != veioid)
+        esquecerVeiculo();
     veioid = id;
     veiculo = conf->getVeiculo(id);
     setWindowTitle(tr("Relatório de imagens - ") + veiculo.getVeiplaca());
@@ -70,16 +73,28 @@ void frmRelatorioImagens::limpar()
 {
     SDEBUG(1, " %s\n", " > limpar()");
     close();
-    tblwArquivos->setRowCount(0);
     tedtInformacao->clear();
     lblImagem->clear();
     btnAnterior->setEnabled(false);
     btnPosterior->setEnabled(false);
     btnSalvarRecuperar->setEnabled(false);
-    listaAtual.clear();
-    listaFiltro.clear();
     // The lists only refer to the records; the window owns them.
     qDeleteAll(listaCompleta);
+    esquecerVeiculo();
+}
+
+void frmRelatorioImagens::limparLista()
+{
+    listaAtual.clear();
+}
+
+void frmRelatorioImagens::esquecerVeiculo()
+{
+    // The records stay the window's until it goes; no list refers to them any more.
+    detalheImagem.esquecer();
+    tblwArquivos->setRowCount(0);
+    listaAtual.clear();
+    listaFiltro.clear();
     listaCompleta.clear();
     filtrado = 0;
     qtdeRegistros = 0;
@@ -90,14 +105,15 @@ void frmRelatorioImagens::limpar()
     desabilitarFiltros();
 }
 
-void frmRelatorioImagens::limparLista()
-{
-    listaAtual.clear();
-}
-
 bool frmRelatorioImagens::ehMeu(uint16_t nrTicket)
 {
     return conf->getComando(nrTicket).solicitante == this;
+}
+
+bool frmRelatorioImagens::doVeiculoMostrado(uint16_t nrTicket)
+{
+    const stComando pedido = conf->getComando(nrTicket);
+    return pedido.solicitante == this && pedido.dados.toUInt() == veioid;
 }
 
 uint32_t frmRelatorioImagens::imagemMostrada() const
@@ -165,7 +181,8 @@ void frmRelatorioImagens::on_btnBuscar_clicked()
 
 void frmRelatorioImagens::getListaPosImagemOk(uint16_t nrTicket, QString xml)
 {
-    if (!ehMeu(nrTicket))
+    // A list asked before the window moved on to another vehicle is not this one's.
+    if (!doVeiculoMostrado(nrTicket))
         return;
     parser(xml);
 }
@@ -278,8 +295,9 @@ void frmRelatorioImagens::getPontoReferenciaOk(uint16_t nrTicket, QString poreno
                                                   QString(), 0));
     if (!conf->nomesPontosReferencia.contains(poreoid))
         conf->nomesPontosReferencia.insert(poreoid, porenome);
-    // The list may have been replaced, filtered or emptied while the name was asked for.
-    if (indicePontoReferencia >= listaAtual.size())
+    // The panel is the current row's: another row chosen meanwhile, or the list replaced,
+    // filtered or emptied while the name was asked for, keeps what it shows.
+    if (tblwArquivos->currentRow() != indicePontoReferencia || indicePontoReferencia >= listaAtual.size())
         return;
     const SInformacoesImagens* registro = listaAtual.at(indicePontoReferencia);
     if (registro->getDados().value(5).toUInt() != poreoid)
@@ -294,6 +312,9 @@ void frmRelatorioImagens::getUltimaImagemOk(uint16_t nrTicket, QString data, QPi
         SDEBUG(1, " %s\n", "solicitante != Relatorio de imagens");
         return;
     }
+    // Records are matched by date: another vehicle's picture never reaches them.
+    if (!doVeiculoMostrado(nrTicket))
+        return;
     SDEBUG(1, " %s\n", "continuando");
     for (SInformacoesImagens* registro : qAsConst(listaAtual)) {
         if (registro->getData() == data) {
@@ -317,6 +338,9 @@ void frmRelatorioImagens::requisistarImagemOk(uint16_t nrTicket, uint8_t respost
         informarDepois(titulo, tr("A imagem foi pedida, mas ainda não está disponí\u00advel no servidor."));
         break;
     case 1:
+        // Taken from the vehicle shown when asked: after a switch its image is not this list's.
+        if (!doVeiculoMostrado(nrTicket))
+            break;
         // The image of another row than the current one only fills its record.
         if (idImagem == imagemMostrada())
             pedirImagem(idImagem);

@@ -19,7 +19,8 @@ class SInformacoesImagens;
 
 // Image report of one vehicle's onboard cameras: the positions with images of a period,
 // the panel of the selected one, its image fetched from the service or asked of the vehicle,
-// saved as PNG, and filters by camera and by image presence.
+// saved as PNG, and filters by camera and by image presence. The one window serves each
+// vehicle in turn: answers asked for another vehicle are not its.
 class frmRelatorioImagens : public QDialog, public Ui::dlgRelatorioImagens
 {
     Q_OBJECT
@@ -95,6 +96,10 @@ private:
     void mostrarIndisponivel();
     bool confirmar(const QString& titulo, const QString& texto);
     bool ehMeu(uint16_t nrTicket);
+    // True for this window's request asked for the vehicle it shows now.
+    bool doVeiculoMostrado(uint16_t nrTicket);
+    // Another vehicle shown: nothing of the one before stays to be filtered or asked for.
+    void esquecerVeiculo();
     // The image id of the record on the current row; 0 without one.
     uint32_t imagemMostrada() const;
     // Asks the service for an image of the vehicle; the picture shows when the answer is

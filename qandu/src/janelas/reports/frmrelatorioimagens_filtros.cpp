@@ -192,9 +192,13 @@ void frmRelatorioImagens::on_btnSalvarRecuperar_clicked()
         return;
     }
     // Taken before the question: a new search or a close frees the records while it is open.
+    // The list shown is always of the window's vehicle; the question names it and the image.
     const uint32_t imagem = registro->getIdImagem();
     const uint32_t veiculoImagem = veioid;
-    if (!confirmar(tr("Busca de Imagens"), tr("Tem certeza que deseja requisitar esta imagem?")))
+    const QString pergunta = tr("Tem certeza que deseja requisitar esta imagem?") + QLatin1Char('\n')
+                             + tr("Placa:") + QLatin1Char(' ') + veiculo.getVeiplaca() + QLatin1Char('\n')
+                             + tr("Imagem:") + QLatin1Char(' ') + registro->getData();
+    if (!confirmar(tr("Busca de Imagens"), pergunta))
         return;
     emit requisitarImagem(this, veiculoImagem, imagem, 1, 1, 1, 5, 1);
 }

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QVariantList>
 
 #include <memory>
 
@@ -67,6 +68,7 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget* parent, cliConf* conf) : QDi
     layout->addLayout(botoes);
     connect(btnFechar, &QPushButton::clicked, this, &QWidget::close);
     connect(btnImprimir, &QPushButton::clicked, this, &frmRelatorioPosicoes::imprimir);
+    connect(btnMapa, &QPushButton::clicked, this, [this] { emit desenharNoMapa(linhas); });
     txtRelatorio->zoomIn(4);
     // A narrow column wraps between words, never inside one.
     txtRelatorio->setWordWrapMode(QTextOption::WordWrap);
@@ -82,12 +84,34 @@ void frmRelatorioPosicoes::limpar()
     SDEBUG(1, " %s\n", " > limpar()");
     txtRelatorio->clear();
     html.clear();
+    linhas.clear();
+    pedido = Pedido();
+    veiculoPedido = dadosVeiculo();
+    veiculo = dadosVeiculo();
 }
 
-void frmRelatorioPosicoes::iniciaRelatorioPosicoes(QObject*, uint32_t veioid, const QString&, const QString&, uint16_t)
+void frmRelatorioPosicoes::iniciaRelatorioPosicoes(QObject*, uint32_t veioid, const QString& dtIni,
+                                                   const QString& dtFim, uint16_t quantidade)
 {
     SDEBUG(1, " %s\n", " > iniciaRelatorioPosicoes()");
-    veiculo = conf->getVeiculo(veioid);
+    pedido = Pedido{veioid, dtIni, dtFim, quantidade, true};
+    veiculoPedido = conf->getVeiculo(veioid);
+}
+
+bool frmRelatorioPosicoes::relatorioAceito(uint16_t ticket)
+{
+    // The request carries its vehicle, period and quantity: an answer to an earlier report
+    // (another vehicle's, another period's) is not this window's.
+    const QVariantList contexto = conf->getComando(ticket).dados.toList();
+    if (!pedido.ativo || contexto.size() < 4 || contexto.at(0).toUInt() != pedido.veioid
+        || contexto.at(1).toString() != pedido.dtIni || contexto.at(2).toString() != pedido.dtFim
+        || contexto.at(3).toUInt() != pedido.quantidade) {
+        SDEBUG(1, " %s%u\n", "relatório de outro pedido ", static_cast<unsigned>(ticket));
+        return false;
+    }
+    show();
+    gerarRelatorioPosicoes();
+    return true;
 }
 
 void frmRelatorioPosicoes::criarCabecalho(const QStringList& cabecalho)
@@ -140,7 +164,8 @@ void frmRelatorioPosicoes::gerarRelatorioPosicoes()
 {
     SDEBUG(1, " %s\n", "gerarRelatorioPosicoes()");
     ++relatoriosGerados;
-    const QList<QStringList> linhas = conf->getRelatorioPosicoes();
+    veiculo = veiculoPedido;
+    linhas = conf->getRelatorioPosicoes();
     criarCabecalho(linhas.value(0));
     for (int i = 1; i < linhas.size(); ++i) {
         if (linhas.at(i).size() < COLUNAS) {

@@ -2,6 +2,7 @@
 #define FRMRELATORIOPOSICOES_H
 
 #include <QDialog>
+#include <QList>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,8 @@ class cliConf;
 class QTextEdit;
 
 // Position report of one vehicle: an HTML table built from the cached rows, printable.
+// It shows the answer to the last report asked only, under that report's vehicle, and keeps
+// those rows for the map: an earlier report answered late changes nothing here.
 class frmRelatorioPosicoes : public QDialog
 {
     Q_OBJECT
@@ -34,10 +37,17 @@ public:
 
     QPushButton* btnMapa;
 
+signals:
+    // "&Mapa": the rows shown, the caption row first.
+    void desenharNoMapa(const QList<QStringList>& linhas);
+
 public slots:
     void iniciaRelatorioPosicoes(QObject* solicitante, uint32_t veioid, const QString& dtIni, const QString& dtFim,
                                  uint16_t quantidade);
-    // Rebuilds the report from the cache.
+    // An accepted position report: when it answers the last report asked, the window shows
+    // and rebuilds from the cache the answer has just filled. False for any other answer.
+    bool relatorioAceito(uint16_t ticket);
+    // Rebuilds the report from the cache, under the vehicle of the last report asked.
     void gerarRelatorioPosicoes();
     void criarCabecalho(const QStringList& cabecalho);
 
@@ -45,8 +55,22 @@ private slots:
     void imprimir();
 
 private:
+    // The last report asked, as its request's context holds it.
+    struct Pedido
+    {
+        uint32_t veioid = 0;
+        QString dtIni;
+        QString dtFim;
+        uint16_t quantidade = 0;
+        bool ativo = false;
+    };
+
     cliConf* conf;
+    Pedido pedido;
+    // The vehicle of the last report asked, and that of the rows shown.
+    dadosVeiculo veiculoPedido;
     dadosVeiculo veiculo;
+    QList<QStringList> linhas;
     QTextEdit* txtRelatorio;
     QPushButton* btnImprimir;
     QPushButton* btnFechar;
