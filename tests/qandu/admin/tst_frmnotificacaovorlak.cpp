@@ -156,6 +156,21 @@ class tst_frmnotificacaovorlak : public QObject
     {
         return o->findChild<T*>(QLatin1String(nome));
     }
+    // "Pesquisar" with this plate: the ticket its request took.
+    uint16_t pesquisar(const QString& placa = QString())
+    {
+        filho<QLineEdit>(historico(), "edtPlaca")->setText(placa);
+        QTest::mouseClick(filho<QPushButton>(historico(), "btnPesquisar"), Qt::LeftButton);
+        return uint16_t(conf->quantidadeComandos() - 1);
+    }
+    // A notice of the answer to the history's search, made first when none was.
+    void daConsulta(const notificacaoVorlak& n)
+    {
+        if (ticketConsulta < 0)
+            ticketConsulta = pesquisar();
+        janela->getNotificacaoVorlakOk(uint16_t(ticketConsulta), n);
+    }
+    int ticketConsulta = -1;
 
 private slots:
     void initTestCase()
@@ -169,6 +184,10 @@ private slots:
         conf.reset(new cliConf);
         conf->setTimeZone(QTimeZone("America/Sao_Paulo"));
         janela.reset(new frmNotificacaoVorlak(nullptr, conf.get(), nullptr));
+        // A search takes its ticket as the link gives it.
+        connect(janela.get(), &frmNotificacaoVorlak::getNotificacaoVorlak, janela.get(),
+                [this](QObject* s) { conf->novoComando(377, QVariant(), s); });
+        ticketConsulta = -1;
     }
 
     void cleanup()
@@ -352,7 +371,7 @@ private slots:
         QFETCH(QList<uint32_t>, esperados);
         const notificacaoVorlak n = nota(41, 3, QStringLiteral("ABC1234"), QString(), QStringLiteral("Sinal Direcionado"));
         if (deHistorico)
-            janela->getNotificacaoVorlakOk(n);
+            daConsulta(n);
         else
             janela->insereNotificacaoVorlak(n);
         QTreeWidget* t = deHistorico ? historico()->getTree() : tree();
@@ -399,7 +418,7 @@ private slots:
     void consulta()
     {
         conf->setTimeZone(QTimeZone("America/Manaus"));
-        janela->getNotificacaoVorlakOk(nota(5, 3));
+        daConsulta(nota(5, 3));
         QSignalSpy pedidos(janela.get(), &frmNotificacaoVorlak::getNotificacaoVorlak);
         QSignalSpy conta(janela.get(), &frmNotificacaoVorlak::atualizarNotificacoes);
         filho<QDateTimeEdit>(historico(), "dtInicio")->setDateTime(QDateTime(QDate(2024, 3, 9), QTime(23, 30)));
@@ -416,12 +435,56 @@ private slots:
 
         notificacaoVorlak achada(7, 4, "RETIRADO", "Sinal Retirado", "XYZ9876", "10-03-2024 09:00:00",
                                  "10-03-2024 09:10:00", "central");
-        janela->getNotificacaoVorlakOk(achada);
+        janela->getNotificacaoVorlakOk(uint16_t(conf->quantidadeComandos() - 1), achada);
         const QTreeWidgetItem* n = historico()->getTree()->topLevelItem(0)->child(0);
         QCOMPARE(n->text(3), QString("central"));
         QCOMPARE(n->text(4), QString("10-03-2024 09:10:00"));
         QCOMPARE(conta.count(), 0);
         QCOMPARE(tree()->topLevelItemCount(), 0);
+    }
+
+    // Two searches before their answers, the answers in either order: the history shows the
+    // last search's notices alone, each once, as after a double click on "Pesquisar". Shown
+    // again, the window takes no answer of a search made before.
+    void consultaMaisRecente_data()
+    {
+        QTest::addColumn<bool>("duploClique");
+        QTest::addColumn<bool>("primeiraPorUltimo");
+        QTest::newRow("outra placa") << false << false;
+        QTest::newRow("outra placa, a primeira atrasada") << false << true;
+        QTest::newRow("duplo clique") << true << false;
+        QTest::newRow("duplo clique, a primeira atrasada") << true << true;
+    }
+
+    void consultaMaisRecente()
+    {
+        QFETCH(bool, duploClique);
+        QFETCH(bool, primeiraPorUltimo);
+        const QString placa = QStringLiteral("HUT5073");
+        const QString outra = QStringLiteral("ZZZ9Z99");
+        const uint16_t primeira = pesquisar(placa);
+        const uint16_t segunda = pesquisar(duploClique ? placa : outra);
+        QVERIFY(primeira != segunda);
+        const QList<notificacaoVorlak> achadas = {nota(7001, 3, placa), nota(7002, 3, placa)};
+        const QList<notificacaoVorlak> daSegunda = duploClique ? achadas : QList<notificacaoVorlak>{nota(7101, 3, outra)};
+        const auto responder = [this](uint16_t ticket, const QList<notificacaoVorlak>& notas) {
+            for (const notificacaoVorlak& n : notas)
+                janela->getNotificacaoVorlakOk(ticket, n);
+        };
+        if (primeiraPorUltimo) {
+            responder(segunda, daSegunda);
+            responder(primeira, achadas);
+        } else {
+            responder(primeira, achadas);
+            responder(segunda, daSegunda);
+        }
+        QTreeWidget* t = historico()->getTree();
+        const QStringList esperada{duploClique ? "DIRECIONADO|Total=2|7001,7002" : "DIRECIONADO|Total=1|7101"};
+        QCOMPARE(arvore(t), esperada);
+
+        janela->show();
+        responder(segunda, daSegunda);
+        QCOMPARE(t->topLevelItemCount(), 0);
     }
 
     // Shown again: the history emptied and its dates back to the last day; the pending tab kept.
@@ -436,7 +499,7 @@ private slots:
     {
         QFETCH(bool, comoWidget);
         janela->insereNotificacaoVorlak(nota(1, 3));
-        janela->getNotificacaoVorlakOk(nota(2, 3));
+        daConsulta(nota(2, 3));
         auto* inicio = filho<QDateTimeEdit>(historico(), "dtInicio");
         auto* fim = filho<QDateTimeEdit>(historico(), "dtFim");
         inicio->setDateTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
@@ -530,7 +593,7 @@ private slots:
         QTreeWidget* t = deHistorico ? historico()->getTree() : tree();
         auto inserir = [&](const notificacaoVorlak& n) {
             if (deHistorico)
-                janela->getNotificacaoVorlakOk(n);
+                daConsulta(n);
             else
                 janela->insereNotificacaoVorlak(n);
         };
@@ -694,7 +757,7 @@ private slots:
     void limpar()
     {
         janela->insereNotificacaoVorlak(nota(1, 3));
-        janela->getNotificacaoVorlakOk(nota(2, 3));
+        daConsulta(nota(2, 3));
         janela->clearNotificacoes();
         QCOMPARE(tree()->topLevelItemCount(), 0);
         QCOMPARE(historico()->getTree()->topLevelItemCount(), 0);

@@ -3,6 +3,7 @@
 // photo size limit, and the driver list's name filter.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,12 +67,27 @@ void valido(frmMotorista& f)
 } // namespace
 
 Q_DECLARE_METATYPE(Preparo)
+Q_DECLARE_METATYPE(QList<Preparo>)
 
 class tst_frmmotorista : public QObject
 {
     Q_OBJECT
 
     cliConf conf;
+    // Two drivers of customer 5: logins 654321 and 765432, CPFs 529.982.247-25 and 390.533.447-05.
+    const QList<QStringList> motoristas = {{"77", "Maria Souza", "B", "2020-01-01", "F", "Motorista", "Matriz", "5",
+                                            "654321", "0", "", "F", "52998224725"},
+                                           {"78", "Fernanda Lima Cardoso", "B", "2020-01-01", "F", "Motorista",
+                                            "Matriz", "5", "765432", "0", "", "F", "39053344705"}};
+
+    // The cache lists driver 79 of customer 5 too (login 300003) while the guard lives.
+    auto com79(const QString& nome)
+    {
+        conf.getMotoristasOk(0, motoristas + QList<QStringList>{{"79", nome, "B", "2020-01-01", "F", "Motorista",
+                                                                 "Matriz", "5", "300003", "0", "", "F",
+                                                                 "11144477735"}});
+        return qScopeGuard([this] { conf.getMotoristasOk(0, motoristas); });
+    }
 
     // The register shown with these drivers listed; its requests take their tickets as the
     // link gives them.
@@ -109,11 +125,7 @@ private slots:
         conf.iniciarBd();
         conf.insFilial(1, QStringLiteral("Matriz"), 5);
         conf.insFilial(2, QStringLiteral("Outra"), 6);
-        // Two drivers of customer 5: logins 654321 and 765432, CPFs 529.982.247-25 and 390.533.447-05.
-        conf.getMotoristasOk(0, {{"77", "Maria Souza", "B", "2020-01-01", "F", "Motorista", "Matriz", "5", "654321",
-                                  "0", "", "F", "52998224725"},
-                                 {"78", "Fernanda Lima Cardoso", "B", "2020-01-01", "F", "Motorista", "Matriz", "5",
-                                  "765432", "0", "", "F", "39053344705"}});
+        conf.getMotoristasOk(0, motoristas);
     }
 
     void recusas_data()
@@ -395,6 +407,164 @@ private slots:
                                                 << "() -";
         QTest::newRow("telefone editado") << "(11) 98765-4321" << "11987654321" << "" << "" << "" << "2133334444"
                                           << "(21) 3333-4444";
+    }
+
+    // A stored driver edited: fields changed, a save refused by a check made after the form's
+    // values are read (once or more), the changed fields typed back to what they showed, the
+    // refused one corrected, Salvar: the record sent is the stored one but for the correction,
+    // the stored name's trailing blank included.
+    void recusadaNaoMuda_data()
+    {
+        QTest::addColumn<QString>("tipoDocumento");
+        QTest::addColumn<QList<Preparo>>("recusas");   // each followed by Salvar
+        QTest::addColumn<QStringList>("textos");
+        QTest::addColumn<Preparo>("correcao");
+        QTest::addColumn<uint>("login");
+        const auto login = [](const char* valor) -> Preparo {
+            return [valor](frmMotorista& f) { texto(f, "ledtLogin", QString::fromLatin1(valor)); };
+        };
+        const auto documento = [](const char* valor) -> Preparo {
+            return [valor](frmMotorista& f) { texto(f, "ledNumDocBr", QString::fromLatin1(valor)); };
+        };
+        const auto ambos = [](const char* l, const char* d) -> Preparo {
+            return [l, d](frmMotorista& f) {
+                texto(f, "ledtLogin", QString::fromLatin1(l));
+                texto(f, "ledNumDocBr", QString::fromLatin1(d));
+            };
+        };
+        const QString cpf = QString::fromUtf8("CPF Inválido");
+        const QString emUsoLogin = QString::fromUtf8("O LOGIN já está em uso pelo motorista Maria Souza");
+        const QString emUsoDocumento = QString::fromUtf8("O DOCUMENTO já está em uso pelo motorista Maria Souza");
+        const QString emUsoAmbos =
+            QString::fromUtf8("O LOGIN e o DOCUMENTO já estão em uso pelo motorista Maria Souza");
+        QTest::newRow("cpf inválido") << "F" << QList<Preparo>{documento("11144477736")} << QStringList{cpf}
+                                      << documento("11144477735") << 300003u;
+        QTest::newRow("login em uso") << "F" << QList<Preparo>{login("654321")} << QStringList{emUsoLogin}
+                                      << login("300077") << 300077u;
+        QTest::newRow("login próprio de volta") << "F" << QList<Preparo>{login("654321")} << QStringList{emUsoLogin}
+                                                << login("300003") << 300003u;
+        QTest::newRow("documento em uso") << "F" << QList<Preparo>{documento("52998224725")}
+                                          << QStringList{emUsoDocumento} << documento("11144477735") << 300003u;
+        QTest::newRow("login e documento") << "F" << QList<Preparo>{ambos("654321", "52998224725")}
+                                           << QStringList{emUsoAmbos} << ambos("300003", "11144477735") << 300003u;
+        QTest::newRow("cnh, login em uso") << "C" << QList<Preparo>{login("654321")} << QStringList{emUsoLogin}
+                                           << login("300077") << 300077u;
+        QTest::newRow("três recusas")
+            << "F"
+            << QList<Preparo>{documento("11144477736"), ambos("654321", "11144477735"), ambos("300003", "52998224725")}
+            << QStringList{cpf, emUsoLogin, emUsoDocumento} << documento("11144477735") << 300003u;
+    }
+
+    void recusadaNaoMuda()
+    {
+        QFETCH(QString, tipoDocumento);
+        QFETCH(QList<Preparo>, recusas);
+        QFETCH(QStringList, textos);
+        QFETCH(Preparo, correcao);
+        QFETCH(uint, login);
+        const QString nome = QString::fromUtf8("André Assunção ");
+        const QString numero = tipoDocumento == "C" ? QStringLiteral("98765432100") : QStringLiteral("11144477735");
+        const auto cache = com79(nome);
+        ModalBoxes caixas;
+        frmCadMotorista cad(nullptr, &conf);
+        listar(cad, {{"79", nome, "", "0"}});
+        QSignalSpy salvo(&cad, &frmCadMotorista::inserirAtualizarMotorista);
+        caixas.aoAbrir([&](QDialog* d) {
+            QTimer::singleShot(0, d, [&, d] {
+                frmMotorista& f = *qobject_cast<frmMotorista*>(d);
+                auto* contratacao = campo<QDateEdit>(d, "dedtDtContratacao");
+                auto* vencimento = campo<QDateEdit>(d, "dedtVencCnhBr");
+                auto* categoria = campo<QComboBox>(d, "cmbCatCnhBr");
+                const QDate contratada = contratacao->date();
+                const QDate vence = vencimento->date();
+                const int categoriaMostrada = categoria->currentIndex();
+                const auto salvar = [d] { QTest::mouseClick(campo<QPushButton>(d, "btnSalvar"), Qt::LeftButton); };
+                texto(f, "ledNome", QStringLiteral("Outro Nome"));
+                texto(f, "ledtSenha", QStringLiteral("5555"));
+                texto(f, "ledtConfSenha", QStringLiteral("5555"));
+                contratacao->setDate(QDate(2021, 2, 2));
+                texto(f, "ledtTelefoneBr", QStringLiteral("2133334444"));
+                texto(f, "ledtCelularBr", QStringLiteral("21999998888"));
+                categoria->setCurrentIndex(categoria->findText(QStringLiteral("D")));
+                vencimento->setDate(QDate(2031, 5, 5));
+                for (const Preparo& recusa : recusas) {
+                    recusa(f);
+                    salvar();
+                }
+                // Typed back to what the form showed.
+                texto(f, "ledNome", nome);
+                texto(f, "ledtSenha", QStringLiteral("3004"));
+                texto(f, "ledtConfSenha", QStringLiteral("3004"));
+                contratacao->setDate(contratada);
+                texto(f, "ledtTelefoneBr", QStringLiteral("1112345678"));
+                texto(f, "ledtCelularBr", QStringLiteral("11987654321"));
+                categoria->setCurrentIndex(categoriaMostrada);
+                vencimento->setDate(vence);
+                correcao(f);
+                salvar();
+            });
+        });
+        cad.getDetalheMotoristaOk(pedir(cad, 79), nome, QStringLiteral("F"), QStringLiteral("2020-01-01"),
+                                  tipoDocumento, numero, QStringLiteral("B"), QStringLiteral("2030-01-01"),
+                                  QStringLiteral("(11) 1234-5678"), QStringLiteral("(11) 98765-4321"), 1, 0, 0,
+                                  300003, 3004, QPixmap(), false, 1, QString());
+        QTRY_COMPARE(salvo.count(), 1);
+        QTRY_COMPARE(filaCaixas::pendentes(), 0);
+        QStringList vistos;
+        for (const ModalBoxes::Caixa& c : caixas.caixas())
+            if (c.classe == QLatin1String("QMessageBox"))
+                vistos << c.texto;
+        QCOMPARE(vistos, textos);
+        const QList<QVariant> a = salvo.first();
+        const QStringList nomes = {"motooid", "motonome", "mototp_mot", "motodt_contratacao", "mototp_chave",
+                                   "motochave", "mototp_cnh", "motodt_cnhvenc", "motofone", "motocel",
+                                   "motofilioid", "motomogroid", "motochaveirooid", "motologin", "motosenha"};
+        const QVariantList esperados = {79u, nome, "F", "2020-01-01", tipoDocumento,
+                                        numero, "B", "2030-01-01", "(11) 1234-5678", "(11) 98765-4321", 1u, 0u,
+                                        0u, login, 3004u};
+        QStringList enviado, esperado;
+        for (int i = 0; i < nomes.size(); ++i) {
+            enviado << nomes.at(i) + QLatin1Char('=') + a.at(i + 1).toString();
+            esperado << nomes.at(i) + QLatin1Char('=') + esperados.at(i).toString();
+        }
+        QCOMPARE(enviado, esperado);
+        QCOMPARE(a.at(19).toUInt(), 1u);
+        QCOMPARE(a.at(20).toUInt(), 0u);
+    }
+
+    // The name: a stored one goes back as stored while the field shows it, trailing blank
+    // included; a typed one loses its trailing blanks and keeps its leading ones.
+    void nomeGuardado_data()
+    {
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QString>("digitado");   // null: left alone
+        QTest::addColumn<QString>("enviado");
+        QTest::newRow("espaço no fim") << "Ana Lima " << QString() << "Ana Lima ";
+        QTest::newRow("espaço duplo") << "Ana  Lima" << QString() << "Ana  Lima";
+        QTest::newRow("digitado") << "Ana Lima " << "  Bia  Lima  " << "  Bia  Lima";
+        QTest::newRow("digitado igual") << "Ana Lima" << "Ana Lima " << "Ana Lima";
+    }
+
+    void nomeGuardado()
+    {
+        QFETCH(QString, guardado);
+        QFETCH(QString, digitado);
+        QFETCH(QString, enviado);
+        const auto cache = com79(guardado);
+        ModalBoxes caixas;
+        frmCadMotorista cad(nullptr, &conf);
+        listar(cad, {{"79", guardado, "", "0"}});
+        QSignalSpy salvo(&cad, &frmCadMotorista::inserirAtualizarMotorista);
+        caixas.aoAbrir([&](QDialog* d) {
+            if (!digitado.isNull())
+                campo<QLineEdit>(d, "ledNome")->setText(digitado);
+            QTimer::singleShot(0, d, [d] { QTest::mouseClick(campo<QPushButton>(d, "btnSalvar"), Qt::LeftButton); });
+        });
+        cad.getDetalheMotoristaOk(pedir(cad, 79), guardado, QStringLiteral("F"), QStringLiteral("2020-01-01"),
+                                  QStringLiteral("F"), QStringLiteral("11144477735"), QString(), QString(), QString(),
+                                  QString(), 1, 0, 0, 300003, 3004, QPixmap(), false, 1, QString());
+        QTRY_COMPARE(salvo.count(), 1);
+        QCOMPARE(salvo.first().at(2).toString(), enviado);
     }
 
     // A login or key fob longer than its field (6 digits, 15 hex digits) is saved as stored.

@@ -205,7 +205,7 @@ private slots:
         QObject::connect(&e->cmd, &comandos::getRotogramasOk, &dono, [&](MapIntStr& m) { layouts = m; });
         QObject::connect(&e->cmd, &comandos::getMensagensRotogramasOk, &dono,
                          [&](MapIntStr& m, MapIntStr&) { entrada = m; });
-        QObject::connect(&e->cmd, &comandos::getRotasEmbarcadasOk, &dono, [&](QList<DadosRotas>* r) { rotas = *r; });
+        QObject::connect(&e->cmd, &comandos::getRotasEmbarcadasOk, &dono, [&](uint16_t, QList<DadosRotas>* r) { rotas = *r; });
         QObject::connect(&e->cmd, &comandos::embarcarRotaOk, &dono, [&](uint32_t& r) { resultado = r; });
         tcpClient& t = e->principal;
         t.getInfoSemParametro(&dono, 394);

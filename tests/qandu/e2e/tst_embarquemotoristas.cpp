@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -323,6 +324,62 @@ private slots:
             desembarcados << q.bloco.lerU32(0);
         QCOMPARE(desembarcados, (QSet<quint32>{veiculo, veiculo2}));
         QVERIFY(servico.motoristasEmbarcados(veiculo).isEmpty());
+    }
+
+    // A second batch clicked while the first one's embarked-driver answers are held: each
+    // vehicle's 180 carries its own batch's drivers, a cancelled click sends nothing, and a
+    // batch confirmed on another vehicle leaves the first one in flight.
+    void lotesEmVoo_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("segundaConfirmada");
+        QTest::addColumn<QList<quint32>>("primeiro");    // 180 of the first batch's vehicle
+        QTest::addColumn<QList<quint32>>("segundo");     // of the second's (another vehicle)
+        const QString embarcar = QStringLiteral("btnEmbarcarAdicionando");
+        const QString remover = QStringLiteral("btnDesembarcarMotoristaSel");
+        QTest::newRow("embarque, segundo cancelado") << embarcar << false << QList<quint32>{D2, D3, D1}
+                                                    << QList<quint32>{};
+        QTest::newRow("embarque, segundo em outro veiculo") << embarcar << true << QList<quint32>{D2, D3, D1}
+                                                           << QList<quint32>{D2, D4, D3};
+        QTest::newRow("remocao, segunda cancelada") << remover << false << QList<quint32>{D2} << QList<quint32>{};
+        QTest::newRow("remocao, segunda em outro veiculo") << remover << true << QList<quint32>{D2}
+                                                          << QList<quint32>{D4};
+    }
+    void lotesEmVoo()
+    {
+        QFETCH(QString, botao);
+        QFETCH(bool, segundaConfirmada);
+        QFETCH(QList<quint32>, primeiro);
+        QFETCH(QList<quint32>, segundo);
+        const bool embarque = botao == QLatin1String("btnEmbarcarAdicionando");
+        servico.setMotoristasEmbarcados(veiculo2, {D2, D4});
+        // A closed window forgets the last batch, so the same batch may go again.
+        janela->reject();
+        QVERIFY(abrir());
+        servico.reter(222);
+        const auto liberarRetidas = qScopeGuard([this] { servico.liberar(222); });
+        // First batch on the vehicle holding D2 and D3: add D1, or remove D3.
+        preparar({embarque ? quint32(D1) : quint32(D3)}, {veiculo});
+        clicar(botao.toLatin1().constData());
+        QTRY_COMPARE_WITH_TIMEOUT(servico.retidas(222), 1, 10000);
+        // Second batch: add D3, or remove D2; cancelled on the same vehicle, or confirmed on
+        // the other one.
+        preparar({embarque ? quint32(D3) : quint32(D2)}, {segundaConfirmada ? veiculo2 : veiculo});
+        if (!segundaConfirmada)
+            caixas.responder(QStringLiteral("&Não"));
+        clicar(botao.toLatin1().constData(), segundaConfirmada);
+        const int pedidos = segundaConfirmada ? 2 : 1;
+        QTRY_COMPARE_WITH_TIMEOUT(servico.retidas(222), pedidos, 10000);
+        QCOMPARE(servico.liberar(222), pedidos);
+        QTRY_COMPARE_WITH_TIMEOUT(servico.quadros('C', 180).size(), pedidos, 10000);
+        QMap<quint32, QList<quint32>> enviados;
+        for (const Quadro& q : servico.quadros('C', 180))
+            enviados.insert(q.bloco.lerU32(0), idsDe(q));
+        QMap<quint32, QList<quint32>> esperados{{veiculo, primeiro}};
+        if (segundaConfirmada)
+            esperados.insert(veiculo2, segundo);
+        QCOMPARE(enviados, esperados);
+        QCOMPARE(servico.quadros('C', 222).size(), pedidos);
     }
 
     void semSelecao()

@@ -253,6 +253,38 @@ private slots:
         s.janela->hide();
     }
 
+    // Two searches whose answers the service holds, then gives together: the history shows
+    // the second search's notices alone, each once (a double click on "Pesquisar" too).
+    void historicoDuasConsultas_data()
+    {
+        QTest::addColumn<QString>("segunda");
+        QTest::addColumn<QStringList>("esperada");
+        QTest::newRow("outra placa") << "BBB2222" << QStringList{"RETIRADO|Total=1|7002"};
+        QTest::newRow("duplo clique") << "AAA1111" << QStringList{"DIRECIONADO|Total=1|7001"};
+    }
+
+    void historicoDuasConsultas()
+    {
+        QFETCH(QString, segunda);
+        QFETCH(QStringList, esperada);
+        Sessao s;
+        QVERIFY(s.iniciar());
+        s.janela->show();
+        s.filho<QDateTimeEdit>(s.janela.get(), "dtInicio")->setDateTime(QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+        s.filho<QDateTimeEdit>(s.janela.get(), "dtFim")->setDateTime(QDateTime(QDate(2024, 3, 31), QTime(0, 0)));
+        QSignalSpy achadas(&s.estacao->cmd, &comandos::getNotificacaoVorlakOk);
+        s.servico.reter(377);
+        for (const QString& placa : {QStringLiteral("AAA1111"), segunda}) {
+            s.filho<QLineEdit>(s.janela.get(), "edtPlaca")->setText(placa);
+            QTest::mouseClick(s.filho<QPushButton>(s.janela.get(), "btnPesquisar"), Qt::LeftButton);
+        }
+        QVERIFY(s.esperar([&] { return s.servico.retidas(377) == 2; }));
+        QCOMPARE(s.servico.liberar(377), 2);
+        QVERIFY(s.esperar([&] { return achadas.count() == 2; }));
+        QCOMPARE(arvore(s.historico()), esperada);
+        s.janela->hide();
+    }
+
     // Administrator mode: no list, pushed notices dropped, the count stays at zero.
     void administrador()
     {

@@ -291,8 +291,9 @@ private slots:
         QCOMPARE(s.pedidos(461).first().bloco.lerU32(0), id.toUInt());
     }
 
-    // A list answer for another requester arrives while the delete question is open: its
-    // rows join the list and the sort moves them. "&Sim" deletes the route the question named.
+    // The list reloads while the delete question is open, with a route the service gained
+    // meanwhile sorted first: the rows move. Another requester's list answer adds nothing.
+    // "&Sim" deletes the route the question named.
     void exclusaoSobListaNova()
     {
         SessaoRotas s;
@@ -304,17 +305,24 @@ private slots:
         const QString id = s.tabela()->item(linha, 0)->text();
         const QString nome = s.nomes().value(linha);
         s.clicar(linha);
-        s.servico.limparQuadros();
         QObject outro;
+        QSignalSpy respostas(&s.estacao->cmd, &comandos::getRotasEmbarcadasOk);
+        s.estacao->principal.getRotasEmbarcadas(&outro, 0);
+        QTRY_COMPARE(respostas.count(), 1);
+        QCOMPARE(s.tabela()->rowCount(), n);
+        s.servico.limparQuadros();
         bool pedido = false;
         bool movida = false;   // the row of the question holds another route by then
         ModalBoxes m;
         m.segurar([&] {
             if (!pedido) {
-                s.estacao->principal.getRotasEmbarcadas(&outro, 0);
+                testservice::Cadastros::RotaEmbarcada nova;
+                nova.nome = "0 Rota nova";
+                s.servico.cadastros().rotasEmbarcadas.insert(s.servico.cadastros().novoId(), nova);
+                s.janela->exibir();
                 pedido = true;
             }
-            if (s.tabela()->rowCount() != 2 * n)
+            if (s.tabela()->rowCount() != n + 1)
                 return false;
             movida = s.tabela()->item(linha, 0)->text() != id;
             return true;
@@ -325,6 +333,24 @@ private slots:
         QVERIFY(movida);
         QTRY_COMPARE(s.pedidos(461).size(), 1);
         QCOMPARE(s.pedidos(461).first().bloco.lerU32(0), id.toUInt());
+    }
+
+    // Two reloads in flight (the register shown again before the service answers), the
+    // answers held and then given together: each route listed once.
+    void duasRecargasEmVoo()
+    {
+        SessaoRotas s;
+        QVERIFY(s.iniciar());
+        QVERIFY(s.abrir());
+        const QStringList antes = s.nomes();
+        QSignalSpy respostas(&s.estacao->cmd, &comandos::getRotasEmbarcadasOk);
+        s.servico.reter(460);
+        s.janela->exibir();
+        s.janela->exibir();
+        QVERIFY(s.estacao->esperar([&] { return s.servico.retidas(460) == 2; }, 10000));
+        QCOMPARE(s.servico.liberar(460), 2);
+        QVERIFY(s.estacao->esperar([&] { return respostas.count() == 2; }, 10000));
+        QCOMPARE(s.nomes(), antes);
     }
 
     // Only the eligible classes are offered; the chosen order goes out; the answer's box

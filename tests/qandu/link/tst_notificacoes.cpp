@@ -123,13 +123,16 @@ class tst_notificacoes : public QObject
     {
         QList<QVariantList> busca;
         QList<QList<QVariantList>> listas;
+        QVector<uint16_t> tickets;   // of each searched notice
     };
 
     void ligar(LigacaoEventos& l, Recebido& r)
     {
         l.conf.setTimeZone(QTimeZone("America/Manaus"));
-        QObject::connect(&l.cmd, &comandos::getNotificacaoVorlakOk,
-                         [&r](notificacaoVorlak n) { r.busca.append(campos(n)); });
+        QObject::connect(&l.cmd, &comandos::getNotificacaoVorlakOk, [&r](uint16_t ticket, notificacaoVorlak n) {
+            r.busca.append(campos(n));
+            r.tickets.append(ticket);
+        });
         QObject::connect(&l.cmd, &comandos::insereNotificacoesVorlak, [&r](QList<notificacaoVorlak> lista) {
             QList<QVariantList> c;
             for (const notificacaoVorlak& n : lista)
@@ -166,8 +169,8 @@ private slots:
         qRegisterMetaType<uint16_t>("uint16_t");
     }
 
-    // Two arrays of three: six signals in array and element order, dates in the
-    // operator's zone, a short element read with empty fields.
+    // Two arrays of three: six signals in array and element order, each with the answer's
+    // ticket, dates in the operator's zone, a short element read with empty fields.
     void busca()
     {
         LigacaoEventos l;
@@ -177,6 +180,7 @@ private slots:
         QVERIFY(l.servico.enviarAck(l.conexao, 377, 12, resposta(seisNotificacoes())));
         QVERIFY(seguinteEmPasso(l));
         QCOMPARE(r.busca, seisEsperadas());
+        QCOMPARE(r.tickets, QVector<uint16_t>(6, 12));
         QVERIFY(r.listas.isEmpty());
         QCOMPARE(l.nomes(), QStringList{QStringLiteral("novoEvento(8)")});
     }

@@ -180,12 +180,17 @@ private slots:
         Ligacao l;
         QVERIFY(l.conectar());
         QList<DadosRotas> rotas;
-        QObject::connect(&l.cmd, &comandos::getRotasEmbarcadasOk, [&](QList<DadosRotas>* r) { rotas = *r; });
+        int ticket = -1;
+        QObject::connect(&l.cmd, &comandos::getRotasEmbarcadasOk, [&](uint16_t t, QList<DadosRotas>* r) {
+            ticket = t;
+            rotas = *r;
+        });
         const QByteArray latin1("Rota \xe7\xe3o", 8);
         Bloco longa = Bloco().u32(2).bytes(QByteArray(600, 'n'));
         QVERIFY(entregar(l, respostaEmArrays(460, 1, {Bloco().u32(1).bytes(latin1).u32(300).u8(3).u8(1).u32(7).u32(42),
                                                       longa}, 1)));
         QTRY_COMPARE(rotas.size(), 2);
+        QCOMPARE(ticket, 1);
         QCOMPARE(rotas.at(0).idRota, 1u);
         QCOMPARE(QByteArray(rotas.at(0).rtenome), latin1);
         QCOMPARE(rotas.at(0).rtetolerancia, 300u);

@@ -162,21 +162,35 @@ private slots:
         QVERIFY(t.lista->selectedItems().isEmpty());
     }
 
-    // Any login answer refreshes the panel, whoever asked; so does a group answer.
+    // Any login answer refreshes the panel, whoever asked; so does a group answer. What the
+    // operator chose stays chosen, in the order chosen, while it is still listed.
     void respostasDeOutrasJanelas()
     {
         Painel t(&conf);
         t.todos->setChecked(false);
         t.combo->setCurrentIndex(0);
+        t.lista->item(1)->setSelected(true);
         t.lista->item(0)->setSelected(true);
+        QCOMPARE(t.p.getIdsSelecionados(), QStringLiteral("3,9"));
         conf.insLogin(11, "caio", "Caio", "", "", 0, 0, 0);
         emit conf.getLoginsOk(999);
         QCOMPARE(t.textos(), (QStringList{"ana: Ana Lima", "bia: Beatriz", "caio: Caio"}));
-        QVERIFY(t.lista->selectedItems().isEmpty());
+        QCOMPARE(t.p.getIdsSelecionados(), QStringLiteral("3,9"));
         emit conf.carregarGrupoVeiculosOk(5, grupos);
         QCOMPARE(t.lista->count(), 3);   // still the logins on show
+        QCOMPARE(t.p.getIdsSelecionados(), QStringLiteral("3,9"));
         t.combo->setCurrentIndex(1);
         QCOMPARE(t.lista->count(), grupos.size());
+
+        t.lista->item(1)->setSelected(true);
+        t.lista->item(0)->setSelected(true);
+        t.lista->item(2)->setSelected(true);
+        QCOMPARE(t.p.getIdsSelecionados(), QStringLiteral("7,12,30"));
+        // Another window's group list, without "Norte".
+        emit conf.carregarGrupoVeiculosOk(6, grupos.mid(1));
+        QCOMPARE(t.lista->count(), grupos.size() - 1);
+        QCOMPARE(t.p.getIdsSelecionados(), QStringLiteral("7,30"));
+        QCOMPARE(t.p.getFiltro(), QStringLiteral("GS"));
     }
 };
 

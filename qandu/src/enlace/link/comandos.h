@@ -451,7 +451,7 @@ signals:
     // Live events and monitoring-centre notices
     void insereNotificacaoVorlak(notificacaoVorlak notificacao);
     void removeNotificacaoVorlak(notificacaoVorlak notificacao);
-    void getNotificacaoVorlakOk(notificacaoVorlak notificacao);
+    void getNotificacaoVorlakOk(uint16_t nrTicket, notificacaoVorlak notificacao);
     void insereNotificacoesVorlak(QList<notificacaoVorlak> notificacoes);
 
     // Geographic registers
@@ -652,7 +652,7 @@ signals:
     void getRotogramaEmbarqueOk(QMap<uint32_t, rotogramaEmbarque>& rotogramasEmbarque);
 
     // Embedded routes: the list and the result are the decoder's, valid during the signal
-    void getRotasEmbarcadasOk(QList<DadosRotas>* ltDadosCmd);
+    void getRotasEmbarcadasOk(uint16_t nrTicket, QList<DadosRotas>* ltDadosCmd);
     void delRotasEmbarcadasOk(uint32_t& retCmd);
     void setRotasEmbarcadasOk(uint32_t& retCmd);
     void embarcarRotaOk(uint32_t& retCmd);

@@ -1,5 +1,5 @@
 // Notices of the monitoring centre (search answer 377, open notices 385) and the
-// keypad layout currently embarked on a vehicle (64). None looks at the ticket.
+// keypad layout currently embarked on a vehicle (64). A search's notices carry its ticket.
 #include "link/comandos.h"
 
 #include <QElapsedTimer>
@@ -70,11 +70,11 @@ bool comandos::lerNotificacoes(tcpClient* cliente, int* arrays, qint64* msPercur
 int comandos::ack_getNotificacaoVorlak(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
 {
     Q_UNUSED(nrComando);
-    Q_UNUSED(nrTicket);
     SDEBUG(16, " %s\n", "> ack_getNotificacaoVorlak()");
     // Notices emitted before a broken array stay emitted.
-    const bool ok = lerNotificacoes(cliente, nullptr, nullptr,
-                                    [this](const notificacaoVorlak& n) { emit getNotificacaoVorlakOk(n); });
+    const bool ok = lerNotificacoes(cliente, nullptr, nullptr, [this, nrTicket](const notificacaoVorlak& n) {
+        emit getNotificacaoVorlakOk(nrTicket, n);
+    });
     return ok ? 0 : 1;
 }
 

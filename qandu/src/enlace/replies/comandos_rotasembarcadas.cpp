@@ -57,7 +57,6 @@ void comandos::registrarRotasEmbarcadas()
 int comandos::ack_getRotasEmbarcadas(tcpClient* cliente, uint16_t nrComando, uint16_t nrTicket)
 {
     Q_UNUSED(nrComando);
-    Q_UNUSED(nrTicket);
     SDEBUG(16, " %s\n", "> ack_getRotasEmbarcadas()");
     uint8_t arrays = 0;
     if (!leituraArrays::lerQuantidadeArrays(cliente, &arrays))
@@ -69,7 +68,7 @@ int comandos::ack_getRotasEmbarcadas(tcpClient* cliente, uint16_t nrComando, uin
             return 1;
         leituraArrays::percorrerArray(cliente, registro, [&rotas](const RotaWire& r) { rotas << r.rota; });
     }
-    emit getRotasEmbarcadasOk(&rotas);
+    emit getRotasEmbarcadasOk(nrTicket, &rotas);
     return 0;
 }
 

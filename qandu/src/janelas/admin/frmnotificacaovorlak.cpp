@@ -104,7 +104,7 @@ void frmNotificacaoVorlak::removeNotificacaoVorlak(notificacaoVorlak notificacao
         emit atualizarNotificacoes(UINT32_MAX);
 }
 
-void frmNotificacaoVorlak::getNotificacaoVorlakOk(notificacaoVorlak notificacao)
+void frmNotificacaoVorlak::getNotificacaoVorlakOk(uint16_t nrTicket, notificacaoVorlak notificacao)
 {
-    frameHistorico->insereNotificacaoVorlak(notificacao);
+    frameHistorico->notificacaoDaConsulta(nrTicket, notificacao);
 }

@@ -49,6 +49,8 @@ public slots:
     void insereNotificacoesVorlak(QList<notificacaoVorlak> notificacoes);
     // True when a row was removed.
     bool removeNotificacaoVorlak(notificacaoVorlak notificacao);
+    // A notice of a search's answer: the history takes only those of its last search.
+    void notificacaoDaConsulta(uint16_t nrTicket, const notificacaoVorlak& notificacao);
     void clearNotificacoes();
     // Sets the history dates back to the last day; does not show the frame.
     void show();
@@ -125,6 +127,8 @@ private:
     bool ajusteValido = false;
     // The columns wait for the tree to show to be fitted.
     bool colunasPendentes = false;
+    // Ticket of the history's last search; -1 when none is awaited.
+    int ticketConsulta = -1;
 };
 
 // Monitoring-centre notices: the pending ones, kept current by the service, and the history.
@@ -157,7 +161,7 @@ public slots:
     void insereNotificacaoVorlak(notificacaoVorlak notificacao);
     void insereNotificacoesVorlak(QList<notificacaoVorlak> notificacoes);
     void removeNotificacaoVorlak(notificacaoVorlak notificacao);
-    void getNotificacaoVorlakOk(notificacaoVorlak notificacao);
+    void getNotificacaoVorlakOk(uint16_t nrTicket, notificacaoVorlak notificacao);
 
 protected:
     // The main window's action shows the window as a plain widget: the history is reset here.

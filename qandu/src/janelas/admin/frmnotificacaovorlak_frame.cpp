@@ -21,6 +21,7 @@
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
+#include "widgets/detalhependente.h"
 
 namespace {
 
@@ -543,6 +544,8 @@ bool FrameNotificacaoVorlak::removeNotificacaoVorlak(notificacaoVorlak notificac
 
 void FrameNotificacaoVorlak::clearNotificacoes()
 {
+    // An answer still on its way belongs to a search no longer shown.
+    ticketConsulta = -1;
     // The columns keep the widths the rows gave them.
     if (colunasPendentes)
         redimensionarColunas(false);
@@ -634,6 +637,15 @@ void FrameNotificacaoVorlak::getNotificacaoVorlak()
     const QString formato = QString::fromLatin1(FORMATO_CONSULTA);
     const QString inicio = conf->converterHorarioLocalServidor(dtInicio->dateTime().toString(formato), formato);
     const QString fim = conf->converterHorarioLocalServidor(dtFim->dateTime().toString(formato), formato);
+    const QString placa = edtPlaca->text();
+    // The history shows the last search's answer alone: an earlier search's is ignored.
     esvaziar();
-    emit getNotificacaoVorlak(this, inicio, fim, edtPlaca->text());
+    ticketConsulta = pedidos::emitir(conf, this, [&] { emit getNotificacaoVorlak(this, inicio, fim, placa); });
+}
+
+void FrameNotificacaoVorlak::notificacaoDaConsulta(uint16_t nrTicket, const notificacaoVorlak& notificacao)
+{
+    if (tipo != Historico || ticketConsulta < 0 || nrTicket != uint16_t(ticketConsulta))
+        return;
+    insereNotificacaoVorlak(notificacao);
 }

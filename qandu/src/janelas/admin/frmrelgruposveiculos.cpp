@@ -69,12 +69,30 @@ void FrmRelGruposVeiculos::on_comboBox_currentIndexChanged(int index)
     }
 }
 
+void FrmRelGruposVeiculos::preencherMantendoEscolha(int index)
+{
+    QList<int> escolhidos;
+    for (const QListWidgetItem* item : ui->listWidget->selectedItems())
+        escolhidos << item->data(Qt::UserRole).toInt();
+    on_comboBox_currentIndexChanged(index);
+    for (int id : qAsConst(escolhidos)) {
+        for (int i = 0; i < ui->listWidget->count(); ++i) {
+            QListWidgetItem* item = ui->listWidget->item(i);
+            if (item->data(Qt::UserRole).toInt() == id) {
+                item->setSelected(true);
+                break;
+            }
+        }
+    }
+}
+
+// Any window's answer refreshes the list; what the operator chose stays chosen.
 void FrmRelGruposVeiculos::getLoginsOk(uint16_t ticket)
 {
     Q_UNUSED(ticket);
     lstLogins = conf->getLogins();
     if (ui->comboBox->currentIndex() == 0)
-        on_comboBox_currentIndexChanged(0);
+        preencherMantendoEscolha(0);
 }
 
 void FrmRelGruposVeiculos::carregarGrupoVeiculosOk(uint16_t ticket, QList<QStringList> lstGruposVeiculos)
@@ -82,7 +100,7 @@ void FrmRelGruposVeiculos::carregarGrupoVeiculosOk(uint16_t ticket, QList<QStrin
     Q_UNUSED(ticket);
     this->lstGruposVeiculos = lstGruposVeiculos;
     if (ui->comboBox->currentIndex() == 1)
-        on_comboBox_currentIndexChanged(1);
+        preencherMantendoEscolha(1);
 }
 
 QString FrmRelGruposVeiculos::getFiltro() const

@@ -35,6 +35,10 @@ private slots:
     void on_comboBox_currentIndexChanged(int index);
 
 private:
+    // The list of that kind filled again from its cache copy, the entries the operator had
+    // chosen still chosen, in the order chosen.
+    void preencherMantendoEscolha(int index);
+
     Ui_FrmRelGruposVeiculos* ui;
     int maxItens;
     cliConf* conf;

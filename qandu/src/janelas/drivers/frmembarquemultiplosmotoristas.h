@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QModelIndex>
 #include <QString>
@@ -96,6 +97,8 @@ private:
     static QList<uint32_t> idsSelecionados(const QTableWidget* tabela, int coluna);
     void limparResultado();
     bool embarqueJaEnviado(QList<uint32_t> veiculos, QList<uint32_t> motoristas, int tipo) const;
+    // Asks each vehicle's embarked drivers; the batch's drivers travel with each request.
+    void pedirEmbarcados(const QList<uint32_t>& veiculos, const QList<uint32_t>& motoristas, bool remover);
     bool confirmar(const QString& texto);
     QDate hoje() const;
 
@@ -104,10 +107,16 @@ private:
     QList<QStringList> listaMotoristas;
     QList<dadosCliente> listaClientes;
     QList<dadosVeiculo> listaVeiculos;
-    QList<uint32_t> veiculosAdicionar;
-    QList<uint32_t> motoristasAdicionar;
-    QList<uint32_t> veiculosRemover;
-    QList<uint32_t> motoristasRemover;
+    // A vehicle of a confirmed adding embark or removal, waiting for its embarked drivers:
+    // the drivers to add to or remove from what the answer lists.
+    struct LotePendente
+    {
+        uint32_t veioid = 0;
+        bool remover = false;
+        QList<uint32_t> motoristas;
+    };
+    // By the ticket of the vehicle's embarked-driver request.
+    QHash<uint16_t, LotePendente> lotesPendentes;
     QList<uint32_t> ultimosVeiculos;
     QList<uint32_t> ultimosMotoristas;
     int ultimoTipo = NENHUM;

@@ -8,6 +8,7 @@
 #include "core/sdebug.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
 #include "ui_frmEmbarqueMultiplosMotoristas.h"
+#include "widgets/detalhependente.h"
 #include "widgets/perguntasimnao.h"
 
 namespace {
@@ -97,30 +98,39 @@ bool frmEmbarqueMultiplosMotoristas::confirmar(const QString& texto)
     return perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não"));
 }
 
+void frmEmbarqueMultiplosMotoristas::pedirEmbarcados(const QList<uint32_t>& veiculos,
+                                                     const QList<uint32_t>& motoristas, bool remover)
+{
+    for (uint32_t veioid : veiculos) {
+        const int ticket =
+            pedidos::emitir(conf, this, [this, veioid] { emit getMotoristasEmbarcados(this, veioid); });
+        if (ticket >= 0)
+            lotesPendentes.insert(uint16_t(ticket), {veioid, remover, motoristas});
+    }
+}
+
 void frmEmbarqueMultiplosMotoristas::on_btnEmbarcarAdicionando_clicked()
 {
-    veiculosAdicionar = idsSelecionados(ui->tbwPlaca, V_ID);
-    motoristasAdicionar = idsSelecionados(ui->tbwMotoristas, 0);
-    if (veiculosAdicionar.isEmpty() || motoristasAdicionar.isEmpty()) {
+    // Taken before the question: a batch in flight and a cancelled click change nothing.
+    const QList<uint32_t> veiculos = idsSelecionados(ui->tbwPlaca, V_ID);
+    const QList<uint32_t> motoristas = idsSelecionados(ui->tbwMotoristas, 0);
+    if (veiculos.isEmpty() || motoristas.isEmpty()) {
         QMessageBox::warning(this, windowTitle(),
                              tr("Selecione pelo menos um motorista e um veí\u00AD" "culo para embarcar!"));
         return;
     }
     if (!confirmar(tr("Tem certeza que deseja embarcar o(s) motorista(s) no(s) veí\u00AD" "culo(s) selecionado(s) ?")))
         return;
-    if (embarqueJaEnviado(veiculosAdicionar, motoristasAdicionar, ADICIONANDO)) {
+    if (embarqueJaEnviado(veiculos, motoristas, ADICIONANDO)) {
         QMessageBox::critical(this, windowTitle(),
                               tr("Embarque já enviado.\nAcompanhe a execução através do relatório de comandos!"));
         return;
     }
     ultimoTipo = ADICIONANDO;
-    ultimosVeiculos = veiculosAdicionar;
-    ultimosMotoristas = motoristasAdicionar;
+    ultimosVeiculos = veiculos;
+    ultimosMotoristas = motoristas;
     limparResultado();
-    // The pending list may shrink as answers arrive during the emissions.
-    const QList<uint32_t> veiculos = veiculosAdicionar;
-    for (uint32_t veioid : veiculos)
-        emit getMotoristasEmbarcados(this, veioid);
+    pedirEmbarcados(veiculos, motoristas, false);
 }
 
 void frmEmbarqueMultiplosMotoristas::on_btnEmbarcarSubistituindo_clicked()
@@ -149,9 +159,9 @@ void frmEmbarqueMultiplosMotoristas::on_btnEmbarcarSubistituindo_clicked()
 
 void frmEmbarqueMultiplosMotoristas::on_btnDesembarcarMotoristaSel_clicked()
 {
-    veiculosRemover = idsSelecionados(ui->tbwPlaca, V_ID);
-    motoristasRemover = idsSelecionados(ui->tbwMotoristas, 0);
-    if (veiculosRemover.isEmpty() || motoristasRemover.isEmpty()) {
+    const QList<uint32_t> veiculos = idsSelecionados(ui->tbwPlaca, V_ID);
+    const QList<uint32_t> motoristas = idsSelecionados(ui->tbwMotoristas, 0);
+    if (veiculos.isEmpty() || motoristas.isEmpty()) {
         QMessageBox::warning(this, windowTitle(),
                              tr("Selecione pelo menos um motorista e um veí\u00AD" "culo para desembarcar!"));
         return;
@@ -160,9 +170,7 @@ void frmEmbarqueMultiplosMotoristas::on_btnDesembarcarMotoristaSel_clicked()
             tr("Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veí\u00AD" "culo(s) selecionado(s) ?")))
         return;
     limparResultado();
-    const QList<uint32_t> veiculos = veiculosRemover;
-    for (uint32_t veioid : veiculos)
-        emit getMotoristasEmbarcados(this, veioid);
+    pedirEmbarcados(veiculos, motoristas, true);
 }
 
 void frmEmbarqueMultiplosMotoristas::on_btnDesembarcarTodos_clicked()
@@ -189,22 +197,20 @@ void frmEmbarqueMultiplosMotoristas::getMotoristasEmbarcadosOk(uint16_t nrTicket
         return;
     const uint32_t veioid = c.dados.toUInt();
     SDEBUG(1, " > getMotoristasEmbarcadosOk() %u %d\n", veioid, ids.size());
-    const bool adicionar = veiculosAdicionar.contains(veioid);
-    const bool remover = veiculosRemover.contains(veioid);
-    // A vehicle no longer pending (a newer click replaced the batch) is left as it is.
-    if (!adicionar && !remover)
+    // Only the answer to a confirmed batch's request sends, with that batch's own drivers.
+    const auto pendente = lotesPendentes.find(nrTicket);
+    if (pendente == lotesPendentes.end())
+        return;
+    const LotePendente lote = pendente.value();
+    lotesPendentes.erase(pendente);
+    if (lote.veioid != veioid)
         return;
     QList<uint32_t> lista = ids;
-    if (adicionar) {
-        for (uint32_t m : motoristasAdicionar)
-            if (!lista.contains(m))
-                lista << m;
-        veiculosAdicionar.removeOne(veioid);
-    }
-    if (remover) {
-        for (uint32_t m : motoristasRemover)
+    for (uint32_t m : lote.motoristas) {
+        if (lote.remover)
             lista.removeOne(m);
-        veiculosRemover.removeOne(veioid);
+        else if (!lista.contains(m))
+            lista << m;
     }
     emit associarMotoristasVeiculo(this, veioid, lista);
 }

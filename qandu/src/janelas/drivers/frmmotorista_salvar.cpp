@@ -8,12 +8,22 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "drivers/stmotorista.h"
+#include "widgets/valorguardado.h"
 
 namespace {
 
 const QString FORMATO_DATA = QStringLiteral("yyyy-MM-dd");
 // Login of the generic driver.
 constexpr uint32_t LOGIN_GENERICO = 999999;
+
+// A typed name loses the blanks at its end, and its line feeds become blanks.
+QString limparNome(const QString& texto)
+{
+    QString nome = texto;
+    while (!nome.isEmpty() && nome.back().isSpace())
+        nome.chop(1);
+    return nome.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
 
 } // namespace
 
@@ -115,7 +125,9 @@ void frmMotorista::on_btnSalvar_clicked()
     if (!validarCampos())
         return;
 
-    stMotorista& m = *motorista;
+    // Written on a copy: a save a later check refuses leaves the record as the form found
+    // it, so a field typed back to what it showed still goes as stored.
+    stMotorista m = *motorista;
     m.motofilioid = cmbFilial->currentIndex() > 0 ? cmbFilial->currentData().toUInt() : 0;
     // A stored group the box does not list shows no entry, and is kept while nothing is picked.
     if (!mostrado.carregado || mostrado.grupo >= 0 || cmbGrupo->currentIndex() >= 0)
@@ -124,10 +136,7 @@ void frmMotorista::on_btnSalvar_clicked()
     if (!mostrado.carregado || ledtChaveiro->text() != mostrado.chaveiro)
         m.motochaveirooid = ledtChaveiro->text().isEmpty() ? 0 : ledtChaveiro->text().toULongLong(nullptr, 16);
     m.motoGenerico = generico;
-    QString nome = ledNome->text();
-    while (!nome.isEmpty() && nome.back().isSpace())
-        nome.chop(1);
-    m.motonome = nome.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    m.motonome = nomeGuardado(ledNome->text(), motorista->motonome, limparNome);
     m.mototp_mot = generico ? uint8_t('A') : static_cast<uint8_t>(cmbTpFunc->currentData().toInt());
     if (!mostrado.carregado || dedtDtContratacao->date() != mostrado.contratacao)
         m.motodt_contratacao = dedtDtContratacao->date().toString(FORMATO_DATA);
@@ -203,5 +212,6 @@ void frmMotorista::on_btnSalvar_clicked()
         m.invalidacao = 2;
     else
         m.invalidacao = 0;
+    *motorista = m;
     accept();
 }

@@ -20,6 +20,7 @@
 #include "guidance/frmcadrotaembarcadamapa.h"
 #include "guidance/frmembarquerota.h"
 #include "platform/codificacaolocal.h"
+#include "widgets/detalhependente.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/selecaovisivel.h"
 
@@ -197,16 +198,19 @@ void frmCadRotaEmbarcada::exibirRotasEmbarcadas()
 {
     montaGridRotasEmbarcadas();
     limpaObjetos(true);
-    emit getRotasEmbarcadas(this, 0);
+    ticketLista = pedidos::emitir(conf, this, [this] { emit getRotasEmbarcadas(this, 0); });
     desabilitaObjetos();
 }
 
-void frmCadRotaEmbarcada::getRotasEmbarcadasOk(QList<DadosRotas>* ltDados)
+void frmCadRotaEmbarcada::getRotasEmbarcadasOk(uint16_t nrTicket, QList<DadosRotas>* ltDados)
 {
-    if (!ltDados)
+    // An earlier reload's answer, or another requester's, would list the routes again.
+    if (!ltDados || ticketLista < 0 || nrTicket != uint16_t(ticketLista))
         return;
+    ticketLista = -1;
     QTableWidget* t = lstwLayoutsCadRotaEmbarcada;
     t->setSortingEnabled(false);
+    t->setRowCount(0);
     for (const DadosRotas& r : qAsConst(*ltDados)) {
         const int linha = t->rowCount();
         t->insertRow(linha);

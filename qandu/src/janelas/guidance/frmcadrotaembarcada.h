@@ -52,7 +52,8 @@ public slots:
     void exibir();
 
     // answers
-    void getRotasEmbarcadasOk(QList<DadosRotas>* ltDadosCmd);
+    // Only the answer to the last list request fills the list, in place of what it held.
+    void getRotasEmbarcadasOk(uint16_t nrTicket, QList<DadosRotas>* ltDadosCmd);
     void delRotasEmbarcadasOk(uint32_t& retCmd);
     void embarcarRotaOk(uint32_t& retCmd);
     void desembarcarRotaOk(uint32_t& retCmd);
@@ -109,6 +110,8 @@ private:
     };
     RotaListada rotaMapa;
     QList<int> linhasSelecionadas;
+    // Ticket of the last list request; -1 when none is awaited.
+    int ticketLista = -1;
 
     QLineEdit* edtNome = nullptr;
     QTableWidget* lstwLayoutsCadRotaEmbarcada = nullptr;

@@ -5,7 +5,12 @@
 
 QString nomeGuardado(const QString& mostrado, const QString& guardado)
 {
-    const QString limpo = mostrado.simplified();
+    return nomeGuardado(mostrado, guardado, [](const QString& t) { return t.simplified(); });
+}
+
+QString nomeGuardado(const QString& mostrado, const QString& guardado, QString (*limpar)(const QString&))
+{
+    const QString limpo = limpar(mostrado);
     if (limpo.isEmpty() || mostrado != guardado)
         return limpo;
     return guardado;

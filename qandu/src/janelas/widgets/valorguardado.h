@@ -11,6 +11,8 @@ class QSpinBox;
 // name rule would clean, as an import may store them, kept); else the typed text with its
 // blanks simplified. A blank name gives an empty text either way.
 QString nomeGuardado(const QString& mostrado, const QString& guardado);
+// The same with the field's own rule for a typed name.
+QString nomeGuardado(const QString& mostrado, const QString& guardado, QString (*limpar)(const QString&));
 
 // A stored value in a spin box whose typed range is narrower than what the service keeps:
 // the box shows the value as stored and gives it back as stored while the operator leaves
