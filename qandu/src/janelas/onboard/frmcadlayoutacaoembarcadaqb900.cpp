@@ -209,6 +209,9 @@ void frmCadLayoutAcaoEmbarcadaQb900::getMotoristasEmbarcadosOk(uint16_t nrTicket
 void frmCadLayoutAcaoEmbarcadaQb900::on_lstwLayouts_currentRowChanged(int currentRow)
 {
     SDEBUG(1, " %s\n", "on_lstwLayouts_currentRowChanged()");
+    // Nothing of the layout before stays while this one's actions are awaited.
+    lstwAcoesEmbarcadas->clear();
+    lstwAcoes->clear();
     if (currentRow < 0) {
         detalhe.esquecer();
         return;
@@ -314,9 +317,24 @@ void frmCadLayoutAcaoEmbarcadaQb900::on_btnExcluir_clicked()
     const uint32_t laemoid = item->data(Qt::UserRole).toUInt();
     if (!perguntar(tr("Tem certeza que deseja excluir o layout de ação embarcada \"%1\"?").arg(item->text())))
         return;
+    // The layout stays listed until the service accepts the delete.
+    const int ticket =
+        pedidos::emitir(conf, this, [this, laemoid] { emit excluirLayoutAcaoEmbarcadaQb900(this, laemoid); });
+    if (ticket >= 0)
+        exclusoes.insert(uint16_t(ticket), laemoid);
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::comandoAceito(uint16_t nrComando, uint16_t nrTicket)
+{
+    if (nrComando != 174 || !minhaResposta(nrTicket) || !exclusoes.contains(nrTicket))
+        return;
+    const uint32_t laemoid = exclusoes.take(nrTicket);
     conf->exlcuirLayoutAcaoEmbarcadaQb900O(laemoid);
-    emit excluirLayoutAcaoEmbarcadaQb900(this, laemoid);
-    carregarLayouts();
+    for (int i = 0; i < lstwLayouts->count(); ++i)
+        if (lstwLayouts->item(i)->data(Qt::UserRole).toUInt() == laemoid) {
+            delete lstwLayouts->takeItem(i);
+            break;
+        }
 }
 
 void frmCadLayoutAcaoEmbarcadaQb900::on_btnEmbarcar_clicked()
