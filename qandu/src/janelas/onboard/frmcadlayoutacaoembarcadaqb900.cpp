@@ -328,13 +328,8 @@ void frmCadLayoutAcaoEmbarcadaQb900::comandoAceito(uint16_t nrComando, uint16_t 
 {
     if (nrComando != 174 || !minhaResposta(nrTicket) || !exclusoes.contains(nrTicket))
         return;
-    const uint32_t laemoid = exclusoes.take(nrTicket);
-    conf->exlcuirLayoutAcaoEmbarcadaQb900O(laemoid);
-    for (int i = 0; i < lstwLayouts->count(); ++i)
-        if (lstwLayouts->item(i)->data(Qt::UserRole).toUInt() == laemoid) {
-            delete lstwLayouts->takeItem(i);
-            break;
-        }
+    conf->exlcuirLayoutAcaoEmbarcadaQb900O(exclusoes.take(nrTicket));
+    carregarLayouts();
 }
 
 void frmCadLayoutAcaoEmbarcadaQb900::on_btnEmbarcar_clicked()

@@ -57,7 +57,7 @@ public slots:
                                    QStringList lstMotoristasEmbarcadosCliente,
                                    QStringList lstMotoristasEmbarcadosGerenciadora, char embStatus,
                                    QString embDtStatus);
-    // An accepted delete takes its layout out of the cache and the list.
+    // An accepted delete takes its layout out of the cache; the list is shown again from it.
     void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
 
 private slots:
