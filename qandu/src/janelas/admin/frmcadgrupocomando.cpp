@@ -19,8 +19,8 @@
 #include "admin/permissoes.h"
 #include "state/cliconf.h"
 #include "core/sdebug.h"
-#include "widgets/medidas.h"
 #include "widgets/detalhependente.h"
+#include "widgets/medidas.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/sframeeventoitem.h"
 #include "widgets/valorguardado.h"
@@ -412,8 +412,9 @@ void frmCadGrupoComando::btnSalvar_clicked()
     const QString configuracao = configuracaoGrupoComando::compor(chkInicioOperacao->isChecked(), acoes);
     const uint32_t id = idDe(atual);
     const QString nome = nomeGuardado(ledNome->text(), nomeDado);
-    const int ticket =
-        pedidos::emitir(conf, this, [this, id, nome, configuracao] { emit inserirGrupoComando(this, id, nome, configuracao); });
+    const int ticket = pedidos::emitir(conf, this, [this, id, nome, configuracao] {
+        emit inserirGrupoComando(this, id, nome, configuracao);
+    });
     if (ticket >= 0)
         salvamentos.insert(uint16_t(ticket), id);
 }

@@ -359,9 +359,8 @@ void frmCadGrupoVeiculos::on_btnVincular_clicked()
 // group's own buttons stay usable, so another group can be picked meanwhile.
 QList<QWidget*> frmCadGrupoVeiculos::controlesCarga() const
 {
-    return {btnAddVeiculoGrupo,       btnRemoveVeiculoGrupo,   btnAtualizar,
-            tab_lista_veiculos,       tab_lista_veiculos_grupo, btnFiltrarVeiculos,
-            btnFiltrarVeiculosGrupo,  btnLimparFiltroVeiculoGrupo, btnLimparFiltroVeiculos};
+    return {btnAddVeiculoGrupo, btnRemoveVeiculoGrupo, btnAtualizar, tab_lista_veiculos, tab_lista_veiculos_grupo,
+            btnFiltrarVeiculos, btnFiltrarVeiculosGrupo, btnLimparFiltroVeiculoGrupo, btnLimparFiltroVeiculos};
 }
 
 void frmCadGrupoVeiculos::enableButton()
