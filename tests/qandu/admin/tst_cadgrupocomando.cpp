@@ -466,8 +466,48 @@ private slots:
         QCOMPARE(j.janela->lstwGrupoComando->count(), 1);
         QCOMPARE(j.linhas().size(), 1);
         QCOMPARE(s.count(), 0);
+        // A save answer of this window for a group it did not save here: the list is asked
+        // again, the form of the group on show stays.
         j.janela->inserirGrupoComandoOk(j.conf.novoComando(127, QVariant(), j.janela.get()), 9);
         QCOMPARE(s.count(), 1);
+        QCOMPARE(j.linhas().size(), 1);
+    }
+
+    // Group 42 saved, then 43 picked and edited before the save's answer lands: the answer
+    // and the list reload it asks leave 43's form as it is; the save answer of the group on
+    // show empties the form and reloads, as before.
+    void respostaDoSalvarDeOutroGrupo()
+    {
+        Janela j;
+        j.listar({{"42", "Grupo", "533 y 0 509 O 1"}, {"43", "Outro", "533 y 1 509 O 0 521 O 1"}});
+        int ticketSalvar = -1;
+        int ticketLista = -1;
+        connect(j.janela.get(), &frmCadGrupoComando::inserirGrupoComando, j.janela.get(),
+                [&](QObject* s, uint32_t id) { ticketSalvar = j.conf.novoComando(127, QVariant(id), s); });
+        connect(j.janela.get(), &frmCadGrupoComando::getGrupoComando, j.janela.get(),
+                [&](QObject* s) { ticketLista = j.conf.novoComando(129, QVariant(), s); });
+        j.janela->lstwGrupoComando->setCurrentRow(0);
+        QCOMPARE(j.salvar(), QStringLiteral("533 y 0 509 O 1"));
+        QVERIFY(ticketSalvar >= 0);
+        j.janela->lstwGrupoComando->setCurrentRow(1);
+        const int linhas = j.linhas().size();
+        QVERIFY(linhas > 0);
+        j.janela->ledNome->setText(QStringLiteral("Outro editado"));
+        j.janela->inserirGrupoComandoOk(uint16_t(ticketSalvar), 42);
+        QVERIFY(ticketLista >= 0);
+        QCOMPARE(j.janela->ledNome->text(), QStringLiteral("Outro editado"));
+        QCOMPARE(j.linhas().size(), linhas);
+        j.janela->getGrupoComandoOk(uint16_t(ticketLista));
+        QCOMPARE(j.janela->lstwGrupoComando->count(), 2);
+        QCOMPARE(j.janela->lstwGrupoComando->currentItem()->text(), QStringLiteral("Outro"));
+        QCOMPARE(j.janela->ledNome->text(), QStringLiteral("Outro editado"));
+        QCOMPARE(j.linhas().size(), linhas);
+
+        ticketLista = -1;
+        QVERIFY(j.salvar() != QStringLiteral("<nada>"));
+        j.janela->inserirGrupoComandoOk(uint16_t(ticketSalvar), 43);
+        QVERIFY(ticketLista >= 0);
+        QVERIFY(j.janela->ledNome->text().isEmpty());
         QVERIFY(j.linhas().isEmpty());
     }
 

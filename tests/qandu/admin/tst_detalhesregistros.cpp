@@ -66,6 +66,13 @@ public:
     // What the form shows, and Salvar sends, of A.
     virtual QString formularioDeA() const = 0;
     virtual QString envioDeA() const = 0;
+    virtual QString formularioDeB() const { return QString(); }
+    virtual QString envioDeB() const { return QString(); }
+    // The list the records are picked from takes input.
+    virtual bool listaUsavel() const { return true; }
+    // The request whose answer is lost, and its end: refused ('N') or given up by the link.
+    virtual int codigoPerdido() const { return 0; }
+    virtual void encerrar(const Pedido&, bool) {}
 
     QList<Pedido> pedidos;
     cliConf conf;
@@ -163,6 +170,17 @@ public:
     }
     QString formularioDeA() const override { return QStringLiteral("AAA0201 - Sul/BBB0202 - Sul/G30(3)/G10(1)"); }
     QString envioDeA() const override { return QStringLiteral("veículos 7: 201; grupos 7: 30"); }
+    QString formularioDeB() const override { return QStringLiteral("BBB0202 - Sul/AAA0201 - Sul/G40(4)/G20(2)"); }
+    QString envioDeB() const override { return QStringLiteral("veículos 8: 202; grupos 8: 40"); }
+    bool listaUsavel() const override { return janela->lstwLogins->isEnabled(); }
+    int codigoPerdido() const override { return 402; }
+    void encerrar(const Pedido& p, bool recusado) override
+    {
+        if (recusado)
+            janela->comandoRecusado(uint16_t(p.codigo), p.ticket, QStringLiteral("Falha"));
+        else
+            janela->pedidoSemResposta(p.ticket, uint16_t(p.codigo));
+    }
 
 private:
     static uint32_t id(uint32_t registro) { return registro == A ? 7 : 8; }
@@ -245,8 +263,7 @@ private:
 };
 
 // The vehicle groups: a group's available (389) and linked (391) vehicles; "Atualizar"
-// sends the linked ones. The list is disabled while a group loads: the group changes as a
-// reload of the list makes another one current.
+// sends the linked ones.
 class GruposVeiculos : public Registro
 {
 public:
@@ -300,6 +317,17 @@ public:
     }
     QString formularioDeA() const override { return QStringLiteral("PLC502 - c/PLC501 - c"); }
     QString envioDeA() const override { return QStringLiteral("grupo 50: 502"); }
+    QString formularioDeB() const override { return QStringLiteral("PLC602 - c/PLC601 - c"); }
+    QString envioDeB() const override { return QStringLiteral("grupo 60: 602"); }
+    bool listaUsavel() const override { return lista("tabListaGrupos")->isEnabled(); }
+    int codigoPerdido() const override { return 391; }
+    void encerrar(const Pedido& p, bool recusado) override
+    {
+        if (recusado)
+            janela->comandoRecusado(uint16_t(p.codigo), p.ticket, QStringLiteral("Falha"));
+        else
+            janela->pedidoSemResposta(p.ticket, uint16_t(p.codigo));
+    }
 
 private:
     QListWidget* lista(const char* nome) const { return janela->findChild<QListWidget*>(QLatin1String(nome)); }
@@ -392,6 +420,56 @@ private slots:
         QCOMPARE(r->formulario(), r->formularioDeA());
         QVERIFY(r->salvarDisponivel());
         QCOMPARE(r->salvar(), r->envioDeA());
+        QCOMPARE(caixas.caixas().size(), 0);
+    }
+
+    // One of A's answers never comes: refused, or given up by the link. The list stays
+    // usable meanwhile and after; B picked fills from its own answers and saves them; A
+    // picked again asks again and fills from the new answers.
+    void respostaPerdida_data()
+    {
+        QTest::addColumn<Fabrica>("fabrica");
+        QTest::addColumn<bool>("recusada");
+        const QList<QPair<const char*, Fabrica>> registros{{"logins", [] { return new Logins; }},
+                                                           {"grupos de veículos", [] { return new GruposVeiculos; }}};
+        for (const auto& r : registros) {
+            QTest::addRow("%s: recusada", r.first) << r.second << true;
+            QTest::addRow("%s: sem resposta", r.first) << r.second << false;
+        }
+    }
+
+    void respostaPerdida()
+    {
+        QFETCH(Fabrica, fabrica);
+        QFETCH(bool, recusada);
+        ModalBoxes caixas;
+        std::unique_ptr<Registro> r(fabrica());
+        QList<Pedido> deA = durante(*r, [&] { r->abrir(); });
+        Pedido perdido;
+        for (int i = 0; i < deA.size(); ++i)
+            if (deA.at(i).codigo == r->codigoPerdido())
+                perdido = deA.takeAt(i);
+        QVERIFY(perdido.codigo != 0);
+        liberar(*r, deA);
+        QVERIFY(r->listaUsavel());
+        QVERIFY(!r->salvarDisponivel());
+        r->encerrar(perdido, recusada);
+        QVERIFY(r->listaUsavel());
+
+        liberar(*r, durante(*r, [&] { r->escolher(B); }));
+        QVERIFY(r->listaUsavel());
+        QCOMPARE(r->formulario(), r->formularioDeB());
+        QVERIFY(r->salvarDisponivel());
+        QCOMPARE(r->salvar(), r->envioDeB());
+
+        const QList<Pedido> deNovo = durante(*r, [&] { r->escolher(A); });
+        bool pedidoDeNovo = false;
+        for (const Pedido& p : deNovo)
+            pedidoDeNovo = pedidoDeNovo || (p.codigo == r->codigoPerdido() && p.id == perdido.id);
+        QVERIFY(pedidoDeNovo);
+        QVERIFY(r->listaUsavel());
+        liberar(*r, deNovo);
+        QCOMPARE(r->formulario(), r->formularioDeA());
         QCOMPARE(caixas.caixas().size(), 0);
     }
 };

@@ -6,7 +6,6 @@
 #include <QtTest>
 
 #include "state/cliconf.h"
-#include "drivers/frmcadgrpmotorista.h"
 #include "drivers/frmcadgrupoedit.h"
 #include "modalboxes.h"
 #include "tempsettings.h"
@@ -33,30 +32,13 @@ private slots:
 
     void cleanupTestCase() { frmCadGrupoEdit::relogio = [] { return QDateTime::currentDateTime(); }; }
 
-    void nomeDoTexto_data()
-    {
-        QTest::addColumn<QString>("texto");
-        QTest::addColumn<QString>("nome");
-        QTest::newRow("sem hífen") << "Motoristas SP" << "Motoristas SP";
-        QTest::newRow("depois do último") << "Cli - A - Noite  turno " << "Noite turno";
-        QTest::newRow("termina em hífen") << "Sul -" << "";
-    }
-
-    void nomeDoTexto()
-    {
-        QFETCH(QString, texto);
-        QFETCH(QString, nome);
-        QCOMPARE(frmCadGrpMotorista::nomeDoTexto(texto), nome);
-    }
-
     void excluirSemNome()
     {
         QSignalSpy grupo(&conf, &cliConf::getMotoristaGrupo);
         QSignalSpy exclusao(&conf, &cliConf::excluirGrupoMotorista);
         ModalBoxes caixas;
         caixas.responder(QStringLiteral("&Sim"));
-        frmCadGrupoEdit d(nullptr, &conf, 9, frmCadGrpMotorista::nomeDoTexto(QStringLiteral("Sul -")),
-                          QStringLiteral("excluir"));
+        frmCadGrupoEdit d(nullptr, &conf, 9, QStringLiteral("Sul -"), QStringLiteral("excluir"));
         QCOMPARE(grupo.size(), 1);
         QCOMPARE(grupo.first().at(1).value<int32_t>(), 9);
         QCOMPARE(grupo.first().at(2).value<int32_t>(), 7);

@@ -1012,9 +1012,9 @@ private slots:
         nome->setText(filtro);
         QCOMPARE(mostrados(), naOrdem(visiveis));
 
-        // A new list shows every row until the text changes; then the filter holds for the new rows.
+        // A new list keeps the filter in the box: it shows only the rows the filter matches.
         receber(linhas.mid(0, 4) + linhas.mid(5));
-        QCOMPARE(mostrados(), textos);
+        QCOMPARE(mostrados(), naOrdem(visiveis));
         nome->setText(filtro + QStringLiteral("x"));
         nome->setText(filtro);
         QCOMPARE(mostrados(), naOrdem(visiveis));

@@ -131,6 +131,8 @@ private slots:
             QVERIFY(vincular->isEnabled());
         }
         escolha->setCurrentIndex(indiceDa(escolha, REGRA_B));
+        // While B's groups are awaited, nothing of A's shows under B.
+        QCOMPARE(textos(lista), QStringList());
         const uint16_t daB = pedidos.last().second;
         escolha->setCurrentIndex(indiceDa(escolha, REGRA_A));
         const uint16_t ultimaA = pedidos.last().second;
@@ -147,8 +149,7 @@ private slots:
                 responder(lado, primeiraA, gruposAntigos);
             chegouA = chegouA || qual == QLatin1String("A");
             QVERIFY2(vincular->isEnabled() == chegouA, qPrintable(qual));
-            if (chegouA)
-                QCOMPARE(textos(lista), (QStringList{"Grupo A1", "Grupo A2"}));
+            QCOMPARE(textos(lista), chegouA ? (QStringList{"Grupo A1", "Grupo A2"}) : QStringList());
         }
 
         QSignalSpy vinculos(&janela, &frmRegrasXMotGrupo::insertGrupoRegra);

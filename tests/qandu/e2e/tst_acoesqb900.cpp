@@ -727,7 +727,8 @@ private slots:
         QCOMPARE(combo->currentIndex(), 0);
     }
 
-    // Deleting removes the layout from the list and the cache, then selects the first.
+    // Deleting removes the layout from the list and the cache once the service accepts it,
+    // then selects the first.
     void excluirLayout()
     {
         abrirLayouts();
@@ -739,11 +740,11 @@ private slots:
         servico.limparQuadros();
         caixas.responder(QStringLiteral("&Sim"));
         QTest::mouseClick(layouts->findChild<QPushButton*>(QStringLiteral("btnExcluir")), Qt::LeftButton);
-        QVERIFY(!itemDeTexto(lstLayouts, QStringLiteral("Layout ABC")));
-        QCOMPARE(lstLayouts->currentRow(), 0);
         testservice::Quadro q;
         QVERIFY(servico.esperarQuadro('C', 174, 10000, &q));
         QCOMPARE(q.bloco.lerU32(0), id);
+        QTRY_VERIFY_WITH_TIMEOUT(!itemDeTexto(lstLayouts, QStringLiteral("Layout ABC")), 10000);
+        QCOMPARE(lstLayouts->currentRow(), 0);
         for (const QStringList& l : conf.getLayoutAcaoEmbarcadaQb900())
             QVERIFY(l.value(0).toUInt() != id);
         layouts->hide();

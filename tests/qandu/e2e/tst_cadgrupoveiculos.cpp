@@ -75,12 +75,13 @@ struct Sessao
     bool abrir()
     {
         janela->show();
-        return estacao->esperar([this] { return lista("tabListaGrupos")->count() > 0 && lista("tabListaGrupos")->isEnabled(); },
-                                10000);
+        return estacao->esperar(
+            [this] { return lista("tabListaGrupos")->count() > 0 && lista("tab_lista_veiculos_grupo")->isEnabled(); },
+            10000);
     }
     bool carregado()
     {
-        return estacao->esperar([this] { return lista("tabListaGrupos")->isEnabled(); }, 10000);
+        return estacao->esperar([this] { return lista("tab_lista_veiculos_grupo")->isEnabled(); }, 10000);
     }
 };
 

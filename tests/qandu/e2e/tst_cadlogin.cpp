@@ -111,7 +111,7 @@ struct Sessao
         return estacao->esperar(
             [this, com68] {
                 return (!com68 || respondido(68)) && respondido(401) && respondido(402) && respondido(404)
-                    && janela->lstwLogins->isEnabled();
+                    && janela->lstGrpVeicPerm->isEnabled();
             },
             10000);
     }
@@ -305,13 +305,14 @@ private slots:
         s.servico.reter(404);
         QVERIFY(s.selecionar(2));
         QTRY_COMPARE(s.servico.retidas(404), 2);
-        QVERIFY(!s.janela->lstwLogins->isEnabled());
+        // Only the login's own lists wait: the login list stays usable.
+        QVERIFY(s.janela->lstwLogins->isEnabled());
         QVERIFY(!s.janela->btnGrpSelecionar->isEnabled());
         QCOMPARE(s.servico.liberar(404, 1), 1);
         QTRY_COMPARE(s.janela->lstGrpVeicNaoPerm->topLevelItemCount(), 2);
         if (!recusar)
             QTRY_VERIFY(s.janela->lstGrpVeicNaoPerm->topLevelItem(0)->childCount() > 0);
-        QVERIFY(!s.janela->lstwLogins->isEnabled());
+        QVERIFY(!s.janela->btnGrpSelecionar->isEnabled());
         s.servico.liberar(404);
         QVERIFY(s.carregado());
         QVERIFY(s.janela->btnGrpSelecionar->isEnabled());

@@ -569,8 +569,10 @@ private slots:
         j.servico.setDispositivosInibidos(v.veioid, {7});
         j.servico.enfileirarResposta(131, testservice::Resposta::nenhuma());
         QSignalSpy respostas(w->getComandos(), &comandos::getDispositivosInibidosOk);
+        QSignalSpy semResposta(j.principal, &tcpClient::pedidoSemResposta);
         j.principal->getDispositivosInibidos(w, v.veioid);
-        QVERIFY(j.servico.esperarQuadro('C', 131));
+        testservice::Quadro pedido;
+        QVERIFY(j.servico.esperarQuadro('C', 131, 5000, &pedido));
 
         j.avancar(6000);
         QCOMPARE(j.indicador->estado(indicadorEnlace::Principal), int(indicadorEnlace::Aguardando));
@@ -588,6 +590,10 @@ private slots:
         QVERIFY(!w->getPainelMensagens().contains(QStringLiteral("dados do serviço de volta")));
         QVERIFY(!w->getPainelMensagens().contains(QStringLiteral("nenhum dado do serviço")));
         QCOMPARE(j.principal->getPedidosAbandonados(), quint64(1));
+        // The window that waits for it is told by the request's ticket.
+        QCOMPARE(semResposta.count(), 1);
+        QCOMPARE(semResposta.first().at(0).toUInt(), uint(pedido.ticket));
+        QCOMPARE(semResposta.first().at(1).toUInt(), 131u);
 
         j.principal->getDispositivosInibidos(w, v.veioid);
         QTRY_COMPARE_WITH_TIMEOUT(respostas.count(), 1, 5000);

@@ -368,6 +368,31 @@ private slots:
         QCOMPARE(botao("btnF3")->text(), QStringLiteral("WXY"));
     }
 
+    // A stored key title with blanks a typed title would lose, or a "-", goes back as stored
+    // when the chooser is confirmed untouched.
+    void tituloGuardadoIntocado_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("brancos dentro") << QStringLiteral("A  B");
+        QTest::newRow("branco no fim") << QStringLiteral("AB ");
+        QTest::newRow("hífen") << QStringLiteral("S - N");
+    }
+    void tituloGuardadoIntocado()
+    {
+        QFETCH(QString, titulo);
+        selecionar(QStringLiteral("Rota"));
+        const quint32 m4 = macros.at(4);
+        conf.insLayoutKx71Menu(editor->getLtkxoidAtual(), inicial(), titulo, 2, m4, 0, 0, 0, 0);
+        QString mostrado;
+        caixas.aoAbrir([&](QDialog* d) {
+            mostrado = d->findChild<QLineEdit*>(QStringLiteral("ledtTitulo"))->text();
+            d->accept();
+        });
+        botao("btnF2")->click();
+        QCOMPARE(mostrado, titulo);
+        QCOMPARE(linha(inicial(), 2).getLttmnome(), titulo);
+    }
+
     // The first root shown after the details does not overwrite the properties of the
     // macro that was current before any macro was shown.
     void propriedadesPreservadas()

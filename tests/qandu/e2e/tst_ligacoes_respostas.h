@@ -128,7 +128,7 @@
     {"autenticacaoAreaOnlineOk", "FrmCadAreaOnline"},
     {"iuLayoutRotogramaOk", "frmRotogramaFalado"},
     {"getPontosAreasRotogramaOk", "frmRotogramaFalado"},
-    {"comandoAceito", "frmRotogramaFalado,frmMain,frmCadTipoMacroKx71,frmSenha"},
+    {"comandoAceito", "frmRotogramaFalado,frmMain,frmCadTipoMacroKx71,frmSenha,frmCadLayoutAcaoEmbarcadaQb900"},
     {"getAreaSetasOK", "frmRotogramaFalado"},
     {"autenticacaoAreaSetasOk", "frmRotogramaFalado"},
     {"getRotasEmbarcadasOk", "frmCadRotaEmbarcada"},

@@ -491,6 +491,38 @@ private slots:
         QCOMPARE(pares(bl, 2), (QList<QPair<quint32, quint32>>{{21, 2}, {22, 2}}));
     }
 
+    // B's entries awaited show nothing of A's; an Editar whose answer never comes, then
+    // Cancelar: the layout's entries are asked again and shown from the new answer.
+    void cancelarAposRespostaPerdida_data() { pares_data(); }
+    void cancelarAposRespostaPerdida()
+    {
+        QFETCH(bool, ymr);
+        Banca b;
+        QVERIFY(b.pronto);
+        Aberta a(b, ymr);
+        a.nomes(nomesGrupos(QStringLiteral("Um"), QStringLiteral("Dois")));
+        a.layouts({"A", "B"}, {501, 502});
+        a.detalhe({"A1"}, {11}, {1});
+        QCOMPARE(idsLista(a.j->listaGrupo(1)), QList<uint32_t>{11});
+        a.lista()->setCurrentRow(1);
+        QCOMPARE(a.j->listaGrupo(1)->count(), 0);
+        a.detalhe({"B1"}, {21}, {2});
+        QCOMPARE(idsLista(a.j->listaGrupo(2)), QList<uint32_t>{21});
+        clicar(a.j.get(), "btnEditar");
+        const int antes = b.pedidos();
+        QCOMPARE(filho<QPushButton>(a.j.get(), "btnExcluir")->text(), QStringLiteral("&Cancelar"));
+        clicar(a.j.get(), "btnExcluir");
+        QVERIFY(!a.j->isEditando());
+        QCOMPARE(b.pedidos(), antes + 1);
+        // The details of A, of B, of B for Editar, and of B again.
+        const QList<QByteArray> q = b.quadros(4);
+        QCOMPARE(codigos(q), ymr ? (QList<int>{229, 229, 229, 229}) : (QList<int>{186, 186, 186, 186}));
+        QCOMPARE(bloco(q.at(3)).lerU32(0), 502u);
+        a.detalhe({"B1", "B2"}, {21, 22}, {2, 3});
+        QCOMPARE(idsLista(a.j->listaGrupo(2)), QList<uint32_t>{21});
+        QCOMPARE(idsLista(a.j->listaGrupo(3)), QList<uint32_t>{22});
+    }
+
     // Members copied while editing A and answered once B is being edited stay out of B.
     void copiaDeOutraEdicao_data() { pares_data(); }
     void copiaDeOutraEdicao()
@@ -518,9 +550,11 @@ private slots:
         a.membros({31}, {"Copiado"}, copia);
         QCOMPARE(idsLista(a.j->listaGrupo(1)), QList<uint32_t>{21});
         clicar(a.j.get(), "btnSalvar");
-        const QList<QByteArray> q = b.quadros(6);
-        QCOMPARE(codigos(q), ymr ? (QList<int>{229, 229, 195, 229, 229, 231}) : (QList<int>{186, 186, 47, 186, 186, 185}));
-        const testservice::Bloco bl = bloco(q.at(5));
+        // Cancelar asks A's entries again.
+        const QList<QByteArray> q = b.quadros(7);
+        QCOMPARE(codigos(q), ymr ? (QList<int>{229, 229, 195, 229, 229, 229, 231})
+                                 : (QList<int>{186, 186, 47, 186, 186, 186, 185}));
+        const testservice::Bloco bl = bloco(q.at(6));
         QCOMPARE(bl.lerU32(0), 502u);
         QCOMPARE(pares(bl, 2), (QList<QPair<quint32, quint32>>{{21, 1}}));
     }

@@ -410,6 +410,70 @@ private slots:
     }
 
     // Layout answers add to the list until the form is cleared; other requesters' do nothing.
+    // While the next layout's actions are awaited, or after their answer was lost, its
+    // lists hold nothing of the layout shown before.
+    void acoesDoLayoutPendente()
+    {
+        Cache c;
+        QVERIFY(c.pronto);
+        c.conf.insAcaoEmbarcadaQb900(0, 9, QStringLiteral("A"), 0, QString(), QString());
+        c.conf.insAcaoEmbarcadaQb900(0, 7, QStringLiteral("B"), 0, QString(), QString());
+        c.conf.insLayoutAcaoEmbarcadaQb900(50, QStringLiteral("Cinquenta"));
+        c.conf.insLayoutAcaoEmbarcadaQb900(60, QStringLiteral("Sessenta"));
+        c.conf.insAcaoEmbarcadaQb900(50, 7, QStringLiteral("B"), 0, QString(), QString());
+        frmCadLayoutAcaoEmbarcadaQb900 l(nullptr, &c.conf);
+        QObject::connect(&l, &frmCadLayoutAcaoEmbarcadaQb900::getLayoutAcaoEmbarcadaDetalheQb900, &l,
+                         [&c](QObject* s, uint32_t id) { c.conf.novoComando(177, QVariant(id), s); });
+        l.show();
+        l.getLayoutAcaoEmbarcadaQb900Ok(c.conf.novoComando(175, QVariant(), &l));
+        QCOMPARE(l.getCampoNome()->text(), QStringLiteral("Cinquenta"));
+        l.getLayoutAcaoEmbarcadaDetalheQb900Ok(uint16_t(c.conf.quantidadeComandos() - 1));
+        QCOMPARE(textos(l.getListaAcoesEmbarcadas()), QStringList{"B"});
+        QCOMPARE(textos(l.getListaAcoes()), QStringList{"A"});
+        l.getListaLayouts()->setCurrentRow(1);
+        QCOMPARE(l.getCampoNome()->text(), QStringLiteral("Sessenta"));
+        QCOMPARE(l.getListaAcoesEmbarcadas()->count(), 0);
+        QCOMPARE(l.getListaAcoes()->count(), 0);
+        QVERIFY(!l.findChild<QPushButton*>(QStringLiteral("btnSalvar"))->isEnabled());
+    }
+
+    // A delete leaves the cache and the list only when the service accepts it.
+    void exclusao_data()
+    {
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("aceita") << true;
+        QTest::newRow("recusada") << false;
+    }
+    void exclusao()
+    {
+        QFETCH(bool, aceita);
+        Cache c;
+        QVERIFY(c.pronto);
+        c.conf.insLayoutAcaoEmbarcadaQb900(50, QStringLiteral("Cinquenta"));
+        c.conf.insLayoutAcaoEmbarcadaQb900(60, QStringLiteral("Sessenta"));
+        frmCadLayoutAcaoEmbarcadaQb900 l(nullptr, &c.conf);
+        int ticketExclusao = -1;
+        QObject::connect(&l, &frmCadLayoutAcaoEmbarcadaQb900::excluirLayoutAcaoEmbarcadaQb900, &l,
+                         [&](QObject* s, uint32_t id) { ticketExclusao = c.conf.novoComando(174, QVariant(id), s); });
+        l.show();
+        l.getLayoutAcaoEmbarcadaQb900Ok(c.conf.novoComando(175, QVariant(), &l));
+        ModalBoxes caixas;
+        caixas.responder(QStringLiteral("&Sim"));
+        l.findChild<QPushButton*>(QStringLiteral("btnExcluir"))->click();
+        QVERIFY(ticketExclusao >= 0);
+        QCOMPARE(textos(l.getListaLayouts()), (QStringList{"Cinquenta", "Sessenta"}));
+        QCOMPARE(c.conf.getLayoutAcaoEmbarcadaQb900().size(), 2);
+        // Another window's acceptance of a delete is not this one's.
+        QObject outro;
+        l.comandoAceito(174, c.conf.novoComando(174, QVariant(50u), &outro));
+        QCOMPARE(l.getListaLayouts()->count(), 2);
+        if (aceita)
+            l.comandoAceito(174, uint16_t(ticketExclusao));
+        const QStringList restantes = aceita ? QStringList{"Sessenta"} : QStringList{"Cinquenta", "Sessenta"};
+        QCOMPARE(textos(l.getListaLayouts()), restantes);
+        QCOMPARE(c.conf.getLayoutAcaoEmbarcadaQb900().size(), restantes.size());
+    }
+
     void sequenciaLayouts()
     {
         Cache c;

@@ -16,6 +16,13 @@
 #include "admin/frmcadlogindetalhe.h"
 #include "core/dadospontoreferencia.h"
 #include "core/filacaixas.h"
+#include "core/strotinaagendada.h"
+#include "core/sttempodirecaoregra.h"
+#include "drivers/frmcadgrpmotorista.h"
+#include "drivingtime/frmcadferiados.h"
+#include "drivingtime/frmcadjustificativapopup.h"
+#include "drivingtime/frmcadtdparametros.h"
+#include "drivingtime/frmeditarrotinatd.h"
 #include "geo/frmcadgrupo.h"
 #include "keypad/frmcadlayoutavl.h"
 #include "keypad/frmcadlayoutmacro.h"
@@ -86,6 +93,21 @@ QString argumento(const QSignalSpy& s, int i)
 {
     return s.count() == 1 ? s.first().at(i).toString() : NADA;
 }
+
+// The operator's typing over a field, held to the field's limit; a null text leaves it alone.
+void digitarLimitado(QLineEdit* campo, const QString& texto)
+{
+    if (texto.isNull())
+        return;
+    campo->setFocus();
+    campo->selectAll();
+    QTest::keyClick(campo, Qt::Key_Delete);
+    QTest::keyClicks(campo, texto);
+}
+
+// A name longer than any of the fields below lets an operator type.
+const QString LONGO = QStringLiteral("Entrega com nome comprido ") + QString(74, QLatin1Char('x'));
+const QString DIGITADO_LONGO = QStringLiteral("Novo") + QString(96, QLatin1Char('y'));
 
 } // namespace
 
@@ -300,6 +322,90 @@ class tst_nomesguardados : public QObject
         enviado = argumento(s, 2);
     }
 
+    // The dialogs below show the stored name guardado.
+    QString guardado;
+
+    // Each dialog ends with Ok or Salvar; enviado is the name it gives back.
+    void macroKx71Longo(Banca& b, const QString& digitado)
+    {
+        b.conf.insMacroKx71(9, guardado, QString(), QStringLiteral("Texto"), 0, 0, 0);
+        frmCadMacroKx71 j(nullptr, &b.conf);
+        connect(&j, &frmCadMacroKx71::getDetalheMacroKx71, b.cliente, &tcpClient::getDetalheMacroKx71);
+        j.getMacroKx71Ok(b.lista(&j));
+        filho<QPushButton>(&j, "btnEditar")->click();
+        QSignalSpy s(&j, &frmCadMacroKx71::insMacroKx71);
+        b.caixas.aoAbrir([&](QDialog* d) {
+            digitarLimitado(filho<QLineEdit>(d, "ledtNome"), digitado);
+            QTimer::singleShot(0, d, [d] { filho<QPushButton>(d, "btnOk")->click(); });
+        });
+        j.getDetalheMacroKx71Ok(b.ultimo());
+        QTRY_COMPARE_WITH_TIMEOUT(s.count(), 1, 10000);
+        enviado = b.conf.getMacroKx71(9).getMtkxnome();
+    }
+
+    void regraTempoDirecao(Banca&, const QString& digitado)
+    {
+        stTempoDirecaoRegra r;
+        r.id = 5;
+        r.nome = guardado;
+        frmCadTDParametros j(nullptr, &r, {guardado, QStringLiteral("Outra")});
+        j.show();
+        digitarLimitado(filho<QLineEdit>(&j, "edtNome"), digitado);
+        filho<QPushButton>(&j, "btnSalvar")->click();
+        enviado = j.result() == QDialog::Accepted ? r.nome : NADA;
+    }
+
+    void rotinaTempoDirecao(Banca& b, const QString& digitado)
+    {
+        stRotinaAgendada r;
+        r.id = 6;
+        r.nome = guardado;
+        r.analiticoCsv = 1;
+        r.diaProcessamento = 5;
+        r.diaInicial = 1;
+        r.diaFinal = 28;
+        frmEditarRotinaTD j(nullptr, &b.conf, &r, nullptr);
+        j.show();
+        digitarLimitado(filho<QLineEdit>(&j, "leNome"), digitado);
+        filho<QPushButton>(&j, "btnSave")->click();
+        enviado = j.result() == QDialog::Accepted ? r.nome : NADA;
+    }
+
+    void tabelaFeriados(Banca& b, const QString& digitado)
+    {
+        frmCadFeriados j(nullptr, &b.conf, 3, guardado);
+        j.show();
+        digitarLimitado(filho<QLineEdit>(&j, "leNomeGrupo"), digitado);
+        filho<QPushButton>(&j, "btnSalvar")->click();
+        enviado = j.result() == QDialog::Accepted ? j.getNome() : NADA;
+    }
+
+    void justificativa(Banca&, const QString& digitado)
+    {
+        frmCadJustificativaPopUp j(nullptr);
+        j.setNome(guardado);
+        j.show();
+        digitarLimitado(filho<QLineEdit>(&j, "ledtNome"), digitado);
+        filho<QPushButton>(&j, "btnSalvar")->click();
+        enviado = j.result() == QDialog::Accepted ? j.getNome() : NADA;
+    }
+
+    // Editar from the register's list: the dialog takes the group's stored name.
+    void grupoDeMotoristas(Banca& b, const QString& digitado)
+    {
+        b.conf.insGrupoMotorista(9, guardado, 7, 0);
+        frmCadGrpMotorista j(nullptr, &b.conf);
+        j.getListaGrpMotoristas(b.conf.getGrupoMotorista(), 0);
+        j.ui->lstwGrupos->setCurrentRow(0);
+        QSignalSpy s(&b.conf, &cliConf::salvarEditarGrupoMotorista);
+        b.caixas.aoAbrir([&](QDialog* d) {
+            digitarLimitado(filho<QLineEdit>(d, "ledGrupo"), digitado);
+            QTimer::singleShot(0, d, [d] { filho<QPushButton>(d, "btnSalvar")->click(); });
+        });
+        filho<QPushButton>(&j, "btnEditar")->click();
+        enviado = argumento(s, 3);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -353,6 +459,53 @@ private slots:
         QVERIFY(b.pronto);
         enviado = NADA;
         (this->*registros.value(registro))(b, digitado);
+        if (QTest::currentTestFailed())
+            return;
+        QTEST(enviado, "enviado");
+    }
+
+    // Dialogs whose field limits what may be typed: a stored name longer than that, or with
+    // blanks or a "-", goes back byte for byte on an untouched Ok; a typed one is held to the
+    // limit as before.
+    void nomesDosDialogos_data()
+    {
+        QTest::addColumn<QString>("registro");
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QString>("digitado");   // null: left alone
+        QTest::addColumn<QString>("enviado");
+        const QList<QPair<const char*, int>> dialogos{{"macro Kx71", 30},          {"regra de tempo de direção", 50},
+                                                      {"rotina de tempo de direção", 50}, {"tabela de feriados", 50},
+                                                      {"justificativa", 80},       {"grupo de motoristas", 80}};
+        for (const auto& d : dialogos) {
+            const QString nome = QString::fromUtf8(d.first);
+            for (const QString& g : {LONGO, QStringLiteral("Sul - Norte"), QStringLiteral("Nome  duplo "),
+                                     QStringLiteral("Sul ")})
+                QTest::newRow(qPrintable(nome + QStringLiteral(" intocado: \"") + g.left(20) + QLatin1Char('"')))
+                    << nome << g << QString() << g;
+            QTest::newRow(qPrintable(nome + QStringLiteral(", nome digitado além do limite")))
+                << nome << LONGO << DIGITADO_LONGO << DIGITADO_LONGO.left(d.second);
+        }
+    }
+
+    void nomesDosDialogos()
+    {
+        QFETCH(QString, registro);
+        QFETCH(QString, digitado);
+        static const QHash<QString, Registro> dialogos{
+            {QString::fromUtf8("macro Kx71"), &tst_nomesguardados::macroKx71Longo},
+            {QString::fromUtf8("regra de tempo de direção"), &tst_nomesguardados::regraTempoDirecao},
+            {QString::fromUtf8("rotina de tempo de direção"), &tst_nomesguardados::rotinaTempoDirecao},
+            {QString::fromUtf8("tabela de feriados"), &tst_nomesguardados::tabelaFeriados},
+            {QString::fromUtf8("justificativa"), &tst_nomesguardados::justificativa},
+            {QString::fromUtf8("grupo de motoristas"), &tst_nomesguardados::grupoDeMotoristas},
+        };
+        QVERIFY(dialogos.contains(registro));
+        QFETCH(QString, guardado);
+        this->guardado = guardado;
+        Banca b;
+        QVERIFY(b.pronto);
+        enviado = NADA;
+        (this->*dialogos.value(registro))(b, digitado);
         if (QTest::currentTestFailed())
             return;
         QTEST(enviado, "enviado");

@@ -794,7 +794,7 @@ void tcpClient::ressincronizar(const char* motivo)
             erroComando(static_cast<uint16_t>(codigo));
             // Its request is given up: named, so the operator asks again.
             if (tipo == Principal)
-                avisarAbandono(static_cast<uint16_t>(codigo), veioid, true, 0);
+                avisarAbandono(ticket, static_cast<uint16_t>(codigo), veioid, true, 0);
         }
     }
 }

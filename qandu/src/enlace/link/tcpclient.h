@@ -282,6 +282,9 @@ signals:
     // A request was given up (its answer damaged, or none within the frame deadline), with
     // the panel line that names it; an enlaceMudou follows at once.
     void pedidoAbandonado(uint16_t codigo, uint32_t veioid, const QString& linha);
+    // The same give-up by the request's ticket, for the window that waits for its answer;
+    // told right after pedidoAbandonado.
+    void pedidoSemResposta(uint16_t ticket, uint16_t codigo);
     // Damaged events dropped on this connection so far.
     void eventosDescartadosMudou(quint64 total);
     // Live events whose decoding is held back behind a burst, when that backlog is
@@ -1018,7 +1021,7 @@ private:
     // given up: its request told, the read position moved to that answer. False when nothing
     // was done.
     bool abandonarRespostaDanificada();
-    void avisarAbandono(uint16_t codigo, uint32_t veioid, bool danificada, int segundos);
+    void avisarAbandono(uint16_t ticket, uint16_t codigo, uint32_t veioid, bool danificada, int segundos);
     void anotarQuadroLido();
     // Request sent or answered: the watch of unanswered requests follows.
     void anotarPedido(uint16_t ticket);

@@ -135,6 +135,7 @@ qint64 tcpClient::pedidoMaisAntigo()
     adiarPedidos(t);
     struct Abandono
     {
+        uint16_t ticket;
         uint16_t codigo;
         uint32_t veioid;
     };
@@ -150,7 +151,7 @@ qint64 tcpClient::pedidoMaisAntigo()
             SDEBUG_TCP(16, " pedido %u com o ticket %u sem resposta há %lld ms\n", codigo, ticket,
                        static_cast<long long>(t - it->desde));
             if (codigo != SEM_PEDIDO && tipo == Principal)
-                abandonos.append({codigo, it->veioid});
+                abandonos.append({ticket, codigo, it->veioid});
             abandonadoEnviado = qMax(abandonadoEnviado, it->enviado);
             it = pedidosDesde.erase(it);
             continue;
@@ -161,11 +162,11 @@ qint64 tcpClient::pedidoMaisAntigo()
     }
     // Told after the walk: a slot may send a new request.
     for (const Abandono& a : abandonos)
-        avisarAbandono(a.codigo, a.veioid, false, prazoQuadro / 1000);
+        avisarAbandono(a.ticket, a.codigo, a.veioid, false, prazoQuadro / 1000);
     return mais;
 }
 
-void tcpClient::avisarAbandono(uint16_t codigo, uint32_t veioid, bool danificada, int segundos)
+void tcpClient::avisarAbandono(uint16_t ticket, uint16_t codigo, uint32_t veioid, bool danificada, int segundos)
 {
     const QString comando = comandos::descricaoComando(codigo);
     const QString placa = veioid != 0 && conf ? conf->getPlacaVeiculo(int(veioid)) : QString();
@@ -184,6 +185,7 @@ void tcpClient::avisarAbandono(uint16_t codigo, uint32_t veioid, bool danificada
     // The reading that follows is told even when it did not change: it closes the give-up.
     leituraForcada = true;
     emit pedidoAbandonado(codigo, veioid, linha);
+    emit pedidoSemResposta(ticket, codigo);
 }
 
 qint64 tcpClient::inicioPrazo() const
@@ -341,7 +343,7 @@ bool tcpClient::abandonarRespostaDanificada()
     completoMedido = -1;
     timerPrazo->stop();
     if (esperada)
-        avisarAbandono(codigo, veioid, true, 0);
+        avisarAbandono(ticket, codigo, veioid, true, 0);
     return true;
 }
 

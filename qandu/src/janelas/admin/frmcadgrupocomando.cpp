@@ -19,6 +19,7 @@
 #include "admin/permissoes.h"
 #include "state/cliconf.h"
 #include "core/sdebug.h"
+#include "widgets/detalhependente.h"
 #include "widgets/medidas.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/sframeeventoitem.h"
@@ -209,13 +210,34 @@ void frmCadGrupoComando::getGrupoComandoOk(uint16_t nrTicket)
     if (!meu(nrTicket))
         return;
     const QList<QStringList> grupos = conf->getGrupoComando();
-    limpar();
+    // A reload that keeps the form leaves the group on show current, unless it is gone.
+    const QListWidgetItem* atual = lstwGrupoComando->currentItem();
+    const bool manter = recargasMantendo.remove(nrTicket) && atual;
+    const uint32_t idAtual = idDe(atual);
+    const QString textoAtual = atual ? atual->text() : QString();
+    if (!manter)
+        limpar();
+    const bool bloqueado = lstwGrupoComando->blockSignals(manter);
     lstwGrupoComando->clear();
+    QListWidgetItem* mantido = nullptr;
     for (const QStringList& g : grupos) {
         auto* item = new QListWidgetItem(g.value(1));
         item->setData(Qt::UserRole, g.value(0).toUInt());
         lstwGrupoComando->addItem(item);
+        if (manter && idAtual != 0 && idDe(item) == idAtual)
+            mantido = item;
     }
+    if (manter && idAtual == 0) {
+        // The new group being made, not saved yet.
+        mantido = new QListWidgetItem(textoAtual);
+        mantido->setData(Qt::UserRole, 0);
+        lstwGrupoComando->addItem(mantido);
+    }
+    if (mantido)
+        lstwGrupoComando->setCurrentItem(mantido);
+    lstwGrupoComando->blockSignals(bloqueado);
+    if (manter && !mantido)
+        limpar();
     setEnabled(true);
 }
 
@@ -224,8 +246,20 @@ void frmCadGrupoComando::inserirGrupoComandoOk(uint16_t nrTicket, uint32_t)
     SDEBUG(1, " %s\n", " > inserirGrupoComandoOk()");
     if (!meu(nrTicket))
         return;
-    limpar();
-    emit getGrupoComando(this, 0);
+    // The answer is about the group its save named: the form of another one stays as it is.
+    const auto salvo = salvamentos.constFind(nrTicket);
+    const bool doFormulario =
+        salvo != salvamentos.constEnd() && lstwGrupoComando->currentItem()
+        && idDe(lstwGrupoComando->currentItem()) == salvo.value();
+    salvamentos.remove(nrTicket);
+    if (doFormulario) {
+        limpar();
+        emit getGrupoComando(this, 0);
+        return;
+    }
+    const int ticket = pedidos::emitir(conf, this, [this] { emit getGrupoComando(this, 0); });
+    if (ticket >= 0)
+        recargasMantendo.insert(uint16_t(ticket));
 }
 
 void frmCadGrupoComando::itemSelecionado(QListWidgetItem* current, QListWidgetItem*)
@@ -376,7 +410,13 @@ void frmCadGrupoComando::btnSalvar_clicked()
                                                     guardado.isValid() ? guardado.toString() : l->ledValor->text());
     }
     const QString configuracao = configuracaoGrupoComando::compor(chkInicioOperacao->isChecked(), acoes);
-    emit inserirGrupoComando(this, idDe(atual), nomeGuardado(ledNome->text(), nomeDado), configuracao);
+    const uint32_t id = idDe(atual);
+    const QString nome = nomeGuardado(ledNome->text(), nomeDado);
+    const int ticket = pedidos::emitir(conf, this, [this, id, nome, configuracao] {
+        emit inserirGrupoComando(this, id, nome, configuracao);
+    });
+    if (ticket >= 0)
+        salvamentos.insert(uint16_t(ticket), id);
 }
 
 void frmCadGrupoComando::btnExcluir_clicked()

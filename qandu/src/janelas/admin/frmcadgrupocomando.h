@@ -2,6 +2,8 @@
 #define FRMCADGRUPOCOMANDO_H
 
 #include <QDialog>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 
@@ -92,6 +94,11 @@ private:
     cliConf* conf;
     // The stored group's name as the cache gave it; empty for a new group.
     QString nomeDado;
+    // The group each save in flight names (0 for a new one), by its ticket.
+    QHash<uint16_t, uint32_t> salvamentos;
+    // List reloads asked after a save of another group than the one on show: they keep
+    // the form as it is.
+    QSet<uint16_t> recargasMantendo;
 };
 
 #endif

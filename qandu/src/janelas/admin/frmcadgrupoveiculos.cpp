@@ -154,6 +154,17 @@ void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosSelecionadosOk(
 void frmCadGrupoVeiculos::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro)
 {
     Q_UNUSED(erro);
+    terminarEspera(nrComando, nrTicket);
+}
+
+// So does a load the link gave up on.
+void frmCadGrupoVeiculos::pedidoSemResposta(uint16_t nrTicket, uint16_t nrComando)
+{
+    terminarEspera(nrComando, nrTicket);
+}
+
+void frmCadGrupoVeiculos::terminarEspera(uint16_t nrComando, uint16_t nrTicket)
+{
     const uint32_t grupo = listapares::idDe(tabListaGrupos->currentItem());
     if ((nrComando == 389 && detalheDisponiveis.resposta(nrTicket, grupo))
         || (nrComando == 391 && detalheVinculados.resposta(nrTicket, grupo)))
@@ -344,11 +355,12 @@ void frmCadGrupoVeiculos::on_btnVincular_clicked()
     close();
 }
 
+// What waits for a group's vehicles: its own lists and Atualizar. The group list and the
+// group's own buttons stay usable, so another group can be picked meanwhile.
 QList<QWidget*> frmCadGrupoVeiculos::controlesCarga() const
 {
-    return {btnExcluirGrupo, btnEditarGrupo, btnAddVeiculoGrupo, btnRemoveVeiculoGrupo, btnAtualizar,
-            tab_lista_veiculos, tab_lista_veiculos_grupo, tabListaGrupos, btnFiltrarVeiculos,
-            btnFiltrarVeiculosGrupo, btnLimparFiltroVeiculoGrupo, btnLimparFiltroVeiculos};
+    return {btnAddVeiculoGrupo, btnRemoveVeiculoGrupo, btnAtualizar, tab_lista_veiculos, tab_lista_veiculos_grupo,
+            btnFiltrarVeiculos, btnFiltrarVeiculosGrupo, btnLimparFiltroVeiculoGrupo, btnLimparFiltroVeiculos};
 }
 
 void frmCadGrupoVeiculos::enableButton()

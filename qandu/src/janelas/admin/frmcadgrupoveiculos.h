@@ -36,8 +36,9 @@ public slots:
     void carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t nrTicket,
                                                       QList<QStringList> lstVeiculosGruposVeiculosSelecionados);
     void checkloginsOk(uint32_t tipo_msg);
-    // A refused load of the group's linked vehicles ends that load.
+    // A refused load of the group's vehicles ends that load, as does one the link gave up on.
     void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);
+    void pedidoSemResposta(uint16_t nrTicket, uint16_t nrComando);
 
 signals:
     // requests
@@ -77,10 +78,12 @@ private:
     bool lerNome(const QString& inicial, QString* nome);
     void recarregarGrupos();
     void encherVeiculos(QListWidget* lista, listapares::Pares& pares, const QList<QStringList>& linhas);
-    // The twelve controls disabled while a group's vehicles load.
+    // The controls disabled while a group's vehicles load.
     QList<QWidget*> controlesCarga() const;
     // The controls come back once both vehicle lists of the group on show have come.
     void verificarCarga();
+    // The answer to that request will not come (refused or given up).
+    void terminarEspera(uint16_t nrComando, uint16_t nrTicket);
 
     cliConf* conf;
     listapares::Pares veiculosDisponiveis;

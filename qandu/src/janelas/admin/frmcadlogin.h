@@ -41,8 +41,9 @@ public slots:
     void carregarGrupoVeiculosSelecionadosLoginOk(uint16_t nrTicket, QList<QStringList> lstGruposVeiculosLogin);
     void carregarFilhosGruposVeiculosOk(uint16_t nrTicket, QList<QStringList> lstVeiculosGruposVeiculosSelecionados,
                                         uint32_t index, uint32_t selecionados);
-    // A refused load of this window's groups ends that load.
+    // A refused load of this window's groups ends that load, as does one the link gave up on.
     void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);
+    void pedidoSemResposta(uint16_t nrTicket, uint16_t nrComando);
 
     void inserirLoginEmit(const QString& login, const QString& nome, const QString& email, const QString& senha,
                           uint64_t perm_visualizacao, uint64_t perm_comandos, uint64_t perm_especial);
@@ -103,6 +104,8 @@ private:
     void pedirFilhos(bool selecionados, const listapares::Pares& pares);
     // The controls come back once no group answer of the login on show is awaited.
     void verificarCarga();
+    // The answer to that request will not come (refused or given up).
+    void terminarEspera(uint16_t nrComando, uint16_t nrTicket);
     // The vehicle lists take input while their answer has come and no group load runs.
     void ajustarListasVeiculos();
     void filtrarVeiculos(QLineEdit* texto, QListWidget* lista);

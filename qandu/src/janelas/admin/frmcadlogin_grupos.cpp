@@ -27,20 +27,22 @@ uint32_t idGrupo(const QTreeWidgetItem* item)
 
 } // namespace
 
+// Only the login's own lists and Atualizar wait for its groups: the login list stays usable,
+// so another login can be picked meanwhile.
 void frmCadLogin::desabilitarCampos()
 {
     carregandoGrupos = true;
-    for (QWidget* w : std::initializer_list<QWidget*>{btnGrpSelecionar, btnGrpDesselecionar, btnAddGrupo, lstwLogins,
-                                                      lstwVeicNaoPerm, lstwVeicPerm, lstGrpVeicNaoPerm, lstGrpVeicPerm,
-                                                      btnSelecionar, btnDesselecionar, btnAtualizar})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnGrpSelecionar, btnGrpDesselecionar, lstwVeicNaoPerm,
+                                                      lstwVeicPerm, lstGrpVeicNaoPerm, lstGrpVeicPerm, btnSelecionar,
+                                                      btnDesselecionar, btnAtualizar})
         w->setEnabled(false);
 }
 
 void frmCadLogin::habilitarCampos()
 {
     carregandoGrupos = false;
-    for (QWidget* w : std::initializer_list<QWidget*>{btnGrpSelecionar, btnGrpDesselecionar, btnAddGrupo, lstwLogins,
-                                                      lstGrpVeicNaoPerm, lstGrpVeicPerm})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnGrpSelecionar, btnGrpDesselecionar, lstGrpVeicNaoPerm,
+                                                      lstGrpVeicPerm})
         w->setEnabled(true);
     ajustarListasVeiculos();
     btnSelecionar->setEnabled(podeDirecionar());
@@ -144,6 +146,17 @@ void frmCadLogin::carregarFilhosGruposVeiculosOk(uint16_t nrTicket,
 void frmCadLogin::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro)
 {
     Q_UNUSED(erro);
+    terminarEspera(nrComando, nrTicket);
+}
+
+// So does a request the link gave up on.
+void frmCadLogin::pedidoSemResposta(uint16_t nrTicket, uint16_t nrComando)
+{
+    terminarEspera(nrComando, nrTicket);
+}
+
+void frmCadLogin::terminarEspera(uint16_t nrComando, uint16_t nrTicket)
+{
     if (!meu(nrTicket))
         return;
     switch (nrComando) {

@@ -6,6 +6,13 @@
 #include "core/sdebug.h"
 #include "drivers/frmcadgrupoedit.h"
 
+namespace {
+
+// The group's stored name, apart from the row's text.
+constexpr int PAPEL_NOME = Qt::UserRole + 1;
+
+} // namespace
+
 frmCadGrpMotorista::frmCadGrpMotorista(QWidget* parent, cliConf* conf)
     : QDialog(parent), ui(new Ui::frmCadGrpMotorista), conf(conf)
 {
@@ -27,11 +34,6 @@ void frmCadGrpMotorista::limpar()
     ui->lstwGrupos->clear();
     idEscolhido = 0;
     nomeEscolhido.clear();
-}
-
-QString frmCadGrpMotorista::nomeDoTexto(const QString& texto)
-{
-    return texto.section(QLatin1Char('-'), -1).simplified();
 }
 
 void frmCadGrpMotorista::show()
@@ -61,6 +63,7 @@ void frmCadGrpMotorista::getListaGrpMotoristas(QList<QStringList> lstGrupos, uin
     for (int i = 1; i < lstGrupos.size(); ++i) {
         auto* item = new QListWidgetItem(lstGrupos.at(i).value(1));
         item->setData(Qt::UserRole, lstGrupos.at(i).value(0));
+        item->setData(PAPEL_NOME, lstGrupos.at(i).value(1));
         ui->lstwGrupos->addItem(item);
     }
 }
@@ -96,7 +99,8 @@ void frmCadGrpMotorista::editExcGrupo(QString tipo)
     if (!item)
         return;
     idEscolhido = item->data(Qt::UserRole).toUInt();
-    nomeEscolhido = nomeDoTexto(item->text());
+    // The group's name as its record holds it, whatever the row shows.
+    nomeEscolhido = item->data(PAPEL_NOME).toString();
     frmCadGrupoEdit edicao(this, conf, idEscolhido, nomeEscolhido, tipo);
     edicao.exec();
     recarregarGrupos();

@@ -22,8 +22,6 @@ public:
 
     // Back to the state of a window never used.
     void limpar();
-    // Name that the edit dialog gets from a list text: after its last "-", simplified.
-    static QString nomeDoTexto(const QString& texto);
 
     Ui::frmCadGrpMotorista* ui;
 

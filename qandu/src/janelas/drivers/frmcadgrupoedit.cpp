@@ -5,6 +5,7 @@
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
+#include "widgets/valorguardado.h"
 
 std::function<QDateTime()> frmCadGrupoEdit::relogio = [] { return QDateTime::currentDateTime(); };
 
@@ -30,7 +31,7 @@ frmCadGrupoEdit::frmCadGrupoEdit(QWidget* parent, cliConf* conf, uint32_t mogroi
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\w+[\\w\\s]*"),
                                                            QRegularExpression::UseUnicodePropertiesOption),
                                         ui->ledGrupo));
-    ui->ledGrupo->setText(nome);
+    mostrarNomeGuardado(ui->ledGrupo, nome);
 
     connect(ui->btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &frmCadGrupoEdit::salvarEditarGrupoMotorista, conf, &cliConf::salvarEditarGrupoMotorista);

@@ -272,6 +272,9 @@ void frmCadMotorista::getListaMotoristasOk(QList<QStringList> lstRetorno, uint16
     modelo->blockSignals(bloqueado);
     lstwMotoristas->reset();
     lstwMotoristas->setUpdatesEnabled(true);
+    // The rows joined told to nobody: the filter in the box is applied to them here.
+    if (!ledFiltroNome->text().isEmpty())
+        on_ledFiltroNome_textChanged(ledFiltroNome->text());
     QDialog::show();
     emit getMotoristas(this);
 }

@@ -93,10 +93,12 @@ void frmRegrasXMotGrupo::pedirGrupos2()
     grupos2.pedir(uint32_t(regra), [this, regra] { emit carregarGrupoVeiculosRegra2(this, regra); });
 }
 
+// A rule newly chosen shows nothing of the one before while its groups are awaited.
 void frmRegrasXMotGrupo::on_cbRegras_currentIndexChanged(int index)
 {
     if (index < 0)
         return;
+    ui->tbwGruposRegra1->clear();
     pedirGrupos1();
     enableDisableButtons();
 }
@@ -105,6 +107,7 @@ void frmRegrasXMotGrupo::on_cbRegrasTo_currentIndexChanged(int index)
 {
     if (index < 0)
         return;
+    ui->tbwGruposRegra2->clear();
     pedirGrupos2();
     enableDisableButtons();
 }

@@ -6,6 +6,7 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "ui_frmCadFeriados.h"
+#include "widgets/valorguardado.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ frmCadFeriados::frmCadFeriados(QWidget* parent, cliConf* conf, int idGrupo, QStr
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     ui->setupUi(this);
-    ui->leNomeGrupo->setText(nome);
+    mostrarNomeGuardado(ui->leNomeGrupo, nome);
     setWindowTitle(tr("Tabela de Feriados - %1").arg(nome.isEmpty() ? tr("Nova Tabela de Feriados") : nome));
     carregarFeriados();
 }

@@ -6,6 +6,7 @@
 
 #include "drivingtime/frmcadjustificativatempodirecao.h"
 #include "ui_frmCadJustificativaPopUp.h"
+#include "widgets/valorguardado.h"
 
 frmCadJustificativaPopUp::frmCadJustificativaPopUp(QWidget* parent)
     : QDialog(parent), ui(new Ui::frmCadJustificativaPopUp)
@@ -21,7 +22,8 @@ frmCadJustificativaPopUp::~frmCadJustificativaPopUp()
 
 void frmCadJustificativaPopUp::setNome(const QString& nome)
 {
-    ui->ledtNome->setText(nome.left(ui->ledtNome->maxLength()));
+    guardado = nome;
+    mostrarNomeGuardado(ui->ledtNome, nome);
 }
 
 QString frmCadJustificativaPopUp::getNome() const
@@ -45,11 +47,13 @@ void frmCadJustificativaPopUp::on_btnSalvar_clicked()
         recusar(tr("Nome da justificativa não pode ser vazio"));
         return;
     }
-    if (!QRegularExpression(regraNome).match(nome).hasMatch()) {
+    // The rules are the typed name's: a stored name left alone is its own record's.
+    const bool intocado = !guardado.isEmpty() && nome == guardado;
+    if (!intocado && !QRegularExpression(regraNome).match(nome).hasMatch()) {
         recusar(tr("Nome inválido"));
         return;
     }
-    if (dono != nullptr && dono->existeJustificativa(nome)) {
+    if (!intocado && dono != nullptr && dono->existeJustificativa(nome)) {
         recusar(tr("Nome da justificativa já utilizado"));
         return;
     }

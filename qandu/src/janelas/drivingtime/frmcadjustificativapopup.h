@@ -28,6 +28,8 @@ private:
     // Letters and digits, words joined by one space or underscore.
     const QString regraNome = QStringLiteral("^[a-zA-Z0-9]{1,}([ _]?[a-zA-Z0-9]{1,})*$");
     Ui::frmCadJustificativaPopUp* ui;
+    // The stored name an edit starts from; it goes back as stored while left alone.
+    QString guardado;
 };
 
 #endif // FRMCADJUSTIFICATIVAPOPUP_H

@@ -6,6 +6,7 @@
 
 #include "core/sdebug.h"
 #include "ui_frmCadTDParametros.h"
+#include "widgets/valorguardado.h"
 
 namespace {
 const QString zero = QStringLiteral("00:00");
@@ -78,7 +79,7 @@ void frmCadTDParametros::carregarRegra()
         {ui->edtTrocaTurno, regra->trocaTurno},
         {ui->editHrExPermTbt, regra->hrExtraPermitida},
     };
-    ui->edtNome->setText(nova ? QString() : regra->nome);
+    mostrarNomeGuardado(ui->edtNome, nova ? QString() : regra->nome);
     for (const auto& d : duracoes) {
         d.first->setText(nova ? zero : minutosParaHora(std::min(std::max(d.second, 0), maximoMascara)));
     }

@@ -6,6 +6,7 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "ui_frmEditarRotinaTD.h"
+#include "widgets/valorguardado.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ void frmEditarRotinaTD::carregarRotina()
     selecionar(ui->cbDiaProc, r.diaProcessamento);
     selecionar(ui->cbDiaIni, r.diaInicial);
     selecionar(ui->cbDiaFim, r.diaFinal);
-    ui->leNome->setText(r.nome);
+    mostrarNomeGuardado(ui->leNome, r.nome);
     const QList<QPair<QCheckBox*, uint8_t>> relatorios{
         {ui->cbAnaCSV, r.analiticoCsv},       {ui->cbAnaPDF, r.analiticoPdf},
         {ui->cbConCSV, r.consolidadoCsv},     {ui->cbConPDF, r.consolidadoPdf},

@@ -32,7 +32,8 @@ bool frmEditarRotinaTD::verificar()
     const QString nome = ui->leNome->text();
     if (nome.isEmpty())
         return recusar(tr("Nome Agendamento"), tr("O Nome do Agendamento deve ser preenchido."));
-    if (!QRegularExpression(QStringLiteral("^[ a-zA-Z0-9_]*$")).match(nome).hasMatch())
+    // The characters are the typed name's rule: a stored name left alone goes back as stored.
+    if (nome != rotina->nome && !QRegularExpression(QStringLiteral("^[ a-zA-Z0-9_]*$")).match(nome).hasMatch())
         return recusar(tr("Nome Agendamento"),
                        tr("O Nome do Agendamento deve conter apenas letras, números, espaço ou _."));
     if (conf->isLoginGerenciadora() && ui->cb_cliente->currentIndex() < 0)

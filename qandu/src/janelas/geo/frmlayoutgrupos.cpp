@@ -368,6 +368,9 @@ void frmLayoutGrupos::excluirOuCancelar()
 {
     if (editando || novo) {
         voltarNavegacao();
+        // The layout on show is asked again: its lists show its stored entries, not an
+        // abandoned edit nor nothing after an answer that never came.
+        layoutAtualMudou(lstwLayouts->currentRow());
         return;
     }
     const QListWidgetItem* atual = lstwLayouts->currentItem();

@@ -30,6 +30,7 @@ Widgets montar(QDialog* dono, const QString& titulo, const QList<QPushButton*>& 
     esquerda->addWidget(new QLabel(QDialog::tr("Filtro:"), dono));
     esquerda->addWidget(w.filtro);
     esquerda->addWidget(w.lista);
+    selecaovisivel::manterFiltro(w.lista, w.filtro);
     auto* direita = new QVBoxLayout;
     for (QPushButton* b : botoes)
         direita->addWidget(b);

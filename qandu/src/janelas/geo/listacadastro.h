@@ -33,7 +33,7 @@ struct Widgets
 };
 
 // Left column: the list's label, "Filtro:", the filter edit and the list; right column:
-// the buttons in order, then a stretch.
+// the buttons in order, then a stretch. The filter holds for the rows of every reload.
 Widgets montar(QDialog* dono, const QString& titulo, const QList<QPushButton*>& botoes);
 // A button named nome (its object name), with the icon of that image when given.
 QPushButton* botao(QWidget* dono, const char* nome, const QString& texto, const char* icone = nullptr);

@@ -14,6 +14,7 @@
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
+#include "widgets/valorguardado.h"
 
 namespace {
 
@@ -275,13 +276,16 @@ void frmCadLayoutMacroKx71::escolherMacro(int pos, const dadosLayoutKx71Menu& me
     connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
     connect(cancelar, &QPushButton::clicked, &d, &QDialog::reject);
 
+    // The key's stored title, shown whole and kept as stored while left alone; titles made
+    // here take three characters.
+    QString guardado;
     if (oculta) {
         titulo->setText(tr("Oculta"));
     } else {
-        // Titles made here take three characters; a longer stored one is shown and kept whole.
-        const QString atual = teclasF[pos]->text().remove(QLatin1Char('&'));
-        titulo->setMaxLength(qMax(3, atual.size()));
-        titulo->setText(atual);
+        titulo->setMaxLength(3);
+        if (!menu.getLttmnome().simplified().isEmpty())
+            guardado = menu.getLttmnome();
+        mostrarNomeGuardado(titulo, guardado.isEmpty() ? teclasF[pos]->text().remove(QLatin1Char('&')) : guardado);
     }
 
     const uint32_t alvo = menu.getLttmmtkxoidprox();
@@ -312,7 +316,7 @@ void frmCadLayoutMacroKx71::escolherMacro(int pos, const dadosLayoutKx71Menu& me
         erro(tr("Não é possível alterar uma macro que esta sendo usada como próxima macro!"));
         return;
     }
-    const QString nome = titulo->text().simplified();
+    const QString nome = nomeGuardado(titulo->text(), guardado);
     if (nome.isEmpty()) {
         erro(tr("Digite o nome da função. (Até três caracteres)"));
         return;

@@ -112,6 +112,9 @@ void frmCadSequenciaMacroKx71::getSequenciaMacroKx71Ok(uint16_t nrTicket)
     }
     if (lstwSequenciaMacroKx71->count() > 0)
         lstwSequenciaMacroKx71->setCurrentRow(0);
+    // The filter in the box holds for the rows just listed.
+    if (!edtFiltro->text().isEmpty())
+        on_edtFiltro_textChanged(edtFiltro->text());
     QDialog::show();
     ajustarAoConteudo(this);
 }

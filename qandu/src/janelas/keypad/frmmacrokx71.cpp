@@ -98,8 +98,8 @@ frmMacroKx71::frmMacroKx71(QWidget* parent, cliConf* conf, uint32_t oid, const Q
     btnOculto->hide();
 
     ledtNome->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("([A-Z]*[a-z]*[0-9]* *_*)*")), this));
-    ledtNome->setText(nome);
     ledtNome->setMaxLength(30);
+    mostrarNomeGuardado(ledtNome, nome);
     QString texto = macro;
     if (texto.contains(MARCA_LOGOUT_KX71)) {
         texto.remove(MARCA_LOGOUT_KX71);

@@ -403,6 +403,7 @@ void frmMain::ligarRespostas()
     // frmMain: with the login signals
     RESPOSTA(cadTipoMacroKx71, frmCadTipoMacroKx71, comandoAceito);
     RESPOSTA(senha, frmSenha, comandoAceito);
+    RESPOSTA(cadLayoutAcaoEmbarcadaQb900, frmCadLayoutAcaoEmbarcadaQb900, comandoAceito);
     // getPontosAreaOk
     // FrmCadAreaOnline: made with the dialog
     RESPOSTA(mapaMonitor, sMapa, getPontosAreaOk);

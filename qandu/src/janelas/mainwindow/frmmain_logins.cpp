@@ -1,12 +1,16 @@
-// Logins and vehicle groups: the refusals of their loads reach them.
+// Logins and vehicle groups: the refusals of their loads, and the loads the link gave up
+// on, reach them.
 #include "mainwindow/frmmain.h"
 
 #include "admin/frmcadgrupoveiculos.h"
 #include "admin/frmcadlogin.h"
 #include "link/comandos.h"
+#include "link/tcpclient.h"
 
 void frmMain::ligarLoginsGrupos()
 {
     connect(cmd, &comandos::comandoRecusado, cadLogin, &frmCadLogin::comandoRecusado);
     connect(cmd, &comandos::comandoRecusado, cadGrupoVeiculos, &frmCadGrupoVeiculos::comandoRecusado);
+    connect(tcpPrincipal, &tcpClient::pedidoSemResposta, cadLogin, &frmCadLogin::pedidoSemResposta);
+    connect(tcpPrincipal, &tcpClient::pedidoSemResposta, cadGrupoVeiculos, &frmCadGrupoVeiculos::pedidoSemResposta);
 }

@@ -209,6 +209,9 @@ void frmCadLayoutAcaoEmbarcadaQb900::getMotoristasEmbarcadosOk(uint16_t nrTicket
 void frmCadLayoutAcaoEmbarcadaQb900::on_lstwLayouts_currentRowChanged(int currentRow)
 {
     SDEBUG(1, " %s\n", "on_lstwLayouts_currentRowChanged()");
+    // Nothing of the layout before stays while this one's actions are awaited.
+    lstwAcoesEmbarcadas->clear();
+    lstwAcoes->clear();
     if (currentRow < 0) {
         detalhe.esquecer();
         return;
@@ -314,8 +317,18 @@ void frmCadLayoutAcaoEmbarcadaQb900::on_btnExcluir_clicked()
     const uint32_t laemoid = item->data(Qt::UserRole).toUInt();
     if (!perguntar(tr("Tem certeza que deseja excluir o layout de ação embarcada \"%1\"?").arg(item->text())))
         return;
-    conf->exlcuirLayoutAcaoEmbarcadaQb900O(laemoid);
-    emit excluirLayoutAcaoEmbarcadaQb900(this, laemoid);
+    // The layout stays listed until the service accepts the delete.
+    const int ticket =
+        pedidos::emitir(conf, this, [this, laemoid] { emit excluirLayoutAcaoEmbarcadaQb900(this, laemoid); });
+    if (ticket >= 0)
+        exclusoes.insert(uint16_t(ticket), laemoid);
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::comandoAceito(uint16_t nrComando, uint16_t nrTicket)
+{
+    if (nrComando != 174 || !minhaResposta(nrTicket) || !exclusoes.contains(nrTicket))
+        return;
+    conf->exlcuirLayoutAcaoEmbarcadaQb900O(exclusoes.take(nrTicket));
     carregarLayouts();
 }
 

@@ -2,6 +2,7 @@
 #define FRMCADLAYOUTACAOEMBARCADAQB900_H
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,8 @@ public slots:
                                    QStringList lstMotoristasEmbarcadosCliente,
                                    QStringList lstMotoristasEmbarcadosGerenciadora, char embStatus,
                                    QString embDtStatus);
+    // An accepted delete takes its layout out of the cache; the list is shown again from it.
+    void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
 
 private slots:
     void on_lstwLayouts_currentRowChanged(int currentRow);
@@ -85,6 +88,8 @@ private:
     QString nomeDado;
     // The actions of the current layout, asked of the service.
     detalhePendente detalhe;
+    // The layout each delete in flight names, by its ticket.
+    QHash<uint16_t, uint32_t> exclusoes;
 };
 
 #endif

@@ -20,6 +20,7 @@ frmCadAreaYmr::frmCadAreaYmr(QWidget* parent, cliConf* c) : QDialog(parent), con
     SDEBUG(1, " %s\n", "> Criando objeto");
     setupUi(this);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    selecaovisivel::manterFiltro(lstwAreaYmr, edtFiltro);
 }
 
 frmCadAreaYmr::~frmCadAreaYmr()

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPointer>
 #include <QTableView>
 #include <QTreeView>
 
@@ -63,6 +65,24 @@ bool filtrarComAtual(QListWidget* lista, const QString& texto)
         }
     }
     return false;
+}
+
+void manterFiltro(QListWidget* lista, QLineEdit* filtro,
+                  std::function<bool(const QString& texto, const QString& filtro)> passa)
+{
+    if (!passa)
+        passa = [](const QString& texto, const QString& f) { return texto.contains(f, Qt::CaseInsensitive); };
+    const QPointer<QLineEdit> campo(filtro);
+    QObject::connect(lista->model(), &QAbstractItemModel::rowsInserted, lista,
+                     [lista, campo, passa](const QModelIndex& pai, int primeira, int ultima) {
+                         const QString f = campo ? campo->text() : QString();
+                         if (pai.isValid() || f.isEmpty())
+                             return;
+                         for (int i = primeira; i <= ultima; ++i)
+                             if (QListWidgetItem* item = lista->item(i))
+                                 item->setHidden(!passa(item->text(), f));
+                         soltarOcultas(lista);
+                     });
 }
 
 QString nomes(const QStringList& nomes, int limite)

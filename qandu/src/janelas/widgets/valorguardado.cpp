@@ -1,5 +1,6 @@
 #include "widgets/valorguardado.h"
 
+#include <QLineEdit>
 #include <QSpinBox>
 #include <limits>
 
@@ -14,6 +15,32 @@ QString nomeGuardado(const QString& mostrado, const QString& guardado, QString (
     if (limpo.isEmpty() || mostrado != guardado)
         return limpo;
     return guardado;
+}
+
+namespace {
+
+// Child of a field showing a stored name longer than its limit for typed text; holds that
+// limit until the operator's first edit.
+const QString MARCA_NOME_GUARDADO = QStringLiteral("nomeGuardadoLongo");
+
+} // namespace
+
+void mostrarNomeGuardado(QLineEdit* campo, const QString& guardado)
+{
+    QObject* anterior = campo->findChild<QObject*>(MARCA_NOME_GUARDADO, Qt::FindDirectChildrenOnly);
+    const int limite = anterior ? anterior->property("limite").toInt() : campo->maxLength();
+    delete anterior;
+    campo->setMaxLength(qMax(limite, int(guardado.size())));
+    campo->setText(guardado);
+    if (guardado.size() <= limite)
+        return;
+    auto* marca = new QObject(campo);
+    marca->setObjectName(MARCA_NOME_GUARDADO);
+    marca->setProperty("limite", limite);
+    QObject::connect(campo, &QLineEdit::textEdited, marca, [campo, limite, marca] {
+        campo->setMaxLength(limite);
+        marca->deleteLater();
+    });
 }
 
 valorGuardado::valorGuardado(QSpinBox* s, int mi, int ma, qint64 g)

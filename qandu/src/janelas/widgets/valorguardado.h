@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class QLineEdit;
 class QSpinBox;
 
 // A name field at save: the stored name as stored while the field still shows it (blanks a
@@ -13,6 +14,11 @@ class QSpinBox;
 QString nomeGuardado(const QString& mostrado, const QString& guardado);
 // The same with the field's own rule for a typed name.
 QString nomeGuardado(const QString& mostrado, const QString& guardado, QString (*limpar)(const QString&));
+
+// Shows a stored name in campo whole, even where it is longer than the field's limit for
+// typed text; that limit holds again from the operator's first edit. A field left alone
+// thus still holds the name as stored.
+void mostrarNomeGuardado(QLineEdit* campo, const QString& guardado);
 
 // A stored value in a spin box whose typed range is narrower than what the service keeps:
 // the box shows the value as stored and gives it back as stored while the operator leaves
