@@ -36,14 +36,6 @@ namespace {
 const QString LOGIN = QStringLiteral("operador");
 const QString SENHA = QStringLiteral("s3nha-macros");
 
-QPushButton* botao(QWidget* janela, const QString& texto)
-{
-    for (QPushButton* b : janela->findChildren<QPushButton*>())
-        if (b->text() == texto)
-            return b;
-    return nullptr;
-}
-
 QStringList itens(QListWidget* lista)
 {
     QStringList r;

@@ -91,7 +91,7 @@ class tst_mapadesenho : public QObject
     // The first frame of a code sent since the last clear, waited for.
     Quadro esperarPedido(int codigo, int n = 1)
     {
-        QTest::qWaitFor([&] { return pedidos(codigo).size() >= n; }, 10000);
+        (void)QTest::qWaitFor([&] { return pedidos(codigo).size() >= n; }, 10000);
         const QList<Quadro> r = pedidos(codigo);
         if (r.size() < n)
             qWarning("pedido %d não chegou", codigo);

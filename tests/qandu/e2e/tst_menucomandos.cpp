@@ -162,7 +162,7 @@ private slots:
                                                "veí\u00adculo em movimento com bloqueio do tipo seco (dravitune)!");
         const QString progressivo = QStringLiteral("O veículo encontra-se em movimento. Deseja realmente enviar o "
                                                    "comando de bloqueio progressivo para o equipamento?");
-        for (const QByteArray zona : {QByteArray("UTC"), QByteArray("America/Sao_Paulo")}) {
+        for (const QByteArray& zona : {QByteArray("UTC"), QByteArray("America/Sao_Paulo")}) {
             const auto linha = [&](const char* nome) -> QTestData& { return QTest::newRow((zona + ": " + nome).constData()); };
             const QString t1 = QStringLiteral("CMD%1 - Envio de comando").arg(GENERICO);
             linha("5 km/h, 300 s") << zona << GENERICO << 5 << 300 << t1 << detalhada + "5km/h\nIgnição: Ligada\n";
