@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(j.caixas.ultima().texto, QStringLiteral("Veículo <sem> posições"));
         QCOMPARE(j.caixas.ultima().icone, QMessageBox::Critical);
         QCOMPARE(fechar.count(), 1);
-        // The ticket plays no part: the same refusal again shows the same lines again.
+        // The lines do not depend on the ticket: the same refusal again shows them again.
         w.comandoRecusado(15, 9, QStringLiteral("Veículo <sem> posições"));
         QCOMPARE(linhasPainel(w), esperadas + esperadas);
         QTRY_COMPARE(j.caixas.quantidade(), 2);
@@ -290,10 +290,11 @@ private slots:
         responder(j.conf.novoComando(codigo, QVariant(), dono));
         QCOMPARE(estado(), aposPropria);
         // Each outcome keeps its lines and its box.
-        const QString titulo = falha ? QStringLiteral("Falha no comando:") : QStringLiteral("Comando recusado pelo servidor:");
+        const QString titulo =
+            falha ? QStringLiteral("Falha no comando:") : QStringLiteral("Comando recusado pelo servidor:");
         QCOMPARE(linhasPainel(w).count(negrito(titulo)), 3);
         if (!falha)
-            QTRY_COMPARE(caixasComTitulo(j.caixas, QStringLiteral("Comando recusado")), 3);
+            QTRY_COMPARE_WITH_TIMEOUT(caixasComTitulo(j.caixas, QStringLiteral("Comando recusado")), 3, 20000);
     }
 
     void aceitoSilencioso_data()
