@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(editar->text(), QStringLiteral("Consultar"));
         QVERIFY(!excluir->isEnabled());
 
-        emit conf.closeLoadScreen();
+        emit conf.closeLoadScreen(&lista);
         QCOMPARE(ativa->text(), QStringLiteral("Regra 2"));
     }
 };

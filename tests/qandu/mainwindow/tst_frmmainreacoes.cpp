@@ -9,12 +9,18 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QSettings>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QSplashScreen>
+#include <QTableWidget>
 
 #include "state/cliconf.h"
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
+#include "drivingtime/frmcadgrupotdparametros.h"
+#include "drivingtime/frmmanutencaoponto.h"
 #include "geo/frmcadareaonline.h"
 #include "geo/frmcadpontoreferencia.h"
 #include "janela_apoio.h"
@@ -25,6 +31,7 @@
 #include "reports/frmrelatorioposicoes.h"
 #include "tempsettings.h"
 #include "vehicle/frmveiculo.h"
+#include "widgets/telacarregando.h"
 
 static TempSettings tempSettings;
 
@@ -89,6 +96,24 @@ QStringList ordenadas(QStringList l)
     return l;
 }
 
+// Load screens shown (the windows' own labels and splashes).
+int telasAbertas()
+{
+    int n = 0;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && (qobject_cast<TelaCarregando*>(t) || qobject_cast<QSplashScreen*>(t)))
+            ++n;
+    return n;
+}
+
+int caixasComTitulo(const ModalBoxes& caixas, const QString& titulo)
+{
+    int n = 0;
+    for (const ModalBoxes::Caixa& c : caixas.caixas())
+        n += c.titulo == titulo ? 1 : 0;
+    return n;
+}
+
 } // namespace
 
 class tst_frmmainreacoes : public QObject
@@ -138,7 +163,7 @@ private slots:
         QCOMPARE(j.caixas.ultima().texto, QStringLiteral("Veículo <sem> posições"));
         QCOMPARE(j.caixas.ultima().icone, QMessageBox::Critical);
         QCOMPARE(fechar.count(), 1);
-        // The ticket plays no part: the same refusal again shows the same lines again.
+        // The lines do not depend on the ticket: the same refusal again shows them again.
         w.comandoRecusado(15, 9, QStringLiteral("Veículo <sem> posições"));
         QCOMPARE(linhasPainel(w), esperadas + esperadas);
         QTRY_COMPARE(j.caixas.quantidade(), 2);
@@ -157,6 +182,119 @@ private slots:
                  (QStringList{negrito(QStringLiteral("Comando aceito pelo servidor:")),
                               QStringLiteral("Comando relatório de posições"), QStringLiteral("duplicado")}));
         QCOMPARE(w.findChild<frmEmbarqueMultiplosMotoristas*>()->getResultados(), QStringList{"duplicado"});
+    }
+
+    // A refusal or failure ends only the wait of the window that asked: another window's
+    // request of the same code, or a ticket that names no request, leaves a waiting window
+    // as it is (load screen, buttons, the rule being made active).
+    void recusaSoDoSolicitante_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<bool>("falha");
+        QTest::addColumn<QString>("esperando");
+        QTest::addColumn<QString>("aposPropria");
+        const struct
+        {
+            const char* janela;
+            const char* esperando;
+            const char* aposPropria;
+        } casos[] = {
+            {"regras lista", "tela 1|Editar 0|E&xcluir 0|Regra 2", "tela 0|Editar 1|E&xcluir 1|Regra 2"},
+            {"regras ativa", "tela 0|Consultar 1|E&xcluir 0|Regra 1", "tela 0|Consultar 1|E&xcluir 0|Regra 2"},
+            {"ponto", "tela 1|Adicionar 0", "tela 0|Adicionar 0"},
+            {"embarque", "tela 1", "tela 0"},
+        };
+        for (const auto& c : casos)
+            for (bool falha : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(c.janela, falha ? "falha" : "recusa")))
+                    << QString::fromLatin1(c.janela) << falha << QString::fromLatin1(c.esperando)
+                    << QString::fromLatin1(c.aposPropria);
+    }
+
+    void recusaSoDoSolicitante()
+    {
+        QFETCH(QString, janela);
+        QFETCH(bool, falha);
+        QFETCH(QString, esperando);
+        QFETCH(QString, aposPropria);
+        Janela j;
+        frmMain& w = *j.w;
+        j.conf.setPermissaoVisualizacao(~uint64_t(0));
+        QCOMPARE(telasAbertas(), 0);
+        auto* regras = w.findChild<frmCadGrupoTDParametros*>();
+        auto* embarque = w.findChild<frmEmbarqueMultiplosMotoristas*>();
+        QVERIFY(regras && embarque);
+        std::unique_ptr<frmManutencaoPonto> ponto;
+        QObject* dono = nullptr;
+        QObject* outra = regras;
+        uint16_t codigo = 0;
+        if (janela.startsWith(QLatin1String("regras"))) {
+            QList<stTempoDirecaoRegra> lista;
+            for (int i = 0; i < 4; ++i) {
+                stTempoDirecaoRegra r;
+                r.id = i;
+                r.nome = QStringLiteral("Regra %1").arg(i);
+                r.ativa = i == 2 ? 1 : 0;
+                lista << r;
+            }
+            regras->getRegrasTempoDirecaoOk(j.conf.novoComando(420, QVariant(), regras), &lista);
+            if (janela == QLatin1String("regras lista")) {
+                // Opened again: a new list asked.
+                regras->show();
+                codigo = 420;
+            } else {
+                j.caixas.responder(QStringLiteral("&Sim"));
+                regras->findChild<QTableWidget*>(QStringLiteral("twRegras"))->setCurrentCell(1, 0);
+                QMetaObject::invokeMethod(regras, "on_twRegras_itemPressed");
+                codigo = 465;
+            }
+            dono = regras;
+            outra = embarque;
+        } else if (janela == QLatin1String("ponto")) {
+            ponto.reset(new frmManutencaoPonto(nullptr, 7, QDateTime(QDate(2025, 3, 1), QTime(0, 0)),
+                                               QDateTime(QDate(2025, 3, 31), QTime(23, 59, 59)),
+                                               QStringLiteral("Motorista"), &j.conf));
+            dono = ponto.get();
+            codigo = 428;
+        } else {
+            embarque->show();
+            dono = embarque;
+            codigo = 317;
+        }
+        const auto estado = [&] {
+            QString e = QStringLiteral("tela %1").arg(telasAbertas());
+            const auto botao = [](QWidget* pai, const char* nome) {
+                auto* b = pai->findChild<QPushButton*>(QLatin1String(nome));
+                return QStringLiteral("|%1 %2").arg(b->text()).arg(int(b->isEnabled()));
+            };
+            if (dono == regras)
+                e += botao(regras, "btnEditar") + botao(regras, "btnExcluir") + QLatin1Char('|')
+                     + regras->findChild<QLineEdit*>(QStringLiteral("lndRegraAtiva"))->text();
+            else if (dono == ponto.get())
+                e += botao(ponto.get(), "btnAdicionar");
+            return e;
+        };
+        const auto responder = [&](uint16_t ticket) {
+            if (falha)
+                w.comandoComErro(codigo, ticket, QStringLiteral("erro"));
+            else
+                w.comandoRecusado(codigo, ticket, QStringLiteral("recusado"));
+        };
+        QCOMPARE(estado(), esperando);
+
+        responder(j.conf.novoComando(codigo, QVariant(), outra));
+        QCOMPARE(estado(), esperando);
+        responder(60000);
+        QCOMPARE(estado(), esperando);
+
+        responder(j.conf.novoComando(codigo, QVariant(), dono));
+        QCOMPARE(estado(), aposPropria);
+        // Each outcome keeps its lines and its box.
+        const QString titulo =
+            falha ? QStringLiteral("Falha no comando:") : QStringLiteral("Comando recusado pelo servidor:");
+        QCOMPARE(linhasPainel(w).count(negrito(titulo)), 3);
+        if (!falha)
+            QTRY_COMPARE_WITH_TIMEOUT(caixasComTitulo(j.caixas, QStringLiteral("Comando recusado")), 3, 20000);
     }
 
     void aceitoSilencioso_data()

@@ -655,7 +655,8 @@ signals:
     void getJustificativasAusencia(QObject* solicitante);
     void salvarEditarExcluirAusencia(QObject* solicitante, int32_t a, int32_t b, int32_t c, int32_t d, QDate inicio, QDate fim);
     void getAusencias(QObject* solicitante, int32_t motoid, QDate inicio, QDate fim);
-    void closeLoadScreen();
+    // Relays the main window's: a refused or failed request of solicitante ends only its wait.
+    void closeLoadScreen(QObject* solicitante);
     void sigGetTokenVideoOcorrencia(QObject* solicitante);
     void sigVideoTokenAtualizado();
 

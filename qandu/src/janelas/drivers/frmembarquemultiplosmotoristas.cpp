@@ -149,8 +149,10 @@ void frmEmbarqueMultiplosMotoristas::show()
     telaCarregando->show();
 }
 
-void frmEmbarqueMultiplosMotoristas::closeLoadScreen()
+void frmEmbarqueMultiplosMotoristas::closeLoadScreen(QObject* solicitante)
 {
+    if (solicitante != this)
+        return;
     telaCarregando->close();
 }
 
@@ -195,7 +197,7 @@ void frmEmbarqueMultiplosMotoristas::getMotoristasOk(uint16_t nrTicket, QList<QS
         if (linha.value(10).isEmpty())
             listaMotoristas << linha;
     preencherMotoristas(listaMotoristas);
-    closeLoadScreen();
+    telaCarregando->close();
     tamanhoDeAbertura();
     QDialog::show();
 }

@@ -53,7 +53,8 @@ signals:
 
 public slots:
     void show();
-    void closeLoadScreen();
+    // Ends the wait when the refused request was this window's.
+    void closeLoadScreen(QObject* solicitante);
     // answers
     void getMotoristasOk(uint16_t nrTicket, QList<QStringList> infoMotoristas);
     void getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> lstMotoristasEmbarcadosIds,

@@ -122,8 +122,10 @@ QString frmCadGrupoTDParametros::nomeRegraAtiva() const
     return nome;
 }
 
-void frmCadGrupoTDParametros::closeLoadScreen()
+void frmCadGrupoTDParametros::closeLoadScreen(QObject* solicitante)
 {
+    if (solicitante != this)
+        return;
     ui->btnEditar->setEnabled(true);
     ui->btnExcluir->setEnabled(true);
     // A refused change of the active rule leaves the last list's active rule in force.

@@ -44,7 +44,8 @@ public slots:
     void insereAtualizaRegraTempoDirecaoOK(uint16_t nrTicket);
     void atualizaRegraTempoDirecaoOK(uint16_t nrTicket);
     void alteraRegraTempoDirecaoAtivaOK(uint16_t nrTicket);
-    void closeLoadScreen();
+    // Ends the wait when the refused request was this window's.
+    void closeLoadScreen(QObject* solicitante);
 
 private slots:
     void on_btnAdicionar_clicked();

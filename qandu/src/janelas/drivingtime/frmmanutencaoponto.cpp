@@ -151,8 +151,10 @@ void frmManutencaoPonto::atualizarListas()
         justificativas.insert(j.id, j);
 }
 
-void frmManutencaoPonto::closeLoadScreen()
+void frmManutencaoPonto::closeLoadScreen(QObject* solicitante)
 {
+    if (solicitante != this)
+        return;
     telaCarregando->close();
 }
 

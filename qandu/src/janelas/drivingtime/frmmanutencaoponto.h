@@ -51,7 +51,8 @@ signals:
 public slots:
     void getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes> lista);
     void getAusenciaOk(uint16_t ticket, QList<stAusencia> lista);
-    void closeLoadScreen();
+    // Ends the wait when the refused request was this window's.
+    void closeLoadScreen(QObject* solicitante);
 
 private slots:
     void on_btnAdicionar_clicked();

@@ -203,7 +203,8 @@ signals:
     void signalWriteSettings();
     void signalExibirEscolhaReiniciarQanduIdioma(char origem);
     void acertarFiltroColunas();
-    void closeLoadScreen();
+    // A refusal or failure of solicitante's request: only that window's wait ends.
+    void closeLoadScreen(QObject* solicitante);
     // The window's end of a login that went well: every step of loginFinalizado has run.
     void loginConcluido();
 

@@ -35,9 +35,8 @@ bool codigoSilencioso(uint16_t comando)
 
 void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, QString erro)
 {
-    Q_UNUSED(ticket);
     SDEBUG(1, " %s%u\n", " > comandoRecusado() ", static_cast<unsigned>(comando));
-    emit closeLoadScreen();
+    emit closeLoadScreen(conf->getComando(ticket).solicitante);
     mensagemNova(erro);
     mensagemNova(comandos::descricaoComando(comando));
     mensagemNova(tr("Comando recusado pelo servidor:"), true);
@@ -48,9 +47,8 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, QString erro)
 
 void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, QString erro)
 {
-    Q_UNUSED(ticket);
     SDEBUG(1, " %s%u\n", " > comandoComErro() ", static_cast<unsigned>(comando));
-    emit closeLoadScreen();
+    emit closeLoadScreen(conf->getComando(ticket).solicitante);
     mensagemNova(erro);
     mensagemNova(comandos::descricaoComando(comando));
     mensagemNova(tr("Falha no comando:"), true);
