@@ -543,7 +543,10 @@ private slots:
         Estacao e(BIT_MOTORISTAS);
         QVERIFY(e.iniciar());
         QVERIFY(e.logado());
+        // The driver refresh the opening asks (317) is in before the delete.
+        QSignalSpy gravados(&e.conf, &cliConf::motoristasGravados);
         QVERIFY(e.abrirCadastro());
+        QTRY_VERIFY_WITH_TIMEOUT(!gravados.isEmpty(), 10000);
         const int linha = e.doisMotoristas().first;
         QVERIFY(linha >= 0);
         const QString id = e.lista->item(linha)->data(Qt::UserRole).toString();
