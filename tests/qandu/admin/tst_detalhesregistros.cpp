@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "admin/frmcadgrupoveiculos.h"
 #include "admin/frmcadlogin.h"
@@ -70,8 +71,9 @@ public:
     virtual QString envioDeB() const { return QString(); }
     // The list the records are picked from takes input.
     virtual bool listaUsavel() const { return true; }
-    // The request whose answer is lost, and its end: refused ('N') or given up by the link.
-    virtual int codigoPerdido() const { return 0; }
+    // Some of the record's own editing fields take input.
+    virtual bool camposUsaveis() const { return true; }
+    // The end of a request whose answer is lost: refused ('N') or given up by the link.
     virtual void encerrar(const Pedido&, bool) {}
 
     QList<Pedido> pedidos;
@@ -161,6 +163,7 @@ public:
         QSignalSpy veiculos(janela.get(), &frmCadLogin::associarLoginVeiculos);
         QSignalSpy gruposPermitidos(janela.get(), &frmCadLogin::associarGruposVeiculosLogin);
         janela->btnAtualizar->click();
+        janela->reenable_btnAtualizar();   // its two seconds
         QStringList r;
         for (const QList<QVariant>& v : veiculos)
             r << QStringLiteral("veículos %1: %2").arg(v.at(1).toUInt()).arg(ids(v.at(2).value<QList<uint32_t>>()));
@@ -173,7 +176,16 @@ public:
     QString formularioDeB() const override { return QStringLiteral("BBB0202 - Sul/AAA0201 - Sul/G40(4)/G20(2)"); }
     QString envioDeB() const override { return QStringLiteral("veículos 8: 202; grupos 8: 40"); }
     bool listaUsavel() const override { return janela->lstwLogins->isEnabled(); }
-    int codigoPerdido() const override { return 402; }
+    bool camposUsaveis() const override
+    {
+        const frmCadLogin* j = janela.get();
+        for (const QWidget* w : std::initializer_list<const QWidget*>{
+                 j->lstwVeicNaoPerm, j->lstwVeicPerm, j->lstGrpVeicNaoPerm, j->lstGrpVeicPerm, j->btnSelecionar,
+                 j->btnDesselecionar, j->btnGrpSelecionar, j->btnGrpDesselecionar})
+            if (w->isEnabled())
+                return true;
+        return false;
+    }
     void encerrar(const Pedido& p, bool recusado) override
     {
         if (recusado)
@@ -320,7 +332,13 @@ public:
     QString formularioDeB() const override { return QStringLiteral("PLC602 - c/PLC601 - c"); }
     QString envioDeB() const override { return QStringLiteral("grupo 60: 602"); }
     bool listaUsavel() const override { return lista("tabListaGrupos")->isEnabled(); }
-    int codigoPerdido() const override { return 391; }
+    bool camposUsaveis() const override
+    {
+        for (const char* nome : {"btnAddVeiculoGrupo", "btnRemoveVeiculoGrupo"})
+            if (janela->findChild<QPushButton*>(QLatin1String(nome))->isEnabled())
+                return true;
+        return lista("tab_lista_veiculos")->isEnabled() || lista("tab_lista_veiculos_grupo")->isEnabled();
+    }
     void encerrar(const Pedido& p, bool recusado) override
     {
         if (recusado)
@@ -424,30 +442,38 @@ private slots:
     }
 
     // One of A's answers never comes: refused, or given up by the link. The list stays
-    // usable meanwhile and after; B picked fills from its own answers and saves them; A
-    // picked again asks again and fills from the new answers.
+    // usable meanwhile and after, while A's own fields and Salvar stay unavailable and send
+    // nothing; B picked fills from its own answers and saves them; A picked again asks again,
+    // fills from the new answers and saves them.
     void respostaPerdida_data()
     {
         QTest::addColumn<Fabrica>("fabrica");
+        QTest::addColumn<int>("codigo");
         QTest::addColumn<bool>("recusada");
-        const QList<QPair<const char*, Fabrica>> registros{{"logins", [] { return new Logins; }},
-                                                           {"grupos de veículos", [] { return new GruposVeiculos; }}};
+        const Fabrica logins = [] { return new Logins; };
+        const Fabrica grupos = [] { return new GruposVeiculos; };
+        const QList<std::tuple<const char*, Fabrica, int>> registros{
+            {"logins", logins, 68}, {"logins", logins, 401}, {"logins", logins, 402},
+            {"grupos de veículos", grupos, 389}, {"grupos de veículos", grupos, 391}};
         for (const auto& r : registros) {
-            QTest::addRow("%s: recusada", r.first) << r.second << true;
-            QTest::addRow("%s: sem resposta", r.first) << r.second << false;
+            const char* nome = std::get<0>(r);
+            const int codigo = std::get<2>(r);
+            QTest::addRow("%s %d: recusada", nome, codigo) << std::get<1>(r) << codigo << true;
+            QTest::addRow("%s %d: sem resposta", nome, codigo) << std::get<1>(r) << codigo << false;
         }
     }
 
     void respostaPerdida()
     {
         QFETCH(Fabrica, fabrica);
+        QFETCH(int, codigo);
         QFETCH(bool, recusada);
         ModalBoxes caixas;
         std::unique_ptr<Registro> r(fabrica());
         QList<Pedido> deA = durante(*r, [&] { r->abrir(); });
         Pedido perdido;
         for (int i = 0; i < deA.size(); ++i)
-            if (deA.at(i).codigo == r->codigoPerdido())
+            if (deA.at(i).codigo == codigo)
                 perdido = deA.takeAt(i);
         QVERIFY(perdido.codigo != 0);
         liberar(*r, deA);
@@ -455,9 +481,14 @@ private slots:
         QVERIFY(!r->salvarDisponivel());
         r->encerrar(perdido, recusada);
         QVERIFY(r->listaUsavel());
+        // Nothing of A can be changed or sent: an empty list would go over its real one.
+        QVERIFY(!r->camposUsaveis());
+        QVERIFY(!r->salvarDisponivel());
+        QCOMPARE(r->salvar(), QString());
 
         liberar(*r, durante(*r, [&] { r->escolher(B); }));
         QVERIFY(r->listaUsavel());
+        QVERIFY(r->camposUsaveis());
         QCOMPARE(r->formulario(), r->formularioDeB());
         QVERIFY(r->salvarDisponivel());
         QCOMPARE(r->salvar(), r->envioDeB());
@@ -465,11 +496,15 @@ private slots:
         const QList<Pedido> deNovo = durante(*r, [&] { r->escolher(A); });
         bool pedidoDeNovo = false;
         for (const Pedido& p : deNovo)
-            pedidoDeNovo = pedidoDeNovo || (p.codigo == r->codigoPerdido() && p.id == perdido.id);
+            pedidoDeNovo = pedidoDeNovo || (p.codigo == codigo && p.id == perdido.id);
         QVERIFY(pedidoDeNovo);
         QVERIFY(r->listaUsavel());
+        QVERIFY(!r->salvarDisponivel());
         liberar(*r, deNovo);
         QCOMPARE(r->formulario(), r->formularioDeA());
+        QVERIFY(r->camposUsaveis());
+        QVERIFY(r->salvarDisponivel());
+        QCOMPARE(r->salvar(), r->envioDeA());
         QCOMPARE(caixas.caixas().size(), 0);
     }
 };

@@ -275,17 +275,44 @@ private slots:
         QCOMPARE(vinc->count(), antes + 1);
     }
 
-    // A refused load of the linked vehicles gives the controls back.
+    // A refused load of the linked vehicles leaves the group's own controls unavailable, so
+    // Atualizar cannot send an empty list over its vehicles; the group list stays usable:
+    // another group loads, and the first picked again asks again and sends its real set.
     void recusaDaCarga()
     {
         Sessao s;
         QVERIFY(s.iniciar());
+        QSignalSpy recusas(&s.estacao->cmd, &comandos::comandoRecusado);
         s.servico.enfileirarResposta(391, testservice::Resposta::nack(QStringLiteral("Falha")));
         s.janela->show();
-        QTRY_VERIFY(s.pedidos(391).size() == 1);
+        QTRY_COMPARE_WITH_TIMEOUT(recusas.count(), 1, 10000);
+        QListWidget* grupos = s.lista("tabListaGrupos");
+        QListWidget* vinc = s.lista("tab_lista_veiculos_grupo");
+        QCOMPARE(grupos->currentRow(), 0);
+        QVERIFY(grupos->isEnabled());
+        QVERIFY(!s.botao("btnAtualizar")->isEnabled());
+        QVERIFY(!s.botao("btnAddVeiculoGrupo")->isEnabled());
+        QVERIFY(!vinc->isEnabled());
+        QCOMPARE(vinc->count(), 0);
+        s.servico.limparQuadros();
+        s.botao("btnAtualizar")->click();
+
+        grupos->setCurrentRow(1);
         QVERIFY(s.carregado());
+        QCOMPARE(vinc->count(), s.servico.cadastrosAdmin().gruposVeiculos.at(1).veiculos.size());
         QVERIFY(s.botao("btnAtualizar")->isEnabled());
-        QCOMPARE(s.lista("tab_lista_veiculos_grupo")->count(), 0);
+
+        grupos->setCurrentRow(0);
+        QVERIFY(s.carregado());
+        QCOMPARE(s.pedidos(391).size(), 2);
+        QCOMPARE(s.pedidos(390).size(), 0);
+        const QVector<quint32> reais = s.servico.cadastrosAdmin().gruposVeiculos.first().veiculos;
+        QVERIFY(!reais.isEmpty());
+        QCOMPARE(vinc->count(), reais.size());
+        s.botao("btnAtualizar")->click();
+        QTRY_COMPARE(s.pedidos(390).size(), 1);
+        QCOMPARE(s.pedidos(390).first().bloco.lerU32(0), 1u);
+        QCOMPARE(s.servico.cadastrosAdmin().gruposVeiculos.first().veiculos, reais);
     }
 
     // Enter in a filter field runs that filter through the default button.

@@ -128,7 +128,7 @@
     {"autenticacaoAreaOnlineOk", "FrmCadAreaOnline"},
     {"iuLayoutRotogramaOk", "frmRotogramaFalado"},
     {"getPontosAreasRotogramaOk", "frmRotogramaFalado"},
-    {"comandoAceito", "frmRotogramaFalado,frmMain,frmCadTipoMacroKx71,frmSenha,frmCadLayoutAcaoEmbarcadaQb900"},
+    {"comandoAceito", "frmRotogramaFalado,frmMain,frmCadTipoMacroKx71,frmSenha,frmCadLayoutAcaoEmbarcadaQb900,frmCadMotorista"},
     {"getAreaSetasOK", "frmRotogramaFalado"},
     {"autenticacaoAreaSetasOk", "frmRotogramaFalado"},
     {"getRotasEmbarcadasOk", "frmCadRotaEmbarcada"},

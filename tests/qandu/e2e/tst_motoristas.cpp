@@ -528,6 +528,61 @@ private slots:
         QVERIFY(e.cadastro->isVisible());
     }
 
+    // A delete takes the driver out of the cache only once the service accepts it: while the
+    // answer is awaited, and after a refusal, every window still reads it there. The list
+    // answer, whose driver refresh (317) would hide it, is held meanwhile.
+    void exclusaoNoCache_data()
+    {
+        QTest::addColumn<bool>("recusar");
+        QTest::newRow("aceita") << false;
+        QTest::newRow("recusada") << true;
+    }
+    void exclusaoNoCache()
+    {
+        QFETCH(bool, recusar);
+        Estacao e(BIT_MOTORISTAS);
+        QVERIFY(e.iniciar());
+        QVERIFY(e.logado());
+        // The driver refresh the opening asks (317) is in before the delete.
+        QSignalSpy gravados(&e.conf, &cliConf::motoristasGravados);
+        QVERIFY(e.abrirCadastro());
+        QTRY_VERIFY_WITH_TIMEOUT(!gravados.isEmpty(), 10000);
+        const int linha = e.doisMotoristas().first;
+        QVERIFY(linha >= 0);
+        const QString id = e.lista->item(linha)->data(Qt::UserRole).toString();
+        const auto noCache = [&e, id] {
+            for (const QStringList& m : e.conf.getMotoristas(false))
+                if (m.value(0) == id)
+                    return true;
+            return false;
+        };
+        QVERIFY(noCache());
+        if (recusar)
+            e.servico.enfileirarResposta(205, testservice::Resposta::nack(QStringLiteral("Falha")));
+        e.servico.reter(205);
+        e.servico.reter(316);
+        QSignalSpy aceitos(e.w->getComandos(), &comandos::comandoAceito);
+        QSignalSpy recusados(e.w->getComandos(), &comandos::comandoRecusado);
+        e.clicarLinha(linha);
+        e.caixas.responder(QStringLiteral("&Sim"));
+        QTest::mouseClick(filho<QPushButton>(e.cadastro, "btnExcluir"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(e.servico.retidas(205), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(e.servico.retidas(316), 1, 10000);
+        QCOMPARE(e.servico.quadros('C', 205).last().bloco.lerU32(0), id.toUInt());
+        QVERIFY(noCache());
+
+        QCOMPARE(e.servico.liberar(205), 1);
+        const auto respondido = [](const QSignalSpy& spy) {
+            for (const QList<QVariant>& a : spy)
+                if (a.at(0).toUInt() == 205u)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(respondido(recusar ? recusados : aceitos), 10000);
+        QCOMPARE(noCache(), recusar);
+        QCOMPARE(e.servico.liberar(316), 1);
+    }
+
     void gruposDeMotoristas()
     {
         Estacao e(BIT_MOTORISTAS, true);
@@ -588,6 +643,42 @@ private slots:
             }
         }
         frmCadGrupoEdit::relogio = [] { return QDateTime::currentDateTime(); };
+    }
+
+    // Another window's driver-group list answer refreshes the register's list: the group the
+    // operator picked stays current, and Editar acts on it.
+    void gruposPedidosPorOutraJanela()
+    {
+        Estacao e(BIT_MOTORISTAS, true);
+        QVERIFY(e.iniciar());
+        QVERIFY(e.logado());
+        auto* grupos = e.w->findChild<frmCadGrpMotorista*>();
+        QListWidget* lista = grupos->ui->lstwGrupos;
+        e.acao(QStringLiteral("&Grupo de Motoristas"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(lista->count() > 1, 10000);
+        const int linha = lista->count() - 1;
+        lista->setCurrentRow(linha);
+        const QString id = lista->item(linha)->data(Qt::UserRole).toString();
+        const QString nome = lista->item(linha)->text();
+
+        // The driver register asks the groups on opening.
+        QSignalSpy respostas(e.w->getComandos(), &comandos::grupoMotoristaOk);
+        e.servico.limparQuadros();
+        QVERIFY(e.abrirCadastro());
+        QVERIFY(e.servico.esperarQuadro('C', 207, 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!respostas.isEmpty(), 10000);
+        QCOMPARE(lista->count(), linha + 1);
+        QVERIFY(lista->currentItem());
+        QCOMPARE(lista->currentItem()->data(Qt::UserRole).toString(), id);
+        QVERIFY(lista->currentItem()->isSelected());
+
+        QString editado;
+        e.caixas.aoAbrir([&editado](QDialog* d) {
+            editado = filho<QLineEdit>(d, "ledGrupo")->text();
+            QTimer::singleShot(0, d, [d] { d->reject(); });
+        });
+        QTest::mouseClick(grupos->ui->btnEditar, Qt::LeftButton);
+        QCOMPARE(editado, nome);
     }
 
     void vinculoMotoristaGrupo()

@@ -106,10 +106,14 @@ void frmCadGrupoVeiculos::on_tabListaGrupos_currentItemChanged(QListWidgetItem* 
     detalheVinculados.pedir(grupo, [this, grupo] { emit carregarVeiculosGruposVeiculosSelecionados(this, grupo); });
 }
 
+// A list refused or lost keeps the group's own controls unavailable: Atualizar would send
+// an empty list over its real one. Picking the group again asks again.
 void frmCadGrupoVeiculos::verificarCarga()
 {
-    if (!detalheDisponiveis.pendente() && !detalheVinculados.pendente())
-        enableButton();
+    for (const detalhePendente* d : {&detalheDisponiveis, &detalheVinculados})
+        if (d->pendente() || d->perdido())
+            return;
+    enableButton();
 }
 
 void frmCadGrupoVeiculos::encherVeiculos(QListWidget* lista, listapares::Pares& pares,
@@ -150,7 +154,7 @@ void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosSelecionadosOk(
     verificarCarga();
 }
 
-// A refused load of the group on show ends its wait.
+// A refused load of the group on show ends its wait; its controls stay unavailable.
 void frmCadGrupoVeiculos::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro)
 {
     Q_UNUSED(erro);
@@ -166,9 +170,10 @@ void frmCadGrupoVeiculos::pedidoSemResposta(uint16_t nrTicket, uint16_t nrComand
 void frmCadGrupoVeiculos::terminarEspera(uint16_t nrComando, uint16_t nrTicket)
 {
     const uint32_t grupo = listapares::idDe(tabListaGrupos->currentItem());
-    if ((nrComando == 389 && detalheDisponiveis.resposta(nrTicket, grupo))
-        || (nrComando == 391 && detalheVinculados.resposta(nrTicket, grupo)))
-        verificarCarga();
+    if (nrComando == 389)
+        detalheDisponiveis.perdida(nrTicket, grupo);
+    else if (nrComando == 391)
+        detalheVinculados.perdida(nrTicket, grupo);
 }
 
 void frmCadGrupoVeiculos::aviso(const QString& texto)

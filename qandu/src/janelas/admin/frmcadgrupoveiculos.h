@@ -36,7 +36,8 @@ public slots:
     void carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t nrTicket,
                                                       QList<QStringList> lstVeiculosGruposVeiculosSelecionados);
     void checkloginsOk(uint32_t tipo_msg);
-    // A refused load of the group's vehicles ends that load, as does one the link gave up on.
+    // A refused load of the group's vehicles ends that load, as does one the link gave up on;
+    // the group's own controls stay unavailable.
     void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);
     void pedidoSemResposta(uint16_t nrTicket, uint16_t nrComando);
 
@@ -82,7 +83,8 @@ private:
     QList<QWidget*> controlesCarga() const;
     // The controls come back once both vehicle lists of the group on show have come.
     void verificarCarga();
-    // The answer to that request will not come (refused or given up).
+    // The answer to that request will not come (refused or given up): the group's own
+    // controls stay unavailable until it is picked again.
     void terminarEspera(uint16_t nrComando, uint16_t nrTicket);
 
     cliConf* conf;

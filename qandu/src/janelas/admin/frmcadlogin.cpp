@@ -55,12 +55,12 @@ void frmCadLogin::ajustarBtnAtualizar()
     const uint32_t atual = loginAtual();
     btnAtualizar->setEnabled(podeDirecionar() && !atualizando && !carregandoGrupos && atual != 0
                              && logoidVeiculos == atual && !detalheGrupos.pendente()
-                             && !detalheGruposPermitidos.pendente());
+                             && !detalheGruposPermitidos.pendente() && !cargaPerdida());
 }
 
 void frmCadLogin::ajustarListasVeiculos()
 {
-    const bool livres = !carregandoGrupos && !detalheVeiculos.pendente();
+    const bool livres = !carregandoGrupos && !detalheVeiculos.pendente() && !detalheVeiculos.perdido();
     lstwVeicNaoPerm->setEnabled(livres);
     lstwVeicPerm->setEnabled(livres);
 }

@@ -104,6 +104,8 @@ private:
     void pedirFilhos(bool selecionados, const listapares::Pares& pares);
     // The controls come back once no group answer of the login on show is awaited.
     void verificarCarga();
+    // A list of the login on show was refused or lost.
+    bool cargaPerdida() const;
     // The answer to that request will not come (refused or given up).
     void terminarEspera(uint16_t nrComando, uint16_t nrTicket);
     // The vehicle lists take input while their answer has come and no group load runs.

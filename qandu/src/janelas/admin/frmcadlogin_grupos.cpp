@@ -85,8 +85,19 @@ void frmCadLogin::pedirFilhos(bool selecionados, const Pares& pares)
         arvore->setCurrentItem(arvore->topLevelItem(0));
 }
 
+bool frmCadLogin::cargaPerdida() const
+{
+    return detalheVeiculos.perdido() || detalheGrupos.perdido() || detalheGruposPermitidos.perdido();
+}
+
 void frmCadLogin::verificarCarga()
 {
+    // A list of the login refused or lost keeps its lists and Atualizar unavailable, until
+    // the login is picked again.
+    if (cargaPerdida()) {
+        desabilitarCampos();
+        return;
+    }
     if (detalheGrupos.pendente() || detalheGruposPermitidos.pendente() || !filhosPendentes.isEmpty()) {
         ajustarBtnAtualizar();
         return;
@@ -141,8 +152,8 @@ void frmCadLogin::carregarFilhosGruposVeiculosOk(uint16_t nrTicket,
     verificarCarga();
 }
 
-// A refused request of the login on show ends its wait: a group list refused leaves its
-// tree empty (and the permitted groups unsent), a group's vehicles refused leave it without rows.
+// A refused request of the login on show ends its wait: its vehicles or a group list refused
+// leave the login's lists and Atualizar unavailable, a group's vehicles refused leave it without rows.
 void frmCadLogin::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro)
 {
     Q_UNUSED(erro);
@@ -161,15 +172,15 @@ void frmCadLogin::terminarEspera(uint16_t nrComando, uint16_t nrTicket)
         return;
     switch (nrComando) {
     case 68:
-        if (detalheVeiculos.resposta(nrTicket, loginAtual()))
-            ajustarListasVeiculos();
+        if (detalheVeiculos.perdida(nrTicket, loginAtual()))
+            verificarCarga();
         break;
     case 401:
-        if (detalheGrupos.resposta(nrTicket, loginAtual()))
+        if (detalheGrupos.perdida(nrTicket, loginAtual()))
             verificarCarga();
         break;
     case 402:
-        if (detalheGruposPermitidos.resposta(nrTicket, loginAtual()))
+        if (detalheGruposPermitidos.perdida(nrTicket, loginAtual()))
             verificarCarga();
         break;
     case 404:

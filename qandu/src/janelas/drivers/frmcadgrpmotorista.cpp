@@ -56,15 +56,20 @@ void frmCadGrpMotorista::getListaGrpMotoristas(uint16_t nrComando, uint16_t nrTi
     getListaGrpMotoristas(conf->getGrupoMotorista(), 0);
 }
 
+// Any window's request refreshes the list; the operator's current group stays current.
 void frmCadGrpMotorista::getListaGrpMotoristas(QList<QStringList> lstGrupos, uint16_t nrTicket)
 {
     Q_UNUSED(nrTicket);
+    const QListWidgetItem* atual = ui->lstwGrupos->currentItem();
+    const QString idAtual = atual ? atual->data(Qt::UserRole).toString() : QString();
     ui->lstwGrupos->clear();
     for (int i = 1; i < lstGrupos.size(); ++i) {
         auto* item = new QListWidgetItem(lstGrupos.at(i).value(1));
         item->setData(Qt::UserRole, lstGrupos.at(i).value(0));
         item->setData(PAPEL_NOME, lstGrupos.at(i).value(1));
         ui->lstwGrupos->addItem(item);
+        if (!idAtual.isEmpty() && lstGrupos.at(i).value(0) == idAtual)
+            ui->lstwGrupos->setCurrentItem(item);
     }
 }
 

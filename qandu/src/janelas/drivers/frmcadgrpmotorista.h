@@ -11,7 +11,8 @@
 
 class cliConf;
 
-// Driver groups of the cache, refilled by every group answer; add, rename, delete.
+// Driver groups of the cache, refilled by every group answer (the current group kept);
+// add, rename, delete.
 class frmCadGrpMotorista : public QDialog
 {
     Q_OBJECT

@@ -479,9 +479,18 @@ void frmCadMotorista::on_btnExcluir_clicked()
     pergunta.exec();
     if (pergunta.clickedButton() != sim)
         return;
-    conf->apagaMotorista(motooid);
-    emit excluirCadastroMotorista(this, motooid);
+    // The driver stays in the cache until the service accepts the delete.
+    const int ticket = pedidos::emitir(conf, this, [this, motooid] { emit excluirCadastroMotorista(this, motooid); });
+    if (ticket >= 0)
+        exclusoes.insert(uint16_t(ticket), motooid);
     emit getListaMotoristas(this);
+}
+
+void frmCadMotorista::comandoAceito(uint16_t nrComando, uint16_t nrTicket)
+{
+    if (nrComando != 205 || !ehMeu(nrTicket, 205) || !exclusoes.contains(nrTicket))
+        return;
+    conf->apagaMotorista(exclusoes.take(nrTicket));
 }
 
 void frmCadMotorista::mostrarSenhaMotorista(uint16_t nrTicket)

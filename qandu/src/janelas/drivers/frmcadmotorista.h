@@ -34,6 +34,8 @@ public:
     // password is then forgotten. It is held only from the form's "Mostrar senha" on, and
     // while the register stays open.
     void mostrarSenhaMotorista(uint16_t nrTicket);
+    // An accepted delete of this window's takes its driver out of the cache.
+    void comandoAceito(uint16_t nrComando, uint16_t nrTicket);
 
     // Text of a list item for a row of the list answer.
     static QString textoItem(const QStringList& linha);
@@ -121,6 +123,8 @@ private:
     QHash<uint16_t, Modo> modoPorPedido;
     // Passwords asked by a form's "Mostrar senha", by driver, until the service accepts.
     QHash<uint32_t, SenhaPedida> senhasPedidas;
+    // The driver each delete in flight names, by its ticket.
+    QHash<uint16_t, uint32_t> exclusoes;
 };
 
 #endif

@@ -404,6 +404,7 @@ void frmMain::ligarRespostas()
     RESPOSTA(cadTipoMacroKx71, frmCadTipoMacroKx71, comandoAceito);
     RESPOSTA(senha, frmSenha, comandoAceito);
     RESPOSTA(cadLayoutAcaoEmbarcadaQb900, frmCadLayoutAcaoEmbarcadaQb900, comandoAceito);
+    RESPOSTA(cadMotorista, frmCadMotorista, comandoAceito);
     // getPontosAreaOk
     // FrmCadAreaOnline: made with the dialog
     RESPOSTA(mapaMonitor, sMapa, getPontosAreaOk);

@@ -48,14 +48,20 @@ void detalhePendente::aguardar(uint32_t id, int ticket, int modo)
     ticketPedido = ticket;
     modoPedido = modo;
     aguardando = true;
+    semDetalhes = false;
     habilitar(false);
+}
+
+bool detalhePendente::aguardada(uint16_t ticket, uint32_t idMostrado) const
+{
+    if (!aguardando || ticketPedido < 0 || ticket != ticketPedido || idMostrado != idPedido)
+        return false;
+    return !conf || conf->getComando(ticket).solicitante == dono;
 }
 
 bool detalhePendente::resposta(uint16_t ticket, uint32_t idMostrado, int* modo)
 {
-    if (!aguardando || ticketPedido < 0 || ticket != ticketPedido || idMostrado != idPedido)
-        return false;
-    if (conf && conf->getComando(ticket).solicitante != dono)
+    if (!aguardada(ticket, idMostrado))
         return false;
     if (modo)
         *modo = modoPedido;
@@ -63,10 +69,21 @@ bool detalhePendente::resposta(uint16_t ticket, uint32_t idMostrado, int* modo)
     return true;
 }
 
+bool detalhePendente::perdida(uint16_t ticket, uint32_t idMostrado)
+{
+    if (!aguardada(ticket, idMostrado))
+        return false;
+    aguardando = false;
+    ticketPedido = -1;
+    semDetalhes = true;
+    return true;
+}
+
 void detalhePendente::esquecer()
 {
-    const bool estava = aguardando;
+    const bool estava = aguardando || semDetalhes;
     aguardando = false;
+    semDetalhes = false;
     ticketPedido = -1;
     if (estava)
         habilitar(true);

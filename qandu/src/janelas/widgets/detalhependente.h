@@ -54,15 +54,23 @@ public:
     // modo, when given, receives the request's mode.
     bool resposta(uint16_t ticket, uint32_t idMostrado, int* modo = nullptr);
 
+    // The request awaited for idMostrado gets no answer (refused, or given up by the link):
+    // the wait ends, but the widgets stay unavailable, as the record's details never came,
+    // until they are asked again. True when ticket was that request.
+    bool perdida(uint16_t ticket, uint32_t idMostrado);
+
     // No answer awaited any more (a new entry, no record shown, the window reloaded).
     void esquecer();
 
     bool pendente() const { return aguardando; }
+    // The details of the record asked for were refused or lost.
+    bool perdido() const { return semDetalhes; }
     uint32_t id() const { return idPedido; }
 
 private:
     void aguardar(uint32_t id, int ticket, int modo);
     void habilitar(bool sim);
+    bool aguardada(uint16_t ticket, uint32_t idMostrado) const;
 
     cliConf* conf;
     QObject* dono;
@@ -71,6 +79,7 @@ private:
     int ticketPedido = -1;
     int modoPedido = 0;
     bool aguardando = false;
+    bool semDetalhes = false;
 };
 
 #endif // DETALHEPENDENTE_H
