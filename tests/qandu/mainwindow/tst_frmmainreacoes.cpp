@@ -25,6 +25,7 @@
 #include "geo/frmcadpontoreferencia.h"
 #include "janela_apoio.h"
 #include "map/graphicsitens.h"
+#include "link/tcpclient.h"
 #include "map/smapa.h"
 #include "monitor/tabelamonitor.h"
 #include "onboardareas/frmcadareaymr.h"
@@ -36,6 +37,9 @@
 static TempSettings tempSettings;
 
 namespace {
+
+// How a request ends without its answer.
+enum { RECUSA, FALHA, SEM_RESPOSTA };
 
 dadosVeiculo veiculo(uint32_t id, uint8_t modelo, uint8_t classe, const QString& placa = QStringLiteral("ABC1234"),
                      uint8_t serial0 = 0)
@@ -190,7 +194,7 @@ private slots:
     void recusaSoDoSolicitante_data()
     {
         QTest::addColumn<QString>("janela");
-        QTest::addColumn<bool>("falha");
+        QTest::addColumn<int>("modo");
         QTest::addColumn<QString>("esperando");
         QTest::addColumn<QString>("aposPropria");
         const struct
@@ -204,17 +208,18 @@ private slots:
             {"ponto", "tela 1|Adicionar 0", "tela 0|Adicionar 0"},
             {"embarque", "tela 1", "tela 0"},
         };
+        const char* const modos[] = {"recusa", "falha", "sem resposta"};
         for (const auto& c : casos)
-            for (bool falha : {false, true})
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(c.janela, falha ? "falha" : "recusa")))
-                    << QString::fromLatin1(c.janela) << falha << QString::fromLatin1(c.esperando)
+            for (int modo = RECUSA; modo <= SEM_RESPOSTA; ++modo)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(c.janela, modos[modo])))
+                    << QString::fromLatin1(c.janela) << modo << QString::fromLatin1(c.esperando)
                     << QString::fromLatin1(c.aposPropria);
     }
 
     void recusaSoDoSolicitante()
     {
         QFETCH(QString, janela);
-        QFETCH(bool, falha);
+        QFETCH(int, modo);
         QFETCH(QString, esperando);
         QFETCH(QString, aposPropria);
         Janela j;
@@ -275,10 +280,12 @@ private slots:
             return e;
         };
         const auto responder = [&](uint16_t ticket) {
-            if (falha)
+            if (modo == FALHA)
                 w.comandoComErro(codigo, ticket, QStringLiteral("erro"));
-            else
+            else if (modo == RECUSA)
                 w.comandoRecusado(codigo, ticket, QStringLiteral("recusado"));
+            else
+                emit w.getTcpPrincipal()->pedidoSemResposta(ticket, codigo);
         };
         QCOMPARE(estado(), esperando);
 
@@ -289,11 +296,13 @@ private slots:
 
         responder(j.conf.novoComando(codigo, QVariant(), dono));
         QCOMPARE(estado(), aposPropria);
+        if (modo == SEM_RESPOSTA)
+            return;
         // Each outcome keeps its lines and its box.
         const QString titulo =
-            falha ? QStringLiteral("Falha no comando:") : QStringLiteral("Comando recusado pelo servidor:");
+            modo == FALHA ? QStringLiteral("Falha no comando:") : QStringLiteral("Comando recusado pelo servidor:");
         QCOMPARE(linhasPainel(w).count(negrito(titulo)), 3);
-        if (!falha)
+        if (modo == RECUSA)
             QTRY_COMPARE_WITH_TIMEOUT(caixasComTitulo(j.caixas, QStringLiteral("Comando recusado")), 3, 20000);
     }
 

@@ -245,6 +245,7 @@ public slots:
     void comandoAceito(uint16_t comando, uint16_t ticket);
     void comandoRecusado(uint16_t comando, uint16_t ticket, QString erro);
     void comandoComErro(uint16_t comando, uint16_t ticket, QString erro);
+    void pedidoSemResposta(uint16_t ticket, uint16_t codigo);
     void comandoAceito_ou_duplicado_msg(uint16_t nrComando, uint16_t nrTicket, QString msg);
     void progresso(uint16_t comando, uint16_t ticket, QString texto);
     void novoEvento(uint16_t comando, QVariantList lstDados);

@@ -54,6 +54,14 @@ void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, QString erro)
     mensagemNova(tr("Falha no comando:"), true);
 }
 
+// The link gave up on a request: its line is in the panel already; only the window that
+// asked stops waiting, as on a refusal.
+void frmMain::pedidoSemResposta(uint16_t ticket, uint16_t codigo)
+{
+    Q_UNUSED(codigo);
+    emit closeLoadScreen(conf->getComando(ticket).solicitante);
+}
+
 void frmMain::comandoAceito_ou_duplicado_msg(uint16_t nrComando, uint16_t nrTicket, QString msg)
 {
     Q_UNUSED(nrTicket);

@@ -1,5 +1,5 @@
 // Logins and vehicle groups: the refusals of their loads, and the loads the link gave up
-// on, reach them.
+// on, reach them; a request given up also ends the wait of the window that asked it.
 #include "mainwindow/frmmain.h"
 
 #include "admin/frmcadgrupoveiculos.h"
@@ -13,4 +13,5 @@ void frmMain::ligarLoginsGrupos()
     connect(cmd, &comandos::comandoRecusado, cadGrupoVeiculos, &frmCadGrupoVeiculos::comandoRecusado);
     connect(tcpPrincipal, &tcpClient::pedidoSemResposta, cadLogin, &frmCadLogin::pedidoSemResposta);
     connect(tcpPrincipal, &tcpClient::pedidoSemResposta, cadGrupoVeiculos, &frmCadGrupoVeiculos::pedidoSemResposta);
+    connect(tcpPrincipal, &tcpClient::pedidoSemResposta, this, &frmMain::pedidoSemResposta);
 }
