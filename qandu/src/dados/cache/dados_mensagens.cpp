@@ -113,24 +113,20 @@ bool dados::apagarLayoutMacroWrp8()
 bool dados::substituirLayoutsMacroWrp8(const QList<uint32_t>& ids, const QStringList& nomes,
                                        const QStringList& logins)
 {
-    QSet<uint32_t> guardados;
+    // The list holds every layout: their names are rewritten, the keys of the unlisted go.
     QSqlQuery q(db);
-    if (!executar(q, QStringLiteral("select lwrsoid as id from macros_Wrp8 "
-                                    "union select lwrdlwrsoid as id from macros_detalhe_Wrp8")))
+    if (!executar(q, QStringLiteral("select distinct lwrdlwrsoid from macros_detalhe_Wrp8")))
         return false;
+    QList<uint32_t> comTeclas;
     while (q.next())
-        guardados.insert(q.value(0).toUInt());
+        comTeclas << q.value(0).toUInt();
     bool ok = true;
     const QSet<uint32_t> listados(ids.cbegin(), ids.cend());
-    for (uint32_t id : qAsConst(guardados))
+    for (uint32_t id : qAsConst(comTeclas))
         if (!listados.contains(id))
             ok = apagarDetalheMacroWrp8(int32_t(id)) && ok;
-    for (uint32_t id : qAsConst(guardados)) {
-        QSqlQuery apaga(db);
-        ok = executar(apaga, QStringLiteral("delete from macros_Wrp8 where lwrsoid = :lwrsoid"),
-                      {{":lwrsoid", int32_t(id)}})
-             && ok;
-    }
+    QSqlQuery nomesAntigos(db);
+    ok = executar(nomesAntigos, QStringLiteral("delete from macros_Wrp8")) && ok;
     for (int i = 0; i < ids.size(); ++i)
         ok = inserirLayoutMacroWrp8(int32_t(ids.at(i)), nomes.value(i), logins.value(i)) && ok;
     return ok;
