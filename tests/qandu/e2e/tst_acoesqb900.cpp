@@ -171,6 +171,17 @@ class tst_acoesqb900 : public QObject
         });
     }
 
+    // Every action editor that opens is read into m and closed; any other dialog is closed.
+    void lerEditores(Mostrado* m)
+    {
+        caixas.aoAbrir([m](QDialog* d) {
+            if (auto* e = qobject_cast<frmCadAcaoEmbarcadaDetalheQb900*>(d))
+                lerEditor(e, m);
+            else
+                d->reject();
+        });
+    }
+
     QPushButton* botaoEditar() const { return cadastro->findChild<QPushButton*>(QStringLiteral("btnEditar")); }
 
     void removerAcao(quint32 aemoid)
@@ -426,12 +437,7 @@ private slots:
 
         QCOMPARE(cadastro->getListaAcoes()->currentItem()->text(), QStringLiteral("E"));
         Mostrado m;
-        caixas.aoAbrir([&m](QDialog* d) {
-            if (auto* e = qobject_cast<frmCadAcaoEmbarcadaDetalheQb900*>(d))
-                lerEditor(e, &m);
-            else
-                d->reject();
-        });
+        lerEditores(&m);
         QTest::mouseClick(botaoEditar(), Qt::LeftButton);
         QVERIFY(m.lido);
         QCOMPARE(m.tempo, 60);
@@ -457,12 +463,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(servico.retidas(169), 1, 10000);
 
         Mostrado m;
-        caixas.aoAbrir([&m](QDialog* d) {
-            if (auto* e = qobject_cast<frmCadAcaoEmbarcadaDetalheQb900*>(d))
-                lerEditor(e, &m);
-            else
-                d->reject();
-        });
+        lerEditores(&m);
         QTest::mouseClick(botaoEditar(), Qt::LeftButton);
         QCOMPARE(caixas.quantidade(), 0);
         QVERIFY(!m.lido);
