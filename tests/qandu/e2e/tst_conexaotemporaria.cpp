@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <memory>
+
 #include "state/cliconf.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
@@ -21,6 +23,28 @@ static TempSettings tempSettings;
 
 namespace {
 const QString SENHA = QStringLiteral("s3nha-temporaria");
+
+// The test service and a main window logged in to it.
+struct Sessao
+{
+    testservice::ServicoTeste servico;
+    ModalBoxes caixas;
+    cliConf conf;
+    std::unique_ptr<frmMain> w;
+
+    bool entrar()
+    {
+        servico.setVeiculos(3);
+        servico.setLogin(QStringLiteral("op"));
+        servico.setSenha(SENHA);
+        if (!servico.iniciar())
+            return false;
+        operadorlogin::configurar(servico.porta(), QStringLiteral("Operador"), QStringLiteral("op"));
+        operadorlogin::preencher(caixas, SENHA);
+        w.reset(new frmMain(&conf, qApp, nullptr, Qt::WindowFlags()));
+        return QTest::qWaitFor([this] { return w->getEstadoLogin() == int(frmMain::Logado); }, 60000);
+    }
+};
 }
 
 class tst_conexaotemporaria : public QObject
@@ -43,17 +67,11 @@ private slots:
     void substituida()
     {
         QFETCH(bool, dentroDaLeitura);
-        testservice::ServicoTeste servico;
-        servico.setVeiculos(3);
-        servico.setLogin(QStringLiteral("op"));
-        servico.setSenha(SENHA);
-        QVERIFY(servico.iniciar());
-        operadorlogin::configurar(servico.porta(), QStringLiteral("Operador"), QStringLiteral("op"));
-        ModalBoxes caixas;
-        operadorlogin::preencher(caixas, SENHA);
-        cliConf conf;
-        frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
-        QTRY_COMPARE_WITH_TIMEOUT(w.getEstadoLogin(), int(frmMain::Logado), 60000);
+        Sessao s;
+        QVERIFY(s.entrar());
+        testservice::ServicoTeste& servico = s.servico;
+        cliConf& conf = s.conf;
+        frmMain& w = *s.w;
 
         QObject pedinte;
         QList<QPointer<tcpClient>> entregues;
@@ -91,17 +109,10 @@ private slots:
     // has a connection of its own and both are answered; neither ends the other's.
     void solicitantesDistintos()
     {
-        testservice::ServicoTeste servico;
-        servico.setVeiculos(3);
-        servico.setLogin(QStringLiteral("op"));
-        servico.setSenha(SENHA);
-        QVERIFY(servico.iniciar());
-        operadorlogin::configurar(servico.porta(), QStringLiteral("Operador"), QStringLiteral("op"));
-        ModalBoxes caixas;
-        operadorlogin::preencher(caixas, SENHA);
-        cliConf conf;
-        frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
-        QTRY_COMPARE_WITH_TIMEOUT(w.getEstadoLogin(), int(frmMain::Logado), 60000);
+        Sessao s;
+        QVERIFY(s.entrar());
+        cliConf& conf = s.conf;
+        frmMain& w = *s.w;
 
         QObject primeiro;
         QObject segundo;
@@ -133,17 +144,12 @@ private slots:
     void relatorioComValoresDemais()
     {
         QFETCH(int, valores);
-        testservice::ServicoTeste servico;
-        servico.setVeiculos(3);
-        servico.setLogin(QStringLiteral("op"));
-        servico.setSenha(SENHA);
-        QVERIFY(servico.iniciar());
-        operadorlogin::configurar(servico.porta(), QStringLiteral("Operador"), QStringLiteral("op"));
-        ModalBoxes caixas;
-        operadorlogin::preencher(caixas, SENHA);
-        cliConf conf;
-        frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
-        QTRY_COMPARE_WITH_TIMEOUT(w.getEstadoLogin(), int(frmMain::Logado), 60000);
+        Sessao s;
+        QVERIFY(s.entrar());
+        testservice::ServicoTeste& servico = s.servico;
+        ModalBoxes& caixas = s.caixas;
+        cliConf& conf = s.conf;
+        frmMain& w = *s.w;
         caixas.limpar();
 
         QObject pedinte;
@@ -201,17 +207,9 @@ private slots:
     // on the message panel, once.
     void abandonoNoPainel()
     {
-        testservice::ServicoTeste servico;
-        servico.setVeiculos(3);
-        servico.setLogin(QStringLiteral("op"));
-        servico.setSenha(SENHA);
-        QVERIFY(servico.iniciar());
-        operadorlogin::configurar(servico.porta(), QStringLiteral("Operador"), QStringLiteral("op"));
-        ModalBoxes caixas;
-        operadorlogin::preencher(caixas, SENHA);
-        cliConf conf;
-        frmMain w(&conf, qApp, nullptr, Qt::WindowFlags());
-        QTRY_COMPARE_WITH_TIMEOUT(w.getEstadoLogin(), int(frmMain::Logado), 60000);
+        Sessao s;
+        QVERIFY(s.entrar());
+        frmMain& w = *s.w;
 
         QObject pedinte;
         QSignalSpy pronta(w.getComandos(), &comandos::reportOk);
