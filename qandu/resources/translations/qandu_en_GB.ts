@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>esperaGravacao</name>
+    <message>
+        <source>Aguardando a resposta do serviço à gravação anterior deste registro.</source>
+        <translation>Waiting for the service's answer to this record's previous save.</translation>
+    </message>
+</context>
+<context>
     <name>EmbarqueAguarde</name>
     <message>
         <source>Dialog</source>

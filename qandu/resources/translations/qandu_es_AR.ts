@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>esperaGravacao</name>
+    <message>
+        <source>Aguardando a resposta do serviço à gravação anterior deste registro.</source>
+        <translation>Esperando la respuesta del servicio a la grabación anterior de este registro.</translation>
+    </message>
+</context>
+<context>
     <name>EmbarqueAguarde</name>
     <message>
         <source>Dialog</source>

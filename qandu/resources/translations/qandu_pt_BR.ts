@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>esperaGravacao</name>
+    <message>
+        <source>Aguardando a resposta do serviço à gravação anterior deste registro.</source>
+        <translation>Aguardando a resposta do serviço à gravação anterior deste registro.</translation>
+    </message>
+</context>
+<context>
     <name>EmbarqueAguarde</name>
     <message>
         <source>Dialog</source>

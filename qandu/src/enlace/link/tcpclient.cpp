@@ -614,6 +614,7 @@ bool tcpClient::continuarFatiado()
     } else {
         erroComando(codigoContinuacao);
     }
+    terminarGravacao(tipoContinuacao, ticketContinuacao, r == 0);
     if (posEntrada != fimQuadro)
         SDEBUG_TCP(16, " quadro %u em fatias: %lld bytes não lidos\n", codigoContinuacao,
                    static_cast<long long>(fimQuadro - posEntrada));
@@ -795,6 +796,8 @@ void tcpClient::ressincronizar(const char* motivo)
             // Its request is given up: named, so the operator asks again.
             if (tipo == Principal)
                 avisarAbandono(ticket, static_cast<uint16_t>(codigo), veioid, true, 0);
+            else
+                conf->gravacoes()->perdida(ticket);
         }
     }
 }
@@ -863,13 +866,30 @@ bool tcpClient::despachar(uint8_t tipoQuadro, uint16_t codigo, uint16_t ticket)
     if (r == FATIA_PENDENTE && continuacao) {
         // Reported once the last slice has run.
         codigoContinuacao = codigo;
+        ticketContinuacao = ticket;
+        tipoContinuacao = tipoQuadro;
         return true;
     }
+    terminarGravacao(tipoQuadro, ticket, r == 0);
     if (r == 0)
         SDEBUG_TCP(16, " %s\n", ok);
     else
         erroComando(codigo);
     return r == 0;
+}
+
+void tcpClient::terminarGravacao(uint8_t tipoQuadro, uint16_t ticket, bool lida)
+{
+    // The outcome of a write waited for by ticket: an answer read whole accepts it, a
+    // refusal refuses it, an answer that could not be read leaves it unknown.
+    if (!conf || (tipoQuadro != 'A' && tipoQuadro != 'N'))
+        return;
+    if (tipoQuadro == 'N')
+        conf->gravacoes()->recusada(ticket);
+    else if (lida)
+        conf->gravacoes()->respondida(ticket);
+    else
+        conf->gravacoes()->perdida(ticket);
 }
 
 void tcpClient::tratarComandoDesconhecido(uint8_t identificador)
@@ -938,6 +958,12 @@ void tcpClient::status(QAbstractSocket::SocketState socketState)
     const int i = static_cast<int>(socketState);
     if (i >= 0 && i < 7)
         SDEBUG_TCP(16, " %s\n", nomes[i]);
+    if (socketState == QAbstractSocket::UnconnectedState && conf) {
+        // A write whose answer can no longer come is lost.
+        const QList<uint16_t> tickets = pendentes.tickets();
+        for (uint16_t t : tickets)
+            conf->gravacoes()->perdida(t);
+    }
     if (socketState == QAbstractSocket::UnconnectedState && timerEnlace) {
         timerEnlace->stop();
         pedidosDesde.clear();

@@ -929,6 +929,8 @@ private:
     std::unique_ptr<Continuacao> continuacao;
     qint64 fimContinuacao = -1;
     uint16_t codigoContinuacao = 0;
+    uint16_t ticketContinuacao = 0;
+    uint8_t tipoContinuacao = 0;
     // One more slice of the answer being decoded in slices; false while it wants more.
     bool continuarFatiado();
     // Drops the answer decoded in slices; soltar: unfinished, let go by the connection.
@@ -967,6 +969,14 @@ private:
                 codigos[ticket] = NENHUM;
         }
         void clear() { codigos.clear(); }
+        QList<uint16_t> tickets() const
+        {
+            QList<uint16_t> t;
+            for (size_t i = 0; i < codigos.size(); ++i)
+                if (codigos[i] != NENHUM)
+                    t.append(static_cast<uint16_t>(i));
+            return t;
+        }
 
     private:
         static constexpr uint16_t NENHUM = 0xFFFF;
@@ -1026,6 +1036,8 @@ private:
     // Request sent or answered: the watch of unanswered requests follows.
     void anotarPedido(uint16_t ticket);
     void esquecerPedido(uint16_t ticket);
+    // Tells the cache's record of unanswered writes how the request of ticket ended.
+    void terminarGravacao(uint8_t tipoQuadro, uint16_t ticket, bool lida);
     qint64 pedidoMaisAntigo();
     // Answers that may come with no request of this connection waiting (the login's,
     // and codes no request operation sends).

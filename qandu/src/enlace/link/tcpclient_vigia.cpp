@@ -186,6 +186,8 @@ void tcpClient::avisarAbandono(uint16_t ticket, uint16_t codigo, uint32_t veioid
     leituraForcada = true;
     emit pedidoAbandonado(codigo, veioid, linha);
     emit pedidoSemResposta(ticket, codigo);
+    if (conf)
+        conf->gravacoes()->perdida(ticket);
 }
 
 qint64 tcpClient::inicioPrazo() const

@@ -14,6 +14,7 @@ const QString cliConf::SERVIDOR_PADRAO = implantacao::servidorServico();
 cliConf::cliConf(QObject* parent)
     : QObject(parent), servidor(implantacao::servidorServico()), porta(implantacao::portaServico())
 {
+    gravacoesEmVoo = new gravacoesPendentes(this);
     SDEBUG(8, " %s\n", "> Criando objeto");
 }
 

@@ -23,6 +23,7 @@
 #include "core/stcomando.h"
 #include "core/stferiado.h"
 #include "core/stjustificativa.h"
+#include "state/gravacoespendentes.h"
 
 class dados;
 
@@ -199,6 +200,8 @@ public:
     uint16_t novoComando(uint32_t comando, QVariant dados, QObject* solicitante);
     stComando getComando(uint16_t ticket);
     int quantidadeComandos() const { return listaComandos.size(); }
+    // Saves and deletes sent and not yet answered, shared by every window.
+    gravacoesPendentes* gravacoes() const { return gravacoesEmVoo; }
     // Once the answer or refusal of a login insert or update (59, 66) is handled, the
     // password no longer stays in its pending record.
     void esquecerSenhaComando(uint16_t ticket, uint32_t comando);
@@ -770,6 +773,7 @@ private:
     bool notificaLf = false;
     uint16_t compilacaoDefault = 0;
     QList<stComando> listaComandos;
+    gravacoesPendentes* gravacoesEmVoo = nullptr;
     dados* bd = nullptr;
     QList<uint32_t> imagemVeioids;
     QStringList imagemDatas;
