@@ -618,16 +618,22 @@ private slots:
         QVERIFY(noCache());
         if (!aceita)
             servico->enfileirarResposta(quint16(codigo), Resposta::nack(QStringLiteral("Recusado")));
-        QSignalSpy fim(e->conf.gravacoes(), &gravacoesPendentes::terminada);
+        QSignalSpy aceitos(&e->cmd, &comandos::comandoAceito);
+        QSignalSpy recusados(&e->cmd, &comandos::comandoRecusado);
         linhaDe(lista, id)->setSelected(true);
         lista->setCurrentItem(linhaDe(lista, id));
         ModalBoxes caixas;
         caixas.responder(QStringLiteral("&Sim"));
         clicar(cadastro, "btnExcluir");
         QCOMPARE(esperarPedido(codigo).bloco.lerU32(0), id);
-        QTRY_VERIFY_WITH_TIMEOUT(!fim.isEmpty(), 10000);
-        QCOMPARE(fim.first().at(2).toInt(),
-                 int(aceita ? gravacoesPendentes::Aceita : gravacoesPendentes::Recusada));
+        // The answer handled.
+        auto respondido = [&](const QSignalSpy& s) {
+            for (const QList<QVariant>& a : s)
+                if (a.at(0).toInt() == codigo)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(respondido(aceita ? aceitos : recusados), 10000);
         QCOMPARE(linhaDe(lista, id) != nullptr, !aceita);
         QCOMPARE(desenhado(mapa()), !aceita);
         if (emOutro)
