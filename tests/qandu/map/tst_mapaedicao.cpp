@@ -507,9 +507,12 @@ private slots:
         QCOMPARE(raioVisto, 100);
         servico->liberar(267);
         QTRY_VERIFY_WITH_TIMEOUT(!e->conf.gravacoes()->pendenteTipo(QStringLiteral("rota")), 10000);
-        // Accepted: the cache holds it.
+        // Accepted: the cache holds it, and the register lists it so.
         QCOMPARE(e->conf.getRota(rota3).value(1), QStringLiteral("Rota 3 Leste"));
         QCOMPARE(e->conf.getRota(rota3).value(2), QStringLiteral("100"));
+        QListWidget* rotas = mapa().getCadRota()->findChild<QListWidget*>(QStringLiteral("lista"));
+        QVERIFY(rotas && linhaDe(rotas, rota3));
+        QVERIFY(linhaDe(rotas, rota3)->text().contains(QStringLiteral("Rota 3 Leste Raio: 100")));
         nomeVisto.clear();
         raioVisto = -1;
         caixas.aoAbrir([&](QDialog* d) {
@@ -721,6 +724,8 @@ private slots:
         const QString guardado = ponto ? e->conf.getPontoReferencia(id).getPorenome()
                                        : e->conf.getAreaYmr(id).getAreymrnome();
         QCOMPARE(guardado, aceita ? novo : antigo);
+        if (ponto)
+            QVERIFY(linhaDe(lista, id)->text().endsWith(aceita ? novo : antigo));
         caixas.aoAbrir([&](QDialog* d) {
             visto = campoNome(d)->text();
             d->reject();

@@ -297,7 +297,7 @@ private:
     void ligarDesenho(bool ligar);
     void alternarDesenho(bool marcado, const std::function<void()>& iniciar);
     bool pedidoDesteMapa(uint16_t nrTicket);
-    // A drawing starts: the edits of the other tools end (a stored route's chain goes).
+    // A drawing starts: every edit ends (a stored route's chain goes).
     void limparEdicao();
     // Begins the tool's record; a stored route left for another record takes its chain.
     void iniciarEdicao(edicoesMapa::Tipo tipo, uint32_t id = 0, const QString& nome = QString(),

@@ -107,14 +107,19 @@ void sMapa::gravacaoTerminada(const QString& tipo, uint32_t id, int resultado, u
     const sMapaServidor* s = servMapaAtual;
     if (tipo == tiposMapa::rota() && rotasEnviadas.contains(ticket)) {
         const QVariantList r = rotasEnviadas.take(ticket);
-        if (aceita && id != 0)
+        if (aceita && id != 0) {
             listacadastro::atualizarRotaNoCache(conf, id, r.value(0).toString(), r.value(1).toUInt(),
                                                 r.value(2).toInt());
+            // The route registers list it as the cache holds it now.
+            emit conf->carregaRotas();
+        }
     } else if (tipo == tiposMapa::pontoReferencia() && pontosEnviados.contains(ticket)) {
         const dadosPontoReferencia p = pontosEnviados.take(ticket);
         if (!aceita || p.getPoreoid() != id)
             return;
         conf->insPontoReferencia(p);
+        // The point registers list it as the cache holds it now.
+        emit conf->carregaPontosReferencia();
         graphicsImagemPontoReferencia* r = itemDe(lstPontosReferencia, id, [](graphicsImagemPontoReferencia* i) {
             return i->pore.getPoreoid();
         });
