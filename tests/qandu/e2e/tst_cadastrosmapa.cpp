@@ -400,7 +400,7 @@ private slots:
               {"exibir", "btnExibir", 0, {"exibirArea {id}"}, QString(), QString()},
               {"remover", "btnRemover", 0, {"removerArea {id}"}, QString(), QString()}}},
             {"ponto",
-             {{"excluir", "btnExcluir", 40, {"removerPonto {id}"}, sim + QStringLiteral("o ponto \"{nome}\"?"),
+             {{"excluir", "btnExcluir", 40, {"removerPonto "}, sim + QStringLiteral("o ponto \"{nome}\"?"),
                QString()},
               {"editar", "btnEditar", 0, {"editarPonto {nome}"}, QString(), "Selecione um ponto para editar!"},
               {"exibir", "btnExibir", 0, {"exibirPonto {id}"}, QString(), QString()},
@@ -410,7 +410,7 @@ private slots:
               {"editar", "btnEditar", 27, {}, QString(), QString()},
               {"exibir", "btnExibir", 27, {}, QString(), QString()}}},
             {"ymr",
-             {{"excluir", "btnExcluir", 192, {"removerAreaYmr {id}"},
+             {{"excluir", "btnExcluir", 192, {"removerAreaYmr "},
                sim + QString::fromUtf8("a Área Ymr \"{nome}\"?"), QString()},
               {"editar", "btnEditar", 0, {"editarAreaYmr {nome}"}, QString(),
                QString::fromUtf8("Selecione uma área Ymr para editar!")},
@@ -511,10 +511,10 @@ private slots:
                               << QStringList{"ana: Zona"} << QStringList();
         QTest::newRow("ponto") << "ponto" << "i"
                                << QStringLiteral("Tem certeza que deseja excluir estes 2 pontos?\nPatio\nbase")
-                               << QStringList{"ana: Doca"} << QStringList{"removerPonto %1"};
+                               << QStringList{"ana: Doca"} << QStringList{"removerPonto "};
         QTest::newRow("ymr") << "ymr" << "t"
                              << QString::fromUtf8("Tem certeza que deseja excluir estas 2 Áreas Ymr?\nCentro\nPatio")
-                             << QStringList{"bia: Zona"} << QStringList{"removerAreaYmr %1"};
+                             << QStringList{"bia: Zona"} << QStringList{"removerAreaYmr "};
         QTest::newRow("rota") << "rota" << "Centro"
                               << QStringLiteral("Tem certeza que deseja excluir a rota \"Centro\"?")
                               << QStringList{"x: Anel Raio: 100 metros"} << QStringList();
@@ -561,14 +561,14 @@ private slots:
         QCOMPARE(caixas.quantidade(), 1);
         QCOMPARE(caixas.ultima().titulo, c.janela->windowTitle());
         QCOMPARE(caixas.ultima().texto, pergunta);
-        QCOMPARE(lista(c.janela)->count(), antes - excluidos.size());
+        // The rows go as the service accepts each delete.
+        QTRY_COMPARE_WITH_TIMEOUT(lista(c.janela)->count(), antes - excluidos.size(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(pedidosDe(c.exclusao).size(), excluidos.size(), 10000);
         QList<uint32_t> enviados;
         for (const testservice::Quadro& q : pedidosDe(c.exclusao))
             enviados << q.bloco.lerU32(0);
         QCOMPARE(enviados, selecao);
-        if (!mapaEsperado.isEmpty())
-            mapaEsperado = QStringList{mapaEsperado.first().arg(ids(selecao))};
+        // The removal from the map is recorded at once; the drawings go with the acceptance.
         QCOMPARE(mapa, mapaEsperado);
         c.janela->reject();
         QVERIFY(aberto(c));

@@ -8,6 +8,8 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "geo/listacadastro.h"
+#include "map/edicaomapa.h"
+#include "widgets/esperagravacao.h"
 #include "widgets/geometriajanela.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/selecaovisivel.h"
@@ -45,6 +47,16 @@ frmCadArea::frmCadArea(QWidget* parent, cliConf* c) : QDialog(parent), conf(c)
     connect(conf, &cliConf::carregaAreas, this, &frmCadArea::carregaAreas);
     connect(edtFiltro, &QLineEdit::textChanged, this, &frmCadArea::edtFiltro_textChanged);
     connect(this, &QDialog::finished, this, &frmCadArea::janela_finished);
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &frmCadArea::excluido);
+    // A delete this register sent and the service accepted: the cache lets the record go
+    // before every window hears it.
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
+            [this](const QString& tipo, uint32_t id, int resultado, uint16_t ticket) {
+                const stComando pedido = conf->getComando(ticket);
+                if (tipo == tiposMapa::area() && resultado == gravacoesPendentes::Aceita && pedido.solicitante == this
+                    && pedido.comando == 34)
+                    listacadastro::removerAreaDoCache(conf, id);
+            });
 }
 
 frmCadArea::~frmCadArea()
@@ -134,13 +146,19 @@ void frmCadArea::excluir()
                                                    escolha.nomes);
     if (!perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não")))
         return;
-    for (uint32_t id : escolha.ids) {
-        emit excluirArea(this, id);
-        listacadastro::removerLinha(lstAreas, id);
-    }
+    // The rows go when the service accepts each delete; a refused one removes nothing.
+    for (uint32_t id : escolha.ids)
+        gravacao::excluir(conf, this, tiposMapa::area(), id, [&] { emit excluirArea(this, id); });
 }
 
 void frmCadArea::janela_finished(int)
 {
     edtFiltro->clear();
+}
+
+// A area the service deleted leaves the list.
+void frmCadArea::excluido(const QString& tipo, uint32_t id)
+{
+    if (tipo == tiposMapa::area())
+        listacadastro::removerLinha(lstAreas, id);
 }

@@ -41,6 +41,7 @@ private slots:
     void carregaAreas();
     void edtFiltro_textChanged(const QString& text);
     void janela_finished(int result);
+    void excluido(const QString& tipo, uint32_t id);
 
 private:
     cliConf* conf;

@@ -6,6 +6,8 @@
 
 #include "core/sdebug.h"
 #include "geo/listacadastro.h"
+#include "map/edicaomapa.h"
+#include "state/gravacoespendentes.h"
 #include "state/cliconf.h"
 
 namespace {
@@ -29,6 +31,15 @@ FrmCadAreaOnline::FrmCadAreaOnline(QWidget* parent, cliConf* conf)
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(edtFiltro, &QLineEdit::textChanged, this,
             [this](const QString& texto) { listacadastro::filtrar(lstAreas, texto); });
+    // An area the service deleted leaves the list.
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        const int deTipo = tipo == tiposMapa::areaYmr() ? Ymr : tipo == tiposMapa::area() ? Poligono : -1;
+        for (int i = lstAreas->count() - 1; deTipo >= 0 && i >= 0; --i) {
+            const QListWidgetItem* item = lstAreas->item(i);
+            if (item->data(Qt::UserRole + 1).toInt() == deTipo && item->data(Qt::UserRole).toUInt() == id)
+                delete lstAreas->takeItem(i);
+        }
+    });
 }
 
 FrmCadAreaOnline::~FrmCadAreaOnline()

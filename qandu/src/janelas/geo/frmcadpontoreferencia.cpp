@@ -9,6 +9,8 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "geo/listacadastro.h"
+#include "map/edicaomapa.h"
+#include "widgets/esperagravacao.h"
 #include "widgets/geometriajanela.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/selecaovisivel.h"
@@ -16,6 +18,7 @@
 namespace {
 
 const int VIS_CAD_PONTO_REFERENCIA = 6;
+const uint32_t CMD_EXCLUIR = 40;
 
 } // namespace
 
@@ -50,6 +53,8 @@ frmCadPontoReferencia::frmCadPontoReferencia(QWidget* parent, cliConf* c) : QDia
     connect(edtFiltro, &QLineEdit::textChanged, this, &frmCadPontoReferencia::edtFiltro_textChanged);
     connect(this, &QDialog::finished, this, &frmCadPontoReferencia::janela_finished);
     connect(conf, &cliConf::carregaPontosReferencia, this, &frmCadPontoReferencia::carregaPontosReferencia);
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this, &frmCadPontoReferencia::gravacaoTerminada);
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &frmCadPontoReferencia::excluido);
 }
 
 frmCadPontoReferencia::~frmCadPontoReferencia()
@@ -119,7 +124,10 @@ void frmCadPontoReferencia::editar()
         QMessageBox::critical(this, tr("Editar"), tr("Selecione somente um ponto para editar!"), QMessageBox::Ok);
         return;
     }
-    dadosPontoReferencia p = conf->getPontoReferencia(ids.first());
+    // A point whose save is unanswered is edited from what was sent, not from the older cache.
+    const QVariant enviado = conf->gravacoes()->enviado(tiposMapa::pontoReferencia(), ids.first());
+    dadosPontoReferencia p = enviado.canConvert<dadosPontoReferencia>() ? enviado.value<dadosPontoReferencia>()
+                                                                       : conf->getPontoReferencia(ids.first());
     emit editar_ponto_referencia(p);
 }
 
@@ -151,11 +159,28 @@ void frmCadPontoReferencia::excluir()
                                                    escolha.nomes);
     if (!perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não")))
         return;
-    emit removerPontoReferencia(escolha.ids);
-    for (uint32_t id : escolha.ids) {
-        emit excluirPontoReferencia(this, id);
+    // The removal from the map is recorded now, as it always was; the points leave the
+    // map, this list and the cache when the service accepts their delete (a refused one
+    // removes nothing).
+    emit removerPontoReferencia(QList<uint32_t>());
+    for (uint32_t id : escolha.ids)
+        gravacao::excluir(conf, this, tiposMapa::pontoReferencia(), id,
+                          [&] { emit excluirPontoReferencia(this, id); });
+}
+
+// A delete this register sent and the service accepted: the cache lets the point go before
+// every window hears it.
+void frmCadPontoReferencia::gravacaoTerminada(const QString& tipo, uint32_t id, int resultado, uint16_t ticket)
+{
+    if (tipo == tiposMapa::pontoReferencia() && resultado == gravacoesPendentes::Aceita
+        && conf->getComando(ticket).solicitante == this && conf->getComando(ticket).comando == CMD_EXCLUIR)
+        conf->remPontoReferencia(id);
+}
+
+void frmCadPontoReferencia::excluido(const QString& tipo, uint32_t id)
+{
+    if (tipo == tiposMapa::pontoReferencia())
         listacadastro::removerLinha(lstPontos, id);
-    }
 }
 
 void frmCadPontoReferencia::janela_finished(int)

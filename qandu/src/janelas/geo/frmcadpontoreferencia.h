@@ -46,6 +46,9 @@ private slots:
     void editar();
     void edtFiltro_textChanged(const QString& text);
     void janela_finished(int result);
+    void gravacaoTerminada(const QString& tipo, uint32_t id, int resultado, uint16_t ticket);
+    // A point the service deleted leaves the list.
+    void excluido(const QString& tipo, uint32_t id);
 
 private:
     cliConf* conf;

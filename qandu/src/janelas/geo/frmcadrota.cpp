@@ -8,6 +8,8 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "geo/listacadastro.h"
+#include "map/edicaomapa.h"
+#include "widgets/esperagravacao.h"
 #include "widgets/geometriajanela.h"
 #include "widgets/perguntasimnao.h"
 
@@ -52,6 +54,16 @@ frmCadRota::frmCadRota(QWidget* parent, cliConf* c) : QDialog(parent), conf(c)
     connect(conf, &cliConf::carregaRotas, this, &frmCadRota::carregaRotas);
     connect(edtFiltro, &QLineEdit::textChanged, this, &frmCadRota::edtFiltro_textChanged);
     connect(this, &QDialog::finished, this, &frmCadRota::janela_finished);
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &frmCadRota::excluido);
+    // A delete this register sent and the service accepted: the cache lets the record go
+    // before every window hears it.
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
+            [this](const QString& tipo, uint32_t id, int resultado, uint16_t ticket) {
+                const stComando pedido = conf->getComando(ticket);
+                if (tipo == tiposMapa::rota() && resultado == gravacoesPendentes::Aceita && pedido.solicitante == this
+                    && pedido.comando == 25)
+                    listacadastro::removerRotaDoCache(conf, id);
+            });
 }
 
 frmCadRota::~frmCadRota()
@@ -148,11 +160,18 @@ void frmCadRota::excluir()
     const QString texto = tr("Tem certeza que deseja excluir a rota \"%1\"?").arg(escolha.nomes.first());
     if (!perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não")))
         return;
-    emit excluirRota(this, id);
-    listacadastro::removerLinha(lstRotas, id);
+    // The row goes when the service accepts the delete; a refused one removes nothing.
+    gravacao::excluir(conf, this, tiposMapa::rota(), id, [&] { emit excluirRota(this, id); });
 }
 
 void frmCadRota::janela_finished(int)
 {
     edtFiltro->clear();
+}
+
+// A route the service deleted leaves the list.
+void frmCadRota::excluido(const QString& tipo, uint32_t id)
+{
+    if (tipo == tiposMapa::rota())
+        listacadastro::removerLinha(lstRotas, id);
 }

@@ -62,6 +62,7 @@ private slots:
     void carregaRotas();
     void edtFiltro_textChanged(const QString& text);
     void janela_finished(int result);
+    void excluido(const QString& tipo, uint32_t id);
     void importar();
     void importarVarias();
     bool isValidKMLFile(QXmlStreamReader& xml, bool multipleRoutes);

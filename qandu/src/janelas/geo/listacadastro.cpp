@@ -128,4 +128,66 @@ bool pedidoDe(cliConf* conf, uint16_t ticket, const QObject* dono)
     return conf->getComando(ticket).solicitante == dono;
 }
 
+namespace {
+
+// Rows of getRotas (a caption row first): id, name, radius, vehicles, points, login.
+void regravarRotas(cliConf* conf, uint32_t id, const QStringList* nova)
+{
+    const QList<QStringList> linhas = conf->getRotas();
+    conf->openSqliteTransaction();
+    conf->limparRotas();
+    for (int i = 1; i < linhas.size(); ++i) {
+        QStringList l = linhas.at(i);
+        if (l.size() < 6)
+            continue;
+        if (l.at(0).toUInt() == id) {
+            if (!nova)
+                continue;
+            l = *nova;
+        }
+        conf->insRota(l.at(0).toUInt(), l.at(1), l.at(2).toUInt(), static_cast<uint16_t>(l.at(3).toUInt()),
+                      static_cast<uint16_t>(l.at(4).toUInt()), l.at(5));
+    }
+    conf->commitSqliteTransaction();
+}
+
+} // namespace
+
+void removerRotaDoCache(cliConf* conf, uint32_t id)
+{
+    regravarRotas(conf, id, nullptr);
+}
+
+void atualizarRotaNoCache(cliConf* conf, uint32_t id, const QString& nome, uint32_t raio, int pontos)
+{
+    // Only a route the cache holds (getRota names a missing one too).
+    QStringList nova;
+    const QList<QStringList> linhas = conf->getRotas();
+    for (int i = 1; i < linhas.size() && nova.isEmpty(); ++i)
+        if (linhas.at(i).size() >= 6 && linhas.at(i).at(0).toUInt() == id)
+            nova = linhas.at(i);
+    if (nova.isEmpty())
+        return;
+    nova[1] = nome;
+    nova[2] = QString::number(raio);
+    nova[4] = QString::number(pontos);
+    regravarRotas(conf, id, &nova);
+}
+
+// Rows of getAreas (a caption row first): id, name, points, login, change time, rule, class.
+void removerAreaDoCache(cliConf* conf, uint32_t id)
+{
+    const QList<QStringList> linhas = conf->getAreas();
+    conf->openSqliteTransaction();
+    conf->limparAreas();
+    for (int i = 1; i < linhas.size(); ++i) {
+        const QStringList& l = linhas.at(i);
+        if (l.size() < 7 || l.at(0).toUInt() == id)
+            continue;
+        conf->insArea(l.at(0).toInt(), l.at(1), static_cast<uint16_t>(l.at(2).toUInt()), l.at(3), l.at(4),
+                      static_cast<uint8_t>(l.at(5).toUInt()), l.at(6).toUInt());
+    }
+    conf->commitSqliteTransaction();
+}
+
 } // namespace listacadastro

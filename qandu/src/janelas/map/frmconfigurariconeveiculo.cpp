@@ -14,10 +14,16 @@
 #include "state/cliconf.h"
 #include "core/filacaixas.h"
 #include "core/sdebug.h"
+#include "widgets/esperagravacao.h"
 
 namespace {
 
 const uint16_t CMD_COR_ICONE = 274;
+
+QString tipoCorIcone()
+{
+    return QStringLiteral("corIconeVeiculos");
+}
 
 } // namespace
 
@@ -65,6 +71,12 @@ frmConfigurarIconeVeiculo::frmConfigurarIconeVeiculo(QWidget* parent, cliConf* c
     connect(tbtnFiltroLimpar, &QToolButton::clicked, this, &frmConfigurarIconeVeiculo::on_tbtnFiltroLimpar_clicked);
     connect(btnAlterarIcone, &QPushButton::clicked, this, &frmConfigurarIconeVeiculo::on_btnAlterarIcone_clicked);
     connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
+    // A change the link gave up on is undone as a refused one.
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
+            [this](const QString& tipo, uint32_t, int resultado, uint16_t ticket) {
+                if (tipo == tipoCorIcone() && resultado == gravacoesPendentes::Perdida)
+                    desfazer(indiceDe(ticket));
+            });
 
     cmbIcone->addItem(tr("Selecione..."));
     const QList<QPair<const char*, int>> cores = {
@@ -134,37 +146,41 @@ void frmConfigurarIconeVeiculo::on_btnAlterarIcone_clicked()
         return;
     }
     const uint8_t cor = static_cast<uint8_t>(cmbIcone->currentData().toUInt());
-    QList<uint32_t> ids;
-    QHash<uint32_t, uint8_t> anteriores;
+    Mudanca m;
+    m.serie = ++series;
     for (QListWidgetItem* item : selecionados) {
         const uint32_t id = item->data(Qt::UserRole).toUInt();
-        ids << id;
-        anteriores.insert(id, conf->getVeiculo(id).getVeiCorIcone());
+        m.ids << id;
+        m.anteriores.insert(id, conf->getVeiculo(id).getVeiCorIcone());
         conf->atuCorIconeVeiculo(cor, id);
     }
+    const QList<uint32_t> ids = m.ids;
     limpar();
     carregarVeiculos();
-    pendentes.append({ids, anteriores});
-    emit configurarCorIconeVeiculos(this, cor, ids);
+    // In the list before it is sent: a change the connection refuses to send is undone at once.
+    pendentes.append(m);
+    const int ticket = gravacao::enviar(conf, this, tipoCorIcone(), 0,
+                                        [&] { emit configurarCorIconeVeiculos(this, cor, ids); });
+    for (Mudanca& p : pendentes)
+        if (p.serie == m.serie)
+            p.ticket = ticket;
 }
 
-QHash<uint32_t, uint8_t> frmConfigurarIconeVeiculo::tirarPendente(uint16_t nrTicket)
+int frmConfigurarIconeVeiculo::indiceDe(uint16_t nrTicket) const
 {
-    const QVariantList dados = conf->getComando(nrTicket).dados.toList();
-    QList<uint32_t> ids;
-    for (int i = 1; i < dados.size(); ++i)
-        ids << dados.at(i).toUInt();
     for (int i = 0; i < pendentes.size(); ++i)
-        if (pendentes.at(i).first == ids)
-            return pendentes.takeAt(i).second;
-    return {};
+        if (pendentes.at(i).ticket == nrTicket)
+            return i;
+    return -1;
 }
 
 void frmConfigurarIconeVeiculo::configurarCorIconeVeiculosOk(uint16_t nrTicket)
 {
     if (conf->getComando(nrTicket).solicitante != this)
         return;
-    tirarPendente(nrTicket);
+    const int i = indiceDe(nrTicket);
+    if (i >= 0)
+        pendentes.removeAt(i);
     // After the answer's receive pass, so the connection keeps reading while it is open.
     const QString texto = tr("ícone(s) alterado(s) com sucesso!");
     filaCaixas::depois(this, [this, texto] { QMessageBox::information(this, windowTitle(), texto); });
@@ -175,7 +191,7 @@ void frmConfigurarIconeVeiculo::comandoRecusado(uint16_t nrComando, uint16_t nrT
     const stComando pedido = conf->getComando(nrTicket);
     if (nrComando != CMD_COR_ICONE || pedido.solicitante != this)
         return;
-    desfazer(tirarPendente(nrTicket));
+    desfazer(indiceDe(nrTicket));
 }
 
 void frmConfigurarIconeVeiculo::comandoNaoEnviado(QObject* solicitante, uint16_t nrComando, const QString&)
@@ -183,13 +199,28 @@ void frmConfigurarIconeVeiculo::comandoNaoEnviado(QObject* solicitante, uint16_t
     // Refused while being sent: the change is the last one made.
     if (nrComando != CMD_COR_ICONE || solicitante != this || pendentes.isEmpty())
         return;
-    desfazer(pendentes.takeLast().second);
+    desfazer(pendentes.size() - 1);
 }
 
-void frmConfigurarIconeVeiculo::desfazer(const QHash<uint32_t, uint8_t>& anteriores)
+// A change the service does not hold: each vehicle goes back to the code it had, unless a
+// later change of it is still awaited; that one shows its code and, if it fails too, goes
+// back to this one's.
+void frmConfigurarIconeVeiculo::desfazer(int indice)
 {
-    for (auto it = anteriores.cbegin(); it != anteriores.cend(); ++it)
-        conf->atuCorIconeVeiculo(it.value(), it.key());
+    if (indice < 0 || indice >= pendentes.size())
+        return;
+    const Mudanca m = pendentes.takeAt(indice);
+    for (auto it = m.anteriores.cbegin(); it != m.anteriores.cend(); ++it) {
+        bool posterior = false;
+        for (int j = indice; j < pendentes.size() && !posterior; ++j) {
+            if (pendentes.at(j).anteriores.contains(it.key())) {
+                pendentes[j].anteriores.insert(it.key(), it.value());
+                posterior = true;
+            }
+        }
+        if (!posterior)
+            conf->atuCorIconeVeiculo(it.value(), it.key());
+    }
     if (isVisible())
         carregarVeiculos();
 }

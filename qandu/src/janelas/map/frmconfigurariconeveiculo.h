@@ -48,13 +48,23 @@ public slots:
     void on_btnAlterarIcone_clicked();
 
 private:
-    // The previous codes of a change awaiting its answer, found again by its ids.
-    QHash<uint32_t, uint8_t> tirarPendente(uint16_t nrTicket);
-    // Gives the vehicles back the codes they had.
-    void desfazer(const QHash<uint32_t, uint8_t>& anteriores);
+    // A colour change sent and not answered yet: its request's ticket (-1 until known), the
+    // vehicles and the codes they had before it.
+    struct Mudanca
+    {
+        int ticket = -1;
+        uint32_t serie = 0;
+        QList<uint32_t> ids;
+        QHash<uint32_t, uint8_t> anteriores;
+    };
+    // The change of this ticket in pendentes; -1 when none.
+    int indiceDe(uint16_t nrTicket) const;
+    void desfazer(int indice);
 
     cliConf* conf;
-    QList<QPair<QList<uint32_t>, QHash<uint32_t, uint8_t>>> pendentes;
+    // In the order they were sent.
+    QList<Mudanca> pendentes;
+    uint32_t series = 0;
 };
 
 #endif

@@ -122,6 +122,12 @@ sMapa::sMapa(QDockWidget* d, cliConf* c) : QWidget(d), dock(d), conf(c)
     connect(actVisAreasYmr, &QAction::toggled, this, &sMapa::actVisAreasYmr_clicked);
     connect(actDragDrop, &QAction::toggled, this, &sMapa::actDragDrop_clicked);
     ligarDesenho(true);
+    // Salvar waits while the save of the edit of the tool on is unanswered.
+    for (QAction* a : {actDesenharRota, actDesenharArea, actDesenharPontoReferencia, actDesenharAreaYmr})
+        connect(a, &QAction::toggled, this, &sMapa::atualizarSalvar);
+    connect(conf->gravacoes(), &gravacoesPendentes::mudou, this, &sMapa::atualizarSalvar);
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this, &sMapa::gravacaoTerminada);
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &sMapa::excluidoNoServico);
     connect(cboZoom, QOverload<int>::of(&QComboBox::activated), this, &sMapa::setZoom);
     cboZoom->setCurrentIndex(7);
 
@@ -191,8 +197,12 @@ void sMapa::mensagemStatus(const QString& texto, int milissegundos)
 
 void sMapa::setVisible(bool visivel)
 {
-    if (!visivel)
+    if (!visivel) {
         removerPontosRota();
+        // The route drawn is gone, and with it the edit of a stored one.
+        if (getRotoid() != 0)
+            iniciarEdicao(edicoesMapa::Rota);
+    }
     QWidget::setVisible(visivel);
     emit visible(visivel);
 }
@@ -267,6 +277,8 @@ void sMapa::cancelarDesenho()
     delete imagemAreaYmr;
     imagemAreaYmr = nullptr;
     ++geracaoDesenho;
+    // Leaving the drawing mode ends every edit.
+    edicoes.encerrarTodas();
     view->emEdicao = false;
     desenhando = 0;
     actDesenharRota->setChecked(false);
@@ -276,6 +288,7 @@ void sMapa::cancelarDesenho()
     actDistancia->setChecked(false);
     actEditar->setChecked(false);
     actDesenharAreaYmr->setChecked(false);
+    atualizarSalvar();
     cena->setBackgroundBrush(cena->backgroundBrush());
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/registros.h"
+#include "map/edicaomapa.h"
 
 class QAction;
 class QComboBox;
@@ -115,7 +116,9 @@ public:
     graphicsPontoLinhas* getUltimoPontoRota() const { return ultimoPontoRota; }
     graphicsPontoLinhas* getUltimoPontoRelatorio() const { return ultimoPontoRelatorio; }
     int32_t valorAreaMinima() const { return areaMinima; }
-    uint32_t getRotoid() const { return rotoid; }
+    uint32_t getRotoid() const { return edicoes.id(edicoesMapa::Rota); }
+    // The record each drawing tool edits.
+    const edicoesMapa& getEdicoes() const { return edicoes; }
     // A stored or imported route is drawn in slices between which the event loop runs;
     // true until its last point is on the map.
     bool isDesenhandoRota() const { return !pontosPendentes.isEmpty(); }
@@ -294,7 +297,21 @@ private:
     void ligarDesenho(bool ligar);
     void alternarDesenho(bool marcado, const std::function<void()>& iniciar);
     bool pedidoDesteMapa(uint16_t nrTicket);
+    // A drawing starts: every edit ends (a stored route's chain goes).
     void limparEdicao();
+    // Begins the tool's record; a stored route left for another record takes its chain.
+    void iniciarEdicao(edicoesMapa::Tipo tipo, uint32_t id = 0, const QString& nome = QString(),
+                       uint32_t raio = 0);
+    // The tool whose drawing mode is on; Quantidade when none.
+    edicoesMapa::Tipo ferramentaAtual() const;
+    // The last save of the tool's edit is unanswered: Salvar sends nothing more.
+    bool salvandoEdicao(edicoesMapa::Tipo tipo) const;
+    void atualizarSalvar();
+    // The outcome of a save or delete of the records the map draws.
+    void gravacaoTerminada(const QString& tipo, uint32_t id, int resultado, uint16_t ticket);
+    void excluidoNoServico(const QString& tipo, uint32_t id);
+    // The point or Ymr area being edited in a dialog that ended: what the tool draws next is new.
+    void encerrarEdicaoRetangulo(edicoesMapa::Tipo tipo, uint32_t serie);
     void pedirAreaMinima();
     bool abaixoDaAreaMinima(int64_t a);
     void marcarModo(QAction* desenho);
@@ -404,12 +421,16 @@ private:
     // The next holder of gruposRota to lay out for the frame; -1 when none is left.
     QTimer* loteAjuste = nullptr;
     int proximoAjuste = -1;
-    // Edit state of the route and the area being drawn.
-    uint32_t rotoid = 0;
-    QString rotnome;
-    uint32_t rotraio = 0;
-    uint32_t areoidEdicao = 0;
-    QString arenomeEdicao;
+    // The record each tool edits.
+    edicoesMapa edicoes;
+    // The stored route whose points are drawn (edited or shown); 0 for none.
+    uint32_t rotaMostrada = 0;
+    // Updates of points and Ymr areas this map sent, by ticket: the cache takes them when
+    // the service accepts them.
+    QHash<uint16_t, dadosPontoReferencia> pontosEnviados;
+    // Route updates: name, radius and point count.
+    QHash<uint16_t, QVariantList> rotasEnviadas;
+    QHash<uint16_t, dadosAreaYmr> areasYmrEnviadas;
     uint32_t ultimaAreaExibida = 0;
     bool areaMinimaPedida = false;
     bool desenhoSuspenso = false;

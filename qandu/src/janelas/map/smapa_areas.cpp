@@ -15,6 +15,7 @@
 #include "map/servmapa.h"
 #include "map/dialogoretangulo.h"
 #include "onboardareas/frmareaymr.h"
+#include "widgets/esperagravacao.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void sMapa::adicionarArea()
     desenhando = 1;
     pedirAreaMinima();
     iniciaArea();
+    iniciarEdicao(edicoesMapa::Area);
     marcarModo(actDesenharArea);
 }
 
@@ -107,9 +109,13 @@ void sMapa::salvar_area()
         return;
     if (!imagemArea)
         return;
+    // One click, one save: nothing more while the last one is unanswered.
+    if (salvandoEdicao(edicoesMapa::Area))
+        return;
     // The vertices are taken now: the drawing may end while the dialog is open.
     const QList<ponto> pontos = imagemArea->pontos;
     const uint32_t geracao = geracaoDesenho;
+    const edicoesMapa::Registro edicao = edicoes.de(edicoesMapa::Area);
     if (pontos.size() < 3) {
         QMessageBox::critical(this, tr("Erro"), tr("Uma área deve ter ao menos três pontos!"));
         return;
@@ -117,11 +123,16 @@ void sMapa::salvar_area()
     if (abaixoDaAreaMinima(static_cast<int64_t>(areaPoligono(pontos))))
         return;
     QString nome;
-    if (!dialogoNome(tr("Salvar área"), tr("Nome da área:"), QStringLiteral("novo"), nullptr, &nome, false))
+    // The name this edit saved already, else the default.
+    const QString nomeInicial = edicao.nome.isEmpty() ? QStringLiteral("novo") : edicao.nome;
+    if (!dialogoNome(tr("Salvar área"), tr("Nome da área:"), nomeInicial, nullptr, &nome, false))
         return;
-    if (geracao != geracaoDesenho)
+    if (geracao != geracaoDesenho || edicoes.de(edicoesMapa::Area).serie != edicao.serie)
         return;
-    emit inserirArea(this, nome, pontos, false, 0);
+    const int ticket = gravacao::enviar(
+        conf, this, tiposMapa::area(), 0, [&] { emit inserirArea(this, nome, pontos, false, 0); }, nome);
+    edicoes.salva(edicoesMapa::Area, ticket, nome);
+    atualizarSalvar();
 }
 
 void sMapa::ocultarArea(uint32_t, uint16_t nrTicket)
@@ -217,14 +228,20 @@ void sMapa::adicionarAreaYmr(bool desenhar)
         view->emEdicao = true;
         desenhando = 1;
         iniciaAreaYmr();
+        iniciarEdicao(edicoesMapa::AreaYmr);
         marcarModo(actDesenharAreaYmr);
         return;
     }
-    if (imagemAreaYmr) {
-        if (!actDesenharAreaYmr->isChecked())
+    // Adicionar: a new area. Only a rectangle drawn as a new one with the drawing on is saved
+    // as it is; anything else starts from an empty record.
+    const bool desenhoNovo = imagemAreaYmr && actDesenharAreaYmr->isChecked() && edicoes.id(edicoesMapa::AreaYmr) == 0
+                             && imagemAreaYmr->areaYmr.getAreymroid() == 0;
+    if (!desenhoNovo) {
+        if (imagemAreaYmr)
             imagemAreaYmr->areaYmr = dadosAreaYmr();
-    } else {
-        iniciaAreaYmr();
+        else
+            iniciaAreaYmr();
+        iniciarEdicao(edicoesMapa::AreaYmr);
     }
     salvar_area_ymr();
 }
@@ -284,21 +301,28 @@ void sMapa::salvar_area_ymr()
         return;
     if (!imagemAreaYmr)
         return;
+    // One click, one save: nothing more while the last one is unanswered.
+    if (salvandoEdicao(edicoesMapa::AreaYmr))
+        return;
     // The record is taken now: the drawing may end while the dialog is open.
     const dadosAreaYmr r = imagemAreaYmr->areaYmr;
     const uint32_t geracao = geracaoDesenho;
+    const edicoesMapa::Registro edicao = edicoes.de(edicoesMapa::AreaYmr);
+    // Only the stored area under edit is updated; anything else in hand is a new one.
+    const uint32_t id = edicao.id != 0 && edicao.id == r.getAreymroid() ? edicao.id : 0;
     const double lat1 = r.getAreymrlatitude1(), lon1 = r.getAreymrlongitude1();
     const double lat2 = r.getAreymrlatitude2(), lon2 = r.getAreymrlongitude2();
-    const bool medir = actDesenharAreaYmr->isChecked() || r.getAreymroid() != 0;
+    const bool medir = actDesenharAreaYmr->isChecked() || id != 0;
     const double altura = graphicsViewMapa::distanciaEntrePontos(lat1, lon1, lat2, lon1);
     const double largura = graphicsViewMapa::distanciaEntrePontos(lat1, lon1, lat1, lon2);
-    if (medir && r.getAreymroid() == 0 && abaixoDaAreaMinima(static_cast<int64_t>(altura * largura)))
+    if (medir && id == 0 && abaixoDaAreaMinima(static_cast<int64_t>(altura * largura)))
         return;
     delete janAreaYmr;
     janAreaYmr = new frmAreaYmr(this, conf);
     frmAreaYmr* jan = janAreaYmr;
     jan->limpar();
-    if (r.getAreymroid() != 0) {
+    // A stored area, or one this edit saved already, shows its values.
+    if (id != 0 || edicao.salvo) {
         jan->setNome(r.getAreymrnome());
         jan->setDescricao(r.getAreymrdescricao());
     }
@@ -327,10 +351,27 @@ void sMapa::salvar_area_ymr()
     jan->setAreaMinima(static_cast<double>(areaMinima));
     SDEBUG(1, " %s\n", "janAreaYmr->exec()");
     const int resultado = jan->exec();
-    if (resultado != QDialog::Accepted || !janAreaYmr || geracao != geracaoDesenho)
+    if (resultado != QDialog::Accepted || !janAreaYmr || geracao != geracaoDesenho
+        || edicoes.de(edicoesMapa::AreaYmr).serie != edicao.serie)
         return;
-    emit inserirAtualizarAreaYmr(this, r.getAreymroid(), jan->getNome(), jan->getDescricao(), jan->getLatSupEsq(),
-                                 jan->getLongSupEsq(), jan->getLatInfDir(), jan->getLongInfDir(), false, 0);
+    const dadosAreaYmr enviado(id, jan->getNome(), jan->getDescricao(), jan->getLatSupEsq(), jan->getLongSupEsq(),
+                               jan->getLatInfDir(), jan->getLongInfDir(), r.getAreymrlogin(),
+                               r.getAreymrdt_alteracao(), 0, 0);
+    const int ticket = gravacao::enviar(
+        conf, this, tiposMapa::areaYmr(), id,
+        [&] {
+            emit inserirAtualizarAreaYmr(this, id, enviado.getAreymrnome(), enviado.getAreymrdescricao(),
+                                         enviado.getAreymrlatitude1(), enviado.getAreymrlongitude1(),
+                                         enviado.getAreymrlatitude2(), enviado.getAreymrlongitude2(), false, 0);
+        },
+        QVariant::fromValue(enviado));
+    if (ticket >= 0 && id != 0)
+        areasYmrEnviadas.insert(static_cast<uint16_t>(ticket), enviado);
+    // What was saved is the edit's record.
+    edicoes.salva(edicoesMapa::AreaYmr, ticket, enviado.getAreymrnome());
+    if (imagemAreaYmr)
+        imagemAreaYmr->areaYmr = enviado;
+    atualizarSalvar();
 }
 
 void sMapa::ocultarAreaYmr(uint32_t, uint16_t nrTicket)
@@ -342,8 +383,12 @@ void sMapa::ocultarAreaYmr(uint32_t, uint16_t nrTicket)
 void sMapa::editarAreaYmr(dadosAreaYmr& area)
 {
     iniciaAreaYmr();
+    iniciarEdicao(edicoesMapa::AreaYmr, area.getAreymroid(), area.getAreymrnome());
+    const uint32_t serie = edicoes.de(edicoesMapa::AreaYmr).serie;
     imagemAreaYmr->areaYmr = area;
     salvar_area_ymr();
+    // The edit ends with its dialog.
+    encerrarEdicaoRetangulo(edicoesMapa::AreaYmr, serie);
     emit getAreasYmr(this);
 }
 

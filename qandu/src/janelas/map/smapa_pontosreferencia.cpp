@@ -14,6 +14,7 @@
 #include "map/graphicsitens.h"
 #include "map/graphicsviewmapa.h"
 #include "map/servmapa.h"
+#include "widgets/esperagravacao.h"
 
 namespace {
 
@@ -46,14 +47,21 @@ void sMapa::adicionarPontoReferencia(bool desenhar)
         view->emEdicao = true;
         desenhando = 1;
         iniciaPontoReferencia();
+        iniciarEdicao(edicoesMapa::PontoReferencia);
         marcarModo(actDesenharPontoReferencia);
         return;
     }
-    if (imagemPontoReferencia) {
-        if (!actDesenharPontoReferencia->isChecked())
+    // Adicionar: a new point. Only a rectangle drawn as a new one with the drawing on is
+    // saved as it is; anything else starts from an empty record.
+    const bool desenhoNovo = imagemPontoReferencia && actDesenharPontoReferencia->isChecked()
+                             && edicoes.id(edicoesMapa::PontoReferencia) == 0
+                             && imagemPontoReferencia->pore.getPoreoid() == 0;
+    if (!desenhoNovo) {
+        if (imagemPontoReferencia)
             imagemPontoReferencia->pore = dadosPontoReferencia();
-    } else {
-        iniciaPontoReferencia();
+        else
+            iniciaPontoReferencia();
+        iniciarEdicao(edicoesMapa::PontoReferencia);
     }
     salvar_ponto_referencia();
 }
@@ -106,9 +114,15 @@ void sMapa::salvar_ponto_referencia()
         return;
     if (!imagemPontoReferencia)
         return;
+    // One click, one save: nothing more while the last one is unanswered.
+    if (salvandoEdicao(edicoesMapa::PontoReferencia))
+        return;
     // The record is taken now: the drawing may end while the dialog is open.
     const dadosPontoReferencia pore = imagemPontoReferencia->pore;
     const uint32_t geracao = geracaoDesenho;
+    const edicoesMapa::Registro edicao = edicoes.de(edicoesMapa::PontoReferencia);
+    // Only the stored point under edit is updated; anything else in hand is a new one.
+    const uint32_t id = edicao.id != 0 && edicao.id == pore.getPoreoid() ? edicao.id : 0;
     delete janPontoReferencia;
     janPontoReferencia = new frmPontoReferencia(this, conf);
     frmPontoReferencia* jan = janPontoReferencia;
@@ -121,7 +135,8 @@ void sMapa::salvar_ponto_referencia()
             jan->adicionarItemAcao(partes.at(i) + QLatin1Char(' ') + partes.at(i + 1) + QLatin1Char(' ')
                                    + partes.at(i + 2) + QLatin1Char(' '));
     }
-    if (pore.getPoreoid() != 0) {
+    // A stored point, or one this edit saved already, shows its values.
+    if (id != 0 || edicao.salvo) {
         jan->setNome(pore.getPorenome());
         jan->setDescricao(pore.getPoredescricao());
         jan->setEmbarcavel(pore.getPoreembarcado() != 0);
@@ -135,7 +150,7 @@ void sMapa::salvar_ponto_referencia()
         jan->setLongInfDir(lon2);
     };
     cantos();
-    if (actDesenharPontoReferencia->isChecked() || pore.getPoreoid() != 0) {
+    if (actDesenharPontoReferencia->isChecked() || id != 0) {
         jan->setAltura(static_cast<int>(graphicsViewMapa::distanciaEntrePontos(lat1, lon1, lat2, lon1)));
         jan->setLargura(static_cast<uint32_t>(graphicsViewMapa::distanciaEntrePontos(lat1, lon1, lat1, lon2)));
         QString g, m, s;
@@ -151,18 +166,37 @@ void sMapa::salvar_ponto_referencia()
     }
     SDEBUG(1, " %s\n", "janPontoReferencia->exec()");
     const int resultado = jan->exec();
-    // The dialog or the drawing may have gone while the dialog was open.
-    if (resultado != QDialog::Accepted || !janPontoReferencia || geracao != geracaoDesenho)
+    // The dialog, the drawing or the edit may have gone while the dialog was open.
+    if (resultado != QDialog::Accepted || !janPontoReferencia || geracao != geracaoDesenho
+        || edicoes.de(edicoesMapa::PontoReferencia).serie != edicao.serie)
         return;
     const uint8_t embarcado = jan->isEmbarcavel() ? 1 : 0;
-    if (pore.getPoreoid() == 0)
-        emit inserirPontoReferencia(this, jan->getNome(), jan->getDescricao(), jan->getLatSupEsq(),
-                                    jan->getLongSupEsq(), jan->getLatInfDir(), jan->getLongInfDir(), jan->acao,
-                                    embarcado);
-    else
-        emit atualizarPontoReferencia(this, pore.getPoreoid(), jan->getNome(), jan->getDescricao(),
-                                      jan->getLatSupEsq(), jan->getLongSupEsq(), jan->getLatInfDir(),
-                                      jan->getLongInfDir(), jan->acao, embarcado);
+    const dadosPontoReferencia enviado(id, pore.getPoreid_embarcado(), jan->getNome(), jan->getDescricao(),
+                                       jan->getLatSupEsq(), jan->getLongSupEsq(), jan->getLatInfDir(),
+                                       jan->getLongInfDir(), jan->acao, embarcado, pore.getPorelogin(),
+                                       pore.getPorejafoiembarcado());
+    const int ticket = gravacao::enviar(
+        conf, this, tiposMapa::pontoReferencia(), id,
+        [&] {
+            if (id == 0)
+                emit inserirPontoReferencia(this, enviado.getPorenome(), enviado.getPoredescricao(),
+                                            enviado.getPorelatitude1(), enviado.getPorelongitude1(),
+                                            enviado.getPorelatitude2(), enviado.getPorelongitude2(),
+                                            enviado.getPoreacao(), embarcado);
+            else
+                emit atualizarPontoReferencia(this, id, enviado.getPorenome(), enviado.getPoredescricao(),
+                                              enviado.getPorelatitude1(), enviado.getPorelongitude1(),
+                                              enviado.getPorelatitude2(), enviado.getPorelongitude2(),
+                                              enviado.getPoreacao(), embarcado);
+        },
+        QVariant::fromValue(enviado));
+    if (ticket >= 0 && id != 0)
+        pontosEnviados.insert(static_cast<uint16_t>(ticket), enviado);
+    // What was saved is the edit's record.
+    edicoes.salva(edicoesMapa::PontoReferencia, ticket, enviado.getPorenome());
+    if (imagemPontoReferencia)
+        imagemPontoReferencia->pore = enviado;
+    atualizarSalvar();
 }
 
 void sMapa::ocultarPontoReferencia(uint32_t, uint16_t nrTicket)
@@ -174,8 +208,12 @@ void sMapa::ocultarPontoReferencia(uint32_t, uint16_t nrTicket)
 void sMapa::editar_ponto_referencia(dadosPontoReferencia& pore)
 {
     iniciaPontoReferencia();
+    iniciarEdicao(edicoesMapa::PontoReferencia, pore.getPoreoid(), pore.getPorenome());
+    const uint32_t serie = edicoes.de(edicoesMapa::PontoReferencia).serie;
     imagemPontoReferencia->pore = pore;
     salvar_ponto_referencia();
+    // The edit ends with its dialog.
+    encerrarEdicaoRetangulo(edicoesMapa::PontoReferencia, serie);
     emit getPontosReferencia(this);
 }
 

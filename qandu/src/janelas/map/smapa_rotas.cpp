@@ -27,6 +27,7 @@
 #include "map/graphicsitens.h"
 #include "map/graphicsviewmapa.h"
 #include "map/servmapa.h"
+#include "widgets/esperagravacao.h"
 #include "widgets/valorguardado.h"
 
 namespace {
@@ -45,18 +46,6 @@ QPen canetaTrilha(const QColor& cor)
 bool sMapa::pedidoDesteMapa(uint16_t nrTicket)
 {
     return conf->getComando(nrTicket).solicitante == this;
-}
-
-// Leaves a route under edit and forgets the route and area being edited.
-void sMapa::limparEdicao()
-{
-    if (rotoid != 0)
-        removerPontosRota();
-    rotoid = 0;
-    rotraio = 0;
-    rotnome.clear();
-    areoidEdicao = 0;
-    arenomeEdicao.clear();
 }
 
 // One drawing action on and the others off, edit on, the click modes off.
@@ -143,6 +132,7 @@ void sMapa::removerPontosRota()
     pararDesenhoRota();
     graphicsPontoLinhas* p = ultimoPontoRota;
     ultimoPontoRota = nullptr;
+    rotaMostrada = 0;
     removerCadeia(p);
     if (!gruposRota.isEmpty()) {
         cena->update();
@@ -242,11 +232,7 @@ void sMapa::insPontoRota()
 
 void sMapa::adicionarRota()
 {
-    rotoid = 0;
-    rotraio = 0;
-    rotnome.clear();
-    areoidEdicao = 0;
-    arenomeEdicao.clear();
+    limparEdicao();
     show();
     view->emEdicao = true;
     desenhando = 1;
@@ -455,16 +441,23 @@ void sMapa::getPontosRotaOk(uint16_t nrTicket, uint32_t id)
     }
     removerPontosRota();
     iniciaRota();
-    rotoid = 0;
     if (editar) {
-        rotoid = id;
+        // The stored route under edit: a save updates it. One whose save is unanswered starts
+        // from what was sent, not from the older cache.
+        const QVariantList enviado = conf->gravacoes()->enviado(tiposMapa::rota(), id).toList();
         const QStringList rota = conf->getRota(id);
-        if (rota.size() > 4) {
-            rotnome = rota.value(1);
-            rotraio = rota.value(2).toUInt();
-        }
+        if (enviado.size() >= 2)
+            iniciarEdicao(edicoesMapa::Rota, id, enviado.at(0).toString(), enviado.at(1).toUInt());
+        else if (rota.size() > 4)
+            iniciarEdicao(edicoesMapa::Rota, id, rota.value(1), rota.value(2).toUInt());
+        else
+            iniciarEdicao(edicoesMapa::Rota, id);
+    } else {
+        // Shown only: with the drawing on, a save inserts a new route with these points.
+        iniciarEdicao(edicoesMapa::Rota);
     }
     desenharPontos(pontos, true);
+    rotaMostrada = id;
 }
 
 void sMapa::criarRotaPontos(const QList<ponto>& lstPontos)
@@ -480,15 +473,15 @@ void sMapa::criarRotaPontos(const QList<ponto>& lstPontos)
     desenhando = 1;
     removerPontosRota();
     iniciaRota();
-    rotoid = 0;
-    rotnome = tr("Rota importada");
-    rotraio = 100;
+    iniciarEdicao(edicoesMapa::Rota, 0, tr("Rota importada"), 100);
     // The list is drawn as given, each point with radius 100: a large one is not copied.
     desenharPontos(lstPontos, false, 100);
 }
 
 void sMapa::criarRotaComPontos()
 {
+    // A new route: nothing of the route edited before.
+    iniciarEdicao(edicoesMapa::Rota);
     view->emEdicao = true;
     desenhando = 1;
     actDesenharRota->setChecked(true);
@@ -649,23 +642,40 @@ void sMapa::salvarRota()
         return;
     if (!ultimoPontoRota)
         return;
+    // One click, one save: nothing more while the last one is unanswered.
+    if (salvandoEdicao(edicoesMapa::Rota))
+        return;
+    const edicoesMapa::Registro edicao = edicoes.de(edicoesMapa::Rota);
     QString nomeInicial = QStringLiteral("novo");
     uint32_t raio = 200;
-    // A stored or imported route offers its own name and radius.
-    if (rotoid != 0 || !rotnome.isEmpty()) {
-        nomeInicial = rotnome;
-        raio = rotraio;
+    // A stored, imported or saved route offers its own name and radius.
+    if (edicao.id != 0 || !edicao.nome.isEmpty()) {
+        nomeInicial = edicao.nome;
+        raio = edicao.raio;
     }
     QString nome;
     if (!dialogoNome(tr("Salvar rota"), tr("Nome da rota:"), nomeInicial, &raio, &nome, true))
+        return;
+    // The edit ended while the dialog was open (its route deleted, the drawing left).
+    if (edicoes.de(edicoesMapa::Rota).serie != edicao.serie || !ultimoPontoRota)
         return;
     const QList<ponto> pontos = pontosDaRota();
     if (pontos.size() < 2) {
         QMessageBox::information(this, tr("Erro"), tr("A rota deve possuir no mí\u00adnimo dois pontos!"));
         return;
     }
-    if (rotoid != 0)
-        emit atualizarRota(this, rotoid, nome, raio, pontos);
-    else
-        emit inserirRota(this, nome, raio, pontos, false);
+    const uint32_t id = edicao.id;
+    const int ticket = gravacao::enviar(
+        conf, this, tiposMapa::rota(), id,
+        [&] {
+            if (id != 0)
+                emit atualizarRota(this, id, nome, raio, pontos);
+            else
+                emit inserirRota(this, nome, raio, pontos, false);
+        },
+        QVariantList{nome, raio});
+    if (ticket >= 0 && id != 0)
+        rotasEnviadas.insert(static_cast<uint16_t>(ticket), QVariantList{nome, raio, pontos.size()});
+    edicoes.salva(edicoesMapa::Rota, ticket, nome, raio);
+    atualizarSalvar();
 }

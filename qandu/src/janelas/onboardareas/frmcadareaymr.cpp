@@ -5,6 +5,8 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "geo/listacadastro.h"
+#include "map/edicaomapa.h"
+#include "widgets/esperagravacao.h"
 #include "widgets/geometriajanela.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/selecaovisivel.h"
@@ -12,6 +14,7 @@
 namespace {
 
 const int VIS_CAD_AREA_YMR = 17;
+const uint32_t CMD_EXCLUIR = 192;
 
 } // namespace
 
@@ -21,6 +24,8 @@ frmCadAreaYmr::frmCadAreaYmr(QWidget* parent, cliConf* c) : QDialog(parent), con
     setupUi(this);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     selecaovisivel::manterFiltro(lstwAreaYmr, edtFiltro);
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this, &frmCadAreaYmr::gravacaoTerminada);
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &frmCadAreaYmr::excluido);
 }
 
 frmCadAreaYmr::~frmCadAreaYmr()
@@ -80,7 +85,10 @@ void frmCadAreaYmr::on_btnEditar_clicked()
         QMessageBox::critical(this, tr("Editar"), tr("Selecione somente uma área Ymr para editar!"), QMessageBox::Ok);
         return;
     }
-    dadosAreaYmr area = conf->getAreaYmr(ids.first());
+    // An area whose save is unanswered is edited from what was sent, not from the older cache.
+    const QVariant enviado = conf->gravacoes()->enviado(tiposMapa::areaYmr(), ids.first());
+    dadosAreaYmr area =
+        enviado.canConvert<dadosAreaYmr>() ? enviado.value<dadosAreaYmr>() : conf->getAreaYmr(ids.first());
     emit editarAreaYmr(area);
 }
 
@@ -126,11 +134,27 @@ void frmCadAreaYmr::on_btnExcluir_clicked()
                                                    escolha.nomes);
     if (!perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não")))
         return;
-    emit removerAreaYmr(escolha.ids);
-    for (uint32_t id : escolha.ids) {
-        emit excluirAreaYmr(this, id);
+    // The removal from the map is recorded now, as it always was; the areas leave the map,
+    // this list and the cache when the service accepts their delete (a refused one removes
+    // nothing).
+    emit removerAreaYmr(QList<uint32_t>());
+    for (uint32_t id : escolha.ids)
+        gravacao::excluir(conf, this, tiposMapa::areaYmr(), id, [&] { emit excluirAreaYmr(this, id); });
+}
+
+// A delete this register sent and the service accepted: the cache lets the area go before
+// every window hears it.
+void frmCadAreaYmr::gravacaoTerminada(const QString& tipo, uint32_t id, int resultado, uint16_t ticket)
+{
+    if (tipo == tiposMapa::areaYmr() && resultado == gravacoesPendentes::Aceita
+        && conf->getComando(ticket).solicitante == this && conf->getComando(ticket).comando == CMD_EXCLUIR)
+        conf->remAreaYmr(id);
+}
+
+void frmCadAreaYmr::excluido(const QString& tipo, uint32_t id)
+{
+    if (tipo == tiposMapa::areaYmr())
         listacadastro::removerLinha(lstwAreaYmr, id);
-    }
 }
 
 void frmCadAreaYmr::on_dlgCadAreaYmr_finished(int)

@@ -44,6 +44,9 @@ private slots:
     void on_btnEditar_clicked();
     void on_edtFiltro_textChanged(const QString& arg1);
     void on_dlgCadAreaYmr_finished(int result);
+    void gravacaoTerminada(const QString& tipo, uint32_t id, int resultado, uint16_t ticket);
+    // An area the service deleted leaves the list.
+    void excluido(const QString& tipo, uint32_t id);
 
 private:
     void carregaAreasYmr();
