@@ -75,6 +75,11 @@ class tst_gravacoesemvoo : public QObject
     std::unique_ptr<frmMain> w;
     frmCadGrupoFeriado* feriados = nullptr;
     frmCadGrupoTDParametros* regras = nullptr;
+    // Holiday refills and rule lists the windows asked, and the answers.
+    std::unique_ptr<QSignalSpy> pedidasFeriados;
+    std::unique_ptr<QSignalSpy> refeitas;
+    std::unique_ptr<QSignalSpy> pedidasRegras;
+    std::unique_ptr<QSignalSpy> listadas;
 
     QAction* acao(const QString& texto) const
     {
@@ -86,11 +91,10 @@ class tst_gravacoesemvoo : public QObject
     // The holiday list opened, its tables in, the table id current.
     bool tabelaAtual(int id)
     {
-        // Picked on the refill that the opening asks.
-        QSignalSpy refeita(w->getComandos(), &comandos::getFeriadosOk);
+        // Picked once every refill asked is in: a later one would build the table again.
         acao(QStringLiteral("&Cadastro de Feriados"))->trigger();
         auto* t = feriados->findChild<QTableWidget*>(QStringLiteral("twGrupos"));
-        if (!QTest::qWaitFor([&refeita] { return !refeita.isEmpty(); }, 10000))
+        if (!QTest::qWaitFor([this] { return refeitas->size() >= pedidasFeriados->size(); }, 10000))
             return false;
         return QTest::qWaitFor(
             [t, id] {
@@ -106,10 +110,9 @@ class tst_gravacoesemvoo : public QObject
     // The rules list opened, its rules in, the rule named current.
     bool regraAtual(const QString& nome)
     {
-        QSignalSpy listadas(w->getComandos(), &comandos::getRegrasTempoDirecaoOk);
         acao(QStringLiteral("&Regras"))->trigger();
         auto* t = regras->findChild<QTableWidget*>(QStringLiteral("twRegras"));
-        if (!QTest::qWaitFor([&listadas] { return !listadas.isEmpty(); }, 10000))
+        if (!QTest::qWaitFor([this] { return listadas->size() >= pedidasRegras->size(); }, 10000))
             return false;
         return QTest::qWaitFor(
             [t, nome] {
@@ -149,6 +152,7 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<uint16_t>("uint16_t");
+        qRegisterMetaType<QList<stTempoDirecaoRegra>*>("QList<stTempoDirecaoRegra>*");
         servico.setVeiculos(4);
         servico.setSemente(9);
         testservice::CadastrosAdmin& c = servico.cadastrosAdmin();
@@ -166,6 +170,11 @@ private slots:
         feriados = w->findChild<frmCadGrupoFeriado*>();
         regras = w->findChild<frmCadGrupoTDParametros*>();
         QVERIFY(feriados && regras);
+        pedidasFeriados.reset(new QSignalSpy(feriados, &frmCadGrupoFeriado::getFeriados));
+        refeitas.reset(new QSignalSpy(w->getComandos(), &comandos::getFeriadosOk));
+        pedidasRegras.reset(new QSignalSpy(regras, &frmCadGrupoTDParametros::getRegrasTempoDirecao));
+        listadas.reset(new QSignalSpy(w->getComandos(), &comandos::getRegrasTempoDirecaoOk));
+        QVERIFY(listadas->isValid());
     }
 
     void cleanupTestCase()

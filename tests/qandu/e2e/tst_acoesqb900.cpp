@@ -559,7 +559,8 @@ private slots:
         QCOMPARE(lista->count(), antes);
         caixas.responder(QStringLiteral("&Sim"));
         QTest::mouseClick(cadastro->findChild<QPushButton*>(QStringLiteral("btnExcluir")), Qt::LeftButton);
-        QCOMPARE(lista->count(), antes - 1);
+        // The row leaves when the service accepts the delete.
+        QTRY_COMPARE_WITH_TIMEOUT(lista->count(), antes - 1, 10000);
         QVERIFY(!itemDeTexto(lista, QStringLiteral("Nova Qb900")));
         testservice::Quadro q;
         QVERIFY(servico.esperarQuadro('C', 167, 10000, &q));
