@@ -19,6 +19,7 @@
 #include "modalboxes.h"
 #include "onboard/frmcadacaoembarcadadetalheqb900.h"
 #include "onboard/frmcadacaoembarcadaqb900.h"
+#include "onboard/frmcadlayoutacaoembarcadaqb900.h"
 #include "state/cliconf.h"
 #include "teclados.h"
 #include "tempsettings.h"
@@ -211,7 +212,16 @@ private slots:
         QCOMPARE(servico.quadros('C', 166).size(), 1);
     }
 
-    // A refused delete leaves the row; an accepted one takes it out.
+    // Rows named so in the layout window's two action lists.
+    int nasListasDeLayout(const QString& nome) const
+    {
+        auto* layouts = w->findChild<frmCadLayoutAcaoEmbarcadaQb900*>();
+        return layouts->getListaAcoes()->findItems(nome, Qt::MatchExactly).size()
+               + layouts->getListaAcoesEmbarcadas()->findItems(nome, Qt::MatchExactly).size();
+    }
+
+    // A refused delete leaves the row; an accepted one takes it out, also from the layout
+    // window open beside.
     void exclusao_data()
     {
         QTest::addColumn<bool>("recusada");
@@ -221,6 +231,10 @@ private slots:
     void exclusao()
     {
         QFETCH(bool, recusada);
+        for (QAction* a : w->findChildren<QAction*>())
+            if (a->text() == QStringLiteral("&Layout de Ação Embarcada YMR"))
+                a->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(nasListasDeLayout(QStringLiteral("Garagem")), 1, 10000);
         QVERIFY(escolher(QStringLiteral("Garagem")));
         if (recusada)
             servico.enfileirarResposta(167, testservice::Resposta::nack(QStringLiteral("Ação embarcada")));
@@ -229,6 +243,7 @@ private slots:
         botao("btnExcluir")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!fim.isEmpty(), 10000);
         QCOMPARE(itemDeTexto(cadastro->getListaAcoes(), QStringLiteral("Garagem")) != nullptr, recusada);
+        QCOMPARE(nasListasDeLayout(QStringLiteral("Garagem")), recusada ? 1 : 0);
     }
 };
 
