@@ -1,9 +1,12 @@
-// Bulk driver embarking with answers in flight, through the main window against the test
-// service: a vehicle's second batch is built on what the first one left, whatever order the
-// answers take; a driver the service deleted is not embarked, a refused delete changes nothing.
+// Drivers' writes with answers in flight, through the main window against the test service:
+// a vehicle's second embark batch is built on what the first one left, whatever order the
+// answers take; a driver the service deleted is not embarked, a refused delete changes
+// nothing; a refused driver save opens the form again with what was typed.
 #include <QtTest>
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -14,6 +17,7 @@
 #include "../e2e/operadorlogin.h"
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
+#include "drivers/frmmotorista.h"
 #include "mainwindow/frmmain.h"
 #include "modalboxes.h"
 #include "state/cliconf.h"
@@ -53,7 +57,7 @@ using Ids = QList<quint32>;
 
 } // namespace
 
-class tst_embarqueemvoo : public QObject
+class tst_motoristasemvoo : public QObject
 {
     Q_OBJECT
 
@@ -117,8 +121,8 @@ class tst_embarqueemvoo : public QObject
         caixas.responder(QStringLiteral("&Sim"));
         filho<QPushButton>(botao.toLatin1().constData())->click();
     }
-    // The driver deleted in the driver register, as the operator does it.
-    bool excluirNoCadastro(quint32 id)
+    // The driver register open, the driver current.
+    bool escolherNoCadastro(quint32 id)
     {
         acao(QStringLiteral("&Motorista"))->trigger();
         auto* lista = cadastro->findChild<QListWidget*>(QStringLiteral("lstwMotoristas"));
@@ -135,6 +139,13 @@ class tst_embarqueemvoo : public QObject
             return false;
         lista->setCurrentItem(item);
         item->setSelected(true);
+        return true;
+    }
+    // The driver deleted in the driver register, as the operator does it.
+    bool excluirNoCadastro(quint32 id)
+    {
+        if (!escolherNoCadastro(id))
+            return false;
         caixas.responder(QStringLiteral("&Sim"));
         cadastro->findChild<QPushButton*>(QStringLiteral("btnExcluir"))->click();
         cadastro->hide();
@@ -167,6 +178,40 @@ private slots:
         janela = w->findChild<frmEmbarqueMultiplosMotoristas*>();
         cadastro = w->findChild<frmCadMotorista*>();
         QVERIFY(janela && cadastro);
+    }
+
+    // A driver renamed and saved, the save refused: the form opens again with the new name.
+    void formularioRecusadoReabre()
+    {
+        testservice::DetalheMotoristaCadastro detalhe;
+        detalhe.motochave = QStringLiteral("11144477735");
+        detalhe.motosenha = 4321;
+        for (const testservice::FilialCadastro& f : servico.cadastrosAdmin().filiais)
+            if (f.filiclioid == cliente && detalhe.motofilioid == 0)
+                detalhe.motofilioid = f.filioid;
+        if (detalhe.motofilioid == 0) {
+            servico.cadastrosAdmin().filiais.append({7701, QStringLiteral("Matriz"), cliente});
+            detalhe.motofilioid = 7701;
+        }
+        servico.cadastrosAdmin().detalhesMotoristas.insert(D1, detalhe);
+        QVERIFY(escolherNoCadastro(D1));
+        servico.enfileirarResposta(314, testservice::Resposta::nack(QStringLiteral("Login em uso")));
+        caixas.aoAbrir([](QDialog* d) {
+            QVERIFY(qobject_cast<frmMotorista*>(d));
+            d->findChild<QLineEdit*>(QStringLiteral("ledNome"))->setText(QStringLiteral("Mariana Souza"));
+            QTimer::singleShot(0, d, [d] { d->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click(); });
+        });
+        QString reaberto;
+        caixas.aoAbrir([&reaberto](QDialog* d) {
+            if (auto* f = qobject_cast<frmMotorista*>(d))
+                reaberto = f->findChild<QLineEdit*>(QStringLiteral("ledNome"))->text();
+            d->reject();
+        });
+        cadastro->findChild<QPushButton*>(QStringLiteral("btnEditar"))->click();
+        QVERIFY(servico.esperarQuadro('C', 314, 10000));
+        QTRY_COMPARE_WITH_TIMEOUT(reaberto, QStringLiteral("Mariana Souza"), 10000);
+        QCOMPARE(servico.quadros('C', 314).size(), 1);
+        cadastro->hide();
     }
 
     void cleanupTestCase()
@@ -275,5 +320,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_embarqueemvoo)
-#include "tst_embarqueemvoo.moc"
+QTEST_MAIN(tst_motoristasemvoo)
+#include "tst_motoristasemvoo.moc"
