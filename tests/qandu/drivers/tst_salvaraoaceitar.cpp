@@ -97,7 +97,7 @@ private slots:
         ModalBoxes caixas;
         tickets.clear();
         Dialogo d = abrir(qual);
-        const QString typed = d.digitado();
+        const QString antes = d.digitado();
         d.salvar->click();
         QCOMPARE(tickets.size(), 1);
         // Waiting: open, Salvar unavailable and saying why; a second click sends nothing.
@@ -118,7 +118,7 @@ private slots:
         }
         QVERIFY(d.dialogo->isVisible());
         QVERIFY(d.salvar->isEnabled());
-        QCOMPARE(d.digitado(), typed);
+        QCOMPARE(d.digitado(), antes);
         // Saved again.
         d.salvar->click();
         QCOMPARE(tickets.size(), 2);

@@ -52,17 +52,17 @@ void frmCadRotaEmbarcada::gravacaoTerminada(const QString& tipo, uint32_t, int r
 {
     if (tipo != TIPO_ROTA_EMBARCADA || !inclusoes.contains(ticket))
         return;
-    const Inclusao typed = inclusoes.take(ticket);
+    const Inclusao digitada = inclusoes.take(ticket);
     if (resultado != gravacoesPendentes::Aceita) {
         // Refused or unanswered: the inclusion again with what was typed.
         on_btnAdicionar_clicked();
-        edtCadNome->setText(typed.nome);
-        lineEditTolerancia->setText(typed.tolerancia);
-        MontarReacao(typed.reacao);
+        edtCadNome->setText(digitada.nome);
+        lineEditTolerancia->setText(digitada.tolerancia);
+        MontarReacao(digitada.reacao);
         return;
     }
     // Said once the service took it, after the answer's receive pass.
-    const QString nome = typed.nome;
+    const QString nome = digitada.nome;
     filaCaixas::depois(this, [this, nome] {
         if (perguntarSimNao(this, windowTitle(), tr("Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?"),
                             tr("&Sim"), tr("&Não")))
