@@ -557,6 +557,8 @@ private slots:
         caixas.responder(QStringLiteral("&Não"));
         QTest::mouseClick(cadastro->findChild<QPushButton*>(QStringLiteral("btnExcluir")), Qt::LeftButton);
         QCOMPARE(lista->count(), antes);
+        // Picked again: a list answer read while the question was open builds the list anew.
+        lista->setCurrentItem(itemDeTexto(lista, QStringLiteral("Nova Qb900")));
         caixas.responder(QStringLiteral("&Sim"));
         QTest::mouseClick(cadastro->findChild<QPushButton*>(QStringLiteral("btnExcluir")), Qt::LeftButton);
         // The row leaves when the service accepts the delete.
