@@ -557,9 +557,12 @@ private slots:
         caixas.responder(QStringLiteral("&Não"));
         QTest::mouseClick(cadastro->findChild<QPushButton*>(QStringLiteral("btnExcluir")), Qt::LeftButton);
         QCOMPARE(lista->count(), antes);
+        // Picked again: a list answer read while the question was open builds the list anew.
+        lista->setCurrentItem(itemDeTexto(lista, QStringLiteral("Nova Qb900")));
         caixas.responder(QStringLiteral("&Sim"));
         QTest::mouseClick(cadastro->findChild<QPushButton*>(QStringLiteral("btnExcluir")), Qt::LeftButton);
-        QCOMPARE(lista->count(), antes - 1);
+        // The row leaves when the service accepts the delete.
+        QTRY_COMPARE_WITH_TIMEOUT(lista->count(), antes - 1, 10000);
         QVERIFY(!itemDeTexto(lista, QStringLiteral("Nova Qb900")));
         testservice::Quadro q;
         QVERIFY(servico.esperarQuadro('C', 167, 10000, &q));

@@ -1,6 +1,7 @@
 #include "drivers/frmassociarmotoristasgrupos.h"
 
 #include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
 #include "core/sdebug.h"
 #include "widgets/selecaovisivel.h"
 
@@ -9,6 +10,20 @@ frmassociarmotoristasgrupos::frmassociarmotoristasgrupos(QWidget* parent, cliCon
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    // A driver the service deleted leaves both lists: it is moved between groups no more.
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        if (tipo != QLatin1String("motorista"))
+            return;
+        const QString texto = QString::number(id);
+        for (QList<QStringList>* l : {&motoristas, &vinculos})
+            for (int i = l->size() - 1; i >= 0; --i)
+                if (l->at(i).value(0) == texto)
+                    l->removeAt(i);
+        for (QListWidget* lista : {ui->listWidget_2, ui->listWidget})
+            for (int i = lista->count() - 1; i >= 0; --i)
+                if (lista->item(i)->data(Qt::UserRole).toString() == texto)
+                    delete lista->takeItem(i);
+    });
 }
 
 frmassociarmotoristasgrupos::~frmassociarmotoristasgrupos()

@@ -5,6 +5,7 @@
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
+#include "drivingtime/gravacoeslista.h"
 #include "ui_frmCadAusencia.h"
 #include "widgets/detalhependente.h"
 
@@ -12,6 +13,8 @@ std::function<QDate()> frmCadAusencia::hoje = [] { return QDate::currentDate(); 
 
 namespace {
 enum { ADICIONAR = 1, ALTERAR = 2, EXCLUIR = 3 };
+// Saves and deletes of an absence in flight.
+const QString TIPO_AUSENCIA = QStringLiteral("ausencia");
 }
 
 frmCadAusencia::frmCadAusencia(QWidget* parent, cliConf* conf, int32_t idAusencia, const QString& justificativa,
@@ -28,6 +31,7 @@ frmCadAusencia::frmCadAusencia(QWidget* parent, cliConf* conf, int32_t idAusenci
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    gravacao = new salvarAoAceitar(conf, this, ui->btnOK, TIPO_AUSENCIA);
     connect(conf, &cliConf::getJustificativasAusenciaOk, this, &frmCadAusencia::getJustificativasAusenciaOk);
     connect(this, &frmCadAusencia::getJustificativasAusencia, conf, &cliConf::getJustificativasAusencia);
     connect(this, &frmCadAusencia::salvarEditarExcluirAusencia, conf, &cliConf::salvarEditarExcluirAusencia);
@@ -111,14 +115,17 @@ bool frmCadAusencia::validarDados()
 
 void frmCadAusencia::on_btnOK_clicked()
 {
-    if (!validarDados())
+    // One click, one save: the answer to the last one is awaited.
+    if (gravacao->aguardando() || !validarDados())
         return;
     justificativaEscolhida = ui->cbAusencia->currentData().toInt();
     inicio = ui->dtInicial->date();
     fim = ui->dtFinal->date();
-    emit salvarEditarExcluirAusencia(this, modo == ADICIONAR ? 0 : idAusencia, idMotorista, justificativaEscolhida,
-                                     modo, inicio, fim);
-    accept();
+    const int32_t id = modo == ADICIONAR ? 0 : idAusencia;
+    gravacao->enviar(
+        uint32_t(id),
+        [&] { emit salvarEditarExcluirAusencia(this, id, idMotorista, justificativaEscolhida, modo, inicio, fim); },
+        modo == EXCLUIR);
 }
 
 void frmCadAusencia::on_btnFechar_clicked()

@@ -14,9 +14,10 @@ namespace Ui {
 class frmCadAusencia;
 }
 class cliConf;
+class salvarAoAceitar;
 
 // Adds (1), changes (2) or deletes (3) one absence of a driver; sends the request and
-// closes at once, the opener reloads its list.
+// closes when the service accepts it, the opener then reloads its list.
 class frmCadAusencia : public QDialog
 {
     Q_OBJECT
@@ -56,6 +57,8 @@ private:
     QDate fim;
     QDate primeira;
     QDate ultima;
+    // The form closes when the service accepts its request.
+    salvarAoAceitar* gravacao = nullptr;
 };
 
 #endif

@@ -5,7 +5,15 @@
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
+#include "drivingtime/gravacoeslista.h"
 #include "widgets/valorguardado.h"
+
+namespace {
+
+// Saves and deletes of a driver group in flight.
+const QString TIPO_GRUPO_MOTORISTA = QStringLiteral("grupoMotorista");
+
+} // namespace
 
 std::function<QDateTime()> frmCadGrupoEdit::relogio = [] { return QDateTime::currentDateTime(); };
 
@@ -15,6 +23,7 @@ frmCadGrupoEdit::frmCadGrupoEdit(QWidget* parent, cliConf* conf, uint32_t mogroi
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    gravacao = new salvarAoAceitar(conf, this, ui->btnSalvar, TIPO_GRUPO_MOTORISTA);
     ui->ledGrupo->setFocus();
     if (this->tipo == QLatin1String("excluir")) {
         ui->btnSalvar->setText(tr("Excluir"));
@@ -91,7 +100,8 @@ bool frmCadGrupoEdit::validarGrupo()
 
 void frmCadGrupoEdit::on_btnSalvar_clicked()
 {
-    if (!validarGrupo())
+    // One click, one save: the answer to the last one is awaited.
+    if (gravacao->aguardando() || !validarGrupo())
         return;
     if (tipo == QLatin1String("excluir")) {
         QMessageBox pergunta(QMessageBox::Question, tr("Excluir Grupo de Motorista"),
@@ -100,12 +110,21 @@ void frmCadGrupoEdit::on_btnSalvar_clicked()
         pergunta.addButton(tr("&Não"), QMessageBox::NoRole);
         pergunta.setDefaultButton(sim);
         pergunta.exec();
-        if (pergunta.clickedButton() == sim)
-            emit excluirGrupoMotorista(this, idCliente, int32_t(mogroid), data);
+        if (pergunta.clickedButton() != sim) {
+            accept();
+            return;
+        }
+        gravacao->enviar(
+            mogroid, [this] { emit excluirGrupoMotorista(this, idCliente, int32_t(mogroid), data); }, true);
     } else if (tipo == QLatin1String("editar")) {
-        emit salvarEditarGrupoMotorista(this, clienteDoGrupo(), int32_t(mogroid), ui->ledGrupo->text(), data);
+        const int32_t cliente = clienteDoGrupo();
+        const QString texto = ui->ledGrupo->text();
+        gravacao->enviar(mogroid, [&] {
+            emit salvarEditarGrupoMotorista(this, cliente, int32_t(mogroid), texto, data);
+        });
     } else {
-        emit salvarEditarGrupoMotorista(this, ui->cbClientes->currentData().toInt(), 0, ui->ledGrupo->text(), data);
+        const int32_t cliente = ui->cbClientes->currentData().toInt();
+        const QString texto = ui->ledGrupo->text();
+        gravacao->enviar(0, [&] { emit salvarEditarGrupoMotorista(this, cliente, 0, texto, data); });
     }
-    accept();
 }

@@ -10,6 +10,7 @@
 #include "ui_frmCadGrupoEdit.h"
 
 class cliConf;
+class salvarAoAceitar;
 
 // Creates, renames or deletes one driver group.
 class frmCadGrupoEdit : public QDialog
@@ -45,6 +46,8 @@ private:
     uint32_t mogroid;
     QString nome;
     QDateTime data;
+    // The dialog closes when the service accepts its request.
+    salvarAoAceitar* gravacao;
 };
 
 #endif

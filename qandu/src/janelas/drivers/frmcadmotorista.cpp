@@ -15,10 +15,13 @@
 #include "core/sdebug.h"
 #include "drivers/frmmotorista.h"
 #include "drivers/stmotorista.h"
-#include "widgets/detalhependente.h"
+#include "widgets/esperagravacao.h"
 #include "widgets/selecaovisivel.h"
 
 namespace {
+
+// Saves and deletes of a driver in flight.
+const QString TIPO_MOTORISTA = QStringLiteral("motorista");
 
 // View permission of the driver register.
 constexpr int BIT_CADASTRO_MOTORISTA = 21;
@@ -163,6 +166,30 @@ frmCadMotorista::frmCadMotorista(QWidget* parent, cliConf* conf)
     ledFiltroNome->clear();
     // One line of text per item: the view lays out thousands of drivers without measuring each.
     lstwMotoristas->setUniformItemSizes(true);
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this, &frmCadMotorista::gravacaoTerminada);
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &frmCadMotorista::motoristaExcluido);
+}
+
+void frmCadMotorista::gravacaoTerminada(const QString& tipo, uint32_t, int resultado, uint16_t ticket)
+{
+    if (tipo != TIPO_MOTORISTA || !salvos.contains(ticket))
+        return;
+    stMotorista m = salvos.take(ticket);
+    if (resultado == gravacoesPendentes::Aceita)
+        return;
+    // Refused or unanswered: the form again with what was typed, after the receive pass.
+    filaCaixas::janelaDepois(this, [this, m]() mutable { abrirFormulario(m, m.motooid == 0, m.motooid != 0); });
+}
+
+void frmCadMotorista::motoristaExcluido(const QString& tipo, uint32_t id)
+{
+    if (tipo != TIPO_MOTORISTA)
+        return;
+    for (int i = lstwMotoristas->count() - 1; i >= 0; --i)
+        if (lstwMotoristas->item(i)->data(Qt::UserRole).toUInt() == id) {
+            delete lstwMotoristas->takeItem(i);
+            linhasFiltro.clear();
+        }
 }
 
 frmCadMotorista::~frmCadMotorista()
@@ -446,11 +473,15 @@ void frmCadMotorista::salvar(const stMotorista& m)
     }
     // The password and the document stay out of the log; the photo's size is enough.
     SDEBUG(1, " > salvar() foto %d bytes\n", foto.size());
-    emit inserirAtualizarMotorista(this, m.motooid, m.motonome, m.mototp_mot, m.motodt_contratacao, m.mototp_chave,
-                                   m.motochave, m.mototp_cnh, m.motodt_cnhvenc, m.motofone, m.motocel, m.motofilioid,
-                                   m.motomogroid, m.motochaveirooid, m.motologin, m.motosenha,
-                                   static_cast<uint32_t>(foto.size()), foto, m.motoGenerico ? 1 : 0, m.motopaisid,
-                                   m.invalidacao);
+    const int ticket = gravacao::enviar(conf, this, TIPO_MOTORISTA, m.motooid, [this, &m, &foto] {
+        emit inserirAtualizarMotorista(this, m.motooid, m.motonome, m.mototp_mot, m.motodt_contratacao,
+                                       m.mototp_chave, m.motochave, m.mototp_cnh, m.motodt_cnhvenc, m.motofone,
+                                       m.motocel, m.motofilioid, m.motomogroid, m.motochaveirooid, m.motologin,
+                                       m.motosenha, static_cast<uint32_t>(foto.size()), foto,
+                                       m.motoGenerico ? 1 : 0, m.motopaisid, m.invalidacao);
+    });
+    if (ticket >= 0)
+        salvos.insert(uint16_t(ticket), m);
     emit getListaMotoristas(this);
 }
 
@@ -480,7 +511,8 @@ void frmCadMotorista::on_btnExcluir_clicked()
     if (pergunta.clickedButton() != sim)
         return;
     // The driver stays in the cache until the service accepts the delete.
-    const int ticket = pedidos::emitir(conf, this, [this, motooid] { emit excluirCadastroMotorista(this, motooid); });
+    const int ticket = gravacao::excluir(conf, this, TIPO_MOTORISTA, motooid,
+                                         [this, motooid] { emit excluirCadastroMotorista(this, motooid); });
     if (ticket >= 0)
         exclusoes.insert(uint16_t(ticket), motooid);
     emit getListaMotoristas(this);

@@ -11,12 +11,12 @@
 #include <QVector>
 #include <cstdint>
 
+#include "drivers/stmotorista.h"
 #include "ui_dlgCadMotorista.h"
 
 class cliConf;
 class QHideEvent;
 class QListWidgetItem;
-struct stMotorista;
 
 // Driver register: the service's drivers, active or inactive, filtered by name.
 class frmCadMotorista : public QDialog, private Ui::dlgCadMotorista
@@ -125,6 +125,12 @@ private:
     QHash<uint32_t, SenhaPedida> senhasPedidas;
     // The driver each delete in flight names, by its ticket.
     QHash<uint16_t, uint32_t> exclusoes;
+    // The driver as the form saved it, by the save's ticket: a refused or lost save opens
+    // the form again with it.
+    QHash<uint16_t, stMotorista> salvos;
+    // A write of a driver ended; the service deleted a driver.
+    void gravacaoTerminada(const QString& tipo, uint32_t id, int resultado, uint16_t ticket);
+    void motoristaExcluido(const QString& tipo, uint32_t id);
 };
 
 #endif

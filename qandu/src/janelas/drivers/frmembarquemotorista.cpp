@@ -5,9 +5,14 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "drivers/filtromotoristas.h"
+#include "widgets/esperagravacao.h"
 #include "widgets/perguntasimnao.h"
 
 namespace {
+
+// A vehicle's driver list in flight (the bulk embark waits for it); a deleted driver.
+const QString TIPO_MOTORISTAS_VEICULO = QStringLiteral("motoristasVeiculo");
+const QString TIPO_MOTORISTA = QStringLiteral("motorista");
 
 // View permission of the two driver embark windows.
 constexpr int BIT_EMBARQUE_MOTORISTA = 14;
@@ -30,6 +35,25 @@ frmEmbarqueMotorista::frmEmbarqueMotorista(QWidget* parent, cliConf* conf) : QDi
     tbwMotoristas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     carregarTabela({});
     limparTela();
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &frmEmbarqueMotorista::motoristaExcluido);
+}
+
+void frmEmbarqueMotorista::motoristaExcluido(const QString& tipo, uint32_t id)
+{
+    if (tipo != TIPO_MOTORISTA)
+        return;
+    const QString texto = QString::number(id);
+    for (QList<QStringList>* l : {&todosMotoristas, &motoristasDisponiveis, &resultadoPesquisa})
+        for (int i = l->size() - 1; i >= 0; --i)
+            if (l->at(i).value(0) == texto)
+                l->removeAt(i);
+    for (int i = tbwMotoristas->rowCount() - 1; i >= 0; --i)
+        if (const QTableWidgetItem* item = tbwMotoristas->item(i, 0))
+            if (item->text() == texto)
+                tbwMotoristas->removeRow(i);
+    for (int i = lswMotoristas->count() - 1; i >= 0; --i)
+        if (lswMotoristas->item(i)->data(Qt::UserRole).toUInt() == id)
+            delete lswMotoristas->takeItem(i);
 }
 
 frmEmbarqueMotorista::~frmEmbarqueMotorista()
@@ -202,13 +226,19 @@ void frmEmbarqueMotorista::on_btnEmbarcar_clicked()
     }
     // Taken before the question: answers may fill the boxes anew while it is open.
     const uint32_t veioid = cbVeiculos->currentData().toUInt();
-    const QList<uint32_t> motoristas = idsDaLista();
+    QList<uint32_t> motoristas = idsDaLista();
     if (!perguntarSimNao(this, windowTitle(),
                          tr("Tem certeza que deseja embarcar o(s) motorista(s) no veí\u00AD" "culo placa %1?")
                              .arg(cbVeiculos->currentText()),
                          tr("&Sim"), tr("&Não")))
         return;
-    emit associarMotoristasVeiculo(this, veioid, motoristas);
+    // A driver deleted while the question was open has left the list: not sent.
+    const QList<uint32_t> restantes = idsDaLista();
+    for (int i = motoristas.size() - 1; i >= 0; --i)
+        if (!restantes.contains(motoristas.at(i)))
+            motoristas.removeAt(i);
+    gravacao::enviar(conf, this, TIPO_MOTORISTAS_VEICULO, veioid,
+                     [this, veioid, &motoristas] { emit associarMotoristasVeiculo(this, veioid, motoristas); });
 }
 
 void frmEmbarqueMotorista::on_btnDesembarcar_clicked()
@@ -224,5 +254,6 @@ void frmEmbarqueMotorista::on_btnDesembarcar_clicked()
                              .arg(cbVeiculos->currentText()),
                          tr("&Sim"), tr("&Não")))
         return;
-    emit desassociarMotoristasVeiculo(this, veioid);
+    gravacao::enviar(conf, this, TIPO_MOTORISTAS_VEICULO, veioid,
+                     [this, veioid] { emit desassociarMotoristasVeiculo(this, veioid); });
 }

@@ -47,6 +47,8 @@ private slots:
     void on_btnDesembarcar_clicked();
 
 private:
+    // A driver the service deleted is offered and sent no more.
+    void motoristaExcluido(const QString& tipo, uint32_t id);
     void limparTela();
     void carregarTabela(const QList<QStringList>& motoristas);
     bool naLista(const QString& motoid) const;

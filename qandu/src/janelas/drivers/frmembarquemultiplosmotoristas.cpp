@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
 #include "core/sdebug.h"
 #include "drivers/filtromotoristas.h"
 #include "widgets/medidas.h"
@@ -39,6 +40,10 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget* parent, 
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     connect(conf, &cliConf::closeLoadScreen, this, &frmEmbarqueMultiplosMotoristas::closeLoadScreen);
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
+            &frmEmbarqueMultiplosMotoristas::gravacaoTerminada);
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this,
+            &frmEmbarqueMultiplosMotoristas::motoristaExcluido);
     prepararTabelas();
     // Emptied and refilled at every batch: a line kept for it spares the window a relayout.
     ui->label_alert->setMinimumHeight(ui->label_alert->sizeHint().height());
@@ -193,8 +198,9 @@ void frmEmbarqueMultiplosMotoristas::getMotoristasOk(uint16_t nrTicket, QList<QS
         return;
     SDEBUG(1, " > getMotoristasOk() %d\n", infoMotoristas.size());
     listaMotoristas.clear();
+    // A driver deleted since the list was asked is left out.
     for (const QStringList& linha : infoMotoristas)
-        if (linha.value(10).isEmpty())
+        if (linha.value(10).isEmpty() && !motoristasExcluidos.contains(linha.value(0).toUInt()))
             listaMotoristas << linha;
     preencherMotoristas(listaMotoristas);
     telaCarregando->close();

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QModelIndex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -98,8 +99,17 @@ private:
     static QList<uint32_t> idsSelecionados(const QTableWidget* tabela, int coluna);
     void limparResultado();
     bool embarqueJaEnviado(QList<uint32_t> veiculos, QList<uint32_t> motoristas, int tipo) const;
-    // Asks each vehicle's embarked drivers; the batch's drivers travel with each request.
-    void pedirEmbarcados(const QList<uint32_t>& veiculos, const QList<uint32_t>& motoristas, bool remover);
+    // What a confirmed batch does to one vehicle's driver list.
+    enum class Mudanca { Adicionar, Remover, Substituir, RemoverTodos };
+    // Queues the change on each vehicle; a vehicle's changes go out one at a time.
+    void enfileirar(const QList<uint32_t>& veiculos, Mudanca mudanca, const QList<uint32_t>& motoristas);
+    // Sends the vehicle's next change once nothing of it is in flight: built on the list the
+    // service holds, as its last accepted write left it or as asked again.
+    void avancar(uint32_t veioid);
+    // A write or an embarked-driver request of a vehicle ended.
+    void gravacaoTerminada(const QString& tipo, uint32_t id, int resultado, uint16_t ticket);
+    // A driver the service deleted is offered and sent no more.
+    void motoristaExcluido(const QString& tipo, uint32_t id);
     bool confirmar(const QString& texto);
     QDate hoje() const;
 
@@ -108,16 +118,28 @@ private:
     QList<QStringList> listaMotoristas;
     QList<dadosCliente> listaClientes;
     QList<dadosVeiculo> listaVeiculos;
-    // A vehicle of a confirmed adding embark or removal, waiting for its embarked drivers:
-    // the drivers to add to or remove from what the answer lists.
-    struct LotePendente
+    // The changes of a vehicle waiting their turn; the list the service holds, when known
+    // from the answer or the accepted write just before.
+    struct Operacao
     {
-        uint32_t veioid = 0;
-        bool remover = false;
+        Mudanca mudanca = Mudanca::Adicionar;
         QList<uint32_t> motoristas;
     };
-    // By the ticket of the vehicle's embarked-driver request.
-    QHash<uint16_t, LotePendente> lotesPendentes;
+    struct FilaVeiculo
+    {
+        QList<Operacao> operacoes;
+        int consulta = -1;
+        bool baseConhecida = false;
+        QList<uint32_t> base;
+    };
+    QHash<uint32_t, FilaVeiculo> filas;
+    // Embarked-driver requests of the queues, by ticket: the vehicle.
+    QHash<uint16_t, uint32_t> consultas;
+    // Lists sent by 180 (181: empty), by ticket, until answered; the answers whose kind
+    // says the list was not taken whole.
+    QHash<uint16_t, QList<uint32_t>> enviados;
+    QSet<uint16_t> naoAplicados;
+    QSet<uint32_t> motoristasExcluidos;
     QList<uint32_t> ultimosVeiculos;
     QList<uint32_t> ultimosMotoristas;
     int ultimoTipo = NENHUM;

@@ -8,10 +8,16 @@
 #include "core/sdebug.h"
 #include "drivers/frmembarquemultiplosmotoristas.h"
 #include "ui_frmEmbarqueMultiplosMotoristas.h"
-#include "widgets/detalhependente.h"
+#include "widgets/esperagravacao.h"
 #include "widgets/perguntasimnao.h"
 
 namespace {
+
+// A vehicle's driver list (180, 181) and its embarked-driver request (222) in flight; a
+// deleted driver.
+const QString TIPO_MOTORISTAS_VEICULO = QStringLiteral("motoristasVeiculo");
+const QString TIPO_CONSULTA = QStringLiteral("embarcadosVeiculo");
+const QString TIPO_MOTORISTA = QStringLiteral("motorista");
 
 enum { ADICIONANDO = 0, SUBSTITUINDO = 1 };
 enum { V_ID = 0, V_PLACA = 1, V_MODELO = 2 };
@@ -98,15 +104,116 @@ bool frmEmbarqueMultiplosMotoristas::confirmar(const QString& texto)
     return perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não"));
 }
 
-void frmEmbarqueMultiplosMotoristas::pedirEmbarcados(const QList<uint32_t>& veiculos,
-                                                     const QList<uint32_t>& motoristas, bool remover)
+void frmEmbarqueMultiplosMotoristas::enfileirar(const QList<uint32_t>& veiculos, Mudanca mudanca,
+                                                const QList<uint32_t>& motoristas)
 {
     for (uint32_t veioid : veiculos) {
-        const int ticket =
-            pedidos::emitir(conf, this, [this, veioid] { emit getMotoristasEmbarcados(this, veioid); });
-        if (ticket >= 0)
-            lotesPendentes.insert(uint16_t(ticket), {veioid, remover, motoristas});
+        filas[veioid].operacoes << Operacao{mudanca, motoristas};
+        avancar(veioid);
     }
+}
+
+void frmEmbarqueMultiplosMotoristas::avancar(uint32_t veioid)
+{
+    for (;;) {
+        auto f = filas.find(veioid);
+        if (f == filas.end())
+            return;
+        // Forgotten once nothing is left: the next batch asks the service again.
+        if (f->operacoes.isEmpty()) {
+            if (f->consulta < 0)
+                filas.erase(f);
+            return;
+        }
+        // One request of the vehicle at a time, a write of another window's included.
+        if (f->consulta >= 0 || conf->gravacoes()->pendente(TIPO_MOTORISTAS_VEICULO, veioid))
+            return;
+        const Operacao op = f->operacoes.first();
+        const bool somar = op.mudanca == Mudanca::Adicionar || op.mudanca == Mudanca::Remover;
+        if (somar && !f->baseConhecida) {
+            const int ticket = gravacao::enviar(conf, this, TIPO_CONSULTA, veioid,
+                                                [this, veioid] { emit getMotoristasEmbarcados(this, veioid); });
+            f = filas.find(veioid);
+            if (f == filas.end())
+                return;
+            if (ticket < 0) {
+                filas.erase(f);
+                return;
+            }
+            f->consulta = ticket;
+            consultas.insert(uint16_t(ticket), veioid);
+            return;
+        }
+        f->operacoes.removeFirst();
+        QList<uint32_t> lista;
+        if (op.mudanca == Mudanca::Substituir) {
+            lista = op.motoristas;
+        } else if (somar) {
+            lista = f->base;
+            for (uint32_t m : op.motoristas) {
+                if (op.mudanca == Mudanca::Remover)
+                    lista.removeOne(m);
+                else if (!lista.contains(m))
+                    lista << m;
+            }
+        }
+        f->baseConhecida = false;
+        for (uint32_t m : qAsConst(motoristasExcluidos))
+            lista.removeAll(m);
+        const int ticket = op.mudanca == Mudanca::RemoverTodos
+            ? gravacao::enviar(conf, this, TIPO_MOTORISTAS_VEICULO, veioid,
+                               [this, veioid] { emit desassociarMotoristasVeiculo(this, veioid); })
+            : gravacao::enviar(conf, this, TIPO_MOTORISTAS_VEICULO, veioid,
+                               [this, veioid, &lista] { emit associarMotoristasVeiculo(this, veioid, lista); });
+        if (ticket >= 0)
+            enviados.insert(uint16_t(ticket), lista);
+    }
+}
+
+void frmEmbarqueMultiplosMotoristas::gravacaoTerminada(const QString& tipo, uint32_t id, int resultado,
+                                                       uint16_t ticket)
+{
+    if (tipo == TIPO_CONSULTA) {
+        // A refused or lost request of the embarked drivers: the vehicle's waiting batches go.
+        if (resultado != gravacoesPendentes::Aceita && consultas.contains(ticket)) {
+            consultas.remove(ticket);
+            filas.remove(id);
+        }
+        return;
+    }
+    if (tipo != TIPO_MOTORISTAS_VEICULO)
+        return;
+    const bool meu = enviados.contains(ticket);
+    const QList<uint32_t> lista = enviados.take(ticket);
+    const bool inteiro = !naoAplicados.remove(ticket);
+    const auto f = filas.find(id);
+    if (f == filas.end())
+        return;
+    // The list this window sent and the service took whole is the next change's base;
+    // otherwise the service is asked again.
+    f->baseConhecida = meu && inteiro && resultado == gravacoesPendentes::Aceita
+                       && !conf->gravacoes()->pendente(TIPO_MOTORISTAS_VEICULO, id);
+    f->base = f->baseConhecida ? lista : QList<uint32_t>();
+    avancar(id);
+}
+
+void frmEmbarqueMultiplosMotoristas::motoristaExcluido(const QString& tipo, uint32_t id)
+{
+    if (tipo != TIPO_MOTORISTA)
+        return;
+    motoristasExcluidos.insert(id);
+    const QString texto = QString::number(id);
+    for (int i = listaMotoristas.size() - 1; i >= 0; --i)
+        if (listaMotoristas.at(i).value(0) == texto)
+            listaMotoristas.removeAt(i);
+    QTableWidget* t = ui->tbwMotoristas;
+    for (int i = t->rowCount() - 1; i >= 0; --i)
+        if (const QTableWidgetItem* item = t->item(i, 0))
+            if (item->text() == texto)
+                t->removeRow(i);
+    for (FilaVeiculo& f : filas)
+        for (Operacao& op : f.operacoes)
+            op.motoristas.removeAll(id);
 }
 
 void frmEmbarqueMultiplosMotoristas::on_btnEmbarcarAdicionando_clicked()
@@ -130,7 +237,7 @@ void frmEmbarqueMultiplosMotoristas::on_btnEmbarcarAdicionando_clicked()
     ultimosVeiculos = veiculos;
     ultimosMotoristas = motoristas;
     limparResultado();
-    pedirEmbarcados(veiculos, motoristas, false);
+    enfileirar(veiculos, Mudanca::Adicionar, motoristas);
 }
 
 void frmEmbarqueMultiplosMotoristas::on_btnEmbarcarSubistituindo_clicked()
@@ -153,8 +260,7 @@ void frmEmbarqueMultiplosMotoristas::on_btnEmbarcarSubistituindo_clicked()
     ultimosVeiculos = veiculos;
     ultimosMotoristas = motoristas;
     limparResultado();
-    for (uint32_t veioid : veiculos)
-        emit associarMotoristasVeiculo(this, veioid, motoristas);
+    enfileirar(veiculos, Mudanca::Substituir, motoristas);
 }
 
 void frmEmbarqueMultiplosMotoristas::on_btnDesembarcarMotoristaSel_clicked()
@@ -170,7 +276,7 @@ void frmEmbarqueMultiplosMotoristas::on_btnDesembarcarMotoristaSel_clicked()
             tr("Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veí\u00AD" "culo(s) selecionado(s) ?")))
         return;
     limparResultado();
-    pedirEmbarcados(veiculos, motoristas, true);
+    enfileirar(veiculos, Mudanca::Remover, motoristas);
 }
 
 void frmEmbarqueMultiplosMotoristas::on_btnDesembarcarTodos_clicked()
@@ -184,8 +290,7 @@ void frmEmbarqueMultiplosMotoristas::on_btnDesembarcarTodos_clicked()
                       "selecionado(s) ?")))
         return;
     limparResultado();
-    for (uint32_t veioid : veiculos)
-        emit desassociarMotoristasVeiculo(this, veioid);
+    enfileirar(veiculos, Mudanca::RemoverTodos, {});
 }
 
 void frmEmbarqueMultiplosMotoristas::getMotoristasEmbarcadosOk(uint16_t nrTicket, QList<uint32_t> ids, QStringList,
@@ -197,22 +302,19 @@ void frmEmbarqueMultiplosMotoristas::getMotoristasEmbarcadosOk(uint16_t nrTicket
         return;
     const uint32_t veioid = c.dados.toUInt();
     SDEBUG(1, " > getMotoristasEmbarcadosOk() %u %d\n", veioid, ids.size());
-    // Only the answer to a confirmed batch's request sends, with that batch's own drivers.
-    const auto pendente = lotesPendentes.find(nrTicket);
-    if (pendente == lotesPendentes.end())
+    // Only the answer to a queue's request sends, with the vehicle's waiting changes.
+    const auto consulta = consultas.find(nrTicket);
+    if (consulta == consultas.end())
         return;
-    const LotePendente lote = pendente.value();
-    lotesPendentes.erase(pendente);
-    if (lote.veioid != veioid)
+    consultas.erase(consulta);
+    const auto f = filas.find(veioid);
+    if (f == filas.end() || f->consulta != int(nrTicket))
         return;
-    QList<uint32_t> lista = ids;
-    for (uint32_t m : lote.motoristas) {
-        if (lote.remover)
-            lista.removeOne(m);
-        else if (!lista.contains(m))
-            lista << m;
-    }
-    emit associarMotoristasVeiculo(this, veioid, lista);
+    f->consulta = -1;
+    // A write of another window's crossed the request: asked again once it is answered.
+    f->baseConhecida = !conf->gravacoes()->pendente(TIPO_MOTORISTAS_VEICULO, veioid);
+    f->base = ids;
+    avancar(veioid);
 }
 
 void frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo(uint16_t, uint16_t nrTicket,
@@ -220,6 +322,9 @@ void frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo(uint
 {
     SDEBUG(1, " > comandoAceitoEmbarqueMotoristaMultiplo() %u\n", tipo);
     stComando c;
+    // Drivers not removed, or not embarked: what the service holds is asked again.
+    if (tipo != ENVIADO && enviados.contains(nrTicket))
+        naoAplicados.insert(nrTicket);
     if (tipo == FALHA_LOGIN) {
         c = conf->getComando(nrTicket);
         if (c.solicitante != this)

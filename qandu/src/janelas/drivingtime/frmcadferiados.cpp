@@ -43,7 +43,12 @@ frmCadFeriados::~frmCadFeriados()
 
 void frmCadFeriados::carregarFeriados()
 {
-    feriados = conf->getFeriadosByGrupo(idGrupo);
+    mostrarFeriados(conf->getFeriadosByGrupo(idGrupo));
+}
+
+void frmCadFeriados::mostrarFeriados(const QList<stFeriado>& lista)
+{
+    feriados = lista;
     // By the calendar: the date text, day first, would put January 2025 before December 2024.
     QList<stFeriado> ordenados = feriados;
     std::stable_sort(ordenados.begin(), ordenados.end(), antes);

@@ -25,6 +25,9 @@ public:
 
     QString getNome() const { return nome; }
     QList<stFeriado>* getFeriados() { return &feriados; }
+    // The grid shows these holidays instead of the cached ones (an edit the service did not
+    // take, opened again).
+    void mostrarFeriados(const QList<stFeriado>& lista);
 
     static constexpr int TAM_NOME = 50;
 

@@ -8,7 +8,15 @@
 #include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "drivingtime/frmcadferiados.h"
+#include "drivingtime/gravacoeslista.h"
 #include "ui_frmCadGrupoFeriado.h"
+
+namespace {
+
+// Saves and deletes of a holiday table in flight.
+const QString TIPO_GRUPO_FERIADO = QStringLiteral("grupoFeriado");
+
+} // namespace
 
 frmCadGrupoFeriado::frmCadGrupoFeriado(QWidget* parent, cliConf* conf)
     : QDialog(parent), ui(new Ui::frmCadGrupoFeriado), conf(conf)
@@ -16,6 +24,37 @@ frmCadGrupoFeriado::frmCadGrupoFeriado(QWidget* parent, cliConf* conf)
     SDEBUG(1, " %s\n", "> Criando objeto");
     ui->setupUi(this);
     setWindowTitle(tr("Tabelas de Feriados"));
+    gravacoes = new gravacoesLista(conf, this, TIPO_GRUPO_FERIADO);
+    connect(gravacoes, &gravacoesLista::mudou, this, &frmCadGrupoFeriado::atualizarBotoes);
+    connect(gravacoes, &gravacoesLista::aceita, this, [this](uint32_t, uint16_t ticket) { edicoes.remove(ticket); });
+    connect(gravacoes, &gravacoesLista::naoGravada, this, &frmCadGrupoFeriado::naoGravada);
+    connect(ui->twGrupos, &QTableWidget::currentItemChanged, this, &frmCadGrupoFeriado::atualizarBotoes);
+}
+
+void frmCadGrupoFeriado::atualizarBotoes()
+{
+    // The table whose save is unanswered, or not refilled yet, waits.
+    const QTableWidgetItem* item = ui->twGrupos->currentItem();
+    for (QWidget* b : {static_cast<QWidget*>(ui->btnEditar), static_cast<QWidget*>(ui->btnExcluir)}) {
+        if (item)
+            gravacoes->ajustar(b, true, uint32_t(item->data(Qt::UserRole).toInt()));
+        else
+            b->setEnabled(true);
+    }
+}
+
+void frmCadGrupoFeriado::naoGravada(uint32_t, uint16_t ticket, int resultado)
+{
+    if (!edicoes.contains(ticket))
+        return;
+    const Edicao e = edicoes.take(ticket);
+    if (resultado == gravacoesPendentes::Perdida) {
+        // What the service holds is not known: the tables are asked again.
+        emit getGruposFeriados(this);
+        gravacoes->recarregar([this] { emit getFeriados(this); });
+    }
+    // After the receive pass (and the refusal's box), the editor again with what was typed.
+    filaCaixas::janelaDepois(this, [this, e] { editarTabela(e.acao, e.id, e.nome, &e.feriados); });
 }
 
 frmCadGrupoFeriado::~frmCadGrupoFeriado()
@@ -59,11 +98,25 @@ void frmCadGrupoFeriado::abrirTabela(bool editar)
     if (editar && !item)
         return;
     const int id = editar ? item->data(Qt::UserRole).toInt() : 0;
-    const QString nome = editar ? grupos.value(id) : QString();
+    // Its change is not in the cache yet.
+    if (editar && gravacoes->aguardando(uint32_t(id)))
+        return;
+    editarTabela(editar ? 2 : 1, id, editar ? grupos.value(id) : QString(), nullptr);
+}
+
+void frmCadGrupoFeriado::editarTabela(int acao, int id, const QString& nome, const QList<stFeriado>* feriados)
+{
     auto* editor = new frmCadFeriados(this, conf, id, nome);
+    if (feriados)
+        editor->mostrarFeriados(*feriados);
     connect(this, &frmCadGrupoFeriado::closeChild, editor, &QDialog::done);
-    if (editor->exec() == QDialog::Accepted)
-        emit insereAtualizaGrupoFeriado(this, editar ? 2 : 1, id, editor->getNome(), editor->getFeriados());
+    if (editor->exec() == QDialog::Accepted) {
+        const int ticket = gravacoes->gravar(uint32_t(id), [this, editor, acao, id] {
+            emit insereAtualizaGrupoFeriado(this, acao, id, editor->getNome(), editor->getFeriados());
+        });
+        if (ticket >= 0)
+            edicoes.insert(uint16_t(ticket), {acao, id, editor->getNome(), *editor->getFeriados()});
+    }
     disconnect(this, &frmCadGrupoFeriado::closeChild, editor, &QDialog::done);
     delete editor;
 }
@@ -91,6 +144,8 @@ void frmCadGrupoFeriado::on_btnExcluir_clicked()
         return;
     // Taken before the box: an answer may refill the table while it is open.
     const int id = item->data(Qt::UserRole).toInt();
+    if (gravacoes->aguardando(uint32_t(id)))
+        return;
     QMessageBox caixa(QMessageBox::Question, tr("Excluir"),
                       tr("Deseja excluir a Tabela de Feriados \"%1\"?").arg(item->text()), QMessageBox::NoButton, this);
     QPushButton* sim = caixa.addButton(tr("&Sim"), QMessageBox::YesRole);
@@ -98,7 +153,8 @@ void frmCadGrupoFeriado::on_btnExcluir_clicked()
     caixa.setDefaultButton(sim);
     caixa.exec();
     if (caixa.clickedButton() == sim)
-        emit insereAtualizaGrupoFeriado(this, 3, id, QString(), nullptr);
+        gravacoes->gravar(
+            uint32_t(id), [this, id] { emit insereAtualizaGrupoFeriado(this, 3, id, QString(), nullptr); }, true);
 }
 
 void frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK(uint16_t nrTicket)
@@ -115,7 +171,7 @@ void frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK(uint16_t nrTicket)
     filaCaixas::depois(this, [this, titulo, texto] {
         QMessageBox::information(this, titulo, texto, QMessageBox::Ok);
         emit getGruposFeriados(this);
-        emit getFeriados(this);
+        gravacoes->recarregar([this] { emit getFeriados(this); });
     });
 }
 

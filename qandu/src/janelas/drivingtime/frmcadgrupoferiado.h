@@ -2,6 +2,7 @@
 #define FRMCADGRUPOFERIADO_H
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QModelIndex>
@@ -14,6 +15,7 @@ namespace Ui {
 class frmCadGrupoFeriado;
 }
 class cliConf;
+class gravacoesLista;
 
 // Holiday tables of the customer, refilled from the cache at every holidays answer; each
 // change is one request, shown after the service confirmed it and the tables came again.
@@ -52,10 +54,26 @@ protected:
 private:
     void carregarGrupos();
     void abrirTabela(bool editar);
+    // Runs the editor on the table (acao 1 new, 2 edited) and sends what it saved; with
+    // feriados, the editor shows them instead of the cached ones.
+    void editarTabela(int acao, int id, const QString& nome, const QList<stFeriado>* feriados);
+    void atualizarBotoes();
+    // A save the service refused or never answered: the editor again with what was typed.
+    void naoGravada(uint32_t id, uint16_t ticket, int resultado);
 
     Ui::frmCadGrupoFeriado* ui;
     cliConf* conf;
     QMap<int, QString> grupos;
+    gravacoesLista* gravacoes;
+    // What each save in flight sent, by its ticket.
+    struct Edicao
+    {
+        int acao = 0;
+        int id = 0;
+        QString nome;
+        QList<stFeriado> feriados;
+    };
+    QHash<uint16_t, Edicao> edicoes;
 };
 
 #endif

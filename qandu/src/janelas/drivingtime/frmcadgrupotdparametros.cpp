@@ -7,11 +7,23 @@
 
 #include "state/cliconf.h"
 #include "core/sdebug.h"
+#include "core/filacaixas.h"
 #include "drivingtime/frmcadtdparametros.h"
+#include "drivingtime/gravacoeslista.h"
 #include "ui_frmCadGrupoTDParametros.h"
 #include "widgets/telacarregando.h"
 
 namespace {
+
+// Saves and deletes of a driving-time rule in flight.
+const QString TIPO_REGRA_TD = QStringLiteral("regraTempoDirecao");
+
+// The rule's id as a record id: a new rule's -1 is none.
+uint32_t idDaRegra(const stTempoDirecaoRegra& r)
+{
+    return r.id > 0 ? uint32_t(r.id) : 0;
+}
+
 // Question box with "&Sim" (default) and "&Não"; true on "&Sim".
 bool perguntar(QWidget* pai, const QString& titulo, const QString& texto)
 {
@@ -33,6 +45,39 @@ frmCadGrupoTDParametros::frmCadGrupoTDParametros(QWidget* parent, cliConf* conf)
     setWindowTitle(tr("Tempo de Direção - Regras"));
     telaCarregando = new TelaCarregando(true);
     connect(conf, &cliConf::closeLoadScreen, this, &frmCadGrupoTDParametros::closeLoadScreen);
+    gravacoes = new gravacoesLista(conf, this, TIPO_REGRA_TD);
+    connect(gravacoes, &gravacoesLista::mudou, this, &frmCadGrupoTDParametros::atualizarBotoes);
+    connect(gravacoes, &gravacoesLista::aceita, this, [this](uint32_t, uint16_t ticket) { edicoes.remove(ticket); });
+    connect(gravacoes, &gravacoesLista::naoGravada, this, &frmCadGrupoTDParametros::naoGravada);
+}
+
+void frmCadGrupoTDParametros::gravar(int acao, const stTempoDirecaoRegra& regra)
+{
+    stTempoDirecaoRegra enviada = regra;
+    const int ticket = gravacoes->gravar(idDaRegra(regra), [this, acao, &enviada] {
+        if (acao == 1)
+            emit inserirRegraTempoDirecao(this, acao, &enviada);
+        else
+            emit updateRegraTempoDirecao(this, acao, &enviada);
+    });
+    if (ticket >= 0)
+        edicoes.insert(uint16_t(ticket), qMakePair(acao, regra));
+}
+
+void frmCadGrupoTDParametros::naoGravada(uint32_t, uint16_t ticket, int resultado)
+{
+    if (!edicoes.contains(ticket))
+        return;
+    const QPair<int, stTempoDirecaoRegra> e = edicoes.take(ticket);
+    // What the service holds is not known after a lost save: the list is asked again.
+    if (resultado == gravacoesPendentes::Perdida)
+        gravacoes->recarregar([this] { emit getRegrasTempoDirecao(this); });
+    // After the receive pass (and the refusal's box), the editor again with what was typed.
+    filaCaixas::janelaDepois(this, [this, e] {
+        stTempoDirecaoRegra regra = e.second;
+        if (editar(&regra))
+            gravar(e.first, regra);
+    });
 }
 
 frmCadGrupoTDParametros::~frmCadGrupoTDParametros()
@@ -107,8 +152,10 @@ void frmCadGrupoTDParametros::atualizarBotoes()
 {
     const int r = ui->twRegras->currentRow();
     ui->btnEditar->setText(r == 0 || r == 1 ? tr("Consultar") : tr("Editar"));
-    ui->btnExcluir->setEnabled(r >= 2);
-    ui->btnEditar->setEnabled(r >= 0);
+    // The rule whose save is unanswered, or not listed again yet, waits.
+    const uint32_t id = r >= 0 && r < regras.size() ? idDaRegra(regras.at(r)) : 0;
+    gravacoes->ajustar(ui->btnExcluir, r >= 2, id);
+    gravacoes->ajustar(ui->btnEditar, r >= 0, id);
     if (r >= 0)
         ui->twRegras->selectRow(r);
 }
@@ -150,7 +197,7 @@ void frmCadGrupoTDParametros::on_btnAdicionar_clicked()
     nova.id = -1;
     nova.ativa = 0;
     if (editar(&nova))
-        emit inserirRegraTempoDirecao(this, 1, &nova);
+        gravar(1, nova);
 }
 
 void frmCadGrupoTDParametros::on_btnEditar_clicked()
@@ -159,8 +206,11 @@ void frmCadGrupoTDParametros::on_btnEditar_clicked()
     if (r < 0 || r >= regras.size())
         return;
     stTempoDirecaoRegra copia = regras.at(r);
+    // Its change is not in the list held yet.
+    if (gravacoes->aguardando(idDaRegra(copia)))
+        return;
     if (editar(&copia))
-        emit updateRegraTempoDirecao(this, 2, &copia);
+        gravar(2, copia);
 }
 
 void frmCadGrupoTDParametros::on_twRegras_doubleClicked(QModelIndex)
@@ -178,6 +228,8 @@ void frmCadGrupoTDParametros::on_btnExcluir_clicked()
         return;
     }
     stTempoDirecaoRegra copia = regras.at(r);
+    if (gravacoes->aguardando(idDaRegra(copia)))
+        return;
     if (copia.ativa != 0) {
         QMessageBox::critical(this, tr("Acesso Negado"), tr("Não é permitido excluir uma regra ativa!"));
         return;
@@ -187,7 +239,8 @@ void frmCadGrupoTDParametros::on_btnExcluir_clicked()
              "Tem certeza que deseja excluir esta jornada?")
         : tr("Deseja realmente excluir a regra: '") + copia.nome + QStringLiteral("'?");
     if (perguntar(this, tr("Remover regra"), texto))
-        emit inserirRegraTempoDirecao(this, 3, &copia);
+        gravacoes->gravar(
+            idDaRegra(copia), [this, &copia] { emit inserirRegraTempoDirecao(this, 3, &copia); }, true);
 }
 
 void frmCadGrupoTDParametros::on_twRegras_itemPressed()
@@ -212,7 +265,7 @@ void frmCadGrupoTDParametros::on_twRegras_itemPressed()
 void frmCadGrupoTDParametros::recarregarSeMeu(uint16_t nrTicket)
 {
     if (conf->getComando(nrTicket).solicitante == this)
-        emit getRegrasTempoDirecao(this);
+        gravacoes->recarregar([this] { emit getRegrasTempoDirecao(this); });
 }
 
 void frmCadGrupoTDParametros::insereAtualizaRegraTempoDirecaoOK(uint16_t nrTicket)

@@ -2,6 +2,7 @@
 #define FRMCADGRUPOTDPARAMETROS_H
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QModelIndex>
 #include <QStringList>
@@ -15,6 +16,7 @@ class frmCadGrupoTDParametros;
 class cliConf;
 class QCloseEvent;
 class TelaCarregando;
+class gravacoesLista;
 
 // The customer's driving-time rules: which one is active, add, edit, delete.
 // Every change is one request; the table changes only through the next list answer.
@@ -64,12 +66,19 @@ private:
     // Reloads the list when the confirmed request was ours.
     void recarregarSeMeu(uint16_t nrTicket);
     QString nomeRegraAtiva() const;
+    // Sends the rule the editor saved (acao 1 new, 2 edited) and keeps it by ticket.
+    void gravar(int acao, const stTempoDirecaoRegra& regra);
+    // A save the service refused or never answered: the editor again with what was typed.
+    void naoGravada(uint32_t id, uint16_t ticket, int resultado);
 
     Ui::frmCadGrupoTDParametros* ui;
     cliConf* conf;
     QList<stTempoDirecaoRegra> regras;
     QStringList nomesRegras;
     TelaCarregando* telaCarregando;
+    gravacoesLista* gravacoes;
+    // What each save in flight sent, with its acao, by its ticket.
+    QHash<uint16_t, QPair<int, stTempoDirecaoRegra>> edicoes;
 };
 
 #endif

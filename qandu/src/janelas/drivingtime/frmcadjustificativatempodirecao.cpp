@@ -4,9 +4,18 @@
 #include <QPushButton>
 
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "drivingtime/frmcadjustificativapopup.h"
 #include "ui_frmCadJustificativaTempoDirecao.h"
+#include "widgets/esperagravacao.h"
+
+namespace {
+
+// Saves and deletes of a justification in flight.
+const QString TIPO_JUSTIFICATIVA = QStringLiteral("justificativa");
+
+} // namespace
 
 FrmCadJustificativaTempoDirecao::FrmCadJustificativaTempoDirecao(QWidget* parent, cliConf* conf)
     : QDialog(parent), ui(new Ui::frmCadJustificativaTempoDirecao), conf(conf)
@@ -17,6 +26,33 @@ FrmCadJustificativaTempoDirecao::FrmCadJustificativaTempoDirecao(QWidget* parent
     connect(conf, &cliConf::getJustificativaTempoDirecaoOk, this,
             &FrmCadJustificativaTempoDirecao::getJustificativaTempoDirecaoOk);
     connect(this, &FrmCadJustificativaTempoDirecao::carregarJustificativas, conf, &cliConf::carregarJustificativas);
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
+            &FrmCadJustificativaTempoDirecao::gravacaoTerminada);
+}
+
+void FrmCadJustificativaTempoDirecao::gravar(int32_t id, const QString& nome)
+{
+    const int ticket = gravacao::enviar(conf, this, TIPO_JUSTIFICATIVA, uint32_t(id),
+                                        [&] { emit atualizaJustificativas(this, id, nome); });
+    if (ticket >= 0)
+        edicoes.insert(uint16_t(ticket), {id, nome});
+    emit carregarJustificativas(this);
+}
+
+void FrmCadJustificativaTempoDirecao::gravacaoTerminada(const QString& tipo, uint32_t, int resultado,
+                                                        uint16_t ticket)
+{
+    if (tipo != TIPO_JUSTIFICATIVA || !edicoes.contains(ticket))
+        return;
+    const Edicao e = edicoes.take(ticket);
+    if (resultado == gravacoesPendentes::Aceita)
+        return;
+    // After the receive pass (and the refusal's box).
+    filaCaixas::janelaDepois(this, [this, e] {
+        QString nome;
+        if (pedirNome(e.nome, &nome))
+            gravar(e.id, nome);
+    });
 }
 
 FrmCadJustificativaTempoDirecao::~FrmCadJustificativaTempoDirecao()
@@ -68,8 +104,7 @@ void FrmCadJustificativaTempoDirecao::on_btnAdicionar_clicked()
     QString nome;
     if (!pedirNome(QString(), &nome))
         return;
-    emit atualizaJustificativas(this, 0, nome);
-    emit carregarJustificativas(this);
+    gravar(0, nome);
 }
 
 void FrmCadJustificativaTempoDirecao::on_btnEditar_clicked()
@@ -85,8 +120,7 @@ void FrmCadJustificativaTempoDirecao::on_btnEditar_clicked()
     QString nome;
     if (!pedirNome(atual, &nome))
         return;
-    emit atualizaJustificativas(this, id, nome);
-    emit carregarJustificativas(this);
+    gravar(id, nome);
 }
 
 void FrmCadJustificativaTempoDirecao::on_btnExcluir_clicked()

@@ -2,6 +2,7 @@
 #define FRMCADJUSTIFICATIVATEMPODIRECAO_H
 
 #include <QDialog>
+#include <QHash>
 #include <QString>
 #include <cstdint>
 
@@ -43,9 +44,20 @@ private slots:
 private:
     // Runs the name dialog; an empty text when it was not accepted.
     bool pedirNome(const QString& inicial, QString* nome);
+    // Sends the justification's name (id 0: a new one) and asks the list again.
+    void gravar(int32_t id, const QString& nome);
+    // A save refused or left without an answer: the name dialog again with what was typed.
+    void gravacaoTerminada(const QString& tipo, uint32_t id, int resultado, uint16_t ticket);
 
     Ui::frmCadJustificativaTempoDirecao* ui;
     cliConf* conf;
+    // What each save in flight sent, by its ticket.
+    struct Edicao
+    {
+        int32_t id = 0;
+        QString nome;
+    };
+    QHash<uint16_t, Edicao> edicoes;
 };
 
 #endif

@@ -8,9 +8,13 @@
 #include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "drivingtime/frmeditarrotinatd.h"
+#include "drivingtime/gravacoeslista.h"
 #include "ui_frmRotinasAgendadas.h"
 
 namespace {
+
+// Saves and deletes of a scheduled routine in flight.
+const QString TIPO_ROTINA = QStringLiteral("rotinaAgendada");
 
 enum { COL_CLIENTE, COL_GRUPO, COL_PERIODO, COL_NOME, N_COLUNAS };
 
@@ -21,6 +25,49 @@ frmRotinasAgendadas::frmRotinasAgendadas(QWidget* parent, cliConf* conf)
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    gravacoes = new gravacoesLista(conf, this, TIPO_ROTINA);
+    connect(gravacoes, &gravacoesLista::mudou, this, &frmRotinasAgendadas::atualizarBotoes);
+    connect(gravacoes, &gravacoesLista::aceita, this, [this](uint32_t, uint16_t ticket) { edicoes.remove(ticket); });
+    connect(gravacoes, &gravacoesLista::naoGravada, this, &frmRotinasAgendadas::naoGravada);
+    connect(ui->twRotinas, &QTableWidget::currentItemChanged, this, &frmRotinasAgendadas::atualizarBotoes);
+}
+
+void frmRotinasAgendadas::atualizarBotoes()
+{
+    // The routine whose save is unanswered, or not listed again yet, waits.
+    stRotinaAgendada rotina;
+    const bool escolhida = rotinaAtual(&rotina);
+    for (QWidget* b : {static_cast<QWidget*>(ui->btnEditar), static_cast<QWidget*>(ui->btnExcluir)}) {
+        if (escolhida)
+            gravacoes->ajustar(b, true, rotina.id);
+        else
+            b->setEnabled(true);
+    }
+}
+
+void frmRotinasAgendadas::gravar(int acao, const stRotinaAgendada& rotina)
+{
+    stRotinaAgendada enviada = rotina;
+    const int ticket = gravacoes->gravar(
+        rotina.id, [this, acao, &enviada] { emit inserirAtualizaRotinaAgendada(this, acao, &enviada); });
+    if (ticket >= 0)
+        edicoes.insert(uint16_t(ticket), qMakePair(acao, rotina));
+}
+
+void frmRotinasAgendadas::naoGravada(uint32_t, uint16_t ticket, int resultado)
+{
+    if (!edicoes.contains(ticket))
+        return;
+    const QPair<int, stRotinaAgendada> e = edicoes.take(ticket);
+    // What the service holds is not known after a lost save: the list is asked again.
+    if (resultado == gravacoesPendentes::Perdida)
+        gravacoes->recarregar([this] { emit getRotinasAgendadasTD(this); });
+    // After the receive pass (and the refusal's box), the editor again with what was typed.
+    filaCaixas::janelaDepois(this, [this, e] {
+        stRotinaAgendada rotina = e.second;
+        if (editar(&rotina))
+            gravar(e.first, rotina);
+    });
 }
 
 frmRotinasAgendadas::~frmRotinasAgendadas()
@@ -121,16 +168,17 @@ void frmRotinasAgendadas::on_btnAdicionar_clicked()
 {
     stRotinaAgendada rotina = novaRotina();
     if (editar(&rotina))
-        emit inserirAtualizaRotinaAgendada(this, 1, &rotina);
+        gravar(1, rotina);
 }
 
 void frmRotinasAgendadas::on_btnEditar_clicked()
 {
     stRotinaAgendada rotina;
-    if (!rotinaAtual(&rotina))
+    // Its change is not in the list held yet.
+    if (!rotinaAtual(&rotina) || gravacoes->aguardando(rotina.id))
         return;
     if (editar(&rotina))
-        emit inserirAtualizaRotinaAgendada(this, 2, &rotina);
+        gravar(2, rotina);
 }
 
 void frmRotinasAgendadas::on_twRotinas_itemDoubleClicked(QTableWidgetItem* item)
@@ -142,7 +190,7 @@ void frmRotinasAgendadas::on_twRotinas_itemDoubleClicked(QTableWidgetItem* item)
 void frmRotinasAgendadas::on_btnExcluir_clicked()
 {
     stRotinaAgendada rotina;
-    if (!rotinaAtual(&rotina))
+    if (!rotinaAtual(&rotina) || gravacoes->aguardando(rotina.id))
         return;
     QMessageBox caixa(QMessageBox::Question, tr("Remover"), tr("Deseja excluir o Agendamento: ") + rotina.nome + "?",
                       QMessageBox::NoButton, this);
@@ -151,7 +199,8 @@ void frmRotinasAgendadas::on_btnExcluir_clicked()
     caixa.setDefaultButton(sim);
     caixa.exec();
     if (caixa.clickedButton() == sim)
-        emit inserirAtualizaRotinaAgendada(this, 3, &rotina);
+        gravacoes->gravar(
+            rotina.id, [this, &rotina] { emit inserirAtualizaRotinaAgendada(this, 3, &rotina); }, true);
 }
 
 void frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK(uint16_t ticket)
@@ -168,7 +217,7 @@ void frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK(uint16_t ticket)
     const QString titulo = tr("OK");
     filaCaixas::depois(this, [this, titulo, texto] {
         QMessageBox::information(this, titulo, texto, QMessageBox::Ok);
-        emit getRotinasAgendadasTD(this);
+        gravacoes->recarregar([this] { emit getRotinasAgendadasTD(this); });
     });
 }
 

@@ -2,6 +2,7 @@
 #define FRMROTINASAGENDADAS_H
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -13,6 +14,7 @@ class frmRotinasAgendadas;
 }
 class cliConf;
 class QTableWidgetItem;
+class gravacoesLista;
 
 // Monthly driving-time report routines: every list answer rebuilds the table; each change
 // is one request, confirmed by the service and followed by a new list request.
@@ -59,10 +61,18 @@ private:
     bool rotinaAtual(stRotinaAgendada* rotina) const;
     // Runs the editor on the routine; true when it ended accepted.
     bool editar(stRotinaAgendada* rotina);
+    // Sends the routine the editor saved (acao 1 new, 2 edited) and keeps it by ticket.
+    void gravar(int acao, const stRotinaAgendada& rotina);
+    void atualizarBotoes();
+    // A save the service refused or never answered: the editor again with what was typed.
+    void naoGravada(uint32_t id, uint16_t ticket, int resultado);
 
     cliConf* conf;
     Ui::frmRotinasAgendadas* ui;
     QList<stRotinaAgendada> listaRotinas;
+    gravacoesLista* gravacoes;
+    // What each save in flight sent, with its acao, by its ticket.
+    QHash<uint16_t, QPair<int, stRotinaAgendada>> edicoes;
 };
 
 #endif

@@ -8,11 +8,14 @@
 #include "state/cliconf.h"
 #include "core/dadosveiculo.h"
 #include "core/sdebug.h"
+#include "drivingtime/gravacoeslista.h"
 #include "ui_frmUpdatesPonto.h"
 
 namespace {
 
 enum { INSERIR = 1, ATUALIZAR = 2, EXCLUIR = 3 };
+// Saves and deletes of a time-clock event in flight.
+const QString TIPO_AJUSTE_PONTO = QStringLiteral("ajustePonto");
 
 QDateTime semMilissegundos(const QDateTime& d)
 {
@@ -63,6 +66,7 @@ frmUpdatesPonto::frmUpdatesPonto(QWidget* parent, int32_t modo, int32_t motorist
         ui->cbPlaca->setCurrentIndex(ui->cbPlaca->findData(QString::number(veiculo)));
 
     const QDateTime agora = dataMacro;
+    gravacao = new salvarAoAceitar(conf, this, ui->btnSalvar, TIPO_AJUSTE_PONTO);
     connect(this, &frmUpdatesPonto::insereMacroAjuste, conf, &cliConf::insereMacroAjuste);
     connect(this, &frmUpdatesPonto::atualizaMacroAjuste, conf, &cliConf::atualizaMacroAjuste);
     connect(this, &frmUpdatesPonto::excluirMacroAjuste, conf, &cliConf::excluirMacroAjuste);
@@ -185,19 +189,26 @@ bool frmUpdatesPonto::validarCampos()
 
 void frmUpdatesPonto::on_btnSalvar_clicked()
 {
-    if (!validarCampos())
+    // One click, one save: the answer to the last one is awaited.
+    if (gravacao->aguardando() || !validarCampos())
         return;
     const QDateTime d = ui->dtData->dateTime();
     const int32_t placa = ui->cbPlaca->currentData().toInt();
     const int32_t tipo = ui->cbTipoEvento->currentData().toInt();
     const int32_t justificativa = ui->cbJustificativa->currentData().toInt();
-    if (modo == INSERIR)
-        emit insereMacroAjuste(this, d, motorista, placa, tipo, justificativa);
-    else if (modo == ATUALIZAR)
-        emit atualizaMacroAjuste(this, origem, idMacro, d, motorista, placa, tipo, justificativa);
-    else
-        emit excluirMacroAjuste(this, origem, idMacro, justificativa);
-    accept();
+    // Closed when the service accepts it; refused or unanswered, the edit stays.
+    const uint32_t id = modo == INSERIR ? 0 : uint32_t(idMacro);
+    gravacao->enviar(
+        id,
+        [&] {
+            if (modo == INSERIR)
+                emit insereMacroAjuste(this, d, motorista, placa, tipo, justificativa);
+            else if (modo == ATUALIZAR)
+                emit atualizaMacroAjuste(this, origem, idMacro, d, motorista, placa, tipo, justificativa);
+            else
+                emit excluirMacroAjuste(this, origem, idMacro, justificativa);
+        },
+        modo == EXCLUIR);
 }
 
 void frmUpdatesPonto::on_btnCancelar_clicked()

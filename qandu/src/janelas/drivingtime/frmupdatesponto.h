@@ -14,9 +14,10 @@ namespace Ui {
 class frmUpdatesPonto;
 }
 class cliConf;
+class salvarAoAceitar;
 
 // Inserts (1), updates (2) or deletes (3) one time-clock event of a driver, checked against
-// the period and its neighbours; accepted once the request is sent.
+// the period and its neighbours; accepted once the service accepts the request.
 class frmUpdatesPonto : public QDialog
 {
     Q_OBJECT
@@ -56,6 +57,7 @@ private:
     QVector<QDateTime> datasMacros;
     QList<stMacroAjustes> macros;
     QDateTime dataMacro;
+    salvarAoAceitar* gravacao = nullptr;
 };
 
 #endif

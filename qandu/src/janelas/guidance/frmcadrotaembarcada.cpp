@@ -20,13 +20,16 @@
 #include "guidance/frmcadrotaembarcadamapa.h"
 #include "guidance/frmembarquerota.h"
 #include "platform/codificacaolocal.h"
-#include "widgets/detalhependente.h"
+#include "widgets/esperagravacao.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/selecaovisivel.h"
 
 namespace {
 
 enum Coluna { ColId, ColMapa, ColRota, ColTolerancia, ColReacao, ColEmbarque, ColDisponivel, ColCliente, ColGerenciadora };
+
+// Saves and deletes of an embedded route in flight.
+const QString TIPO_ROTA_EMBARCADA = QStringLiteral("rotaEmbarcada");
 
 const int TOLERANCIA_MINIMA = 200;
 const int TOLERANCIA_MAXIMA = 9999;
@@ -39,6 +42,65 @@ frmCadRotaEmbarcada::frmCadRotaEmbarcada(QWidget* parent, cliConf* conf)
     SDEBUG(1, " %s\n", "> Criando objeto");
     montarForm();
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    if (conf) {
+        connect(conf->gravacoes(), &gravacoesPendentes::terminada, this, &frmCadRotaEmbarcada::gravacaoTerminada);
+        connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &frmCadRotaEmbarcada::rotaExcluida);
+    }
+}
+
+void frmCadRotaEmbarcada::gravacaoTerminada(const QString& tipo, uint32_t, int resultado, uint16_t ticket)
+{
+    if (tipo != TIPO_ROTA_EMBARCADA || !inclusoes.contains(ticket))
+        return;
+    const Inclusao digitada = inclusoes.take(ticket);
+    if (resultado != gravacoesPendentes::Aceita) {
+        // Refused or unanswered: the inclusion again with what was typed.
+        on_btnAdicionar_clicked();
+        edtCadNome->setText(digitada.nome);
+        lineEditTolerancia->setText(digitada.tolerancia);
+        MontarReacao(digitada.reacao);
+        return;
+    }
+    // Said once the service took it, after the answer's receive pass.
+    const QString nome = digitada.nome;
+    filaCaixas::depois(this, [this, nome] {
+        if (perguntarSimNao(this, windowTitle(), tr("Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?"),
+                            tr("&Sim"), tr("&Não")))
+            desenharRota(nome);
+    });
+}
+
+void frmCadRotaEmbarcada::desenharRota(const QString& nome)
+{
+    // The list asked after the save brings the route.
+    if (ticketLista >= 0) {
+        desenharDepois = nome;
+        return;
+    }
+    desenharDepois.clear();
+    QTableWidget* t = lstwLayoutsCadRotaEmbarcada;
+    for (int i = 0; i < t->rowCount(); ++i)
+        if (celula(i, ColRota).compare(nome, Qt::CaseInsensitive) == 0) {
+            t->clearSelection();
+            t->setCurrentCell(i, ColRota);
+            t->selectRow(i);
+            mostrarLinha(i);
+            break;
+        }
+    on_btnAbrirMapa_clicked();
+}
+
+void frmCadRotaEmbarcada::rotaExcluida(const QString& tipo, uint32_t id)
+{
+    if (tipo != TIPO_ROTA_EMBARCADA || id == 0)
+        return;
+    // The drawing open for it saves nothing to it any more.
+    if (rotaMapa.rtoid == id)
+        rotaMapa = RotaListada();
+    QTableWidget* t = lstwLayoutsCadRotaEmbarcada;
+    for (int i = t->rowCount() - 1; i >= 0; --i)
+        if (celula(i, ColId).toUInt() == id)
+            t->removeRow(i);
 }
 
 frmCadRotaEmbarcada::~frmCadRotaEmbarcada()
@@ -238,6 +300,8 @@ void frmCadRotaEmbarcada::getRotasEmbarcadasOk(uint16_t nrTicket, QList<DadosRot
     t->sortItems(ColRota, Qt::AscendingOrder);
     // The filter in force applies to the new rows too.
     filtrar(edtNome->text());
+    if (!desenharDepois.isEmpty())
+        desenharRota(desenharDepois);
 }
 
 void frmCadRotaEmbarcada::filtrar(const QString& texto)
@@ -297,22 +361,8 @@ void frmCadRotaEmbarcada::on_btnSalvar_clicked()
     if (!ConsisteObjetos())
         return;
     btnExcluir->setText(tr("Excluir"));
-    const QString nome = nomeSimplificado();
-    if (!AtualizaBD(false) || nome.isEmpty())
-        return;
-    if (!perguntarSimNao(this, windowTitle(), tr("Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?"),
-                         tr("&Sim"), tr("&Não")))
-        return;
-    QTableWidget* t = lstwLayoutsCadRotaEmbarcada;
-    for (int i = 0; i < t->rowCount(); ++i)
-        if (celula(i, ColRota).compare(nome, Qt::CaseInsensitive) == 0) {
-            t->clearSelection();
-            t->setCurrentCell(i, ColRota);
-            t->selectRow(i);
-            mostrarLinha(i);
-            break;
-        }
-    on_btnAbrirMapa_clicked();
+    // The question comes with the service's acceptance (gravacaoTerminada).
+    AtualizaBD(false);
 }
 
 bool frmCadRotaEmbarcada::ConsisteObjetos()
@@ -439,7 +489,11 @@ bool frmCadRotaEmbarcada::AtualizaBD(bool AssociaMapa)
         return false;
     char rtenome[512] = {};
     memcpy(rtenome, bytes.constData(), size_t(bytes.size()));
-    emit setRotasEmbarcadas(this, rtoid, rtenome, tolerancia, reacao, rtedisponivel);
+    const int ticket = gravacao::enviar(conf, this, TIPO_ROTA_EMBARCADA, rtoid, [&] {
+        emit setRotasEmbarcadas(this, rtoid, rtenome, tolerancia, reacao, rtedisponivel);
+    });
+    if (!AssociaMapa && ticket >= 0)
+        inclusoes.insert(uint16_t(ticket), {nome, lineEditTolerancia->text(), reacao});
     exibirRotasEmbarcadas();
     desabilitaObjetos();
     return true;
@@ -464,7 +518,7 @@ void frmCadRotaEmbarcada::on_btnExcluir_clicked()
                          tr("Deseja realmente excluir a rota (%1) selecionada?").arg(celula(linha, ColRota)),
                          tr("&Sim"), tr("&Não")))
         return;
-    emit delRotasEmbarcadas(this, rtoid);
+    gravacao::excluir(conf, this, TIPO_ROTA_EMBARCADA, rtoid, [this, rtoid] { emit delRotasEmbarcadas(this, rtoid); });
     exibirRotasEmbarcadas();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QModelIndex>
 #include <QString>
@@ -95,6 +96,11 @@ private:
     QString nomeSimplificado() const;
     // The listed route's name as the service sent it.
     QByteArray nomeListado(int linha) const;
+    // A write of a route ended; the service deleted a route.
+    void gravacaoTerminada(const QString& tipo, uint32_t id, int resultado, uint16_t ticket);
+    void rotaExcluida(const QString& tipo, uint32_t id);
+    // Opens the drawing of the listed route of that name (once the list asked is in).
+    void desenharRota(const QString& nome);
 
     cliConf* conf;
     bool inclusao = false;
@@ -112,6 +118,16 @@ private:
     QList<int> linhasSelecionadas;
     // Ticket of the last list request; -1 when none is awaited.
     int ticketLista = -1;
+    // A new route as typed, until the service answers its save.
+    struct Inclusao
+    {
+        QString nome;
+        QString tolerancia;
+        uint8_t reacao = 0;
+    };
+    QHash<uint16_t, Inclusao> inclusoes;
+    // The route whose drawing opens once the list in flight is in.
+    QString desenharDepois;
 
     QLineEdit* edtNome = nullptr;
     QTableWidget* lstwLayoutsCadRotaEmbarcada = nullptr;

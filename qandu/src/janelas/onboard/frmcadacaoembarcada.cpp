@@ -18,10 +18,14 @@
 #include "state/cliconf.h"
 #include "core/dadosveiculo.h"
 #include "core/sdebug.h"
+#include "widgets/esperagravacao.h"
 #include "widgets/sframeeventoitem.h"
 #include "widgets/valorguardado.h"
 
 namespace {
+
+// Saves and deletes of an embedded action in flight.
+const QString TIPO_ACAO_EMBARCADA = QStringLiteral("acaoEmbarcada");
 
 constexpr int BIT_VISUALIZACAO = 4;
 constexpr int TEMPO_DESATIVADO = 255;
@@ -49,6 +53,18 @@ frmCadAcaoEmbarcada::frmCadAcaoEmbarcada(QWidget* parent, cliConf* conf)
     connect(blocos[2].chkDesativar, &QCheckBox::toggled, this, &frmCadAcaoEmbarcada::chkDesativarMacro3_clicked);
     connect(blocos[3].chkDesativar, &QCheckBox::toggled, this, &frmCadAcaoEmbarcada::chkDesativarMacro4_clicked);
     limpar();
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this, &frmCadAcaoEmbarcada::gravacaoTerminada);
+}
+
+void frmCadAcaoEmbarcada::gravacaoTerminada(const QString& tipo, uint32_t, int resultado, uint16_t ticket)
+{
+    if (tipo != TIPO_ACAO_EMBARCADA || ticketSalvar < 0 || ticket != uint16_t(ticketSalvar))
+        return;
+    ticketSalvar = -1;
+    btnSalvar->setToolTip(dicaSalvar);
+    // Refused or unanswered: the edit stays, to correct and save again.
+    if (resultado != gravacoesPendentes::Aceita)
+        btnSalvar->setEnabled(!aguardandoDetalhe());
 }
 
 frmCadAcaoEmbarcada::~frmCadAcaoEmbarcada()
@@ -438,9 +454,17 @@ void frmCadAcaoEmbarcada::btnSalvar_clicked()
                               QMessageBox::Ok);
         return;
     }
-    emit insAcaoEmbarcada(this, idDe(atual), nome, tempos[0], condicoes[0], acoes[0], tempos[1], condicoes[1], acoes[1],
-                          tempos[2], condicoes[2], acoes[2], tempos[3], condicoes[3], acoes[3]);
+    const uint32_t id = idDe(atual);
+    ticketSalvar = gravacao::enviar(conf, this, TIPO_ACAO_EMBARCADA, id, [&] {
+        emit insAcaoEmbarcada(this, id, nome, tempos[0], condicoes[0], acoes[0], tempos[1], condicoes[1], acoes[1],
+                              tempos[2], condicoes[2], acoes[2], tempos[3], condicoes[3], acoes[3]);
+    });
     btnSalvar->setEnabled(false);
+    // Until the service answers; the edit stays if it refuses.
+    if (ticketSalvar >= 0) {
+        dicaSalvar = btnSalvar->toolTip();
+        btnSalvar->setToolTip(esperaGravacao::texto());
+    }
 }
 
 bool frmCadAcaoEmbarcada::textoLongo(const QString& texto) const
@@ -464,7 +488,7 @@ void frmCadAcaoEmbarcada::btnExcluir_clicked()
     Entrada e;
     if (!entradaAtual(&e) || !perguntar(tr("Tem certeza que deseja excluir a Ação Embarcada \"%1\"?").arg(e.nome)))
         return;
-    emit excluirAcaoEmbarcada(this, e.id);
+    gravacao::excluir(conf, this, TIPO_ACAO_EMBARCADA, e.id, [this, &e] { emit excluirAcaoEmbarcada(this, e.id); });
 }
 
 void frmCadAcaoEmbarcada::excluirAcaoEmbarcadaOk(uint16_t nrTicket)

@@ -156,6 +156,10 @@ private:
     std::array<Bloco, 4> blocos;
     // The stored name the details answer gave.
     QString nomeDado;
+    // Ticket of the save in flight; -1 when none: Salvar waits for its answer.
+    int ticketSalvar = -1;
+    QString dicaSalvar;
+    void gravacaoTerminada(const QString& tipo, uint32_t id, int resultado, uint16_t ticket);
 };
 
 #endif

@@ -130,8 +130,9 @@ void frmCadAcaoEmbarcadaDetalheQb900::getConfigGrupoPontoOk(uint16_t nrTicket, Q
 void frmCadAcaoEmbarcadaDetalheQb900::carregarDados()
 {
     SDEBUG(1, " carregarDados() %d\n", aemoid);
-    if (editar == 1) {
-        const QStringList acao = conf->getAcaoEmbarcadaQb900(aemoid);
+    if (editar == 1 || !previa.isEmpty()) {
+        const QStringList acao = !previa.isEmpty() ? previa : conf->getAcaoEmbarcadaQb900(aemoid);
+        previa.clear();
         if (acao.size() == 5) {
             ledtNome->setText(acao.at(1));
             spnTempoAtivacao->setValue(int(acao.at(2).toUInt() & 0xFFFF));

@@ -34,6 +34,9 @@ public:
     void setNome(const QString& nome) { this->nome = nome; }
     void setEditar(uint8_t editar) { this->editar = editar; }
     QStringList getRetorno() const { return retorno; }
+    // The next opening shows this result of an earlier save (as getRetorno gave it) instead
+    // of the cached action.
+    void setPrevia(const QStringList& dados) { previa = dados; }
 
     // Back to the state of a window never used.
     void limpar();
@@ -139,6 +142,7 @@ private:
 
     cliConf* conf;
     QStringList retorno;
+    QStringList previa;
     uint32_t aemoid = 0;
     QString nome;
     uint8_t editar = 0;

@@ -3,10 +3,15 @@
 #include <QMessageBox>
 
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
+#include "drivingtime/gravacoeslista.h"
 #include "widgets/perguntasimnao.h"
 
 namespace {
+
+// Saves and deletes of a Qb900 embedded action in flight.
+const QString TIPO_ACAO_QB900 = QStringLiteral("acaoQb900");
 
 constexpr uint64_t PERMISSAO_ACOES_QB900 = 0x8000;   // bit 15 of the view mask
 
@@ -22,6 +27,46 @@ frmCadAcaoEmbarcadaQb900::frmCadAcaoEmbarcadaQb900(QWidget* parent, cliConf* con
     setWindowTitle(tr("Cadastro de Ações Embarcadas - Ymr"));
     detalhes.bloquear({btnEditar});
     connect(this, &QDialog::finished, this, &frmCadAcaoEmbarcadaQb900::fechado);
+    gravacoes = new gravacoesLista(conf, this, TIPO_ACAO_QB900);
+    connect(gravacoes, &gravacoesLista::mudou, this, &frmCadAcaoEmbarcadaQb900::atualizarEditar);
+    connect(gravacoes, &gravacoesLista::aceita, this, [this](uint32_t, uint16_t ticket) { edicoes.remove(ticket); });
+    connect(gravacoes, &gravacoesLista::naoGravada, this, &frmCadAcaoEmbarcadaQb900::naoGravada);
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        if (tipo != TIPO_ACAO_QB900)
+            return;
+        for (int i = lstwAcoes->count() - 1; i >= 0; --i)
+            if (lstwAcoes->item(i)->data(Qt::UserRole).toUInt() == id)
+                delete lstwAcoes->takeItem(i);
+    });
+}
+
+void frmCadAcaoEmbarcadaQb900::atualizarEditar()
+{
+    if (detalhes.pendente() || detalhes.perdido())
+        return;
+    const QListWidgetItem* item = lstwAcoes->currentItem();
+    gravacoes->ajustar(btnEditar, true, item ? item->data(Qt::UserRole).toUInt() : 0);
+}
+
+void frmCadAcaoEmbarcadaQb900::naoGravada(uint32_t, uint16_t ticket, int resultado)
+{
+    if (!edicoes.contains(ticket))
+        return;
+    const Edicao e = edicoes.take(ticket);
+    // What the service holds is not known after a lost save: the list is asked again.
+    if (resultado == gravacoesPendentes::Perdida)
+        gravacoes->recarregar([this] { emit getAcaoEmbarcadaQb900(this); });
+    // After the receive pass (and the refusal's box), the editor again with what was typed.
+    filaCaixas::janelaDepois(this, [this, e] {
+        if (!detalhe)
+            return;
+        detalhe->setAemoid(e.aemoid);
+        detalhe->setNome(e.nome);
+        detalhe->setEditar(e.aemoid != 0 ? 1 : 0);
+        detalhe->setPrevia(e.dados);
+        if (detalhe->exec() == QDialog::Accepted)
+            enviarDoEditor(e.aemoid, e.aemoid == 0, e.nome);
+    });
 }
 
 frmCadAcaoEmbarcadaQb900::~frmCadAcaoEmbarcadaQb900()
@@ -65,7 +110,7 @@ void frmCadAcaoEmbarcadaQb900::insAcaoEmbarcadaQb900Ok(uint16_t nrTicket, uint32
 {
     SDEBUG(1, " %s\n", "insAcaoEmbarcadaQb900Ok()");
     if (minhaResposta(nrTicket))
-        emit getAcaoEmbarcadaQb900(this);
+        gravacoes->recarregar([this] { emit getAcaoEmbarcadaQb900(this); });
 }
 
 void frmCadAcaoEmbarcadaQb900::getAcaoEmbarcadaQb900Ok(uint16_t nrTicket)
@@ -90,8 +135,8 @@ void frmCadAcaoEmbarcadaQb900::getAcaoEmbarcadaDetalheQb900Ok(uint16_t nrTicket)
     // Only the answer to the last request, for the row still highlighted, makes Editar
     // available again.
     const QListWidgetItem* atual = lstwAcoes->currentItem();
-    if (atual)
-        detalhes.resposta(nrTicket, atual->data(Qt::UserRole).toUInt());
+    if (atual && detalhes.resposta(nrTicket, atual->data(Qt::UserRole).toUInt()))
+        atualizarEditar();
 }
 
 void frmCadAcaoEmbarcadaQb900::getMotoristasOk(uint16_t nrTicket, QList<QStringList> lstRetorno)
@@ -144,7 +189,7 @@ void frmCadAcaoEmbarcadaQb900::on_lstwAcoes_currentRowChanged(int currentRow)
     detalhes.pedir(id, [this, id] { emit getAcaoEmbarcadaDetalheQb900(this, id); });
 }
 
-void frmCadAcaoEmbarcadaQb900::enviarDoEditor(uint32_t aemoid, bool idDoEditor)
+void frmCadAcaoEmbarcadaQb900::enviarDoEditor(uint32_t aemoid, bool idDoEditor, const QString& nomeAberto)
 {
     const QStringList dados = detalhe->getRetorno();
     if (dados.size() != 5)
@@ -158,7 +203,11 @@ void frmCadAcaoEmbarcadaQb900::enviarDoEditor(uint32_t aemoid, bool idDoEditor)
     SDEBUG(1, "aemoid = %u, aemnome = %s, aemtempo = %d, aemcondicao = %s, aemacao = %s\n", aemoid,
            aemnome.toLatin1().constData(), aemtempo, aemcondicao.toLatin1().constData(),
            aemacao.toLatin1().constData());
-    emit insAcaoEmbarcadaQb900(this, aemoid, aemnome, aemtempo, aemcondicao, aemacao);
+    const int ticket = gravacoes->gravar(aemoid, [&] {
+        emit insAcaoEmbarcadaQb900(this, aemoid, aemnome, aemtempo, aemcondicao, aemacao);
+    });
+    if (ticket >= 0)
+        edicoes.insert(uint16_t(ticket), {aemoid, nomeAberto, dados});
 }
 
 void frmCadAcaoEmbarcadaQb900::on_btnAdicionar_clicked()
@@ -169,7 +218,7 @@ void frmCadAcaoEmbarcadaQb900::on_btnAdicionar_clicked()
     detalhe->setEditar(0);
     if (detalhe->exec() != QDialog::Accepted)
         return;
-    enviarDoEditor(0, true);
+    enviarDoEditor(0, true, QString());
 }
 
 void frmCadAcaoEmbarcadaQb900::on_btnEditar_clicked()
@@ -181,16 +230,19 @@ void frmCadAcaoEmbarcadaQb900::on_btnEditar_clicked()
                                  QMessageBox::Ok);
         return;
     }
-    // Its details not landed (Editar is unavailable then): the editor would show it empty.
-    if (detalhes.pendente())
-        return;
+    // Its details not landed (Editar is unavailable then): the editor would show it empty;
+    // its save unanswered or not listed again: it would show what was stored before.
     const uint32_t aemoid = item->data(Qt::UserRole).toUInt();
+    if (detalhes.pendente() || gravacoes->aguardando(aemoid))
+        return;
+    // Taken before the editor runs: a list answer may rebuild the list meanwhile.
+    const QString nome = item->text();
     detalhe->setAemoid(aemoid);
-    detalhe->setNome(item->text());
+    detalhe->setNome(nome);
     detalhe->setEditar(1);
     if (detalhe->exec() != QDialog::Accepted)
         return;
-    enviarDoEditor(aemoid, false);
+    enviarDoEditor(aemoid, false, nome);
 }
 
 void frmCadAcaoEmbarcadaQb900::on_btnExcluir_clicked()
@@ -205,12 +257,8 @@ void frmCadAcaoEmbarcadaQb900::on_btnExcluir_clicked()
     if (!perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir a ação embarcada \"%1\"?").arg(nome),
                          tr("&Sim"), tr("&Não")))
         return;
-    emit excluirAcaoEmbarcadaQb900(this, aemoid);
-    for (int i = 0; i < lstwAcoes->count(); ++i)
-        if (lstwAcoes->item(i)->data(Qt::UserRole).toUInt() == aemoid) {
-            delete lstwAcoes->takeItem(i);
-            return;
-        }
+    // The row leaves when the service accepts the delete.
+    gravacoes->gravar(aemoid, [this, aemoid] { emit excluirAcaoEmbarcadaQb900(this, aemoid); }, true);
 }
 
 void frmCadAcaoEmbarcadaQb900::fechado()

@@ -2,6 +2,7 @@
 #define FRMCADACAOEMBARCADAQB900_H
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include "widgets/detalhependente.h"
 
 class cliConf;
+class gravacoesLista;
 
 // Qb900 embedded action register: lists the actions by name; adding and editing go
 // through the action editor, whose result is sent to the service.
@@ -68,7 +70,12 @@ private slots:
 private:
     bool minhaResposta(uint16_t nrTicket) const;
     // Sends the editor's result under this id; false when the editor gave none.
-    void enviarDoEditor(uint32_t aemoid, bool idDoEditor);
+    void enviarDoEditor(uint32_t aemoid, bool idDoEditor, const QString& nomeAberto);
+    // Editar waits for the highlighted action's details, and while its save is unanswered or
+    // not listed again.
+    void atualizarEditar();
+    // A save the service refused or never answered: the editor again with what was typed.
+    void naoGravada(uint32_t id, uint16_t ticket, int resultado);
 
     cliConf* conf;
     uint32_t aemoidSelecionado = 0;
@@ -76,6 +83,15 @@ private:
     // The highlighted action's details: Editar waits for the answer to its last request, so
     // the editor opens on that action's stored time, condition and action.
     detalhePendente detalhes;
+    gravacoesLista* gravacoes;
+    // What each save in flight sent (the editor's result) and the name it was opened with.
+    struct Edicao
+    {
+        uint32_t aemoid = 0;
+        QString nome;
+        QStringList dados;
+    };
+    QHash<uint16_t, Edicao> edicoes;
 };
 
 #endif

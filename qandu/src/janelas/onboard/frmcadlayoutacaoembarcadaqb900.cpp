@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
 #include "core/dadosveiculo.h"
 #include "core/filacaixas.h"
 #include "core/sdebug.h"
@@ -20,6 +21,8 @@ constexpr uint64_t PERMISSAO_LAYOUTS_QB900 = 0x10000;   // bit 16 of the view ma
 constexpr uint16_t DISPOSITIVO_MOTORISTA = 224;
 // Equipment classes that cannot run embedded action layouts.
 const QSet<uint32_t> CLASSES_EXCLUIDAS{107, 108, 140, 161, 172, 173, 390, 391, 398, 399, 400, 401};
+// Deletes of a Qb900 action (the action register's).
+const QString TIPO_ACAO_QB900 = QStringLiteral("acaoQb900");
 
 } // namespace
 
@@ -35,6 +38,15 @@ frmCadLayoutAcaoEmbarcadaQb900::frmCadLayoutAcaoEmbarcadaQb900(QWidget* parent, 
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_acao_embarcada.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     ledtNome->setValidator(novoValidadorNome(this));
+    // An action the service deleted is offered and sent in a layout no more.
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        if (tipo != TIPO_ACAO_QB900)
+            return;
+        for (QListWidget* lista : {lstwAcoes, lstwAcoesEmbarcadas})
+            for (int i = lista->count() - 1; i >= 0; --i)
+                if (lista->item(i)->data(Qt::UserRole).toUInt() == id)
+                    delete lista->takeItem(i);
+    });
 }
 
 frmCadLayoutAcaoEmbarcadaQb900::~frmCadLayoutAcaoEmbarcadaQb900()
