@@ -532,6 +532,42 @@ private slots:
 
     // A refused delete removes nothing (the row, the drawing on every map, the cache); an
     // accepted one removes the record from all of them at once.
+    // A new route saved, then saved again once accepted: the second save updates the route the
+    // first stored, never inserts another.
+    void rotaNovaSalvaDuasVezes()
+    {
+        mapa().actDesenharRota->setChecked(true);
+        ModalBoxes caixas;
+        clicar(mapa().getCadRota(), "btnAdicionar");
+        quadro(-49.21, -25.51);
+        mapa().insPontoRota();
+        caixas.aoAbrir([](QDialog* d) {
+            campoNome(d)->setText(QStringLiteral("Trajeto duplo"));
+            d->accept();
+        });
+        mapa().salvar();
+        QVERIFY(esperarPedido(268).valido());
+        esperarGravacoes();
+        uint32_t novo = 0;
+        for (auto it = servico->cadastros().rotas.cbegin(); it != servico->cadastros().rotas.cend(); ++it)
+            if (it->nome == QLatin1String("Trajeto duplo"))
+                novo = it.key();
+        QVERIFY(novo != 0);
+        QString nomeVisto;
+        caixas.aoAbrir([&](QDialog* d) {
+            nomeVisto = campoNome(d)->text();
+            campoNome(d)->setText(QStringLiteral("Trajeto duplo B"));
+            d->accept();
+        });
+        mapa().salvar();
+        QCOMPARE(nomeVisto, QStringLiteral("Trajeto duplo"));
+        const Quadro q = esperarPedido(267);
+        QVERIFY2(q.valido(), qPrintable(q.erro));
+        QCOMPARE(q.bloco.lerU32(0), novo);
+        QCOMPARE(q.bloco.lerTexto(1), QStringLiteral("Trajeto duplo B"));
+        QCOMPARE(pedidos(268).size(), 1);
+    }
+
     void exclusao_data()
     {
         QTest::addColumn<QString>("tipo");

@@ -70,6 +70,7 @@ int comandos::ack_inserirRota(tcpClient* cliente, uint16_t nrComando, uint16_t n
     uint32_t rotoid = 0;
     if (lerIdNovo(cliente, &rotoid) != 0)
         return -1;
+    conf->gravacoes()->anotarIdNovo(nrTicket, rotoid);
     emit comandoAceito(nrComando, nrTicket);
     return 0;
 }
@@ -174,6 +175,7 @@ int comandos::ack_inserirArea(tcpClient* cliente, uint16_t nrComando, uint16_t n
     uint32_t areoid = 0;
     if (lerIdNovo(cliente, &areoid) != 0)
         return -1;
+    conf->gravacoes()->anotarIdNovo(nrTicket, areoid);
     emit inserirAreaOk(areoid, nrTicket);
     emit comandoAceito(nrComando, nrTicket);
     return 0;
@@ -233,6 +235,7 @@ int comandos::ack_inserirPontoReferencia(tcpClient* cliente, uint16_t nrComando,
     uint32_t poreoid = 0;
     if (lerIdNovo(cliente, &poreoid) != 0)
         return -1;
+    conf->gravacoes()->anotarIdNovo(nrTicket, poreoid);
     emit inserirPontoReferenciaOk(poreoid, nrTicket);
     emit comandoAceito(nrComando, nrTicket);
     return 0;

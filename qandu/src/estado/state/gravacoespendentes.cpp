@@ -69,6 +69,18 @@ bool gravacoesPendentes::doTicket(uint16_t ticket, QString* tipo, uint32_t* id) 
     return true;
 }
 
+void gravacoesPendentes::anotarIdNovo(uint16_t ticket, uint32_t id)
+{
+    const auto it = porTicket.find(ticket);
+    if (it != porTicket.end())
+        it->idNovo = id;
+}
+
+uint32_t gravacoesPendentes::idInserido(uint16_t ticket) const
+{
+    return ticketEncerrando == int(ticket) ? idNovoEncerrando : 0;
+}
+
 void gravacoesPendentes::respondida(uint16_t ticket)
 {
     encerrar(ticket, Aceita);
@@ -97,7 +109,13 @@ void gravacoesPendentes::encerrar(uint16_t ticket, Resultado resultado)
     const Entrada e = it.value();
     porTicket.erase(it);
     // Taken out before telling: a slot may save the record again.
+    const int ticketAntes = ticketEncerrando;
+    const uint32_t idAntes = idNovoEncerrando;
+    ticketEncerrando = ticket;
+    idNovoEncerrando = resultado == Aceita ? e.idNovo : 0;
     emit terminada(e.tipo, e.id, resultado, ticket);
+    ticketEncerrando = ticketAntes;
+    idNovoEncerrando = idAntes;
     if (resultado == Aceita && e.operacao == Exclusao)
         emit excluido(e.tipo, e.id);
     emit mudou();

@@ -39,6 +39,12 @@ public:
     // The unanswered write of ticket, if any.
     bool doTicket(uint16_t ticket, QString* tipo = nullptr, uint32_t* id = nullptr) const;
 
+    // The id the service gave the record an insert of ticket stored; told by its answer's
+    // decoder before the write ends.
+    void anotarIdNovo(uint16_t ticket, uint32_t id);
+    // While terminada of ticket is told: the id its insert got; 0 when none was told.
+    uint32_t idInserido(uint16_t ticket) const;
+
     // Told by the link.
     void respondida(uint16_t ticket);
     void recusada(uint16_t ticket);
@@ -62,11 +68,15 @@ private:
         QVariant enviado;
         Operacao operacao = Gravacao;
         quint64 ordem = 0;
+        uint32_t idNovo = 0;
     };
     void encerrar(uint16_t ticket, Resultado resultado);
     const Entrada* ultima(const QString& tipo, uint32_t id) const;
 
     QHash<uint16_t, Entrada> porTicket;
+    // The write being ended, while its outcome is told.
+    int ticketEncerrando = -1;
+    uint32_t idNovoEncerrando = 0;
     quint64 proximaOrdem = 0;
 };
 

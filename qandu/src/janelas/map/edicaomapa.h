@@ -67,6 +67,13 @@ public:
         r.nome = nome;
         r.raio = raio;
     }
+    // The insert of ticket was stored as id: the edit goes on as that record's.
+    void inserido(int ticket, uint32_t id)
+    {
+        for (Registro& r : registros)
+            if (r.ticket == ticket && r.id == 0 && id != 0)
+                r.id = id;
+    }
     // The save of ticket was answered: the edit no longer waits for it.
     void respondida(int ticket)
     {

@@ -102,8 +102,10 @@ T* itemDe(const QList<T*>& itens, uint32_t id, Id idDe)
 // accepts it, and the map shows it; refused or lost, nothing changed.
 void sMapa::gravacaoTerminada(const QString& tipo, uint32_t id, int resultado, uint16_t ticket)
 {
-    edicoes.respondida(ticket);
     const bool aceita = resultado == gravacoesPendentes::Aceita;
+    if (aceita && id == 0)
+        edicoes.inserido(ticket, conf->gravacoes()->idInserido(ticket));
+    edicoes.respondida(ticket);
     const sMapaServidor* s = servMapaAtual;
     if (tipo == tiposMapa::rota() && rotasEnviadas.contains(ticket)) {
         const QVariantList r = rotasEnviadas.take(ticket);
