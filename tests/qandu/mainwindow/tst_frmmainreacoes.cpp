@@ -505,7 +505,8 @@ private slots:
         for (const char* t : {"um", "dois", "tres"})
             w.novoEvento(8, QVariantList{QString::fromLatin1(t), QStringLiteral("x")});
         w.mostrarPopup();
-        QCOMPARE(j.caixas.quantidade(), 3);
+        // One box at a time, each shown when the one before it closes.
+        QTRY_COMPARE(j.caixas.quantidade(), 3);
         QStringList titulos;
         for (const ModalBoxes::Caixa& c : j.caixas.caixas())
             titulos << c.titulo;
