@@ -481,6 +481,20 @@ private slots:
         QCOMPARE(linhasPainel(*j.w), (QStringList{negrito(QStringLiteral("Novo Alerta:")), texto}));
     }
 
+    // A refused login is told in the panel at once and in a box once the answer's receive
+    // pass has ended, not from inside it.
+    void loginRecusadoDepoisDaRecepcao()
+    {
+        Janela j;
+        j.w->loginRecusado(QStringLiteral("Acesso negado."));
+        QVERIFY(linhasPainel(*j.w).contains(QStringLiteral("Login recusado")));
+        QCOMPARE(j.caixas.quantidade(), 0);
+        QVERIFY(j.caixas.esperar(1, 5000));
+        QCOMPARE(j.caixas.ultima().texto, QStringLiteral("Acesso negado."));
+        QCOMPARE(j.caixas.ultima().titulo, j.w->windowTitle());
+        QCOMPARE(j.caixas.ultima().icone, QMessageBox::Warning);
+    }
+
     void popup()
     {
         Janela j;
