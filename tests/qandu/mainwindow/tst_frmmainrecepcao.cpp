@@ -24,6 +24,7 @@
 #include "modalboxes.h"
 #include "monitor/tabelamonitor.h"
 #include "tempsettings.h"
+#include "teclados.h"
 #include "testservice.h"
 
 static TempSettings tempSettings;
@@ -276,14 +277,33 @@ private slots:
         QCOMPARE(respostas, pedidos);
     }
 
-    // A popup on screen, then an answer opens a report window: closing the popup shows the
-    // next popup while the report window is still open. The boxes are handled here, not by
-    // the helper, so that nothing but the test closes them.
+    // A popup on screen, then an answer opens a window: closing the popup shows the next
+    // popup while that window is still open, whether it is a report window or a window run
+    // with a loop of its own after the answer's pass. The boxes are handled here, not by the
+    // helper, so that nothing but the test closes them.
+    void popupSeguinteComJanelaAberta_data()
+    {
+        QTest::addColumn<bool>("comLaco");
+        QTest::newRow("relatório de logins online") << false;
+        QTest::newRow("layout Wrp8 atual") << true;
+    }
     void popupSeguinteComJanelaAberta()
     {
+        QFETCH(bool, comLaco);
         caixas.reset();
         QVERIFY(!janelaRelatorio());
         QCOMPARE(w->getPopupsPendentes(), 0);
+        testservice::CadastrosTeclado& teclados = servico.teclados();
+        QVERIFY(!teclados.wrp8.isEmpty());
+        teclados.embarcadoWrp8.insert(veiculo, teclados.wrp8.at(0).oid);
+        const auto janela = [comLaco]() -> QWidget* {
+            if (!comLaco)
+                return janelaRelatorio();
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && qstrcmp(t->metaObject()->className(), "frmLayoutAtualWrp8") == 0)
+                    return t;
+            return nullptr;
+        };
         const QString tituloA = QStringLiteral("Alarme A");
         const QString tituloB = QStringLiteral("Alarme B");
 
@@ -294,12 +314,15 @@ private slots:
             switch (estado) {
             case 0:
                 if (caixaComTitulo(tituloA)) {
-                    principal()->relatorioLoginOnline(monitor());
+                    if (comLaco)
+                        principal()->getLayoutAtualWrp8(monitor(), veiculo);
+                    else
+                        principal()->relatorioLoginOnline(monitor());
                     estado = 1;
                 }
                 return false;
             case 1:
-                if (QMessageBox* a = caixaComTitulo(tituloA); a && janelaRelatorio()) {
+                if (QMessageBox* a = caixaComTitulo(tituloA); a && janela()) {
                     w->novoEvento(8, QVariantList{tituloB, QStringLiteral("segundo")});
                     a->button(QMessageBox::Ok)->click();
                     relogio.start();
@@ -308,24 +331,24 @@ private slots:
                 return false;
             default:
                 if (QMessageBox* b = caixaComTitulo(tituloB)) {
-                    seguinteComJanela = janelaRelatorio() != nullptr;
+                    seguinteComJanela = janela() != nullptr;
                     b->button(QMessageBox::Ok)->click();
-                    if (QDialog* janela = janelaRelatorio())
-                        janela->close();
+                    if (QWidget* aberta = janela())
+                        aberta->close();
                     return true;
                 }
-                // A report window that holds the queue is closed after a long while.
+                // A window that holds the queue is closed after a long while.
                 if (relogio.elapsed() > 15000)
-                    if (QDialog* janela = janelaRelatorio())
-                        janela->close();
+                    if (QWidget* aberta = janela())
+                        aberta->close();
                 return false;
             }
         });
         w->novoEvento(8, QVariantList{tituloA, QStringLiteral("primeiro")});
         QTRY_VERIFY_WITH_TIMEOUT(vigia.feito, 40000);
-        QVERIFY2(seguinteComJanela, "the next popup waited for the report window to close");
+        QVERIFY2(seguinteComJanela, "the next popup waited for the window to close");
         QTRY_COMPARE(w->getPopupsPendentes(), 0);
-        QTRY_VERIFY(!janelaRelatorio());
+        QTRY_VERIFY(!janela());
     }
 };
 
