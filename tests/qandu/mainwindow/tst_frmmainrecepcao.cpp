@@ -277,8 +277,8 @@ private slots:
         QCOMPARE(respostas, pedidos);
     }
 
-    // A popup on screen, then an answer opens a window: closing the popup shows the next
-    // popup while that window is still open, whether it is a report window or a window run
+    // A popup on screen, then an answer opens a window: the popup stays on top, and closing
+    // it shows the next popup while that window is still open, whether it is a report window or a window run
     // with a loop of its own after the answer's pass. The boxes are handled here, not by the
     // helper, so that nothing but the test closes them.
     void popupSeguinteComJanelaAberta_data()
@@ -308,6 +308,7 @@ private slots:
         const QString tituloB = QStringLiteral("Alarme B");
 
         int estado = 0;
+        bool popupPorCima = false;
         bool seguinteComJanela = false;
         QElapsedTimer relogio;
         Vigia vigia([&] {
@@ -321,14 +322,24 @@ private slots:
                     estado = 1;
                 }
                 return false;
-            case 1:
-                if (QMessageBox* a = caixaComTitulo(tituloA); a && janela()) {
-                    w->novoEvento(8, QVariantList{tituloB, QStringLiteral("segundo")});
-                    a->button(QMessageBox::Ok)->click();
+            case 1: {
+                QMessageBox* a = caixaComTitulo(tituloA);
+                if (!a || !janela())
+                    return false;
+                if (!relogio.isValid())
                     relogio.start();
-                    estado = 2;
-                }
+                // The operator can close the popup: it is the modal window on top, not one
+                // held under the window opened after it.
+                const bool porCima = QApplication::activeModalWidget() == a;
+                if (!porCima && relogio.elapsed() < 10000)
+                    return false;
+                popupPorCima = porCima;
+                w->novoEvento(8, QVariantList{tituloB, QStringLiteral("segundo")});
+                a->button(QMessageBox::Ok)->click();
+                relogio.restart();
+                estado = 2;
                 return false;
+            }
             default:
                 if (QMessageBox* b = caixaComTitulo(tituloB)) {
                     seguinteComJanela = janela() != nullptr;
@@ -346,6 +357,7 @@ private slots:
         });
         w->novoEvento(8, QVariantList{tituloA, QStringLiteral("primeiro")});
         QTRY_VERIFY_WITH_TIMEOUT(vigia.feito, 40000);
+        QVERIFY2(popupPorCima, "the popup stayed under the window opened after it");
         QVERIFY2(seguinteComJanela, "the next popup waited for the window to close");
         QTRY_COMPARE(w->getPopupsPendentes(), 0);
         QTRY_VERIFY(!janela());
