@@ -481,6 +481,20 @@ private slots:
         QCOMPARE(linhasPainel(*j.w), (QStringList{negrito(QStringLiteral("Novo Alerta:")), texto}));
     }
 
+    // A refused login is told in the panel at once and in a box once the answer's receive
+    // pass has ended, not from inside it.
+    void loginRecusadoDepoisDaRecepcao()
+    {
+        Janela j;
+        j.w->loginRecusado(QStringLiteral("Acesso negado."));
+        QVERIFY(linhasPainel(*j.w).contains(QStringLiteral("Login recusado")));
+        QCOMPARE(j.caixas.quantidade(), 0);
+        QVERIFY(j.caixas.esperar(1, 5000));
+        QCOMPARE(j.caixas.ultima().texto, QStringLiteral("Acesso negado."));
+        QCOMPARE(j.caixas.ultima().titulo, j.w->windowTitle());
+        QCOMPARE(j.caixas.ultima().icone, QMessageBox::Warning);
+    }
+
     void popup()
     {
         Janela j;
@@ -505,7 +519,8 @@ private slots:
         for (const char* t : {"um", "dois", "tres"})
             w.novoEvento(8, QVariantList{QString::fromLatin1(t), QStringLiteral("x")});
         w.mostrarPopup();
-        QCOMPARE(j.caixas.quantidade(), 3);
+        // One box at a time, each shown when the one before it closes.
+        QTRY_COMPARE(j.caixas.quantidade(), 3);
         QStringList titulos;
         for (const ModalBoxes::Caixa& c : j.caixas.caixas())
             titulos << c.titulo;

@@ -616,7 +616,7 @@ private slots:
         QVERIFY(outro.getCaminho() != servidor->getCaminho());
     }
 
-    // A fixed port already taken: the box, no port, the object alive and answering nothing.
+    // A fixed port already taken: the box (after the call), no port, the object alive and answering nothing.
     void portaFixaOcupada()
     {
         QTcpServer ocupante;
@@ -627,6 +627,9 @@ private slots:
         QVERIFY(!fixo->iniciar());
         QCOMPARE(fixo->getPorta(), uint16_t(0));
         QVERIFY(!fixo->isListening());
+        // Started by a login answer: the box waits for the end of the receive pass.
+        QCOMPARE(caixas.quantidade(), 0);
+        QVERIFY(caixas.esperar(1, 5000));
         QCOMPARE(caixas.quantidade(), 1);
         QCOMPARE(caixas.ultima().titulo, QStringLiteral("MINI SERVER"));
         QCOMPARE(caixas.ultima().texto,

@@ -33,6 +33,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
+class QMessageBox;
 class QPushButton;
 class QSettings;
 class QShortcut;
@@ -328,6 +329,9 @@ private:
     void criarStatusBar();
     // Sound of a connection that stops being live: the alert sound when it is on, else the beep.
     void tocarAlarmeEnlace();
+    // The oldest queued popup in a box of its own; with the queue empty the timer runs again
+    // (frmmain_eventos.cpp).
+    void mostrarProximoPopup();
     void ocultarTimezoneStatusBar();
     void ligarFiltro();
     // The text filter applies only while its box is on screen (frmmain_filtros.cpp).
@@ -408,6 +412,8 @@ private:
     QStringList popupTitulos;
     QStringList popupTextos;
     QTimer* timerPopup = nullptr;
+    // The popup on screen; the next shows when it closes.
+    QPointer<QMessageBox> caixaPopup;
     QTimer* timerKeepAlive = nullptr;
     QString ipLocal;
     int32_t motivoDesconexao = 0;

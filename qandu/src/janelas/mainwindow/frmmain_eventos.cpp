@@ -2,6 +2,7 @@
 #include "mainwindow/frmmain.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -28,6 +29,29 @@ bool estadoVisualizado(const QVariant& estado)
         return estado.toString() == QLatin1String("V");
     return estado.toInt() == 'V';
 }
+
+// A popup that a window opened after it would hold under it (a modal window blocks the ones
+// shown before it) comes back on top of that window, so the operator can still close it.
+class PopupPorCima : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::WindowBlocked && objeto->isWidgetType()) {
+            auto* caixa = static_cast<QWidget*>(objeto);
+            QTimer::singleShot(0, caixa, [caixa] {
+                if (caixa->isVisible()) {
+                    caixa->hide();
+                    caixa->show();
+                }
+            });
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+};
 
 } // namespace
 
@@ -87,14 +111,35 @@ void frmMain::novoEvento(uint16_t comando, QVariantList lstDados)
 
 void frmMain::mostrarPopup()
 {
+    // One box at a time, without a loop of its own: closing it shows the next, whatever
+    // window opened meanwhile. Popups that arrive while a box is open join the queue.
+    if (caixaPopup)
+        return;
     timerPopup->stop();
-    // Popups that arrive while a box is open join the queue and are shown in this tick.
-    while (!popupTitulos.isEmpty()) {
-        QMessageBox::information(this, popupTitulos.first(), popupTextos.first(), QMessageBox::Ok);
-        popupTitulos.removeFirst();
-        popupTextos.removeFirst();
+    mostrarProximoPopup();
+}
+
+void frmMain::mostrarProximoPopup()
+{
+    if (popupTitulos.isEmpty() || popupTextos.isEmpty()) {
+        timerPopup->start();
+        return;
     }
-    timerPopup->start();
+    auto* caixa = new QMessageBox(QMessageBox::Information, popupTitulos.first(), popupTextos.first(),
+                                  QMessageBox::Ok, this);
+    caixa->setAttribute(Qt::WA_DeleteOnClose);
+    caixa->setWindowModality(Qt::ApplicationModal);
+    caixa->installEventFilter(new PopupPorCima(caixa));
+    connect(caixa, &QDialog::finished, this, [this] {
+        if (!popupTitulos.isEmpty())
+            popupTitulos.removeFirst();
+        if (!popupTextos.isEmpty())
+            popupTextos.removeFirst();
+        caixaPopup = nullptr;
+        mostrarProximoPopup();
+    });
+    caixaPopup = caixa;
+    caixa->show();
 }
 
 // The notification window sends 1, a list's size, or -1 as an unsigned pattern.

@@ -10,6 +10,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "monitor/tabelamonitor.h"
@@ -45,37 +47,57 @@ QTextEdit* novoTexto(QWidget* janela, const QString& html)
     return texto;
 }
 
-// An untitled top-level window: the text and "&Sair" below it.
-void mostrarRelatorioSimples(const QString& html)
+// The report windows are modal but run no loop of their own: they are shown and deleted
+// when closed, so answers, acknowledgements and popups go on while one is open and another
+// can open over it.
+QDialog* novaJanela(QWidget* pai)
 {
-    QDialog janela;
-    auto* layout = new QVBoxLayout(&janela);
-    layout->addWidget(novoTexto(&janela, html));
-    auto* sair = new QPushButton(frmMain::tr("&Sair"), &janela);
+    auto* janela = new QDialog(pai);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    return janela;
+}
+
+void mostrarJanela(QDialog* janela)
+{
+    janela->setWindowModality(Qt::ApplicationModal);
+    janela->show();
+}
+
+// An untitled top-level window: the text and "&Sair" below it. It goes with the main window.
+void mostrarRelatorioSimples(QWidget* principal, const QString& html)
+{
+    QDialog* janela = novaJanela(nullptr);
+    QObject::connect(principal, &QObject::destroyed, janela, [janela] { delete janela; });
+    auto* layout = new QVBoxLayout(janela);
+    layout->addWidget(novoTexto(janela, html));
+    auto* sair = new QPushButton(frmMain::tr("&Sair"), janela);
     layout->addWidget(sair);
-    QObject::connect(sair, &QPushButton::clicked, &janela, &QDialog::close);
-    janela.exec();
+    QObject::connect(sair, &QPushButton::clicked, janela, &QDialog::close);
+    mostrarJanela(janela);
 }
 
 // A titled window of the main window: the text and "&Fechar" at the right below it.
-// Returns the window's size when it was closed.
-QSize mostrarRelatorioTitulado(QWidget* pai, const QString& titulo, const QSize& tamanho, const QString& html)
+// aoFechar, when given, gets the window's size when it is closed.
+void mostrarRelatorioTitulado(QWidget* pai, const QString& titulo, const QSize& tamanho, const QString& html,
+                              std::function<void(QSize)> aoFechar = nullptr)
 {
-    QDialog janela(pai);
-    janela.setWindowTitle(titulo);
-    janela.setWindowFlags(janela.windowFlags() | Qt::WindowMinMaxButtonsHint);
-    janela.resize(tamanho);
-    auto* layout = new QVBoxLayout(&janela);
-    layout->addWidget(novoTexto(&janela, html));
+    QDialog* janela = novaJanela(pai);
+    janela->setWindowTitle(titulo);
+    janela->setWindowFlags(janela->windowFlags() | Qt::WindowMinMaxButtonsHint);
+    janela->resize(tamanho);
+    auto* layout = new QVBoxLayout(janela);
+    layout->addWidget(novoTexto(janela, html));
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     auto* fechar =
-        new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")), frmMain::tr("&Fechar"), &janela);
+        new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")), frmMain::tr("&Fechar"), janela);
     botoes->addWidget(fechar);
     layout->addLayout(botoes);
-    QObject::connect(fechar, &QPushButton::clicked, &janela, &QDialog::close);
-    janela.exec();
-    return janela.size();
+    QObject::connect(fechar, &QPushButton::clicked, janela, &QDialog::close);
+    if (aoFechar)
+        QObject::connect(janela, &QDialog::finished, janela,
+                         [janela, aoFechar] { aoFechar(janela->size()); });
+    mostrarJanela(janela);
 }
 
 } // namespace
@@ -89,7 +111,7 @@ void frmMain::getNotasOk(uint16_t nrTicket, QStringList lstnotas, QStringList ls
     QString linhas;
     for (int i = 0; i < lstnotas.size(); ++i)
         linhas += linhaTabela({lstdatas.value(i), lstlogins.value(i), lstnotas.at(i)});
-    mostrarRelatorioSimples(tabelaHtml(linhaTabela({tr("Data"), tr("Login"), tr("Nota")}), linhas));
+    mostrarRelatorioSimples(this, tabelaHtml(linhaTabela({tr("Data"), tr("Login"), tr("Nota")}), linhas));
 }
 
 void frmMain::relatorioMensagensOk(uint16_t nrTicket, QStringList lstdatasenvio, QStringList lstmensagens,
@@ -103,7 +125,7 @@ void frmMain::relatorioMensagensOk(uint16_t nrTicket, QStringList lstdatasenvio,
     for (int i = 0; i < lstdatasenvio.size(); ++i)
         linhas += linhaTabela({lstdatasenvio.at(i), lstmensagens.value(i), lstorigens.value(i)});
     mostrarRelatorioSimples(
-        tabelaHtml(cabecalhoNegrito({tr("Data Envio"), tr("Mensagem"), tr("Origem")}), linhas));
+        this, tabelaHtml(cabecalhoNegrito({tr("Data Envio"), tr("Mensagem"), tr("Origem")}), linhas));
 }
 
 void frmMain::relatorioOperacaoOk(uint16_t nrTicket, QList<uint32_t> lstveioid, QStringList lstloginini,
@@ -122,7 +144,7 @@ void frmMain::relatorioOperacaoOk(uint16_t nrTicket, QList<uint32_t> lstveioid, 
                                lstdatafim.value(i), lstrotanome.value(i)});
     }
     // A soft hyphen follows the accented i.
-    mostrarRelatorioSimples(tabelaHtml(cabecalhoNegrito({tr("Placa"), tr("Login in\u00ed\u00ad" "cio"),
+    mostrarRelatorioSimples(this, tabelaHtml(cabecalhoNegrito({tr("Placa"), tr("Login in\u00ed\u00ad" "cio"),
                                                          tr("Data in\u00ed\u00ad" "cio"), tr("Login fim"),
                                                          tr("Data fim"), tr("Rota")}),
                                        linhas));
@@ -148,9 +170,9 @@ void frmMain::relatorioLoginOnlineOk(uint16_t nrTicket, QList<uint32_t> lstlogoi
     const QString html = tabelaHtml(
         cabecalhoNegrito({tr("Login"), tr("Ip local"), tr("Ip da conexão"), tr("Data da conexão")}), linhas);
     const QSize salvo = conf->getTamJanRelLoginOnline();
-    const QSize tamanho = mostrarRelatorioTitulado(this, tr("Relatório de login online"),
-                                                   salvo.isValid() ? salvo : TAMANHO_LOGIN_ONLINE, html);
-    conf->setTamJanRelLoginOnline(tamanho);
+    cliConf* estado = conf;
+    mostrarRelatorioTitulado(this, tr("Relatório de login online"), salvo.isValid() ? salvo : TAMANHO_LOGIN_ONLINE,
+                             html, [estado](QSize tamanho) { estado->setTamJanRelLoginOnline(tamanho); });
 }
 
 void frmMain::relatorioVeiculosPanicoTeste(uint16_t nrTicket, QString veioids)

@@ -189,7 +189,9 @@ void frmMain::loginRecusado(QString msg)
 {
     mensagemNova(tr("Login recusado"));
     cancelarLogin(true);
-    QMessageBox::warning(this, windowTitle(), msg, QMessageBox::Ok);
+    // Raised by the login answer: the box shows once that receive pass has ended.
+    const QString titulo = windowTitle();
+    filaCaixas::depois(this, [this, titulo, msg] { QMessageBox::warning(this, titulo, msg, QMessageBox::Ok); });
 }
 
 void frmMain::loginProgresso(int passo, int total, QString sLabel)

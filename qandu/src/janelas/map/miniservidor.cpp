@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 
 namespace {
@@ -89,8 +90,11 @@ bool miniServidor::iniciar()
         return true;
     }
     SDEBUG(2, " listen porta=%u falhou: %s\n", static_cast<unsigned>(fixa), SDEBUG_TXT(errorString()));
-    QMessageBox::about(janelaPai(), tr("MINI SERVER"),
-                       tr("Servidor Interno não pode ser inicializado. Informe outra porta."));
+    // Started by the login answer: the box shows once that receive pass has ended.
+    filaCaixas::depois(this, [this] {
+        QMessageBox::about(janelaPai(), tr("MINI SERVER"),
+                           tr("Servidor Interno não pode ser inicializado. Informe outra porta."));
+    });
     return false;
 }
 
@@ -99,7 +103,7 @@ void miniServidor::tratarConexao()
     SDEBUG(8, " %s\n", " ** Nova conexao como MiniSercidor foi feita, tratará a conexão");
     QTcpSocket* socket = nextPendingConnection();
     if (!socket) {
-        QMessageBox::about(janelaPai(), tr("Erro"), tr("Cliente não conectado"));
+        filaCaixas::depois(this, [this] { QMessageBox::about(janelaPai(), tr("Erro"), tr("Cliente não conectado")); });
         return;
     }
     SDEBUG(8, " %s\n", " ** Cliente se conectou ao servidor");
@@ -194,8 +198,10 @@ void miniServidor::enviar(QTcpSocket* socket, const QByteArray& cabecalho, const
 void miniServidor::terminarEnvio(QTcpSocket* socket, bool falhou)
 {
     if (falhou)
-        QMessageBox::critical(janelaPai(), tr("Erro"),
-                              tr("Não foi possível escrever resposta exata para o Google Earth"), QMessageBox::Ok);
+        filaCaixas::depois(this, [this] {
+            QMessageBox::critical(janelaPai(), tr("Erro"),
+                                  tr("Não foi possível escrever resposta exata para o Google Earth"), QMessageBox::Ok);
+        });
     socket->disconnectFromHost();
 }
 
