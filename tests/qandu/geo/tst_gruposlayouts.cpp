@@ -327,6 +327,9 @@ private slots:
         QCOMPARE(bl.lerU32(0), 0u);
         QCOMPARE(bl.lerTexto(1), QStringLiteral("*novo"));
         QCOMPARE(pares(bl, 2), (QList<QPair<quint32, quint32>>{{30, 1}, {20, 15}, {40, 15}, {50, 15}}));
+        // The edit ends when the service stores it; the list is asked again then.
+        QVERIFY(a.j->isNovo());
+        b.srv.escrever(testservice::quadroAck(quint16(ymr ? 231 : 185), b.ultimo(), testservice::Bloco()));
         QCOMPARE(codigo(b.quadro()), ymr ? 228 : 184);
         QVERIFY(!a.j->isNovo());
         QCOMPARE(filho<QPushButton>(a.j.get(), "btnExcluir")->text(), QStringLiteral("E&xcluir"));
