@@ -77,8 +77,15 @@ void frmCadSequenciaPontos::getLayoutsGrupoPontoOk(uint16_t nrTicket, QStringLis
     SDEBUG(1, " %s\n", "getLayoutsGrupoPontoOk()");
     if (conf->getComando(nrTicket).solicitante != this)
         return;
+    // The answer replaces the layouts listed; the one chosen stays chosen.
+    const QVariant escolhido = cmbLayoutPontos->currentIndex() > 0 ? cmbLayoutPontos->currentData() : QVariant();
+    const QSignalBlocker bloqueio(cmbLayoutPontos);
+    while (cmbLayoutPontos->count() > 1)
+        cmbLayoutPontos->removeItem(cmbLayoutPontos->count() - 1);
     for (int i = 0; i < stlNomes.size() && i < lstIds.size(); ++i)
         cmbLayoutPontos->addItem(stlNomes.at(i), lstIds.at(i));
+    const int linha = escolhido.isValid() ? cmbLayoutPontos->findData(escolhido) : -1;
+    cmbLayoutPontos->setCurrentIndex(qMax(0, linha));
 }
 
 void frmCadSequenciaPontos::embarcarSequenciaPontosYmrOk(uint16_t nrTicket)
