@@ -20,6 +20,7 @@
 #include "geo/frmlayoutponto.h"
 #include "modalboxes.h"
 #include "onboardareas/frmcadgrupoareasymr.h"
+#include "onboardareas/frmcadsequenciapontos.h"
 #include "onboardareas/frmconfiggrupoareasymr.h"
 #include "onboardareas/frmlayoutareasymr.h"
 #include "state/gravacoespendentes.h"
@@ -579,6 +580,123 @@ private slots:
                                  10000);
         QVERIFY(!ids(g.fora()).contains(excluido));
         QVERIFY(!ids(g.dentro()).contains(excluido));
+    }
+
+    // A group saved with its answer held, then a new one composed: the answer and the list
+    // it brings leave the new group, its name and its members as they are; its save sends them.
+    void edicaoSobreviveAOutraGravacao_data() { pares_data(); }
+    void edicaoSobreviveAOutraGravacao()
+    {
+        QFETCH(bool, ymr);
+        ModalBoxes caixas;
+        Grupos g(*e, ymr);
+        g.mostrar();
+        QTRY_VERIFY_WITH_TIMEOUT(g.grupos()->count() > 0, 10000);
+        const QStringList antes = textos(g.grupos());
+        g.grupos()->setCurrentRow(0);
+        QTRY_VERIFY_WITH_TIMEOUT(g.botao("btnSalvar")->isEnabled() && g.dentro()->count() > 0, 10000);
+        s->reter(g.codigoSalvar());
+        caixas.responder(QStringLiteral("&Sim"));   // a member the cache lacks
+        g.botao("btnSalvar")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(s->retidas(g.codigoSalvar()), 1, 10000);
+
+        g.botao("btnAdicionar")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(g.botao("btnSalvar")->isEnabled() && g.fora()->count() > 0, 10000);
+        g.fora()->item(0)->setSelected(true);
+        g.botao("btnAreaAdi")->click();
+        const QList<uint32_t> escolhidos = ids(g.dentro());
+        QCOMPARE(escolhidos.size(), 1);
+        auto* nome = filho<QLineEdit>(g.j.get(), "ledtNome");
+        nome->setText(QStringLiteral("Novo grupo"));
+        std::unique_ptr<QSignalSpy> listas(ymr ? new QSignalSpy(&e->cmd, &comandos::getGrupoAreasYmrOk)
+                                               : new QSignalSpy(&e->cmd, &comandos::getGrupoOk));
+        s->liberar(g.codigoSalvar());
+        QTRY_COMPARE_WITH_TIMEOUT(listas->size(), 1, 10000);
+        QCOMPARE(textos(g.grupos()).size(), antes.size() + 1);
+        QCOMPARE(textos(g.grupos()).mid(0, antes.size()), antes);
+        QCOMPARE(g.grupos()->currentItem()->data(Qt::UserRole).toUInt(), 0u);
+        QCOMPARE(nome->text(), QStringLiteral("Novo grupo"));
+        QCOMPARE(ids(g.dentro()), escolhidos);
+
+        g.botao("btnSalvar")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(s->quadros('C', g.codigoSalvar()).size(), 2, 10000);
+        const testservice::Quadro q = s->quadros('C', g.codigoSalvar()).last();
+        QCOMPARE(q.bloco.lerU32(0), 0u);
+        QCOMPARE(q.bloco.lerTexto(1), QStringLiteral("Novo grupo"));
+        QTRY_COMPARE_WITH_TIMEOUT(textos(g.grupos()), antes + QStringList{"Novo grupo"}, 10000);
+    }
+
+    // A refused save of the group names opens them again as typed; saved again, they are stored.
+    void nomesRecusadosVoltam_data() { pares_data(); }
+    void nomesRecusadosVoltam()
+    {
+        QFETCH(bool, ymr);
+        ModalBoxes caixas;
+        std::unique_ptr<frmConfigGrupoNomes> j;
+        if (ymr) {
+            auto* n = new frmConfigGrupoAreasYmr(nullptr, &e->conf);
+            QObject::connect(n, &frmConfigGrupoAreasYmr::getConfigGrupoAreasYmr, &e->principal,
+                             &tcpClient::getConfigGrupoAreasYmr);
+            QObject::connect(n, &frmConfigGrupoAreasYmr::insConfigGrupoAreasYmr, &e->principal,
+                             &tcpClient::insConfigGrupoAreasYmr);
+            QObject::connect(&e->cmd, &comandos::getConfigGrupoAreasYmrOk, n,
+                             &frmConfigGrupoAreasYmr::getConfigGrupoAreasYmrOk);
+            j.reset(n);
+        } else {
+            auto* n = new frmConfigGrupoPonto(nullptr, &e->conf);
+            QObject::connect(n, &frmConfigGrupoPonto::getConfigGrupoPonto, &e->principal,
+                             &tcpClient::getConfigGrupoPonto);
+            QObject::connect(n, &frmConfigGrupoPonto::insConfigGrupoPonto, &e->principal,
+                             &tcpClient::insConfigGrupoPonto);
+            QObject::connect(&e->cmd, &comandos::getConfigGrupoPontoOk, n, &frmConfigGrupoPonto::getConfigGrupoPontoOk);
+            j.reset(n);
+        }
+        const quint16 codigo = ymr ? 227 : 183;
+        QMetaObject::invokeMethod(j.get(), "show");
+        QTRY_VERIFY_WITH_TIMEOUT(j->isVisible(), 10000);
+        j->campo(9)->setText(QStringLiteral("Docas"));
+        s->definirResposta(codigo, recusar());
+        QSignalSpy fim(e->conf.gravacoes(), &gravacoesPendentes::terminada);
+        filho<QPushButton>(j.get(), "btnSalvar")->click();
+        QVERIFY(!j->isVisible());
+        QVERIFY(fim.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(j->isVisible(), 10000);
+        QCOMPARE(j->campo(9)->text(), QStringLiteral("Docas"));
+        const QString guardados = ymr ? s->cadastros().configGruposYmr : s->cadastros().configGruposPontos;
+        QVERIFY(!guardados.contains(QStringLiteral("Docas")));
+
+        s->definirResposta(codigo, nullptr);
+        filho<QPushButton>(j.get(), "btnSalvar")->click();
+        QVERIFY(!j->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (ymr ? s->cadastros().configGruposYmr : s->cadastros().configGruposPontos).contains(QStringLiteral("Docas")),
+            10000);
+        QTest::qWait(200);
+        QVERIFY(!j->isVisible());
+    }
+
+    // Two openings within one answer: each layout is offered once, and the one chosen stays.
+    void sequenciaLayoutsUmaVez()
+    {
+        ModalBoxes caixas;
+        frmCadSequenciaPontos j(nullptr, &e->conf);
+        QObject::connect(&j, &frmCadSequenciaPontos::getLayoutsGrupoPonto, &e->principal,
+                         &tcpClient::getLayoutsGrupoPonto);
+        QObject::connect(&e->cmd, &comandos::getLayoutsGrupoPontoOk, &j, &frmCadSequenciaPontos::getLayoutsGrupoPontoOk);
+        s->reter(184);
+        j.show();
+        j.limpar();
+        QTRY_COMPARE_WITH_TIMEOUT(s->retidas(184), 2, 10000);
+        s->liberar(184, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(j.getComboLayouts()->count(), 2, 10000);
+        j.getComboLayouts()->setCurrentIndex(1);
+        s->liberar(184);
+        QTRY_COMPARE_WITH_TIMEOUT(s->retidas(184), 0, 10000);
+        QTest::qWait(200);
+        QCOMPARE(j.getComboLayouts()->count(), 2);
+        QCOMPARE(j.getComboLayouts()->itemText(1), QStringLiteral("Layout de pontos"));
+        QCOMPARE(j.getComboLayouts()->currentIndex(), 1);
+        j.hide();
     }
 
 private:
