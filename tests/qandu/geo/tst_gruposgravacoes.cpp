@@ -567,14 +567,18 @@ private slots:
         QVERIFY(!ids(g.fora()).contains(excluido));
 
         // Group 5500 also names an area the cache never had: the save asks first.
-        caixas.responder(QStringLiteral("&Sim"));
+        if (ymr)
+            caixas.responder(QStringLiteral("&Sim"));
+        std::unique_ptr<QSignalSpy> listas(ymr ? new QSignalSpy(&e->cmd, &comandos::getGrupoAreasYmrOk)
+                                               : new QSignalSpy(&e->cmd, &comandos::getGrupoOk));
         g.botao("btnSalvar")->click();
         QTRY_COMPARE_WITH_TIMEOUT(s->quadros('C', g.codigoSalvar()).size(), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(g.doServico(*s).value(grupo).itens, QVector<quint32>(ficam.begin(), ficam.end()),
                                   10000);
 
-        // Another group shown: the deleted member is in neither list.
-        QTRY_VERIFY_WITH_TIMEOUT(g.grupos()->count() > 0, 10000);
+        // The list asked again once the save is stored; a group shown: the deleted member is in neither list.
+        QTRY_COMPARE_WITH_TIMEOUT(listas->size(), 1, 10000);
+        QVERIFY(g.grupos()->count() > 0);
         g.grupos()->setCurrentRow(0);
         QTRY_VERIFY_WITH_TIMEOUT(g.fora()->count() + g.dentro()->count() > 0 && g.botao("btnSalvar")->isEnabled(),
                                  10000);

@@ -402,8 +402,10 @@ private slots:
         QCOMPARE(codigo(q), ymr ? 195 : 47);
         QCOMPARE(bloco(q).lerU32(0), 901u);
         b.caixas.responder(resposta);
+        const int vistas = b.caixas.quantidade();
         a.membros({6, 5}, {"Novo", "Velho"});
-        QVERIFY(b.caixas.esperar(1));
+        // The question shows after the answer's pass.
+        QVERIFY(b.caixas.esperar(vistas + 1));
         const QString esperado =
             ymr ? QStringLiteral("A área ymr Velho já foi encontrada na lista 12!\n Você deseja manter a área ymr no "
                                  "grupo ou mover para um novo grupo?")
@@ -412,7 +414,7 @@ private slots:
         QCOMPARE(b.caixas.ultima().texto, esperado);
         QCOMPARE(b.caixas.ultima().botoes, (QStringList{"Manter", "Mover"}));
         if (resposta == QLatin1String("Mover")) {
-            QCOMPARE(idsLista(a.j->listaGrupo(3)), (QList<uint32_t>{6, 5}));
+            QTRY_COMPARE(idsLista(a.j->listaGrupo(3)), (QList<uint32_t>{6, 5}));
             QCOMPARE(a.j->listaGrupo(12)->count(), 0);
         } else {
             QCOMPARE(idsLista(a.j->listaGrupo(3)), (QList<uint32_t>{6}));
