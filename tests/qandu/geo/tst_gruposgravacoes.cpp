@@ -487,10 +487,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.botao("btnSalvar")->isEnabled(), 10000);
         w.nome()->setText(QStringLiteral("Recusado"));
         s->definirResposta(w.codigoSalvar(), recusar());
-        QSignalSpy fim(e->conf.gravacoes(), &gravacoesPendentes::terminada);
+        QSignalSpy recusas(&e->cmd, &comandos::comandoRecusado);
         w.botao("btnSalvar")->click();
-        QVERIFY(fim.wait(10000));
-        QCOMPARE(fim.last().at(2).toInt(), int(gravacoesPendentes::Recusada));
+        QVERIFY(recusas.wait(10000));
+        QCOMPARE(recusas.last().at(0).toInt(), int(w.codigoSalvar()));
         QVERIFY(w.j->isEditando());
         QCOMPARE(w.nome()->text(), QStringLiteral("Recusado"));
         QCOMPARE(w.entradas(), entradas);
@@ -521,11 +521,11 @@ private slots:
         const QStringList antes = textos(g.grupos());
         g.grupos()->setCurrentRow(0);
         s->definirResposta(g.codigoExcluir(), recusar());
-        QSignalSpy fim(e->conf.gravacoes(), &gravacoesPendentes::terminada);
+        QSignalSpy recusas(&e->cmd, &comandos::comandoRecusado);
         caixas.responder(QStringLiteral("&Sim"));
         g.botao("btnExcluir")->click();
-        QVERIFY(fim.wait(10000));
-        QCOMPARE(fim.last().at(2).toInt(), int(gravacoesPendentes::Recusada));
+        QVERIFY(recusas.wait(10000));
+        QCOMPARE(recusas.last().at(0).toInt(), int(g.codigoExcluir()));
         QCOMPARE(textos(g.grupos()), antes);
 
         s->definirResposta(g.codigoExcluir(), nullptr);
@@ -660,10 +660,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(j->isVisible(), 10000);
         j->campo(9)->setText(QStringLiteral("Docas"));
         s->definirResposta(codigo, recusar());
-        QSignalSpy fim(e->conf.gravacoes(), &gravacoesPendentes::terminada);
+        QSignalSpy recusas(&e->cmd, &comandos::comandoRecusado);
         filho<QPushButton>(j.get(), "btnSalvar")->click();
         QVERIFY(!j->isVisible());
-        QVERIFY(fim.wait(10000));
+        QVERIFY(recusas.wait(10000));
         QTRY_VERIFY_WITH_TIMEOUT(j->isVisible(), 10000);
         QCOMPARE(j->campo(9)->text(), QStringLiteral("Docas"));
         const QString guardados = ymr ? s->cadastros().configGruposYmr : s->cadastros().configGruposPontos;
