@@ -703,6 +703,48 @@ private slots:
         j.hide();
     }
 
+    // Deletes accepted at the service while the pickers are open: the layout register's
+    // Copiar no longer offers the deleted member group, the sequence upload no longer offers
+    // (nor keeps chosen) the deleted point layout.
+    void pickersSemExcluidos()
+    {
+        ModalBoxes caixas;
+        Layouts w(*e, false);
+        QMetaObject::invokeMethod(w.j.get(), "show");
+        QTRY_COMPARE_WITH_TIMEOUT(w.lista()->count(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.entradas() > 0, 10000);
+        frmCadSequenciaPontos seq(nullptr, &e->conf);
+        QObject::connect(&seq, &frmCadSequenciaPontos::getLayoutsGrupoPonto, &e->principal,
+                         &tcpClient::getLayoutsGrupoPonto);
+        QObject::connect(&e->cmd, &comandos::getLayoutsGrupoPontoOk, &seq,
+                         &frmCadSequenciaPontos::getLayoutsGrupoPontoOk);
+        seq.show();
+        QTRY_COMPARE_WITH_TIMEOUT(seq.getComboLayouts()->count(), 2, 10000);
+        seq.getComboLayouts()->setCurrentIndex(1);
+
+        // Group 4000 deleted by the group register, layout 4500 by the layout register.
+        QObject registro;
+        QSignalSpy excluidos(e->conf.gravacoes(), &gravacoesPendentes::excluido);
+        gravacao::excluir(&e->conf, &registro, QStringLiteral("grupoPontos"), 4000,
+                          [&] { e->principal.excluirGrupo(&registro, 4000); });
+        gravacao::excluir(&e->conf, &registro, QStringLiteral("layoutPontos"), 4500,
+                          [&] { e->principal.excluirLayoutGrupoPonto(&registro, 4500); });
+        QTRY_COMPARE_WITH_TIMEOUT(excluidos.size(), 2, 10000);
+
+        QCOMPARE(seq.getComboLayouts()->count(), 1);
+        QCOMPARE(seq.getComboLayouts()->currentIndex(), 0);
+        QCOMPARE(w.lista()->count(), 0);
+        w.botao("btnAdicionar")->click();
+        QStringList oferecidos;
+        caixas.aoAbrir([&oferecidos](QDialog* d) {
+            oferecidos = textos(d->findChild<QListWidget*>());
+            d->reject();
+        });
+        w.botao(w.botaoCopiar())->click();
+        QCOMPARE(oferecidos, QStringList{"Grupo de pontos 2"});
+        seq.hide();
+    }
+
 private:
     std::unique_ptr<testservice::ServicoTeste> s;
     std::unique_ptr<Estacao> e;

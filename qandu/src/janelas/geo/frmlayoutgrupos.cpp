@@ -154,6 +154,13 @@ frmLayoutGrupos::frmLayoutGrupos(QWidget* parent, cliConf* conf, const DefLayout
                 membroExcluido(id);
             else if (tipo == QLatin1String(this->def.tipoGravacao))
                 layoutExcluido(id);
+            else if (tipo == QLatin1String(this->def.tipoGrupoMembros))
+                for (int i = idsGrupos.size() - 1; i >= 0; --i)
+                    if (idsGrupos.at(i) == id) {
+                        idsGrupos.removeAt(i);
+                        if (i < nomesGrupos.size())
+                            nomesGrupos.removeAt(i);
+                    }
         });
     }
     limpar();

@@ -54,6 +54,7 @@ struct DefLayoutGrupos
     const char* perguntaDesembarque;   // %1 the plate
     const char* tipoGravacao;    // kind of the layouts' saves and deletes
     const char* tipoMembro;      // kind of the members, whose accepted deletes drop them
+    const char* tipoGrupoMembros;   // kind of the member groups Copiar offers
 };
 
 // A register of layouts that place members (Ymr areas, reference points) into 15

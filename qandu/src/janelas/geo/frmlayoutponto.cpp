@@ -7,6 +7,7 @@ namespace {
 
 const char* const TIPO_LAYOUT = "layoutPontos";
 const char* const TIPO_MEMBRO = "pontoReferencia";
+const char* const TIPO_GRUPO = "grupoPontos";
 
 const DefLayoutGrupos DEF = {
     "frmLayoutPonto",
@@ -44,6 +45,7 @@ const DefLayoutGrupos DEF = {
                       "Tem certeza que deseja desembarcar o layout de grupos de pontos do veí\u00AD" "culo %1?"),
     TIPO_LAYOUT,
     TIPO_MEMBRO,
+    TIPO_GRUPO,
 };
 
 } // namespace

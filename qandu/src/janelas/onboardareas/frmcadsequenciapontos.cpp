@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
 #include "core/dadosveiculo.h"
 #include "core/filacaixas.h"
 #include "core/sdebug.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr uint64_t PERMISSAO_SEQUENCIA_PONTOS = uint64_t(1) << 25;
+// Point layouts, whose deletes the layout register registers.
+const char* const TIPO_LAYOUT = "layoutPontos";
 
 } // namespace
 
@@ -29,6 +32,19 @@ frmCadSequenciaPontos::frmCadSequenciaPontos(QWidget* parent, cliConf* conf)
     setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     limpar();
+    if (conf)
+        // A layout deleted at the service is offered no more.
+        connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+            if (tipo != QLatin1String(TIPO_LAYOUT))
+                return;
+            for (int i = cmbLayoutPontos->count() - 1; i > 0; --i)
+                if (cmbLayoutPontos->itemData(i).toUInt() == id) {
+                    // Not another layout in its place: the choice goes back to none.
+                    if (cmbLayoutPontos->currentIndex() == i)
+                        cmbLayoutPontos->setCurrentIndex(0);
+                    cmbLayoutPontos->removeItem(i);
+                }
+        });
 }
 
 frmCadSequenciaPontos::~frmCadSequenciaPontos()

@@ -7,6 +7,7 @@ namespace {
 
 const char* const TIPO_LAYOUT = "layoutAreasYmr";
 const char* const TIPO_MEMBRO = "areaYmr";
+const char* const TIPO_GRUPO = "grupoAreasYmr";
 
 const DefLayoutGrupos DEF = {
     "frmLayoutAreasYmr",
@@ -43,6 +44,7 @@ const DefLayoutGrupos DEF = {
                       "Tem certeza que deseja desembarcar o layout de grupos de áreas Ymr do veí\u00AD" "culo %1?"),
     TIPO_LAYOUT,
     TIPO_MEMBRO,
+    TIPO_GRUPO,
 };
 
 } // namespace
