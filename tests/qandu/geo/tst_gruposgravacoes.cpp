@@ -722,14 +722,19 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(seq.getComboLayouts()->count(), 2, 10000);
         seq.getComboLayouts()->setCurrentIndex(1);
 
-        // Group 4000 deleted by the group register, layout 4500 by the layout register.
+        // Group 4000 deleted by the group register, layout 4500 by the layout register, point
+        // 3001 by the point register.
+        const QString ponto = e->conf.getPontoReferencia(3001).getPorenome();
+        QVERIFY(!ponto.isEmpty());
         QObject registro;
         QSignalSpy excluidos(e->conf.gravacoes(), &gravacoesPendentes::excluido);
         gravacao::excluir(&e->conf, &registro, QStringLiteral("grupoPontos"), 4000,
                           [&] { e->principal.excluirGrupo(&registro, 4000); });
         gravacao::excluir(&e->conf, &registro, QStringLiteral("layoutPontos"), 4500,
                           [&] { e->principal.excluirLayoutGrupoPonto(&registro, 4500); });
-        QTRY_COMPARE_WITH_TIMEOUT(excluidos.size(), 2, 10000);
+        gravacao::excluir(&e->conf, &registro, QStringLiteral("pontoReferencia"), 3001,
+                          [&] { e->principal.excluirPontoReferencia(&registro, 3001); });
+        QTRY_COMPARE_WITH_TIMEOUT(excluidos.size(), 3, 10000);
 
         QCOMPARE(seq.getComboLayouts()->count(), 1);
         QCOMPARE(seq.getComboLayouts()->currentIndex(), 0);
@@ -742,6 +747,13 @@ private slots:
         });
         w.botao(w.botaoCopiar())->click();
         QCOMPARE(oferecidos, QStringList{"Grupo de pontos 2"});
+        caixas.aoAbrir([&oferecidos](QDialog* d) {
+            oferecidos = textos(d->findChild<QListWidget*>());
+            d->reject();
+        });
+        w.botao(w.botaoItem())->click();
+        QCOMPARE(oferecidos.size(), 2);
+        QVERIFY(!oferecidos.contains(ponto));
         seq.hide();
     }
 
