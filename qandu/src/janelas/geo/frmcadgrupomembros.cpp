@@ -359,6 +359,9 @@ void frmCadGrupoMembros::excluirGrupo()
         return;
     // Taken before the question: a list answer may rebuild the list while it is open.
     const uint32_t id = idDe(atual);
+    // One click, one delete: the group's write in flight is answered first.
+    if (id != 0 && conf && conf->gravacoes()->pendente(QLatin1String(def.tipoGravacao), id))
+        return;
     if (!perguntarSimNao(this, windowTitle(), tt(def.perguntaExclusao).arg(atual->text()), tr("&Sim"), tr("&Não")))
         return;
     if (id != 0) {

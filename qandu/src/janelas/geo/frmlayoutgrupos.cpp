@@ -480,6 +480,9 @@ void frmLayoutGrupos::excluirOuCancelar()
         return;
     // Taken before the question: a list answer may rebuild the list while it is open.
     const uint32_t id = atual->data(Qt::UserRole).toUInt();
+    // One click, one delete: the layout's write in flight is answered first.
+    if (conf && conf->gravacoes()->pendente(QLatin1String(def.tipoGravacao), id))
+        return;
     if (perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir o seguinte layout? \n") + atual->text(),
                         tr("&Sim"), tr("&Não")))
         gravacao::excluir(conf, this, QLatin1String(def.tipoGravacao), id, [this, id] { pedirExclusao(id); });
