@@ -327,6 +327,9 @@ private slots:
         QCOMPARE(bl.lerU32(0), 0u);
         QCOMPARE(bl.lerTexto(1), QStringLiteral("*novo"));
         QCOMPARE(pares(bl, 2), (QList<QPair<quint32, quint32>>{{30, 1}, {20, 15}, {40, 15}, {50, 15}}));
+        // The edit ends when the service stores it; the list is asked again then.
+        QVERIFY(a.j->isNovo());
+        b.srv.escrever(testservice::quadroAck(quint16(ymr ? 231 : 185), b.ultimo(), testservice::Bloco()));
         QCOMPARE(codigo(b.quadro()), ymr ? 228 : 184);
         QVERIFY(!a.j->isNovo());
         QCOMPARE(filho<QPushButton>(a.j.get(), "btnExcluir")->text(), QStringLiteral("E&xcluir"));
@@ -399,8 +402,10 @@ private slots:
         QCOMPARE(codigo(q), ymr ? 195 : 47);
         QCOMPARE(bloco(q).lerU32(0), 901u);
         b.caixas.responder(resposta);
+        const int vistas = b.caixas.quantidade();
         a.membros({6, 5}, {"Novo", "Velho"});
-        QVERIFY(b.caixas.esperar(1));
+        // The question shows after the answer's pass.
+        QVERIFY(b.caixas.esperar(vistas + 1));
         const QString esperado =
             ymr ? QStringLiteral("A área ymr Velho já foi encontrada na lista 12!\n Você deseja manter a área ymr no "
                                  "grupo ou mover para um novo grupo?")
@@ -409,7 +414,7 @@ private slots:
         QCOMPARE(b.caixas.ultima().texto, esperado);
         QCOMPARE(b.caixas.ultima().botoes, (QStringList{"Manter", "Mover"}));
         if (resposta == QLatin1String("Mover")) {
-            QCOMPARE(idsLista(a.j->listaGrupo(3)), (QList<uint32_t>{6, 5}));
+            QTRY_COMPARE(idsLista(a.j->listaGrupo(3)), (QList<uint32_t>{6, 5}));
             QCOMPARE(a.j->listaGrupo(12)->count(), 0);
         } else {
             QCOMPARE(idsLista(a.j->listaGrupo(3)), (QList<uint32_t>{6}));

@@ -483,8 +483,9 @@ private slots:
         s.getLayoutsGrupoPontoOk(c.conf.novoComando(184, QVariant(), &outro), {"X"}, {1});
         QCOMPARE(s.getComboLayouts()->count(), 1);
         s.getLayoutsGrupoPontoOk(c.conf.novoComando(184, QVariant(), &s), {"L1", "L2"}, {12, 13});
+        // A second answer replaces the layouts listed.
         s.getLayoutsGrupoPontoOk(c.conf.novoComando(184, QVariant(), &s), {"L1", "L2"}, {12, 13});
-        QCOMPARE(textos(s.getComboLayouts()), (QStringList{"Selecione...", "L1", "L2", "L1", "L2"}));
+        QCOMPARE(textos(s.getComboLayouts()), (QStringList{"Selecione...", "L1", "L2"}));
         QCOMPARE(s.getComboLayouts()->itemData(2).toUInt(), 13u);
         QSignalSpy pedido(&s, &frmCadSequenciaPontos::getLayoutsGrupoPonto);
         s.show();

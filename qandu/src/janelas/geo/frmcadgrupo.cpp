@@ -14,6 +14,9 @@
 
 namespace {
 
+const char* const TIPO_GRUPO = "grupoPontos";
+const char* const TIPO_MEMBRO = "pontoReferencia";
+
 const DefCadGrupo DEF = {
     "frmCadGrupo",
     "frmCadGrupo",
@@ -35,6 +38,8 @@ const DefCadGrupo DEF = {
     "",
     QT_TRANSLATE_NOOP("frmCadGrupo", "Remova alguns pontos."),
     QT_TRANSLATE_NOOP("frmCadGrupo", "Tem certeza que deseja excluir o Grupo de pontos \"%1\"?"),
+    TIPO_GRUPO,
+    TIPO_MEMBRO,
 };
 
 } // namespace
@@ -129,10 +134,9 @@ void frmCadGrupo::getGrupoOk(uint16_t nrTicket, QList<uint32_t> grpooids, QStrin
         return;
     SDEBUG(1, " %s\n", "continuando");
     QWidget::show();
-    const int antes = lstGrupos->count();
-    acrescentarGrupos(grpooids, grponomes);
-    for (int i = 0; i < grpooids.size(); ++i)
-        lstGrupos->item(antes + i)->setData(Qt::StatusTipRole, int(grpoalvos.value(i)));
+    const QList<QListWidgetItem*> itens = substituirGrupos(grpooids, grponomes);
+    for (int i = 0; i < itens.size(); ++i)
+        itens.at(i)->setData(Qt::StatusTipRole, int(grpoalvos.value(i)));
 }
 
 void frmCadGrupo::getPontosGrupoOk(uint16_t nrTicket, QList<uint32_t> poreoids, QStringList, QStringList,
@@ -145,13 +149,15 @@ void frmCadGrupo::getPontosGrupoOk(uint16_t nrTicket, QList<uint32_t> poreoids, 
     aplicarMembros(poreoids);
 }
 
-void frmCadGrupo::inserirGrupoOk(uint16_t nrTicket, uint32_t)
+void frmCadGrupo::inserirGrupoOk(uint16_t nrTicket, uint32_t grpooid)
 {
     SDEBUG(1, " %s\n", "inserirGrupoOk()");
     if (!meuPedido(nrTicket))
         return;
     SDEBUG(1, " %s\n", "continuando");
-    limpar();
+    // The edit of the saved group ends; another one opened meanwhile stays.
+    if (salvamentoAceito(nrTicket, grpooid))
+        limpar();
     emit getGrupo(this);
 }
 

@@ -12,9 +12,18 @@
 #include <QVBoxLayout>
 
 #include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
 #include "core/sdebug.h"
+#include "widgets/esperagravacao.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/valorguardado.h"
+
+namespace {
+
+// A group added and not stored yet, told from the others of id 0.
+constexpr int SERIE = Qt::UserRole + 1;
+
+} // namespace
 
 QValidator* validadorNomeGrupo(QObject* pai)
 {
@@ -105,6 +114,21 @@ frmCadGrupoMembros::frmCadGrupoMembros(QWidget* parent, cliConf* conf, const Def
     connect(lstGrupos, &QListWidget::currentItemChanged, this,
             [this](QListWidgetItem* atual, QListWidgetItem*) { selecionado(atual); });
     membrosPendentes.bloquear({lstFora, lstDentro, btnAdi, btnExc, btnSalvar});
+    if (conf) {
+        connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
+                [this](const QString& tipo, uint32_t, int, uint16_t ticket) {
+                    if (tipo != QLatin1String(this->def.tipoGravacao) || !salvamentos.remove(ticket))
+                        return;
+                    // Refused or unanswered, the edit stays as it is to save again.
+                    atualizarSalvar();
+                });
+        connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+            if (tipo == QLatin1String(this->def.tipoGravacao))
+                grupoExcluido(id);
+            else if (tipo == QLatin1String(this->def.tipoMembro))
+                membroExcluido(id);
+        });
+    }
 }
 
 frmCadGrupoMembros::~frmCadGrupoMembros() = default;
@@ -122,7 +146,10 @@ bool frmCadGrupoMembros::meuPedido(uint16_t ticket) const
 bool frmCadGrupoMembros::membrosDoAtual(uint16_t ticket)
 {
     const QListWidgetItem* atual = lstGrupos->currentItem();
-    return atual && membrosPendentes.resposta(ticket, idDe(atual));
+    if (!atual || !membrosPendentes.resposta(ticket, idDe(atual)))
+        return false;
+    atualizarSalvar();
+    return true;
 }
 
 bool frmCadGrupoMembros::permitido() const
@@ -135,6 +162,45 @@ uint32_t frmCadGrupoMembros::idDe(const QListWidgetItem* item)
     return item ? item->data(Qt::UserRole).toUInt() : 0;
 }
 
+int frmCadGrupoMembros::serieDe(const QListWidgetItem* item)
+{
+    return item ? item->data(SERIE).toInt() : 0;
+}
+
+bool frmCadGrupoMembros::eh(const QListWidgetItem* item, const Salvamento& s)
+{
+    if (!item)
+        return false;
+    return s.id != 0 ? idDe(item) == s.id : idDe(item) == 0 && serieDe(item) == s.serie;
+}
+
+bool frmCadGrupoMembros::salvando(uint32_t id, int serie) const
+{
+    for (const Salvamento& s : salvamentos)
+        if (s.id == id && (id != 0 || s.serie == serie))
+            return true;
+    return false;
+}
+
+void frmCadGrupoMembros::atualizarSalvar()
+{
+    const QListWidgetItem* atual = lstGrupos->currentItem();
+    const bool esperar = atual && salvando(idDe(atual), serieDe(atual));
+    if (esperar != salvarEsperando) {
+        salvarEsperando = esperar;
+        if (esperar) {
+            dicaSalvar = btnSalvar->toolTip();
+            btnSalvar->setToolTip(esperaGravacao::texto());
+        } else {
+            btnSalvar->setToolTip(dicaSalvar);
+            if (!membrosPendentes.pendente() && !membrosPendentes.perdido())
+                btnSalvar->setEnabled(true);
+        }
+    }
+    if (esperar)
+        btnSalvar->setEnabled(false);
+}
+
 void frmCadGrupoMembros::limparListas()
 {
     ledtNome->clear();
@@ -145,19 +211,81 @@ void frmCadGrupoMembros::limparListas()
     lstDentro->clear();
     naoExibidos = 0;
     membrosPendentes.esquecer();
+    atualizarSalvar();
 }
 
-void frmCadGrupoMembros::acrescentarGrupos(const QList<uint32_t>& ids, const QStringList& nomes)
+QList<QListWidgetItem*> frmCadGrupoMembros::substituirGrupos(const QList<uint32_t>& ids, const QStringList& nomes)
 {
+    QListWidgetItem* atual = lstGrupos->currentItem();
+    const uint32_t idAtual = idDe(atual);
+    // The list's own signals would load the group on screen anew over its edit.
+    const QSignalBlocker bloqueio(lstGrupos);
+    QList<QListWidgetItem*> naoGravados;
+    while (lstGrupos->count() > 0) {
+        QListWidgetItem* item = lstGrupos->takeItem(0);
+        if (idDe(item) == 0) {
+            naoGravados << item;
+            continue;
+        }
+        if (item == atual)
+            atual = nullptr;
+        delete item;
+    }
+    QList<QListWidgetItem*> novos;
+    QListWidgetItem* mesmo = nullptr;
     for (int i = 0; i < ids.size(); ++i) {
         auto* item = new QListWidgetItem(nomes.value(i), lstGrupos);
         item->setData(Qt::UserRole, QVariant::fromValue(uint(ids.at(i))));
+        novos << item;
+        if (!mesmo && idAtual != 0 && ids.at(i) == idAtual)
+            mesmo = item;
     }
+    for (QListWidgetItem* item : naoGravados)
+        lstGrupos->addItem(item);
+    if (atual || mesmo)
+        lstGrupos->setCurrentItem(atual ? atual : mesmo);
+    return novos;
+}
+
+bool frmCadGrupoMembros::salvamentoAceito(uint16_t ticket, uint32_t novoId)
+{
+    const auto it = salvamentos.constFind(ticket);
+    if (it == salvamentos.cend())
+        return true;
+    const Salvamento s = it.value();
+    salvamentos.remove(ticket);
+    const bool mostrado = eh(lstGrupos->currentItem(), s);
+    // A group stored now is known by the id the service gave it.
+    if (s.id == 0 && novoId != 0)
+        for (int r = 0; r < lstGrupos->count(); ++r)
+            if (eh(lstGrupos->item(r), s))
+                lstGrupos->item(r)->setData(Qt::UserRole, QVariant::fromValue(uint(novoId)));
+    atualizarSalvar();
+    return mostrado;
+}
+
+void frmCadGrupoMembros::grupoExcluido(uint32_t id)
+{
+    // A neighbour made current by the removal is loaded as a selection is.
+    for (int r = lstGrupos->count() - 1; r >= 0; --r)
+        if (idDe(lstGrupos->item(r)) == id)
+            delete lstGrupos->takeItem(r);
+}
+
+void frmCadGrupoMembros::membroExcluido(uint32_t id)
+{
+    membrosExcluidos.insert(id);
+    for (QListWidget* l : {lstFora, lstDentro})
+        for (int r = l->count() - 1; r >= 0; --r)
+            if (idDe(l->item(r)) == id)
+                delete l->takeItem(r);
 }
 
 void frmCadGrupoMembros::carregarFora()
 {
     for (const Candidato& c : candidatos()) {
+        if (membrosExcluidos.contains(c.id))
+            continue;
         auto* item = new QListWidgetItem(c.nome, lstFora);
         item->setToolTip(c.descricao);
         item->setData(Qt::UserRole, QVariant::fromValue(uint(c.id)));
@@ -180,6 +308,7 @@ void frmCadGrupoMembros::selecionado(QListWidgetItem* atual)
     ledtNome->setText(atual->text());
     nomeDado = id != 0 ? atual->text() : QString();
     grupoMostrado(atual);
+    atualizarSalvar();
 }
 
 void frmCadGrupoMembros::aplicarMembros(const QList<uint32_t>& membros)
@@ -219,6 +348,7 @@ void frmCadGrupoMembros::adicionarGrupo()
 {
     auto* item = new QListWidgetItem(tt(def.textoNovo), lstGrupos);
     item->setData(Qt::UserRole, QVariant::fromValue(uint(0)));
+    item->setData(SERIE, ++proximaSerie);
     lstGrupos->setCurrentItem(item);
 }
 
@@ -229,8 +359,16 @@ void frmCadGrupoMembros::excluirGrupo()
         return;
     // Taken before the question: a list answer may rebuild the list while it is open.
     const uint32_t id = idDe(atual);
+    // One click, one delete: the group's write in flight is answered first.
+    if (id != 0 && conf && conf->gravacoes()->pendente(QLatin1String(def.tipoGravacao), id))
+        return;
     if (!perguntarSimNao(this, windowTitle(), tt(def.perguntaExclusao).arg(atual->text()), tr("&Sim"), tr("&Não")))
         return;
+    if (id != 0) {
+        // The row goes when the service accepts the delete; a refused one removes nothing.
+        gravacao::excluir(conf, this, QLatin1String(def.tipoGravacao), id, [this, id] { pedirExclusao(id); });
+        return;
+    }
     pedirExclusao(id);
     // The entry goes if the list still holds it; of the unsaved ones, the current first.
     int linha = id == 0 && lstGrupos->currentItem() && idDe(lstGrupos->currentItem()) == 0 ? lstGrupos->currentRow()
@@ -244,6 +382,10 @@ void frmCadGrupoMembros::excluirGrupo()
 
 void frmCadGrupoMembros::salvar()
 {
+    // One click, one save: Salvar again while its save is unanswered sends nothing.
+    const QListWidgetItem* mostrado = lstGrupos->currentItem();
+    if (mostrado && salvando(idDe(mostrado), serieDe(mostrado)))
+        return;
     const QString nome = nomeGuardado(ledtNome->text(), nomeDado);
     if (nome.isEmpty()) {
         QMessageBox::critical(this, tr("Erro"), tt(def.nomeInvalido), QMessageBox::Ok);
@@ -265,6 +407,7 @@ void frmCadGrupoMembros::salvar()
     // The group and its members as shown, taken before the question: answers may load the
     // lists anew while it is open.
     const uint32_t id = idDe(atual);
+    const int serie = serieDe(atual);
     QList<uint32_t> membros;
     for (int r = 0; r < lstDentro->count(); ++r)
         membros << idDe(lstDentro->item(r));
@@ -276,5 +419,11 @@ void frmCadGrupoMembros::salvar()
                                 .arg(naoExibidos),
                             tr("&Sim"), tr("&Não")))
         return;
-    enviar(id, nome, membros);
+    if (salvando(id, serie))
+        return;
+    const int ticket = gravacao::enviar(conf, this, QLatin1String(def.tipoGravacao), id,
+                                        [&] { enviar(id, nome, membros); });
+    if (ticket >= 0)
+        salvamentos.insert(ticket, Salvamento{id, serie});
+    atualizarSalvar();
 }

@@ -2,7 +2,9 @@
 #define FRMCADGRUPOMEMBROS_H
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -47,6 +49,8 @@ struct DefCadGrupo
     const char* espacoMaximo;    // untranslated text between it and the number
     const char* remova;          // after the line break
     const char* perguntaExclusao;
+    const char* tipoGravacao;    // kind of the groups' saves and deletes
+    const char* tipoMembro;      // kind of the members, whose accepted deletes drop them
 };
 
 // A register of named groups of up to 800 members kept by the service: the group list,
@@ -86,8 +90,13 @@ protected:
     bool membrosDoAtual(uint16_t ticket);
     bool permitido() const;
     void limparListas();
-    // Appends the groups of an answer (text, id under the user role), the list not cleared.
-    void acrescentarGrupos(const QList<uint32_t>& ids, const QStringList& nomes);
+    // The groups of a list answer (text, id under the user role) in place of the stored ones;
+    // groups not stored yet stay, and so does the group being edited. The new items, in
+    // answer order.
+    QList<QListWidgetItem*> substituirGrupos(const QList<uint32_t>& ids, const QStringList& nomes);
+    // The service stored the save of ticket (a new group under novoId); true when that group
+    // is the one on screen, whose edit ends then.
+    bool salvamentoAceito(uint16_t ticket, uint32_t novoId);
     // Both lists refilled from the cache with the answer's members in the in list.
     void aplicarMembros(const QList<uint32_t>& membros);
     void adicionarGrupo();
@@ -114,7 +123,20 @@ protected:
     QPushButton* btnSalvar = nullptr;
 
 private:
+    struct Salvamento
+    {
+        uint32_t id;
+        int serie;   // of a group not stored yet
+    };
     void selecionado(QListWidgetItem* atual);
+    static int serieDe(const QListWidgetItem* item);
+    static bool eh(const QListWidgetItem* item, const Salvamento& s);
+    // A save of the group (id, or the unsaved one of serie) is unanswered.
+    bool salvando(uint32_t id, int serie) const;
+    // Salvar waits while the save of the group on screen is unanswered.
+    void atualizarSalvar();
+    void grupoExcluido(uint32_t id);
+    void membroExcluido(uint32_t id);
     // Members of the last answer that neither list could show.
     int naoExibidos = 0;
     // The current group's members asked of the service; until they come the member lists
@@ -122,6 +144,13 @@ private:
     detalhePendente membrosPendentes;
     // The stored group's name as the list gave it; empty for a group not yet stored.
     QString nomeDado;
+    // Unanswered saves by ticket.
+    QHash<int, Salvamento> salvamentos;
+    int proximaSerie = 0;
+    bool salvarEsperando = false;
+    QString dicaSalvar;
+    // Members deleted at the service, never offered again.
+    QSet<uint32_t> membrosExcluidos;
 };
 
 #endif

@@ -9,7 +9,10 @@
 #include <QVBoxLayout>
 
 #include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
+#include "core/filacaixas.h"
 #include "geo/frmcadgrupomembros.h"
+#include "widgets/esperagravacao.h"
 
 QString juntarNomesGrupos(const QStringList& nomes)
 {
@@ -65,6 +68,12 @@ frmConfigGrupoNomes::frmConfigGrupoNomes(QWidget* parent, cliConf* conf, const D
     botoes->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     connect(btnSalvar, &QPushButton::clicked, this, &frmConfigGrupoNomes::salvar);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    if (conf)
+        connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
+                [this](const QString& tipo, uint32_t, int resultado, uint16_t ticket) {
+                    if (tipo == QLatin1String(this->def.tipoGravacao))
+                        gravacaoTerminada(ticket, resultado);
+                });
 }
 
 frmConfigGrupoNomes::~frmConfigGrupoNomes() = default;
@@ -95,8 +104,26 @@ void frmConfigGrupoNomes::receber(uint16_t ticket, const QStringList& nomes)
         btnSalvar->setEnabled(true);
     } else {
         btnSalvar->setEnabled(false);
-        QMessageBox::information(this, windowTitle(), tt(def.erroRecepcao), QMessageBox::Ok);
+        // After the answer's receive pass, so the connection keeps reading while it is open.
+        const QString texto = tt(def.erroRecepcao);
+        filaCaixas::depois(this, [this, texto] {
+            QMessageBox::information(this, windowTitle(), texto, QMessageBox::Ok);
+        });
     }
+    QWidget::show();
+}
+
+void frmConfigGrupoNomes::gravacaoTerminada(uint16_t ticket, int resultado)
+{
+    if (int(ticket) != ticketGravacao)
+        return;
+    ticketGravacao = -1;
+    if (resultado == gravacoesPendentes::Aceita)
+        return;
+    // The operator's names come back, to correct and save again.
+    for (int i = 0; i < GRUPOS && i < nomesEnviados.size(); ++i)
+        campos.at(i)->setText(nomesEnviados.at(i));
+    btnSalvar->setEnabled(true);
     QWidget::show();
 }
 
@@ -115,6 +142,11 @@ void frmConfigGrupoNomes::salvar()
             campos.at(i)->setText(tt(doisDigitos(def.textoInicial, i + 1).toUtf8().constData()));
         nomes << campos.at(i)->text();
     }
-    enviarNomes(juntarNomesGrupos(nomes));
+    const QString texto = juntarNomesGrupos(nomes);
+    const int ticket = gravacao::enviar(conf, this, QLatin1String(def.tipoGravacao), 0, [&] { enviarNomes(texto); });
+    if (ticket >= 0) {
+        ticketGravacao = ticket;
+        nomesEnviados = nomes;
+    }
     accept();
 }

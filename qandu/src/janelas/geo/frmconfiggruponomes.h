@@ -32,6 +32,7 @@ struct DefConfigGrupo
     const char* fixo2;
     const char* erroRecepcao;   // when the answer lacks names
     bool preencherVazios;       // an empty field of group 3..15 is sent with its first text
+    const char* tipoGravacao;   // kind of the names' save
 };
 
 // The names of the 15 groups of a layout: groups 1 and 2 fixed, 3 to 5 blank, 6 to 15
@@ -59,11 +60,16 @@ protected:
 
 private:
     QString tt(const char* texto) const;
+    // A refused or unanswered save opens the window again with the names as sent.
+    void gravacaoTerminada(uint16_t ticket, int resultado);
 
     cliConf* conf;
     const DefConfigGrupo& def;
     QList<QLineEdit*> campos;
     QPushButton* btnSalvar = nullptr;
+    // The unanswered save, with the names typed for it.
+    int ticketGravacao = -1;
+    QStringList nomesEnviados;
 };
 
 #endif

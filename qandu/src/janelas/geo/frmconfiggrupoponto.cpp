@@ -4,6 +4,8 @@
 
 namespace {
 
+const char* const TIPO_NOMES = "nomesGruposPonto";
+
 const DefConfigGrupo DEF = {
     "frmConfigGrupoPonto",
     "dlgConfigGrupoPonto",
@@ -17,6 +19,7 @@ const DefConfigGrupo DEF = {
     QT_TRANSLATE_NOOP("frmConfigGrupoPonto", "PONTO DE CHECAGEM"),
     QT_TRANSLATE_NOOP("frmConfigGrupoPonto", "Erro na recepção dos nomes dos grupos!"),
     false,
+    TIPO_NOMES,
 };
 
 } // namespace

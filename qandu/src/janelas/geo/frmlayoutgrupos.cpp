@@ -15,9 +15,12 @@
 #include <QVBoxLayout>
 
 #include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "geo/frmcadgrupomembros.h"
 #include "reports/frmselecaolistwidget.h"
+#include "widgets/esperagravacao.h"
 #include "widgets/perguntasimnao.h"
 
 namespace {
@@ -140,6 +143,26 @@ frmLayoutGrupos::frmLayoutGrupos(QWidget* parent, cliConf* conf, const DefLayout
     connect(btnEmbarcar, &QPushButton::clicked, this, &frmLayoutGrupos::embarcarLayout);
     connect(btnDesembarcar, &QPushButton::clicked, this, &frmLayoutGrupos::desembarcarLayout);
     connect(lstwLayouts, &QListWidget::currentRowChanged, this, &frmLayoutGrupos::layoutAtualMudou);
+    if (conf) {
+        connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
+                [this](const QString& tipo, uint32_t, int resultado, uint16_t ticket) {
+                    if (tipo == QLatin1String(this->def.tipoGravacao))
+                        gravacaoTerminada(ticket, resultado);
+                });
+        connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+            if (tipo == QLatin1String(this->def.tipoMembro))
+                membroExcluido(id);
+            else if (tipo == QLatin1String(this->def.tipoGravacao))
+                layoutExcluido(id);
+            else if (tipo == QLatin1String(this->def.tipoGrupoMembros))
+                for (int i = idsGrupos.size() - 1; i >= 0; --i)
+                    if (idsGrupos.at(i) == id) {
+                        idsGrupos.removeAt(i);
+                        if (i < nomesGrupos.size())
+                            nomesGrupos.removeAt(i);
+                    }
+        });
+    }
     limpar();
 }
 
@@ -178,6 +201,10 @@ int frmLayoutGrupos::grupoNaTela() const
 
 void frmLayoutGrupos::habilitarEdicao(bool editar)
 {
+    if (travada) {
+        travada = false;
+        btnSalvar->setToolTip(dicaSalvar);
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{lstwLayouts, btnAdicionar, btnEditar, btnFechar})
         w->setEnabled(!editar);
     for (QWidget* w : std::initializer_list<QWidget*>{btnSalvar, edtNome, tabWidget, btnAdicionarItem, btnCopiar,
@@ -189,7 +216,57 @@ void frmLayoutGrupos::esquecerPedidos()
 {
     // This enables what the awaited answer held: the callers set the editor up after it.
     entradas.esquecer();
+    novaSessao();
+}
+
+void frmLayoutGrupos::novaSessao()
+{
+    ++geracao;
     copiasPedidas.clear();
+    copiasRecebidas.clear();
+    perguntaAgendada = false;
+}
+
+bool frmLayoutGrupos::salvandoEdicao() const
+{
+    for (auto it = gravacoesEmCurso.cbegin(); it != gravacoesEmCurso.cend(); ++it)
+        if (it.value() == geracao)
+            return true;
+    return false;
+}
+
+void frmLayoutGrupos::travarEdicao(bool travar)
+{
+    if (travar == travada)
+        return;
+    travada = travar;
+    for (QWidget* w : std::initializer_list<QWidget*>{btnSalvar, edtNome, btnAdicionarItem, btnCopiar,
+                                                      btnExcluirItens})
+        w->setEnabled(!travar);
+    if (travar) {
+        dicaSalvar = btnSalvar->toolTip();
+        btnSalvar->setToolTip(esperaGravacao::texto());
+    } else {
+        btnSalvar->setToolTip(dicaSalvar);
+    }
+}
+
+void frmLayoutGrupos::gravacaoTerminada(uint16_t ticket, int resultado)
+{
+    const auto it = gravacoesEmCurso.find(ticket);
+    if (it == gravacoesEmCurso.end())
+        return;
+    const bool destaEdicao = it.value() == geracao && (editando || novo);
+    gravacoesEmCurso.erase(it);
+    if (resultado == gravacoesPendentes::Aceita) {
+        // Stored: the edit ends, and the list shows what the service holds.
+        if (destaEdicao)
+            voltarNavegacao();
+        pedirLayouts();
+    } else if (destaEdicao) {
+        // Refused or unanswered: the edit stays, to correct and save again.
+        travarEdicao(false);
+    }
 }
 
 void frmLayoutGrupos::voltarNavegacao()
@@ -252,14 +329,18 @@ void frmLayoutGrupos::receberNomes(uint16_t ticket, const QStringList& nomes)
             toolboxes[g / 5]->setItemText(g % 5, titulo);
         }
     } else {
+        // After the answer's receive pass, so the connection keeps reading while it is open.
         const QString texto = def.erroNomesTraduzido ? tt(def.erroNomes) : QString::fromUtf8(def.erroNomes);
-        QMessageBox::information(this, windowTitle(), texto, QMessageBox::Ok);
+        filaCaixas::depois(this, [this, texto] {
+            QMessageBox::information(this, windowTitle(), texto, QMessageBox::Ok);
+        });
     }
-    esquecerPedidos();
-    habilitarEdicao(false);
-    editando = false;
-    novo = false;
-    btnExcluir->setText(tr("E&xcluir"));
+    // The opening left browse mode already; an edit begun since then stays.
+    if (!editando && !novo) {
+        esquecerPedidos();
+        habilitarEdicao(false);
+        btnExcluir->setText(tr("E&xcluir"));
+    }
     pedirLayouts();
     QWidget::show();
 }
@@ -268,6 +349,18 @@ void frmLayoutGrupos::receberLayouts(uint16_t ticket, const QStringList& nomes, 
 {
     if (!meuPedido(ticket))
         return;
+    if (editando || novo) {
+        // The edit keeps its record, its name and its lists; only the list is renewed.
+        const QSignalBlocker bloqueio(lstwLayouts);
+        lstwLayouts->clear();
+        for (int i = 0; i < nomes.size(); ++i) {
+            auto* item = new QListWidgetItem(nomes.at(i), lstwLayouts);
+            item->setData(Qt::UserRole, QVariant::fromValue(uint(ids.value(i))));
+            if (editando && ids.value(i) == idEdicao)
+                lstwLayouts->setCurrentItem(item);
+        }
+        return;
+    }
     lstwLayouts->clear();
     for (int i = 0; i < nomes.size(); ++i) {
         auto* item = new QListWidgetItem(nomes.at(i), lstwLayouts);
@@ -298,8 +391,12 @@ void frmLayoutGrupos::pedirEntradas(uint32_t id)
 
 uint32_t frmLayoutGrupos::idMostrado() const
 {
+    if (novo)
+        return 0;
+    if (editando)
+        return idEdicao;
     const QListWidgetItem* atual = lstwLayouts->currentItem();
-    return atual && !novo ? atual->data(Qt::UserRole).toUInt() : 0;
+    return atual ? atual->data(Qt::UserRole).toUInt() : 0;
 }
 
 void frmLayoutGrupos::receberDetalhe(uint16_t ticket, const QStringList& nomes, const QList<uint32_t>& ids,
@@ -312,6 +409,8 @@ void frmLayoutGrupos::receberDetalhe(uint16_t ticket, const QStringList& nomes, 
         l->clear();
     for (int i = 0; i < grupos.size(); ++i) {
         const int g = grupos.at(i);
+        if (membrosExcluidos.contains(ids.value(i)))
+            continue;
         if (g < 1 || g > GRUPOS) {
             SDEBUG(1, " entrada %u fora dos grupos: %d\n", unsigned(ids.value(i)), g);
             continue;
@@ -341,6 +440,7 @@ void frmLayoutGrupos::adicionarLayout()
     habilitarEdicao(true);
     editando = false;
     novo = true;
+    idEdicao = 0;
     btnExcluir->setText(tr("&Cancelar"));
     edtNome->setText(tr("*novo"));
     edtNome->setFocus();
@@ -353,7 +453,9 @@ void frmLayoutGrupos::editarLayout()
         return;
     habilitarEdicao(true);
     editando = true;
-    copiasPedidas.clear();
+    novo = false;
+    idEdicao = atual->data(Qt::UserRole).toUInt();
+    novaSessao();
     btnExcluir->setText(tr("&Cancelar"));
     edtNome->setText(atual->text());
     edtNome->setFocus();
@@ -378,17 +480,20 @@ void frmLayoutGrupos::excluirOuCancelar()
         return;
     // Taken before the question: a list answer may rebuild the list while it is open.
     const uint32_t id = atual->data(Qt::UserRole).toUInt();
+    // One click, one delete: the layout's write in flight is answered first.
+    if (conf && conf->gravacoes()->pendente(QLatin1String(def.tipoGravacao), id))
+        return;
     if (perguntarSimNao(this, windowTitle(), tr("Tem certeza que deseja excluir o seguinte layout? \n") + atual->text(),
                         tr("&Sim"), tr("&Não")))
-        pedirExclusao(id);
+        gravacao::excluir(conf, this, QLatin1String(def.tipoGravacao), id, [this, id] { pedirExclusao(id); });
     pedirLayouts();
     QWidget::show();
 }
 
 void frmLayoutGrupos::salvarLayout()
 {
-    QListWidgetItem* atual = lstwLayouts->currentItem();
-    if (editando && !atual)
+    // One click, one save: while it is unanswered the edit waits.
+    if ((!editando && !novo) || salvandoEdicao())
         return;
     QList<uint32_t> membros;
     QList<uint16_t> grupos;
@@ -401,10 +506,15 @@ void frmLayoutGrupos::salvarLayout()
         QMessageBox::information(this, windowTitle(), tt(def.salvarVazio), QMessageBox::Ok);
         return;
     }
-    enviar(editando ? atual->data(Qt::UserRole).toUInt() : 0, edtNome->text(), membros, grupos);
-    voltarNavegacao();
-    pedirLayouts();
-    QWidget::show();
+    // The record being edited, whatever row a list answer left current.
+    const uint32_t id = editando ? idEdicao : 0;
+    const QString nome = edtNome->text();
+    const int ticket = gravacao::enviar(conf, this, QLatin1String(def.tipoGravacao), id,
+                                        [&] { enviar(id, nome, membros, grupos); });
+    if (ticket < 0)
+        return;
+    gravacoesEmCurso.insert(ticket, geracao);
+    travarEdicao(true);
 }
 
 bool frmLayoutGrupos::existe(uint32_t id) const
@@ -439,7 +549,7 @@ void frmLayoutGrupos::adicionarItens()
     QStringList nomes;
     QList<uint32_t> ids;
     for (int i = 0; i < todosIds.size(); ++i)
-        if (!existe(todosIds.at(i))) {
+        if (!existe(todosIds.at(i)) && !membrosExcluidos.contains(todosIds.at(i))) {
             nomes << todosNomes.value(i);
             ids << todosIds.at(i);
         }
@@ -456,35 +566,101 @@ void frmLayoutGrupos::copiarDeGrupos()
 {
     QScopedPointer<frmSelecaoListWidget> escolha(new frmSelecaoListWidget(this));
     escolha->setDados(nomesGrupos, idsGrupos, tt(def.tituloEscolha));
-    if (escolha->exec() == QDialog::Accepted)
-        for (QListWidgetItem* item : escolha->getItensSelecionados()) {
-            const uint32_t grupo = item->data(Qt::UserRole).toUInt();
-            copiasPedidas << pedidos::emitir(conf, this, [this, grupo] { pedirMembrosGrupo(grupo); });
-        }
+    if (escolha->exec() != QDialog::Accepted)
+        return;
+    // The members go to the page on screen now, whatever page shows when they come.
+    const int alvo = grupoNaTela();
+    for (QListWidgetItem* item : escolha->getItensSelecionados()) {
+        const uint32_t grupo = item->data(Qt::UserRole).toUInt();
+        const int ticket = pedidos::emitir(conf, this, [this, grupo] { pedirMembrosGrupo(grupo); });
+        if (ticket >= 0)
+            copiasPedidas.insert(ticket, alvo);
+    }
 }
 
 void frmLayoutGrupos::receberMembros(uint16_t ticket, const QList<uint32_t>& ids, const QStringList& nomes)
 {
     // Only into the layout being built or edited when they were asked for.
-    if (!meuPedido(ticket) || !copiasPedidas.removeOne(ticket))
+    if (!meuPedido(ticket))
         return;
-    for (int i = 0; i < ids.size(); ++i) {
-        const int g = grupoDe(ids.at(i));
-        if (g != 0) {
-            QMessageBox caixa(QMessageBox::Question, windowTitle(),
-                              tt(def.perguntaCopia).arg(nomes.value(i)).arg(g), QMessageBox::NoButton, this);
-            QPushButton* manter = caixa.addButton(tr("Manter"), QMessageBox::AcceptRole);
-            caixa.addButton(tr("Mover"), QMessageBox::RejectRole);
-            caixa.setDefaultButton(manter);
-            caixa.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
-            caixa.exec();
-            if (caixa.clickedButton() == manter || !caixa.clickedButton())
-                continue;
-            retirar(ids.at(i));
+    const auto pedida = copiasPedidas.find(ticket);
+    if (pedida == copiasPedidas.end())
+        return;
+    copiasRecebidas.append(Copia{pedida.value(), ids, nomes, 0});
+    copiasPedidas.erase(pedida);
+    aplicarCopias();
+}
+
+void frmLayoutGrupos::aplicarCopias()
+{
+    while (!perguntaAgendada && !copiasRecebidas.isEmpty()) {
+        Copia& c = copiasRecebidas.first();
+        if (c.proximo >= c.ids.size()) {
+            copiasRecebidas.removeFirst();
+            continue;
         }
-        // The page on screen when the answer is handled.
-        acrescentar(listas.at(grupoNaTela() - 1), nomes.value(i), ids.at(i));
+        const uint32_t id = c.ids.at(c.proximo);
+        if (grupoDe(id) != 0) {
+            perguntaAgendada = true;
+            const int pedida = geracao;
+            filaCaixas::depois(this, [this, pedida] { perguntarCopia(pedida); });
+            return;
+        }
+        if (!membrosExcluidos.contains(id))
+            acrescentar(listas.at(c.alvo - 1), c.nomes.value(c.proximo), id);
+        ++c.proximo;
     }
+}
+
+void frmLayoutGrupos::perguntarCopia(int geracaoPedida)
+{
+    // The edit that asked may have ended before the question's turn came.
+    if (geracaoPedida != geracao || copiasRecebidas.isEmpty())
+        return;
+    const Copia c = copiasRecebidas.first();
+    const uint32_t id = c.ids.value(c.proximo);
+    const QString nome = c.nomes.value(c.proximo);
+    bool entra = true;
+    const int g = grupoDe(id);
+    if (g != 0) {
+        QMessageBox caixa(QMessageBox::Question, windowTitle(), tt(def.perguntaCopia).arg(nome).arg(g),
+                          QMessageBox::NoButton, this);
+        QPushButton* manter = caixa.addButton(tr("Manter"), QMessageBox::AcceptRole);
+        caixa.addButton(tr("Mover"), QMessageBox::RejectRole);
+        caixa.setDefaultButton(manter);
+        caixa.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
+        caixa.exec();
+        if (geracaoPedida != geracao || copiasRecebidas.isEmpty())
+            return;
+        entra = caixa.clickedButton() && caixa.clickedButton() != manter;
+        if (entra)
+            retirar(id);
+    }
+    if (entra && !membrosExcluidos.contains(id))
+        acrescentar(listas.at(c.alvo - 1), nome, id);
+    ++copiasRecebidas.first().proximo;
+    perguntaAgendada = false;
+    aplicarCopias();
+}
+
+void frmLayoutGrupos::membroExcluido(uint32_t id)
+{
+    membrosExcluidos.insert(id);
+    for (QListWidget* l : listas)
+        for (int r = l->count() - 1; r >= 0; --r)
+            if (l->item(r)->data(Qt::UserRole).toUInt() == id)
+                delete l->takeItem(r);
+}
+
+void frmLayoutGrupos::layoutExcluido(uint32_t id)
+{
+    // An edit of the deleted layout cannot save to it any more; another edit stays as it is.
+    if (editando && idEdicao == id)
+        voltarNavegacao();
+    const QSignalBlocker bloqueio(editando || novo ? lstwLayouts : nullptr);
+    for (int r = lstwLayouts->count() - 1; r >= 0; --r)
+        if (lstwLayouts->item(r)->data(Qt::UserRole).toUInt() == id)
+            delete lstwLayouts->takeItem(r);
 }
 
 void frmLayoutGrupos::excluirItens()

@@ -2,7 +2,9 @@
 #define FRMLAYOUTGRUPOS_H
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -50,6 +52,9 @@ struct DefLayoutGrupos
     const char* perguntaEmbarque;   // %1 the layout, %2 the plate
     const char* notaEmbarque;       // for vehicles of model 15 or 18
     const char* perguntaDesembarque;   // %1 the plate
+    const char* tipoGravacao;    // kind of the layouts' saves and deletes
+    const char* tipoMembro;      // kind of the members, whose accepted deletes drop them
+    const char* tipoGrupoMembros;   // kind of the member groups Copiar offers
 };
 
 // A register of layouts that place members (Ymr areas, reference points) into 15
@@ -147,11 +152,46 @@ private:
     // Browse mode with the flags cleared, the lists emptied and the first pages shown.
     void voltarNavegacao();
     void acrescentar(QListWidget* lista, const QString& texto, uint32_t id);
+    // A new edit (Adicionar, Editar) or its end: what was asked for the one before is dropped.
+    void novaSessao();
+    // The save of this window's edit ended; the edit stays unless the service accepted it.
+    void gravacaoTerminada(uint16_t ticket, int resultado);
+    // The editor while its save is unanswered: nothing changes what was sent.
+    void travarEdicao(bool travar);
+    // Copied members in arrival order; one already in a group waits for its question,
+    // asked after the receive pass.
+    void aplicarCopias();
+    void perguntarCopia(int geracaoPedida);
+    // A save of the edit on screen is unanswered.
+    bool salvandoEdicao() const;
+    // A member deleted at the service leaves the lists and the pick list.
+    void membroExcluido(uint32_t id);
+    // A layout deleted at the service leaves the list, and its edit ends.
+    void layoutExcluido(uint32_t id);
 
     // The entries of the layout shown, asked of the service.
     detalhePendente entradas;
-    // Member groups asked by Copiar while editing this layout; answers to others are dropped.
-    QList<int> copiasPedidas;
+    // Member groups asked by Copiar while editing this layout, by ticket, with the group
+    // page on screen when the copy was confirmed; answers to others are dropped.
+    QHash<int, int> copiasPedidas;
+    struct Copia
+    {
+        int alvo;
+        QList<uint32_t> ids;
+        QStringList nomes;
+        int proximo;
+    };
+    QList<Copia> copiasRecebidas;
+    bool perguntaAgendada = false;
+    // Counts the edits: what was asked in one is dropped in the next.
+    int geracao = 0;
+    // The layout being edited (0 for a new one), whatever row the list shows.
+    uint32_t idEdicao = 0;
+    // The unanswered saves of this window by ticket, with the edit each was sent from.
+    QHash<int, int> gravacoesEmCurso;
+    bool travada = false;
+    QString dicaSalvar;
+    QSet<uint32_t> membrosExcluidos;
 };
 
 #endif

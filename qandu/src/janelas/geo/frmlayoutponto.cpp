@@ -5,6 +5,10 @@
 
 namespace {
 
+const char* const TIPO_LAYOUT = "layoutPontos";
+const char* const TIPO_MEMBRO = "pontoReferencia";
+const char* const TIPO_GRUPO = "grupoPontos";
+
 const DefLayoutGrupos DEF = {
     "frmLayoutPonto",
     "dlgLayoutPonto",
@@ -39,6 +43,9 @@ const DefLayoutGrupos DEF = {
                                         "os demais pontos."),
     QT_TRANSLATE_NOOP("frmLayoutPonto",
                       "Tem certeza que deseja desembarcar o layout de grupos de pontos do veí\u00AD" "culo %1?"),
+    TIPO_LAYOUT,
+    TIPO_MEMBRO,
+    TIPO_GRUPO,
 };
 
 } // namespace

@@ -13,6 +13,9 @@
 
 namespace {
 
+const char* const TIPO_GRUPO = "grupoAreasYmr";
+const char* const TIPO_MEMBRO = "areaYmr";
+
 const DefCadGrupo DEF = {
     "frmCadGrupoAreasYMR",
     "dlgCadGrupoAreasYMR",
@@ -34,6 +37,8 @@ const DefCadGrupo DEF = {
     " ",
     QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "Remova algumas áreas Ymr."),
     QT_TRANSLATE_NOOP("frmCadGrupoAreasYMR", "Tem certeza que deseja excluir o Grupo de áreas Ymr \"%1\"?"),
+    TIPO_GRUPO,
+    TIPO_MEMBRO,
 };
 
 // This window's texts looked up below through DEF's contexts, for lupdate.
@@ -131,7 +136,7 @@ void frmCadGrupoAreasYMR::getGrupoAreasYmrOk(uint16_t nrTicket, QList<uint32_t> 
     if (!meuPedido(nrTicket))
         return;
     QWidget::show();
-    acrescentarGrupos(gprareymroids, gprareymrnomes);
+    substituirGrupos(gprareymroids, gprareymrnomes);
 }
 
 void frmCadGrupoAreasYMR::getAreasYmrGrupoOk(uint16_t nrTicket, QList<uint32_t> areymroids, QStringList,
@@ -142,11 +147,13 @@ void frmCadGrupoAreasYMR::getAreasYmrGrupoOk(uint16_t nrTicket, QList<uint32_t> 
     aplicarMembros(areymroids);
 }
 
-void frmCadGrupoAreasYMR::inserirGrupoAreasYmrOk(uint16_t nrTicket, uint32_t)
+void frmCadGrupoAreasYMR::inserirGrupoAreasYmrOk(uint16_t nrTicket, uint32_t gprareymroid)
 {
     if (!meuPedido(nrTicket))
         return;
-    limpar();
+    // The edit of the saved group ends; another one opened meanwhile stays.
+    if (salvamentoAceito(nrTicket, gprareymroid))
+        limpar();
     emit getGrupoAreasYmr(this);
 }
 

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
 #include "core/dadosveiculo.h"
 #include "core/filacaixas.h"
 #include "core/sdebug.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr uint64_t PERMISSAO_SEQUENCIA_PONTOS = uint64_t(1) << 25;
+// Point layouts, whose deletes the layout register registers.
+const char* const TIPO_LAYOUT = "layoutPontos";
 
 } // namespace
 
@@ -29,6 +32,19 @@ frmCadSequenciaPontos::frmCadSequenciaPontos(QWidget* parent, cliConf* conf)
     setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     limpar();
+    if (conf)
+        // A layout deleted at the service is offered no more.
+        connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+            if (tipo != QLatin1String(TIPO_LAYOUT))
+                return;
+            for (int i = cmbLayoutPontos->count() - 1; i > 0; --i)
+                if (cmbLayoutPontos->itemData(i).toUInt() == id) {
+                    // Not another layout in its place: the choice goes back to none.
+                    if (cmbLayoutPontos->currentIndex() == i)
+                        cmbLayoutPontos->setCurrentIndex(0);
+                    cmbLayoutPontos->removeItem(i);
+                }
+        });
 }
 
 frmCadSequenciaPontos::~frmCadSequenciaPontos()
@@ -77,8 +93,15 @@ void frmCadSequenciaPontos::getLayoutsGrupoPontoOk(uint16_t nrTicket, QStringLis
     SDEBUG(1, " %s\n", "getLayoutsGrupoPontoOk()");
     if (conf->getComando(nrTicket).solicitante != this)
         return;
+    // The answer replaces the layouts listed; the one chosen stays chosen.
+    const QVariant escolhido = cmbLayoutPontos->currentIndex() > 0 ? cmbLayoutPontos->currentData() : QVariant();
+    const QSignalBlocker bloqueio(cmbLayoutPontos);
+    while (cmbLayoutPontos->count() > 1)
+        cmbLayoutPontos->removeItem(cmbLayoutPontos->count() - 1);
     for (int i = 0; i < stlNomes.size() && i < lstIds.size(); ++i)
         cmbLayoutPontos->addItem(stlNomes.at(i), lstIds.at(i));
+    const int linha = escolhido.isValid() ? cmbLayoutPontos->findData(escolhido) : -1;
+    cmbLayoutPontos->setCurrentIndex(qMax(0, linha));
 }
 
 void frmCadSequenciaPontos::embarcarSequenciaPontosYmrOk(uint16_t nrTicket)

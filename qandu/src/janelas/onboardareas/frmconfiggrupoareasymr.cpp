@@ -4,6 +4,8 @@
 
 namespace {
 
+const char* const TIPO_NOMES = "nomesGruposAreasYmr";
+
 const DefConfigGrupo DEF = {
     "frmConfigGrupoAreasYmr",
     "dlgConfigGrupoAreasYmr",
@@ -17,6 +19,7 @@ const DefConfigGrupo DEF = {
     QT_TRANSLATE_NOOP("frmConfigGrupoAreasYmr", "CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"),
     QT_TRANSLATE_NOOP("frmConfigGrupoAreasYmr", "Erro na recepção dos nomes dos grupos de áreas!"),
     true,
+    TIPO_NOMES,
 };
 
 } // namespace

@@ -5,6 +5,10 @@
 
 namespace {
 
+const char* const TIPO_LAYOUT = "layoutAreasYmr";
+const char* const TIPO_MEMBRO = "areaYmr";
+const char* const TIPO_GRUPO = "grupoAreasYmr";
+
 const DefLayoutGrupos DEF = {
     "frmLayoutAreasYmr",
     "dlgLayoutAreasYmr",
@@ -38,6 +42,9 @@ const DefLayoutGrupos DEF = {
                                            "\"ÁREA DE RISCO\" e \"CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)\""),
     QT_TRANSLATE_NOOP("frmLayoutAreasYmr",
                       "Tem certeza que deseja desembarcar o layout de grupos de áreas Ymr do veí\u00AD" "culo %1?"),
+    TIPO_LAYOUT,
+    TIPO_MEMBRO,
+    TIPO_GRUPO,
 };
 
 } // namespace
