@@ -96,6 +96,7 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<uint32_t>("uint32_t");
+        qRegisterMetaType<uint8_t>("uint8_t");
         conf.iniciarBd();
         for (auto a : {std::make_pair(7, "Porta"), std::make_pair(8, "Bau"), std::make_pair(9, "Sirene"),
                        std::make_pair(10, "Teclado"), std::make_pair(11, "Trava")})
@@ -343,18 +344,20 @@ private slots:
         janela->btnPosterior->click();
         QCOMPARE(ponto.size(), 1);
         QCOMPARE(ponto.last().at(1).toUInt(), 600u);
-        QVERIFY(janela->getHtmlPainel().isEmpty());
         QVERIFY(janela->lblImagem->pixmap(Qt::ReturnByValue).isNull());
         if (imagemOk == 1) {
             QCOMPARE(pedidosImagem.size(), pedidos + 1);
             QCOMPARE(pedidosImagem.last().second, 11u);
             QCOMPARE(janela->btnSalvarRecuperar->text(), QStringLiteral("&Salvar"));
-            mostrarImagem(dataB, pintada(Qt::blue));
-            QCOMPARE(corMostrada(), QColor(Qt::blue));
         } else {
             QCOMPARE(pedidosImagem.size(), pedidos);
             QVERIFY(janela->lblImagem->text().contains(QString::fromUtf8("no servidor!")));
             QCOMPARE(janela->btnSalvarRecuperar->text(), QStringLiteral("Requisitar Imagem"));
+        }
+        QVERIFY(janela->getHtmlPainel().isEmpty());
+        if (imagemOk == 1) {
+            mostrarImagem(dataB, pintada(Qt::blue));
+            QCOMPARE(corMostrada(), QColor(Qt::blue));
         }
         // The name comes: the panel is the row's, the picture stays.
         janela->getPontoReferenciaOk(conf.novoComando(112, QVariant(600u), janela.get()), QStringLiteral("Beta"));
