@@ -688,7 +688,8 @@ void tst_MainWindow::forbiddenCharsOnOpen()
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(m->getForm().left(6), QByteArray("a&b+c "));
     }
-    QVERIFY(!w.openGroup()->isModified());
+    // The correction is a change of the group, to be saved.
+    QCOMPARE(w.openGroup()->isModified(), yes);
 }
 
 void tst_MainWindow::badTagsNameLaterMacro()

@@ -184,10 +184,11 @@ QList<Resposta> ServicoTeste::respostaAdministracao(const Quadro& q)
     }
     case 389:
     case 391: {
+        // The vehicles outside the group (389) or in it (391).
         const int ig = c.indiceGrupoVeiculos(q.bloco.lerU32(0));
         for (const VeiculoFrota& v : f.veiculos) {
             const bool noGrupo = ig >= 0 && c.gruposVeiculos.at(ig).veiculos.contains(v.veioid);
-            if (q.codigo == 391 && !noGrupo)
+            if (noGrupo != (q.codigo == 391))
                 continue;
             const int ic = f.indiceCliente(v.veiclioid);
             e << Bloco().u32(v.veioid).textoUtf8(v.veiplaca).textoUtf8(ic >= 0 ? f.clientes.at(ic).clinome : QString());

@@ -65,7 +65,7 @@ quint32 gravar(QVector<T>& v, T registro, Id campo, CadastrosTeclado& c)
 QList<quint32> numerosDe(const QString& texto)
 {
     QList<quint32> r;
-    for (const QString& p : texto.split(QRegularExpression(QStringLiteral("\\D+")), QString::SkipEmptyParts))
+    for (const QString& p : texto.split(QRegularExpression(QStringLiteral("\\D+")), Qt::SkipEmptyParts))
         r << p.toUInt();
     return r;
 }
@@ -200,8 +200,10 @@ CadastrosTeclado CadastrosTeclado::gerar(const Frota& frota)
         l.oid = c.novoId();
         l.nome = QStringLiteral("Teclado^Wrp8^%1").arg(i + 1);
         l.login = QString::fromLatin1(s.um(LOGINS));
+        // Keys 1 to 5 and macros 1 to 4, as the register lays them out.
         for (int k = 1; k <= 4; ++k)
-            l.teclas << TeclaWrp8{quint32(k), quint32(10 + k + i), QStringLiteral("Texto^%1^%2").arg(palavra(s)).arg(k)};
+            l.teclas << TeclaWrp8{quint32(k + i), quint32(1 + (k - 1 + i) % 4),
+                                  QStringLiteral("Texto^%1^%2").arg(palavra(s)).arg(k)};
         c.wrp8 << l;
     }
     for (int i = 0; i < 2; ++i) {
@@ -528,7 +530,7 @@ QList<Resposta> ServicoTeste::respostaTeclados(const Quadro& q)
     // ---- Wrp8
     case 352: {
         LayoutWrp8 l{id, p.lerTexto(1).replace(QLatin1Char(' '), QLatin1Char('^')), QStringLiteral("teste"), {}};
-        for (const QString& linha : p.lerTexto(2).split(QStringLiteral("\r\n"), QString::SkipEmptyParts)) {
+        for (const QString& linha : p.lerTexto(2).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
             const QStringList x = linha.split(QLatin1Char(' '));
             if (x.size() >= 3)
                 l.teclas << TeclaWrp8{x.at(0).toUInt(), x.at(1).toUInt(), x.mid(2).join(QLatin1Char('^'))};

@@ -125,10 +125,11 @@ private slots:
         QCOMPARE(textos(s.lista("tabListaGrupos")), QStringList({"Caminhões", "Frota Leve"}));
         const int vinculados = s.servico.cadastrosAdmin().gruposVeiculos.first().veiculos.size();
         QCOMPARE(s.lista("tab_lista_veiculos_grupo")->count(), vinculados);
-        QCOMPARE(s.lista("tab_lista_veiculos")->count(), s.servico.frota().veiculos.size());
+        // The vehicles available are those outside the group.
+        const int disponiveis = s.servico.frota().veiculos.size() - vinculados;
+        QCOMPARE(s.lista("tab_lista_veiculos")->count(), disponiveis);
         QCOMPARE(s.w<QGroupBox>("grpBoxFiltroVeicNaoDisp")->title(), QString("Veículos vinculado: %1").arg(vinculados));
-        QCOMPARE(s.w<QGroupBox>("grpBoxFiltroVeicDisp")->title(),
-                 QString("Veículos disponíveis: %1").arg(s.servico.frota().veiculos.size()));
+        QCOMPARE(s.w<QGroupBox>("grpBoxFiltroVeicDisp")->title(), QString("Veículos disponíveis: %1").arg(disponiveis));
         QVERIFY(s.botao("btnAtualizar")->isEnabled());
     }
 

@@ -75,8 +75,8 @@ private slots:
         RegiaoIdioma::instance()->setTimeZone(QString());
     }
 
-    // English kept for the login, refused: the reset choice goes back as 423 with id 1
-    // and no zone; the system language is the saved one.
+    // English kept for the login, "&Não" (not now): nothing goes back to the service, which
+    // keeps it for the next login; the system language is still the saved one.
     void idiomaRecusado()
     {
         Sessao s(3);
@@ -84,13 +84,7 @@ private slots:
         s.logar();
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(s.servico.esperarQuadro('C', 423, 10000));
-        const QList<testservice::Quadro> q = s.servico.quadros('C', 423);
-        QCOMPARE(q.size(), 1);
-        QByteArray esperado = QByteArray::fromHex("43A701");
-        esperado.append(char(q.first().ticket & 0xFF)).append(char(q.first().ticket >> 8));
-        esperado += QByteArray::fromHex("02" "0002000100" "010000");
-        QCOMPARE(q.first().bruto.toHex(' '), esperado.toHex(' '));
+        QTRY_COMPARE_WITH_TIMEOUT(s.caixas.pendentes(), 0, 10000);
         bool perguntado = false;
         for (const ModalBoxes::Caixa& c : s.caixas.caixas())
             perguntado |= c.texto.startsWith(QStringLiteral("Identificamos que seu usuário já possui uma configuração "
@@ -99,10 +93,12 @@ private slots:
         QVERIFY(s.conf.getIdioma().isEmpty());
 
         // A logged-in exit: the logout record, then the settings.
-        s.servico.limparQuadros();
         s.w->getCaixasColunas().at(7)->setChecked(false);
         sairDaJanela(s.w.get(), s.caixas);
         QVERIFY(s.servico.esperarQuadro('C', 271, 10000));
+        // The same connection would have carried a 423 before the logout record.
+        QVERIFY(s.servico.quadros('C', 423).isEmpty());
+        QVERIFY(!s.servico.configuracaoGuardada(LOGIN));
         QSettings st(QStringLiteral("Vorlak"), QStringLiteral("qandu"));
         QVERIFY(st.contains(QStringLiteral("dockColunas/col45")));
         QVERIFY(st.contains(QStringLiteral("dockColunas/colpos45")));

@@ -245,11 +245,12 @@ QList<Caso> casos()
              QVERIFY(!vivos.isEmpty());
              QCOMPARE(arg<L>(a, 1), vivos);
          }},
-        {"389 veiculos do grupo", 389,
+        {"389 veiculos fora do grupo", 389,
          [](tcpClient& t, QObject* d, capturas::Sessao&) { t.carregarVeiculosGruposVeiculos(d, 1); },
          sinal(&comandos::carregarVeiculosGruposVeiculosOk), 0,
          [](const QVariantList& a, capturas::Sessao& s) {
-             QCOMPARE(arg<L>(a, 1).size(), s.servico.frota().veiculos.size());
+             QCOMPARE(arg<L>(a, 1).size(), s.servico.frota().veiculos.size()
+                                               - s.servico.cadastrosAdmin().gruposVeiculos.first().veiculos.size());
              QCOMPARE(arg<L>(a, 1).first().size(), 3);
          }},
         {"401 grupos do login", 401, [](tcpClient& t, QObject* d, capturas::Sessao&) { t.carregarGrupoVeiculosLogin(d, 1); },

@@ -117,9 +117,8 @@ private slots:
         w->getTcpPrincipal()->setRelogioEnlace(relogio);
         w->getTcpEvento()->setRelogioEnlace(relogio);
 
-        // "&Não" sends the system language back to the service.
-        QVERIFY(servico.esperarQuadro('C', 423, 60000));
-        QCOMPARE(caixas.quantidade(), 2);
+        // The question answered "&Não" (not now): the service keeps the login's language.
+        QTRY_VERIFY_WITH_TIMEOUT(caixas.quantidade() == 2 && caixas.pendentes() == 0, 60000);
         QVERIFY(caixas.ultima().texto.startsWith(
             QStringLiteral("Identificamos que seu usuário já possui uma configuração de idioma,")));
         QVERIFY(!aguardandoComPergunta);

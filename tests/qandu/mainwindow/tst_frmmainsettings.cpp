@@ -533,8 +533,8 @@ private slots:
         QCOMPARE(pergunta.first().first().value<char>(), 'm');
     }
 
-    // The restart question: none without a change; "&Não" from the login resets the
-    // choice and sends it; "&Não" from the dialog takes the choice without saving.
+    // The restart question: none without a change; "&Não" from the login keeps what the
+    // client runs with and sends nothing; "&Não" from the dialog takes the choice without saving.
     void perguntaDeReinicio()
     {
         Janela j;
@@ -561,7 +561,7 @@ private slots:
         QCOMPARE(int(regiao->getIdioma().getId()), 1);
         QVERIFY(regiao->getTimeZone().isEmpty());
         QVERIFY(j.conf.getIdioma().isEmpty());
-        QCOMPARE(enviar.size(), 1);
+        QCOMPARE(enviar.size(), 0);
         QCOMPARE(gravar.size(), 0);
 
         // Language and zone from the dialog, refused: taken for the next start.
@@ -575,7 +575,7 @@ private slots:
                                 "sistema.\r\nGostaria de reinicializar agora?"));
         QCOMPARE(j.conf.getIdioma(), QStringLiteral("en_GB"));
         QCOMPARE(j.conf.getTimeZone().id(), QByteArray("Europe/Lisbon"));
-        QCOMPARE(enviar.size(), 1);
+        QCOMPARE(enviar.size(), 0);
         QCOMPARE(gravar.size(), 0);
     }
 

@@ -96,6 +96,7 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<uint32_t>("uint32_t");
+        qRegisterMetaType<uint8_t>("uint8_t");
         conf.iniciarBd();
         for (auto a : {std::make_pair(7, "Porta"), std::make_pair(8, "Bau"), std::make_pair(9, "Sirene"),
                        std::make_pair(10, "Teclado"), std::make_pair(11, "Trava")})
@@ -296,8 +297,8 @@ private slots:
         QCOMPARE(corMostrada(), QColor(Qt::red));
     }
 
-    // A point not yet named: only its name is asked for; the answer builds the panel and caches
-    // the name, and an answer for a row that is gone only caches it.
+    // A point not yet named: its name is asked for (and the row's picture); the answer builds
+    // the panel and caches the name, and an answer for a row that is gone only caches it.
     void pontoDesconhecido()
     {
         const uint32_t outro = 600;
@@ -305,7 +306,7 @@ private slots:
         QSignalSpy busca(janela.get(), &frmRelatorioImagens::getUltimaImagem);
         ler(documento(1, {linha(1, 1, 10).replace(QStringLiteral("id=\"500\""), QStringLiteral("id=\"600\""))}));
         QCOMPARE(ponto.size(), 2);
-        QCOMPARE(busca.size(), 0);
+        QCOMPARE(busca.size(), 2);
         QVERIFY(janela->getHtmlPainel().isEmpty());
         janela->getPontoReferenciaOk(conf.novoComando(112, QVariant(outro), janela.get()), QStringLiteral("Base"));
         QVERIFY(janela->getHtmlPainel().endsWith(QStringLiteral("<td>1.50 km NE de Base</td></tr></table>")));
@@ -318,6 +319,70 @@ private slots:
         QCOMPARE(janela->getHtmlPainel(), antes);
         conf.nomesPontosReferencia.remove(outro);
         conf.nomesPontosReferencia.remove(601);
+    }
+
+    // A row whose point is not named yet: its name is asked, and its picture too; the
+    // previous row's picture never shows under it, nor its panel.
+    void pontoDesconhecidoMostraSuaImagem_data()
+    {
+        QTest::addColumn<int>("imagemOk");
+        QTest::newRow("imagem no servico") << 1;
+        QTest::newRow("imagem so no veiculo") << 0;
+    }
+    void pontoDesconhecidoMostraSuaImagem()
+    {
+        QFETCH(int, imagemOk);
+        QSignalSpy ponto(janela.get(), &frmRelatorioImagens::getPontoReferencia);
+        const QString dataB = QStringLiteral("10/01/2024 09:00:00");
+        ler(documento(2, {linha(1, 1, 10),
+                          linha(1, imagemOk, 11, QStringLiteral("2024-01-10 09:00:00"))
+                              .replace(QStringLiteral("id=\"500\""), QStringLiteral("id=\"600\""))}));
+        mostrarImagem(QStringLiteral("10/01/2024 08:00:00"), pintada(Qt::red));
+        QCOMPARE(corMostrada(), QColor(Qt::red));
+        QVERIFY(!janela->getHtmlPainel().isEmpty());
+        const int pedidos = pedidosImagem.size();
+        janela->btnPosterior->click();
+        QCOMPARE(ponto.size(), 1);
+        QCOMPARE(ponto.last().at(1).toUInt(), 600u);
+        QVERIFY(janela->lblImagem->pixmap(Qt::ReturnByValue).isNull());
+        if (imagemOk == 1) {
+            QCOMPARE(pedidosImagem.size(), pedidos + 1);
+            QCOMPARE(pedidosImagem.last().second, 11u);
+            QCOMPARE(janela->btnSalvarRecuperar->text(), QStringLiteral("&Salvar"));
+        } else {
+            QCOMPARE(pedidosImagem.size(), pedidos);
+            QVERIFY(janela->lblImagem->text().contains(QString::fromUtf8("no servidor!")));
+            QCOMPARE(janela->btnSalvarRecuperar->text(), QStringLiteral("Requisitar Imagem"));
+        }
+        QVERIFY(janela->getHtmlPainel().isEmpty());
+        if (imagemOk == 1) {
+            mostrarImagem(dataB, pintada(Qt::blue));
+            QCOMPARE(corMostrada(), QColor(Qt::blue));
+        }
+        // The name comes: the panel is the row's, the picture stays.
+        janela->getPontoReferenciaOk(conf.novoComando(112, QVariant(600u), janela.get()), QStringLiteral("Beta"));
+        QVERIFY(janela->getHtmlPainel().contains(dataB));
+        QVERIFY(janela->getHtmlPainel().contains(QStringLiteral("de Beta")));
+        if (imagemOk == 1)
+            QCOMPARE(corMostrada(), QColor(Qt::blue));
+        conf.nomesPontosReferencia.remove(600);
+    }
+
+    // Salvar on a row whose image the service holds but has not sent yet fetches it from the
+    // service: nothing is asked of the vehicle, no question.
+    void salvarAntesDaImagemBuscaNoServico()
+    {
+        QSignalSpy requisicao(janela.get(), &frmRelatorioImagens::requisitarImagem);
+        ler(documento(1, {linha(1, 1, 10)}));
+        const int pedidos = pedidosImagem.size();
+        ModalBoxes modais;
+        janela->btnSalvarRecuperar->click();
+        QCOMPARE(modais.quantidade(), 0);
+        QCOMPARE(requisicao.size(), 0);
+        QCOMPARE(pedidosImagem.size(), pedidos + 1);
+        QCOMPARE(pedidosImagem.last().second, 10u);
+        mostrarImagem(QStringLiteral("10/01/2024 08:00:00"), pintada(Qt::green));
+        QCOMPARE(corMostrada(), QColor(Qt::green));
     }
 
     void respostasDeOutros()

@@ -8,6 +8,11 @@
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 
+namespace {
+// The list of a vehicle's pending commands.
+constexpr uint32_t CODIGO_LISTA = 71;
+} // namespace
+
 frmCancelarComando::frmCancelarComando(QWidget* parent, cliConf* conf)
     : QDialog(parent), conf(conf)
 {
@@ -71,6 +76,10 @@ void frmCancelarComando::getComandosPendentesOk(uint16_t nrTicket, QList<uint64_
                                                 QStringList lstParametros)
 {
     SDEBUG(1, " %s\n", "getComandosPendentesOk()");
+    // Only the answer to the last list asked fills the window: a late one for another
+    // vehicle neither refills nor retitles it.
+    if (!ultimoPedido(nrTicket))
+        return;
     // The monitor table asks; the vehicle is the request's own datum.
     veioid = conf->getComando(nrTicket).dados.toUInt();
     setWindowTitle(tr("Cancelar Comando") + QStringLiteral(" - ") + conf->getVeiculo(veioid).getVeiplaca());
@@ -92,6 +101,17 @@ void frmCancelarComando::getComandosPendentesOk(uint16_t nrTicket, QList<uint64_
     tbwComandos->setSortingEnabled(true);
     tbwComandos->selectRow(0);
     show();
+}
+
+bool frmCancelarComando::ultimoPedido(uint16_t nrTicket)
+{
+    if (conf->getComando(nrTicket).comando != CODIGO_LISTA)
+        return false;
+    // Tickets are handed out in order: a list asked after this one has a later ticket.
+    for (int t = int(nrTicket) + 1; t < conf->quantidadeComandos(); ++t)
+        if (conf->getComando(uint16_t(t)).comando == CODIGO_LISTA)
+            return false;
+    return true;
 }
 
 void frmCancelarComando::btnCancelar_clicked()

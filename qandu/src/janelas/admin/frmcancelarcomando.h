@@ -42,6 +42,8 @@ public slots:
 
 private:
     void criarColunas();
+    // True when nrTicket is the last list of pending commands asked.
+    bool ultimoPedido(uint16_t nrTicket);
 
     cliConf* conf;
     QStringList cabecalho;

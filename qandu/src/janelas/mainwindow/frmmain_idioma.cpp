@@ -3,6 +3,7 @@
 #include "mainwindow/frmmain.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTimeZone>
 
 #include "state/cliconf.h"
@@ -10,6 +11,32 @@
 #include "core/regiaoidioma.h"
 #include "core/sdebug.h"
 #include "widgets/perguntasimnao.h"
+
+namespace {
+
+// The choice held back to the language and zone the client runs with, so that what the
+// settings keep at the exit and what the reports ask for stay as they are.
+void voltarAoQueRoda(cliConf* conf, const Idioma& escolhido)
+{
+    RegiaoIdioma* regiao = RegiaoIdioma::instance();
+    const QString locale = conf->getIdioma();
+    if (locale.isEmpty()) {
+        regiao->setIdioma(Idioma(1, QString(), QString()));
+    } else if (escolhido.getLocale() != locale) {
+        Idioma rodando(Idioma(1, QString(), QString()).getIdEfetivo(QLocale(locale)), locale, QString());
+        for (const Idioma& idioma : conf->getListaIdiomas()) {
+            if (idioma.getLocale() == locale) {
+                rodando = idioma;
+                break;
+            }
+        }
+        regiao->setIdioma(rodando);
+    }
+    const QTimeZone fuso = conf->getTimeZone();
+    regiao->setTimeZone(fuso == conf->getTimeZonePadrao() ? QString() : QString::fromLatin1(fuso.id()));
+}
+
+} // namespace
 
 void frmMain::tratarConfiguracoesLogin(uint16_t idIdioma, QString timezone)
 {
@@ -72,12 +99,9 @@ void frmMain::slotExibirEscolhaReiniciarQanduIdioma(char origem)
         return;
     }
     if (origem == 'm') {
-        // The service's configuration is refused: back to the system language and default zone.
-        regiao->setIdioma(Idioma(1, QString(), QString()));
-        regiao->setTimeZone(QString());
-        conf->setIdioma(QString());
-        conf->setTimeZone(conf->getTimeZonePadrao());
-        emit signalEnviarUserConfigs();
+        // "Não" is "not now": the service keeps the login's language and zone and offers them
+        // again at the next login; the client goes on with the ones it runs with.
+        voltarAoQueRoda(conf, escolhido);
         return;
     }
     // Takes effect at the next start.

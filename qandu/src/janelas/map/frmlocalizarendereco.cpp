@@ -97,14 +97,16 @@ void frmLocalizarEndereco::getMapaEndereco()
         QMessageBox::critical(this, tr("Erro na consulta"), tr("Os campos UF e Cidade são obrigatórios!"));
         return;
     }
+    // The fields as searched: typing on while the connection comes changes nothing of it.
+    pesquisa = QStringList{ledUf->text().trimmed(), ledCidade->text().trimmed(), ledRua->text().trimmed()};
     emit report(this);
 }
 
 void frmLocalizarEndereco::reportOk(uint16_t nrTicket, tcpClient* conexao)
 {
-    if (!conexao || conf->getComando(nrTicket).solicitante != this)
+    if (!conexao || conf->getComando(nrTicket).solicitante != this || pesquisa.size() != 3)
         return;
-    conexao->getMapaEndereco(this, ledUf->text().trimmed(), ledCidade->text().trimmed(), ledRua->text().trimmed(), 0);
+    conexao->getMapaEndereco(this, pesquisa.at(0), pesquisa.at(1), pesquisa.at(2), 0);
 }
 
 void frmLocalizarEndereco::getMapaEnderecoOk(uint16_t nrTicket, const QStringList& ufs, const QStringList& cidades,

@@ -55,6 +55,8 @@ private:
     QTableWidget* tbwResultado = nullptr;
     QPushButton* btnLimpar = nullptr;
     QPushButton* btnVerMapa = nullptr;
+    // UF, city and street of the last search, as Pesquisar took them.
+    QStringList pesquisa;
 };
 
 #endif

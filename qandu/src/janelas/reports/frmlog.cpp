@@ -45,6 +45,18 @@ bool frmLog::meuPedido(uint16_t ticket)
     return conf->getComando(ticket).solicitante == this;
 }
 
+QObject* frmLog::requisitante()
+{
+    // The one shown, while its connection is still to come: Ok again replaces what it asks.
+    if (pedidoMostrado && !pedidos.value(pedidoMostrado).entregue)
+        return pedidoMostrado;
+    // One whose request went out already, else a new one.
+    for (auto it = pedidos.cbegin(); it != pedidos.cend(); ++it)
+        if (it.value().entregue)
+            return it.key();
+    return new QObject(this);
+}
+
 void frmLog::carregarFormatos()
 {
     cmbFormato->clear();
@@ -78,6 +90,8 @@ void frmLog::mostrar(QAction* act)
 {
     SDEBUG(1, " %s\n", " > mostrar()");
     reloid = act ? act->data().toUInt() : 0;
+    // A request confirmed before goes on as it was asked.
+    pedidoMostrado = nullptr;
     limparFiltros();
     iniciarDatas();
     carregarVeiculos();
@@ -169,24 +183,43 @@ void frmLog::solicitarRelatorio(const QString& strV, const QStringList& strlValo
     this->strV = strV;
     this->strlValores = strlValores;
     this->reltipo = reltipo;
-    emit report(this);
+    QObject* quem = requisitante();
+    PedidoLog pedido;
+    pedido.reloid = reloid;
+    pedido.strV = strV;
+    pedido.valores = strlValores;
+    pedido.reltipo = reltipo;
+    pedidos.insert(quem, pedido);
+    pedidoMostrado = quem;
+    emit report(quem);
 }
 
 void frmLog::reportOk(uint16_t ticket, tcpClient* tcpcTemp)
 {
-    if (!meuPedido(ticket))
+    QObject* quem = conf->getComando(ticket).solicitante;
+    auto it = pedidos.find(quem);
+    if (!quem || it == pedidos.end() || it->entregue || !tcpcTemp)
         return;
+    it->entregue = true;
     // Handed over after the dialog was closed: nothing is asked any more.
-    if (reloid == 0 || !tcpcTemp)
+    if (it->cancelado)
         return;
     SDEBUG(1, " %s\n", "continuando");
-    tcpcTemp->getRelatorio2(this, reloid, 0, strV, strlValores, reltipo);
-    close();
-    reloid = 0;
+    const PedidoLog pedido = it.value();
+    tcpcTemp->getRelatorio2(this, pedido.reloid, 0, pedido.strV, pedido.valores, pedido.reltipo);
+    // The dialog closes with its own request; another kind chosen since stays open.
+    if (pedidoMostrado == quem)
+        close();
 }
 
 void frmLog::reject()
 {
+    if (pedidoMostrado) {
+        auto it = pedidos.find(pedidoMostrado);
+        if (it != pedidos.end() && !it->entregue)
+            it->cancelado = true;
+        pedidoMostrado = nullptr;
+    }
     reloid = 0;
     QDialog::reject();
 }

@@ -2,6 +2,7 @@
 #define FRMLOG_H
 
 #include <QDialog>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -42,7 +43,21 @@ public slots:
     void reject() override;
 
 private:
+    // One confirmed request: its kind and filters as they were at Ok, kept until its
+    // connection is handed over. Each has a requester of its own, so a later request
+    // neither changes nor drops it.
+    struct PedidoLog
+    {
+        uint32_t reloid = 0;
+        QString strV;
+        QStringList valores;
+        uint8_t reltipo = 0;
+        bool entregue = false;   // its connection came (or it was dropped then)
+        bool cancelado = false;  // the dialog closed before its connection came
+    };
+
     bool meuPedido(uint16_t ticket);
+    QObject* requisitante();
     void limparFiltros();
     void carregarFormatos();
     void iniciarDatas();
@@ -54,6 +69,9 @@ private:
     QString strV;
     QStringList strlValores;
     uint8_t reltipo = 0;
+    QHash<QObject*, PedidoLog> pedidos;
+    // The request the dialog as shown has confirmed; none after a new opening.
+    QObject* pedidoMostrado = nullptr;
 };
 
 #endif

@@ -256,21 +256,28 @@ void frmRelatorioImagens::tblwArquivos_clicked(int row, int column)
     const SInformacoesImagens* registro = listaAtual.at(row);
     const QStringList dados = registro->getDados();
     const uint32_t poreoid = dados.value(5).toUInt();
-    if (!conf->nomesPontosReferencia.contains(poreoid)) {
+    if (conf->nomesPontosReferencia.contains(poreoid)) {
+        montarHtml(registro->getEntradas(), registro->getSaidas(), dados,
+                   textoReferencia(dados, conf->nomesPontosReferencia.value(poreoid)));
+    } else {
+        // The panel is built when the point's name comes; nothing of another row stays.
+        htmlPainel.clear();
+        tedtInformacao->clear();
         indicePontoReferencia = uint16_t(row);
         emit getPontoReferencia(this, poreoid);
-        return;
     }
-    montarHtml(registro->getEntradas(), registro->getSaidas(), dados,
-               textoReferencia(dados, conf->nomesPontosReferencia.value(poreoid)));
+    // The picture is the row's own whatever its point: none while it is fetched.
     if (registro->getImagemOk() == 1) {
-        if (registro->getCarregada() == 1)
+        if (registro->getCarregada() == 1) {
             lblImagem->setPixmap(registro->getImagem());
-        else
+        } else {
+            lblImagem->clear();
             pedirImagem(registro->getIdImagem());
+        }
         btnSalvarRecuperar->setIcon(QIcon(QStringLiteral(":/main/imagens/salvar.png")));
         btnSalvarRecuperar->setText(tr("&Salvar"));
     } else {
+        detalheImagem.esquecer();
         mostrarIndisponivel();
     }
 }

@@ -191,6 +191,12 @@ void frmRelatorioImagens::on_btnSalvarRecuperar_clicked()
         salvarImagem(registro);
         return;
     }
+    // The service holds it: it is fetched from there (again, when an answer was lost), never
+    // asked of the vehicle; Salvar writes it once it shows.
+    if (registro->getImagemOk() == 1) {
+        pedirImagem(registro->getIdImagem());
+        return;
+    }
     // Taken before the question: a new search or a close frees the records while it is open.
     // The list shown is always of the window's vehicle; the question names it and the image.
     const uint32_t imagem = registro->getIdImagem();

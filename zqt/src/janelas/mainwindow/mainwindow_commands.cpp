@@ -592,6 +592,9 @@ bool MainWindow::checkForbiddenChars()
         replaceForbiddenChars(confirmacao.data(), confirmacao.size());
         m->setConfirmation(confirmacao);
     }
+    // The corrected texts are a change of the group: saved by "Salvar grupo", asked about on closing.
+    group->setModified(true);
+    updateActions();
     QMessageBox::information(this, tr("Sucesso"), tr("Ajustes concluídos com sucesso"), QMessageBox::Ok);
     return true;
 }
