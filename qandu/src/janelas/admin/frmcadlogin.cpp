@@ -39,6 +39,7 @@ frmCadLogin::frmCadLogin(QWidget* parent, cliConf* conf)
     connect(frmDetalhe, &frmCadLoginDetalhe::atualizarLogin, this, &frmCadLogin::atualizarLoginEmit);
     lstGrpVeicNaoPerm->setHeaderLabel(tr("Grupos de veículos não permitidos:"));
     lstGrpVeicPerm->setHeaderLabel(tr("Grupos de veículos permitidos:"));
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &frmCadLogin::registroExcluido);
 }
 
 frmCadLogin::~frmCadLogin()
