@@ -458,23 +458,14 @@ void frmCadGrupoComando::gravacaoTerminada(const QString& tipo, uint32_t, int, u
         terminarEdicao();
 }
 
-// A delete the service accepted: the entry goes, and the form with it when it shows the group.
+// A delete the service accepted: the entry goes, and the list moves on as when it is taken.
 void frmCadGrupoComando::grupoExcluido(const QString& tipo, uint32_t id)
 {
     if (tipo != TIPO_GRUPO_COMANDO || id == 0)
         return;
-    const bool mostrado = idDe(lstwGrupoComando->currentItem()) == id;
-    const bool bloqueado = lstwGrupoComando->blockSignals(true);
     for (int i = lstwGrupoComando->count() - 1; i >= 0; --i)
         if (idDe(lstwGrupoComando->item(i)) == id)
             delete lstwGrupoComando->takeItem(i);
-    if (mostrado)
-        lstwGrupoComando->setCurrentItem(nullptr);
-    lstwGrupoComando->blockSignals(bloqueado);
-    if (mostrado) {
-        terminarEdicao();
-        limpar();
-    }
 }
 
 void frmCadGrupoComando::btnExcluir_clicked()
