@@ -45,7 +45,7 @@ void quando(QObject* contexto, std::function<bool()> condicao, std::function<voi
             std::function<void()> desistir = {})
 {
     auto* t = new QTimer(contexto);
-    auto* relogio = new QElapsedTimer;
+    auto relogio = std::make_shared<QElapsedTimer>();
     relogio->start();
     t->setInterval(10);
     QObject::connect(t, &QTimer::timeout, contexto, [t, relogio, condicao, acao, desistir] {
@@ -54,7 +54,6 @@ void quando(QObject* contexto, std::function<bool()> condicao, std::function<voi
             return;
         t->stop();
         t->deleteLater();
-        delete relogio;
         if (pronto) {
             acao();
         } else {
@@ -350,9 +349,12 @@ private slots:
     {
         Sessao s;
         QVERIFY(s.iniciar());
+        QSignalSpy listas(&s.estacao->cmd, &comandos::getLoginsOk);
         s.logins->show();
         s.logins->show();
-        QVERIFY(s.estacao->esperar([&] { return s.pedidos(257).size() == 2 && s.login(JOAO); }, 10000));
+        // Both login lists answered; the vehicle answers follow each of them.
+        QTRY_COMPARE(listas.size(), 2);
+        QCOMPARE(s.pedidos(257).size(), 2);
         QVERIFY(s.escolherLogin(JOAO));
         QStringList todos = textos(s.logins->lstwVeicPerm) + textos(s.logins->lstwVeicNaoPerm);
         QCOMPARE(todos.size(), s.servico.cadastrosAdmin().veiculosGerenciadora.size());
