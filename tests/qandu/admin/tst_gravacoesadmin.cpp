@@ -185,6 +185,38 @@ struct Sessao
         return estacao->esperar([d] { return d->pushButtonB->isEnabled() && d->getLayoutIps()->count() > 0; },
                                 10000);
     }
+    // ---- command groups
+    bool abrirGruposComando()
+    {
+        comandosGrupo.reset(new frmCadGrupoComando(nullptr, &estacao->conf));
+        frmCadGrupoComando* g = comandosGrupo.get();
+        tcpClient* t = &estacao->principal;
+        comandos* c = &estacao->cmd;
+        QObject::connect(g, &frmCadGrupoComando::inserirGrupoComando, t, &tcpClient::inserirGrupoComando);
+        QObject::connect(g, &frmCadGrupoComando::getGrupoComando, t, &tcpClient::getGrupoComando);
+        QObject::connect(g, &frmCadGrupoComando::excluirGrupoComando, t, &tcpClient::excluirGrupoComando);
+        QObject::connect(g, &frmCadGrupoComando::getAcaoEmbarcada, t, &tcpClient::getAcaoEmbarcada);
+        QObject::connect(c, &comandos::inserirGrupoComandoOk, g, &frmCadGrupoComando::inserirGrupoComandoOk);
+        QObject::connect(c, &comandos::getGrupoComandoOk, g, &frmCadGrupoComando::getGrupoComandoOk);
+        g->show();
+        return estacao->esperar([g] { return g->isEnabled() && g->lstwGrupoComando->count() == 2; }, 10000);
+    }
+    int linhaGrupoComando(quint32 id) const
+    {
+        for (int i = 0; i < comandosGrupo->lstwGrupoComando->count(); ++i)
+            if (comandosGrupo->lstwGrupoComando->item(i)->data(Qt::UserRole).toUInt() == id)
+                return i;
+        return -1;
+    }
+    void escolherGrupoComando(quint32 id) { comandosGrupo->lstwGrupoComando->setCurrentRow(linhaGrupoComando(id)); }
+    bool grupoComandoNoCache(quint32 id)
+    {
+        for (const QStringList& g : estacao->conf.getGrupoComando())
+            if (g.value(0).toUInt() == id)
+                return true;
+        return false;
+    }
+
     FrameIpRestricao* linhaIp(int i) const
     {
         return qobject_cast<FrameIpRestricao*>(config->getLayoutIps()->itemAt(i)->widget());
@@ -566,23 +598,9 @@ private slots:
     {
         Sessao s;
         QVERIFY(s.iniciar());
-        s.comandosGrupo.reset(new frmCadGrupoComando(nullptr, &s.conf()));
+        QVERIFY(s.abrirGruposComando());
         frmCadGrupoComando* g = s.comandosGrupo.get();
-        tcpClient* t = &s.estacao->principal;
-        comandos* c = &s.estacao->cmd;
-        QObject::connect(g, &frmCadGrupoComando::inserirGrupoComando, t, &tcpClient::inserirGrupoComando);
-        QObject::connect(g, &frmCadGrupoComando::getGrupoComando, t, &tcpClient::getGrupoComando);
-        QObject::connect(g, &frmCadGrupoComando::excluirGrupoComando, t, &tcpClient::excluirGrupoComando);
-        QObject::connect(g, &frmCadGrupoComando::getAcaoEmbarcada, t, &tcpClient::getAcaoEmbarcada);
-        QObject::connect(c, &comandos::inserirGrupoComandoOk, g, &frmCadGrupoComando::inserirGrupoComandoOk);
-        QObject::connect(c, &comandos::getGrupoComandoOk, g, &frmCadGrupoComando::getGrupoComandoOk);
-        g->show();
-        QVERIFY(s.estacao->esperar([g] { return g->isEnabled() && g->lstwGrupoComando->count() == 2; }, 10000));
-        const auto escolher = [g](quint32 id) {
-            for (int i = 0; i < g->lstwGrupoComando->count(); ++i)
-                if (g->lstwGrupoComando->item(i)->data(Qt::UserRole).toUInt() == id)
-                    g->lstwGrupoComando->setCurrentRow(i);
-        };
+        const auto escolher = [&s](quint32 id) { s.escolherGrupoComando(id); };
         escolher(5);
         QCOMPARE(g->ledNome->text(), QStringLiteral("Bloqueio total"));
         g->ledNome->setText(QStringLiteral("Bloqueio geral"));
@@ -601,6 +619,62 @@ private slots:
         s.servico.liberar(127);
         QTRY_VERIFY(!s.gravacoes()->pendenteTipo(QStringLiteral("grupoComando")));
         QTRY_COMPARE(s.servico.gruposComandos().at(0).nome, QStringLiteral("Bloqueio geral"));
+    }
+
+    // "Bloqueio total" deleted: accepted, it leaves the list and the cache other windows
+    // read; refused, it stays in both.
+    void grupoComandoExcluido_data()
+    {
+        QTest::addColumn<bool>("recusar");
+        QTest::newRow("aceito") << false;
+        QTest::newRow("recusado") << true;
+    }
+    void grupoComandoExcluido()
+    {
+        QFETCH(bool, recusar);
+        Sessao s;
+        QVERIFY(s.iniciar());
+        QVERIFY(s.abrirGruposComando());
+        QVERIFY(s.grupoComandoNoCache(5));
+        s.escolherGrupoComando(5);
+        if (recusar)
+            s.servico.enfileirarResposta(128, Resposta::nack(QStringLiteral("Grupo em uso.")));
+        s.caixas.responder(QStringLiteral("&Sim"));
+        s.comandosGrupo->btnExcluir->click();
+        QTRY_COMPARE(s.pedidos(128).size(), 1);
+        QTRY_VERIFY(!s.gravacoes()->pendenteTipo(QStringLiteral("grupoComando")));
+        QCOMPARE(s.linhaGrupoComando(5) >= 0, recusar);
+        QCOMPARE(s.grupoComandoNoCache(5), recusar);
+        QVERIFY(s.grupoComandoNoCache(6));
+    }
+
+    // A login deleted in "Logins" while the IP tab shows a profile's logins: accepted, its
+    // row goes and "Atualizar Logins Permitidos" does not name it.
+    void loginExcluidoComPerfilAberto()
+    {
+        Sessao s;
+        QVERIFY(s.iniciar());
+        s.criarConfig();
+        QVERIFY(s.abrirConfig());
+        frmConfig* d = s.config.get();
+        QVERIFY(s.escolherPerfil(QStringLiteral("Escritório")));
+        QTRY_VERIFY(d->getTblLogins()->rowCount() >= 3);
+        d->getTblLogins()->selectAll();
+        QVERIFY(s.abrirLogins());
+        QVERIFY(s.escolherLogin(3));
+        s.caixas.responder(QStringLiteral("&Sim"));
+        s.logins->btnExcluir->click();
+        QTRY_COMPARE(s.pedidos(61).size(), 1);
+        QTRY_VERIFY(!s.gravacoes()->pendenteTipo(QStringLiteral("login")));
+        for (int r = 0; r < d->getTblLogins()->rowCount(); ++r)
+            QVERIFY(d->getTblLogins()->item(r, 0)->text() != QStringLiteral("3"));
+        QTest::mouseClick(d->btnVincular, Qt::LeftButton);
+        QTRY_COMPARE(s.pedidos(375).size(), 1);
+        QList<quint32> enviados;
+        for (const testservice::Bloco& b : s.pedidos(375).first().bloco.lerArray(1).elementos)
+            enviados << b.lerU32(0);
+        QVERIFY(!enviados.isEmpty());
+        QVERIFY(!enviados.contains(3));
     }
 };
 

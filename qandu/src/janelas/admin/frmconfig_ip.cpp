@@ -101,6 +101,14 @@ void frmConfig::criarPainelIp()
     detalheIps.bloquear({pushButtonB, frameVincular});
     detalheLogins.bloquear({tblLogins, btnVincular});
     connect(conf->gravacoes(), &gravacoesPendentes::terminada, this, &frmConfig::perfilTerminado);
+    // A login the service deleted leaves the profile's logins.
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        if (tipo != QLatin1String("login"))
+            return;
+        for (int r = tblLogins->rowCount() - 1; r >= 0; --r)
+            if (tblLogins->item(r, 0) && tblLogins->item(r, 0)->text().toUInt() == id)
+                tblLogins->removeRow(r);
+    });
 }
 
 uint32_t frmConfig::perfilEscolhido() const
