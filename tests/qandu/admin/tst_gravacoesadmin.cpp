@@ -375,6 +375,37 @@ private slots:
         QTRY_COMPARE(s.conf().getLogin(JOAO).getLognome(), QStringLiteral("Joao Y"));
     }
 
+    // The editor closed while its save is unanswered, then the save refused: it opens again
+    // with what was typed.
+    void editorFechadoReabreComAEdicao()
+    {
+        Sessao s;
+        QVERIFY(s.iniciar());
+        QVERIFY(s.abrirLogins());
+        QVERIFY(s.escolherLogin(JOAO));
+        s.servico.enfileirarResposta(66, Resposta::nack(QStringLiteral("Login recusado.")));
+        s.servico.reter(66);
+        s.caixas.aoAbrir([&](QDialog* d) {
+            filho<QLineEdit>(d, "ledtNome")->setText(QStringLiteral("Joao X"));
+            QTimer::singleShot(0, d, [d] { filho<QPushButton>(d, "btnSalvar")->click(); });
+            quando(
+                d, [&] { return s.pedidos(66).size() == 1; }, [d] { d->reject(); }, [d] { d->reject(); });
+        });
+        s.logins->btnEditar->click();
+        QTRY_COMPARE(s.pedidos(66).size(), 1);
+        QString reaberto;
+        bool salvar = false;
+        s.caixas.aoAbrir([&](QDialog* d) {
+            reaberto = filho<QLineEdit>(d, "ledtNome")->text();
+            salvar = filho<QPushButton>(d, "btnSalvar")->isEnabled();
+            d->reject();
+        });
+        QCOMPARE(s.servico.liberar(66), 1);
+        QTRY_COMPARE(reaberto, QStringLiteral("Joao X"));
+        QVERIFY(salvar);
+        QCOMPARE(s.conf().getLogin(JOAO).getLognome(), QStringLiteral("João Araújo"));
+    }
+
     // "Logins" opened twice before the answers: each managing-company vehicle is listed,
     // and sent by Atualizar, once.
     void loginsAbertoDuasVezes()
