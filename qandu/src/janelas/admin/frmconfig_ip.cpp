@@ -22,10 +22,10 @@ namespace {
 const QString PARTE_A = QStringLiteral("([1-9]|([1-9][0-9])|(1[0-9][0-9])|2([0-4][0-9]|5[0-5]))");
 const QString PARTE_B = QStringLiteral("([0-9]|([1-9][0-9])|(1[0-9][0-9])|2([0-4][0-9]|5[0-5]))");
 
-// Captions of the profile buttons, in the order of frmConfig::AcaoPerfil.
 // A profile as a record being written.
 const QString TIPO_PERFIL = QStringLiteral("perfilIp");
 
+// Captions of the profile buttons, in the order of frmConfig::AcaoPerfil.
 const char* const TEXTOS_ACAO[] = {QT_TRANSLATE_NOOP("frmConfig", "Novo"), QT_TRANSLATE_NOOP("frmConfig", "Salvar"),
                                    QT_TRANSLATE_NOOP("frmConfig", "Excluir"), QT_TRANSLATE_NOOP("frmConfig", "Editar"),
                                    QT_TRANSLATE_NOOP("frmConfig", "Cancelar")};
