@@ -317,8 +317,12 @@ private slots:
         QCOMPARE(m.ultima().texto, QString("Tem certeza que deseja excluir o grupo de comandos \"%1\"?").arg(nome));
         QCOMPARE(m.ultima().botoes, QStringList({"&Sim", "&Não"}));
         QTEST(s.count(), "pedidos");
-        if (s.count())
+        if (s.count()) {
             QCOMPARE(s.at(0).at(1).toUInt(), 42u);
+            // A stored group leaves the list when the service accepts its delete.
+            QCOMPARE(j.janela->lstwGrupoComando->count(), 1);
+            j.conf.gravacoes()->anunciarExclusao(QStringLiteral("grupoComando"), 42);
+        }
         QTEST(j.janela->lstwGrupoComando->count(), "restam");
     }
 
@@ -355,6 +359,7 @@ private slots:
             m.responder(QStringLiteral("&Sim"));
             j.janela->btnExcluir->click();
             QVERIFY(m.esperar(1));
+            j.conf.gravacoes()->anunciarExclusao(QStringLiteral("grupoComando"), 42);
             m.limpar();
             QCOMPARE(j.linhas().size(), 1);
             j.janela->btnSalvar->click();
@@ -410,6 +415,7 @@ private slots:
             QCOMPARE(sAplicar.at(0).at(2).toUInt(), 42u);
         } else {
             QCOMPARE(sExcluir.at(0).at(1).toUInt(), 42u);
+            j.conf.gravacoes()->anunciarExclusao(QStringLiteral("grupoComando"), 42);
         }
         QStringList restantes;
         for (int i = 0; i < j.janela->lstwGrupoComando->count(); ++i)

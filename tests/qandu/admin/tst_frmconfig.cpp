@@ -699,7 +699,8 @@ private slots:
         QSignalSpy mascara(f.d.get(), &frmConfig::setPermissaoEspecial);
         f.d->on_btnOk_clicked();
         QCOMPARE(mascara.size(), analise ? 1 : 0);
-        QCOMPARE(f.conf.permissaoEspecial, analise ? uint64_t(0xF0FC) : uint64_t(0xF0F5));
+        // Nothing answers here: the cache keeps the mask until the service accepts one.
+        QCOMPARE(f.conf.permissaoEspecial, uint64_t(0xF0F5));
         if (analise)
             QCOMPARE(mascara.first().at(1).value<uint64_t>(), uint64_t(0xF0FC));
     }

@@ -187,7 +187,8 @@ private slots:
         QCOMPARE(q126.bruto,
                  quadro("437E00", q126.ticket, QByteArray::fromHex("03" "0004003C000000" "010400A0050000" "02010001")));
         QCOMPARE(s.ultimo(259).bloco.lerU64(0), ~quint64(0) & ~quint64(0xA));
-        QCOMPARE(s.conf.permissaoEspecial, ~quint64(0) & ~quint64(0xA));
+        // Taken by the cache with the service's acceptance.
+        QTRY_COMPARE(s.conf.permissaoEspecial, ~quint64(0) & ~quint64(0xA));
         QVERIFY2(s.caixas.quantidade() == 0, qPrintable(s.caixas.ultima().titulo + ": " + s.caixas.ultima().texto));
     }
 

@@ -226,7 +226,8 @@ private slots:
         s.grupos->btnExcluir->click();
         QVERIFY(s.esperarPedido(128, &q));
         QCOMPARE(q.bruto.toHex(' '), hexDe(q, "43 80 00 tt tt 01 00 04 00 05 00 00 00"));
-        QCOMPARE(s.linhaDoGrupo(5), -1);
+        // The entry goes when the service accepts the delete.
+        QTRY_COMPARE(s.linhaDoGrupo(5), -1);
         QTRY_COMPARE(s.servico.gruposComandos().size(), 1);
     }
 

@@ -192,6 +192,41 @@ private slots:
         QCOMPARE(t.p.getIdsSelecionados(), QStringLiteral("7,30"));
         QCOMPARE(t.p.getFiltro(), QStringLiteral("GS"));
     }
+
+    // A vehicle group or a login the service deleted leaves the list on show and what the
+    // panel names, the other entries chosen still chosen; a refused delete is never told.
+    void exclusaoAceita_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<uint>("id");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("depois");
+        QTest::newRow("grupo") << 1 << "grupoVeiculos" << 7u << "12,7" << "12";
+        QTest::newRow("login") << 0 << "login" << 9u << "3,9" << "3";
+    }
+    void exclusaoAceita()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, nome);
+        QFETCH(uint, id);
+        Painel t(&conf);
+        emit conf.carregarGrupoVeiculosOk(1, grupos);
+        t.todos->setChecked(false);
+        t.combo->setCurrentIndex(tipo);
+        const int quantos = t.lista->count();
+        const auto escolher = [&t](uint escolhido) {
+            for (int i = 0; i < t.lista->count(); ++i)
+                if (t.lista->item(i)->data(Qt::UserRole).toUInt() == escolhido)
+                    t.lista->item(i)->setSelected(true);
+        };
+        escolher(tipo ? 12u : 3u);
+        escolher(id);
+        QTEST(t.p.getIdsSelecionados(), "antes");
+        conf.gravacoes()->anunciarExclusao(nome, id);
+        QCOMPARE(t.lista->count(), quantos - 1);
+        QTEST(t.p.getIdsSelecionados(), "depois");
+    }
 };
 
 QTEST_MAIN(tst_frmrelgruposveiculos)

@@ -323,6 +323,8 @@ int comandos::ack_getVeiculosGerenciadora(tcpClient* cliente, uint16_t nrComando
     Campos c;
     c.u32().texto().texto();
     transacaoCache transacao(conf);
+    // The answer is the whole list: it replaces what an earlier answer left.
+    conf->limparVeiculoGerenciadora();
     return lerArrays(cliente, c, [this](const Campos& e) {
         conf->insVeiculoGerenciadora(e.u32(0), e.latin1(1), e.latin1(2));
     });

@@ -15,11 +15,15 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "admin/configuracaogrupocomando.h"
 #include "admin/permissoes.h"
 #include "state/cliconf.h"
+#include "state/transacaocache.h"
 #include "core/sdebug.h"
 #include "widgets/detalhependente.h"
+#include "widgets/esperagravacao.h"
 #include "widgets/medidas.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/sframeeventoitem.h"
@@ -33,6 +37,8 @@ constexpr int TIPO_ACAO_GRUPO = 8;
 constexpr int CARACTERES_NOME = 20;
 // Action rows in sight however small the window is made.
 constexpr int LINHAS_VISIVEIS = 3;
+// Command groups as records being written.
+const QString TIPO_GRUPO_COMANDO = QStringLiteral("grupoComando");
 
 QIcon icone(const char* nome)
 {
@@ -122,6 +128,8 @@ frmCadGrupoComando::frmCadGrupoComando(QWidget* parent, cliConf* conf)
     connect(btnSalvar, &QPushButton::clicked, this, &frmCadGrupoComando::btnSalvar_clicked);
     connect(btnExcluir, &QPushButton::clicked, this, &frmCadGrupoComando::btnExcluir_clicked);
     connect(lstwGrupoComando, &QListWidget::currentItemChanged, this, &frmCadGrupoComando::itemSelecionado);
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this, &frmCadGrupoComando::gravacaoTerminada);
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &frmCadGrupoComando::grupoExcluido);
 }
 
 frmCadGrupoComando::~frmCadGrupoComando()
@@ -248,9 +256,9 @@ void frmCadGrupoComando::inserirGrupoComandoOk(uint16_t nrTicket, uint32_t)
         return;
     // The answer is about the group its save named: the form of another one stays as it is.
     const auto salvo = salvamentos.constFind(nrTicket);
-    const bool doFormulario =
-        salvo != salvamentos.constEnd() && lstwGrupoComando->currentItem()
-        && idDe(lstwGrupoComando->currentItem()) == salvo.value();
+    const bool doFormulario = salvo != salvamentos.constEnd() && lstwGrupoComando->currentItem()
+                              && idDe(lstwGrupoComando->currentItem()) == salvo.value()
+                              && ticketEdicao == int(nrTicket);
     salvamentos.remove(nrTicket);
     if (doFormulario) {
         limpar();
@@ -265,9 +273,18 @@ void frmCadGrupoComando::inserirGrupoComandoOk(uint16_t nrTicket, uint32_t)
 void frmCadGrupoComando::itemSelecionado(QListWidgetItem* current, QListWidgetItem*)
 {
     SDEBUG(1, " %s\n", " > itemSelecionado()");
+    terminarEdicao();
     if (!current)
         return;
     const uint32_t id = idDe(current);
+    // A save of the group still unanswered: the edit starts from what it sent.
+    const QVariantList enviado = conf->gravacoes()->enviado(TIPO_GRUPO_COMANDO, id).toList();
+    if (id != 0 && enviado.size() >= 2) {
+        ledNome->setText(enviado.at(0).toString());
+        nomeDado = enviado.at(0).toString();
+        carregarItemAcao(enviado.at(1).toString());
+        return;
+    }
     if (id == 0) {
         ledNome->setText(current->text());
         nomeDado.clear();
@@ -383,6 +400,9 @@ bool frmCadGrupoComando::confirmar(const QString& texto)
 void frmCadGrupoComando::btnSalvar_clicked()
 {
     SDEBUG(1, " %s\n", " > btnSalvar_clicked()");
+    // One click, one save: this edit's save is still unanswered.
+    if (ticketEdicao >= 0)
+        return;
     const QList<sFrameEventoItem*> linhas = itensAcao();
     if (linhas.isEmpty()) {
         QMessageBox::critical(this, windowTitle(), tr("Não há nenhuma ação!"), QMessageBox::Ok);
@@ -412,11 +432,55 @@ void frmCadGrupoComando::btnSalvar_clicked()
     const QString configuracao = configuracaoGrupoComando::compor(chkInicioOperacao->isChecked(), acoes);
     const uint32_t id = idDe(atual);
     const QString nome = nomeGuardado(ledNome->text(), nomeDado);
-    const int ticket = pedidos::emitir(conf, this, [this, id, nome, configuracao] {
-        emit inserirGrupoComando(this, id, nome, configuracao);
-    });
-    if (ticket >= 0)
-        salvamentos.insert(uint16_t(ticket), id);
+    const int ticket = gravacao::enviar(
+        conf, this, TIPO_GRUPO_COMANDO, id,
+        [this, id, nome, configuracao] { emit inserirGrupoComando(this, id, nome, configuracao); },
+        QVariantList{nome, configuracao});
+    if (ticket < 0)
+        return;
+    salvamentos.insert(uint16_t(ticket), id);
+    ticketEdicao = ticket;
+    dicaSalvar = btnSalvar->toolTip();
+    btnSalvar->setEnabled(false);
+    btnSalvar->setToolTip(esperaGravacao::texto());
+}
+
+void frmCadGrupoComando::terminarEdicao()
+{
+    if (ticketEdicao < 0)
+        return;
+    ticketEdicao = -1;
+    btnSalvar->setEnabled(true);
+    btnSalvar->setToolTip(dicaSalvar);
+}
+
+// A refused or unanswered save leaves the edit as it was typed, to correct and save again.
+void frmCadGrupoComando::gravacaoTerminada(const QString& tipo, uint32_t, int, uint16_t ticket)
+{
+    if (tipo == TIPO_GRUPO_COMANDO && ticketEdicao == int(ticket))
+        terminarEdicao();
+}
+
+// A delete the service accepted: the entry goes, and the list moves on as when it is taken.
+void frmCadGrupoComando::grupoExcluido(const QString& tipo, uint32_t id)
+{
+    if (tipo != TIPO_GRUPO_COMANDO || id == 0)
+        return;
+    for (int i = lstwGrupoComando->count() - 1; i >= 0; --i)
+        if (idDe(lstwGrupoComando->item(i)) == id)
+            delete lstwGrupoComando->takeItem(i);
+    // The cache drops it too: other windows offer the groups it holds.
+    QList<QStringList> grupos = conf->getGrupoComando();
+    const int antes = grupos.size();
+    grupos.erase(std::remove_if(grupos.begin(), grupos.end(),
+                                [id](const QStringList& g) { return g.value(0).toUInt() == id; }),
+                 grupos.end());
+    if (grupos.size() == antes)
+        return;
+    transacaoCache transacao(conf);
+    conf->limparGrupoComando();
+    for (const QStringList& g : qAsConst(grupos))
+        conf->insGrupoComando(g.value(0).toUInt(), g.value(1), g.value(2));
 }
 
 void frmCadGrupoComando::btnExcluir_clicked()
@@ -429,15 +493,18 @@ void frmCadGrupoComando::btnExcluir_clicked()
     const uint32_t id = idDe(atual);
     if (!confirmar(tr("Tem certeza que deseja excluir o grupo de comandos \"%1\"?").arg(atual->text())))
         return;
-    // An unsaved group is only dropped: the service holds nothing of it.
-    if (id != 0)
-        emit excluirGrupoComando(this, id);
-    // The entry goes if the list still holds it; of the unsaved ones, the current first.
-    int linha = id == 0 && lstwGrupoComando->currentItem() && idDe(lstwGrupoComando->currentItem()) == 0
+    // A stored group goes when the service accepts its delete; a refused one stays.
+    if (id != 0) {
+        gravacao::excluir(conf, this, TIPO_GRUPO_COMANDO, id, [this, id] { emit excluirGrupoComando(this, id); });
+        return;
+    }
+    // An unsaved group is only dropped: the service holds nothing of it. Of the unsaved
+    // entries, the current first.
+    int linha = lstwGrupoComando->currentItem() && idDe(lstwGrupoComando->currentItem()) == 0
                     ? lstwGrupoComando->currentRow()
                     : -1;
     for (int i = lstwGrupoComando->count() - 1; linha < 0 && i >= 0; --i)
-        if (idDe(lstwGrupoComando->item(i)) == id)
+        if (idDe(lstwGrupoComando->item(i)) == 0)
             linha = i;
     if (linha >= 0)
         delete lstwGrupoComando->takeItem(linha);

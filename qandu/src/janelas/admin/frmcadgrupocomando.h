@@ -90,6 +90,10 @@ private:
     // Information box naming the missing group choice.
     void semGrupo();
     bool confirmar(const QString& texto);
+    // The edit on show ends: its save, if any, no longer holds Salvar.
+    void terminarEdicao();
+    void gravacaoTerminada(const QString& tipo, uint32_t id, int resultado, uint16_t ticket);
+    void grupoExcluido(const QString& tipo, uint32_t id);
 
     cliConf* conf;
     // The stored group's name as the cache gave it; empty for a new group.
@@ -99,6 +103,9 @@ private:
     // List reloads asked after a save of another group than the one on show: they keep
     // the form as it is.
     QSet<uint16_t> recargasMantendo;
+    // The save of the edit on show while unanswered; -1 without one.
+    int ticketEdicao = -1;
+    QString dicaSalvar;
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include "state/cliconf.h"
 #include "core/filacaixas.h"
 #include "core/sdebug.h"
+#include "widgets/esperagravacao.h"
 #include "widgets/perguntasimnao.h"
 
 using listapares::Par;
@@ -17,6 +18,8 @@ namespace {
 
 // The customer id of the group requests.
 const uint64_t CLIENTE = 1;
+// Vehicle groups as records: an accepted delete reaches every window that lists them.
+const QString TIPO_GRUPO_VEICULOS = QStringLiteral("grupoVeiculos");
 
 } // namespace
 
@@ -264,7 +267,8 @@ void frmCadGrupoVeiculos::checkloginsOk(uint32_t tipo_msg)
     filaCaixas::depois(this, [this, texto, grupo] {
         if (!perguntar(texto))
             return;
-        emit excluirGrupoVeiculos(this, grupo);
+        gravacao::excluir(conf, this, TIPO_GRUPO_VEICULOS, grupo,
+                          [this, grupo] { emit excluirGrupoVeiculos(this, grupo); });
         recarregarGrupos();
     });
 }

@@ -9,8 +9,21 @@
 #include "admin/permissoes.h"
 #include "state/cliconf.h"
 #include "core/sdebug.h"
+#include "widgets/esperagravacao.h"
 
 using listapares::Par;
+
+namespace {
+
+const QString TIPO_LOGIN = QStringLiteral("login");
+
+// What a login's save sent, for an editor opened before its answer (never the password).
+QVariant enviadoLogin(const QString& nome, const QString& email, uint64_t visualizacao, uint64_t comandos)
+{
+    return QVariantList{nome, email, qulonglong(visualizacao), qulonglong(comandos)};
+}
+
+} // namespace
 
 frmCadLogin::frmCadLogin(QWidget* parent, cliConf* conf)
     : QDialog(parent), conf(conf), detalheVeiculos(conf, this), detalheGrupos(conf, this),
@@ -26,6 +39,7 @@ frmCadLogin::frmCadLogin(QWidget* parent, cliConf* conf)
     connect(frmDetalhe, &frmCadLoginDetalhe::atualizarLogin, this, &frmCadLogin::atualizarLoginEmit);
     lstGrpVeicNaoPerm->setHeaderLabel(tr("Grupos de veículos não permitidos:"));
     lstGrpVeicPerm->setHeaderLabel(tr("Grupos de veículos permitidos:"));
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &frmCadLogin::registroExcluido);
 }
 
 frmCadLogin::~frmCadLogin()
@@ -231,7 +245,7 @@ void frmCadLogin::on_btnExcluir_clicked()
     caixa.exec();
     if (caixa.clickedButton() != sim)
         return;
-    emit excluirLogin(this, logoid);
+    gravacao::excluir(conf, this, TIPO_LOGIN, logoid, [this, logoid] { emit excluirLogin(this, logoid); });
     limpar();
 }
 
@@ -239,14 +253,20 @@ void frmCadLogin::inserirLoginEmit(const QString& login, const QString& nome, co
                                    const QString& senha, uint64_t perm_visualizacao, uint64_t perm_comandos,
                                    uint64_t perm_especial)
 {
-    emit inserirLogin(this, login, nome, email, senha, perm_visualizacao, perm_comandos, perm_especial);
+    gravacao::enviar(
+        conf, this, TIPO_LOGIN, 0,
+        [&] { emit inserirLogin(this, login, nome, email, senha, perm_visualizacao, perm_comandos, perm_especial); },
+        enviadoLogin(nome, email, perm_visualizacao, perm_comandos));
 }
 
 void frmCadLogin::atualizarLoginEmit(uint32_t logoid, const QString& nome, const QString& email,
                                      const QString& senha, uint64_t perm_visualizacao, uint64_t perm_comandos,
                                      uint64_t perm_especial)
 {
-    emit atualizarLogin(this, logoid, nome, email, senha, perm_visualizacao, perm_comandos, perm_especial);
+    gravacao::enviar(
+        conf, this, TIPO_LOGIN, logoid,
+        [&] { emit atualizarLogin(this, logoid, nome, email, senha, perm_visualizacao, perm_comandos, perm_especial); },
+        enviadoLogin(nome, email, perm_visualizacao, perm_comandos));
 }
 
 void frmCadLogin::on_btnSelecionar_clicked()

@@ -50,6 +50,8 @@ public slots:
     void atualizarLoginEmit(uint32_t logoid, const QString& nome, const QString& email, const QString& senha,
                             uint64_t perm_visualizacao, uint64_t perm_comandos, uint64_t perm_especial);
     void reenable_btnAtualizar();
+    // A record the service deleted: a vehicle group leaves both trees and what Atualizar sends.
+    void registroExcluido(const QString& tipo, uint32_t id);
 
 signals:
     // requests
@@ -126,9 +128,14 @@ private:
     detalhePendente detalheVeiculos;
     detalhePendente detalheGrupos;
     detalhePendente detalheGruposPermitidos;
-    // Group vehicle requests of the trees as they are now, by ticket: true for the
-    // permitted tree.
-    QHash<uint16_t, bool> filhosPendentes;
+    // Group vehicle requests of the trees as they are now, by ticket: the tree (true for the
+    // permitted one) and the group.
+    struct PedidoFilhos
+    {
+        bool selecionados = false;
+        uint32_t grupo = 0;
+    };
+    QHash<uint16_t, PedidoFilhos> filhosPendentes;
     // Login whose vehicles the lists hold and whose permitted groups the right tree holds.
     uint32_t logoidVeiculos = 0;
     uint32_t logoidGrupos = 0;

@@ -12,6 +12,8 @@ using listapares::Pares;
 
 namespace {
 
+const QString TIPO_GRUPO_VEICULOS = QStringLiteral("grupoVeiculos");
+
 QTreeWidgetItem* novoGrupo(QTreeWidget* arvore, const QVariant& id, const QString& nome)
 {
     auto* item = new QTreeWidgetItem(QStringList(nome));
@@ -67,7 +69,7 @@ void frmCadLogin::pedirFilhos(bool selecionados, const Pares& pares)
 {
     QTreeWidget* arvore = selecionados ? lstGrpVeicPerm : lstGrpVeicNaoPerm;
     for (auto it = filhosPendentes.begin(); it != filhosPendentes.end();) {
-        if (it.value() == selecionados)
+        if (it.value().selecionados == selecionados)
             it = filhosPendentes.erase(it);
         else
             ++it;
@@ -79,7 +81,7 @@ void frmCadLogin::pedirFilhos(bool selecionados, const Pares& pares)
             emit carregarFilhosGruposVeiculos(this, id, uint32_t(k), selecionados ? 1 : 0);
         });
         if (ticket >= 0)
-            filhosPendentes.insert(uint16_t(ticket), selecionados);
+            filhosPendentes.insert(uint16_t(ticket), PedidoFilhos{selecionados, id});
     }
     if (arvore->topLevelItemCount() > 0)
         arvore->setCurrentItem(arvore->topLevelItem(0));
@@ -143,9 +145,14 @@ void frmCadLogin::carregarFilhosGruposVeiculosOk(uint16_t nrTicket,
     const auto pedido = filhosPendentes.constFind(nrTicket);
     if (pedido == filhosPendentes.constEnd() || !meu(nrTicket))
         return;
-    QTreeWidget* arvore = pedido.value() ? lstGrpVeicPerm : lstGrpVeicNaoPerm;
+    QTreeWidget* arvore = pedido.value().selecionados ? lstGrpVeicPerm : lstGrpVeicNaoPerm;
+    const uint32_t id = pedido.value().grupo;
     filhosPendentes.erase(pedido);
-    if (QTreeWidgetItem* grupo = arvore->topLevelItem(int(qMin<uint32_t>(index, INT32_MAX)))) {
+    // The group asked for, also when an entry before it has gone since.
+    QTreeWidgetItem* grupo = arvore->topLevelItem(int(qMin<uint32_t>(index, INT32_MAX)));
+    for (int i = 0; (!grupo || idGrupo(grupo) != id) && i < arvore->topLevelItemCount(); ++i)
+        grupo = idGrupo(arvore->topLevelItem(i)) == id ? arvore->topLevelItem(i) : nullptr;
+    if (grupo && idGrupo(grupo) == id) {
         for (const QStringList& l : qAsConst(lstVeiculosGruposVeiculosSelecionados))
             grupo->addChild(new QTreeWidgetItem(QStringList(l.value(1) + QStringLiteral(" - ") + l.value(2))));
     }
@@ -266,4 +273,24 @@ void frmCadLogin::on_btnFiltroLimparGrpVeicNaoPerm_clicked()
 void frmCadLogin::on_btnFiltroLimparGrpVeicPerm_clicked()
 {
     limparFiltroGrupos(ledtTextoGrpVeicPerm, lstGrpVeicPerm, listaGrpVeicPerm, 1);
+}
+
+void frmCadLogin::registroExcluido(const QString& tipo, uint32_t id)
+{
+    if (tipo != TIPO_GRUPO_VEICULOS || id == 0)
+        return;
+    const auto tirar = [id](QTreeWidget* arvore, Pares& pares) {
+        for (int i = pares.size() - 1; i >= 0; --i)
+            if (pares.at(i).first == id)
+                pares.remove(i);
+        for (int i = arvore->topLevelItemCount() - 1; i >= 0; --i)
+            if (idGrupo(arvore->topLevelItem(i)) == id)
+                delete arvore->takeTopLevelItem(i);
+    };
+    tirar(lstGrpVeicNaoPerm, listaGrpVeicNaoPerm);
+    tirar(lstGrpVeicPerm, listaGrpVeicPerm);
+    if (lstGrpVeicNaoPerm->topLevelItemCount() == 0)
+        btnGrpSelecionar->setEnabled(false);
+    if (lstGrpVeicPerm->topLevelItemCount() == 0)
+        btnGrpDesselecionar->setEnabled(false);
 }

@@ -4,8 +4,16 @@
 
 #include "admin/permissoes.h"
 #include "state/cliconf.h"
+#include "core/filacaixas.h"
 #include "core/sdebug.h"
+#include "widgets/esperagravacao.h"
 #include "widgets/valorguardado.h"
+
+namespace {
+
+const QString TIPO_LOGIN = QStringLiteral("login");
+
+} // namespace
 
 frmCadLoginDetalhe::frmCadLoginDetalhe(QWidget* parent, cliConf* conf)
     : QDialog(parent), conf(conf)
@@ -13,6 +21,9 @@ frmCadLoginDetalhe::frmCadLoginDetalhe(QWidget* parent, cliConf* conf)
     SDEBUG(1, " %s\n", "> Criando objeto");
     setupUi(this);
     limpar();
+    espera = new esperaGravacao(conf, this);
+    espera->vigiar({ledtLogin, ledtNome, ledtEmail, ledtSenha, tabWidget, btnSalvar});
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this, &frmCadLoginDetalhe::gravacaoTerminada);
 }
 
 frmCadLoginDetalhe::~frmCadLoginDetalhe()
@@ -60,32 +71,84 @@ void frmCadLoginDetalhe::on_chkVisJanCadSequenciaMacroKx71_toggled(bool checked)
     chkVisJanCadRemSequenciaMacroKx71->setEnabled(checked);
 }
 
+void frmCadLoginDetalhe::preencher(const QString& nome, const QString& email, uint64_t visualizacao,
+                                   uint64_t comandos)
+{
+    ledtNome->setText(nome);
+    ledtEmail->setText(email);
+    nomeDado = nome;
+    emailDado = email;
+    permissoes::marcarCaixas(this, permissoes::visualizacao(), visualizacao);
+    permissoes::marcarCaixas(this, permissoes::comandos(), comandos);
+}
+
+void frmCadLoginDetalhe::preencherDoCache()
+{
+    const dadosLogin l = conf->getLogin(logoid);
+    ledtLogin->setText(l.getLoglogin());
+    preencher(l.getLognome(), l.getLogemail(), l.getLogpermissao_visualizacao(), l.getLogpermissao_comando());
+}
+
 int frmCadLoginDetalhe::exec(uint32_t logoid, bool editando)
 {
     SDEBUG(1, " %s\n", "> exec()");
     this->logoid = logoid;
     this->editando = editando;
+    ++abertura;
+    ticketSalvo = -1;
+    aguardandoOutra = false;
+    espera->limpar();
     limpar();
     const bool email = conf->isLoginEmail();
     if (editando) {
         ledtLogin->setReadOnly(true);
         ledtSenha->setReadOnly(email);
-        const dadosLogin l = conf->getLogin(logoid);
-        ledtLogin->setText(l.getLoglogin());
-        ledtNome->setText(l.getLognome());
-        ledtEmail->setText(l.getLogemail());
-        nomeDado = l.getLognome();
-        emailDado = l.getLogemail();
+        preencherDoCache();
+        // A save of this login still unanswered: the form shows what it sent and waits.
+        const QVariantList enviado = conf->gravacoes()->enviado(TIPO_LOGIN, logoid).toList();
+        if (enviado.size() >= 4) {
+            preencher(enviado.at(0).toString(), enviado.at(1).toString(), enviado.at(2).toULongLong(),
+                      enviado.at(3).toULongLong());
+            aguardandoOutra = true;
+        }
         // The stored password is never shown: left empty, it is kept.
         ledtSenha->setPlaceholderText(tr("(senha atual)"));
-        permissoes::marcarCaixas(this, permissoes::visualizacao(), l.getLogpermissao_visualizacao());
-        permissoes::marcarCaixas(this, permissoes::comandos(), l.getLogpermissao_comando());
         btnSalvar->setEnabled(true);
+        espera->setRegistro(TIPO_LOGIN, logoid);
     } else {
         btnSalvar->setEnabled(!email);
         ledtSenha->setReadOnly(email);
     }
     return QDialog::exec();
+}
+
+void frmCadLoginDetalhe::gravacaoTerminada(const QString& tipo, uint32_t id, int resultado, uint16_t ticket)
+{
+    if (tipo != TIPO_LOGIN)
+        return;
+    if (ticketSalvo >= 0 && ticket == uint16_t(ticketSalvo)) {
+        ticketSalvo = -1;
+        // Done only when the service took it.
+        if (resultado == gravacoesPendentes::Aceita) {
+            if (isVisible())
+                close();
+            return;
+        }
+        // Refused or unanswered: the edit stays to correct and save again; an editor closed
+        // meanwhile comes back with it.
+        if (!isVisible()) {
+            const quint64 esta = abertura;
+            filaCaixas::janelaDepois(this, [this, esta] {
+                if (abertura == esta && !isVisible())
+                    QDialog::exec();
+            });
+        }
+        return;
+    }
+    if (aguardandoOutra && editando && id == logoid && !conf->gravacoes()->pendente(TIPO_LOGIN, logoid)) {
+        aguardandoOutra = false;
+        preencherDoCache();
+    }
 }
 
 void frmCadLoginDetalhe::erro(const QString& texto, QWidget* campo)
@@ -97,6 +160,9 @@ void frmCadLoginDetalhe::erro(const QString& texto, QWidget* campo)
 void frmCadLoginDetalhe::on_btnSalvar_clicked()
 {
     SDEBUG(1, " %s\n", "salvar()");
+    // One click, one save: the form waits for its answer.
+    if (ticketSalvo >= 0 || espera->aguardando())
+        return;
     const QString login = ledtLogin->text().simplified();
     const QString nome = nomeGuardado(ledtNome->text(), nomeDado);
     const QString email = nomeGuardado(ledtEmail->text(), emailDado);
@@ -124,5 +190,11 @@ void frmCadLoginDetalhe::on_btnSalvar_clicked()
         emit atualizarLogin(logoid, nome, email, senha, visualizacao, comandos, especial);
     else
         emit inserirLogin(login, nome, email, senha, visualizacao, comandos, especial);
-    close();
+    ticketSalvo = conf->gravacoes()->ticket(TIPO_LOGIN, editando ? logoid : 0);
+    // Nobody sent it: nothing to wait for.
+    if (ticketSalvo < 0) {
+        close();
+        return;
+    }
+    espera->setRegistro(TIPO_LOGIN, editando ? logoid : 0);
 }

@@ -8,6 +8,7 @@
 #include "ui_dlgCadLoginDetalhe.h"
 
 class cliConf;
+class esperaGravacao;
 
 // Creates or edits one operator login: names, e-mail, password and the view and
 // command masks as check boxes. Talks to no connection: it emits what was saved.
@@ -43,6 +44,10 @@ private:
     void marcarVisualizacao(bool marcar);
     void marcarComandos(bool marcar);
     void erro(const QString& texto, QWidget* campo);
+    // The login's name, e-mail and masks in the form, as the service holds them or as sent.
+    void preencher(const QString& nome, const QString& email, uint64_t visualizacao, uint64_t comandos);
+    void preencherDoCache();
+    void gravacaoTerminada(const QString& tipo, uint32_t id, int resultado, uint16_t ticket);
 
     cliConf* conf;
     bool editando = false;
@@ -50,6 +55,15 @@ private:
     // The stored name and e-mail of the login being edited, as the cache gave them.
     QString nomeDado;
     QString emailDado;
+    // The form waits while a save of the login is unanswered.
+    esperaGravacao* espera = nullptr;
+    // This opening's own save in flight; -1 without one.
+    int ticketSalvo = -1;
+    // Opened while an earlier save of the login was unanswered: it shows what that save sent
+    // and takes the login as the service holds it once the save ends.
+    bool aguardandoOutra = false;
+    // Each opening its own; a closed editor brought back after a refusal is still this one.
+    quint64 abertura = 0;
 };
 
 #endif

@@ -140,6 +140,7 @@ frmConfig::frmConfig(QWidget* parent, cliConf* c, QApplication* /*app*/, frmMain
     connect(rbCorvessa, &QRadioButton::clicked, this, &frmConfig::setLookAndFeelCorvessa);
 
     criarPainelIp();
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this, &frmConfig::gravacaoServicoTerminada);
     logoff();
     // Never narrower than its texts need in the language in use, whatever size it is given.
     layout()->setSizeConstraint(QLayout::SetMinimumSize);

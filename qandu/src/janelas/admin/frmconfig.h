@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QTableWidget>
@@ -191,6 +192,8 @@ public slots:
 private:
     // Settings kept by the service.
     void carregarPermissaoEspecial();
+    QList<QCheckBox*> caixasPermissaoEspecial() const;
+    void gravacaoServicoTerminada(const QString& tipo, uint32_t id, int resultado, uint16_t ticket);
     void carregarRegiaoIdioma();
     void ocultarTimezone();
     void gravarPermissaoEspecial();
@@ -210,6 +213,8 @@ private:
     QList<QString> listarIps() const;
     QList<uint32_t> listarLoginsSelecionados() const;
     void limparTabelaLogins();
+    void mostrarIps(const QStringList& ips);
+    void perfilTerminado(const QString& tipo, uint32_t id, int resultado, uint16_t ticket);
     // The profile chosen in the box; 0 with "Selecione...".
     uint32_t perfilEscolhido() const;
 
@@ -272,6 +277,29 @@ private:
     // The addresses and the logins of the profile chosen, asked when it is chosen.
     detalhePendente detalheIps;
     detalhePendente detalheLogins;
+    // Special masks sent, by ticket, until the service answers; the boxes wait meanwhile.
+    QHash<uint16_t, uint64_t> permissoesEnviadas;
+    bool permissaoAguardando = false;
+    // Expiry times sent, by ticket, until the service answers.
+    struct ExpiracaoEnviada
+    {
+        uint32_t gprs = 0;
+        uint32_t satelital = 0;
+        uint8_t gerarPopUp = 0;
+    };
+    QHash<uint16_t, ExpiracaoEnviada> expiracoesEnviadas;
+    // The addresses the service holds for the profile ipsGuardadosDe, put back by Cancelar.
+    QStringList ipsGuardados;
+    uint32_t ipsGuardadosDe = 0;
+    // Profile saves sent, by ticket, until the service answers.
+    struct PerfilEnviado
+    {
+        uint32_t id = 0;
+        QString nome;
+        QStringList ips;
+    };
+    QHash<uint16_t, PerfilEnviado> perfisEnviados;
+    QHash<QCheckBox*, QString> dicasPermissao;
 };
 
 #endif

@@ -12,13 +12,18 @@
 #include <QRegExpValidator>
 #include <QVBoxLayout>
 
+#include "state/cliconf.h"
 #include "core/sdebug.h"
+#include "widgets/esperagravacao.h"
 
 namespace {
 
 // 1 to 255 and 0 to 255, without leading zeros.
 const QString PARTE_A = QStringLiteral("([1-9]|([1-9][0-9])|(1[0-9][0-9])|2([0-4][0-9]|5[0-5]))");
 const QString PARTE_B = QStringLiteral("([0-9]|([1-9][0-9])|(1[0-9][0-9])|2([0-4][0-9]|5[0-5]))");
+
+// A profile as a record being written.
+const QString TIPO_PERFIL = QStringLiteral("perfilIp");
 
 // Captions of the profile buttons, in the order of frmConfig::AcaoPerfil.
 const char* const TEXTOS_ACAO[] = {QT_TRANSLATE_NOOP("frmConfig", "Novo"), QT_TRANSLATE_NOOP("frmConfig", "Salvar"),
@@ -95,6 +100,15 @@ void frmConfig::criarPainelIp()
     // the link of logins for both.
     detalheIps.bloquear({pushButtonB, frameVincular});
     detalheLogins.bloquear({tblLogins, btnVincular});
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this, &frmConfig::perfilTerminado);
+    // A login the service deleted leaves the profile's logins.
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        if (tipo != QLatin1String("login"))
+            return;
+        for (int r = tblLogins->rowCount() - 1; r >= 0; --r)
+            if (tblLogins->item(r, 0) && tblLogins->item(r, 0)->text().toUInt() == id)
+                tblLogins->removeRow(r);
+    });
 }
 
 uint32_t frmConfig::perfilEscolhido() const
@@ -217,9 +231,18 @@ void frmConfig::getIpsRestricaoOk(int16_t nrTicket, QList<QStringList> lstIpsRes
 {
     if (!detalheIps.resposta(static_cast<uint16_t>(nrTicket), perfilEscolhido()))
         return;
-    limparIps();
+    ipsGuardados.clear();
     for (const QStringList& linha : lstIpsRestricao)
-        adicionarIpRestricao()->ledtIp->setText(linha.value(1));
+        ipsGuardados << linha.value(1);
+    ipsGuardadosDe = perfilEscolhido();
+    mostrarIps(ipsGuardados);
+}
+
+void frmConfig::mostrarIps(const QStringList& ips)
+{
+    limparIps();
+    for (const QString& ip : ips)
+        adicionarIpRestricao()->ledtIp->setText(ip);
 }
 
 void frmConfig::getLoginsRestricaoOk(int16_t nrTicket, QList<QStringList> lstLoginsRestricao)
@@ -324,9 +347,14 @@ void frmConfig::novoPerfil()
         }
         if (!validarIps())
             return;
-        cbPerfil->setItemText(cbPerfil->currentIndex(), nome);
+        // The box takes the name when the service accepts it.
         const uint32_t id = cbPerfil->currentData().toUInt();
-        emit insertUpdatePerfilRestracaoIP(this, id, nome, listarIps());
+        const QList<QString> ips = listarIps();
+        const int ticket = gravacao::enviar(
+            conf, this, TIPO_PERFIL, id, [this, id, nome, ips] { emit insertUpdatePerfilRestracaoIP(this, id, nome, ips); },
+            QVariantList{nome, QStringList(ips)});
+        if (ticket >= 0)
+            perfisEnviados.insert(uint16_t(ticket), PerfilEnviado{id, nome, ips});
         setModoPerfil(3);
     } else if (acaoA == AcaoPerfil::Excluir) {
         // Taken before the question: a profile answer may fill the box anew while it is open.
@@ -337,17 +365,55 @@ void frmConfig::novoPerfil()
                                             tr("&Não"), tr("&Sim"), QString(), 0);
         if (r != 1)
             return;
-        emit removePerfilRestricao(this, perfil);
+        gravacao::excluir(conf, this, TIPO_PERFIL, perfil, [this, perfil] { emit removePerfilRestricao(this, perfil); });
         setModoPerfil(0);
     }
 }
 
 void frmConfig::editarPerfil()
 {
-    if (acaoB == AcaoPerfil::Editar)
+    if (acaoB == AcaoPerfil::Editar) {
         setModoPerfil(2);
-    else if (acaoB == AcaoPerfil::Cancelar)
+        // A save of the profile still unanswered: the edit starts from what it sent.
+        const QVariantList enviado = conf->gravacoes()->enviado(TIPO_PERFIL, perfilEscolhido()).toList();
+        if (enviado.size() >= 2) {
+            lineEditNomePerfil->setText(enviado.at(0).toString());
+            mostrarIps(enviado.at(1).toStringList());
+        }
+    } else if (acaoB == AcaoPerfil::Cancelar) {
+        // The stored addresses come back: nothing of the cancelled edit is left for the next.
+        if (modoPerfil == 2 && ipsGuardadosDe == perfilEscolhido())
+            mostrarIps(ipsGuardados);
         setModoPerfil(5);
+    }
+}
+
+void frmConfig::perfilTerminado(const QString& tipo, uint32_t id, int resultado, uint16_t ticket)
+{
+    if (tipo != TIPO_PERFIL)
+        return;
+    const auto it = perfisEnviados.constFind(ticket);
+    if (it == perfisEnviados.constEnd())
+        return;
+    const PerfilEnviado envio = it.value();
+    perfisEnviados.erase(it);
+    if (resultado == gravacoesPendentes::Aceita) {
+        for (int i = 1; id != 0 && i < cbPerfil->count(); ++i)
+            if (cbPerfil->itemData(i).toUInt() == id)
+                cbPerfil->setItemText(i, envio.nome);
+        if (id != 0 && id == ipsGuardadosDe)
+            ipsGuardados = envio.ips;
+        return;
+    }
+    // Refused or unanswered: the box keeps the stored name, and the edit comes back as it was
+    // typed when the panel has not moved on, to correct and save again.
+    const bool mesmoPerfil = id != 0 && modoPerfil == 4 && perfilEscolhido() == id;
+    const bool novo = id == 0 && modoPerfil == 0;
+    if (!mesmoPerfil && !novo)
+        return;
+    setModoPerfil(novo ? 1 : 2);
+    lineEditNomePerfil->setText(envio.nome);
+    mostrarIps(envio.ips);
 }
 
 void frmConfig::on_btnVincular_clicked()

@@ -15,11 +15,16 @@
 #include "core/regiaoidioma.h"
 #include "core/sdebug.h"
 #include "core/stcomando.h"
+#include "widgets/esperagravacao.h"
 
 namespace {
 
 const uint32_t MINUTOS_EXPIRACAO[] = {15, 30, 60, 360, 720, 1440};
 const uint64_t BITS_ANALISE = 0xFu;
+// The operator's special mask as a record being written (one per session).
+const QString TIPO_PERMISSAO = QStringLiteral("permissaoEspecial");
+// The command expiry times of the account.
+const QString TIPO_EXPIRACAO = QStringLiteral("tempoExpiracao");
 
 } // namespace
 
@@ -72,31 +77,93 @@ void frmConfig::confTempoExp()
     const auto minutos = [](const QComboBox* c, uint32_t guardado) {
         return c->currentIndex() < 0 ? guardado : minutosExpiracao(c->currentIndex());
     };
-    emit setConfTempoExp(this, minutos(cmbTempoExpGprs, tempoExpGprsGuardado),
-                         minutos(cmbTempoExpSatelital, tempoExpSatelitalGuardado),
-                         chkTempoExpGerarPopUp->isChecked() ? 1 : 0);
+    const ExpiracaoEnviada e{minutos(cmbTempoExpGprs, tempoExpGprsGuardado),
+                             minutos(cmbTempoExpSatelital, tempoExpSatelitalGuardado),
+                             uint8_t(chkTempoExpGerarPopUp->isChecked() ? 1 : 0)};
+    // Stored here when the service accepts them.
+    const int ticket = gravacao::enviar(conf, this, TIPO_EXPIRACAO, 0, [this, e] {
+        emit setConfTempoExp(this, e.gprs, e.satelital, e.gerarPopUp);
+    });
+    if (ticket >= 0)
+        expiracoesEnviadas.insert(uint16_t(ticket), e);
 }
 
+QList<QCheckBox*> frmConfig::caixasPermissaoEspecial() const
+{
+    return {chkAnalisarAlertaItemCondicao, chkAnalisarAlertaItemAcao, chkAnalisarAcaoItemCondicao,
+            chkAnalisarAcaoItemAcao};
+}
+
+// The boxes show the mask the service holds; while a mask sent is unanswered they show it
+// and wait.
 void frmConfig::carregarPermissaoEspecial()
 {
-    const QList<QCheckBox*> caixas{chkAnalisarAlertaItemCondicao, chkAnalisarAlertaItemAcao,
-                                   chkAnalisarAcaoItemCondicao, chkAnalisarAcaoItemAcao};
-    for (int bit = 0; bit < caixas.size(); ++bit)
-        caixas.at(bit)->setChecked((conf->permissaoEspecial & (uint64_t(1) << bit)) != 0);
+    const bool pendente = conf->gravacoes()->pendente(TIPO_PERMISSAO, 0);
+    const uint64_t mascara =
+        pendente ? conf->gravacoes()->enviado(TIPO_PERMISSAO, 0).toULongLong() : conf->permissaoEspecial;
+    const QList<QCheckBox*> caixas = caixasPermissaoEspecial();
+    for (int bit = 0; bit < caixas.size(); ++bit) {
+        QCheckBox* c = caixas.at(bit);
+        c->setChecked((mascara & (uint64_t(1) << bit)) != 0);
+        if (pendente && !permissaoAguardando)
+            dicasPermissao.insert(c, c->toolTip());
+        if (pendente) {
+            c->setEnabled(false);
+            c->setToolTip(esperaGravacao::texto());
+        } else if (permissaoAguardando) {
+            c->setEnabled(true);
+            c->setToolTip(dicasPermissao.value(c));
+        }
+    }
+    permissaoAguardando = pendente;
 }
 
 void frmConfig::gravarPermissaoEspecial()
 {
     if (!logado || !isAdministrador())
         return;
-    const QList<QCheckBox*> caixas{chkAnalisarAlertaItemCondicao, chkAnalisarAlertaItemAcao,
-                                   chkAnalisarAcaoItemCondicao, chkAnalisarAcaoItemAcao};
+    // The boxes wait for the mask in flight: nothing more goes until it is answered.
+    if (conf->gravacoes()->pendente(TIPO_PERMISSAO, 0))
+        return;
+    const QList<QCheckBox*> caixas = caixasPermissaoEspecial();
     uint64_t mascara = conf->permissaoEspecial & ~BITS_ANALISE;
     for (int bit = 0; bit < caixas.size(); ++bit)
         if (caixas.at(bit)->isChecked())
             mascara |= uint64_t(1) << bit;
-    conf->setPermissaoEspecial(mascara);
-    emit setPermissaoEspecial(this, mascara);
+    // The cache takes the mask when the service accepts it.
+    const int ticket = gravacao::enviar(
+        conf, this, TIPO_PERMISSAO, 0, [this, mascara] { emit setPermissaoEspecial(this, mascara); },
+        QVariant(qulonglong(mascara)));
+    if (ticket >= 0)
+        permissoesEnviadas.insert(uint16_t(ticket), mascara);
+}
+
+void frmConfig::gravacaoServicoTerminada(const QString& tipo, uint32_t, int resultado, uint16_t ticket)
+{
+    if (tipo == TIPO_EXPIRACAO) {
+        const auto it = expiracoesEnviadas.constFind(ticket);
+        if (it == expiracoesEnviadas.constEnd())
+            return;
+        const ExpiracaoEnviada e = it.value();
+        expiracoesEnviadas.erase(it);
+        if (resultado == gravacoesPendentes::Aceita) {
+            tempoExpGprsGuardado = e.gprs;
+            tempoExpSatelitalGuardado = e.satelital;
+            conf->setGerarPopUp(e.gerarPopUp != 0);
+        }
+        return;
+    }
+    if (tipo != TIPO_PERMISSAO)
+        return;
+    const auto enviada = permissoesEnviadas.constFind(ticket);
+    if (enviada == permissoesEnviadas.constEnd())
+        return;
+    if (resultado == gravacoesPendentes::Aceita)
+        conf->setPermissaoEspecial(enviada.value());
+    permissoesEnviadas.erase(enviada);
+    // Boxes that waited show the mask as the service holds it now.
+    if (permissaoAguardando)
+        carregarPermissaoEspecial();
 }
 
 void frmConfig::carregarRegiaoIdioma()

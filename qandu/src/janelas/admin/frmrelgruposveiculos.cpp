@@ -1,5 +1,7 @@
 #include "admin/frmrelgruposveiculos.h"
 
+#include <algorithm>
+
 #include "state/cliconf.h"
 #include "core/sdebug.h"
 #include "ui_frmrelgruposveiculos.h"
@@ -17,6 +19,21 @@ FrmRelGruposVeiculos::FrmRelGruposVeiculos(QWidget* parent, cliConf* conf, int m
     ui->comboBox->addItem(tr("Grupos"), 1);
     ui->comboBox->addItem(tr("Veículos"), 2);
     ui->comboBox->setCurrentIndex(1);
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &FrmRelGruposVeiculos::registroExcluido);
+}
+
+void FrmRelGruposVeiculos::registroExcluido(const QString& tipo, uint32_t id)
+{
+    const int indice = tipo == QLatin1String("login") ? 0 : tipo == QLatin1String("grupoVeiculos") ? 1 : -1;
+    if (indice < 0)
+        return;
+    QList<QStringList>& linhas = indice == 0 ? lstLogins : lstGruposVeiculos;
+    const int antes = linhas.size();
+    linhas.erase(std::remove_if(linhas.begin(), linhas.end(),
+                                [id](const QStringList& l) { return l.value(0).toUInt() == id; }),
+                 linhas.end());
+    if (linhas.size() != antes && ui->comboBox->currentIndex() == indice)
+        preencherMantendoEscolha(indice);
 }
 
 FrmRelGruposVeiculos::~FrmRelGruposVeiculos()

@@ -38,6 +38,8 @@ private:
     // The list of that kind filled again from its cache copy, the entries the operator had
     // chosen still chosen, in the order chosen.
     void preencherMantendoEscolha(int index);
+    // A login or vehicle group the service deleted leaves its list.
+    void registroExcluido(const QString& tipo, uint32_t id);
 
     Ui_FrmRelGruposVeiculos* ui;
     int maxItens;
