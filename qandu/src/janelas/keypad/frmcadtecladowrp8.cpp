@@ -32,7 +32,6 @@ QString nomeMostrado(const QString& guardado)
     return QString(guardado).replace(QLatin1Char('^'), QLatin1Char(' '));
 }
 
-
 } // namespace
 
 frmCadTecladoWrp8::frmCadTecladoWrp8(QWidget* parent, cliConf* conf)
