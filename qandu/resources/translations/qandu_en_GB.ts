@@ -2848,6 +2848,12 @@ Detalhes: </source>
 Details: </translation>
     </message>
     <message>
+        <source>Não foi possível excluir de sequenciamento_macros.
+Detalhes: </source>
+        <translation>Could not delete from sequenciamento_macros.
+Details: </translation>
+    </message>
+    <message>
         <source>Erro ao obter dados da tabela macro_teclado_kx71.
 Detalhes: </source>
         <translation>Error reading data from table macro_teclado_kx71.

@@ -2848,6 +2848,12 @@ Detalhes: </source>
 Detalles: </translation>
     </message>
     <message>
+        <source>Não foi possível excluir de sequenciamento_macros.
+Detalhes: </source>
+        <translation>No se pudo eliminar de sequenciamento_macros.
+Detalles: </translation>
+    </message>
+    <message>
         <source>Erro ao obter dados da tabela macro_teclado_kx71.
 Detalhes: </source>
         <translation>Error al obtener datos de la tabla macro_teclado_kx71.

@@ -2848,6 +2848,12 @@ Detalhes: </source>
 Detalhes: </translation>
     </message>
     <message>
+        <source>Não foi possível excluir de sequenciamento_macros.
+Detalhes: </source>
+        <translation>Não foi possível excluir de sequenciamento_macros.
+Detalhes: </translation>
+    </message>
+    <message>
         <source>Erro ao obter dados da tabela macro_teclado_kx71.
 Detalhes: </source>
         <translation>Erro ao obter dados da tabela macro_teclado_kx71.

@@ -354,7 +354,8 @@ private slots:
         testservice::Quadro q;
         QVERIFY(servico.esperarQuadro('C', 98, ESPERA, &q));
         QCOMPARE(q.bloco.lerU32(0), id);
-        QCOMPARE(lista()->count(), antes - 1);
+        // Gone once the service accepts the delete.
+        QTRY_COMPARE_WITH_TIMEOUT(lista()->count(), antes - 1, ESPERA);
         QCOMPARE(caixas.ultima().texto, QStringLiteral("Tem certeza que deseja excluir o layout \"%1\"?").arg(nome));
     }
 

@@ -275,7 +275,8 @@ private slots:
         servico.definirResposta(220, nullptr);
     }
 
-    // Delete: the row goes at once, the next row's details are asked, then 263 with the id.
+    // Delete: 263 with the id; once the service accepts it the row goes and the next row's
+    // details are asked.
     void excluir()
     {
         abrir();
@@ -284,14 +285,14 @@ private slots:
         caixas.responder(QStringLiteral("&Sim"));
         botao("btnExcluir")->click();
         QCOMPARE(caixas.ultima().texto, pergunta().arg(nomesServico().first()));
-        QCOMPARE(lista()->count(), linhas - 1);
         testservice::Quadro q;
         QVERIFY(servico.esperarQuadro('C', 263, 10000, &q));
         QCOMPARE(q.bloco.lerU32(0), id);
-        const QList<testservice::Quadro> detalhes = servico.quadros('C', 262);
-        QVERIFY(!detalhes.isEmpty());
-        QCOMPARE(detalhes.last().bloco.lerU32(0), idAtual());
-        QVERIFY(detalhes.last().sequencia < q.sequencia);
+        QTRY_COMPARE_WITH_TIMEOUT(lista()->count(), linhas - 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!servico.quadros('C', 262).isEmpty()
+                                     && servico.quadros('C', 262).last().sequencia > q.sequencia,
+                                 10000);
+        QCOMPARE(servico.quadros('C', 262).last().bloco.lerU32(0), idAtual());
     }
 
     // Embark sends the sequence the picker was opened for and the picked vehicles; disembark
@@ -398,8 +399,9 @@ private slots:
         QVERIFY(servico.esperarQuadro('C', 263, 10000, &q));
         QCOMPARE(q.bloco.lerU32(0), visivel);
         QCOMPARE(servico.quadros('C', 263).size(), 1);
-        // The row after it, shown, is current now; the hidden one never is.
-        QCOMPARE(lista()->currentItem()->text(), QStringLiteral("Beta 3"));
+        // Once the delete is accepted, the row after it, shown, is current; the hidden one never is.
+        QTRY_COMPARE_WITH_TIMEOUT(lista()->currentItem() ? lista()->currentItem()->text() : QString(),
+                                  QStringLiteral("Beta 3"), 10000);
 
         // Everything hidden: no current row, the details empty; clearing the filter picks nothing.
         QTest::keyClicks(cadastro->findChild<QLineEdit*>(QStringLiteral("edtFiltro")), QStringLiteral("zzz"));
@@ -451,7 +453,7 @@ private slots:
         QCOMPARE(mostrada, descricao);
         QCOMPARE(pedidos(261), 0);
         QCOMPARE(caixas.ultima().texto, pergunta().arg(nome));
-        QCOMPARE(itens(lista()), QStringList(antes.mid(0, 2) + antes.mid(3)));
+        QTRY_COMPARE_WITH_TIMEOUT(itens(lista()), QStringList(antes.mid(0, 2) + antes.mid(3)), 10000);
         testservice::Quadro q;
         QVERIFY(servico.esperarQuadro('C', 263, 10000, &q));
         QCOMPARE(q.bloco.lerU32(0), alvo);

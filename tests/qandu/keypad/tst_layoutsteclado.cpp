@@ -328,6 +328,7 @@ private slots:
         j.getNome()->setText(QStringLiteral("  L1 "));
         QSignalSpy salvar(&j, &frmCadLayoutTeclado::atualizarLayoutTeclado);
         botao(&j, "&Salvar")->click();
+        const uint16_t ticketSalvar = b.ultimo();
         QCOMPARE(salvar.count(), 1);
         QCOMPARE(salvar.at(0).at(1).value<uint32_t>(), 0u);
         QCOMPARE(salvar.at(0).at(2).toString(), QStringLiteral("L1"));
@@ -352,6 +353,11 @@ private slots:
         j.atualizarLayoutTecladoOk(alheio, 77);
         QCOMPARE(b.pedidos(), 4);
         QCOMPARE(j.getMensagens().at(0)->text(), QStringLiteral("x"));
+
+        // Salvar waits until the link has the service's answer to the save.
+        QVERIFY(!botao(&j, "&Salvar")->isEnabled());
+        b.srv.escrever(testservice::quadroAck(52, ticketSalvar, testservice::Bloco().u32(77)));
+        QTRY_VERIFY(botao(&j, "&Salvar")->isEnabled());
 
         // A blank name is refused.
         j.getNome()->setText(QStringLiteral("   "));
@@ -454,14 +460,17 @@ private slots:
         b.caixas.responder(QStringLiteral("&Sim"));
         botao(&j, "E&xcluir")->click();
         QCOMPARE(b.caixas.ultima().texto, QStringLiteral("Tem certeza que deseja excluir o Layout \"Cinco\"?"));
-        QCOMPARE(j.getLista()->count(), 1);
-        // The delete (53), then the detail request of the entry that became current (55).
-        const QList<QByteArray> q = b.quadros(2);
-        QCOMPARE(q.size(), 2);
-        QCOMPARE(codigo(q.at(0)), 53);
-        QVERIFY(q.at(0).endsWith(hex("00 04 00 05 00 00 00")));
-        QCOMPARE(codigo(q.at(1)), 55);
-        QVERIFY(q.at(1).endsWith(hex("00 04 00 06 00 00 00")));
+        // The delete (53); the entry stays until the service accepts it, then the entry that
+        // became current asks for its details (55).
+        QByteArray q = b.quadro();
+        QCOMPARE(codigo(q), 53);
+        QVERIFY(q.endsWith(hex("00 04 00 05 00 00 00")));
+        QCOMPARE(j.getLista()->count(), 2);
+        b.srv.escrever(testservice::quadroAck(53, b.ultimo(), testservice::Bloco()));
+        QTRY_COMPARE(j.getLista()->count(), 1);
+        q = b.quadro();
+        QCOMPARE(codigo(q), 55);
+        QVERIFY(q.endsWith(hex("00 04 00 06 00 00 00")));
     }
 
     // ---- AVL
@@ -532,12 +541,18 @@ private slots:
         QVERIFY(!j.getEditor()->isEnabled());
         j.getDetalheLayoutAvlOk(b.ultimo(), "Um", todas);
         QCOMPARE(j.getMacros().at(0)->text(), QStringLiteral("t0"));
-        QCOMPARE(j.getMacros().at(5)->text(), QString(80, QLatin1Char('x')));
+        // A stored text longer than the box is shown whole.
+        QCOMPARE(j.getMacros().at(5)->text(), QString(90, QLatin1Char('x')));
 
+        // Texts left alone go back as stored; an edited one as typed, trimmed.
+        j.getMacros().at(1)->setText(QStringLiteral(" novo "));
         QSignalSpy salvar(&j, &frmCadLayoutAvl::insLayoutAvl);
         botao(&j, "&Salvar")->click();
         QCOMPARE(salvar.at(0).at(1).value<uint32_t>(), 3u);
-        QCOMPARE(salvar.at(0).at(3).toStringList().at(5), QString(80, QLatin1Char('x')));
+        const QStringList enviadas = salvar.at(0).at(3).toStringList();
+        QCOMPARE(enviadas.at(0), QStringLiteral(" t0 "));
+        QCOMPARE(enviadas.at(1), QStringLiteral("novo"));
+        QCOMPARE(enviadas.at(5), QString(90, QLatin1Char('x')));
     }
 
     void avlDesembarcar()
@@ -783,7 +798,8 @@ private slots:
         QCOMPARE(b.caixas.ultima().texto, QStringLiteral("O layout esta embarcado nos seguintes veiculos:\nAAA0001 \n"
                                                          "Tem certeza que deseja excluir o Layout \"ana: Rota\"?"));
         QCOMPARE(b.caixas.ultima().titulo, QStringLiteral("Layout Wrp8"));
-        QCOMPARE(j.getLista()->count(), 0);
+        // The entry stays until the service accepts the delete.
+        QCOMPARE(j.getLista()->count(), 1);
         QCOMPARE(codigo(b.quadro()), 355);
         QVERIFY(!j.isEnabled());
         j.excluirLayoutWrp8Ok(b.ultimo());

@@ -263,9 +263,12 @@ class tst_nomesguardados : public QObject
         if (travarEDestravar)
             filho<QPushButton>(&j, "btnEsc")->click();
         digitar(filho<QLineEdit>(&j, "ledtNome"), digitado);
-        QSignalSpy s(&j, &frmCadLayoutMacroKx71::insLayoutKx71);
+        // The name the request reads from the cache when it goes out.
+        QStringList lidos;
+        connect(&j, &frmCadLayoutMacroKx71::insLayoutKx71, &j,
+                [&] { lidos << b.conf.getLayoutKx71(3).getLtkxnome(); });
         filho<QPushButton>(&j, "btnSalvar")->click();
-        enviado = s.count() == 1 ? b.conf.getLayoutKx71(3).getLtkxnome() : NADA;
+        enviado = lidos.size() == 1 ? lidos.first() : NADA;
     }
     void layoutKx71(Banca& b, const QString& digitado) { salvarLayoutKx71(b, digitado, false); }
     void layoutKx71Travado(Banca& b, const QString& digitado) { salvarLayoutKx71(b, digitado, true); }
@@ -278,15 +281,17 @@ class tst_nomesguardados : public QObject
         connect(&j, &frmCadMacroKx71::getDetalheMacroKx71, b.cliente, &tcpClient::getDetalheMacroKx71);
         j.getMacroKx71Ok(b.lista(&j));
         filho<QPushButton>(&j, "btnEditar")->click();
-        QSignalSpy s(&j, &frmCadMacroKx71::insMacroKx71);
+        // The name the request reads from the cache when it goes out.
+        QStringList lidos;
+        connect(&j, &frmCadMacroKx71::insMacroKx71, &j, [&] { lidos << b.conf.getMacroKx71(9).getMtkxnome(); });
         b.caixas.aoAbrir([&](QDialog* d) {
             digitar(filho<QLineEdit>(d, "ledtNome"), digitado);
             QTimer::singleShot(0, d, [d] { filho<QPushButton>(d, "btnOk")->click(); });
         });
         // The editor opens once the answer's handling has returned.
         j.getDetalheMacroKx71Ok(b.ultimo());
-        QTRY_COMPARE_WITH_TIMEOUT(s.count(), 1, 10000);
-        enviado = b.conf.getMacroKx71(9).getMtkxnome();
+        QTRY_COMPARE_WITH_TIMEOUT(lidos.size(), 1, 10000);
+        enviado = lidos.first();
     }
 
     void layoutQb900(Banca& b, const QString& digitado)
@@ -333,14 +338,16 @@ class tst_nomesguardados : public QObject
         connect(&j, &frmCadMacroKx71::getDetalheMacroKx71, b.cliente, &tcpClient::getDetalheMacroKx71);
         j.getMacroKx71Ok(b.lista(&j));
         filho<QPushButton>(&j, "btnEditar")->click();
-        QSignalSpy s(&j, &frmCadMacroKx71::insMacroKx71);
+        // The name the request reads from the cache when it goes out.
+        QStringList lidos;
+        connect(&j, &frmCadMacroKx71::insMacroKx71, &j, [&] { lidos << b.conf.getMacroKx71(9).getMtkxnome(); });
         b.caixas.aoAbrir([&](QDialog* d) {
             digitarLimitado(filho<QLineEdit>(d, "ledtNome"), digitado);
             QTimer::singleShot(0, d, [d] { filho<QPushButton>(d, "btnOk")->click(); });
         });
         j.getDetalheMacroKx71Ok(b.ultimo());
-        QTRY_COMPARE_WITH_TIMEOUT(s.count(), 1, 10000);
-        enviado = b.conf.getMacroKx71(9).getMtkxnome();
+        QTRY_COMPARE_WITH_TIMEOUT(lidos.size(), 1, 10000);
+        enviado = lidos.first();
     }
 
     void regraTempoDirecao(Banca&, const QString& digitado)

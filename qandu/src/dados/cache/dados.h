@@ -245,7 +245,11 @@ public:
     // The id arrives as text; a text that is not a whole number is refused.
     void insTipoMacroTempoDirecao(const QString& tmttoid, const QString& tmttdescricao);
     void remMacroKx71Campos(uint32_t mtkxoid);
+    // The macro's own row; its fields stay.
+    void remMacroKx71(uint32_t mtkxoid);
     void remLayoutKx71Menus(uint32_t ltkxoid);
+    // The layout's own row (name and lock); its buttons stay.
+    void remLayoutKx71(uint32_t ltkxoid);
     bool remLayoutKx71MacroMenu(uint32_t ltkxoid, uint32_t mtkxoid, int32_t pos, uint32_t mtkxoidPrincipal);
     void limparMacroKx71();
     void limparLayoutKx71();
@@ -269,6 +273,7 @@ public:
     QStringList getMensagensTeclado(int32_t menttipo);
     void limparSequenciaMacroKx71();
     void insSequenciaMacroKx71(uint32_t sqmoid, const QString& sqmnome);
+    void remSequenciaMacroKx71(uint32_t sqmoid);
     QList<dadosSequenciaMacroKx71> getSequenciaMacroKx71();
     QString getSeqnomeBySqmoid(int32_t sqmoid);
     bool apagarLayoutMacroWrp8();

@@ -158,6 +158,30 @@ void dados::remLayoutKx71Menus(uint32_t ltkxoid)
     SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
 }
 
+void dados::remLayoutKx71(uint32_t ltkxoid)
+{
+    QSqlQuery q(db);
+    if (!executar(q, QStringLiteral("delete from layout_teclado_kx71 where ltkxoid = :ltkxoid"),
+                  {{":ltkxoid", u32(ltkxoid)}}))
+        anexarErro(tr("Não foi possível excluir de layout_teclado_kx71.\nDetalhes: "), q.lastError());
+}
+
+void dados::remMacroKx71(uint32_t mtkxoid)
+{
+    QSqlQuery q(db);
+    if (!executar(q, QStringLiteral("delete from macro_teclado_kx71 where mtkxoid = :mtkxoid"),
+                  {{":mtkxoid", u32(mtkxoid)}}))
+        anexarErro(tr("Não foi possível excluir de macro_teclado_kx71.\nDetalhes: "), q.lastError());
+}
+
+void dados::remSequenciaMacroKx71(uint32_t sqmoid)
+{
+    QSqlQuery q(db);
+    if (!executar(q, QStringLiteral("delete from sequenciamento_macros where sqmoid = :sqmoid"),
+                  {{":sqmoid", u32(sqmoid)}}))
+        anexarErro(tr("Não foi possível excluir de sequenciamento_macros.\nDetalhes: "), q.lastError());
+}
+
 bool dados::remLayoutKx71MacroMenu(uint32_t ltkxoid, uint32_t mtkxoid, int32_t pos, uint32_t mtkxoidPrincipal)
 {
     QSqlQuery q(db);

@@ -460,6 +460,7 @@ public:
     void insMacroKx71Atual(uint32_t mtkxaoid, const QString& mtkxanome);
     void insVeiculoGerenciadora(uint32_t veigoid, const QString& veigplaca, const QString& veigclinome);
     void insSequenciaMacroKx71(uint32_t sqmoid, const QString& sqmnome);
+    void remSequenciaMacroKx71(uint32_t sqmoid);
     void inserirLayoutMacroWrp8(uint32_t lwrsoid, QString lwrsnome, QString lwrloglogin);
     void inserirDetalheMacroWrp8(uint32_t lwrsoid, uint32_t lwrdnr_tecla, uint32_t lwrdnr_macro, QString lwrdtexto);
     void insTipoMacroTempoDirecao(const QString& tmttoid, const QString& tmttdescricao);
@@ -482,7 +483,11 @@ public:
     void remLogin(uint32_t logoid);
     void remLogin_veiculo(uint32_t logoid);
     void remMacroKx71Campos(uint32_t mtkxoid);
+    // The macro's own row; its fields stay.
+    void remMacroKx71(uint32_t mtkxoid);
     void remLayoutKx71Menus(uint32_t ltkxoid);
+    // The layout's own row (name and lock); its buttons stay.
+    void remLayoutKx71(uint32_t ltkxoid);
     // False after the error box.
     bool remLayoutKx71MacroMenu(uint32_t ltkxoid, uint32_t mtkxoid, int32_t pos, uint32_t mtkxoidPrincipal);
     void apagarLayoutMacroWrp8();

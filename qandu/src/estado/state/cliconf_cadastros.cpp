@@ -402,6 +402,21 @@ void cliConf::remLayoutKx71Menus(uint32_t ltkxoid)
     executarBd([&](dados& d) { d.remLayoutKx71Menus(ltkxoid); });
 }
 
+void cliConf::remMacroKx71(uint32_t mtkxoid)
+{
+    executarBd([&](dados& d) { d.remMacroKx71(mtkxoid); });
+}
+
+void cliConf::remSequenciaMacroKx71(uint32_t sqmoid)
+{
+    executarBd([&](dados& d) { d.remSequenciaMacroKx71(sqmoid); });
+}
+
+void cliConf::remLayoutKx71(uint32_t ltkxoid)
+{
+    executarBd([&](dados& d) { d.remLayoutKx71(ltkxoid); });
+}
+
 // True when the delete left no error text, whatever the cache operation returned.
 bool cliConf::remLayoutKx71MacroMenu(uint32_t ltkxoid, uint32_t mtkxoid, int32_t pos, uint32_t mtkxoidPrincipal)
 {

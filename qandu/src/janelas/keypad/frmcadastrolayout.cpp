@@ -97,7 +97,10 @@ uint32_t frmCadastroLayout::veiculoEscolhido() const
 
 bool frmCadastroLayout::detalheDoAtual(uint16_t ticket)
 {
-    return detalhe.resposta(ticket, idAtual());
+    const bool minha = detalhe.resposta(ticket, idAtual());
+    if (minha)
+        aplicarEsperaGravacao();
+    return minha;
 }
 
 void frmCadastroLayout::liberarEditor()
@@ -105,6 +108,45 @@ void frmCadastroLayout::liberarEditor()
     detalhe.esquecer();
     if (editor)
         editor->setEnabled(true);
+    aplicarEsperaGravacao();
+}
+
+void frmCadastroLayout::vigiarGravacoes(const QString& tipo, QPushButton* salvar)
+{
+    tipoGravacao = tipo;
+    salvarGravacao = salvar;
+    if (!conf)
+        return;
+    connect(conf->gravacoes(), &gravacoesPendentes::mudou, this, &frmCadastroLayout::aplicarEsperaGravacao);
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& t, uint32_t id) {
+        if (t == tipoGravacao && id != 0)
+            removerEntrada(id);
+    });
+    // After the register's own handling of the new entry.
+    connect(lista, &QListWidget::currentItemChanged, this, &frmCadastroLayout::aplicarEsperaGravacao);
+}
+
+bool frmCadastroLayout::salvando() const
+{
+    return conf && !tipoGravacao.isEmpty() && lista && lista->currentItem()
+           && conf->gravacoes()->pendente(tipoGravacao, idAtual());
+}
+
+void frmCadastroLayout::aplicarEsperaGravacao()
+{
+    if (!salvarGravacao)
+        return;
+    if (salvando()) {
+        if (!salvarAguardando)
+            dicaSalvar = salvarGravacao->toolTip();
+        salvarAguardando = true;
+        salvarGravacao->setEnabled(false);
+        salvarGravacao->setToolTip(esperaGravacao::texto());
+    } else if (salvarAguardando) {
+        salvarAguardando = false;
+        salvarGravacao->setToolTip(dicaSalvar);
+        salvarGravacao->setEnabled(salvarLivre());
+    }
 }
 
 QPushButton* frmCadastroLayout::novoBotao(const QString& texto, const char* icone)

@@ -2,6 +2,7 @@
 #define FRMCADASTROLAYOUT_H
 
 #include <QDialog>
+#include <QPointer>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 #include "widgets/detalhependente.h"
+#include "widgets/esperagravacao.h"
 
 class cliConf;
 class QComboBox;
@@ -20,8 +22,8 @@ class QPushButton;
 
 // What the keypad layout registers share: the list of stored layouts (id under the user
 // role, 0 for an entry not yet stored), the vehicle box headed by "Selecione...", the
-// requester test of answers, the detail request awaited for the current entry, and the
-// question and notice boxes.
+// requester test of answers, the detail request awaited for the current entry, the save and
+// delete of an entry waited for by record, and the question and notice boxes.
 class frmCadastroLayout : public QDialog
 {
     Q_OBJECT
@@ -81,6 +83,33 @@ protected:
     // True while the current entry's details are awaited.
     bool aguardandoDetalhe() const { return detalhe.pendente(); }
 
+    // The kind of record the register writes, and its Salvar: while a save of the current
+    // entry is unanswered Salvar waits (and says why); a delete of the kind the service
+    // accepts, from this window or another, takes the entry out of the list.
+    void vigiarGravacoes(const QString& tipo, QPushButton* salvar);
+    // A save of the current entry is unanswered: a second one sends nothing.
+    bool salvando() const;
+    // Sends the save of entry id through emitir, registered by record; the ticket, -1 when
+    // none went out.
+    template <class F> int enviarGravacao(uint32_t id, F&& emitir)
+    {
+        const int ticket = gravacao::enviar(conf, this, tipoGravacao, id, std::forward<F>(emitir));
+        aplicarEsperaGravacao();
+        return ticket;
+    }
+    // Sends the delete of entry e through emitir. A stored entry leaves the list once the
+    // service accepts it; one not stored yet (id 0) leaves at once.
+    template <class F> void excluirEntrada(const Entrada& e, F&& emitir)
+    {
+        gravacao::excluir(conf, this, tipoGravacao, e.id, std::forward<F>(emitir));
+        if (e.id == 0)
+            removerEntrada(0);
+    }
+    // Whether Salvar is usable apart from a save in flight (the details it waits for).
+    virtual bool salvarLivre() const { return !aguardandoDetalhe(); }
+    // Salvar follows the wait for the current entry's save.
+    void aplicarEsperaGravacao();
+
     // A push button of the window with an icon of the resources.
     QPushButton* novoBotao(const QString& texto, const char* icone);
 
@@ -107,6 +136,11 @@ protected:
 
 private:
     detalhePendente detalhe;
+    QString tipoGravacao;
+    QPointer<QPushButton> salvarGravacao;
+    // Salvar's own tooltip while the wait's replaces it.
+    QString dicaSalvar;
+    bool salvarAguardando = false;
 };
 
 #endif

@@ -23,6 +23,7 @@ namespace {
 constexpr int MACROS = 64;
 constexpr int TAMANHO_MACRO = 80;
 constexpr int BIT_VISUALIZACAO = 10;
+const QString TIPO_LAYOUT = QStringLiteral("layoutAvl");
 
 } // namespace
 
@@ -94,6 +95,7 @@ frmCadLayoutAvl::frmCadLayoutAvl(QWidget* parent, cliConf* conf)
     connect(btnEmbarcar, &QPushButton::clicked, this, &frmCadLayoutAvl::embarcar);
     connect(btnDesembarcar, &QPushButton::clicked, this, &frmCadLayoutAvl::desembarcar);
     connect(lista, &QListWidget::currentItemChanged, this, &frmCadLayoutAvl::itemSelecionado);
+    vigiarGravacoes(TIPO_LAYOUT, btnSalvar);
 }
 
 frmCadLayoutAvl::~frmCadLayoutAvl()
@@ -106,6 +108,7 @@ void frmCadLayoutAvl::limpar()
     SDEBUG(1, " %s\n", " > limpar()");
     txtNome->clear();
     nomeDado.clear();
+    macrosDadas.clear();
     for (QLineEdit* c : txtMacros)
         c->clear();
 }
@@ -161,8 +164,10 @@ void frmCadLayoutAvl::getDetalheLayoutAvlOk(uint16_t nrTicket, QString nome, QSt
     nomeDado = nome;
     if (lsttodas.size() != MACROS)
         return;
+    // Shown whole; a text left alone goes back as stored, blanks and length as they are.
+    macrosDadas = lsttodas.mid(0, MACROS);
     for (int n = 0; n < MACROS; ++n)
-        txtMacros.at(n)->setText(lsttodas.at(n).trimmed().left(TAMANHO_MACRO));
+        mostrarNomeGuardado(txtMacros.at(n), lsttodas.at(n).trimmed());
 }
 
 void frmCadLayoutAvl::adicionar()
@@ -173,7 +178,8 @@ void frmCadLayoutAvl::adicionar()
 
 void frmCadLayoutAvl::salvar()
 {
-    if (!lista->currentItem())
+    // One click, one save: another waits for the first's answer.
+    if (!lista->currentItem() || salvando())
         return;
     const QString nome = nomeGuardado(txtNome->text(), nomeDado);
     if (nome.isEmpty()) {
@@ -181,9 +187,13 @@ void frmCadLayoutAvl::salvar()
         return;
     }
     QStringList macros;
-    for (const QLineEdit* c : txtMacros)
-        macros << c->text().trimmed();
-    emit insLayoutAvl(this, idAtual(), nome, macros);
+    for (int n = 0; n < txtMacros.size(); ++n) {
+        const QString mostrado = txtMacros.at(n)->text();
+        const QString dado = macrosDadas.value(n);
+        macros << (n < macrosDadas.size() && mostrado == dado.trimmed() ? dado : mostrado.trimmed());
+    }
+    const uint32_t id = idAtual();
+    enviarGravacao(id, [&] { emit insLayoutAvl(this, id, nome, macros); });
 }
 
 void frmCadLayoutAvl::insLayoutAvlOk(uint16_t nrTicket, uint32_t)
@@ -199,8 +209,7 @@ void frmCadLayoutAvl::excluir()
     Entrada e;
     if (!exclusaoConfirmada(&e))
         return;
-    emit delLayoutAvl(this, e.id);
-    removerEntrada(e.id);
+    excluirEntrada(e, [&] { emit delLayoutAvl(this, e.id); });
 }
 
 void frmCadLayoutAvl::embarcar()

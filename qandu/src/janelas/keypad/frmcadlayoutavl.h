@@ -56,6 +56,8 @@ private:
     QLineEdit* txtNome = nullptr;
     // The stored name the details answer gave.
     QString nomeDado;
+    // The stored texts the details answer gave, as given.
+    QStringList macrosDadas;
     QList<QLineEdit*> txtMacros;
     QPushButton* btnEmbarcar = nullptr;
     QPushButton* btnDesembarcar = nullptr;

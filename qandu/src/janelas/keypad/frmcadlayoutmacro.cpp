@@ -19,6 +19,7 @@
 #include "core/sdebug.h"
 #include "keypad/layoutzolb.h"
 #include "keypad/sbuttonmacro.h"
+#include "widgets/esperagravacao.h"
 #include "widgets/valorguardado.h"
 
 namespace {
@@ -27,6 +28,7 @@ const QString PADRAO_NOME = QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\
 // Columns of the cached vehicle rows used here.
 constexpr int COL_VEIOID = 0;
 constexpr int COL_VEIPLACA = 2;
+const QString TIPO_LAYOUT = QStringLiteral("layoutZolb");
 
 QPushButton* botao(const QString& texto, const char* icone, const char* nome, QWidget* pai)
 {
@@ -52,6 +54,14 @@ frmCadLayoutMacro::frmCadLayoutMacro(QWidget* parent, cliConf* conf)
     connect(btnEmbarcar, &QPushButton::clicked, this, &frmCadLayoutMacro::btnEmbarcar_clicked);
     connect(btnDesembarcar, &QPushButton::clicked, this, &frmCadLayoutMacro::btnDesembarcar_clicked);
     connect(lstwLayoutMacro, &QListWidget::currentItemChanged, this, &frmCadLayoutMacro::layoutMacroSelecionada);
+    // Salvar waits while a save of the current entry is unanswered; a delete the service
+    // accepts takes the entry out of the list.
+    connect(lstwLayoutMacro, &QListWidget::currentItemChanged, this, &frmCadLayoutMacro::aplicarEsperaGravacao);
+    connect(conf->gravacoes(), &gravacoesPendentes::mudou, this, &frmCadLayoutMacro::aplicarEsperaGravacao);
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        if (tipo == TIPO_LAYOUT && id != 0)
+            removerEntrada(id);
+    });
 }
 
 frmCadLayoutMacro::~frmCadLayoutMacro()
@@ -224,6 +234,7 @@ void frmCadLayoutMacro::getLayoutMacroDetalheOk(uint16_t nrTicket, QString confi
 {
     if (!detalhe.resposta(nrTicket, idAtual()))
         return;   // details of an entry no longer current, or asked before the last request
+    aplicarEsperaGravacao();
     const QVariantList dados = conf->getComando(nrTicket).dados.toList();
     const uint32_t id = dados.value(0).toUInt();
     limpar();
@@ -247,9 +258,41 @@ void frmCadLayoutMacro::btnAdicionar_clicked()
     lstwLayoutMacro->setCurrentItem(item);
 }
 
+bool frmCadLayoutMacro::salvando() const
+{
+    return lstwLayoutMacro->currentItem() && conf->gravacoes()->pendente(TIPO_LAYOUT, idAtual());
+}
+
+void frmCadLayoutMacro::aplicarEsperaGravacao()
+{
+    if (salvando()) {
+        if (!salvarAguardando)
+            dicaSalvar = btnSalvar->toolTip();
+        salvarAguardando = true;
+        btnSalvar->setEnabled(false);
+        btnSalvar->setToolTip(esperaGravacao::texto());
+    } else if (salvarAguardando) {
+        salvarAguardando = false;
+        btnSalvar->setToolTip(dicaSalvar);
+        btnSalvar->setEnabled(!detalhe.pendente() && !detalhe.perdido());
+    }
+}
+
+void frmCadLayoutMacro::removerEntrada(uint32_t id)
+{
+    // Of the new ones (id 0), the current first.
+    int linha = id == 0 && idAtual() == 0 ? lstwLayoutMacro->currentRow() : -1;
+    for (int i = lstwLayoutMacro->count() - 1; linha < 0 && i >= 0; --i)
+        if (lstwLayoutMacro->item(i)->data(Qt::UserRole).toUInt() == id)
+            linha = i;
+    if (linha >= 0)
+        delete lstwLayoutMacro->takeItem(linha);
+}
+
 void frmCadLayoutMacro::btnSalvar_clicked()
 {
-    if (!lstwLayoutMacro->currentItem())
+    // One click, one save: another waits for the first's answer.
+    if (!lstwLayoutMacro->currentItem() || salvando())
         return;
     // The keys on screen must be the current entry's own.
     if (!teclasCarregadas || idTeclas != idAtual())
@@ -275,7 +318,9 @@ void frmCadLayoutMacro::btnSalvar_clicked()
         }
         nomes.insert(n);
     }
-    emit insLayoutMacro(this, idAtual(), nome, escreverConfiguracaoZolb(macros));
+    const uint32_t id = idAtual();
+    const QString configuracao = escreverConfiguracaoZolb(macros);
+    gravacao::enviar(conf, this, TIPO_LAYOUT, id, [&] { emit insLayoutMacro(this, id, nome, configuracao); });
 }
 
 void frmCadLayoutMacro::insLayoutMacroOk(uint16_t nrTicket, uint32_t)
@@ -295,14 +340,10 @@ void frmCadLayoutMacro::btnExcluir_clicked()
     const uint32_t id = item->data(Qt::UserRole).toUInt();
     if (!confirmar(tr("Tem certeza que deseja excluir o layout \"%1\"?").arg(item->text())))
         return;
-    emit excluirLayoutMacro(this, id);
-    // The entry goes if the list still holds it; of the new ones (id 0), the current first.
-    int linha = id == 0 && idAtual() == 0 ? lstwLayoutMacro->currentRow() : -1;
-    for (int i = lstwLayoutMacro->count() - 1; linha < 0 && i >= 0; --i)
-        if (lstwLayoutMacro->item(i)->data(Qt::UserRole).toUInt() == id)
-            linha = i;
-    if (linha >= 0)
-        delete lstwLayoutMacro->takeItem(linha);
+    // A stored entry goes once the service accepts the delete; a new one at once.
+    gravacao::excluir(conf, this, TIPO_LAYOUT, id, [&] { emit excluirLayoutMacro(this, id); });
+    if (id == 0)
+        removerEntrada(0);
 }
 
 void frmCadLayoutMacro::btnEmbarcar_clicked()

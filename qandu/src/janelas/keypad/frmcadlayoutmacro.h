@@ -65,6 +65,12 @@ private:
     bool minhaResposta(uint16_t nrTicket) const;
     bool confirmar(const QString& pergunta);
     uint32_t idAtual() const;
+    // A save of the current entry is unanswered.
+    bool salvando() const;
+    // Salvar follows the wait for the current entry's save.
+    void aplicarEsperaGravacao();
+    // The entry of this id when the list still holds it.
+    void removerEntrada(uint32_t id);
 
     cliConf* conf;
     QLabel* lblLayoutMacro = nullptr;
@@ -87,6 +93,8 @@ private:
     bool teclasCarregadas = false;
     // The keys of the current layout, asked of the service.
     detalhePendente detalhe;
+    QString dicaSalvar;
+    bool salvarAguardando = false;
 };
 
 #endif

@@ -17,6 +17,7 @@ namespace {
 constexpr int BIT_VISUALIZAR = 13;
 constexpr int BIT_TRAVAR = 32;
 constexpr uint16_t DISPOSITIVO_MOTORISTA = 224;
+const QString TIPO_LAYOUT = QStringLiteral("layoutKx71");
 
 // Vehicle classes that take no Kx71 layout.
 const QList<uint32_t> CLASSES_SEM_LAYOUT{107, 108, 140, 161, 172, 173, 390, 391, 398, 399, 400, 401};
@@ -53,6 +54,25 @@ frmCadLayoutMacroKx71::frmCadLayoutMacroKx71(QWidget* parent, cliConf* conf)
     connect(this, &QDialog::finished, this, [this] {
         if (this->conf)
             this->conf->encerrarEdicaoLayoutKx71(this);
+    });
+    vigiarGravacoes(TIPO_LAYOUT, btnSalvar);
+    if (!conf)
+        return;
+    // The cache takes a saved name and lock once the service accepts them, and loses a
+    // layout whose delete it accepts.
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
+            [this](const QString& tipo, uint32_t id, int resultado, uint16_t ticket) {
+                if (tipo != TIPO_LAYOUT || !gravacoesEnviadas.contains(ticket))
+                    return;
+                const Trava t = gravacoesEnviadas.take(ticket);
+                if (resultado == gravacoesPendentes::Aceita && id != 0)
+                    this->conf->insLayoutKx71(id, t.nome, t.estado);
+            });
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        if (tipo != TIPO_LAYOUT || id == 0 || this->conf->layoutKx71EditadoPorOutro(id, this))
+            return;
+        this->conf->remLayoutKx71Menus(id);
+        this->conf->remLayoutKx71(id);
     });
 }
 
@@ -188,7 +208,8 @@ void frmCadLayoutMacroKx71::on_btnAdicionar_clicked()
 
 void frmCadLayoutMacroKx71::on_btnSalvar_clicked()
 {
-    if (!lista->currentItem())
+    // One click, one save: another waits for the first's answer.
+    if (!lista->currentItem() || salvando())
         return;
     const QString nome = nomeGuardado(ledtNome->text(), nomeDado);
     if (nome.isEmpty()) {
@@ -196,10 +217,24 @@ void frmCadLayoutMacroKx71::on_btnSalvar_clicked()
         ledtNome->setFocus();
         return;
     }
-    conf->insLayoutKx71(ltkxoidAtual, nome, layoutTravado ? 1 : 0);
     if (guardaPropriedadesMacroAtual() == -1)
         return;
-    emit insLayoutKx71(this, ltkxoidAtual);
+    // The request reads the layout from the cache: its name and lock are written for it and
+    // put back at once; the cache takes them when the service accepts them.
+    const uint32_t id = ltkxoidAtual;
+    const Trava enviada{nome, uint8_t(layoutTravado ? 1 : 0)};
+    bool havia = false;
+    for (const QStringList& l : conf->getLayoutKx71())
+        havia = havia || l.value(0).toUInt() == id;
+    const dadosLayoutKx71 guardado = conf->getLayoutKx71(id);
+    conf->insLayoutKx71(id, enviada.nome, enviada.estado);
+    const int ticket = enviarGravacao(id, [this, id] { emit insLayoutKx71(this, id); });
+    if (havia)
+        conf->insLayoutKx71(id, guardado.getLtkxnome(), guardado.getLtkxtravado());
+    else
+        conf->remLayoutKx71(id);
+    if (ticket >= 0)
+        gravacoesEnviadas.insert(uint16_t(ticket), enviada);
 }
 
 void frmCadLayoutMacroKx71::insLayoutKx71Ok(uint16_t nrTicket, uint32_t)
@@ -215,8 +250,7 @@ void frmCadLayoutMacroKx71::on_btnExcluir_clicked()
     Entrada e;
     if (!entradaAtual(&e) || !perguntar(tr("Tem certeza que deseja excluir o layout \"%1\"?").arg(e.nome)))
         return;
-    emit delLayoutKx71(this, e.id);
-    removerEntrada(e.id);
+    excluirEntrada(e, [&] { emit delLayoutKx71(this, e.id); });
 }
 
 void frmCadLayoutMacroKx71::on_btnCancelar_clicked()
@@ -224,8 +258,7 @@ void frmCadLayoutMacroKx71::on_btnCancelar_clicked()
     Entrada e;
     if (!entradaAtual(&e) || !perguntar(tr("Tem certeza que deseja cancelar o layout \"%1\"?").arg(e.nome)))
         return;
-    emit delLayoutKx71(this, e.id);
-    removerEntrada(e.id);
+    excluirEntrada(e, [&] { emit delLayoutKx71(this, e.id); });
 }
 
 // ---------------------------------------------------------------- lock
@@ -273,6 +306,7 @@ void frmCadLayoutMacroKx71::aplicarTrava()
         x->setEnabled(livre);
     btnExcluir->setEnabled(!layoutTravado);
     gpboxactions->setEnabled(!layoutTravado);
+    aplicarEsperaGravacao();
 }
 
 // ---------------------------------------------------------------- embark

@@ -113,6 +113,7 @@ private:
     void aplicarTrava();
     // Nothing edits the layout while its details are awaited or while it is locked.
     bool edicaoLivre() const { return !layoutTravado && !aguardandoDetalhe(); }
+    bool salvarLivre() const override { return edicaoLivre(); }
     // The keys and the macro's properties follow the wait for the shown layout's details.
     void aplicarEspera();
     // The macro of the root row named texto (kind 1 or 2); the last match counts.
@@ -149,6 +150,8 @@ private:
         uint8_t estado = 0;
     };
     QHash<uint32_t, Trava> travasPendentes;
+    // Name and lock of each save sent, by ticket, written to the cache when accepted.
+    QHash<uint16_t, Trava> gravacoesEnviadas;
 };
 
 #endif

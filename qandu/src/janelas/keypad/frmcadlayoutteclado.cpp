@@ -21,6 +21,7 @@ constexpr int MENSAGENS = 15;
 constexpr int PRECONFIGURADAS = 5;
 constexpr int TAMANHO_TEXTO = 32;
 constexpr int BIT_VISUALIZACAO = 2;
+const QString TIPO_LAYOUT = QStringLiteral("layoutKx61");
 
 const char* const MENSAGENS_PADRAO[] = {
     QT_TRANSLATE_NOOP("frmCadLayoutTeclado", "INICIO DE VIAGEM"),
@@ -135,6 +136,7 @@ frmCadLayoutTeclado::frmCadLayoutTeclado(QWidget* parent, cliConf* conf)
     connect(btnSalvar, &QPushButton::clicked, this, &frmCadLayoutTeclado::salvar);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnEmbarcar, &QPushButton::clicked, this, &frmCadLayoutTeclado::embarcar);
+    vigiarGravacoes(TIPO_LAYOUT, btnSalvar);
     limpar();
 }
 
@@ -210,12 +212,13 @@ void frmCadLayoutTeclado::getDetalhesLayoutTecladoOk(uint16_t nrTicket, QString 
     nomeDado = latenome;
     if (lstlatemens.size() != MENSAGENS)
         return;
+    // Shown whole, so that a text left alone is sent back as stored.
     for (int k = 0; k < MENSAGENS; ++k) {
-        txtMensagens.at(k)->setText(lstlatemens.at(k));
-        txtDefeitos.at(k)->setText(lstlatedef.value(k));
+        mostrarNomeGuardado(txtMensagens.at(k), lstlatemens.at(k));
+        mostrarNomeGuardado(txtDefeitos.at(k), lstlatedef.value(k));
     }
     for (int k = 0; k < PRECONFIGURADAS; ++k)
-        txtPreconfiguradas.at(k)->setText(lstlatepreconf.value(k));
+        mostrarNomeGuardado(txtPreconfiguradas.at(k), lstlatepreconf.value(k));
 }
 
 void frmCadLayoutTeclado::adicionar()
@@ -230,15 +233,22 @@ void frmCadLayoutTeclado::editar()
 
 void frmCadLayoutTeclado::salvar()
 {
-    if (!lista->currentItem())
+    // One click, one save: another waits for the first's answer.
+    if (!lista->currentItem() || salvando())
         return;
     const QString nome = nomeGuardado(txtNome->text(), nomeDado);
     if (nome.isEmpty()) {
         nomeInvalido(txtNome);
         return;
     }
-    emit atualizarLayoutTeclado(this, idAtual(), nome, textos(txtMensagens), textos(txtDefeitos),
-                                textos(txtPreconfiguradas));
+    const uint32_t id = idAtual();
+    // A stored text left alone goes back as stored, longer than its box or not.
+    const QStringList mensagens = textos(txtMensagens);
+    const QStringList defeitos = textos(txtDefeitos);
+    const QStringList preconfiguradas = textos(txtPreconfiguradas);
+    enviarGravacao(id, [&] {
+        emit atualizarLayoutTeclado(this, id, nome, mensagens, defeitos, preconfiguradas);
+    });
 }
 
 void frmCadLayoutTeclado::atualizarLayoutTecladoOk(uint16_t nrTicket, uint32_t)
@@ -254,8 +264,7 @@ void frmCadLayoutTeclado::excluir()
     Entrada e;
     if (!exclusaoConfirmada(&e))
         return;
-    emit excluirLayoutTeclado(this, e.id);
-    removerEntrada(e.id);
+    excluirEntrada(e, [&] { emit excluirLayoutTeclado(this, e.id); });
 }
 
 void frmCadLayoutTeclado::embarcar()

@@ -12,10 +12,12 @@
 #include "core/sdebug.h"
 #include "keypad/frmmacrokx71.h"
 #include "keypad/macrokx71.h"
+#include "widgets/esperagravacao.h"
 
 namespace {
 // View permission of the Kx71 macro register.
 constexpr uint64_t PERMISSAO_MACROS_KX71 = 0x1000;
+const QString TIPO_MACRO = QStringLiteral("macroKx71");
 
 uint32_t idLinha(const QListWidgetItem* item)
 {
@@ -56,6 +58,21 @@ frmCadMacroKx71::frmCadMacroKx71(QWidget* parent, cliConf* conf)
     setWindowTitle(tr("Cadastro de Macro Kx71"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_macro_kx71.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    if (!conf)
+        return;
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
+            [this](const QString& tipo, uint32_t id, int resultado, uint16_t ticket) {
+                if (tipo == TIPO_MACRO && enviadas.contains(ticket))
+                    gravacaoTerminada(id, resultado, enviadas.take(ticket));
+            });
+    // A delete the service accepted takes the macro out of the cache and the list.
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        if (tipo != TIPO_MACRO || id == 0)
+            return;
+        this->conf->remMacroKx71Campos(id);
+        this->conf->remMacroKx71(id);
+        removerLinha(id);
+    });
 }
 
 frmCadMacroKx71::~frmCadMacroKx71()
@@ -110,12 +127,16 @@ void frmCadMacroKx71::on_btnAdicionar_clicked()
     auto* item = new QListWidgetItem(tr("*novo"), lstwLista);
     item->setData(Qt::UserRole, 0);
     lstwLista->setCurrentItem(item);
-    if (criarMacro(0))
-        return;
+    if (!criarMacro(0))
+        removerLinha(0);
+}
+
+void frmCadMacroKx71::removerLinha(uint32_t oid)
+{
     // A list answer may have refilled the list under the editor (the item is gone then):
-    // only a placeholder goes, the last one added.
+    // of the placeholders (id 0), only the last one added goes.
     for (int i = lstwLista->count() - 1; i >= 0; --i) {
-        if (idLinha(lstwLista->item(i)) == 0) {
+        if (idLinha(lstwLista->item(i)) == oid) {
             delete lstwLista->takeItem(i);
             return;
         }
@@ -150,19 +171,86 @@ void frmCadMacroKx71::getDetalheMacroKx71Ok(uint16_t nrTicket)
 bool frmCadMacroKx71::criarMacro(uint32_t oid)
 {
     SDEBUG(1, "criarMacro() oid=%d\n", int(oid));
+    // While a save of the macro is unanswered, the editor starts from what it sent.
+    const QVariantList enviado = conf->gravacoes()->enviado(TIPO_MACRO, oid).toList();
+    if (enviado.size() == 2)
+        return editarMacro(oid, enviado.at(0).toString(), enviado.at(1).toString());
     const dadosMacroKx71 macro = conf->getMacroKx71(oid);
-    frmMacroKx71 editor(this, conf, oid, macro.getMtkxnome(), macro.getMtkxmacro());
+    return editarMacro(oid, macro.getMtkxnome(), macro.getMtkxmacro());
+}
+
+bool frmCadMacroKx71::editarMacro(uint32_t oid, const QString& nome, const QString& macro)
+{
+    frmMacroKx71 editor(this, conf, oid, nome, macro);
     if (editor.exec() != QDialog::Accepted)
         return false;
     QString texto = editor.getMacro();
     if (editor.getLogout())
         texto += MARCA_LOGOUT_KX71;
-    // The old fields go only now: a cancelled edit keeps them.
+    // The request reads the macro from the cache: it is written there for it and the stored
+    // one put back at once; the cache takes the new one when the service accepts it.
+    Envio envio;
+    envio.guardada = macroGuardada(oid);
     conf->remMacroKx71Campos(oid);
     conf->insMacroKx71(oid, editor.getNome(), editor.conteudo(), texto, 0, 0, 0);
     editor.gravar(oid);
-    emit insMacroKx71(this, oid);
+    envio.enviada = conf->getMacroKx71(oid);
+    const int ticket = gravacao::enviar(
+        conf, this, TIPO_MACRO, oid, [&] { emit insMacroKx71(this, oid); },
+        QVariantList{editor.getNome(), texto});
+    reporMacro(oid, envio.guardada, envio.guardada.macro);
+    if (ticket >= 0)
+        enviadas.insert(uint16_t(ticket), envio);
     return true;
+}
+
+frmCadMacroKx71::Guardada frmCadMacroKx71::macroGuardada(uint32_t oid)
+{
+    Guardada g;
+    for (const QStringList& m : conf->getMacroKx71())
+        if (m.value(0).toUInt() == oid) {
+            g.existia = true;
+            g.sequencia = m.value(5).toInt();
+        }
+    g.macro = conf->getMacroKx71(oid);
+    g.tipo = conf->getTipoMacroKx71(int(oid));
+    return g;
+}
+
+void frmCadMacroKx71::reporMacro(uint32_t oid, const Guardada& g, const dadosMacroKx71& macro)
+{
+    conf->remMacroKx71Campos(oid);
+    if (!g.existia) {
+        conf->remMacroKx71(oid);
+        return;
+    }
+    conf->insMacroKx71(oid, macro.getMtkxnome(), macro.getMtkxconteudo(), macro.getMtkxmacro(),
+                       g.macro.getMtkxinicial(), g.tipo, g.sequencia);
+    for (const dadosMacroKx71Campo& c : macro.getCampos())
+        conf->insMacroKx71Campo(oid, c.getDtkxtipo(), c.getDtkxfuncao(), c.getDtkxcoluna(), c.getDtkxobrigatorio());
+}
+
+void frmCadMacroKx71::gravacaoTerminada(uint32_t oid, int resultado, const Envio& envio)
+{
+    if (resultado == gravacoesPendentes::Aceita) {
+        // A new macro comes with the list its answer asks for.
+        if (oid != 0) {
+            Guardada g = envio.guardada;
+            g.existia = true;
+            reporMacro(oid, g, envio.enviada);
+        }
+        return;
+    }
+    // Refused or given up: the cache still holds the stored macro, and the edit opens again
+    // to be corrected and saved, unless a later save of the macro is on its way.
+    if (conf->gravacoes()->pendente(TIPO_MACRO, oid))
+        return;
+    const QString nome = envio.enviada.getMtkxnome();
+    const QString macro = envio.enviada.getMtkxmacro();
+    filaCaixas::janelaDepois(this, [this, oid, nome, macro] {
+        if (!editarMacro(oid, nome, macro) && oid == 0)
+            removerLinha(0);
+    });
 }
 
 void frmCadMacroKx71::insMacroKx71Ok(uint16_t nrTicket, uint32_t)
@@ -192,7 +280,7 @@ void frmCadMacroKx71::on_btnExcluir_clicked()
     if (caixa.clickedButton() != sim)
         return;
     if (oid != 0)
-        emit delMacroKx71(this, oid);
+        gravacao::excluir(conf, this, TIPO_MACRO, oid, [&] { emit delMacroKx71(this, oid); });
 }
 
 void frmCadMacroKx71::delMacroOk(uint16_t nrTicket)

@@ -7,6 +7,7 @@
 #include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "keypad/frmuploadsequenciamacrokx71.h"
+#include "widgets/esperagravacao.h"
 #include "widgets/frmselecionarveiculos.h"
 #include "widgets/geometriajanela.h"
 #include "widgets/perguntasimnao.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr int BIT_VISUALIZAR = 26;
 constexpr int BIT_ADICIONAR = 27;
 constexpr int BIT_EXCLUIR = 28;
+// Kinds of the writes: the sequence (its delete), heard by every window listing sequences,
+// and its embark.
+const QString TIPO_SEQUENCIA = QStringLiteral("sequenciaKx71");
+const QString TIPO_EMBARQUE = QStringLiteral("embarqueSequenciaKx71");
 
 uint32_t idDe(const QListWidgetItem* item)
 {
@@ -36,6 +41,20 @@ frmCadSequenciaMacroKx71::frmCadSequenciaMacroKx71(QWidget* parent, cliConf* con
     connect(selecionar, &frmSelecionarVeiculos::desembarcar, this, &frmCadSequenciaMacroKx71::desembarcar);
     connect(selecionar, &QDialog::finished, this, [this] { sqmoidEmbarque = 0; });
     connect(this, &QDialog::finished, this, &frmCadSequenciaMacroKx71::janela_finished);
+    if (!conf)
+        return;
+    // A delete the service accepted takes the sequence out of the cache, the list and the
+    // picker opened for it.
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        if (tipo == TIPO_SEQUENCIA)
+            sequenciaExcluida(id);
+    });
+    // A refused or lost embark ends the picker's wait, as its success does.
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
+            [this](const QString& tipo, uint32_t, int resultado, uint16_t ticket) {
+                if (tipo == TIPO_EMBARQUE && resultado != gravacoesPendentes::Aceita && meuPedido(ticket))
+                    selecionar->habilitarBotoes(true);
+            });
 }
 
 frmCadSequenciaMacroKx71::~frmCadSequenciaMacroKx71()
@@ -106,12 +125,30 @@ void frmCadSequenciaMacroKx71::getSequenciaMacroKx71Ok(uint16_t nrTicket)
 {
     if (!meuPedido(nrTicket))
         return;
-    for (const dadosSequenciaMacroKx71& s : conf->getSequenciaMacroKx71()) {
-        auto* item = new QListWidgetItem(s.getSqmnome(), lstwSequenciaMacroKx71);
-        item->setData(Qt::UserRole, QVariant::fromValue(uint(s.getSqmoid())));
+    // The list answered replaces the rows: two openings answered give each sequence once.
+    // The sequence shown stays current while it is still listed.
+    const uint32_t atual = idDe(lstwSequenciaMacroKx71->currentItem());
+    int linhaAtual = -1;
+    {
+        const QSignalBlocker bloqueio(lstwSequenciaMacroKx71);
+        lstwSequenciaMacroKx71->clear();
+        for (const dadosSequenciaMacroKx71& s : conf->getSequenciaMacroKx71()) {
+            auto* item = new QListWidgetItem(s.getSqmnome(), lstwSequenciaMacroKx71);
+            item->setData(Qt::UserRole, QVariant::fromValue(uint(s.getSqmoid())));
+            if (atual != 0 && s.getSqmoid() == atual)
+                linhaAtual = lstwSequenciaMacroKx71->count() - 1;
+        }
     }
-    if (lstwSequenciaMacroKx71->count() > 0)
-        lstwSequenciaMacroKx71->setCurrentRow(0);
+    if (linhaAtual >= 0) {
+        const QSignalBlocker bloqueio(lstwSequenciaMacroKx71);
+        lstwSequenciaMacroKx71->setCurrentRow(linhaAtual);
+    } else {
+        detalhe.esquecer();
+        lstwVeiculos->clear();
+        tedtDescricao->clear();
+        if (lstwSequenciaMacroKx71->count() > 0)
+            lstwSequenciaMacroKx71->setCurrentRow(0);
+    }
     // The filter in the box holds for the rows just listed.
     if (!edtFiltro->text().isEmpty())
         on_edtFiltro_textChanged(edtFiltro->text());
@@ -197,13 +234,22 @@ void frmCadSequenciaMacroKx71::on_btnExcluir_clicked()
     const QString texto = tr("Tem certeza que deseja excluir a Sequência de macro \"%1\"?").arg(nome);
     if (!perguntarSimNao(this, windowTitle(), texto, tr("&Sim"), tr("&Não")))
         return;
+    // The row goes once the service accepts the delete; a refused one removes nothing.
+    gravacao::excluir(conf, this, TIPO_SEQUENCIA, sqmoid, [&] { emit excluirSequenciaMacroKx71(this, sqmoid); });
+}
+
+void frmCadSequenciaMacroKx71::sequenciaExcluida(uint32_t sqmoid)
+{
+    conf->remSequenciaMacroKx71(sqmoid);
     for (int i = 0; i < lstwSequenciaMacroKx71->count(); ++i) {
         if (idDe(lstwSequenciaMacroKx71->item(i)) == sqmoid) {
             delete lstwSequenciaMacroKx71->takeItem(i);
             break;
         }
     }
-    emit excluirSequenciaMacroKx71(this, sqmoid);
+    // The picker opened for it no longer embarks it.
+    if (sqmoidEmbarque == sqmoid)
+        sqmoidEmbarque = 0;
 }
 
 void frmCadSequenciaMacroKx71::on_btnSelecionarVeiculos_clicked()
@@ -218,8 +264,14 @@ void frmCadSequenciaMacroKx71::on_btnSelecionarVeiculos_clicked()
     // the list shows by then.
     sqmoidEmbarque = idDe(atual);
     const QString nome = atual->text();
-    selecionar->setRegistro([id = sqmoidEmbarque, nome](uint32_t* i, QString* n) {
-        *i = id;
+    selecionar->setRegistro([this, nome](uint32_t* i, QString* n) {
+        // Deleted while the picker was open: nothing to embark.
+        if (sqmoidEmbarque == 0) {
+            QMessageBox::information(nullptr, tr("Alerta"), tr("Deve ser selecionado um sequenciamento!"),
+                                     QMessageBox::Ok);
+            return false;
+        }
+        *i = sqmoidEmbarque;
         *n = nome;
         return true;
     });
@@ -247,7 +299,10 @@ void frmCadSequenciaMacroKx71::embarcar()
         selecionar->habilitarBotoes(true);
         return;
     }
-    emit embarcarSequenciaMacroKx71(this, sqmoidEmbarque, selecionar->getVeiculosSelecionados());
+    const uint32_t sqmoid = sqmoidEmbarque;
+    const QList<uint32_t> veiculosEscolhidos = selecionar->getVeiculosSelecionados();
+    gravacao::enviar(conf, this, TIPO_EMBARQUE, sqmoid,
+                     [&] { emit embarcarSequenciaMacroKx71(this, sqmoid, veiculosEscolhidos); });
 }
 
 void frmCadSequenciaMacroKx71::desembarcar()

@@ -65,6 +65,9 @@ private:
     // The current row when the filter shows it.
     QListWidgetItem* sequenciaAtual() const;
     void informarEHabilitar(const QString& texto);
+    // The service accepted the delete of the sequence: it leaves the cache, the list and
+    // the picker opened for it.
+    void sequenciaExcluida(uint32_t sqmoid);
 
     cliConf* conf;
     frmSelecionarVeiculos* selecionar = nullptr;

@@ -22,8 +22,10 @@ constexpr int MACROS_POR_TECLA = 4;
 constexpr int TAMANHO_MACRO = 38;
 constexpr int PLACAS_POR_LINHA = 10;
 constexpr uint16_t CMD_SALVAR = 352;
+constexpr uint16_t CMD_LISTA = 353;
 constexpr uint16_t CMD_EXCLUIR = 355;
 constexpr uint16_t CMD_VEICULOS = 356;
+const QString TIPO_LAYOUT = QStringLiteral("layoutWrp8");
 
 QString nomeMostrado(const QString& guardado)
 {
@@ -116,6 +118,14 @@ frmCadTecladoWrp8::frmCadTecladoWrp8(QWidget* parent, cliConf* conf)
     connect(Desembarcar, &QPushButton::clicked, this, &frmCadTecladoWrp8::Desembarcar_clicked);
     connect(ListaLayouts, &QListWidget::currentItemChanged, this, &frmCadTecladoWrp8::layoutMacroSelecionada);
     connect(this, &QDialog::rejected, this, &frmCadTecladoWrp8::Fechar_clicked);
+    vigiarGravacoes(TIPO_LAYOUT, Salvar);
+    // A save or delete refused or given up gives the dialog back, as a refusal does.
+    if (conf)
+        connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
+                [this](const QString& tipo, uint32_t, int resultado, uint16_t ticket) {
+                    if (tipo == TIPO_LAYOUT && resultado != gravacoesPendentes::Aceita && meuPedido(ticket))
+                        liberarEspera();
+                });
 }
 
 frmCadTecladoWrp8::~frmCadTecladoWrp8()
@@ -128,6 +138,7 @@ void frmCadTecladoWrp8::limpar(bool tudo)
     SDEBUG(1, " %s\n", " > limpar()");
     for (QLineEdit* c : macros)
         c->clear();
+    textosDados.clear();
     if (tudo) {
         Nome->clear();
         ListaLayouts->clear();
@@ -140,10 +151,16 @@ QString frmCadTecladoWrp8::textoLayout() const
     for (int k = 0; k < TECLAS; ++k) {
         int numero = 0;
         for (int m = 0; m < MACROS_POR_TECLA; ++m) {
-            QString texto = macros.at(k * MACROS_POR_TECLA + m)->text().simplified();
+            const QLineEdit* caixa = macros.at(k * MACROS_POR_TECLA + m);
+            // A stored text left alone goes back as stored, blanks and length as they are.
+            const QString dado = textosDados.value(caixa);
+            QString texto = caixa->text().simplified();
+            if (!dado.isEmpty() && caixa->text() == nomeMostrado(dado))
+                texto = dado;
+            else
+                texto.replace(QLatin1Char(' '), QLatin1Char('^'));
             if (texto.isEmpty())
                 continue;
-            texto.replace(QLatin1Char(' '), QLatin1Char('^'));
             linhas << QStringLiteral("%1 %2 %3").arg(k + 1).arg(++numero).arg(texto);
         }
     }
@@ -222,7 +239,10 @@ void frmCadTecladoWrp8::getDetalhesLayoutWrp8Ok(uint16_t nrTicket, QStringList l
         const int m = lstMacro.value(i).toInt();
         if (k < 1 || k > TECLAS || m < 1 || m > MACROS_POR_TECLA)
             continue;
-        getMacro(k, m)->setText(QString(lstTexto.value(i)).replace(QLatin1Char('^'), QLatin1Char(' ')));
+        // Shown whole, even past the box's limit for typed text.
+        QLineEdit* caixa = getMacro(k, m);
+        textosDados.insert(caixa, lstTexto.value(i));
+        mostrarNomeGuardado(caixa, nomeMostrado(lstTexto.value(i)));
     }
 }
 
@@ -310,7 +330,8 @@ void frmCadTecladoWrp8::atualizar()
         setEnabled(true);
         return;
     }
-    emit atualizarTecladoWrp8(this, operada.id, nome, texto);
+    const uint32_t id = operada.id;
+    enviarGravacao(id, [&] { emit atualizarTecladoWrp8(this, id, nome, texto); });
 }
 
 void frmCadTecladoWrp8::excluir()
@@ -327,8 +348,8 @@ void frmCadTecladoWrp8::excluir()
         setEnabled(true);
         return;
     }
-    emit excluirLayoutTecladoWrp8(this, e.id);
-    removerEntrada(e.id);
+    // The entry goes once the service accepts the delete.
+    excluirEntrada(e, [&] { emit excluirLayoutTecladoWrp8(this, e.id); });
 }
 
 void frmCadTecladoWrp8::buscarVeiculosEmbarcadosWrp8Ok(uint16_t nrTicket, QList<uint32_t> veioids,
@@ -370,6 +391,19 @@ void frmCadTecladoWrp8::comandoRecusado(uint16_t nrComando, uint16_t nrTicket, Q
         return;
     if (!meuPedido(nrTicket))
         return;
+    liberarEspera();
+}
+
+void frmCadTecladoWrp8::pedidoSemResposta(uint16_t nrTicket, uint16_t nrComando)
+{
+    if (nrComando != CMD_SALVAR && nrComando != CMD_EXCLUIR && nrComando != CMD_VEICULOS && nrComando != CMD_LISTA)
+        return;
+    if (meuPedido(nrTicket))
+        liberarEspera();
+}
+
+void frmCadTecladoWrp8::liberarEspera()
+{
     operacaoPendente = 0;
     setEnabled(true);
 }

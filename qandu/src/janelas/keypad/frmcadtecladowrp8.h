@@ -27,7 +27,8 @@ public:
     // Empties the 20 macro boxes; with tudo also the name and the list.
     void limpar(bool tudo = true);
     // The layout text of the 20 macro boxes: "key macro text" lines joined by CR LF,
-    // blanks inside a text written as "^"; empty when every box is empty.
+    // blanks inside a text written as "^" (a stored text left alone as stored); empty when
+    // every box is empty.
     QString textoLayout() const;
 
     QLineEdit* getNome() const { return Nome; }
@@ -56,6 +57,8 @@ public slots:
     void buscarVeiculosEmbarcadosWrp8Ok(uint16_t nrTicket, QList<uint32_t> veioids, QStringList placas);
     // A refusal of this window's save, delete or vehicles request gives the dialog back.
     void comandoRecusado(uint16_t nrComando, uint16_t nrTicket, QString erro);
+    // So does the link giving up on one of them, or on the list.
+    void pedidoSemResposta(uint16_t nrTicket, uint16_t nrComando);
     void show();
 
 private slots:
@@ -73,6 +76,8 @@ private:
     QString listaVeiculos() const;
     bool perguntarWrp8(const QString& texto, const QString& nao);
     void informarWrp8(const QString& texto);
+    // The wait for a request of this window ended without its answer.
+    void liberarEspera();
 
     QListWidget* ListaLayouts = nullptr;
     QLineEdit* Nome = nullptr;
@@ -84,6 +89,8 @@ private:
     QPushButton* Embarcar = nullptr;
     QPushButton* Desembarcar = nullptr;
     QList<QLineEdit*> macros;   // F0_1 ... F4_4
+    // The stored text of each box the details filled, as stored ("^" for its blanks).
+    QHash<const QLineEdit*, QString> textosDados;
 
     QList<uint32_t> lstVeioids;
     QStringList lstPlacas;

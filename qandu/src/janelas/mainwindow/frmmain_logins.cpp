@@ -4,6 +4,7 @@
 
 #include "admin/frmcadgrupoveiculos.h"
 #include "admin/frmcadlogin.h"
+#include "keypad/frmcadtecladowrp8.h"
 #include "link/comandos.h"
 #include "link/tcpclient.h"
 
@@ -13,5 +14,7 @@ void frmMain::ligarLoginsGrupos()
     connect(cmd, &comandos::comandoRecusado, cadGrupoVeiculos, &frmCadGrupoVeiculos::comandoRecusado);
     connect(tcpPrincipal, &tcpClient::pedidoSemResposta, cadLogin, &frmCadLogin::pedidoSemResposta);
     connect(tcpPrincipal, &tcpClient::pedidoSemResposta, cadGrupoVeiculos, &frmCadGrupoVeiculos::pedidoSemResposta);
+    // The Wrp8 layout register waits disabled for its requests as well.
+    connect(tcpPrincipal, &tcpClient::pedidoSemResposta, cadTecladoWrp8, &frmCadTecladoWrp8::pedidoSemResposta);
     connect(tcpPrincipal, &tcpClient::pedidoSemResposta, this, &frmMain::pedidoSemResposta);
 }
