@@ -522,10 +522,13 @@ private slots:
 
         QVERIFY(Sessao::escolher(j, regra));
         QSignalSpy recusas(&s.estacao->cmd, &comandos::comandoRecusado);
-        if (recusar)
+        if (recusar) {
             s.servico.enfileirarResposta(pf.excluir, Resposta::nack(QStringLiteral("Regra em uso")));
-        else
+            // No rule list asked again after it may put the rule back.
+            s.servico.reter(pf.associacoes);
+        } else {
             s.servico.reter(pf.excluir);
+        }
         caixas.responder(QStringLiteral("&Sim"));
         j->btnExcluir->click();
         QVERIFY(s.servico.esperarQuadro('C', pf.excluir, 10000, nullptr));
