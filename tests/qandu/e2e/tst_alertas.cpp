@@ -231,6 +231,8 @@ private slots:
         QVERIFY(s.esperarPedido(20, &q));
         QCOMPARE(q.bruto.toHex(' '),
                  hexDe(q, "43 14 00 tt tt 02 00 04 00 " + hex8(100001) + "01 06 00 01 00 02 00 00 00"));
+        // The next set of the rule goes once this one is answered.
+        QVERIFY(s.esperar([&s] { return s.cad->btnAtualizar->isEnabled(); }));
 
         // Two vehicles moved under it, then the next links answer shows them.
         for (int i = 0; i < s.cad->lstVeiculosFora->count(); ++i)

@@ -89,6 +89,7 @@ frmCadEventoAbstract::frmCadEventoAbstract(QWidget* parent, cliConf* conf, uint8
     connect(btnAtualizar, &QPushButton::clicked, this, &frmCadEventoAbstract::associarEvento_veiculos);
     connect(conf, &cliConf::carregaEventos, this, &frmCadEventoAbstract::carregaEventos);
     connect(lstEventos, &QListWidget::currentItemChanged, this, &frmCadEventoAbstract::eventoSelecionado);
+    ligarGravacoes();
 }
 
 frmCadEventoAbstract::~frmCadEventoAbstract()

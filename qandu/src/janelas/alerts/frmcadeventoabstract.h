@@ -2,8 +2,10 @@
 #define FRMCADEVENTOABSTRACT_H
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -21,6 +23,7 @@ class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 class cliConf;
+class esperaGravacao;
 class sFrameEventoItemAbstract;
 
 // What the alert-rule registers share: the window, the condition and action rows with the
@@ -112,6 +115,12 @@ private slots:
     void associarEvento_veiculos();
     void carregaEventos();
     void eventoSelecionado(QListWidgetItem* current, QListWidgetItem* previous);
+    // A save, delete or association of a rule answered, refused or given up.
+    void gravacaoTerminada(const QString& tipo, uint32_t id, int resultado, uint16_t ticket);
+    // A rule deleted at the service leaves the list and any edit of it.
+    void regraExcluida(const QString& tipo, uint32_t id);
+    // Salvar waits while a save of the rule in the editor is unanswered.
+    void avaliarSalvar();
 
 protected:
     // Family differences.
@@ -186,6 +195,7 @@ protected:
 
 private:
     void montarJanela();
+    void ligarGravacoes();
     sFrameEventoItemAbstract* novaLinha(QFrame* pai, QVBoxLayout* lista, int tipo, const QList<QStringList>& tipos,
                                         const QList<int>& fora);
     // Stored items of the edited rule that no row could show; saving asks before dropping them.
@@ -202,6 +212,17 @@ private:
     uint32_t eveoidEditado = 0;
     QStringList itensPerdidos;
     QTimer temporizadorAguarde;
+    // A new rule or an edit is open (from adicionar or editar to limpar).
+    bool editorAberto = false;
+    // The save sent from the open editor, -1 when none is unanswered.
+    int ticketSalvar = -1;
+    // Writes sent by this window and not answered yet: saves, deletes, and the vehicles
+    // sent for each association.
+    QSet<uint16_t> gravacoesProprias;
+    QSet<uint16_t> exclusoesProprias;
+    QHash<uint16_t, QList<uint32_t>> veiculosEnviados;
+    // "A&tualizar" waits while the vehicles of the current rule are being saved.
+    esperaGravacao* esperaVeiculos = nullptr;
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -17,6 +18,8 @@
 #include "core/dadosatuador.h"
 #include "core/dadosevento.h"
 #include "core/sdebug.h"
+#include "state/gravacoespendentes.h"
+#include "widgets/esperagravacao.h"
 #include "widgets/sframeeventoitemabstract.h"
 
 namespace {
@@ -28,6 +31,10 @@ constexpr uint64_t ESP_SEM_CONDICOES = 1;
 constexpr uint64_t ESP_SEM_ACOES = 2;
 
 const QString NOVO = QStringLiteral("*novo");
+
+// Writes waited for by record: a rule (its save or delete) and the whole vehicle set of a rule.
+const QString REGRA = QStringLiteral("regraAlerta");
+const QString VEICULOS_REGRA = QStringLiteral("veiculosRegra");
 
 void encherVeiculos(QListWidget* lista, const QList<QStringList>& linhas)
 {
@@ -107,10 +114,28 @@ void frmCadEventoAbstract::eventoSelecionado(QListWidgetItem* current, QListWidg
     if (!current)
         return;
     const uint32_t eveoid = current->data(Qt::UserRole).toUInt();
+    esperaVeiculos->setRegistro(VEICULOS_REGRA, eveoid);
     lstVeiculosFora->clear();
     lstVeiculosDentro->clear();
-    encherVeiculos(lstVeiculosFora, conf->getEventoVeiculosFora(eveoid, tipoEquipamento));
-    encherVeiculos(lstVeiculosDentro, conf->getEventoVeiculosDentro(eveoid, tipoEquipamento));
+    QList<QStringList> fora = conf->getEventoVeiculosFora(eveoid, tipoEquipamento);
+    QList<QStringList> dentro = conf->getEventoVeiculosDentro(eveoid, tipoEquipamento);
+    // Vehicles still being saved for the rule: the set last sent, not the older cache. Those
+    // it moved show at the end of their list, as the operator's moves left them.
+    const QVariant enviado = conf->gravacoes()->enviado(VEICULOS_REGRA, eveoid);
+    if (enviado.isValid()) {
+        QSet<uint32_t> ids;
+        for (const QVariant& v : enviado.toList())
+            ids.insert(v.toUInt());
+        QList<QStringList> ficam, saem, entram, restam;
+        for (const QStringList& v : qAsConst(dentro))
+            (ids.contains(v.value(0).toUInt()) ? ficam : saem).append(v);
+        for (const QStringList& v : qAsConst(fora))
+            (ids.contains(v.value(0).toUInt()) ? entram : restam).append(v);
+        dentro = ficam + entram;
+        fora = restam + saem;
+    }
+    encherVeiculos(lstVeiculosFora, fora);
+    encherVeiculos(lstVeiculosDentro, dentro);
 }
 
 uint32_t frmCadEventoAbstract::eveoidAtual() const
@@ -124,6 +149,8 @@ void frmCadEventoAbstract::limpar()
     SDEBUG(1, " %s\n", " > limpar()");
     editando = false;
     eveoidEditado = 0;
+    editorAberto = false;
+    ticketSalvar = -1;
     itensPerdidos.clear();
     for (QVBoxLayout* lay : {layEventos, layAcoes}) {
         for (int i = lay->count() - 1; i >= 0; --i) {
@@ -136,15 +163,19 @@ void frmCadEventoAbstract::limpar()
     btnAdicionar->setEnabled(true);
     btnEditar->setEnabled(true);
     btnSalvar->setEnabled(false);
+    btnSalvar->setToolTip(QString());
     btnExcluir->setText(tr("E&xcluir"));
     for (QWidget* w : std::initializer_list<QWidget*>{scrEventos, lblEventos, scrAcoes, lblAcoes})
         w->hide();
+    scrEventos->setEnabled(true);
+    scrAcoes->setEnabled(true);
     frameAssociacao->show();
     aoLimpar();
 }
 
 void frmCadEventoAbstract::modoEdicao()
 {
+    editorAberto = true;
     lstEventos->setEnabled(false);
     btnAdicionar->setEnabled(false);
     btnEditar->setEnabled(false);
@@ -153,6 +184,23 @@ void frmCadEventoAbstract::modoEdicao()
     for (QWidget* w : std::initializer_list<QWidget*>{scrEventos, lblEventos, scrAcoes, lblAcoes})
         w->show();
     frameAssociacao->hide();
+    avaliarSalvar();
+}
+
+void frmCadEventoAbstract::avaliarSalvar()
+{
+    if (!editorAberto)
+        return;
+    const gravacoesPendentes* g = conf->gravacoes();
+    // This editor's own save, or one of the same rule sent before this edit began.
+    const bool propria = ticketSalvar >= 0 && g->doTicket(uint16_t(ticketSalvar));
+    const bool anterior = editando && g->pendente(REGRA, eveoidEditado);
+    const bool esperar = propria || anterior;
+    btnSalvar->setEnabled(!esperar);
+    btnSalvar->setToolTip(esperar ? esperaGravacao::texto() : QString());
+    // The rows being saved stay as they were sent until the answer.
+    scrEventos->setEnabled(!propria);
+    scrAcoes->setEnabled(!propria);
 }
 
 void frmCadEventoAbstract::adicionar()
@@ -173,9 +221,20 @@ void frmCadEventoAbstract::editar()
     // The "*novo" entry left by a closed addition is no stored rule: there is nothing to update.
     if (editando || !item || item->data(Qt::UserRole).toUInt() == 0)
         return;
-    const dadosEvento regra = conf->getEvento(item->data(Qt::UserRole).toUInt());
+    const uint32_t eveoid = item->data(Qt::UserRole).toUInt();
+    dadosEvento regra = conf->getEvento(eveoid);
+    // A rule whose save is unanswered opens as it was sent, not as the older cache holds it.
+    const QStringList enviado = conf->gravacoes()->enviado(REGRA, eveoid).toStringList();
+    if (enviado.size() == 2) {
+        regra.eveevento = enviado.at(0);
+        regra.eveacao = enviado.at(1);
+    } else if (regra.eveoid != eveoid) {
+        // Dropped from the cache until the rules answer comes: an edit from an empty rule
+        // would overwrite the stored one.
+        return;
+    }
     editando = true;
-    eveoidEditado = item->data(Qt::UserRole).toUInt();
+    eveoidEditado = eveoid;
     timezoneEvento = regra.evetimezone.isEmpty() ? QString::fromUtf8(conf->getTimeZone().id()) : regra.evetimezone;
     itensPerdidos.clear();
     // Each stored item gets a row; one whose kind the row cannot show is kept aside.
@@ -233,12 +292,30 @@ void frmCadEventoAbstract::salvar()
     const uint32_t eveoid = eveoidEditado;
     if (atualizar && !confirmarItensPerdidos())
         return;
-    if (atualizar)
-        pedirAtualizar(eveoid, evento, acao);
-    else
-        pedirInserir(evento, acao);
-    limpar();
-    pedirRegras();
+    // One click, one save: nothing more goes out while a save of the rule is unanswered.
+    if (ticketSalvar >= 0 || (atualizar && conf->gravacoes()->pendente(REGRA, eveoid)))
+        return;
+    const int ticket = gravacao::enviar(
+        conf, this, REGRA, atualizar ? eveoid : 0,
+        [&] {
+            if (atualizar)
+                pedirAtualizar(eveoid, evento, acao);
+            else
+                pedirInserir(evento, acao);
+        },
+        QStringList{evento, acao});
+    if (ticket < 0) {
+        // No connection took it: nothing to wait for.
+        limpar();
+        pedirRegras();
+        return;
+    }
+    gravacoesProprias.insert(uint16_t(ticket));
+    // The editor stays until the answer; the lists are asked again once the service took it.
+    if (editorAberto) {
+        ticketSalvar = ticket;
+        avaliarSalvar();
+    }
 }
 
 void frmCadEventoAbstract::excluir()
@@ -247,7 +324,7 @@ void frmCadEventoAbstract::excluir()
     QListWidgetItem* item = lstEventos->currentItem();
     if (!item) {
         // A list rebuilt during a new rule or an edit leaves no current item: still a cancel.
-        if (btnSalvar->isEnabled()) {
+        if (editorAberto) {
             if (editando)
                 carregaEventos();
             limpar();
@@ -269,7 +346,15 @@ void frmCadEventoAbstract::excluir()
     const uint32_t eveoid = item->data(Qt::UserRole).toUInt();
     if (!perguntar(tr("Tem certeza que deseja excluir o alerta \"%1\"?").arg(item->text())))
         return;
-    pedirExcluir(eveoid);
+    const int ticket = gravacao::excluir(conf, this, REGRA, eveoid, [&] { pedirExcluir(eveoid); });
+    if (ticket >= 0) {
+        // The rule leaves the lists when the service accepts the delete; a refused one stays.
+        exclusoesProprias.insert(uint16_t(ticket));
+        if (editando)
+            carregaEventos();
+        limpar();
+        return;
+    }
     if (editando) {
         carregaEventos();
     } else {
@@ -348,9 +433,101 @@ void frmCadEventoAbstract::associarEvento_veiculos()
     SDEBUG(1, " %s\n", " > associarEvento_veiculos()");
     if (lstEventos->currentRow() < 0)
         return;
+    const uint32_t eveoid = eveoidAtual();
+    // One click, one save: the rule's next set is built once this one is answered.
+    if (conf->gravacoes()->pendente(VEICULOS_REGRA, eveoid))
+        return;
     QList<uint32_t> veiculos;
-    for (int i = 0; i < lstVeiculosDentro->count(); ++i)
+    QVariantList enviado;
+    for (int i = 0; i < lstVeiculosDentro->count(); ++i) {
         veiculos.append(lstVeiculosDentro->item(i)->data(Qt::UserRole).toUInt());
-    pedirAssociacao(eveoidAtual(), veiculos);
+        enviado.append(veiculos.last());
+    }
+    const int ticket = gravacao::enviar(
+        conf, this, VEICULOS_REGRA, eveoid, [&] { pedirAssociacao(eveoid, veiculos); }, enviado);
+    if (ticket >= 0)
+        veiculosEnviados.insert(uint16_t(ticket), veiculos);
     aposAssociar();
+}
+
+void frmCadEventoAbstract::ligarGravacoes()
+{
+    esperaVeiculos = new esperaGravacao(conf, this);
+    esperaVeiculos->vigiar({btnAtualizar});
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this, &frmCadEventoAbstract::gravacaoTerminada);
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &frmCadEventoAbstract::regraExcluida);
+    connect(conf->gravacoes(), &gravacoesPendentes::mudou, this, &frmCadEventoAbstract::avaliarSalvar);
+}
+
+void frmCadEventoAbstract::gravacaoTerminada(const QString& tipo, uint32_t id, int resultado, uint16_t ticket)
+{
+    const bool aceita = resultado == gravacoesPendentes::Aceita;
+    if (tipo == VEICULOS_REGRA) {
+        const auto enviados = veiculosEnviados.constFind(ticket);
+        if (enviados != veiculosEnviados.cend()) {
+            if (aceita) {
+                // The set the service took (a Qb900 acceptance writes nothing by itself).
+                conf->remEvento_veiculo(id);
+                for (uint32_t v : enviados.value())
+                    conf->insEvento_veiculo(id, v);
+            } else {
+                // Refused or given up: no links answer need be waited for.
+                fecharJanelaAguarde();
+            }
+            veiculosEnviados.erase(enviados);
+        }
+        // Accepted, the lists already start from the set sent (and keep the moves made since);
+        // otherwise the rule shown gets its vehicles as the service holds them.
+        QListWidgetItem* atual = lstEventos->currentItem();
+        if (!aceita && atual && atual->data(Qt::UserRole).toUInt() == id)
+            eventoSelecionado(atual, nullptr);
+        return;
+    }
+    if (tipo != REGRA)
+        return;
+    if (exclusoesProprias.remove(ticket)) {
+        if (aceita) {
+            // A Qb900 delete is accepted with nothing else; the cache drops the rule here.
+            conf->remEvento(id);
+            if (isVisible() && !editorAberto)
+                aposExcluir();
+        }
+        return;
+    }
+    if (!gravacoesProprias.remove(ticket))
+        return;
+    const bool doEditor = int(ticket) == ticketSalvar;
+    if (doEditor)
+        ticketSalvar = -1;
+    if (!aceita) {
+        // Refused or given up: the cache is as the service holds it and the edit stays, to be
+        // corrected and saved again.
+        avaliarSalvar();
+        return;
+    }
+    if (doEditor)
+        limpar();
+    // The lists asked again as after any save; not over another edit (the links answer would
+    // drop it) nor into a closed window (the next opening asks).
+    if (isVisible() && !editorAberto)
+        pedirRegras();
+}
+
+void frmCadEventoAbstract::regraExcluida(const QString& tipo, uint32_t id)
+{
+    if (tipo != REGRA || id == 0)
+        return;
+    // An edit of it ends: nothing can be saved to a deleted rule.
+    if (editorAberto && editando && eveoidEditado == id)
+        limpar();
+    const QListWidgetItem* atual = lstEventos->currentItem();
+    const bool eraAtual = atual && atual->data(Qt::UserRole).toUInt() == id;
+    for (int i = lstEventos->count() - 1; i >= 0; --i)
+        if (lstEventos->item(i)->data(Qt::UserRole).toUInt() == id)
+            delete lstEventos->takeItem(i);
+    if (eraAtual && !lstEventos->currentItem()) {
+        lstVeiculosFora->clear();
+        lstVeiculosDentro->clear();
+        esperaVeiculos->limpar();
+    }
 }
