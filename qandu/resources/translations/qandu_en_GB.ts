@@ -2224,6 +2224,30 @@ Detalhes: </source>
 Details: </translation>
     </message>
     <message>
+        <source>Não foi possível excluir a rota.
+Detalhes: </source>
+        <translation>Could not delete the rota record.
+Details: </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar dados na tabela rota.
+Detalhes: </source>
+        <translation>Error updating data in table rota.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a area.
+Detalhes: </source>
+        <translation>Could not delete the area record.
+Details: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o grupo_comando.
+Detalhes: </source>
+        <translation>Could not delete the grupo_comando record.
+Details: </translation>
+    </message>
+    <message>
         <source>Erro ao limpar a tabela area_ymr.
 Detalhes: </source>
         <translation>Error clearing table area_ymr.

@@ -2224,6 +2224,30 @@ Detalhes: </source>
 Detalles: </translation>
     </message>
     <message>
+        <source>Não foi possível excluir a rota.
+Detalhes: </source>
+        <translation>No se pudo eliminar el registro de rota.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar dados na tabela rota.
+Detalhes: </source>
+        <translation>Error al actualizar datos en la tabla rota.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a area.
+Detalhes: </source>
+        <translation>No se pudo eliminar el registro de area.
+Detalles: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o grupo_comando.
+Detalhes: </source>
+        <translation>No se pudo eliminar el registro de grupo_comando.
+Detalles: </translation>
+    </message>
+    <message>
         <source>Erro ao limpar a tabela area_ymr.
 Detalhes: </source>
         <translation>Error al limpiar la tabla area_ymr.

@@ -2224,6 +2224,30 @@ Detalhes: </source>
 Detalhes: </translation>
     </message>
     <message>
+        <source>Não foi possível excluir a rota.
+Detalhes: </source>
+        <translation>Não foi possível excluir a rota.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Erro ao atualizar dados na tabela rota.
+Detalhes: </source>
+        <translation>Erro ao atualizar dados na tabela rota.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir a area.
+Detalhes: </source>
+        <translation>Não foi possível excluir a area.
+Detalhes: </translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir o grupo_comando.
+Detalhes: </source>
+        <translation>Não foi possível excluir o grupo_comando.
+Detalhes: </translation>
+    </message>
+    <message>
         <source>Erro ao limpar a tabela area_ymr.
 Detalhes: </source>
         <translation>Erro ao limpar a tabela area_ymr.

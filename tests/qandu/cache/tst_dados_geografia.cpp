@@ -50,6 +50,23 @@ QList<QVariantList> linhas(const QSqlDatabase& db, const QString& sql)
     return r;
 }
 
+// Routes and areas of ids 1, 7 and 4000000000, as getRotas and getAreas list them.
+QList<QStringList> rotasFixas()
+{
+    const QString h = apoio::textoHostil();
+    return {{"1", "Alfa", "10", "2", "3", "ana"},
+            {"4000000000", "Gama", "30", "4", "5", "bia"},
+            {"7", h, "4000000000", "65535", "12", h + "login"}};
+}
+
+QList<QStringList> areasFixas()
+{
+    const QString h = apoio::textoHostil();
+    return {{"1", "Alfa", "3", "ana", "2024-01-01", "0", "3"},
+            {"4000000000", "Gama", "4", "bia", "d", "255", "0"},
+            {"7", h, "65535", h + "l", h + "d", "1", "4000000000"}};
+}
+
 const QList<double> coordenadas{-23.55, -46.633308, 0.1, -0.000123456789012345, 179.99999999999997,
                                 -89.123456789012345678, 12.345678901234567};
 
@@ -68,6 +85,8 @@ private slots:
     void pontosArea();
     void limpezas_data();
     void limpezas();
+    void rotaOuAreaPorId_data();
+    void rotaOuAreaPorId();
     void pontoReferenciaSubstitui();
     void pontoReferenciaValores();
     void pontosReferenciaOrdemEFiltro_data();
@@ -237,6 +256,63 @@ void tst_dados_geografia::limpezas()
     QCOMPARE(bd->getErro(), QString());
     for (const QString& t : tabelas)
         QCOMPARE(apoio::contar(bd.db(), t), t == tabela ? 0 : 1);
+}
+
+void tst_dados_geografia::rotaOuAreaPorId_data()
+{
+    QTest::addColumn<int>("operacao");
+    QTest::addColumn<uint>("id");
+    QTest::addColumn<QList<QStringList>>("rotas");
+    QTest::addColumn<QList<QStringList>>("areas");
+    const QString h = apoio::textoHostil();
+    const QList<QStringList> r = rotasFixas();
+    const QList<QStringList> a = areasFixas();
+    QTest::newRow("remRota 7") << 0 << 7u << QList<QStringList>{r.at(0), r.at(1)} << a;
+    QTest::newRow("remRota 4000000000") << 0 << 4000000000u << QList<QStringList>{r.at(0), r.at(2)} << a;
+    QTest::newRow("remRota ausente") << 0 << 8u << r << a;
+    QTest::newRow("remRota 0") << 0 << 0u << r << a;
+    // Name, radius and point count change; vehicles and login stay.
+    QTest::newRow("atuRota 7") << 1 << 7u
+                               << QList<QStringList>{r.at(0), {"7", "Beta", "55", "65535", "9", h + "login"}, r.at(1)}
+                               << a;
+    QTest::newRow("atuRota 4000000000")
+        << 1 << 4000000000u << QList<QStringList>{r.at(0), {"4000000000", "Beta", "55", "4", "9", "bia"}, r.at(2)}
+        << a;
+    QTest::newRow("atuRota ausente") << 1 << 8u << r << a;
+    QTest::newRow("atuRota nome hostil") << 2 << 1u
+                                         << QList<QStringList>{r.at(1), r.at(2), {"1", h + "2", "55", "2", "9", "ana"}}
+                                         << a;
+    QTest::newRow("remArea 7") << 3 << 7u << r << QList<QStringList>{a.at(0), a.at(1)};
+    QTest::newRow("remArea 4000000000") << 3 << 4000000000u << r << QList<QStringList>{a.at(0), a.at(2)};
+    QTest::newRow("remArea ausente") << 3 << 8u << r << a;
+}
+
+// One row by its id: that row goes or changes, the other rows and the other table stay.
+void tst_dados_geografia::rotaOuAreaPorId()
+{
+    QFETCH(int, operacao);
+    QFETCH(uint, id);
+    QFETCH(QList<QStringList>, rotas);
+    QFETCH(QList<QStringList>, areas);
+    apoio::cache bd;
+    const QString h = apoio::textoHostil();
+    for (const QStringList& l : rotasFixas())
+        bd->insRota(l.at(0).toUInt(), l.at(1), l.at(2).toUInt(), uint16_t(l.at(3).toUInt()),
+                    uint16_t(l.at(4).toUInt()), l.at(5));
+    for (const QStringList& l : areasFixas())
+        bd->insArea(l.at(0).toUInt(), l.at(1), uint16_t(l.at(2).toUInt()), l.at(3), l.at(4),
+                    uint8_t(l.at(5).toUInt()), l.at(6).toUInt());
+    QCOMPARE(bd->getErro(), QString());
+    switch (operacao) {
+    case 0: bd->remRota(id); break;
+    case 1: bd->atuRota(id, "Beta", 55, 9); break;
+    case 2: bd->atuRota(id, h + "2", 55, 9); break;
+    case 3: bd->remArea(id); break;
+    }
+    QCOMPARE(bd->getErro(), QString());
+    QCOMPARE(bd->getRotas().mid(1), rotas);
+    QCOMPARE(bd->getAreas().mid(1), areas);
+    QCOMPARE(apoio::contar(bd.db(), "veiculo"), 0);
 }
 
 void tst_dados_geografia::pontoReferenciaSubstitui()
@@ -488,6 +564,9 @@ void tst_dados_geografia::falhas_data()
     QTest::newRow("getLayoutGrupoPonto") << 27 << "layout_grupo_ponto" << obt.arg("layout_grupo_ponto");
     QTest::newRow("getPontosReferencia") << 28 << "ponto_referencia" << obt.arg("ponto_referencia");
     QTest::newRow("getNomesPontosReferencia") << 29 << "ponto_referencia" << obt.arg("ponto_referencia");
+    QTest::newRow("remRota") << 30 << "rota" << QString::fromUtf8("Não foi possível excluir a rota.\nDetalhes: ");
+    QTest::newRow("atuRota") << 31 << "rota" << "Erro ao atualizar dados na tabela rota.\nDetalhes: ";
+    QTest::newRow("remArea") << 32 << "area" << QString::fromUtf8("Não foi possível excluir a area.\nDetalhes: ");
 }
 
 void tst_dados_geografia::falhas()
@@ -529,6 +608,9 @@ void tst_dados_geografia::falhas()
     case 27: linhasResultado = bd->getLayoutGrupoPonto().size(); break;
     case 28: linhasResultado = bd->getPontosReferencia(true, true).size(); break;
     case 29: linhasResultado = bd->getNomesPontosReferencia().size(); break;
+    case 30: bd->remRota(1); break;
+    case 31: bd->atuRota(1, "r", 1, 1); break;
+    case 32: bd->remArea(1); break;
     }
     QCOMPARE(linhasResultado, 0);
     const QString erro = bd->getErro();

@@ -375,6 +375,16 @@ void tst_dados_logins::gruposEAcoes()
     QCOMPARE(d().getGrupoComando(7u), QStringList({"7", "[excluído]", ""}));
     QCOMPARE(d().getAcaoEmbarcada(9u), QStringList({"9", "[excluído]", "[login]"}));
 
+    // One group by its id; a missing id changes nothing.
+    d().insGrupoComando(4000000000u, "Portas", "p");
+    d().remGrupoComando(7);
+    d().remGrupoComando(5);
+    QCOMPARE(d().getGrupoComando(),
+             QList<QStringList>({{"6", "Sirenes", "cfg"}, {"4000000000", "Portas", "p"}}));
+    d().remGrupoComando(4000000000u);
+    QCOMPARE(d().getGrupoComando(), QList<QStringList>({{"6", "Sirenes", "cfg"}}));
+    QCOMPARE(d().getAcaoEmbarcada(), QList<QStringList>({{"8", "Aviso", "ana"}}));
+
     d().limparGrupoComando();
     d().limparAcaoEmbarcada();
     QVERIFY(d().getGrupoComando().isEmpty());
@@ -419,6 +429,8 @@ void tst_dados_logins::errosDeEscrita_data()
                                          << "Erro ao limpar a tabela acao_embarcada.\nDetalhes: ";
     QTest::newRow("limparVeiculoGerenciadora") << "veiculo_gerenciadora" << 13
                                                << "Erro ao limpar a tabela veiculo_gerenciadora.\nDetalhes: ";
+    QTest::newRow("remGrupoComando") << "grupo_comando" << 14
+                                     << "Não foi possível excluir o grupo_comando.\nDetalhes: ";
 }
 
 void tst_dados_logins::errosDeEscrita()
@@ -443,6 +455,7 @@ void tst_dados_logins::errosDeEscrita()
     case 11: d().limparGrupoComando(); break;
     case 12: d().limparAcaoEmbarcada(); break;
     case 13: d().limparVeiculoGerenciadora(); break;
+    case 14: d().remGrupoComando(1); break;
     }
     const QString erro = d().getErro();
     QVERIFY2(erro.startsWith(mensagem), qPrintable(erro));

@@ -81,6 +81,20 @@ void tst_fachada_cadastros::gravaELe_data()
     QTest::newRow("rota por id") << Operacao([](cliConf& c) { c.insRota(5, HOSTIL, 100, 2, 3, "op"); })
                                  << Leitura([](cliConf& c) { return c.getRota(5).join('|'); })
                                  << "5|" + HOSTIL + "|100|2|3|op";
+    // One row by its id: the others stay as they were.
+    QTest::newRow("rota atualizada e outra excluida") << Operacao([](cliConf& c) {
+        c.insRota(5, "a", 100, 2, 3, "op");
+        c.insRota(6, "b", 200, 4, 5, "op2");
+        c.insRota(7, "c", 300, 6, 7, "op3");
+        c.atuRota(5, HOSTIL, 150, 9);
+        c.remRota(6);
+    }) << Leitura([](cliConf& c) { return juntar(c.getRotas().mid(1)); })
+      << "7|c|300|6|7|op3;5|" + HOSTIL + "|150|2|9|op";
+    QTest::newRow("area excluida") << Operacao([](cliConf& c) {
+        c.insArea(8, "a", 4, "op", "2024-01-02", 1, 3);
+        c.insArea(9, "b", 5, "op2", "2024-01-03", 0, 2);
+        c.remArea(8);
+    }) << Leitura([](cliConf& c) { return juntar(c.getAreas().mid(1)); }) << "9|b|5|op2|2024-01-03|0|2";
     QTest::newRow("area") << Operacao([](cliConf& c) {
         c.insArea(8, QStringLiteral("Pátio"), 4, "op", "2024-01-02", 1, 3);
     }) << Leitura([](cliConf& c) { return c.getArea(8).join('|'); }) << "8|Pátio|4|op";
@@ -128,6 +142,11 @@ void tst_fachada_cadastros::gravaELe_data()
     QTest::newRow("grupo de comando") << Operacao([](cliConf& c) { c.insGrupoComando(2, HOSTIL, "cfg"); })
                                       << Leitura([](cliConf& c) { return c.getGrupoComando(2).join('|'); })
                                       << "2|" + HOSTIL + "|cfg";
+    QTest::newRow("grupo de comando excluido") << Operacao([](cliConf& c) {
+        c.insGrupoComando(2, "a", "cfg");
+        c.insGrupoComando(3, "b", "cfg3");
+        c.remGrupoComando(2);
+    }) << Leitura([](cliConf& c) { return juntar(c.getGrupoComando()); }) << "3|b|cfg3";
     QTest::newRow("acao embarcada") << Operacao([](cliConf& c) { c.insAcaoEmbarcada(6, "Ação", "op"); })
                                     << Leitura([](cliConf& c) { return c.getAcaoEmbarcada(6).join('|'); })
                                     << "6|Ação|op";
@@ -224,6 +243,10 @@ void tst_fachada_cadastros::tituloDaCaixa_data()
 
     const auto op = [](Operacao o) { return o; };
     QTest::newRow("insRota") << "rota" << op([](cliConf& c) { c.insRota(1, "r", 1, 1, 1, "l"); }) << "Erro";
+    QTest::newRow("remRota") << "rota" << op([](cliConf& c) { c.remRota(1); }) << "Erro";
+    QTest::newRow("atuRota") << "rota" << op([](cliConf& c) { c.atuRota(1, "r", 1, 1); }) << "Erro";
+    QTest::newRow("remArea") << "area" << op([](cliConf& c) { c.remArea(1); }) << "Erro";
+    QTest::newRow("remGrupoComando") << "grupo_comando" << op([](cliConf& c) { c.remGrupoComando(1); }) << "Erro";
     QTest::newRow("limparLogins") << "login" << op([](cliConf& c) { c.limparLogins(); }) << "Erro";
     QTest::newRow("remLogin_veiculo") << "login_veiculo" << op([](cliConf& c) { c.remLogin_veiculo(1); }) << "Erro";
     QTest::newRow("insFilial") << "filial" << op([](cliConf& c) { c.insFilial(1, "f", 1); }) << "Erro insFilial";

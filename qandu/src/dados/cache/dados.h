@@ -205,6 +205,10 @@ public:
     void insArea(uint32_t areoid, const QString& arenome, uint16_t arequantpontos, const QString& arelogin,
                  const QString& aredt_alteracao, uint8_t areregra, uint32_t areclasse);
     void insPontoArea(uint16_t ponindice, double ponlatitude, double ponlongitude);
+    // One route or area by its id; a missing id changes nothing.
+    void remRota(uint32_t rotoid);
+    void atuRota(uint32_t rotoid, const QString& rotnome, uint32_t rotraio, uint16_t rotquantpontos);
+    void remArea(uint32_t areoid);
     void limparRotas();
     void limparPontosRota();
     void limparAreas();
@@ -304,6 +308,7 @@ public:
     void limparLogins();
     void limparLogin_veiculo();
     void limparGrupoComando();
+    void remGrupoComando(uint32_t grcooid);
     void limparAcaoEmbarcada();
     void limparVeiculoGerenciadora();
     // First row: the column names.

@@ -101,6 +101,43 @@ void dados::insPontoArea(uint16_t ponindice, double ponlatitude, double ponlongi
         anexarErro(tr("Erro ao inserir dados na tabela pontos_area.\nDetalhes: "), q.lastError());
 }
 
+void dados::remRota(uint32_t rotoid)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("delete from rota where rotoid = :rotoid"));
+    q.bindValue(QStringLiteral(":rotoid"), rotoid);
+    if (!q.exec()) {
+        anexarErro(tr("Não foi possível excluir a rota.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::atuRota(uint32_t rotoid, const QString& rotnome, uint32_t rotraio, uint16_t rotquantpontos)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("update rota set rotnome = :rotnome, rotraio = :rotraio, rotquantpontos = :rotquantpontos "
+                             "where rotoid = :rotoid"));
+    q.bindValue(QStringLiteral(":rotnome"), dadosSql::texto(rotnome));
+    q.bindValue(QStringLiteral(":rotraio"), rotraio);
+    q.bindValue(QStringLiteral(":rotquantpontos"), static_cast<int>(rotquantpontos));
+    q.bindValue(QStringLiteral(":rotoid"), rotoid);
+    if (!q.exec()) {
+        anexarErro(tr("Erro ao atualizar dados na tabela rota.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
+void dados::remArea(uint32_t areoid)
+{
+    dadosSql::consulta q(db);
+    q.prepare(QStringLiteral("delete from area where areoid = :areoid"));
+    q.bindValue(QStringLiteral(":areoid"), areoid);
+    if (!q.exec()) {
+        anexarErro(tr("Não foi possível excluir a area.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
 void dados::limparRotas()
 {
     dadosSql::consulta q(db);

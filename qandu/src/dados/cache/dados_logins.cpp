@@ -167,6 +167,16 @@ void dados::limparGrupoComando()
     }
 }
 
+void dados::remGrupoComando(uint32_t grcooid)
+{
+    QSqlQuery q(db);
+    if (!executar(q, QStringLiteral("delete from grupo_comando where grcooid = :grcooid"),
+                  {{":grcooid", u32(grcooid)}})) {
+        anexarErro(tr("Não foi possível excluir o grupo_comando.\nDetalhes: "), q.lastError());
+        SDEBUG(4, " %s%s\n", "erro=", SDEBUG_TXT(erro));
+    }
+}
+
 void dados::limparAcaoEmbarcada()
 {
     QSqlQuery q(db);

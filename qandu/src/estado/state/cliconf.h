@@ -419,6 +419,10 @@ public:
     void insArea(int32_t areoid, const QString& arenome, uint16_t arequantpontos, const QString& arelogin,
                  const QString& aredt_alteracao, uint8_t areregra, uint32_t areclasse);
     void insPontoArea(uint16_t ponindice, double ponlatitude, double ponlongitude);
+    // One route or area by its id; a missing id changes nothing.
+    void remRota(uint32_t rotoid);
+    void atuRota(uint32_t rotoid, const QString& rotnome, uint32_t rotraio, uint16_t rotquantpontos);
+    void remArea(uint32_t areoid);
     void insPontoReferencia(dadosPontoReferencia ponto);
     void insLogin(uint32_t logoid, const QString& loglogin, const QString& lognome, const QString& logemail,
                   const QString& logsenha, uint64_t logpermissao_visualizacao, uint64_t logpermissao_comando,
@@ -428,6 +432,7 @@ public:
                       const QString& relicone, uint8_t reltipo, uint32_t relmenu, uint16_t relcomando,
                       const QString& reldispositivos, int32_t equipamento);
     void insGrupoComando(uint32_t grcooid, const QString& grconome, const QString& grcoconfiguracao);
+    void remGrupoComando(uint32_t grcooid);
     void insAcaoEmbarcada(uint32_t acemoid, const QString& acemnome, const QString& acemlogin);
     void insMacroKx71(uint32_t mtkxoid, const QString& mtkxnome, const QString& mtkxconteudo,
                       const QString& mtkxmacro, uint8_t mtkxinicial, int32_t mtkxtmttoid, int32_t mtkxsqmoid);

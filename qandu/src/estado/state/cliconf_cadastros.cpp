@@ -111,6 +111,21 @@ void cliConf::insPontoArea(uint16_t ponindice, double ponlatitude, double ponlon
     executarBd([&](dados& d) { d.insPontoArea(ponindice, ponlatitude, ponlongitude); });
 }
 
+void cliConf::remRota(uint32_t rotoid)
+{
+    executarBd([&](dados& d) { d.remRota(rotoid); });
+}
+
+void cliConf::atuRota(uint32_t rotoid, const QString& rotnome, uint32_t rotraio, uint16_t rotquantpontos)
+{
+    executarBd([&](dados& d) { d.atuRota(rotoid, rotnome, rotraio, rotquantpontos); });
+}
+
+void cliConf::remArea(uint32_t areoid)
+{
+    executarBd([&](dados& d) { d.remArea(areoid); });
+}
+
 void cliConf::insPontoReferencia(dadosPontoReferencia ponto)
 {
     executarBd([&](dados& d) { d.insPontoReferencia(ponto); });
@@ -277,6 +292,11 @@ void cliConf::insRelatorio(uint32_t reloid, const QString& relnome, const QStrin
 void cliConf::insGrupoComando(uint32_t grcooid, const QString& grconome, const QString& grcoconfiguracao)
 {
     executarBd([&](dados& d) { d.insGrupoComando(grcooid, grconome, grcoconfiguracao); });
+}
+
+void cliConf::remGrupoComando(uint32_t grcooid)
+{
+    executarBd([&](dados& d) { d.remGrupoComando(grcooid); });
 }
 
 void cliConf::limparGrupoComando()

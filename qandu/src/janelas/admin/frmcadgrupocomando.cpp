@@ -15,12 +15,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include "admin/configuracaogrupocomando.h"
 #include "admin/permissoes.h"
 #include "state/cliconf.h"
-#include "state/transacaocache.h"
 #include "core/sdebug.h"
 #include "widgets/detalhependente.h"
 #include "widgets/esperagravacao.h"
@@ -470,17 +467,7 @@ void frmCadGrupoComando::grupoExcluido(const QString& tipo, uint32_t id)
         if (idDe(lstwGrupoComando->item(i)) == id)
             delete lstwGrupoComando->takeItem(i);
     // The cache drops it too: other windows offer the groups it holds.
-    QList<QStringList> grupos = conf->getGrupoComando();
-    const int antes = grupos.size();
-    grupos.erase(std::remove_if(grupos.begin(), grupos.end(),
-                                [id](const QStringList& g) { return g.value(0).toUInt() == id; }),
-                 grupos.end());
-    if (grupos.size() == antes)
-        return;
-    transacaoCache transacao(conf);
-    conf->limparGrupoComando();
-    for (const QStringList& g : qAsConst(grupos))
-        conf->insGrupoComando(g.value(0).toUInt(), g.value(1), g.value(2));
+    conf->remGrupoComando(id);
 }
 
 void frmCadGrupoComando::btnExcluir_clicked()

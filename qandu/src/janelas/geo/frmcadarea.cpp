@@ -55,7 +55,7 @@ frmCadArea::frmCadArea(QWidget* parent, cliConf* c) : QDialog(parent), conf(c)
                 const stComando pedido = conf->getComando(ticket);
                 if (tipo == tiposMapa::area() && resultado == gravacoesPendentes::Aceita && pedido.solicitante == this
                     && pedido.comando == 34)
-                    listacadastro::removerAreaDoCache(conf, id);
+                    conf->remArea(id);
             });
 }
 

@@ -62,7 +62,7 @@ frmCadRota::frmCadRota(QWidget* parent, cliConf* c) : QDialog(parent), conf(c)
                 const stComando pedido = conf->getComando(ticket);
                 if (tipo == tiposMapa::rota() && resultado == gravacoesPendentes::Aceita && pedido.solicitante == this
                     && pedido.comando == 25)
-                    listacadastro::removerRotaDoCache(conf, id);
+                    conf->remRota(id);
             });
 }
 

@@ -63,12 +63,6 @@ void abrir(QDialog* janela, cliConf* conf, int bit, permissoes::Recusa recusa, c
 // True when the request of this ticket was made by dono.
 bool pedidoDe(cliConf* conf, uint16_t ticket, const QObject* dono);
 
-// The cache has no one-row write of routes and areas: their rows are written again in one
-// transaction, the one of id left out, or (a route) with its new name, radius and point count.
-void removerRotaDoCache(cliConf* conf, uint32_t id);
-void atualizarRotaNoCache(cliConf* conf, uint32_t id, const QString& nome, uint32_t raio, int pontos);
-void removerAreaDoCache(cliConf* conf, uint32_t id);
-
 } // namespace listacadastro
 
 #endif

@@ -8,7 +8,6 @@
 
 #include "state/cliconf.h"
 #include "state/gravacoespendentes.h"
-#include "geo/listacadastro.h"
 #include "map/graphicsitens.h"
 #include "map/servmapa.h"
 #include "widgets/esperagravacao.h"
@@ -110,8 +109,7 @@ void sMapa::gravacaoTerminada(const QString& tipo, uint32_t id, int resultado, u
     if (tipo == tiposMapa::rota() && rotasEnviadas.contains(ticket)) {
         const QVariantList r = rotasEnviadas.take(ticket);
         if (aceita && id != 0) {
-            listacadastro::atualizarRotaNoCache(conf, id, r.value(0).toString(), r.value(1).toUInt(),
-                                                r.value(2).toInt());
+            conf->atuRota(id, r.value(0).toString(), r.value(1).toUInt(), static_cast<uint16_t>(r.value(2).toUInt()));
             // The route registers list it as the cache holds it now.
             emit conf->carregaRotas();
         }
