@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -35,6 +36,8 @@ const QString NOVO = QStringLiteral("*novo");
 // Writes waited for by record: a rule (its save or delete) and the whole vehicle set of a rule.
 const QString REGRA = QStringLiteral("regraAlerta");
 const QString VEICULOS_REGRA = QStringLiteral("veiculosRegra");
+// Deletes of a Wrp8 keyboard layout (the Wrp8 register's).
+const QString LAYOUT_WRP8 = QStringLiteral("layoutWrp8");
 
 void encherVeiculos(QListWidget* lista, const QList<QStringList>& linhas)
 {
@@ -456,6 +459,7 @@ void frmCadEventoAbstract::ligarGravacoes()
     esperaVeiculos->vigiar({btnAtualizar});
     connect(conf->gravacoes(), &gravacoesPendentes::terminada, this, &frmCadEventoAbstract::gravacaoTerminada);
     connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &frmCadEventoAbstract::regraExcluida);
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &frmCadEventoAbstract::layoutWrp8Excluido);
     connect(conf->gravacoes(), &gravacoesPendentes::mudou, this, &frmCadEventoAbstract::avaliarSalvar);
 }
 
@@ -529,5 +533,25 @@ void frmCadEventoAbstract::regraExcluida(const QString& tipo, uint32_t id)
         lstVeiculosFora->clear();
         lstVeiculosDentro->clear();
         esperaVeiculos->limpar();
+    }
+}
+
+void frmCadEventoAbstract::layoutWrp8Excluido(const QString& tipo, uint32_t id)
+{
+    if (tipo != LAYOUT_WRP8 || id == 0)
+        return;
+    const QString dado = QString::number(id);
+    for (sFrameEventoItemAbstract* l : linhasEvento() + linhasAcao()) {
+        QComboBox* c = l->cboLayoutWrp8;
+        const int i = c ? c->findData(dado) : -1;
+        if (i < 0)
+            continue;
+        // The row's macro list stays as it is: the layout chosen is kept, shown as one the
+        // cache lacks, until the operator picks another.
+        const QSignalBlocker bloqueio(c);
+        if (i == c->currentIndex())
+            c->setItemText(i, cliConf::codigoDesconhecido(dado));
+        else
+            c->removeItem(i);
     }
 }
