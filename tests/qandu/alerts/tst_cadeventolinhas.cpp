@@ -417,6 +417,55 @@ private slots:
         QCOMPARE(inserir.at(0).at(1).toString(), QStringLiteral("673 M 5&1&1&Texto^Pernoite"));
     }
 
+    // A record a Qb900 row offers, deleted at the service, is offered no more; the row that
+    // shows it keeps the choice as an unknown record; another kind's delete takes nothing.
+    void opcaoExcluidaQb900_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("outroTipo");
+        QTest::addColumn<uint32_t>("excluido");
+        QTest::newRow("layout, outro") << "540 84 80" << "layoutAcaoQb900" << "acaoEmbarcada" << 81u;
+        QTest::newRow("layout, o escolhido") << "540 84 80" << "layoutAcaoQb900" << "acaoEmbarcada" << 80u;
+        QTest::newRow("grupo de comandos, outro") << "534 121 77" << "grupoComando" << "layoutAcaoQb900" << 78u;
+        QTest::newRow("grupo de comandos, o escolhido")
+            << "534 121 77" << "grupoComando" << "layoutAcaoQb900" << 77u;
+    }
+    void opcaoExcluidaQb900()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, tipo);
+        QFETCH(QString, outroTipo);
+        QFETCH(uint32_t, excluido);
+        bd().insAtuador(dadosAtuador(540, QStringLiteral("Layout de ações"), 'T', 2));
+        conf->insLayoutAcaoEmbarcadaQb900(80, QStringLiteral("Layout Norte"));
+        conf->insLayoutAcaoEmbarcadaQb900(81, QStringLiteral("Layout Sul"));
+        bd().insGrupoComando(78, QStringLiteral("Desbloqueio geral"), QString());
+        frmCadEventoQb900 w(nullptr, conf.get());
+        w.btnAdicionar->click();
+        sFrameEventoItemAbstract* l = w.linhasAcao().at(0);
+        l->carregar(item);
+        const QString escolhido = item.section(QLatin1Char(' '), 2);
+        const QString id = QString::number(excluido);
+        QCOMPARE(l->cboOperador->currentData().toString(), escolhido);
+        const QStringList antes = dadosDe(l->cboOperador);
+        const QString textoAntes = l->cboOperador->currentText();
+        QVERIFY(antes.contains(id));
+        conf->gravacoes()->anunciarExclusao(outroTipo, excluido);
+        QCOMPARE(dadosDe(l->cboOperador), antes);
+        conf->gravacoes()->anunciarExclusao(tipo, excluido);
+        if (id == escolhido) {
+            QCOMPARE(dadosDe(l->cboOperador), antes);
+            QCOMPARE(l->cboOperador->currentText(), QStringLiteral("código %1 desconhecido").arg(id));
+        } else {
+            QStringList restantes = antes;
+            restantes.removeAll(id);
+            QCOMPARE(dadosDe(l->cboOperador), restantes);
+            QCOMPARE(l->cboOperador->currentText(), textoAntes);
+        }
+        QCOMPARE(l->cboOperador->currentData().toString(), escolhido);
+    }
+
     // ------------------------------------------------------------ Qb900 rows
 
     void condicaoUnica()
