@@ -486,6 +486,7 @@ private slots:
         QTest::newRow("perdida") << false << int(gravacoesPendentes::Perdida);
         QTest::newRow("aceita") << false << int(gravacoesPendentes::Aceita);
         QTest::newRow("novo, recusada") << true << int(gravacoesPendentes::Recusada);
+        QTest::newRow("novo, perdida") << true << int(gravacoesPendentes::Perdida);
         QTest::newRow("novo, aceita") << true << int(gravacoesPendentes::Aceita);
     }
     void gravacaoDoLayout()
@@ -563,11 +564,20 @@ private slots:
         else
             c.conf.gravacoes()->respondida(salvos.at(0));
         if (resultado != gravacoesPendentes::Aceita) {
-            // The edit stays, to be saved again; nothing asked, nothing stored.
+            // The edit stays, to be saved again; nothing stored. A lost save asks the list
+            // again, whose answer leaves the edit as it is.
             QCOMPARE(tela(), editada);
             QCOMPARE(textos(l.getListaLayouts()), listados);
+            if (resultado == gravacoesPendentes::Perdida) {
+                QCOMPARE(listas.size(), listasAntes + 1);
+                l.getLayoutAcaoEmbarcadaQb900Ok(listas.last());
+                c.conf.gravacoes()->respondida(listas.last());
+                QCOMPARE(tela(), editada);
+                QCOMPARE(textos(l.getListaLayouts()), listados);
+            } else {
+                QCOMPARE(listas.size(), listasAntes);
+            }
             QVERIFY(salvar->isEnabled());
-            QCOMPARE(listas.size(), listasAntes);
             QCOMPARE(c.conf.getLayoutAcaoEmbarcadaQb900().at(0).value(1), QStringLiteral("Cinquenta"));
             caixas.responder(QStringLiteral("&Sim"));
             salvar->click();

@@ -55,8 +55,13 @@ frmCadLayoutAcaoEmbarcadaQb900::frmCadLayoutAcaoEmbarcadaQb900(QWidget* parent, 
         salvamentos.erase(enviado);
         gravacoes->recarregar([this] { emit getLayoutAcaoEmbarcadaQb900(this); });
     });
-    connect(gravacoes, &gravacoesLista::naoGravada, this,
-            [this](uint32_t, uint16_t ticket, int) { salvamentos.remove(ticket); });
+    connect(gravacoes, &gravacoesLista::naoGravada, this, [this](uint32_t, uint16_t ticket, int resultado) {
+        if (!salvamentos.remove(ticket))
+            return;
+        // What the service holds is not known after a lost save: the list is asked again.
+        if (resultado == gravacoesPendentes::Perdida)
+            gravacoes->recarregar([this] { emit getLayoutAcaoEmbarcadaQb900(this); });
+    });
     // An action the service deleted is offered and sent in a layout no more.
     connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
         if (tipo != TIPO_ACAO_QB900)
