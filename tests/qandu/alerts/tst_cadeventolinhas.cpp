@@ -22,6 +22,7 @@
 #include "state/cliconf.h"
 #include "core/dadosatuador.h"
 #include "modalboxes.h"
+#include "state/gravacoespendentes.h"
 #include "widgets/sframeeventoitemabstract.h"
 
 namespace {
@@ -369,6 +370,100 @@ private slots:
         QCOMPARE(modais.quantidade(), 0);
         QCOMPARE(inserir.count(), 1);
         QCOMPARE(inserir.at(0).at(1).toString(), QStringLiteral("673 M 5&1&1&Texto^Pernoite"));
+    }
+
+    // A Wrp8 layout the service deleted is offered in the rows no more; a row that shows it
+    // keeps the choice as an unknown layout, as it shows a stored one the cache lacks.
+    void layoutWrp8Excluido_data()
+    {
+        QTest::addColumn<uint32_t>("excluido");
+        QTest::newRow("outro layout") << 6u;
+        QTest::newRow("o layout escolhido") << 5u;
+    }
+    void layoutWrp8Excluido()
+    {
+        QFETCH(uint32_t, excluido);
+        QVERIFY(bd().inserirLayoutMacroWrp8(5, QStringLiteral("Teclado^Wrp8^1"), QStringLiteral("ana")));
+        QVERIFY(bd().inserirLayoutMacroWrp8(6, QStringLiteral("Teclado^Wrp8^2"), QStringLiteral("ana")));
+        QVERIFY(bd().inserirDetalheMacroWrp8(5, 1, 1, QStringLiteral("Texto^Pernoite")));
+        frmCadEventoVorlakCaminhoneiro w(nullptr, conf.get());
+        QSignalSpy inserir(&w, &frmCadEventoVorlakCaminhoneiro::inserirEventoVorlakCaminhoneiro);
+        w.btnAdicionar->click();
+        w.linhasAcao().at(0)->carregar(QStringLiteral("517 O 1"));
+        sFrameEventoItemAbstract* l = w.linhasEvento().at(0);
+        const int i = l->cboEvento->findData(QStringLiteral("673"));
+        QVERIFY(i >= 0);
+        l->cboEvento->setCurrentIndex(i);
+        emit l->cboEvento->activated(i);
+        QCOMPARE(dadosDe(l->cboLayoutWrp8), (QStringList{"5", "6"}));
+        QCOMPARE(l->cboLayoutWrp8->currentData().toString(), QStringLiteral("5"));
+        // Another kind's delete of the same id takes nothing.
+        conf->gravacoes()->anunciarExclusao(QStringLiteral("layoutKx61"), excluido);
+        QCOMPARE(dadosDe(l->cboLayoutWrp8), (QStringList{"5", "6"}));
+        conf->gravacoes()->anunciarExclusao(QStringLiteral("layoutWrp8"), excluido);
+        if (excluido == 6) {
+            QCOMPARE(dadosDe(l->cboLayoutWrp8), QStringList{"5"});
+            QCOMPARE(l->cboLayoutWrp8->currentText(), QStringLiteral("Teclado Wrp8 1"));
+        } else {
+            QCOMPARE(dadosDe(l->cboLayoutWrp8), (QStringList{"5", "6"}));
+            QCOMPARE(l->cboLayoutWrp8->currentText(), QStringLiteral("código 5 desconhecido"));
+        }
+        QCOMPARE(l->cboLayoutWrp8->currentData().toString(), QStringLiteral("5"));
+        QCOMPARE(l->cboMacroWrp8->currentText(), QStringLiteral("Texto Pernoite"));
+        ModalBoxes modais;
+        w.btnSalvar->click();
+        QCOMPARE(modais.quantidade(), 0);
+        QCOMPARE(inserir.count(), 1);
+        QCOMPARE(inserir.at(0).at(1).toString(), QStringLiteral("673 M 5&1&1&Texto^Pernoite"));
+    }
+
+    // A record a Qb900 row offers, deleted at the service, is offered no more; the row that
+    // shows it keeps the choice as an unknown record; another kind's delete takes nothing.
+    void opcaoExcluidaQb900_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("outroTipo");
+        QTest::addColumn<uint32_t>("excluido");
+        QTest::newRow("layout, outro") << "540 84 80" << "layoutAcaoQb900" << "acaoEmbarcada" << 81u;
+        QTest::newRow("layout, o escolhido") << "540 84 80" << "layoutAcaoQb900" << "acaoEmbarcada" << 80u;
+        QTest::newRow("grupo de comandos, outro") << "534 121 77" << "grupoComando" << "layoutAcaoQb900" << 78u;
+        QTest::newRow("grupo de comandos, o escolhido")
+            << "534 121 77" << "grupoComando" << "layoutAcaoQb900" << 77u;
+    }
+    void opcaoExcluidaQb900()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, tipo);
+        QFETCH(QString, outroTipo);
+        QFETCH(uint32_t, excluido);
+        bd().insAtuador(dadosAtuador(540, QStringLiteral("Layout de ações"), 'T', 2));
+        conf->insLayoutAcaoEmbarcadaQb900(80, QStringLiteral("Layout Norte"));
+        conf->insLayoutAcaoEmbarcadaQb900(81, QStringLiteral("Layout Sul"));
+        bd().insGrupoComando(78, QStringLiteral("Desbloqueio geral"), QString());
+        frmCadEventoQb900 w(nullptr, conf.get());
+        w.btnAdicionar->click();
+        sFrameEventoItemAbstract* l = w.linhasAcao().at(0);
+        l->carregar(item);
+        const QString escolhido = item.section(QLatin1Char(' '), 2);
+        const QString id = QString::number(excluido);
+        QCOMPARE(l->cboOperador->currentData().toString(), escolhido);
+        const QStringList antes = dadosDe(l->cboOperador);
+        const QString textoAntes = l->cboOperador->currentText();
+        QVERIFY(antes.contains(id));
+        conf->gravacoes()->anunciarExclusao(outroTipo, excluido);
+        QCOMPARE(dadosDe(l->cboOperador), antes);
+        conf->gravacoes()->anunciarExclusao(tipo, excluido);
+        if (id == escolhido) {
+            QCOMPARE(dadosDe(l->cboOperador), antes);
+            QCOMPARE(l->cboOperador->currentText(), QStringLiteral("código %1 desconhecido").arg(id));
+        } else {
+            QStringList restantes = antes;
+            restantes.removeAll(id);
+            QCOMPARE(dadosDe(l->cboOperador), restantes);
+            QCOMPARE(l->cboOperador->currentText(), textoAntes);
+        }
+        QCOMPARE(l->cboOperador->currentData().toString(), escolhido);
     }
 
     // ------------------------------------------------------------ Qb900 rows

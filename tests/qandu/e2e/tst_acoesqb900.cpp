@@ -646,9 +646,11 @@ private slots:
         QCOMPARE(q.bloco.lerTexto(1), QStringLiteral("Layout ABC"));
         QCOMPARE(q.bloco.lerTexto(2), QStringLiteral("9 7 3 "));
         QVERIFY(servico.esperarQuadro('C', 175, 10000));
-        // The reload lists the stored layout.
-        QTRY_VERIFY_WITH_TIMEOUT(itemDeTexto(lstLayouts, QStringLiteral("Layout ABC")), 10000);
-        QVERIFY(itemDeTexto(lstLayouts, QStringLiteral("Layout ABC"))->data(Qt::UserRole).toUInt() != 0);
+        // The reload lists the stored layout, current in place of the new entry.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            lstLayouts->currentItem() && lstLayouts->currentItem()->data(Qt::UserRole).toUInt() != 0, 10000);
+        QCOMPARE(lstLayouts->currentItem()->text(), QStringLiteral("Layout ABC"));
+        QCOMPARE(lstLayouts->findItems(QStringLiteral("Layout ABC"), Qt::MatchExactly).size(), 1);
     }
 
     // A name empty once simplified is refused.

@@ -14,7 +14,11 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTcpServer>
 #include <QTimeEdit>
+
+#include "link/tcpclient.h"
+#include "state/gravacoespendentes.h"
 
 #include "modalboxes.h"
 #include "tempsettings.h"
@@ -54,6 +58,19 @@ QStringList textos(const QComboBox* c)
     for (int i = 0; c && i < c->count(); ++i)
         l << c->itemText(i);
     return l;
+}
+
+// The data every choice box and list of the window offers.
+QStringList ofertas(QDialog* d)
+{
+    QStringList r;
+    for (const QComboBox* c : d->findChildren<QComboBox*>())
+        for (int i = 0; i < c->count(); ++i)
+            r << c->itemData(i).toString();
+    for (const QListWidget* l : d->findChildren<QListWidget*>())
+        for (int i = 0; i < l->count(); ++i)
+            r << l->item(i)->data(Qt::UserRole).toString();
+    return r;
 }
 
 void clicar(QDialog* d, const QString& texto)
@@ -447,6 +464,116 @@ private slots:
         QCOMPARE(f.conf.getPontoReferencia(58).getPoreoid(), 0u);
         f.tabela->getPontoReferenciaOk(f.conf.novoComando(112, 57u, f.tabela), QStringLiteral("Novo Nome"));
         QCOMPARE(f.conf.getPontoReferencia(57).getPorenome(), QStringLiteral("Base Sul"));
+    }
+
+    // A record the service deleted while the window is open is offered no more; another
+    // kind's delete of the same id, or a delete not accepted, takes nothing.
+    void exclusaoAceita_data()
+    {
+        QTest::addColumn<uint32_t>("reloid");
+        QTest::addColumn<QString>("parametros");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("escolhido");
+        // The choice after the delete: the first entry when the deleted record was chosen.
+        QTest::addColumn<QString>("fica");
+        QTest::newRow("regras de alerta, caixa") << 11u << "07000001000|" << "regraAlerta" << "501" << "0";
+        QTest::newRow("regras de alerta, caixa, outra escolhida")
+            << 11u << "07000001000|" << "regraAlerta" << "502" << "502";
+        QTest::newRow("regras de alerta, lista") << 11u << "08000001000|" << "regraAlerta" << "501" << "0";
+        QTest::newRow("motoristas, caixa") << 46u << "07000001004|" << "motorista" << "101" << "102";
+        QTest::newRow("motoristas, lista") << 11u << "08000001003|" << "motorista" << "101" << "0";
+        QTest::newRow("grupos de motoristas") << 11u << "07000001006|" << "grupoMotorista" << "601" << "0";
+        QTest::newRow("tabelas de feriados") << 48u << "01000000Texto|" << "grupoFeriado" << "701" << "0";
+    }
+    void exclusaoAceita()
+    {
+        QFETCH(uint32_t, reloid);
+        QFETCH(QString, parametros);
+        QFETCH(QString, tipo);
+        QFETCH(QString, escolhido);
+        QFETCH(QString, fica);
+        Fixture f;
+        // The list offers the rules of family 3; the box, with no row selected, those of family 1.
+        const uint8_t familia = parametros.startsWith(QLatin1String("08")) ? 3 : 1;
+        for (uint32_t id : {501u, 502u})
+            f.conf.insEvento(id, QStringLiteral("231 E 0"), QStringLiteral("517 O 1"), QStringLiteral("ana"), familia,
+                             QStringLiteral("America/Sao_Paulo"));
+        motorista(f, 101, QStringLiteral("Ana"), 0);
+        motorista(f, 102, QStringLiteral("Bruno"), 0);
+        f.conf.insGrupoMotorista(601, QStringLiteral("Turno A"), 12, 0);
+        f.conf.insGrupoMotorista(602, QStringLiteral("Turno B"), 12, 0);
+        f.conf.insGrupoFeriado(QStringLiteral("701"), QStringLiteral("Nacional"));
+        f.conf.insGrupoFeriado(QStringLiteral("702"), QStringLiteral("Estadual"));
+        relatorio(f, reloid, parametros);
+        const uint32_t id = tipo == QLatin1String("regraAlerta") ? 501
+                            : tipo == QLatin1String("motorista") ? 101
+                            : tipo == QLatin1String("grupoMotorista") ? 601
+                                                                     : 701;
+        const QString outro = QString::number(id + 1);
+        QStringList antes, depois;
+        QString escolha;
+        abrir(f, reloid, [&](QDialog* d) {
+            // The operator's choice, in the box or list that offers the record.
+            QComboBox* caixa = nullptr;
+            QListWidget* lista = nullptr;
+            for (QComboBox* c : d->findChildren<QComboBox*>()) {
+                const int i = qMax(c->findData(escolhido), c->findData(escolhido.toInt()));
+                if (i >= 0) {
+                    caixa = c;
+                    c->setCurrentIndex(i);
+                }
+            }
+            for (QListWidget* l : d->findChildren<QListWidget*>())
+                for (int i = 0; i < l->count(); ++i)
+                    if (l->item(i)->data(Qt::UserRole).toString() == escolhido) {
+                        lista = l;
+                        l->setCurrentRow(i);
+                    }
+            antes = ofertas(d);
+            f.conf.gravacoes()->anunciarExclusao(QStringLiteral("outroTipo"), id);
+            QCOMPARE(ofertas(d), antes);
+            f.conf.gravacoes()->anunciarExclusao(tipo, id);
+            depois = ofertas(d);
+            if (caixa)
+                escolha = caixa->currentData().toString();
+            else if (lista && lista->currentItem())
+                escolha = lista->currentItem()->data(Qt::UserRole).toString();
+            d->reject();
+        });
+        QVERIFY(antes.contains(QString::number(id)));
+        QVERIFY(antes.contains(outro));
+        QVERIFY(!depois.contains(QString::number(id)));
+        QVERIFY(depois.contains(outro));
+        QCOMPARE(depois.size(), antes.size() - 1);
+        QCOMPARE(escolha, fica);
+    }
+
+    // The last image goes for the vehicle selected when it was asked, whichever row is
+    // selected when the report connection is handed over.
+    void ultimaImagemDoVeiculoPedido()
+    {
+        Fixture f;
+        f.novo(31, QStringLiteral("AAA0031"));
+        f.novo(32, QStringLiteral("AAA0032"));
+        auto selecionar = [&f](uint32_t veioid) {
+            f.tabela->setCurrentIndex(f.tabela->model()->index(f.tabela->linhaDoVeiculo(veioid), 1));
+            QCOMPARE(f.tabela->getVeioidAtual(), veioid);
+        };
+        selecionar(31);
+        QSignalSpy report(f.tabela, &tabelaMonitor::report);
+        f.tabela->reportGetUltimaImagem();
+        QCOMPARE(report.size(), 1);
+        selecionar(32);
+        QTcpServer par;
+        QVERIFY(par.listen(QHostAddress::LocalHost));
+        tcpClient temporaria(nullptr, &f.conf, nullptr, tcpClient::Temporaria);
+        temporaria.connectToHost(QHostAddress::LocalHost, par.serverPort());
+        QTRY_COMPARE_WITH_TIMEOUT(temporaria.state(), QAbstractSocket::ConnectedState, 10000);
+        f.tabela->reportOk(f.conf.novoComando(85, QVariant(), f.tabela), &temporaria);
+        const stComando pedido = f.conf.getComando(uint16_t(f.conf.quantidadeComandos() - 1));
+        QCOMPARE(int(pedido.comando), 144);
+        QCOMPARE(pedido.solicitante, static_cast<QObject*>(f.tabela));
+        QCOMPARE(pedido.dados.toUInt(), 31u);
     }
 
     // The login's load writes a row's position cells when they are first read: the same

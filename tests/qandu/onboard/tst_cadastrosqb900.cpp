@@ -13,6 +13,7 @@
 #include "cache/dados.h"
 #include "core/filacaixas.h"
 #include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
 #include "core/dadosveiculo.h"
 #include "modalboxes.h"
 #include "onboard/frmcadacaoembarcadadetalheqb900.h"
@@ -472,6 +473,136 @@ private slots:
         const QStringList restantes = aceita ? QStringList{"Sessenta"} : QStringList{"Cinquenta", "Sessenta"};
         QCOMPARE(textos(l.getListaLayouts()), restantes);
         QCOMPARE(c.conf.getLayoutAcaoEmbarcadaQb900().size(), restantes.size());
+    }
+
+    // A layout's save keeps the edit on screen until the answer and sends once; a refusal or
+    // a lost answer leaves the edit to correct and save again, the cache as the service
+    // holds it; an acceptance asks the list again and shows the layout as the service took it.
+    void gravacaoDoLayout_data()
+    {
+        QTest::addColumn<bool>("novo");
+        QTest::addColumn<int>("resultado");
+        QTest::newRow("recusada") << false << int(gravacoesPendentes::Recusada);
+        QTest::newRow("perdida") << false << int(gravacoesPendentes::Perdida);
+        QTest::newRow("aceita") << false << int(gravacoesPendentes::Aceita);
+        QTest::newRow("novo, recusada") << true << int(gravacoesPendentes::Recusada);
+        QTest::newRow("novo, perdida") << true << int(gravacoesPendentes::Perdida);
+        QTest::newRow("novo, aceita") << true << int(gravacoesPendentes::Aceita);
+    }
+    void gravacaoDoLayout()
+    {
+        QFETCH(bool, novo);
+        QFETCH(int, resultado);
+        Cache c;
+        QVERIFY(c.pronto);
+        c.conf.insAcaoEmbarcadaQb900(0, 9, QStringLiteral("A"), 0, QString(), QString());
+        c.conf.insAcaoEmbarcadaQb900(0, 7, QStringLiteral("B"), 0, QString(), QString());
+        c.conf.insLayoutAcaoEmbarcadaQb900(50, QStringLiteral("Cinquenta"));
+        c.conf.insAcaoEmbarcadaQb900(50, 7, QStringLiteral("B"), 0, QString(), QString());
+        frmCadLayoutAcaoEmbarcadaQb900 l(nullptr, &c.conf);
+        // Each request takes its ticket, as the connection gives it.
+        QList<uint16_t> listas, detalhes, salvos;
+        QList<QVariantList> enviados;
+        QObject::connect(&l, &frmCadLayoutAcaoEmbarcadaQb900::getLayoutAcaoEmbarcadaQb900, &l,
+                         [&](QObject* s) { listas << c.conf.novoComando(175, QVariant(), s); });
+        QObject::connect(&l, &frmCadLayoutAcaoEmbarcadaQb900::getLayoutAcaoEmbarcadaDetalheQb900, &l,
+                         [&](QObject* s, uint32_t id) { detalhes << c.conf.novoComando(177, QVariant(id), s); });
+        QObject::connect(&l, &frmCadLayoutAcaoEmbarcadaQb900::insLayoutAcaoEmbarcadaQb900, &l,
+                         [&](QObject* s, uint32_t id, QString nome, QString acoes) {
+                             salvos << c.conf.novoComando(173, QVariant(id), s);
+                             enviados << QVariantList{id, nome, acoes};
+                         });
+        l.show();
+        l.getLayoutAcaoEmbarcadaQb900Ok(listas.last());
+        l.getLayoutAcaoEmbarcadaDetalheQb900Ok(detalhes.last());
+        ModalBoxes caixas;
+        if (novo) {
+            caixas.aoAbrir([](QDialog* d) {
+                d->findChild<QLineEdit*>()->setText(QStringLiteral("Nova"));
+                d->accept();
+            });
+            l.findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+            QCOMPARE(l.getListaLayouts()->currentItem()->text(), QStringLiteral("Nova"));
+            l.getLayoutAcaoEmbarcadaDetalheQb900Ok(detalhes.last());
+        }
+        // The edit: a name typed and an action moved into the layout.
+        const QString nome = novo ? QStringLiteral("Nova Editada") : QStringLiteral("Cinquenta Editado");
+        l.getCampoNome()->setText(nome);
+        l.getListaAcoes()->setCurrentRow(0);
+        l.getListaAcoes()->item(0)->setSelected(true);
+        l.findChild<QPushButton*>(QStringLiteral("btnAdicionarAcao"))->click();
+        auto tela = [&l] {
+            return QStringList{l.getListaLayouts()->currentItem() ? l.getListaLayouts()->currentItem()->text()
+                                                                   : QString(),
+                               l.getCampoNome()->text(), textos(l.getListaAcoesEmbarcadas()).join(QLatin1Char(',')),
+                               textos(l.getListaAcoes()).join(QLatin1Char(','))};
+        };
+        const QStringList editada = tela();
+        auto* salvar = l.findChild<QPushButton*>(QStringLiteral("btnSalvar"));
+        QVERIFY(salvar->isEnabled());
+        const int listasAntes = listas.size();
+        caixas.responder(QStringLiteral("&Sim"));
+        salvar->click();
+        QCOMPARE(salvos.size(), 1);
+        QCOMPARE(enviados.at(0).at(0).toUInt(), novo ? 0u : 50u);
+        QCOMPARE(enviados.at(0).at(1).toString(), nome);
+        // Until the answer: the edit as it was sent, Salvar waiting, nothing stored.
+        QCOMPARE(tela(), editada);
+        QVERIFY(!salvar->isEnabled());
+        salvar->click();
+        QCOMPARE(salvos.size(), 1);
+        QCOMPARE(listas.size(), listasAntes);
+        const QStringList listados = novo ? QStringList{"Cinquenta", "Nova"} : QStringList{"Cinquenta"};
+        QCOMPARE(textos(l.getListaLayouts()), listados);
+        const QList<QStringList> guardados = c.conf.getLayoutAcaoEmbarcadaQb900();
+        QCOMPARE(guardados.size(), 1);
+        QCOMPARE(guardados.at(0).value(1), QStringLiteral("Cinquenta"));
+        if (resultado == gravacoesPendentes::Recusada)
+            c.conf.gravacoes()->recusada(salvos.at(0));
+        else if (resultado == gravacoesPendentes::Perdida)
+            c.conf.gravacoes()->perdida(salvos.at(0));
+        else
+            c.conf.gravacoes()->respondida(salvos.at(0));
+        if (resultado != gravacoesPendentes::Aceita) {
+            // The edit stays, to be saved again; nothing stored. A lost save asks the list
+            // again, whose answer leaves the edit as it is.
+            QCOMPARE(tela(), editada);
+            QCOMPARE(textos(l.getListaLayouts()), listados);
+            if (resultado == gravacoesPendentes::Perdida) {
+                QCOMPARE(listas.size(), listasAntes + 1);
+                l.getLayoutAcaoEmbarcadaQb900Ok(listas.last());
+                c.conf.gravacoes()->respondida(listas.last());
+                QCOMPARE(tela(), editada);
+                QCOMPARE(textos(l.getListaLayouts()), listados);
+            } else {
+                QCOMPARE(listas.size(), listasAntes);
+            }
+            QVERIFY(salvar->isEnabled());
+            QCOMPARE(c.conf.getLayoutAcaoEmbarcadaQb900().at(0).value(1), QStringLiteral("Cinquenta"));
+            caixas.responder(QStringLiteral("&Sim"));
+            salvar->click();
+            QCOMPARE(salvos.size(), 2);
+            QCOMPARE(enviados.at(1), enviados.at(0));
+            return;
+        }
+        // Taken: the list is asked again; until it comes the layout still waits.
+        QCOMPARE(listas.size(), listasAntes + 1);
+        QVERIFY(!salvar->isEnabled());
+        c.conf.limparLayoutAcaoEmbarcadaQb900();
+        c.conf.insLayoutAcaoEmbarcadaQb900(50, novo ? QStringLiteral("Cinquenta") : nome);
+        if (novo)
+            c.conf.insLayoutAcaoEmbarcadaQb900(77, nome);
+        l.getLayoutAcaoEmbarcadaQb900Ok(listas.last());
+        c.conf.gravacoes()->respondida(listas.last());
+        QCOMPARE(l.getListaLayouts()->currentItem()->text(), nome);
+        QCOMPARE(l.getListaLayouts()->currentItem()->data(Qt::UserRole).toUInt(), novo ? 77u : 50u);
+        QCOMPARE(l.getCampoNome()->text(), nome);
+        QCOMPARE(l.getListaLayouts()->count(), novo ? 2 : 1);
+        if (!novo) {
+            // The layout stays current with what was taken; its next save may go.
+            QCOMPARE(tela(), QStringList({nome, nome, editada.at(2), editada.at(3)}));
+            QVERIFY(salvar->isEnabled());
+        }
     }
 
     void sequenciaLayouts()

@@ -119,6 +119,9 @@ private slots:
     void gravacaoTerminada(const QString& tipo, uint32_t id, int resultado, uint16_t ticket);
     // A rule deleted at the service leaves the list and any edit of it.
     void regraExcluida(const QString& tipo, uint32_t id);
+    // A record the rows offer (a Wrp8 layout, an embedded action or its Qb900 layout, a
+    // command group) deleted at the service is offered in them no more.
+    void opcaoExcluida(const QString& tipo, uint32_t id);
     // Salvar waits while a save of the rule in the editor is unanswered.
     void avaliarSalvar();
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -21,6 +22,7 @@
 #include "state/gravacoespendentes.h"
 #include "widgets/esperagravacao.h"
 #include "widgets/sframeeventoitemabstract.h"
+#include "widgets/sframeeventoitemymr.h"
 
 namespace {
 
@@ -35,6 +37,26 @@ const QString NOVO = QStringLiteral("*novo");
 // Writes waited for by record: a rule (its save or delete) and the whole vehicle set of a rule.
 const QString REGRA = QStringLiteral("regraAlerta");
 const QString VEICULOS_REGRA = QStringLiteral("veiculosRegra");
+// Deletes of the records the rows offer, as their registers tell them.
+const QString LAYOUT_WRP8 = QStringLiteral("layoutWrp8");
+const QString ACAO_EMBARCADA = QStringLiteral("acaoEmbarcada");
+const QString LAYOUT_QB900 = QStringLiteral("layoutAcaoQb900");
+const QString GRUPO_COMANDO = QStringLiteral("grupoComando");
+
+// The entry of record id leaves c; the chosen one stays, shown as a record the cache lacks,
+// until the operator picks another.
+void retirarOpcao(QComboBox* c, uint32_t id)
+{
+    const QString dado = QString::number(id);
+    const int i = c ? c->findData(dado) : -1;
+    if (i < 0)
+        return;
+    const QSignalBlocker bloqueio(c);
+    if (i == c->currentIndex())
+        c->setItemText(i, cliConf::codigoDesconhecido(dado));
+    else
+        c->removeItem(i);
+}
 
 void encherVeiculos(QListWidget* lista, const QList<QStringList>& linhas)
 {
@@ -456,6 +478,7 @@ void frmCadEventoAbstract::ligarGravacoes()
     esperaVeiculos->vigiar({btnAtualizar});
     connect(conf->gravacoes(), &gravacoesPendentes::terminada, this, &frmCadEventoAbstract::gravacaoTerminada);
     connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &frmCadEventoAbstract::regraExcluida);
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &frmCadEventoAbstract::opcaoExcluida);
     connect(conf->gravacoes(), &gravacoesPendentes::mudou, this, &frmCadEventoAbstract::avaliarSalvar);
 }
 
@@ -529,5 +552,21 @@ void frmCadEventoAbstract::regraExcluida(const QString& tipo, uint32_t id)
         lstVeiculosFora->clear();
         lstVeiculosDentro->clear();
         esperaVeiculos->limpar();
+    }
+}
+
+void frmCadEventoAbstract::opcaoExcluida(const QString& tipo, uint32_t id)
+{
+    if (id == 0)
+        return;
+    for (sFrameEventoItemAbstract* l : linhasEvento() + linhasAcao()) {
+        const bool ymr = qobject_cast<sFrameEventoItemYmr*>(l) != nullptr;
+        // The layout's macros listed stay with it.
+        if (tipo == LAYOUT_WRP8)
+            retirarOpcao(l->cboLayoutWrp8, id);
+        else if (l->letraItem() == 'T' && tipo == (ymr ? LAYOUT_QB900 : ACAO_EMBARCADA))
+            retirarOpcao(l->cboOperador, id);
+        else if (l->letraItem() == 'y' && tipo == GRUPO_COMANDO)
+            retirarOpcao(l->cboOperador, id);
     }
 }

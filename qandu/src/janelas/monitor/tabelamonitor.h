@@ -185,6 +185,8 @@ public:
         QStringList valores;
         uint8_t formato = 0;
         int tipo = 0;
+        // Vehicle of the last image asked (kind 2), taken when it was asked.
+        uint32_t veioidImagem = 0;
     };
     const PedidoRelatorio& getPedidoRelatorio() const { return pedidoRelatorio; }
     const QList<uint32_t>& getGruposIds() const { return gruposIds; }

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
 #include "core/strotinaagendada.h"
 #include "monitor/tabelamonitor_paineis.h"
 
@@ -53,6 +54,58 @@ void adicionarEventos(cliConf* conf, int familia, const std::function<void(const
         add(conf->montarDescricaoEvento(linhas.at(i).value(ev), false, false), linhas.at(i).value(id));
 }
 
+// Kinds of the records whose deletes the service accepted leave the boxes below.
+const QString REGRA_ALERTA = QStringLiteral("regraAlerta");
+const QString MOTORISTA = QStringLiteral("motorista");
+const QString GRUPO_MOTORISTA = QStringLiteral("grupoMotorista");
+const QString GRUPO_FERIADO = QStringLiteral("grupoFeriado");
+
+bool doRegistro(const QVariant& dado, uint32_t id)
+{
+    return id != 0 && dado.toString() == QString::number(id);
+}
+
+// A record of tipo the service deleted is offered no more; when it was the choice, the
+// box goes back to its first entry rather than to another record.
+void ouvirExclusoes(cliConf* conf, QComboBox* c, const QString& tipo)
+{
+    QObject::connect(conf->gravacoes(), &gravacoesPendentes::excluido, c, [c, tipo](const QString& t, uint32_t id) {
+        if (t != tipo)
+            return;
+        for (int i = c->count() - 1; i >= 0; --i) {
+            if (!doRegistro(c->itemData(i), id))
+                continue;
+            const bool escolhido = i == c->currentIndex();
+            c->removeItem(i);
+            if (escolhido && c->count() > 0)
+                c->setCurrentIndex(0);
+        }
+    });
+}
+
+void ouvirExclusoes(cliConf* conf, QListWidget* l, const QString& tipo)
+{
+    QObject::connect(conf->gravacoes(), &gravacoesPendentes::excluido, l, [l, tipo](const QString& t, uint32_t id) {
+        if (t != tipo)
+            return;
+        for (int i = l->count() - 1; i >= 0; --i) {
+            if (!doRegistro(l->item(i)->data(Qt::UserRole), id))
+                continue;
+            const bool escolhido = l->item(i) == l->currentItem();
+            delete l->takeItem(i);
+            if (!escolhido)
+                continue;
+            // The first entry shown, as when nothing was chosen.
+            l->setCurrentItem(nullptr);
+            for (int k = 0; k < l->count(); ++k)
+                if (!l->item(k)->isHidden()) {
+                    l->setCurrentItem(l->item(k));
+                    break;
+                }
+        }
+    });
+}
+
 QCheckBox* caixa(QWidget* pai, const char* texto, bool marcada = false)
 {
     auto* c = new QCheckBox(tabelaMonitor::tr(texto), pai);
@@ -78,6 +131,7 @@ sComboEvento* tabelaMonitor::novoCombo(int tipo, QWidget* parent)
         c->addItem(tr("Todos"), 0);
         adicionarEventos(conf, familiaEventos(modelo, classe),
                          [c](const QString& t, const QString& d) { c->addItem(t, d); });
+        ouvirExclusoes(conf, c, REGRA_ALERTA);
         break;
     }
     case 1:
@@ -107,6 +161,7 @@ sComboEvento* tabelaMonitor::novoCombo(int tipo, QWidget* parent)
             c->addItem(m.value(1), m.value(0).toInt());
         }
         excluirMotoristasGenericos = false;
+        ouvirExclusoes(conf, c, MOTORISTA);
         break;
     }
     case 5: {
@@ -124,6 +179,7 @@ sComboEvento* tabelaMonitor::novoCombo(int tipo, QWidget* parent)
         const int nome = colunaDe(grupos, "mogrnome");
         for (int i = 1; i < grupos.size(); ++i)
             c->addItem(grupos.at(i).value(nome), grupos.at(i).value(id).toInt());
+        ouvirExclusoes(conf, c, GRUPO_MOTORISTA);
         break;
     }
     case 8:
@@ -149,6 +205,7 @@ QListWidget* tabelaMonitor::novoList(int tipo, QWidget* parent)
         return l;
     if (tipo == 0) {
         adicionarEventos(conf, 3, adicionar);
+        ouvirExclusoes(conf, l, REGRA_ALERTA);
     } else if (tipo == 1) {
         for (const QString& t : conf->getMensagensTeclado(-1))
             adicionar(t, t);
@@ -158,6 +215,7 @@ QListWidget* tabelaMonitor::novoList(int tipo, QWidget* parent)
         l->setCurrentRow(0);
         l->setObjectName(QStringLiteral("listaMotoristas"));
         listaMotoristas = l;
+        ouvirExclusoes(conf, l, MOTORISTA);
     }
     return l;
 }
@@ -351,6 +409,7 @@ void tabelaMonitor::criarPaineisJornada(QDialog* janela, QGridLayout* grade, uin
         const QMap<int, QString> grupos = conf->getMapGruposFeriado();
         for (auto it = grupos.cbegin(); it != grupos.cend(); ++it)
             p->feriados->addItem(it.value(), it.key());
+        ouvirExclusoes(conf, p->feriados, GRUPO_FERIADO);
     }
     v->addWidget(p->feriados);
     v->addWidget(new QLabel(tr("Jornada de Trabalho Semanal"), param));

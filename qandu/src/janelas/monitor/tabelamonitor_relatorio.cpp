@@ -439,6 +439,8 @@ void tabelaMonitor::reportGetRelatorio(uint32_t reloid, uint32_t veioid, QString
 
 void tabelaMonitor::reportGetUltimaImagem()
 {
+    // The vehicle selected now: another row may be selected when the connection comes.
+    pedidoRelatorio.veioidImagem = getVeioidAtual();
     pedidoRelatorio.tipo = 2;
     emit report(this);
 }
@@ -453,7 +455,7 @@ void tabelaMonitor::reportOk(uint16_t nrTicket, tcpClient* client)
         client->getRelatorio2(this, pedidoRelatorio.reloid, pedidoRelatorio.veioid, pedidoRelatorio.strV,
                               pedidoRelatorio.valores, pedidoRelatorio.formato);
     else if (pedidoRelatorio.tipo == 2)
-        client->getUltimaImagem(this, getVeioidAtual(), 0);
+        client->getUltimaImagem(this, pedidoRelatorio.veioidImagem, 0);
     else
         return;
     emit conf->enviarRastreabilidade(this, pedidoRelatorio.reloid, QStringLiteral("EXIBIR"));

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QRegExpValidator>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "state/cliconf.h"
@@ -11,6 +12,7 @@
 #include "core/dadosveiculo.h"
 #include "core/filacaixas.h"
 #include "core/sdebug.h"
+#include "drivingtime/gravacoeslista.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/valorguardado.h"
 
@@ -23,6 +25,8 @@ constexpr uint16_t DISPOSITIVO_MOTORISTA = 224;
 const QSet<uint32_t> CLASSES_EXCLUIDAS{107, 108, 140, 161, 172, 173, 390, 391, 398, 399, 400, 401};
 // Deletes of a Qb900 action (the action register's).
 const QString TIPO_ACAO_QB900 = QStringLiteral("acaoQb900");
+// Saves and deletes of a layout.
+const QString TIPO_LAYOUT_QB900 = QStringLiteral("layoutAcaoQb900");
 
 } // namespace
 
@@ -38,6 +42,26 @@ frmCadLayoutAcaoEmbarcadaQb900::frmCadLayoutAcaoEmbarcadaQb900(QWidget* parent, 
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_acao_embarcada.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     ledtNome->setValidator(novoValidadorNome(this));
+    gravacoes = new gravacoesLista(conf, this, TIPO_LAYOUT_QB900);
+    connect(gravacoes, &gravacoesLista::mudou, this, &frmCadLayoutAcaoEmbarcadaQb900::atualizarSalvar);
+    // Taken: the list is asked again and shows it. Refused or lost: nothing changes, the
+    // edit stays to be corrected and saved again.
+    connect(gravacoes, &gravacoesLista::aceita, this, [this](uint32_t id, uint16_t ticket) {
+        const auto enviado = salvamentos.constFind(ticket);
+        if (enviado == salvamentos.cend())
+            return;
+        if (id == 0)
+            novoAceito = enviado.value();
+        salvamentos.erase(enviado);
+        gravacoes->recarregar([this] { emit getLayoutAcaoEmbarcadaQb900(this); });
+    });
+    connect(gravacoes, &gravacoesLista::naoGravada, this, [this](uint32_t, uint16_t ticket, int resultado) {
+        if (!salvamentos.remove(ticket))
+            return;
+        // What the service holds is not known after a lost save: the list is asked again.
+        if (resultado == gravacoesPendentes::Perdida)
+            gravacoes->recarregar([this] { emit getLayoutAcaoEmbarcadaQb900(this); });
+    });
     // An action the service deleted is offered and sent in a layout no more.
     connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
         if (tipo != TIPO_ACAO_QB900)
@@ -115,13 +139,56 @@ void frmCadLayoutAcaoEmbarcadaQb900::carregarVeiculos()
 void frmCadLayoutAcaoEmbarcadaQb900::carregarLayouts()
 {
     SDEBUG(1, " %s\n", "carregarLayouts()");
-    lstwLayouts->clear();
-    for (const QStringList& l : conf->getLayoutAcaoEmbarcadaQb900()) {
-        auto* item = new QListWidgetItem(l.value(1), lstwLayouts);
-        item->setData(Qt::UserRole, l.value(0).toUInt(nullptr, 10));
+    const QListWidgetItem* atual = lstwLayouts->currentItem();
+    const bool tinhaAtual = atual != nullptr;
+    const uint32_t idAtual = atual ? atual->data(Qt::UserRole).toUInt() : 0;
+    const QString textoAtual = atual ? atual->text() : QString();
+    const QString aceito = novoAceito;
+    novoAceito.clear();
+    int manter = -1;
+    int escolher = -1;
+    {
+        // Rebuilt without telling a row change: the layout being edited keeps its edit.
+        const QSignalBlocker bloqueio(lstwLayouts);
+        lstwLayouts->clear();
+        for (const QStringList& l : conf->getLayoutAcaoEmbarcadaQb900()) {
+            const uint32_t id = l.value(0).toUInt(nullptr, 10);
+            auto* item = new QListWidgetItem(l.value(1), lstwLayouts);
+            item->setData(Qt::UserRole, id);
+            if (tinhaAtual && idAtual != 0 && id == idAtual) {
+                manter = lstwLayouts->count() - 1;
+                nomeDado = item->text();
+            }
+            if (tinhaAtual && idAtual == 0 && !aceito.isEmpty() && item->text() == aceito)
+                escolher = lstwLayouts->count() - 1;
+        }
+        // A new layout not taken by the service yet stays, with what was typed.
+        if (tinhaAtual && idAtual == 0 && aceito.isEmpty()) {
+            new QListWidgetItem(textoAtual, lstwLayouts);
+            manter = lstwLayouts->count() - 1;
+        }
+        if (manter >= 0)
+            lstwLayouts->setCurrentRow(manter);
     }
-    if (lstwLayouts->count() > 0)
-        lstwLayouts->setCurrentRow(0);
+    if (manter >= 0) {
+        atualizarSalvar();
+        return;
+    }
+    if (escolher < 0 && lstwLayouts->count() > 0)
+        escolher = 0;
+    if (escolher >= 0)
+        lstwLayouts->setCurrentRow(escolher);
+    else
+        on_lstwLayouts_currentRowChanged(-1);
+}
+
+void frmCadLayoutAcaoEmbarcadaQb900::atualizarSalvar()
+{
+    // While the layout's actions are awaited, or were not had, Salvar stays unavailable.
+    if (detalhe.pendente() || detalhe.perdido())
+        return;
+    const QListWidgetItem* item = lstwLayouts->currentItem();
+    gravacoes->ajustar(btnSalvar, true, item ? item->data(Qt::UserRole).toUInt() : 0);
 }
 
 void frmCadLayoutAcaoEmbarcadaQb900::carregarAcoesEmbarcadas()
@@ -175,6 +242,7 @@ void frmCadLayoutAcaoEmbarcadaQb900::getLayoutAcaoEmbarcadaDetalheQb900Ok(uint16
         return;
     carregarAcoesEmbarcadas();
     carregarAcoes();
+    atualizarSalvar();
 }
 
 void frmCadLayoutAcaoEmbarcadaQb900::getMotoristasEmbarcadosOk(uint16_t nrTicket,
@@ -226,6 +294,7 @@ void frmCadLayoutAcaoEmbarcadaQb900::on_lstwLayouts_currentRowChanged(int curren
     lstwAcoes->clear();
     if (currentRow < 0) {
         detalhe.esquecer();
+        atualizarSalvar();
         return;
     }
     QListWidgetItem* item = lstwLayouts->item(currentRow);
@@ -312,11 +381,17 @@ void frmCadLayoutAcaoEmbarcadaQb900::on_btnSalvar_clicked()
     QString aemoids;
     for (int i = 0; i < lstwAcoesEmbarcadas->count(); ++i)
         aemoids += QString::number(lstwAcoesEmbarcadas->item(i)->data(Qt::UserRole).toUInt()) + QLatin1Char(' ');
+    // One click, one save: nothing more goes out while the layout's save is unanswered.
+    if (gravacoes->aguardando(laemoid))
+        return;
     if (!perguntar(tr("Tem certeza que deseja alterar o layout \"%1\"?").arg(item->text())))
         return;
-    emit insLayoutAcaoEmbarcadaQb900(this, laemoid, laemnome, aemoids);
-    emit getLayoutAcaoEmbarcadaQb900(this);
-    carregarLayouts();
+    // The form keeps the edit until the answer: the list is asked again once the service
+    // took it, and a refusal leaves the edit to be corrected and saved again.
+    const int ticket = gravacoes->gravar(
+        laemoid, [&] { emit insLayoutAcaoEmbarcadaQb900(this, laemoid, laemnome, aemoids); });
+    if (ticket >= 0)
+        salvamentos.insert(uint16_t(ticket), laemnome);
 }
 
 void frmCadLayoutAcaoEmbarcadaQb900::on_btnExcluir_clicked()
@@ -330,8 +405,8 @@ void frmCadLayoutAcaoEmbarcadaQb900::on_btnExcluir_clicked()
     if (!perguntar(tr("Tem certeza que deseja excluir o layout de ação embarcada \"%1\"?").arg(item->text())))
         return;
     // The layout stays listed until the service accepts the delete.
-    const int ticket =
-        pedidos::emitir(conf, this, [this, laemoid] { emit excluirLayoutAcaoEmbarcadaQb900(this, laemoid); });
+    const int ticket = gravacoes->gravar(
+        laemoid, [this, laemoid] { emit excluirLayoutAcaoEmbarcadaQb900(this, laemoid); }, true);
     if (ticket >= 0)
         exclusoes.insert(uint16_t(ticket), laemoid);
 }

@@ -12,6 +12,7 @@
 #include "widgets/detalhependente.h"
 
 class cliConf;
+class gravacoesLista;
 class QValidator;
 
 // Qb900 embedded action layouts: named sets of actions, saved on the service and
@@ -71,7 +72,10 @@ private slots:
     void on_btnRemoverAcao_clicked();
 
 private:
+    // Shows the stored layouts; the layout being edited stays current, with its edit.
     void carregarLayouts();
+    // Salvar waits for the layout's actions and while its save is unanswered or not listed again.
+    void atualizarSalvar();
     void carregarAcoesEmbarcadas();
     void carregarAcoes();
     void carregarVeiculos();
@@ -90,6 +94,12 @@ private:
     detalhePendente detalhe;
     // The layout each delete in flight names, by its ticket.
     QHash<uint16_t, uint32_t> exclusoes;
+    // Saves and deletes in flight, by layout.
+    gravacoesLista* gravacoes;
+    // The name each save in flight sent, by its ticket.
+    QHash<uint16_t, QString> salvamentos;
+    // A new layout the service took: the next list shows it current by this name.
+    QString novoAceito;
 };
 
 #endif
