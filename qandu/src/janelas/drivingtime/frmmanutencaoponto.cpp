@@ -8,11 +8,14 @@
 #include <algorithm>
 
 #include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
 #include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "drivers/frmcadausencia.h"
 #include "drivingtime/frmupdatesponto.h"
 #include "ui_frmManutencaoPonto.h"
+#include "widgets/detalhependente.h"
+#include "widgets/esperagravacao.h"
 
 std::function<QDateTime()> frmManutencaoPonto::relogio = [] { return QDateTime::currentDateTime(); };
 
@@ -26,6 +29,8 @@ const qint64 SEGUNDOS_NOVA_JORNADA = 25200;
 const int32_t TIPO_INICIO = 4;
 const int32_t TIPO_FIM = 7;
 const int32_t TIPO_PARADA = 9;
+// Saves and deletes of a time-clock event, sent by the adjustment editor.
+const QString TIPO_AJUSTE_PONTO = QStringLiteral("ajustePonto");
 
 QTableWidgetItem* celula(QTableWidgetItem* item, int32_t linha)
 {
@@ -124,6 +129,16 @@ frmManutencaoPonto::frmManutencaoPonto(QWidget* parent, uint32_t idMotorista, co
     connect(conf, &cliConf::closeLoadScreen, this, &frmManutencaoPonto::closeLoadScreen);
     // Editar and Excluir follow the current row, by mouse or keyboard.
     connect(ui->lstMascros, &QTableWidget::currentCellChanged, this, [this] { seguirLinhaAtual(); });
+    // An adjustment accepted, here or in another window, is in the table only once the
+    // events asked after it are in; until then, and while one is unanswered, the rows wait.
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
+            [this](const QString& tipo, uint32_t, int resultado, uint16_t) {
+                if (tipo != TIPO_AJUSTE_PONTO || resultado != gravacoesPendentes::Aceita)
+                    return;
+                tabelaVelha = true;
+                pedirMacros();
+            });
+    connect(conf->gravacoes(), &gravacoesPendentes::mudou, this, &frmManutencaoPonto::seguirLinhaAtual);
     atualizarListas();
 }
 
@@ -144,11 +159,24 @@ void frmManutencaoPonto::atualizarListas()
 {
     ui->btnAdicionar->setEnabled(false);
     emit getAusencias(this, idMotorista, dataInicial.date(), dataFinal.date());
-    emit buscaMacroAjusteTempoDirecao(this, idMotorista, dataInicial, dataFinal);
-    telaCarregando->show();
+    pedirMacros();
     justificativas.clear();
     for (const stJustificativa& j : conf->getJustificativas())
         justificativas.insert(j.id, j);
+}
+
+void frmManutencaoPonto::pedirMacros()
+{
+    ui->btnAdicionar->setEnabled(false);
+    ticketMacros = pedidos::emitir(
+        conf, this, [this] { emit buscaMacroAjusteTempoDirecao(this, idMotorista, dataInicial, dataFinal); });
+    telaCarregando->show();
+    seguirLinhaAtual();
+}
+
+bool frmManutencaoPonto::aguardandoGravacao() const
+{
+    return tabelaVelha || conf->gravacoes()->pendenteTipo(TIPO_AJUSTE_PONTO);
 }
 
 void frmManutencaoPonto::closeLoadScreen(QObject* solicitante)
@@ -171,6 +199,9 @@ void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes
 {
     if (conf->getComando(ticket).solicitante != this)
         return;
+    // The last events asked hold every adjustment accepted before them.
+    if (int(ticket) == ticketMacros)
+        tabelaVelha = false;
     for (QPushButton* b : {ui->btnEditar, ui->btnExcluir, ui->btnEditarAusencia, ui->btnExcluirAusencia})
         b->setEnabled(false);
     macrosPorLinha.clear();
@@ -280,15 +311,16 @@ void frmManutencaoPonto::getAusenciaOk(uint16_t ticket, QList<stAusencia> lista)
 void frmManutencaoPonto::seguirLinhaAtual()
 {
     const bool evento = macroDaLinha(ui->lstMascros->currentRow()) != nullptr;
-    ui->btnEditar->setEnabled(evento);
-    ui->btnExcluir->setEnabled(evento);
+    const bool espera = evento && aguardandoGravacao();
+    for (QPushButton* b : {ui->btnEditar, ui->btnExcluir}) {
+        b->setEnabled(evento && !espera);
+        b->setToolTip(espera ? esperaGravacao::texto() : QString());
+    }
 }
 
-void frmManutencaoPonto::on_lstMascros_itemClicked(QTableWidgetItem* item)
+void frmManutencaoPonto::on_lstMascros_itemClicked(QTableWidgetItem*)
 {
-    const bool evento = item->data(Qt::UserRole).toInt() != LINHA_SEPARADOR;
-    ui->btnEditar->setEnabled(evento);
-    ui->btnExcluir->setEnabled(evento);
+    seguirLinhaAtual();
 }
 
 void frmManutencaoPonto::on_lstAusencia_itemClicked(QTableWidgetItem* item)
@@ -306,8 +338,8 @@ void frmManutencaoPonto::abrirEditor(int modo, const stMacroAjustes& macro, cons
                            macro.macro, int32_t(macro.veioid), dataInicial, dataFinal, &placas, datasMacros,
                            macros);
     editor.setWindowTitle(tr(titulos[modo - 1]));
-    if (editor.exec() == QDialog::Accepted)
-        atualizarListas();
+    // The events are asked again when the service accepts the change.
+    editor.exec();
 }
 
 void frmManutencaoPonto::on_btnAdicionar_clicked()
@@ -319,6 +351,9 @@ void frmManutencaoPonto::on_btnAdicionar_clicked()
 void frmManutencaoPonto::editarMacro(int modo)
 {
     // A separator, or a row with no event, is no choice either.
+    // The rows do not hold an adjustment accepted or unanswered yet.
+    if (aguardandoGravacao())
+        return;
     const stMacroAjustes* macro = macroDaLinha(primeiraLinha(ui->lstMascros));
     if (!macro) {
         QMessageBox::information(this, tr("Editar Notificação"), tr("Favor selecione uma justificativa"),

@@ -68,6 +68,10 @@ private slots:
 
 private:
     void atualizarListas();
+    // Asks the events again; the rows wait for the answer to the last one asked.
+    void pedirMacros();
+    // An adjustment is unanswered, or accepted and not in the rows yet.
+    bool aguardandoGravacao() const;
     // The grey cells of a separator, into a row the table already has.
     void inserirSeparador(int linha);
     void seguirLinhaAtual();
@@ -89,6 +93,9 @@ private:
     QMap<int32_t, stAusencia> ausenciasPorLinha;
     QVector<QDateTime> datasMacros;
     QList<stMacroAjustes> macros;
+    // Ticket of the last events asked; the rows lack an accepted adjustment until it answers.
+    int ticketMacros = -1;
+    bool tabelaVelha = false;
 };
 
 #endif

@@ -1,0 +1,315 @@
+// Windows that pick a driver, open while the driver register deletes one, through the main
+// window against the test service: an accepted delete takes the driver out of every picker
+// and out of its choice, a refused one leaves both. The time clock's adjustment editor,
+// opened again after an adjustment, shows what the service holds.
+#include <QtTest>
+#include <QAction>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "../e2e/operadorlogin.h"
+#include "drivers/frmcadmotorista.h"
+#include "drivers/frmfiltrocadausencia.h"
+#include "drivingtime/frmfiltroajustetempodirecao.h"
+#include "drivingtime/frmmanutencaoponto.h"
+#include "mainwindow/frmmain.h"
+#include "modalboxes.h"
+#include "onboard/frmcadacaoembarcadadetalheqb900.h"
+#include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
+#include "tempsettings.h"
+#include "testservice.h"
+
+static TempSettings tempSettings;
+
+namespace {
+
+const QString LOGIN = QStringLiteral("operador");
+const QString SENHA = QStringLiteral("s3nha-seletores");
+constexpr quint64 BIT_MOTORISTAS = quint64(1) << 21;
+
+enum { D1 = 92001, D2, D3, D4, D5 };
+
+testservice::MotoristaFrota motorista(quint32 id, const QString& nome, quint32 cliente)
+{
+    testservice::MotoristaFrota m;
+    m.motoid = id;
+    m.motonome = nome;
+    m.mototp_cnh = QStringLiteral("E");
+    m.motodt_admissao = QStringLiteral("2020-01-15");
+    m.mototp_moto = QStringLiteral("Agregado");
+    m.mototp_tipo = QStringLiteral("Motorista");
+    m.filinome = QStringLiteral("Matriz");
+    m.motoclioid = cliente;
+    m.motologin = 320000 + id % 1000;
+    m.mototp_doc = QStringLiteral("CPF");
+    return m;
+}
+
+// A window that offers drivers: the ids it offers, a choice, the id chosen ("" for none).
+struct Seletor
+{
+    std::unique_ptr<QWidget> janela;
+    std::function<QStringList()> oferecidos;
+    std::function<void(quint32)> escolher;
+    std::function<QString()> escolhido;
+};
+
+Seletor doCombo(QWidget* janela, QComboBox* c)
+{
+    Seletor s;
+    s.janela.reset(janela);
+    s.oferecidos = [c] {
+        QStringList r;
+        for (int i = 1; i < c->count(); ++i)
+            r << c->itemData(i).toString();
+        return r;
+    };
+    s.escolher = [c](quint32 id) { c->setCurrentIndex(c->findData(QString::number(id))); };
+    s.escolhido = [c] { return c->currentIndex() > 0 ? c->currentData().toString() : QString(); };
+    return s;
+}
+
+QDateTime primeiroDoMes()
+{
+    const QDate hoje = QDate::currentDate();
+    return QDateTime(QDate(hoje.year(), hoje.month(), 1), QTime(0, 0));
+}
+
+} // namespace
+
+class tst_seletoresmotorista : public QObject
+{
+    Q_OBJECT
+
+    testservice::ServicoTeste servico;
+    ModalBoxes caixas;
+    cliConf conf;
+    std::unique_ptr<frmMain> w;
+    frmCadMotorista* cadastro = nullptr;
+
+    QAction* acao(const QString& texto) const
+    {
+        for (QAction* a : w->findChildren<QAction*>())
+            if (a->text() == texto)
+                return a;
+        return nullptr;
+    }
+    // The driver deleted in the driver register, as the operator does it; true once the
+    // service answered.
+    bool excluirNoCadastro(quint32 id)
+    {
+        acao(QStringLiteral("&Motorista"))->trigger();
+        auto* lista = cadastro->findChild<QListWidget*>(QStringLiteral("lstwMotoristas"));
+        QListWidgetItem* item = nullptr;
+        const bool listado = QTest::qWaitFor(
+            [&] {
+                for (int i = 0; i < lista->count(); ++i)
+                    if (lista->item(i)->data(Qt::UserRole).toUInt() == id)
+                        item = lista->item(i);
+                return item != nullptr;
+            },
+            10000);
+        if (!listado)
+            return false;
+        lista->setCurrentItem(item);
+        item->setSelected(true);
+        QSignalSpy fim(conf.gravacoes(), &gravacoesPendentes::terminada);
+        caixas.responder(QStringLiteral("&Sim"));
+        cadastro->findChild<QPushButton*>(QStringLiteral("btnExcluir"))->click();
+        cadastro->hide();
+        return fim.wait(10000) || !fim.isEmpty();
+    }
+
+    Seletor abrirSeletor(const QString& nome)
+    {
+        if (nome == QLatin1String("ausência")) {
+            auto* f = new frmFiltroCadAusencia(w.get(), &conf);
+            return doCombo(f, f->findChild<QComboBox*>(QStringLiteral("cbMotorista")));
+        }
+        if (nome == QLatin1String("Qb900")) {
+            auto* f = new frmCadAcaoEmbarcadaDetalheQb900(w.get(), &conf, 0, QStringLiteral("Teste"), 0);
+            f->prepararEdicao();
+            return doCombo(f, f->findChild<QComboBox*>(QStringLiteral("cmbItemIdentificacao")));
+        }
+        auto* f = new frmFiltroAjusteTempoDirecao(w.get(), &conf);
+        if (!QTest::qWaitFor([f] { return f->carregado(); }, 20000))
+            return {};
+        auto* l = f->findChild<QListWidget*>(QStringLiteral("lstwMotorista"));
+        Seletor s;
+        s.janela.reset(f);
+        s.oferecidos = [l] {
+            QStringList r;
+            for (int i = 0; i < l->count(); ++i)
+                r << l->item(i)->data(Qt::UserRole).toString();
+            return r;
+        };
+        s.escolher = [l](quint32 id) {
+            for (int i = 0; i < l->count(); ++i)
+                if (l->item(i)->data(Qt::UserRole).toString() == QString::number(id))
+                    l->setCurrentRow(i);
+        };
+        s.escolhido = [l] {
+            const QListWidgetItem* i = l->currentItem();
+            return i && i->isSelected() ? i->data(Qt::UserRole).toString() : QString();
+        };
+        return s;
+    }
+
+    // The row of the event at dataHora, -1 when the table does not show it.
+    static int linhaDoEvento(frmManutencaoPonto* janela, const QDateTime& dataHora)
+    {
+        auto* t = janela->findChild<QTableWidget*>(QStringLiteral("lstMascros"));
+        for (int i = 0; i < t->rowCount(); ++i)
+            if (const stMacroAjustes* m = janela->macroDaLinha(i))
+                if (m->dataHora == dataHora)
+                    return i;
+        return -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<uint16_t>("uint16_t");
+        qRegisterMetaType<uint32_t>("uint32_t");
+        servico.setVeiculos(4);
+        servico.setSemente(23);
+        servico.setPermissoes(BIT_MOTORISTAS, 0, 0);
+        testservice::Frota f = servico.frota();
+        const quint32 cliente = f.veiculos.at(0).veiclioid;
+        f.motoristas.clear();
+        const char* const nomes[] = {"Mariana", "Paulo", "Roberto", "Carlos", "Sandra"};
+        for (quint32 id = D1; id <= D5; ++id)
+            f.motoristas << motorista(id, QString::fromLatin1(nomes[id - D1]), cliente);
+        servico.setFrota(f);
+        w = operadorlogin::abrirJanela(servico, caixas, conf, LOGIN, SENHA);
+        QVERIFY(w);
+        QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 60000);
+        cadastro = w->findChild<frmCadMotorista*>();
+        QVERIFY(cadastro);
+        QTRY_VERIFY_WITH_TIMEOUT(conf.getMotoristas(false).size() == 5, 20000);
+    }
+
+    void cleanupTestCase()
+    {
+        w.reset();
+        servico.parar();
+    }
+
+    void init()
+    {
+        caixas.limpar();
+        servico.limparQuadros();
+    }
+
+    // A picker open with the driver chosen while the register deletes it: accepted, the
+    // driver is neither offered nor chosen (Ok cannot send it); refused, both stay.
+    void exclusaoNosSeletores_data()
+    {
+        QTest::addColumn<QString>("seletor");
+        QTest::addColumn<quint32>("excluido");
+        QTest::addColumn<bool>("recusada");
+        QTest::newRow("ausência") << QStringLiteral("ausência") << quint32(D1) << false;
+        QTest::newRow("ajuste de ponto") << QStringLiteral("ponto") << quint32(D2) << false;
+        QTest::newRow("ação embarcada Qb900") << QStringLiteral("Qb900") << quint32(D3) << false;
+        QTest::newRow("ausência, recusada") << QStringLiteral("ausência") << quint32(D4) << true;
+        QTest::newRow("ajuste de ponto, recusada") << QStringLiteral("ponto") << quint32(D4) << true;
+        QTest::newRow("ação embarcada Qb900, recusada") << QStringLiteral("Qb900") << quint32(D4) << true;
+    }
+    void exclusaoNosSeletores()
+    {
+        QFETCH(QString, seletor);
+        QFETCH(quint32, excluido);
+        QFETCH(bool, recusada);
+        const QString id = QString::number(excluido);
+        Seletor s = abrirSeletor(seletor);
+        QVERIFY(s.janela);
+        QVERIFY(s.oferecidos().contains(id));
+        const int outros = s.oferecidos().size() - 1;
+        s.escolher(excluido);
+        QCOMPARE(s.escolhido(), id);
+        if (recusada)
+            servico.enfileirarResposta(205, testservice::Resposta::nack(QStringLiteral("Motorista em uso")));
+        QVERIFY(excluirNoCadastro(excluido));
+        QCOMPARE(servico.quadros('C', 205).size(), 1);
+        if (recusada) {
+            QVERIFY(s.oferecidos().contains(id));
+            QCOMPARE(s.escolhido(), id);
+            return;
+        }
+        QVERIFY(!s.oferecidos().contains(id));
+        QCOMPARE(s.oferecidos().size(), outros);
+        QCOMPARE(s.escolhido(), QString());
+    }
+
+    // An event's date changed in the adjustment editor, accepted with the events asked
+    // after it held, or cancelled before the service answered: Editar waits until the
+    // table holds the change, then opens what the service holds.
+    void editarDepoisDoAjuste_data()
+    {
+        QTest::addColumn<bool>("cancelado");
+        QTest::addColumn<int>("dia");
+        QTest::newRow("aceito, eventos retidos") << false << 0;
+        QTest::newRow("cancelado antes da resposta") << true << 1;
+    }
+    void editarDepoisDoAjuste()
+    {
+        QFETCH(bool, cancelado);
+        QFETCH(int, dia);
+        if (conf.getJustificativas().isEmpty())
+            conf.insJustificativas({3}, {QStringLiteral("Atestado")});
+        const QDateTime inicio = primeiroDoMes();
+        const QDateTime fim(inicio.date().addMonths(1).addDays(-1), QTime(23, 59, 59));
+        const QDateTime antes(inicio.date().addDays(dia), QTime(11, 0));
+        const QDateTime depois = antes.addSecs(600);
+        std::unique_ptr<frmManutencaoPonto> janela(
+            new frmManutencaoPonto(w.get(), D5, inicio, fim, QStringLiteral("Sandra"), &conf));
+        janela->show();
+        auto* t = janela->findChild<QTableWidget*>(QStringLiteral("lstMascros"));
+        auto* editar = janela->findChild<QPushButton*>(QStringLiteral("btnEditar"));
+        QTRY_VERIFY_WITH_TIMEOUT(linhaDoEvento(janela.get(), antes) >= 0, 20000);
+        t->setCurrentCell(linhaDoEvento(janela.get(), antes), 0);
+        QVERIFY(editar->isEnabled());
+
+        const int codigoRetido = cancelado ? 429 : 428;
+        servico.reter(codigoRetido);
+        auto soltar = qScopeGuard([this, codigoRetido] { servico.liberar(codigoRetido); });
+        caixas.aoAbrir([depois, cancelado](QDialog* d) {
+            d->findChild<QDateTimeEdit*>(QStringLiteral("dtData"))->setDateTime(depois);
+            d->findChild<QComboBox*>(QStringLiteral("cbJustificativa"))->setCurrentIndex(1);
+            QTimer::singleShot(0, d, [d] { d->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click(); });
+            if (cancelado)
+                QTimer::singleShot(0, d, [d] { d->findChild<QPushButton*>(QStringLiteral("btnCancelar"))->click(); });
+        });
+        editar->click();
+        QCOMPARE(servico.quadros('C', 429).size(), 1);
+        if (!cancelado)
+            QTRY_COMPARE_WITH_TIMEOUT(servico.retidas(428), 1, 10000);
+        // The row still shows the event as it was: it is not opened.
+        QVERIFY(!editar->isEnabled());
+        QCOMPARE(editar->toolTip(), esperaGravacao::texto());
+        servico.liberar(codigoRetido);
+        QTRY_VERIFY_WITH_TIMEOUT(linhaDoEvento(janela.get(), depois) >= 0, 10000);
+        QCOMPARE(linhaDoEvento(janela.get(), antes), -1);
+        t->setCurrentCell(linhaDoEvento(janela.get(), depois), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(editar->isEnabled(), 10000);
+        QDateTime aberto;
+        caixas.aoAbrir([&aberto](QDialog* d) {
+            aberto = d->findChild<QDateTimeEdit*>(QStringLiteral("dtData"))->dateTime();
+            d->reject();
+        });
+        editar->click();
+        QCOMPARE(aberto, depois);
+    }
+};
+
+QTEST_MAIN(tst_seletoresmotorista)
+#include "tst_seletoresmotorista.moc"
