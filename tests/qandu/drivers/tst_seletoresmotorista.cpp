@@ -1,6 +1,6 @@
-// Windows that pick a driver, open while the driver register deletes one, through the main
-// window against the test service: an accepted delete takes the driver out of every picker
-// and out of its choice, a refused one leaves both. The time clock's adjustment editor,
+// Windows that pick a driver or a driver group, open while the register deletes one, through
+// the main window against the test service: an accepted delete takes the record out of every
+// picker and out of its choice, a refused one leaves both. The time clock's adjustment editor,
 // opened again after an adjustment, shows what the service holds.
 #include <QtTest>
 #include <QAction>
@@ -16,8 +16,12 @@
 #include <memory>
 
 #include "../e2e/operadorlogin.h"
+#include "drivers/frmcadgrpmotorista.h"
+#include "drivers/frmcadgrupoedit.h"
 #include "drivers/frmcadmotorista.h"
+#include "drivers/frmregrasxmotgrupo.h"
 #include "drivers/frmfiltrocadausencia.h"
+#include "drivingtime/frmeditarrotinatd.h"
 #include "drivingtime/frmfiltroajustetempodirecao.h"
 #include "drivingtime/frmmanutencaoponto.h"
 #include "mainwindow/frmmain.h"
@@ -27,6 +31,7 @@
 #include "state/gravacoespendentes.h"
 #include "tempsettings.h"
 #include "testservice.h"
+#include "widgets/esperagravacao.h"
 
 static TempSettings tempSettings;
 
@@ -37,6 +42,7 @@ const QString SENHA = QStringLiteral("s3nha-seletores");
 constexpr quint64 BIT_MOTORISTAS = quint64(1) << 21;
 
 enum { D1 = 92001, D2, D3, D4, D5 };
+enum { G1 = 93001, G2, G3 };
 
 testservice::MotoristaFrota motorista(quint32 id, const QString& nome, quint32 cliente)
 {
@@ -57,11 +63,50 @@ testservice::MotoristaFrota motorista(quint32 id, const QString& nome, quint32 c
 // A window that offers drivers: the ids it offers, a choice, the id chosen ("" for none).
 struct Seletor
 {
-    std::unique_ptr<QWidget> janela;
+    // Deleted, or only hidden for a window of the main one, when the case ends.
+    std::shared_ptr<QWidget> janela;
     std::function<QStringList()> oferecidos;
     std::function<void(quint32)> escolher;
     std::function<QString()> escolhido;
 };
+
+Seletor daLista(std::shared_ptr<QWidget> janela, QListWidget* l)
+{
+    Seletor s;
+    s.janela = std::move(janela);
+    s.oferecidos = [l] {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i)
+            r << l->item(i)->data(Qt::UserRole).toString();
+        return r;
+    };
+    s.escolher = [l](quint32 id) {
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->data(Qt::UserRole).toString() == QString::number(id))
+                l->setCurrentRow(i);
+    };
+    s.escolhido = [l] {
+        const QListWidgetItem* i = l->currentItem();
+        return i && i->isSelected() ? i->data(Qt::UserRole).toString() : QString();
+    };
+    return s;
+}
+
+// The combo's choice by its data; none when nothing is chosen.
+Seletor doComboDeGrupos(QWidget* janela, QComboBox* c)
+{
+    Seletor s;
+    s.janela.reset(janela);
+    s.oferecidos = [c] {
+        QStringList r;
+        for (int i = 1; i < c->count(); ++i)
+            r << c->itemData(i).toString();
+        return r;
+    };
+    s.escolher = [c](quint32 id) { c->setCurrentIndex(c->findData(int(id))); };
+    s.escolhido = [c] { return c->currentIndex() > 0 ? c->currentData().toString() : QString(); };
+    return s;
+}
 
 Seletor doCombo(QWidget* janela, QComboBox* c)
 {
@@ -95,6 +140,8 @@ class tst_seletoresmotorista : public QObject
     cliConf conf;
     std::unique_ptr<frmMain> w;
     frmCadMotorista* cadastro = nullptr;
+    stRotinaAgendada rotinaNova;
+    QList<stRotinaAgendada> rotinas;
 
     QAction* acao(const QString& texto) const
     {
@@ -140,28 +187,46 @@ class tst_seletoresmotorista : public QObject
             f->prepararEdicao();
             return doCombo(f, f->findChild<QComboBox*>(QStringLiteral("cmbItemIdentificacao")));
         }
+        if (nome == QLatin1String("rotina")) {
+            rotinaNova = stRotinaAgendada();
+            auto* f = new frmEditarRotinaTD(w.get(), &conf, &rotinaNova, &rotinas);
+            auto* c = f->findChild<QComboBox*>(QStringLiteral("cbMotoGrupos"));
+            c->setEnabled(true);
+            return doComboDeGrupos(f, c);
+        }
+        if (nome == QLatin1String("regras")) {
+            // The main window's own, asked every group of every rule on showing.
+            auto* f = w->findChild<frmRegrasXMotGrupo*>();
+            auto* l = f->findChild<QListWidget*>(QStringLiteral("tbwGruposRegra1"));
+            // Filled again by the answers to this showing.
+            l->clear();
+            f->show();
+            if (!QTest::qWaitFor([l] { return l->count() >= 2; }, 20000))
+                return {};
+            return daLista(std::shared_ptr<QWidget>(f, [](QWidget* j) { j->hide(); }), l);
+        }
         auto* f = new frmFiltroAjusteTempoDirecao(w.get(), &conf);
         if (!QTest::qWaitFor([f] { return f->carregado(); }, 20000))
             return {};
-        auto* l = f->findChild<QListWidget*>(QStringLiteral("lstwMotorista"));
-        Seletor s;
-        s.janela.reset(f);
-        s.oferecidos = [l] {
-            QStringList r;
-            for (int i = 0; i < l->count(); ++i)
-                r << l->item(i)->data(Qt::UserRole).toString();
-            return r;
-        };
-        s.escolher = [l](quint32 id) {
-            for (int i = 0; i < l->count(); ++i)
-                if (l->item(i)->data(Qt::UserRole).toString() == QString::number(id))
-                    l->setCurrentRow(i);
-        };
-        s.escolhido = [l] {
-            const QListWidgetItem* i = l->currentItem();
-            return i && i->isSelected() ? i->data(Qt::UserRole).toString() : QString();
-        };
-        return s;
+        return daLista(std::shared_ptr<QWidget>(f), f->findChild<QListWidget*>(QStringLiteral("lstwMotorista")));
+    }
+
+    // The driver group deleted in its editor, as the register opens it; true once the
+    // service answered.
+    bool excluirGrupo(quint32 id)
+    {
+        QSignalSpy fim(conf.gravacoes(), &gravacoesPendentes::terminada);
+        frmCadGrupoEdit edicao(w.get(), &conf, id, QStringLiteral("Grupo"), QStringLiteral("excluir"));
+        caixas.responder(QStringLiteral("&Sim"));
+        edicao.findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+        return QTest::qWaitFor(
+            [&fim] {
+                for (const QList<QVariant>& t : fim)
+                    if (t.at(0).toString() == QLatin1String("grupoMotorista"))
+                        return true;
+                return false;
+            },
+            10000);
     }
 
     // The row of the event at dataHora, -1 when the table does not show it.
@@ -190,12 +255,27 @@ private slots:
         for (quint32 id = D1; id <= D5; ++id)
             f.motoristas << motorista(id, QString::fromLatin1(nomes[id - D1]), cliente);
         servico.setFrota(f);
+        for (quint32 g = G1; g <= G3; ++g)
+            servico.cadastrosAdmin().gruposMotoristas.append(
+                {g, QStringLiteral("Grupo %1").arg(g - G1 + 1), cliente, 0});
         w = operadorlogin::abrirJanela(servico, caixas, conf, LOGIN, SENHA);
         QVERIFY(w);
         QTRY_COMPARE_WITH_TIMEOUT(w->getEstadoLogin(), int(frmMain::Logado), 60000);
         cadastro = w->findChild<frmCadMotorista*>();
         QVERIFY(cadastro);
         QTRY_VERIFY_WITH_TIMEOUT(conf.getMotoristas(false).size() == 5, 20000);
+        // The groups, as their register asks them.
+        auto* grupos = w->findChild<frmCadGrpMotorista*>();
+        QVERIFY(grupos);
+        grupos->show();
+        const auto gruposNoCache = [this] {
+            int n = 0;
+            for (const QStringList& g : conf.getGrupoMotorista())
+                n += g.value(0).toUInt() >= G1 && g.value(0).toUInt() <= G3;
+            return n;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(gruposNoCache(), 3, 20000);
+        grupos->hide();
     }
 
     void cleanupTestCase()
@@ -250,6 +330,44 @@ private slots:
         QCOMPARE(s.escolhido(), QString());
     }
 
+    // A window that picks driver groups, open with the group chosen while its editor deletes
+    // it: accepted, the group is neither offered nor chosen; refused, both stay.
+    void exclusaoDeGrupo_data()
+    {
+        QTest::addColumn<QString>("seletor");
+        QTest::addColumn<quint32>("excluido");
+        QTest::addColumn<bool>("recusada");
+        QTest::newRow("rotina agendada") << QStringLiteral("rotina") << quint32(G1) << false;
+        QTest::newRow("regras e grupos") << QStringLiteral("regras") << quint32(G2) << false;
+        QTest::newRow("rotina agendada, recusada") << QStringLiteral("rotina") << quint32(G3) << true;
+        QTest::newRow("regras e grupos, recusada") << QStringLiteral("regras") << quint32(G3) << true;
+    }
+    void exclusaoDeGrupo()
+    {
+        QFETCH(QString, seletor);
+        QFETCH(quint32, excluido);
+        QFETCH(bool, recusada);
+        const QString id = QString::number(excluido);
+        Seletor s = abrirSeletor(seletor);
+        QVERIFY(s.janela);
+        QVERIFY(s.oferecidos().contains(id));
+        const int outros = s.oferecidos().size() - 1;
+        s.escolher(excluido);
+        QCOMPARE(s.escolhido(), id);
+        if (recusada)
+            servico.enfileirarResposta(438, testservice::Resposta::nack(QStringLiteral("Grupo em uso")));
+        QVERIFY(excluirGrupo(excluido));
+        QCOMPARE(servico.quadros('C', 438).size(), 1);
+        if (recusada) {
+            QVERIFY(s.oferecidos().contains(id));
+            QCOMPARE(s.escolhido(), id);
+            return;
+        }
+        QVERIFY(!s.oferecidos().contains(id));
+        QCOMPARE(s.oferecidos().size(), outros);
+        QCOMPARE(s.escolhido(), QString());
+    }
+
     // An event's date changed in the adjustment editor, accepted with the events asked
     // after it held, or cancelled before the service answered: Editar waits until the
     // table holds the change, then opens what the service holds.
@@ -290,9 +408,12 @@ private slots:
                 QTimer::singleShot(0, d, [d] { d->findChild<QPushButton*>(QStringLiteral("btnCancelar"))->click(); });
         });
         editar->click();
-        QCOMPARE(servico.quadros('C', 429).size(), 1);
-        if (!cancelado)
+        if (cancelado) {
+            QTRY_COMPARE_WITH_TIMEOUT(servico.retidas(429), 1, 10000);
+        } else {
+            QCOMPARE(servico.quadros('C', 429).size(), 1);
             QTRY_COMPARE_WITH_TIMEOUT(servico.retidas(428), 1, 10000);
+        }
         // The row still shows the event as it was: it is not opened.
         QVERIFY(!editar->isEnabled());
         QCOMPARE(editar->toolTip(), esperaGravacao::texto());
