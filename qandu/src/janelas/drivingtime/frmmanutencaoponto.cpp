@@ -136,7 +136,7 @@ frmManutencaoPonto::frmManutencaoPonto(QWidget* parent, uint32_t idMotorista, co
                 if (tipo != TIPO_AJUSTE_PONTO || resultado != gravacoesPendentes::Aceita)
                     return;
                 tabelaVelha = true;
-                pedirMacros();
+                atualizarListas();
             });
     connect(conf->gravacoes(), &gravacoesPendentes::mudou, this, &frmManutencaoPonto::seguirLinhaAtual);
     atualizarListas();
@@ -338,7 +338,7 @@ void frmManutencaoPonto::abrirEditor(int modo, const stMacroAjustes& macro, cons
                            macro.macro, int32_t(macro.veioid), dataInicial, dataFinal, &placas, datasMacros,
                            macros);
     editor.setWindowTitle(tr(titulos[modo - 1]));
-    // The events are asked again when the service accepts the change.
+    // The lists are asked again when the service accepts the change.
     editor.exec();
 }
 
