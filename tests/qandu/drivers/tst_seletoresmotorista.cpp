@@ -1,7 +1,7 @@
 // Windows that pick a driver or a driver group, open while the register deletes one, through
 // the main window against the test service: an accepted delete takes the record out of every
-// picker and out of its choice, a refused one leaves both. The time clock's adjustment editor,
-// opened again after an adjustment, shows what the service holds.
+// picker and out of its choice, a refused one leaves both. The time clock's event and absence
+// editors, opened again after a save, show what the service holds.
 #include <QtTest>
 #include <QAction>
 #include <QComboBox>
@@ -21,6 +21,7 @@
 #include "drivers/frmcadmotorista.h"
 #include "drivers/frmregrasxmotgrupo.h"
 #include "drivers/frmfiltrocadausencia.h"
+#include "drivers/frmlistaausencia.h"
 #include "drivingtime/frmeditarrotinatd.h"
 #include "drivingtime/frmfiltroajustetempodirecao.h"
 #include "drivingtime/frmmanutencaoponto.h"
@@ -368,63 +369,127 @@ private slots:
         QCOMPARE(s.escolhido(), QString());
     }
 
-    // An event's date changed in the adjustment editor, accepted with the events asked
-    // after it held, or cancelled before the service answered: Editar waits until the
-    // table holds the change, then opens what the service holds.
-    void editarDepoisDoAjuste_data()
+    // A time-clock event or an absence changed in its editor, the save accepted with the list
+    // asked after it held, or the editor cancelled before the service answered: Editar waits
+    // until the table holds the change, then opens what the service holds.
+    void editarDepoisDaGravacao_data()
     {
+        QTest::addColumn<QString>("janela");
         QTest::addColumn<bool>("cancelado");
         QTest::addColumn<int>("dia");
-        QTest::newRow("aceito, eventos retidos") << false << 0;
-        QTest::newRow("cancelado antes da resposta") << true << 1;
+        QTest::newRow("ponto, evento aceito") << QStringLiteral("eventos") << false << 0;
+        QTest::newRow("ponto, evento cancelado") << QStringLiteral("eventos") << true << 1;
+        QTest::newRow("ponto, ausência aceita") << QStringLiteral("ausências") << false << 19;
+        QTest::newRow("ponto, ausência cancelada") << QStringLiteral("ausências") << true << 24;
+        QTest::newRow("lista de ausências, aceita") << QStringLiteral("lista") << false << 9;
+        QTest::newRow("lista de ausências, cancelada") << QStringLiteral("lista") << true << 19;
     }
-    void editarDepoisDoAjuste()
+    void editarDepoisDaGravacao()
     {
+        QFETCH(QString, janela);
         QFETCH(bool, cancelado);
         QFETCH(int, dia);
         if (conf.getJustificativas().isEmpty())
             conf.insJustificativas({3}, {QStringLiteral("Atestado")});
+        const bool eventos = janela == QLatin1String("eventos");
         const QDateTime inicio = primeiroDoMes();
         const QDateTime fim(inicio.date().addMonths(1).addDays(-1), QTime(23, 59, 59));
-        const QDateTime antes(inicio.date().addDays(dia), QTime(11, 0));
-        const QDateTime depois = antes.addSecs(600);
-        std::unique_ptr<frmManutencaoPonto> janela(
-            new frmManutencaoPonto(w.get(), D5, inicio, fim, QStringLiteral("Sandra"), &conf));
-        janela->show();
-        auto* t = janela->findChild<QTableWidget*>(QStringLiteral("lstMascros"));
-        auto* editar = janela->findChild<QPushButton*>(QStringLiteral("btnEditar"));
-        QTRY_VERIFY_WITH_TIMEOUT(linhaDoEvento(janela.get(), antes) >= 0, 20000);
-        t->setCurrentCell(linhaDoEvento(janela.get(), antes), 0);
-        QVERIFY(editar->isEnabled());
+        const QString fmt = QStringLiteral("dd/MM/yyyy");
+        // What a row and the editor show of the record, before and after the change.
+        QString antes;
+        QString depois;
+        QDateTime novaData;
+        QDate novoFim;
+        if (eventos) {
+            const QDateTime d(inicio.date().addDays(dia), QTime(11, 0));
+            novaData = d.addSecs(600);
+            antes = d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+            depois = novaData.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        } else {
+            // The generated absences: days 10 to 12, 20, 25 and 26 of the month.
+            const QDate de = inicio.date().addDays(dia);
+            const QDate ate = de.addDays(dia == 19 ? 0 : dia == 9 ? 2 : 1);
+            novoFim = ate.addDays(1);
+            antes = de.toString(fmt) + QLatin1Char('|') + ate.toString(fmt);
+            depois = de.toString(fmt) + QLatin1Char('|') + novoFim.toString(fmt);
+        }
+        std::unique_ptr<QDialog> dono;
+        QTableWidget* t = nullptr;
+        QPushButton* editar = nullptr;
+        if (janela == QLatin1String("lista")) {
+            dono.reset(new frmListaAusencia(w.get(), D4, inicio.date(), fim.date(), QStringLiteral("Carlos"), &conf));
+            t = dono->findChild<QTableWidget*>(QStringLiteral("lstAusencia"));
+            editar = dono->findChild<QPushButton*>(QStringLiteral("btnEditar"));
+        } else {
+            dono.reset(new frmManutencaoPonto(w.get(), D5, inicio, fim, QStringLiteral("Sandra"), &conf));
+            t = dono->findChild<QTableWidget*>(eventos ? "lstMascros" : "lstAusencia");
+            editar = dono->findChild<QPushButton*>(eventos ? "btnEditar" : "btnEditarAusencia");
+        }
+        dono->show();
+        const auto linhaCom = [t, eventos](const QString& valor) {
+            for (int i = 0; i < t->rowCount(); ++i) {
+                const QTableWidgetItem* a = t->item(i, eventos ? 0 : 1);
+                const QTableWidgetItem* b = t->item(i, 2);
+                if (a && b && (eventos ? a->text() : a->text() + QLatin1Char('|') + b->text()) == valor)
+                    return i;
+            }
+            return -1;
+        };
+        const auto escolher = [t, &linhaCom](const QString& valor) {
+            const int i = linhaCom(valor);
+            t->setCurrentCell(i, 0);
+            t->selectRow(i);
+            emit t->itemClicked(t->item(i, 0));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(linhaCom(antes) >= 0, 20000);
+        escolher(antes);
+        QTRY_VERIFY_WITH_TIMEOUT(editar->isEnabled(), 10000);
 
-        const int codigoRetido = cancelado ? 429 : 428;
+        const int codigoGravacao = eventos ? 429 : 434;
+        const int codigoRetido = cancelado ? codigoGravacao : eventos ? 428 : 435;
         servico.reter(codigoRetido);
         auto soltar = qScopeGuard([this, codigoRetido] { servico.liberar(codigoRetido); });
-        caixas.aoAbrir([depois, cancelado](QDialog* d) {
-            d->findChild<QDateTimeEdit*>(QStringLiteral("dtData"))->setDateTime(depois);
-            d->findChild<QComboBox*>(QStringLiteral("cbJustificativa"))->setCurrentIndex(1);
-            QTimer::singleShot(0, d, [d] { d->findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click(); });
+        caixas.aoAbrir([=](QDialog* d) {
+            if (eventos) {
+                d->findChild<QDateTimeEdit*>(QStringLiteral("dtData"))->setDateTime(novaData);
+                d->findChild<QComboBox*>(QStringLiteral("cbJustificativa"))->setCurrentIndex(1);
+            } else {
+                // The absence's type, once its list is in.
+                auto* tipo = d->findChild<QComboBox*>(QStringLiteral("cbAusencia"));
+                QVERIFY(QTest::qWaitFor([tipo] { return tipo->currentIndex() > 0; }, 10000));
+                d->findChild<QDateTimeEdit*>(QStringLiteral("dtFinal"))->setDate(novoFim);
+            }
+            const char* salvar = eventos ? "btnSalvar" : "btnOK";
+            QTimer::singleShot(0, d, [d, salvar] { d->findChild<QPushButton*>(QLatin1String(salvar))->click(); });
             if (cancelado)
-                QTimer::singleShot(0, d, [d] { d->findChild<QPushButton*>(QStringLiteral("btnCancelar"))->click(); });
+                QTimer::singleShot(0, d, [d, eventos] {
+                    d->findChild<QPushButton*>(eventos ? "btnCancelar" : "btnFechar")->click();
+                });
         });
         editar->click();
         if (cancelado) {
-            QTRY_COMPARE_WITH_TIMEOUT(servico.retidas(429), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(servico.retidas(codigoGravacao), 1, 10000);
         } else {
-            QCOMPARE(servico.quadros('C', 429).size(), 1);
-            QTRY_COMPARE_WITH_TIMEOUT(servico.retidas(428), 1, 10000);
+            QCOMPARE(servico.quadros('C', codigoGravacao).size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(servico.retidas(codigoRetido), 1, 10000);
         }
-        // The row still shows the event as it was: it is not opened.
+        // The row still shows the record as it was: it is not opened.
+        escolher(antes);
         QVERIFY(!editar->isEnabled());
         QCOMPARE(editar->toolTip(), esperaGravacao::texto());
         servico.liberar(codigoRetido);
-        QTRY_VERIFY_WITH_TIMEOUT(linhaDoEvento(janela.get(), depois) >= 0, 10000);
-        QCOMPARE(linhaDoEvento(janela.get(), antes), -1);
-        t->setCurrentCell(linhaDoEvento(janela.get(), depois), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(editar->isEnabled(), 10000);
-        QDateTime aberto;
-        caixas.aoAbrir([&aberto](QDialog* d) {
-            aberto = d->findChild<QDateTimeEdit*>(QStringLiteral("dtData"))->dateTime();
+        // Picked again while lists arrive: each one rebuilds the table.
+        QTRY_VERIFY_WITH_TIMEOUT(linhaCom(depois) >= 0 && (escolher(depois), editar->isEnabled()), 10000);
+        QCOMPARE(linhaCom(antes), -1);
+        QString aberto;
+        caixas.aoAbrir([&aberto, eventos, fmt](QDialog* d) {
+            if (eventos)
+                aberto = d->findChild<QDateTimeEdit*>(QStringLiteral("dtData"))
+                             ->dateTime()
+                             .toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+            else
+                aberto = d->findChild<QDateTimeEdit*>(QStringLiteral("dtInicial"))->date().toString(fmt)
+                         + QLatin1Char('|') + d->findChild<QDateTimeEdit*>(QStringLiteral("dtFinal"))->date().toString(fmt);
             d->reject();
         });
         editar->click();

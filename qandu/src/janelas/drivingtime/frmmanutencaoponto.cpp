@@ -29,8 +29,9 @@ const qint64 SEGUNDOS_NOVA_JORNADA = 25200;
 const int32_t TIPO_INICIO = 4;
 const int32_t TIPO_FIM = 7;
 const int32_t TIPO_PARADA = 9;
-// Saves and deletes of a time-clock event, sent by the adjustment editor.
+// Saves and deletes of a time-clock event and of an absence, sent by their editors.
 const QString TIPO_AJUSTE_PONTO = QStringLiteral("ajustePonto");
+const QString TIPO_AUSENCIA = QStringLiteral("ausencia");
 
 QTableWidgetItem* celula(QTableWidgetItem* item, int32_t linha)
 {
@@ -129,16 +130,29 @@ frmManutencaoPonto::frmManutencaoPonto(QWidget* parent, uint32_t idMotorista, co
     connect(conf, &cliConf::closeLoadScreen, this, &frmManutencaoPonto::closeLoadScreen);
     // Editar and Excluir follow the current row, by mouse or keyboard.
     connect(ui->lstMascros, &QTableWidget::currentCellChanged, this, [this] { seguirLinhaAtual(); });
-    // An adjustment accepted, here or in another window, is in the table only once the
-    // events asked after it are in; until then, and while one is unanswered, the rows wait.
+    // An adjustment or an absence accepted, here or in another window, is in its table only
+    // once the list asked after it is in; until then, and while one is unanswered, the rows
+    // wait. The lists are asked again when the editor open here closes, or at once.
     connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
             [this](const QString& tipo, uint32_t, int resultado, uint16_t) {
-                if (tipo != TIPO_AJUSTE_PONTO || resultado != gravacoesPendentes::Aceita)
+                if (resultado != gravacoesPendentes::Aceita || (tipo != TIPO_AJUSTE_PONTO && tipo != TIPO_AUSENCIA))
                     return;
-                tabelaVelha = true;
-                atualizarListas();
+                if (tipo == TIPO_AJUSTE_PONTO) {
+                    macrosVelhas = true;
+                    ticketMacros = -1;
+                } else {
+                    ausenciasVelhas = true;
+                    ticketAusencias = -1;
+                }
+                if (!editorAberto)
+                    atualizarListas();
+                seguirLinhaAtual();
+                seguirAusenciaAtual();
             });
-    connect(conf->gravacoes(), &gravacoesPendentes::mudou, this, &frmManutencaoPonto::seguirLinhaAtual);
+    connect(conf->gravacoes(), &gravacoesPendentes::mudou, this, [this] {
+        seguirLinhaAtual();
+        seguirAusenciaAtual();
+    });
     atualizarListas();
 }
 
@@ -158,7 +172,8 @@ const stMacroAjustes* frmManutencaoPonto::macroDaLinha(int linha) const
 void frmManutencaoPonto::atualizarListas()
 {
     ui->btnAdicionar->setEnabled(false);
-    emit getAusencias(this, idMotorista, dataInicial.date(), dataFinal.date());
+    ticketAusencias = pedidos::emitir(
+        conf, this, [this] { emit getAusencias(this, idMotorista, dataInicial.date(), dataFinal.date()); });
     pedirMacros();
     justificativas.clear();
     for (const stJustificativa& j : conf->getJustificativas())
@@ -176,7 +191,12 @@ void frmManutencaoPonto::pedirMacros()
 
 bool frmManutencaoPonto::aguardandoGravacao() const
 {
-    return tabelaVelha || conf->gravacoes()->pendenteTipo(TIPO_AJUSTE_PONTO);
+    return macrosVelhas || conf->gravacoes()->pendenteTipo(TIPO_AJUSTE_PONTO);
+}
+
+bool frmManutencaoPonto::aguardandoAusencia() const
+{
+    return ausenciasVelhas || conf->gravacoes()->pendenteTipo(TIPO_AUSENCIA);
 }
 
 void frmManutencaoPonto::closeLoadScreen(QObject* solicitante)
@@ -201,9 +221,10 @@ void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes
         return;
     // The last events asked hold every adjustment accepted before them.
     if (int(ticket) == ticketMacros)
-        tabelaVelha = false;
+        macrosVelhas = false;
     for (QPushButton* b : {ui->btnEditar, ui->btnExcluir, ui->btnEditarAusencia, ui->btnExcluirAusencia})
         b->setEnabled(false);
+    ausenciaEscolhida = false;
     macrosPorLinha.clear();
     QTableWidget* t = ui->lstMascros;
     t->clearContents();
@@ -294,6 +315,9 @@ void frmManutencaoPonto::getAusenciaOk(uint16_t ticket, QList<stAusencia> lista)
     // Another window's list could lead to a change of another driver's absence.
     if (conf->getComando(ticket).solicitante != this)
         return;
+    // The last absences asked hold every absence accepted before them.
+    if (int(ticket) == ticketAusencias)
+        ausenciasVelhas = false;
     QTableWidget* t = ui->lstAusencia;
     t->clearContents();
     t->setRowCount(0);
@@ -306,6 +330,7 @@ void frmManutencaoPonto::getAusenciaOk(uint16_t ticket, QList<stAusencia> lista)
         t->setItem(r, 2, celula(new QTableWidgetItem(a.fim.toString(FORMATO_DATA)), a.id));
         ausenciasPorLinha.insert(r, a);
     }
+    seguirAusenciaAtual();
 }
 
 void frmManutencaoPonto::seguirLinhaAtual()
@@ -325,9 +350,17 @@ void frmManutencaoPonto::on_lstMascros_itemClicked(QTableWidgetItem*)
 
 void frmManutencaoPonto::on_lstAusencia_itemClicked(QTableWidgetItem* item)
 {
-    const bool ausencia = item->data(Qt::UserRole).toInt() != LINHA_SEPARADOR;
-    ui->btnEditarAusencia->setEnabled(ausencia);
-    ui->btnExcluirAusencia->setEnabled(ausencia);
+    ausenciaEscolhida = item->data(Qt::UserRole).toInt() != LINHA_SEPARADOR;
+    seguirAusenciaAtual();
+}
+
+void frmManutencaoPonto::seguirAusenciaAtual()
+{
+    const bool espera = ausenciaEscolhida && aguardandoAusencia();
+    for (QPushButton* b : {ui->btnEditarAusencia, ui->btnExcluirAusencia}) {
+        b->setEnabled(ausenciaEscolhida && !espera);
+        b->setToolTip(espera ? esperaGravacao::texto() : QString());
+    }
 }
 
 void frmManutencaoPonto::abrirEditor(int modo, const stMacroAjustes& macro, const QDateTime& dataHora)
@@ -338,8 +371,16 @@ void frmManutencaoPonto::abrirEditor(int modo, const stMacroAjustes& macro, cons
                            macro.macro, int32_t(macro.veioid), dataInicial, dataFinal, &placas, datasMacros,
                            macros);
     editor.setWindowTitle(tr(titulos[modo - 1]));
-    // The lists are asked again when the service accepts the change.
-    editor.exec();
+    if (executarEditor(editor) == QDialog::Accepted || macrosVelhas || ausenciasVelhas)
+        atualizarListas();
+}
+
+int frmManutencaoPonto::executarEditor(QDialog& editor)
+{
+    editorAberto = true;
+    const int r = editor.exec();
+    editorAberto = false;
+    return r;
 }
 
 void frmManutencaoPonto::on_btnAdicionar_clicked()
@@ -386,7 +427,7 @@ void frmManutencaoPonto::abrirAusencia(int modo, const stAusencia& ausencia)
     frmCadAusencia dialogo(this, conf, nova ? 0 : ausencia.id, nova ? QString() : ausencia.justificativa, int16_t(modo),
                            qint64(idMotorista), nova ? dataInicial.date() : ausencia.inicio,
                            nova ? dataFinal.date() : ausencia.fim);
-    if (dialogo.exec() == QDialog::Accepted)
+    if (executarEditor(dialogo) == QDialog::Accepted || macrosVelhas || ausenciasVelhas)
         atualizarListas();
 }
 
@@ -398,6 +439,9 @@ void frmManutencaoPonto::on_btnAdicionarAusencia_clicked()
 
 void frmManutencaoPonto::editarAusencia(int modo)
 {
+    // The rows do not hold an absence accepted or unanswered yet.
+    if (aguardandoAusencia())
+        return;
     const auto it = ausenciasPorLinha.constFind(primeiraLinha(ui->lstAusencia));
     if (it == ausenciasPorLinha.constEnd()) {
         QMessageBox::information(this, modo == 2 ? tr("Editar Ausência") : tr("Excluir Ausencia"),

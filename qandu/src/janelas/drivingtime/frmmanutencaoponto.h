@@ -72,6 +72,11 @@ private:
     void pedirMacros();
     // An adjustment is unanswered, or accepted and not in the rows yet.
     bool aguardandoGravacao() const;
+    // The same for an absence.
+    bool aguardandoAusencia() const;
+    void seguirAusenciaAtual();
+    // exec() of an editor of this window's records.
+    int executarEditor(QDialog& editor);
     // The grey cells of a separator, into a row the table already has.
     void inserirSeparador(int linha);
     void seguirLinhaAtual();
@@ -93,9 +98,16 @@ private:
     QMap<int32_t, stAusencia> ausenciasPorLinha;
     QVector<QDateTime> datasMacros;
     QList<stMacroAjustes> macros;
-    // Ticket of the last events asked; the rows lack an accepted adjustment until it answers.
+    // Tickets of the last lists asked (-1: none since a change was accepted); each table
+    // lacks an accepted change until its list answers.
     int ticketMacros = -1;
-    bool tabelaVelha = false;
+    int ticketAusencias = -1;
+    bool macrosVelhas = false;
+    bool ausenciasVelhas = false;
+    // An editor runs from here: it asks the lists again when it closes.
+    bool editorAberto = false;
+    // An absence row was clicked since the buttons were last reset.
+    bool ausenciaEscolhida = false;
 };
 
 #endif
