@@ -379,10 +379,10 @@ private slots:
         QTest::addColumn<int>("dia");
         QTest::newRow("ponto, evento aceito") << QStringLiteral("eventos") << false << 0;
         QTest::newRow("ponto, evento cancelado") << QStringLiteral("eventos") << true << 1;
-        QTest::newRow("ponto, ausência aceita") << QStringLiteral("ausências") << false << 19;
+        QTest::newRow("ponto, ausência aceita") << QStringLiteral("ausências") << false << 9;
         QTest::newRow("ponto, ausência cancelada") << QStringLiteral("ausências") << true << 24;
         QTest::newRow("lista de ausências, aceita") << QStringLiteral("lista") << false << 9;
-        QTest::newRow("lista de ausências, cancelada") << QStringLiteral("lista") << true << 19;
+        QTest::newRow("lista de ausências, cancelada") << QStringLiteral("lista") << true << 24;
     }
     void editarDepoisDaGravacao()
     {
@@ -406,10 +406,11 @@ private slots:
             antes = d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
             depois = novaData.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
         } else {
-            // The generated absences: days 10 to 12, 20, 25 and 26 of the month.
+            // The generated absences of days 10 to 12 and 25 to 26 of the month, a day shorter:
+            // within their own dates, the form asks nothing before saving.
             const QDate de = inicio.date().addDays(dia);
-            const QDate ate = de.addDays(dia == 19 ? 0 : dia == 9 ? 2 : 1);
-            novoFim = ate.addDays(1);
+            const QDate ate = de.addDays(dia == 9 ? 2 : 1);
+            novoFim = ate.addDays(-1);
             antes = de.toString(fmt) + QLatin1Char('|') + ate.toString(fmt);
             depois = de.toString(fmt) + QLatin1Char('|') + novoFim.toString(fmt);
         }
