@@ -496,6 +496,48 @@ private slots:
         editar->click();
         QCOMPARE(aberto, depois);
     }
+
+    // A driver's time clock or absence list open while the register deletes the driver:
+    // accepted, nothing more can be added or changed for it there.
+    void janelasDoMotoristaExcluido_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<quint32>("motorista");
+        QTest::addColumn<QStringList>("botoes");
+        QTest::newRow("manutenção de ponto")
+            << QStringLiteral("ponto") << quint32(D5)
+            << QStringList{"btnAdicionar", "btnEditar", "btnExcluir", "btnAdicionarAusencia", "btnEditarAusencia",
+                           "btnExcluirAusencia"};
+        QTest::newRow("lista de ausências")
+            << QStringLiteral("lista") << quint32(D4) << QStringList{"btnAdicionar", "btnEditar", "btnExcluir"};
+    }
+    void janelasDoMotoristaExcluido()
+    {
+        QFETCH(QString, janela);
+        QFETCH(quint32, motorista);
+        QFETCH(QStringList, botoes);
+        const QDateTime inicio = primeiroDoMes();
+        const QDateTime fim(inicio.date().addMonths(1).addDays(-1), QTime(23, 59, 59));
+        std::unique_ptr<QDialog> dono;
+        if (janela == QLatin1String("lista"))
+            dono.reset(new frmListaAusencia(w.get(), int32_t(motorista), inicio.date(), fim.date(),
+                                            QStringLiteral("Carlos"), &conf));
+        else
+            dono.reset(new frmManutencaoPonto(w.get(), motorista, inicio, fim, QStringLiteral("Sandra"), &conf));
+        dono->show();
+        auto* ausencias = dono->findChild<QTableWidget*>(QStringLiteral("lstAusencia"));
+        QTRY_VERIFY_WITH_TIMEOUT(ausencias->rowCount() > 0, 20000);
+        auto* adicionar = dono->findChild<QPushButton*>(QStringLiteral("btnAdicionar"));
+        QTRY_VERIFY_WITH_TIMEOUT(adicionar->isEnabled(), 20000);
+        QVERIFY(excluirNoCadastro(motorista));
+        // A row picked after the delete opens nothing either.
+        for (QTableWidget* t : dono->findChildren<QTableWidget*>()) {
+            t->setCurrentCell(0, 0);
+            emit t->itemClicked(t->item(0, 0));
+        }
+        for (const QString& nome : botoes)
+            QVERIFY2(!dono->findChild<QPushButton*>(nome)->isEnabled(), qPrintable(nome));
+    }
 };
 
 QTEST_MAIN(tst_seletoresmotorista)

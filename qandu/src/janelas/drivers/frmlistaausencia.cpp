@@ -15,6 +15,8 @@ namespace {
 
 // Saves and deletes of an absence, sent by its form.
 const QString TIPO_AUSENCIA = QStringLiteral("ausencia");
+// A driver's delete accepted by the service.
+const QString TIPO_MOTORISTA = QStringLiteral("motorista");
 
 } // namespace
 
@@ -43,6 +45,14 @@ frmListaAusencia::frmListaAusencia(QWidget* parent, int32_t idMotorista, const Q
                 seguirGravacoes();
             });
     connect(conf->gravacoes(), &gravacoesPendentes::mudou, this, &frmListaAusencia::seguirGravacoes);
+    // The driver gone from the service: nothing more is written for it.
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        if (tipo != TIPO_MOTORISTA || int32_t(id) != this->idMotorista)
+            return;
+        motoristaExcluido = true;
+        ui->btnAdicionar->setEnabled(false);
+        seguirGravacoes();
+    });
     carregarAusencias();
 }
 
@@ -53,9 +63,9 @@ bool frmListaAusencia::aguardando() const
 
 void frmListaAusencia::seguirGravacoes()
 {
-    const bool espera = aguardando();
+    const bool espera = !motoristaExcluido && aguardando();
     for (QPushButton* b : {ui->btnEditar, ui->btnExcluir}) {
-        b->setEnabled(!espera);
+        b->setEnabled(!motoristaExcluido && !espera);
         b->setToolTip(espera ? esperaGravacao::texto() : QString());
     }
 }
@@ -110,6 +120,8 @@ void frmListaAusencia::getAusenciaOk(uint16_t ticket, QList<stAusencia> lista)
 
 void frmListaAusencia::on_btnAdicionar_clicked()
 {
+    if (motoristaExcluido)
+        return;
     auto* form = new frmCadAusencia(this, conf, 0, QString(), 1, idMotorista, inicio, fim);
     executarForm(form);
     carregarAusencias();
@@ -118,7 +130,7 @@ void frmListaAusencia::on_btnAdicionar_clicked()
 void frmListaAusencia::editar(int16_t modo)
 {
     // The rows do not hold an absence accepted or unanswered yet.
-    if (aguardando())
+    if (motoristaExcluido || aguardando())
         return;
     const QList<QTableWidgetItem*> sel = ui->lstAusencia->selectedItems();
     int linha = -1;

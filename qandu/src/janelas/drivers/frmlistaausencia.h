@@ -56,6 +56,8 @@ private:
     int ticketLista = -1;
     bool listaVelha = false;
     bool formAberto = false;
+    // The service accepted the delete of the driver.
+    bool motoristaExcluido = false;
 };
 
 #endif

@@ -32,6 +32,8 @@ const int32_t TIPO_PARADA = 9;
 // Saves and deletes of a time-clock event and of an absence, sent by their editors.
 const QString TIPO_AJUSTE_PONTO = QStringLiteral("ajustePonto");
 const QString TIPO_AUSENCIA = QStringLiteral("ausencia");
+// A driver's delete accepted by the service.
+const QString TIPO_MOTORISTA = QStringLiteral("motorista");
 
 QTableWidgetItem* celula(QTableWidgetItem* item, int32_t linha)
 {
@@ -153,6 +155,16 @@ frmManutencaoPonto::frmManutencaoPonto(QWidget* parent, uint32_t idMotorista, co
         seguirLinhaAtual();
         seguirAusenciaAtual();
     });
+    // The driver gone from the service: nothing more is written for it.
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        if (tipo != TIPO_MOTORISTA || int32_t(id) != this->idMotorista)
+            return;
+        motoristaExcluido = true;
+        ui->btnAdicionar->setEnabled(false);
+        ui->btnAdicionarAusencia->setEnabled(false);
+        seguirLinhaAtual();
+        seguirAusenciaAtual();
+    });
     atualizarListas();
 }
 
@@ -240,7 +252,7 @@ void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes
         const QString texto = tr("O motorista \"%1\" não possui macros no período informado").arg(nome);
         filaCaixas::depois(this, [this, titulo, texto] {
             QMessageBox::critical(nullptr, titulo, texto, QMessageBox::Ok);
-            ui->btnAdicionar->setEnabled(true);
+            ui->btnAdicionar->setEnabled(!motoristaExcluido);
         });
         return;
     }
@@ -306,7 +318,7 @@ void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes
             inserirSeparador(linha++);
     }
     t->setUpdatesEnabled(true);
-    ui->btnAdicionar->setEnabled(true);
+    ui->btnAdicionar->setEnabled(!motoristaExcluido);
     telaCarregando->close();
 }
 
@@ -335,7 +347,7 @@ void frmManutencaoPonto::getAusenciaOk(uint16_t ticket, QList<stAusencia> lista)
 
 void frmManutencaoPonto::seguirLinhaAtual()
 {
-    const bool evento = macroDaLinha(ui->lstMascros->currentRow()) != nullptr;
+    const bool evento = !motoristaExcluido && macroDaLinha(ui->lstMascros->currentRow()) != nullptr;
     const bool espera = evento && aguardandoGravacao();
     for (QPushButton* b : {ui->btnEditar, ui->btnExcluir}) {
         b->setEnabled(evento && !espera);
@@ -356,15 +368,18 @@ void frmManutencaoPonto::on_lstAusencia_itemClicked(QTableWidgetItem* item)
 
 void frmManutencaoPonto::seguirAusenciaAtual()
 {
-    const bool espera = ausenciaEscolhida && aguardandoAusencia();
+    const bool escolhida = ausenciaEscolhida && !motoristaExcluido;
+    const bool espera = escolhida && aguardandoAusencia();
     for (QPushButton* b : {ui->btnEditarAusencia, ui->btnExcluirAusencia}) {
-        b->setEnabled(ausenciaEscolhida && !espera);
+        b->setEnabled(escolhida && !espera);
         b->setToolTip(espera ? esperaGravacao::texto() : QString());
     }
 }
 
 void frmManutencaoPonto::abrirEditor(int modo, const stMacroAjustes& macro, const QDateTime& dataHora)
 {
+    if (motoristaExcluido)
+        return;
     static const char* const titulos[] = {QT_TR_NOOP("Adicionar Ponto"), QT_TR_NOOP("Editar Ponto"),
                                           QT_TR_NOOP("Excluir Ponto")};
     frmUpdatesPonto editor(this, modo, idMotorista, conf, dataHora, int32_t(macro.idMacro), int32_t(macro.origem),
@@ -423,6 +438,8 @@ void frmManutencaoPonto::on_btnFechar_clicked()
 
 void frmManutencaoPonto::abrirAusencia(int modo, const stAusencia& ausencia)
 {
+    if (motoristaExcluido)
+        return;
     const bool nova = modo == 1;
     frmCadAusencia dialogo(this, conf, nova ? 0 : ausencia.id, nova ? QString() : ausencia.justificativa, int16_t(modo),
                            qint64(idMotorista), nova ? dataInicial.date() : ausencia.inicio,

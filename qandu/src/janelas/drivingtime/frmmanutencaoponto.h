@@ -106,6 +106,8 @@ private:
     bool ausenciasVelhas = false;
     // An editor runs from here: it asks the lists again when it closes.
     bool editorAberto = false;
+    // The service accepted the delete of the driver.
+    bool motoristaExcluido = false;
     // An absence row was clicked since the buttons were last reset.
     bool ausenciaEscolhida = false;
 };
