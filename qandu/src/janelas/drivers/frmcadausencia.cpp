@@ -15,6 +15,8 @@ namespace {
 enum { ADICIONAR = 1, ALTERAR = 2, EXCLUIR = 3 };
 // Saves and deletes of an absence in flight.
 const QString TIPO_AUSENCIA = QStringLiteral("ausencia");
+// A driver's delete accepted by the service.
+const QString TIPO_MOTORISTA = QStringLiteral("motorista");
 }
 
 frmCadAusencia::frmCadAusencia(QWidget* parent, cliConf* conf, int32_t idAusencia, const QString& justificativa,
@@ -32,6 +34,13 @@ frmCadAusencia::frmCadAusencia(QWidget* parent, cliConf* conf, int32_t idAusenci
     SDEBUG(1, " %s\n", "> Criando objeto");
     ui->setupUi(this);
     gravacao = new salvarAoAceitar(conf, this, ui->btnOK, TIPO_AUSENCIA);
+    // The driver gone from the service: the absence is saved for it no more.
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        if (tipo != TIPO_MOTORISTA || int32_t(id) != this->idMotorista)
+            return;
+        motoristaExcluido = true;
+        ui->btnOK->setEnabled(false);
+    });
     connect(conf, &cliConf::getJustificativasAusenciaOk, this, &frmCadAusencia::getJustificativasAusenciaOk);
     connect(this, &frmCadAusencia::getJustificativasAusencia, conf, &cliConf::getJustificativasAusencia);
     connect(this, &frmCadAusencia::salvarEditarExcluirAusencia, conf, &cliConf::salvarEditarExcluirAusencia);
@@ -116,7 +125,7 @@ bool frmCadAusencia::validarDados()
 void frmCadAusencia::on_btnOK_clicked()
 {
     // One click, one save: the answer to the last one is awaited.
-    if (gravacao->aguardando() || !validarDados())
+    if (motoristaExcluido || gravacao->aguardando() || !validarDados())
         return;
     justificativaEscolhida = ui->cbAusencia->currentData().toInt();
     inicio = ui->dtInicial->date();

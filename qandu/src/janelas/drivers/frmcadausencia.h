@@ -59,6 +59,8 @@ private:
     QDate ultima;
     // The form closes when the service accepts its request.
     salvarAoAceitar* gravacao = nullptr;
+    // The service accepted the delete of the driver.
+    bool motoristaExcluido = false;
 };
 
 #endif

@@ -3,9 +3,17 @@
 #include <QMessageBox>
 
 #include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
 #include "core/sdebug.h"
 #include "drivers/frmlistaausencia.h"
 #include "ui_frmFiltroCadAusencia.h"
+
+namespace {
+
+// A driver's delete accepted by the service.
+const QString TIPO_MOTORISTA = QStringLiteral("motorista");
+
+} // namespace
 
 std::function<QDateTime()> frmFiltroCadAusencia::relogio = [] { return QDateTime::currentDateTime(); };
 
@@ -20,6 +28,21 @@ frmFiltroCadAusencia::frmFiltroCadAusencia(QWidget* parent, cliConf* conf)
     ui->cbMotorista->addItem(tr("Selecione..."));
     for (const QStringList& m : conf->getMotoristas(false))
         ui->cbMotorista->addItem(m.value(1), m.value(0));
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &frmFiltroCadAusencia::motoristaExcluido);
+}
+
+void frmFiltroCadAusencia::motoristaExcluido(const QString& tipo, uint32_t id)
+{
+    if (tipo != TIPO_MOTORISTA)
+        return;
+    // Gone from the service: neither offered nor left chosen.
+    const int i = ui->cbMotorista->findData(QString::number(id));
+    if (i <= 0)
+        return;
+    const bool escolhido = ui->cbMotorista->currentIndex() == i;
+    ui->cbMotorista->removeItem(i);
+    if (escolhido)
+        ui->cbMotorista->setCurrentIndex(0);
 }
 
 frmFiltroCadAusencia::~frmFiltroCadAusencia()

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <cstdint>
 #include <functional>
 
 namespace Ui {
@@ -28,6 +29,7 @@ private slots:
 
 private:
     bool validarDados();
+    void motoristaExcluido(const QString& tipo, uint32_t id);
 
     Ui::frmFiltroCadAusencia* ui;
     cliConf* conf;

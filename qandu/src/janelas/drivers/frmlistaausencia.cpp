@@ -4,9 +4,21 @@
 #include <QMessageBox>
 
 #include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
 #include "core/sdebug.h"
 #include "drivers/frmcadausencia.h"
 #include "ui_frmListaAusencia.h"
+#include "widgets/detalhependente.h"
+#include "widgets/esperagravacao.h"
+
+namespace {
+
+// Saves and deletes of an absence, sent by its form.
+const QString TIPO_AUSENCIA = QStringLiteral("ausencia");
+// A driver's delete accepted by the service.
+const QString TIPO_MOTORISTA = QStringLiteral("motorista");
+
+} // namespace
 
 frmListaAusencia::frmListaAusencia(QWidget* parent, int32_t idMotorista, const QDate& inicio, const QDate& fim,
                                    const QString& nomeMotorista, cliConf* conf)
@@ -19,7 +31,50 @@ frmListaAusencia::frmListaAusencia(QWidget* parent, int32_t idMotorista, const Q
                           + local.toString(fim, QLocale::ShortFormat));
     connect(conf, &cliConf::getAusenciaOk, this, &frmListaAusencia::getAusenciaOk);
     connect(this, &frmListaAusencia::getAusencias, conf, &cliConf::getAusencias);
+    // An absence accepted, here or in another window, is in the table only once the list
+    // asked after it is in; until then, and while one is unanswered, Editar and Excluir
+    // wait. The list is asked again when the form open here closes, or at once.
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
+            [this](const QString& tipo, uint32_t, int resultado, uint16_t) {
+                if (tipo != TIPO_AUSENCIA || resultado != gravacoesPendentes::Aceita)
+                    return;
+                listaVelha = true;
+                ticketLista = -1;
+                if (!formAberto)
+                    carregarAusencias();
+                seguirGravacoes();
+            });
+    connect(conf->gravacoes(), &gravacoesPendentes::mudou, this, &frmListaAusencia::seguirGravacoes);
+    // The driver gone from the service: nothing more is written for it.
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        if (tipo != TIPO_MOTORISTA || int32_t(id) != this->idMotorista)
+            return;
+        motoristaExcluido = true;
+        ui->btnAdicionar->setEnabled(false);
+        seguirGravacoes();
+    });
     carregarAusencias();
+}
+
+bool frmListaAusencia::aguardando() const
+{
+    return listaVelha || conf->gravacoes()->pendenteTipo(TIPO_AUSENCIA);
+}
+
+void frmListaAusencia::seguirGravacoes()
+{
+    const bool espera = !motoristaExcluido && aguardando();
+    for (QPushButton* b : {ui->btnEditar, ui->btnExcluir}) {
+        b->setEnabled(!motoristaExcluido && !espera);
+        b->setToolTip(espera ? esperaGravacao::texto() : QString());
+    }
+}
+
+void frmListaAusencia::executarForm(QDialog* form)
+{
+    formAberto = true;
+    form->exec();
+    formAberto = false;
 }
 
 frmListaAusencia::~frmListaAusencia()
@@ -30,7 +85,7 @@ frmListaAusencia::~frmListaAusencia()
 
 void frmListaAusencia::carregarAusencias()
 {
-    emit getAusencias(this, idMotorista, inicio, fim);
+    ticketLista = pedidos::emitir(conf, this, [this] { emit getAusencias(this, idMotorista, inicio, fim); });
 }
 
 void frmListaAusencia::getAusenciaOk(uint16_t ticket, QList<stAusencia> lista)
@@ -38,6 +93,11 @@ void frmListaAusencia::getAusenciaOk(uint16_t ticket, QList<stAusencia> lista)
     // Another window's list could lead to a change of another driver's absence.
     if (conf->getComando(ticket).solicitante != this)
         return;
+    // The last list asked holds every absence accepted before it.
+    if (int(ticket) == ticketLista) {
+        listaVelha = false;
+        seguirGravacoes();
+    }
     QTableWidget* t = ui->lstAusencia;
     t->clearContents();
     while (t->rowCount() > 0)
@@ -60,13 +120,18 @@ void frmListaAusencia::getAusenciaOk(uint16_t ticket, QList<stAusencia> lista)
 
 void frmListaAusencia::on_btnAdicionar_clicked()
 {
+    if (motoristaExcluido)
+        return;
     auto* form = new frmCadAusencia(this, conf, 0, QString(), 1, idMotorista, inicio, fim);
-    form->exec();
+    executarForm(form);
     carregarAusencias();
 }
 
 void frmListaAusencia::editar(int16_t modo)
 {
+    // The rows do not hold an absence accepted or unanswered yet.
+    if (motoristaExcluido || aguardando())
+        return;
     const QList<QTableWidgetItem*> sel = ui->lstAusencia->selectedItems();
     int linha = -1;
     for (const QTableWidgetItem* i : sel)
@@ -80,7 +145,7 @@ void frmListaAusencia::editar(int16_t modo)
     }
     const stAusencia a = it.value();
     auto* form = new frmCadAusencia(this, conf, a.id, a.justificativa, modo, idMotorista, a.inicio, a.fim);
-    form->exec();
+    executarForm(form);
     carregarAusencias();
 }
 

@@ -41,6 +41,10 @@ private slots:
 private:
     void carregarAusencias();
     void editar(int16_t modo);
+    // An absence is unanswered, or accepted and not in the rows yet.
+    bool aguardando() const;
+    void seguirGravacoes();
+    void executarForm(QDialog* form);
 
     Ui::frmListaAusencia* ui;
     cliConf* conf;
@@ -48,6 +52,12 @@ private:
     QDate inicio;
     QDate fim;
     QMap<int, stAusencia> ausenciasPorLinha;
+    // Ticket of the last list asked (-1: none since an absence was accepted).
+    int ticketLista = -1;
+    bool listaVelha = false;
+    bool formAberto = false;
+    // The service accepted the delete of the driver.
+    bool motoristaExcluido = false;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
 #include "core/sdebug.h"
 #include "ui_frmRegrasXMotGrupo.h"
 
@@ -15,6 +16,16 @@ frmRegrasXMotGrupo::frmRegrasXMotGrupo(QWidget* parent, cliConf* conf)
     grupos1.bloquear({ui->tbwGruposRegra1});
     grupos2.bloquear({ui->tbwGruposRegra2});
     enableDisableButtons();
+    // A group the service deleted leaves both lists: it is linked to no rule more.
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        if (tipo != QLatin1String("grupoMotorista"))
+            return;
+        const QString texto = QString::number(id);
+        for (QListWidget* lista : {ui->tbwGruposRegra1, ui->tbwGruposRegra2})
+            for (int i = lista->count() - 1; i >= 0; --i)
+                if (lista->item(i)->data(Qt::UserRole).toString() == texto)
+                    delete lista->takeItem(i);
+    });
 }
 
 frmRegrasXMotGrupo::~frmRegrasXMotGrupo()

@@ -4,6 +4,7 @@
 #include <QTime>
 
 #include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
 #include "core/sdebug.h"
 #include "ui_frmEditarRotinaTD.h"
 #include "widgets/valorguardado.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr int COL_TOTAL = 7;
 const QString FORMATO_DATA = QStringLiteral("dd/MM/yyyy");
 const QString DSR = QStringLiteral("DSR");
+// A driver group's delete accepted by the service.
+const QString TIPO_GRUPO_MOTORISTA = QStringLiteral("grupoMotorista");
 
 // A month later or earlier, on the same day where the month has it, else on its last day.
 QDate mesesDepois(const QDate& d, int meses)
@@ -39,6 +42,20 @@ frmEditarRotinaTD::frmEditarRotinaTD(QWidget* parent, cliConf* conf, stRotinaAge
 {
     SDEBUG(1, " %s\n", "> Criando objeto");
     ui->setupUi(this);
+    // A group the service deleted is neither offered nor left chosen: Salvar asks for one.
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        if (tipo != TIPO_GRUPO_MOTORISTA)
+            return;
+        QComboBox* c = ui->cbMotoGrupos;
+        for (int i = c->count() - 1; i > 0; --i) {
+            if (c->itemData(i).toInt() != int(id))
+                continue;
+            const bool escolhido = c->currentIndex() == i;
+            c->removeItem(i);
+            if (escolhido)
+                c->setCurrentIndex(-1);
+        }
+    });
     if (QTableWidgetItem* total = ui->twJornadaDiaria->item(0, COL_TOTAL))
         total->setFlags(total->flags() & ~Qt::ItemIsEditable);
     carregarListas();

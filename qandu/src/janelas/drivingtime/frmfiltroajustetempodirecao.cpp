@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
 #include "core/sdebug.h"
 #include "drivingtime/frmmanutencaoponto.h"
 #include "ui_frmFiltroAjusteTempoDirecao.h"
@@ -12,6 +13,13 @@
 
 std::function<QDateTime()> frmFiltroAjusteTempoDirecao::relogio = [] { return QDateTime::currentDateTime(); };
 int frmFiltroAjusteTempoDirecao::limiteEsperaMs = 30000;
+
+namespace {
+
+// A driver's delete accepted by the service.
+const QString TIPO_MOTORISTA = QStringLiteral("motorista");
+
+} // namespace
 
 frmFiltroAjusteTempoDirecao::frmFiltroAjusteTempoDirecao(QWidget* parent, cliConf* conf)
     : QDialog(parent), ui(new Ui::frmFiltroAjusteTempoDirecao), conf(conf)
@@ -27,6 +35,7 @@ frmFiltroAjusteTempoDirecao::frmFiltroAjusteTempoDirecao(QWidget* parent, cliCon
     const QDateTime agora = relogio();
     ui->dtDataInicio->setDateTime(QDateTime(agora.date().addDays(-7), QTime(0, 0, 0)));
     ui->dtDataFim->setDateTime(QDateTime(agora.date(), QTime(23, 59, 59)));
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &frmFiltroAjusteTempoDirecao::motoristaExcluido);
 
     if (lerListas())
         return;
@@ -67,6 +76,25 @@ bool frmFiltroAjusteTempoDirecao::lerListas()
     }
     pronto = true;
     return true;
+}
+
+void frmFiltroAjusteTempoDirecao::motoristaExcluido(const QString& tipo, uint32_t id)
+{
+    if (tipo != TIPO_MOTORISTA)
+        return;
+    // Gone from the service: neither offered nor left chosen for Ok.
+    QListWidget* lista = ui->lstwMotorista;
+    const QString texto = QString::number(id);
+    for (int i = lista->count() - 1; i >= 0; --i) {
+        if (lista->item(i)->data(Qt::UserRole).toString() != texto)
+            continue;
+        const bool escolhido = lista->currentRow() == i;
+        delete lista->takeItem(i);
+        if (escolhido) {
+            lista->setCurrentItem(nullptr);
+            lista->clearSelection();
+        }
+    }
 }
 
 void frmFiltroAjusteTempoDirecao::concluirEspera(bool ok)

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 namespace Ui {
@@ -52,6 +53,7 @@ private:
     bool validarFiltro();
     // Reads both lists; true (and the driver list filled) when both hold rows.
     bool lerListas();
+    void motoristaExcluido(const QString& tipo, uint32_t id);
     void concluirEspera(bool ok);
     void exibir();
 

@@ -8,11 +8,14 @@
 #include <algorithm>
 
 #include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
 #include "core/filacaixas.h"
 #include "core/sdebug.h"
 #include "drivers/frmcadausencia.h"
 #include "drivingtime/frmupdatesponto.h"
 #include "ui_frmManutencaoPonto.h"
+#include "widgets/detalhependente.h"
+#include "widgets/esperagravacao.h"
 
 std::function<QDateTime()> frmManutencaoPonto::relogio = [] { return QDateTime::currentDateTime(); };
 
@@ -26,6 +29,11 @@ const qint64 SEGUNDOS_NOVA_JORNADA = 25200;
 const int32_t TIPO_INICIO = 4;
 const int32_t TIPO_FIM = 7;
 const int32_t TIPO_PARADA = 9;
+// Saves and deletes of a time-clock event and of an absence, sent by their editors.
+const QString TIPO_AJUSTE_PONTO = QStringLiteral("ajustePonto");
+const QString TIPO_AUSENCIA = QStringLiteral("ausencia");
+// A driver's delete accepted by the service.
+const QString TIPO_MOTORISTA = QStringLiteral("motorista");
 
 QTableWidgetItem* celula(QTableWidgetItem* item, int32_t linha)
 {
@@ -124,6 +132,39 @@ frmManutencaoPonto::frmManutencaoPonto(QWidget* parent, uint32_t idMotorista, co
     connect(conf, &cliConf::closeLoadScreen, this, &frmManutencaoPonto::closeLoadScreen);
     // Editar and Excluir follow the current row, by mouse or keyboard.
     connect(ui->lstMascros, &QTableWidget::currentCellChanged, this, [this] { seguirLinhaAtual(); });
+    // An adjustment or an absence accepted, here or in another window, is in its table only
+    // once the list asked after it is in; until then, and while one is unanswered, the rows
+    // wait. The lists are asked again when the editor open here closes, or at once.
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
+            [this](const QString& tipo, uint32_t, int resultado, uint16_t) {
+                if (resultado != gravacoesPendentes::Aceita || (tipo != TIPO_AJUSTE_PONTO && tipo != TIPO_AUSENCIA))
+                    return;
+                if (tipo == TIPO_AJUSTE_PONTO) {
+                    macrosVelhas = true;
+                    ticketMacros = -1;
+                } else {
+                    ausenciasVelhas = true;
+                    ticketAusencias = -1;
+                }
+                if (!editorAberto)
+                    atualizarListas();
+                seguirLinhaAtual();
+                seguirAusenciaAtual();
+            });
+    connect(conf->gravacoes(), &gravacoesPendentes::mudou, this, [this] {
+        seguirLinhaAtual();
+        seguirAusenciaAtual();
+    });
+    // The driver gone from the service: nothing more is written for it.
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        if (tipo != TIPO_MOTORISTA || int32_t(id) != this->idMotorista)
+            return;
+        motoristaExcluido = true;
+        ui->btnAdicionar->setEnabled(false);
+        ui->btnAdicionarAusencia->setEnabled(false);
+        seguirLinhaAtual();
+        seguirAusenciaAtual();
+    });
     atualizarListas();
 }
 
@@ -143,12 +184,31 @@ const stMacroAjustes* frmManutencaoPonto::macroDaLinha(int linha) const
 void frmManutencaoPonto::atualizarListas()
 {
     ui->btnAdicionar->setEnabled(false);
-    emit getAusencias(this, idMotorista, dataInicial.date(), dataFinal.date());
-    emit buscaMacroAjusteTempoDirecao(this, idMotorista, dataInicial, dataFinal);
-    telaCarregando->show();
+    ticketAusencias = pedidos::emitir(
+        conf, this, [this] { emit getAusencias(this, idMotorista, dataInicial.date(), dataFinal.date()); });
+    pedirMacros();
     justificativas.clear();
     for (const stJustificativa& j : conf->getJustificativas())
         justificativas.insert(j.id, j);
+}
+
+void frmManutencaoPonto::pedirMacros()
+{
+    ui->btnAdicionar->setEnabled(false);
+    ticketMacros = pedidos::emitir(
+        conf, this, [this] { emit buscaMacroAjusteTempoDirecao(this, idMotorista, dataInicial, dataFinal); });
+    telaCarregando->show();
+    seguirLinhaAtual();
+}
+
+bool frmManutencaoPonto::aguardandoGravacao() const
+{
+    return macrosVelhas || conf->gravacoes()->pendenteTipo(TIPO_AJUSTE_PONTO);
+}
+
+bool frmManutencaoPonto::aguardandoAusencia() const
+{
+    return ausenciasVelhas || conf->gravacoes()->pendenteTipo(TIPO_AUSENCIA);
 }
 
 void frmManutencaoPonto::closeLoadScreen(QObject* solicitante)
@@ -171,8 +231,12 @@ void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes
 {
     if (conf->getComando(ticket).solicitante != this)
         return;
+    // The last events asked hold every adjustment accepted before them.
+    if (int(ticket) == ticketMacros)
+        macrosVelhas = false;
     for (QPushButton* b : {ui->btnEditar, ui->btnExcluir, ui->btnEditarAusencia, ui->btnExcluirAusencia})
         b->setEnabled(false);
+    ausenciaEscolhida = false;
     macrosPorLinha.clear();
     QTableWidget* t = ui->lstMascros;
     t->clearContents();
@@ -188,7 +252,7 @@ void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes
         const QString texto = tr("O motorista \"%1\" não possui macros no período informado").arg(nome);
         filaCaixas::depois(this, [this, titulo, texto] {
             QMessageBox::critical(nullptr, titulo, texto, QMessageBox::Ok);
-            ui->btnAdicionar->setEnabled(true);
+            ui->btnAdicionar->setEnabled(!motoristaExcluido);
         });
         return;
     }
@@ -254,7 +318,7 @@ void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes
             inserirSeparador(linha++);
     }
     t->setUpdatesEnabled(true);
-    ui->btnAdicionar->setEnabled(true);
+    ui->btnAdicionar->setEnabled(!motoristaExcluido);
     telaCarregando->close();
 }
 
@@ -263,6 +327,9 @@ void frmManutencaoPonto::getAusenciaOk(uint16_t ticket, QList<stAusencia> lista)
     // Another window's list could lead to a change of another driver's absence.
     if (conf->getComando(ticket).solicitante != this)
         return;
+    // The last absences asked hold every absence accepted before them.
+    if (int(ticket) == ticketAusencias)
+        ausenciasVelhas = false;
     QTableWidget* t = ui->lstAusencia;
     t->clearContents();
     t->setRowCount(0);
@@ -275,39 +342,60 @@ void frmManutencaoPonto::getAusenciaOk(uint16_t ticket, QList<stAusencia> lista)
         t->setItem(r, 2, celula(new QTableWidgetItem(a.fim.toString(FORMATO_DATA)), a.id));
         ausenciasPorLinha.insert(r, a);
     }
+    seguirAusenciaAtual();
 }
 
 void frmManutencaoPonto::seguirLinhaAtual()
 {
-    const bool evento = macroDaLinha(ui->lstMascros->currentRow()) != nullptr;
-    ui->btnEditar->setEnabled(evento);
-    ui->btnExcluir->setEnabled(evento);
+    const bool evento = !motoristaExcluido && macroDaLinha(ui->lstMascros->currentRow()) != nullptr;
+    const bool espera = evento && aguardandoGravacao();
+    for (QPushButton* b : {ui->btnEditar, ui->btnExcluir}) {
+        b->setEnabled(evento && !espera);
+        b->setToolTip(espera ? esperaGravacao::texto() : QString());
+    }
 }
 
-void frmManutencaoPonto::on_lstMascros_itemClicked(QTableWidgetItem* item)
+void frmManutencaoPonto::on_lstMascros_itemClicked(QTableWidgetItem*)
 {
-    const bool evento = item->data(Qt::UserRole).toInt() != LINHA_SEPARADOR;
-    ui->btnEditar->setEnabled(evento);
-    ui->btnExcluir->setEnabled(evento);
+    seguirLinhaAtual();
 }
 
 void frmManutencaoPonto::on_lstAusencia_itemClicked(QTableWidgetItem* item)
 {
-    const bool ausencia = item->data(Qt::UserRole).toInt() != LINHA_SEPARADOR;
-    ui->btnEditarAusencia->setEnabled(ausencia);
-    ui->btnExcluirAusencia->setEnabled(ausencia);
+    ausenciaEscolhida = item->data(Qt::UserRole).toInt() != LINHA_SEPARADOR;
+    seguirAusenciaAtual();
+}
+
+void frmManutencaoPonto::seguirAusenciaAtual()
+{
+    const bool escolhida = ausenciaEscolhida && !motoristaExcluido;
+    const bool espera = escolhida && aguardandoAusencia();
+    for (QPushButton* b : {ui->btnEditarAusencia, ui->btnExcluirAusencia}) {
+        b->setEnabled(escolhida && !espera);
+        b->setToolTip(espera ? esperaGravacao::texto() : QString());
+    }
 }
 
 void frmManutencaoPonto::abrirEditor(int modo, const stMacroAjustes& macro, const QDateTime& dataHora)
 {
+    if (motoristaExcluido)
+        return;
     static const char* const titulos[] = {QT_TR_NOOP("Adicionar Ponto"), QT_TR_NOOP("Editar Ponto"),
                                           QT_TR_NOOP("Excluir Ponto")};
     frmUpdatesPonto editor(this, modo, idMotorista, conf, dataHora, int32_t(macro.idMacro), int32_t(macro.origem),
                            macro.macro, int32_t(macro.veioid), dataInicial, dataFinal, &placas, datasMacros,
                            macros);
     editor.setWindowTitle(tr(titulos[modo - 1]));
-    if (editor.exec() == QDialog::Accepted)
+    if (executarEditor(editor) == QDialog::Accepted || macrosVelhas || ausenciasVelhas)
         atualizarListas();
+}
+
+int frmManutencaoPonto::executarEditor(QDialog& editor)
+{
+    editorAberto = true;
+    const int r = editor.exec();
+    editorAberto = false;
+    return r;
 }
 
 void frmManutencaoPonto::on_btnAdicionar_clicked()
@@ -319,6 +407,9 @@ void frmManutencaoPonto::on_btnAdicionar_clicked()
 void frmManutencaoPonto::editarMacro(int modo)
 {
     // A separator, or a row with no event, is no choice either.
+    // The rows do not hold an adjustment accepted or unanswered yet.
+    if (aguardandoGravacao())
+        return;
     const stMacroAjustes* macro = macroDaLinha(primeiraLinha(ui->lstMascros));
     if (!macro) {
         QMessageBox::information(this, tr("Editar Notificação"), tr("Favor selecione uma justificativa"),
@@ -347,11 +438,13 @@ void frmManutencaoPonto::on_btnFechar_clicked()
 
 void frmManutencaoPonto::abrirAusencia(int modo, const stAusencia& ausencia)
 {
+    if (motoristaExcluido)
+        return;
     const bool nova = modo == 1;
     frmCadAusencia dialogo(this, conf, nova ? 0 : ausencia.id, nova ? QString() : ausencia.justificativa, int16_t(modo),
                            qint64(idMotorista), nova ? dataInicial.date() : ausencia.inicio,
                            nova ? dataFinal.date() : ausencia.fim);
-    if (dialogo.exec() == QDialog::Accepted)
+    if (executarEditor(dialogo) == QDialog::Accepted || macrosVelhas || ausenciasVelhas)
         atualizarListas();
 }
 
@@ -363,6 +456,9 @@ void frmManutencaoPonto::on_btnAdicionarAusencia_clicked()
 
 void frmManutencaoPonto::editarAusencia(int modo)
 {
+    // The rows do not hold an absence accepted or unanswered yet.
+    if (aguardandoAusencia())
+        return;
     const auto it = ausenciasPorLinha.constFind(primeiraLinha(ui->lstAusencia));
     if (it == ausenciasPorLinha.constEnd()) {
         QMessageBox::information(this, modo == 2 ? tr("Editar Ausência") : tr("Excluir Ausencia"),

@@ -68,6 +68,15 @@ private slots:
 
 private:
     void atualizarListas();
+    // Asks the events again; the rows wait for the answer to the last one asked.
+    void pedirMacros();
+    // An adjustment is unanswered, or accepted and not in the rows yet.
+    bool aguardandoGravacao() const;
+    // The same for an absence.
+    bool aguardandoAusencia() const;
+    void seguirAusenciaAtual();
+    // exec() of an editor of this window's records.
+    int executarEditor(QDialog& editor);
     // The grey cells of a separator, into a row the table already has.
     void inserirSeparador(int linha);
     void seguirLinhaAtual();
@@ -89,6 +98,18 @@ private:
     QMap<int32_t, stAusencia> ausenciasPorLinha;
     QVector<QDateTime> datasMacros;
     QList<stMacroAjustes> macros;
+    // Tickets of the last lists asked (-1: none since a change was accepted); each table
+    // lacks an accepted change until its list answers.
+    int ticketMacros = -1;
+    int ticketAusencias = -1;
+    bool macrosVelhas = false;
+    bool ausenciasVelhas = false;
+    // An editor runs from here: it asks the lists again when it closes.
+    bool editorAberto = false;
+    // The service accepted the delete of the driver.
+    bool motoristaExcluido = false;
+    // An absence row was clicked since the buttons were last reset.
+    bool ausenciaEscolhida = false;
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
 #include "core/dadosveiculo.h"
 #include "core/sdebug.h"
 #include "drivingtime/gravacoeslista.h"
@@ -16,6 +17,8 @@ namespace {
 enum { INSERIR = 1, ATUALIZAR = 2, EXCLUIR = 3 };
 // Saves and deletes of a time-clock event in flight.
 const QString TIPO_AJUSTE_PONTO = QStringLiteral("ajustePonto");
+// A driver's delete accepted by the service.
+const QString TIPO_MOTORISTA = QStringLiteral("motorista");
 
 QDateTime semMilissegundos(const QDateTime& d)
 {
@@ -67,6 +70,13 @@ frmUpdatesPonto::frmUpdatesPonto(QWidget* parent, int32_t modo, int32_t motorist
 
     const QDateTime agora = dataMacro;
     gravacao = new salvarAoAceitar(conf, this, ui->btnSalvar, TIPO_AJUSTE_PONTO);
+    // The driver gone from the service: the event is saved for it no more.
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        if (tipo != TIPO_MOTORISTA || int32_t(id) != this->motorista)
+            return;
+        motoristaExcluido = true;
+        ui->btnSalvar->setEnabled(false);
+    });
     connect(this, &frmUpdatesPonto::insereMacroAjuste, conf, &cliConf::insereMacroAjuste);
     connect(this, &frmUpdatesPonto::atualizaMacroAjuste, conf, &cliConf::atualizaMacroAjuste);
     connect(this, &frmUpdatesPonto::excluirMacroAjuste, conf, &cliConf::excluirMacroAjuste);
@@ -190,7 +200,7 @@ bool frmUpdatesPonto::validarCampos()
 void frmUpdatesPonto::on_btnSalvar_clicked()
 {
     // One click, one save: the answer to the last one is awaited.
-    if (gravacao->aguardando() || !validarCampos())
+    if (motoristaExcluido || gravacao->aguardando() || !validarCampos())
         return;
     const QDateTime d = ui->dtData->dateTime();
     const int32_t placa = ui->cbPlaca->currentData().toInt();

@@ -58,6 +58,8 @@ private:
     QList<stMacroAjustes> macros;
     QDateTime dataMacro;
     salvarAoAceitar* gravacao = nullptr;
+    // The service accepted the delete of the driver.
+    bool motoristaExcluido = false;
 };
 
 #endif

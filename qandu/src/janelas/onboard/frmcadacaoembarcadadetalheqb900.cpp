@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "state/cliconf.h"
+#include "state/gravacoespendentes.h"
 #include "core/dadoslayoutkx71.h"
 #include "core/dadosmacrokx71.h"
 #include "core/filacaixas.h"
@@ -24,6 +25,9 @@ constexpr int GRUPOS = 15;
 // Actuators that the module rows and the actuation rows do not offer.
 const QList<uint32_t> FORA_MODULOS{212, 219, 220, 224, 227, 228, 229, 535, 541, 651, 660};
 const QList<uint32_t> FORA_ATUACAO{228, 220, 517};
+
+// A driver's delete accepted by the service.
+const QString TIPO_MOTORISTA = QStringLiteral("motorista");
 
 } // namespace
 
@@ -64,6 +68,23 @@ frmCadAcaoEmbarcadaDetalheQb900::frmCadAcaoEmbarcadaDetalheQb900(QWidget* parent
     };
     ledtCondicaoGuardada = campoGuardado(tbwItens, QStringLiteral("ledtCondicaoGuardada"));
     ledtAcaoGuardada = campoGuardado(tbwAcoes, QStringLiteral("ledtAcaoGuardada"));
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, &frmCadAcaoEmbarcadaDetalheQb900::motoristaExcluido);
+}
+
+void frmCadAcaoEmbarcadaDetalheQb900::motoristaExcluido(const QString& tipo, uint32_t id)
+{
+    if (tipo != TIPO_MOTORISTA)
+        return;
+    // Gone from the service: neither offered nor left chosen for Salvar.
+    QComboBox* c = cmbItemIdentificacao;
+    for (int i = c->count() - 1; i > 0; --i) {
+        if (c->itemData(i, PAPEL_GUARDADO).toBool() || c->itemData(i).toString().toUInt() != id)
+            continue;
+        const bool escolhido = c->currentIndex() == i;
+        c->removeItem(i);
+        if (escolhido)
+            c->setCurrentIndex(0);
+    }
 }
 
 frmCadAcaoEmbarcadaDetalheQb900::~frmCadAcaoEmbarcadaDetalheQb900()

@@ -99,6 +99,7 @@ private slots:
 private:
     void carregarDados();
     void preencherCombos();
+    void motoristaExcluido(const QString& tipo, uint32_t id);
     void montarJanela();
     // The combo of a code of the condition or action widget tables; null for other codes.
     QComboBox* comboItem(uint32_t codigo) const;
