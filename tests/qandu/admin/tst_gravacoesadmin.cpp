@@ -24,6 +24,7 @@
 #include "admin/frmconfig.h"
 #include "core/regiaoidioma.h"
 #include "modalboxes.h"
+#include "widgets/esperagravacao.h"
 #include "tempsettings.h"
 #include "textoslista.h"
 
@@ -677,6 +678,60 @@ private slots:
         QCOMPARE(s.linhaGrupoComando(5) >= 0, recusar);
         QCOMPARE(s.grupoComandoNoCache(5), recusar);
         QVERIFY(s.grupoComandoNoCache(6));
+    }
+
+    // "Escritório" deleted with the list answer held: accepted, the box no longer offers it;
+    // refused, it stays. Deleted elsewhere while its rename is open: the edit ends and the
+    // next click sends nothing to the deleted id.
+    void perfilExcluido_data()
+    {
+        QTest::addColumn<bool>("recusar");
+        QTest::addColumn<bool>("emEdicao");
+        QTest::newRow("aceito") << false << false;
+        QTest::newRow("recusado") << true << false;
+        QTest::newRow("edição aberta") << false << true;
+    }
+    void perfilExcluido()
+    {
+        QFETCH(bool, recusar);
+        QFETCH(bool, emEdicao);
+        Sessao s;
+        QVERIFY(s.iniciar());
+        s.criarConfig();
+        QVERIFY(s.abrirConfig());
+        frmConfig* d = s.config.get();
+        QVERIFY(s.escolherPerfil(QStringLiteral("Escritório")));
+        const quint32 id = d->cbPerfil->currentData().toUInt();
+        QVERIFY(id != 0);
+        s.servico.reter(372);
+        if (recusar)
+            s.servico.enfileirarResposta(376, Resposta::nack(QStringLiteral("Perfil em uso.")));
+        QSignalSpy excluidos(s.gravacoes(), &gravacoesPendentes::excluido);
+        QObject outro;
+        if (emEdicao) {
+            QTest::mouseClick(d->pushButtonB, Qt::LeftButton);
+            QCOMPARE(d->getModoPerfil(), 2u);
+            d->lineEditNomePerfil->setText(QStringLiteral("Escritorio SP"));
+            gravacao::excluir(&s.conf(), &outro, QStringLiteral("perfilIp"), id,
+                              [&] { s.estacao->principal.removePerfilRestricao(&outro, id); });
+        } else {
+            s.caixas.responder(QStringLiteral("&Sim"));
+            QTest::mouseClick(d->pushButtonA, Qt::LeftButton);
+        }
+        QTRY_COMPARE(s.pedidos(376).size(), 1);
+        QTRY_VERIFY(!s.gravacoes()->pendenteTipo(QStringLiteral("perfilIp")));
+        QCOMPARE(excluidos.size(), recusar ? 0 : 1);
+        QCOMPARE(d->cbPerfil->findText(QStringLiteral("Escritório")) > 0, recusar);
+        QCOMPARE(d->cbPerfil->findData(id) > 0, recusar);
+        if (emEdicao) {
+            QCOMPARE(d->getModoPerfil(), 0u);
+            QCOMPARE(d->cbPerfil->currentIndex(), 0);
+            QTest::mouseClick(d->pushButtonA, Qt::LeftButton);
+            QCOMPARE(d->getModoPerfil(), 1u);
+            QVERIFY(!s.gravacoes()->pendenteTipo(QStringLiteral("perfilIp")));
+            QCOMPARE(s.pedidos(374).size(), 0);
+        }
+        s.servico.liberar(372);
     }
 
     // A login deleted in "Logins" while the IP tab shows a profile's logins: accepted, its

@@ -215,6 +215,8 @@ private:
     void limparTabelaLogins();
     void mostrarIps(const QStringList& ips);
     void perfilTerminado(const QString& tipo, uint32_t id, int resultado, uint16_t ticket);
+    // The service accepted the delete of profile id: it leaves the box and any edit of it.
+    void perfilExcluido(uint32_t id);
     // The profile chosen in the box; 0 with "Selecione...".
     uint32_t perfilEscolhido() const;
 

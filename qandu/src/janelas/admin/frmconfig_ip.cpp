@@ -109,6 +109,26 @@ void frmConfig::criarPainelIp()
             if (tblLogins->item(r, 0) && tblLogins->item(r, 0)->text().toUInt() == id)
                 tblLogins->removeRow(r);
     });
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        if (tipo == TIPO_PERFIL)
+            perfilExcluido(id);
+    });
+}
+
+void frmConfig::perfilExcluido(uint32_t id)
+{
+    // The profile on show or in edit goes with it: nothing saves to the deleted id.
+    if (id != 0 && perfilEscolhido() == id) {
+        cbPerfil->setCurrentIndex(0);
+        setModoPerfil(0);
+    }
+    for (int i = cbPerfil->count() - 1; i > 0; --i)
+        if (cbPerfil->itemData(i).toUInt() == id)
+            cbPerfil->removeItem(i);
+    if (ipsGuardadosDe == id) {
+        ipsGuardados.clear();
+        ipsGuardadosDe = 0;
+    }
 }
 
 uint32_t frmConfig::perfilEscolhido() const
