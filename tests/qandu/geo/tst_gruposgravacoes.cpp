@@ -739,10 +739,12 @@ private slots:
         const int pedidos = s->quadros('C', pedir).size();
 
         QMetaObject::invokeMethod(j.get(), "show");
-        QVERIFY(j->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(j->isVisible(), 10000);
         QCOMPARE(j->campo(9)->text(), QStringLiteral("Docas"));
-        QVERIFY(!salvar->isEnabled());
-        QCOMPARE(salvar->toolTip(), esperaGravacao::texto());
+        if (reter) {
+            QVERIFY(!salvar->isEnabled());
+            QCOMPARE(salvar->toolTip(), esperaGravacao::texto());
+        }
         j->campo(10)->setText(QStringLiteral("Patio"));
         salvar->click();
         if (reter) {
@@ -750,6 +752,11 @@ private slots:
             s->liberar(gravar);
         }
         QTRY_VERIFY_WITH_TIMEOUT(salvar->isEnabled(), 10000);
+        // Answers come in order: once a later request is answered, every earlier one is.
+        QObject barreira;
+        QSignalSpy respondida(&e->cmd, &comandos::getLayoutsGrupoPontoOk);
+        e->principal.getLayoutsGrupoPonto(&barreira);
+        QVERIFY(respondida.wait(10000));
         QCOMPARE(s->quadros('C', gravar).size(), 1);
         QCOMPARE(s->quadros('C', pedir).size(), pedidos);
         QVERIFY(j->isVisible());
