@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -732,6 +733,73 @@ private slots:
             QCOMPARE(s.pedidos(374).size(), 0);
         }
         s.servico.liberar(372);
+    }
+
+    // "Escritório"'s logins linked with the answer held: a second click sends nothing and
+    // waits; the profile chosen again shows the logins sent. Accepted or refused, the
+    // selection stays and the next link sends it.
+    void loginsDoPerfilRetidos_data()
+    {
+        QTest::addColumn<bool>("recusar");
+        QTest::newRow("aceito") << false;
+        QTest::newRow("recusado") << true;
+    }
+    void loginsDoPerfilRetidos()
+    {
+        QFETCH(bool, recusar);
+        Sessao s;
+        QVERIFY(s.iniciar());
+        s.criarConfig();
+        QVERIFY(s.abrirConfig());
+        frmConfig* d = s.config.get();
+        QVERIFY(s.escolherPerfil(QStringLiteral("Escritório")));
+        QTRY_VERIFY(d->getTblLogins()->rowCount() >= 3 && d->btnVincular->isEnabled());
+        const int linhas = d->getTblLogins()->rowCount();
+        QList<quint32> todos;
+        for (int r = 0; r < linhas; ++r)
+            todos << d->getTblLogins()->item(r, 0)->text().toUInt();
+        std::sort(todos.begin(), todos.end());
+        const auto marcados = [d] {
+            QList<quint32> r;
+            for (const QModelIndex& i : d->getTblLogins()->selectionModel()->selectedRows())
+                r << d->getTblLogins()->item(i.row(), 0)->text().toUInt();
+            std::sort(r.begin(), r.end());
+            return r;
+        };
+        const auto enviados = [&s](int i) {
+            QList<quint32> r;
+            for (const testservice::Bloco& b : s.pedidos(375).at(i).bloco.lerArray(1).elementos)
+                r << b.lerU32(0);
+            std::sort(r.begin(), r.end());
+            return r;
+        };
+        QVERIFY(marcados() != todos);
+        d->getTblLogins()->selectAll();
+        QCOMPARE(marcados(), todos);
+        s.servico.reter(375);
+        if (recusar)
+            s.servico.enfileirarResposta(375, Resposta::nack(QStringLiteral("Perfil recusado.")));
+        QTest::mouseClick(d->btnVincular, Qt::LeftButton);
+        QTest::mouseClick(d->btnVincular, Qt::LeftButton);
+        QTRY_COMPARE(s.servico.retidas(375), 1);
+        QCOMPARE(s.pedidos(375).size(), 1);
+        QVERIFY(!d->btnVincular->isEnabled());
+        QCOMPARE(d->btnVincular->toolTip(), esperaGravacao::texto());
+
+        QVERIFY(s.escolherPerfil(QStringLiteral("Casa")));
+        QVERIFY(s.escolherPerfil(QStringLiteral("Escritório")));
+        QTRY_COMPARE(d->getTblLogins()->rowCount(), linhas);
+        QTRY_VERIFY(d->getTblLogins()->isEnabled());
+        QCOMPARE(marcados(), todos);
+        QVERIFY(!d->btnVincular->isEnabled());
+
+        s.servico.liberar(375);
+        QTRY_VERIFY(d->btnVincular->isEnabled());
+        QCOMPARE(marcados(), todos);
+        QTest::mouseClick(d->btnVincular, Qt::LeftButton);
+        QTRY_COMPARE(s.pedidos(375).size(), 2);
+        QCOMPARE(enviados(1), todos);
+        QTRY_VERIFY(!s.gravacoes()->pendenteTipo(QStringLiteral("loginsPerfilIp")));
     }
 
     // A login deleted in "Logins" while the IP tab shows a profile's logins: accepted, its
