@@ -475,6 +475,72 @@ private slots:
         QCOMPARE(enviados.contains(2), recusar);
     }
 
+    // A vehicle linked to "Caminhões" and Atualizar with the answer held: a second click sends
+    // nothing and waits; the group picked again shows the vehicles sent. Accepted or refused,
+    // the lists stay and the next Atualizar sends them.
+    void veiculosDoGrupoRetidos_data()
+    {
+        QTest::addColumn<bool>("recusar");
+        QTest::newRow("aceito") << false;
+        QTest::newRow("recusado") << true;
+    }
+    void veiculosDoGrupoRetidos()
+    {
+        QFETCH(bool, recusar);
+        Sessao s;
+        QVERIFY(s.iniciar());
+        frmCadGrupoVeiculos* g = s.grupos.get();
+        auto* lista = g->findChild<QListWidget*>(QStringLiteral("tabListaGrupos"));
+        auto* disp = g->findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos"));
+        auto* vinc = g->findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos_grupo"));
+        auto* atualizar = g->findChild<QPushButton*>(QStringLiteral("btnAtualizar"));
+        const auto ids = [](const QListWidget* l) {
+            QList<quint32> r;
+            for (int i = 0; i < l->count(); ++i)
+                r << listapares::idDe(l->item(i));
+            std::sort(r.begin(), r.end());
+            return r;
+        };
+        g->show();
+        QTRY_COMPARE(lista->count(), 2);
+        lista->setCurrentRow(0);
+        const quint32 grupo = listapares::idDe(lista->item(0));
+        QTRY_VERIFY(atualizar->isEnabled() && disp->count() > 0);
+        disp->item(0)->setSelected(true);
+        s.caixas.responder(QStringLiteral("&Sim"));
+        g->findChild<QPushButton*>(QStringLiteral("btnAddVeiculoGrupo"))->click();
+        const QList<quint32> vinculados = ids(vinc);
+        s.servico.reter(390);
+        if (recusar)
+            s.servico.enfileirarResposta(390, Resposta::nack(QStringLiteral("Grupo recusado.")));
+        atualizar->click();
+        atualizar->click();
+        QTRY_COMPARE(s.servico.retidas(390), 1);
+        QCOMPARE(s.pedidos(390).size(), 1);
+        QVERIFY(!atualizar->isEnabled());
+        QCOMPARE(atualizar->toolTip(), esperaGravacao::texto());
+
+        lista->setCurrentRow(1);
+        QTRY_VERIFY(atualizar->isEnabled());
+        lista->setCurrentRow(0);
+        QTRY_VERIFY(vinc->isEnabled());
+        QCOMPARE(ids(vinc), vinculados);
+        QVERIFY(!atualizar->isEnabled());
+
+        s.servico.liberar(390);
+        QTRY_VERIFY(atualizar->isEnabled());
+        QCOMPARE(ids(vinc), vinculados);
+        atualizar->click();
+        QTRY_COMPARE(s.pedidos(390).size(), 2);
+        QCOMPARE(s.pedidos(390).last().bloco.lerU32(0), grupo);
+        QList<quint32> enviados;
+        for (const testservice::Bloco& b : s.pedidos(390).last().bloco.lerArray(1).elementos)
+            enviados << b.lerU32(0);
+        std::sort(enviados.begin(), enviados.end());
+        QCOMPARE(enviados, vinculados);
+        QTRY_VERIFY(!s.gravacoes()->pendenteTipo(QStringLiteral("veiculosGrupoVeiculos")));
+    }
+
     // The special mask refused or never answered: the cache keeps the mask the service
     // holds, the dialog opened again shows it, and an untouched Ok sends it.
     void permissaoEspecial_data()
