@@ -2,8 +2,9 @@
 // service's answer held, refused or never given: a second save of a login made while the
 // first is unanswered, the login editor kept open until its save is answered, the special
 // mask and the IP profiles written only when accepted, a cancelled profile edit, the
-// managing company's vehicles asked twice, a vehicle group deleted with "Logins" open and a
-// command group saved twice in a row.
+// managing company's vehicles asked twice, a vehicle group deleted with "Logins" open, a
+// command group saved twice in a row, an IP profile deleted, and the links of a profile's
+// logins and of a group's vehicles made while the one before is unanswered.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
