@@ -2,8 +2,9 @@
 // service's answer held, refused or never given: a second save of a login made while the
 // first is unanswered, the login editor kept open until its save is answered, the special
 // mask and the IP profiles written only when accepted, a cancelled profile edit, the
-// managing company's vehicles asked twice, a vehicle group deleted with "Logins" open and a
-// command group saved twice in a row.
+// managing company's vehicles asked twice, a vehicle group deleted with "Logins" open, a
+// command group saved twice in a row, an IP profile deleted, and the links of a profile's
+// logins and of a group's vehicles made while the one before is unanswered.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -24,6 +26,7 @@
 #include "admin/frmconfig.h"
 #include "core/regiaoidioma.h"
 #include "modalboxes.h"
+#include "widgets/esperagravacao.h"
 #include "tempsettings.h"
 #include "textoslista.h"
 
@@ -473,6 +476,72 @@ private slots:
         QCOMPARE(enviados.contains(2), recusar);
     }
 
+    // A vehicle linked to "Caminhões" and Atualizar with the answer held: a second click sends
+    // nothing and waits; the group picked again shows the vehicles sent. Accepted or refused,
+    // the lists stay and the next Atualizar sends them.
+    void veiculosDoGrupoRetidos_data()
+    {
+        QTest::addColumn<bool>("recusar");
+        QTest::newRow("aceito") << false;
+        QTest::newRow("recusado") << true;
+    }
+    void veiculosDoGrupoRetidos()
+    {
+        QFETCH(bool, recusar);
+        Sessao s;
+        QVERIFY(s.iniciar());
+        frmCadGrupoVeiculos* g = s.grupos.get();
+        auto* lista = g->findChild<QListWidget*>(QStringLiteral("tabListaGrupos"));
+        auto* disp = g->findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos"));
+        auto* vinc = g->findChild<QListWidget*>(QStringLiteral("tab_lista_veiculos_grupo"));
+        auto* atualizar = g->findChild<QPushButton*>(QStringLiteral("btnAtualizar"));
+        const auto ids = [](const QListWidget* l) {
+            QList<quint32> r;
+            for (int i = 0; i < l->count(); ++i)
+                r << listapares::idDe(l->item(i));
+            std::sort(r.begin(), r.end());
+            return r;
+        };
+        g->show();
+        QTRY_COMPARE(lista->count(), 2);
+        lista->setCurrentRow(0);
+        const quint32 grupo = listapares::idDe(lista->item(0));
+        QTRY_VERIFY(atualizar->isEnabled() && disp->count() > 0);
+        disp->item(0)->setSelected(true);
+        s.caixas.responder(QStringLiteral("&Sim"));
+        g->findChild<QPushButton*>(QStringLiteral("btnAddVeiculoGrupo"))->click();
+        const QList<quint32> vinculados = ids(vinc);
+        s.servico.reter(390);
+        if (recusar)
+            s.servico.enfileirarResposta(390, Resposta::nack(QStringLiteral("Grupo recusado.")));
+        atualizar->click();
+        atualizar->click();
+        QTRY_COMPARE(s.servico.retidas(390), 1);
+        QCOMPARE(s.pedidos(390).size(), 1);
+        QVERIFY(!atualizar->isEnabled());
+        QCOMPARE(atualizar->toolTip(), esperaGravacao::texto());
+
+        lista->setCurrentRow(1);
+        QTRY_VERIFY(atualizar->isEnabled());
+        lista->setCurrentRow(0);
+        QTRY_VERIFY(vinc->isEnabled());
+        QCOMPARE(ids(vinc), vinculados);
+        QVERIFY(!atualizar->isEnabled());
+
+        s.servico.liberar(390);
+        QTRY_VERIFY(atualizar->isEnabled());
+        QCOMPARE(ids(vinc), vinculados);
+        atualizar->click();
+        QTRY_COMPARE(s.pedidos(390).size(), 2);
+        QCOMPARE(s.pedidos(390).last().bloco.lerU32(0), grupo);
+        QList<quint32> enviados;
+        for (const testservice::Bloco& b : s.pedidos(390).last().bloco.lerArray(1).elementos)
+            enviados << b.lerU32(0);
+        std::sort(enviados.begin(), enviados.end());
+        QCOMPARE(enviados, vinculados);
+        QTRY_VERIFY(!s.gravacoes()->pendenteTipo(QStringLiteral("veiculosGrupoVeiculos")));
+    }
+
     // The special mask refused or never answered: the cache keeps the mask the service
     // holds, the dialog opened again shows it, and an untouched Ok sends it.
     void permissaoEspecial_data()
@@ -677,6 +746,127 @@ private slots:
         QCOMPARE(s.linhaGrupoComando(5) >= 0, recusar);
         QCOMPARE(s.grupoComandoNoCache(5), recusar);
         QVERIFY(s.grupoComandoNoCache(6));
+    }
+
+    // "Escritório" deleted with the list answer held: accepted, the box no longer offers it;
+    // refused, it stays. Deleted elsewhere while its rename is open: the edit ends and the
+    // next click sends nothing to the deleted id.
+    void perfilExcluido_data()
+    {
+        QTest::addColumn<bool>("recusar");
+        QTest::addColumn<bool>("emEdicao");
+        QTest::newRow("aceito") << false << false;
+        QTest::newRow("recusado") << true << false;
+        QTest::newRow("edição aberta") << false << true;
+    }
+    void perfilExcluido()
+    {
+        QFETCH(bool, recusar);
+        QFETCH(bool, emEdicao);
+        Sessao s;
+        QVERIFY(s.iniciar());
+        s.criarConfig();
+        QVERIFY(s.abrirConfig());
+        frmConfig* d = s.config.get();
+        QVERIFY(s.escolherPerfil(QStringLiteral("Escritório")));
+        const quint32 id = d->cbPerfil->currentData().toUInt();
+        QVERIFY(id != 0);
+        s.servico.reter(372);
+        if (recusar)
+            s.servico.enfileirarResposta(376, Resposta::nack(QStringLiteral("Perfil em uso.")));
+        QSignalSpy excluidos(s.gravacoes(), &gravacoesPendentes::excluido);
+        QObject outro;
+        if (emEdicao) {
+            QTest::mouseClick(d->pushButtonB, Qt::LeftButton);
+            QCOMPARE(d->getModoPerfil(), 2u);
+            d->lineEditNomePerfil->setText(QStringLiteral("Escritorio SP"));
+            gravacao::excluir(&s.conf(), &outro, QStringLiteral("perfilIp"), id,
+                              [&] { s.estacao->principal.removePerfilRestricao(&outro, id); });
+        } else {
+            s.caixas.responder(QStringLiteral("&Sim"));
+            QTest::mouseClick(d->pushButtonA, Qt::LeftButton);
+        }
+        QTRY_COMPARE(s.pedidos(376).size(), 1);
+        QTRY_VERIFY(!s.gravacoes()->pendenteTipo(QStringLiteral("perfilIp")));
+        QCOMPARE(excluidos.size(), recusar ? 0 : 1);
+        QCOMPARE(d->cbPerfil->findText(QStringLiteral("Escritório")) > 0, recusar);
+        QCOMPARE(d->cbPerfil->findData(id) > 0, recusar);
+        if (emEdicao) {
+            QCOMPARE(d->getModoPerfil(), 0u);
+            QCOMPARE(d->cbPerfil->currentIndex(), 0);
+            QTest::mouseClick(d->pushButtonA, Qt::LeftButton);
+            QCOMPARE(d->getModoPerfil(), 1u);
+            QVERIFY(!s.gravacoes()->pendenteTipo(QStringLiteral("perfilIp")));
+            QCOMPARE(s.pedidos(374).size(), 0);
+        }
+        s.servico.liberar(372);
+    }
+
+    // "Escritório"'s logins linked with the answer held: a second click sends nothing and
+    // waits; the profile chosen again shows the logins sent. Accepted or refused, the
+    // selection stays and the next link sends it.
+    void loginsDoPerfilRetidos_data()
+    {
+        QTest::addColumn<bool>("recusar");
+        QTest::newRow("aceito") << false;
+        QTest::newRow("recusado") << true;
+    }
+    void loginsDoPerfilRetidos()
+    {
+        QFETCH(bool, recusar);
+        Sessao s;
+        QVERIFY(s.iniciar());
+        s.criarConfig();
+        QVERIFY(s.abrirConfig());
+        frmConfig* d = s.config.get();
+        QVERIFY(s.escolherPerfil(QStringLiteral("Escritório")));
+        QTRY_VERIFY(d->getTblLogins()->rowCount() >= 3 && d->btnVincular->isEnabled());
+        const int linhas = d->getTblLogins()->rowCount();
+        QList<quint32> todos;
+        for (int r = 0; r < linhas; ++r)
+            todos << d->getTblLogins()->item(r, 0)->text().toUInt();
+        std::sort(todos.begin(), todos.end());
+        const auto marcados = [d] {
+            QList<quint32> r;
+            for (const QModelIndex& i : d->getTblLogins()->selectionModel()->selectedRows())
+                r << d->getTblLogins()->item(i.row(), 0)->text().toUInt();
+            std::sort(r.begin(), r.end());
+            return r;
+        };
+        const auto enviados = [&s](int i) {
+            QList<quint32> r;
+            for (const testservice::Bloco& b : s.pedidos(375).at(i).bloco.lerArray(1).elementos)
+                r << b.lerU32(0);
+            std::sort(r.begin(), r.end());
+            return r;
+        };
+        QVERIFY(marcados() != todos);
+        d->getTblLogins()->selectAll();
+        QCOMPARE(marcados(), todos);
+        s.servico.reter(375);
+        if (recusar)
+            s.servico.enfileirarResposta(375, Resposta::nack(QStringLiteral("Perfil recusado.")));
+        QTest::mouseClick(d->btnVincular, Qt::LeftButton);
+        QTest::mouseClick(d->btnVincular, Qt::LeftButton);
+        QTRY_COMPARE(s.servico.retidas(375), 1);
+        QCOMPARE(s.pedidos(375).size(), 1);
+        QVERIFY(!d->btnVincular->isEnabled());
+        QCOMPARE(d->btnVincular->toolTip(), esperaGravacao::texto());
+
+        QVERIFY(s.escolherPerfil(QStringLiteral("Casa")));
+        QVERIFY(s.escolherPerfil(QStringLiteral("Escritório")));
+        QTRY_COMPARE(d->getTblLogins()->rowCount(), linhas);
+        QTRY_VERIFY(d->getTblLogins()->isEnabled());
+        QCOMPARE(marcados(), todos);
+        QVERIFY(!d->btnVincular->isEnabled());
+
+        s.servico.liberar(375);
+        QTRY_VERIFY(d->btnVincular->isEnabled());
+        QCOMPARE(marcados(), todos);
+        QTest::mouseClick(d->btnVincular, Qt::LeftButton);
+        QTRY_COMPARE(s.pedidos(375).size(), 2);
+        QCOMPARE(enviados(1), todos);
+        QTRY_VERIFY(!s.gravacoes()->pendenteTipo(QStringLiteral("loginsPerfilIp")));
     }
 
     // A login deleted in "Logins" while the IP tab shows a profile's logins: accepted, its

@@ -214,6 +214,26 @@ void escolher(ModalBoxes& caixas, const QString& texto)
     });
 }
 
+// One of the two group-name windows, wired as the main window wires it.
+std::unique_ptr<frmConfigGrupoNomes> janelaNomes(Estacao& e, bool ymr)
+{
+    if (ymr) {
+        auto* n = new frmConfigGrupoAreasYmr(nullptr, &e.conf);
+        QObject::connect(n, &frmConfigGrupoAreasYmr::getConfigGrupoAreasYmr, &e.principal,
+                         &tcpClient::getConfigGrupoAreasYmr);
+        QObject::connect(n, &frmConfigGrupoAreasYmr::insConfigGrupoAreasYmr, &e.principal,
+                         &tcpClient::insConfigGrupoAreasYmr);
+        QObject::connect(&e.cmd, &comandos::getConfigGrupoAreasYmrOk, n,
+                         &frmConfigGrupoAreasYmr::getConfigGrupoAreasYmrOk);
+        return std::unique_ptr<frmConfigGrupoNomes>(n);
+    }
+    auto* n = new frmConfigGrupoPonto(nullptr, &e.conf);
+    QObject::connect(n, &frmConfigGrupoPonto::getConfigGrupoPonto, &e.principal, &tcpClient::getConfigGrupoPonto);
+    QObject::connect(n, &frmConfigGrupoPonto::insConfigGrupoPonto, &e.principal, &tcpClient::insConfigGrupoPonto);
+    QObject::connect(&e.cmd, &comandos::getConfigGrupoPontoOk, n, &frmConfigGrupoPonto::getConfigGrupoPontoOk);
+    return std::unique_ptr<frmConfigGrupoNomes>(n);
+}
+
 void pares_data()
 {
     QTest::addColumn<bool>("ymr");
@@ -677,6 +697,79 @@ private slots:
             10000);
         QTest::qWait(200);
         QVERIFY(!j->isVisible());
+    }
+
+    // The names saved, then opened again before the answer: the window shows what was sent
+    // at once, asks the service nothing and Salvar waits for the answer. Accepted or refused,
+    // the edit made meanwhile stays and the next Salvar stores both changes.
+    void nomesReabertosAntesDaResposta_data()
+    {
+        QTest::addColumn<bool>("ymr");
+        QTest::addColumn<bool>("reter");
+        QTest::addColumn<bool>("recusada");
+        for (bool ymr : {true, false}) {
+            const char* par = ymr ? "áreas Ymr" : "pontos";
+            QTest::addRow("%s, aceita retida", par) << ymr << true << false;
+            QTest::addRow("%s, recusada retida", par) << ymr << true << true;
+            QTest::addRow("%s, recusada em ordem", par) << ymr << false << true;
+        }
+    }
+    void nomesReabertosAntesDaResposta()
+    {
+        QFETCH(bool, ymr);
+        QFETCH(bool, reter);
+        QFETCH(bool, recusada);
+        ModalBoxes caixas;
+        std::unique_ptr<frmConfigGrupoNomes> j = janelaNomes(*e, ymr);
+        const quint16 pedir = ymr ? 226 : 182;
+        const quint16 gravar = ymr ? 227 : 183;
+        const auto guardados = [this, ymr] {
+            return ymr ? s->cadastros().configGruposYmr : s->cadastros().configGruposPontos;
+        };
+        auto* salvar = filho<QPushButton>(j.get(), "btnSalvar");
+        QMetaObject::invokeMethod(j.get(), "show");
+        QTRY_VERIFY_WITH_TIMEOUT(j->isVisible(), 10000);
+        j->campo(9)->setText(QStringLiteral("Docas"));
+        if (reter)
+            s->reter(gravar);
+        if (recusada)
+            s->definirResposta(gravar, recusar());
+        salvar->click();
+        QVERIFY(!j->isVisible());
+        const int pedidos = s->quadros('C', pedir).size();
+
+        QMetaObject::invokeMethod(j.get(), "show");
+        QTRY_VERIFY_WITH_TIMEOUT(j->isVisible(), 10000);
+        QCOMPARE(j->campo(9)->text(), QStringLiteral("Docas"));
+        if (reter) {
+            QVERIFY(!salvar->isEnabled());
+            QCOMPARE(salvar->toolTip(), esperaGravacao::texto());
+        }
+        j->campo(10)->setText(QStringLiteral("Patio"));
+        salvar->click();
+        if (reter) {
+            QTRY_COMPARE_WITH_TIMEOUT(s->retidas(gravar), 1, 10000);
+            s->liberar(gravar);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(salvar->isEnabled(), 10000);
+        // Answers come in order: once a later request is answered, every earlier one is.
+        QObject barreira;
+        QSignalSpy respondida(&e->cmd, &comandos::getLayoutsGrupoPontoOk);
+        e->principal.getLayoutsGrupoPonto(&barreira);
+        QVERIFY(respondida.wait(10000));
+        QCOMPARE(s->quadros('C', gravar).size(), 1);
+        QCOMPARE(s->quadros('C', pedir).size(), pedidos);
+        QVERIFY(j->isVisible());
+        QCOMPARE(j->campo(9)->text(), QStringLiteral("Docas"));
+        QCOMPARE(j->campo(10)->text(), QStringLiteral("Patio"));
+        QCOMPARE(guardados().contains(QStringLiteral("Docas")), !recusada);
+
+        s->definirResposta(gravar, nullptr);
+        salvar->click();
+        QVERIFY(!j->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(guardados().contains(QStringLiteral("Patio")), 10000);
+        QVERIFY(guardados().contains(QStringLiteral("Docas")));
+        QCOMPARE(s->quadros('C', gravar).size(), 2);
     }
 
     // Two openings within one answer: each layout is offered once, and the one chosen stays.

@@ -20,6 +20,8 @@ namespace {
 const uint64_t CLIENTE = 1;
 // Vehicle groups as records: an accepted delete reaches every window that lists them.
 const QString TIPO_GRUPO_VEICULOS = QStringLiteral("grupoVeiculos");
+// The vehicles linked to a group, written whole by Atualizar.
+const QString TIPO_VEICULOS_GRUPO = QStringLiteral("veiculosGrupoVeiculos");
 
 } // namespace
 
@@ -29,6 +31,12 @@ frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget* parent, cliConf* conf)
     SDEBUG(1, " %s\n", "> Criando objeto");
     setupUi(this);
     setWindowTitle(tr("Cadastro de Grupo de Veículos."));
+    if (conf)
+        connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
+                [this](const QString& tipo, uint32_t, int, uint16_t) {
+                    if (tipo == TIPO_VEICULOS_GRUPO)
+                        ajustarAtualizar();
+                });
 }
 
 frmCadGrupoVeiculos::~frmCadGrupoVeiculos()
@@ -116,7 +124,45 @@ void frmCadGrupoVeiculos::verificarCarga()
     for (const detalhePendente* d : {&detalheDisponiveis, &detalheVinculados})
         if (d->pendente() || d->perdido())
             return;
+    // A link of this group's vehicles still unanswered: the lists start from what it sent.
+    const QVariant enviado =
+        conf->gravacoes()->enviado(TIPO_VEICULOS_GRUPO, listapares::idDe(tabListaGrupos->currentItem()));
+    if (enviado.isValid()) {
+        const QVariantList ids = enviado.toList();
+        listapares::Pares disponiveis;
+        listapares::Pares vinculados;
+        for (const listapares::Pares* pares : {&veiculosDisponiveis, &veiculosVinculados})
+            for (const Par& p : *pares)
+                (ids.contains(QVariant(p.first)) ? vinculados : disponiveis) << p;
+        veiculosDisponiveis = disponiveis;
+        veiculosVinculados = vinculados;
+        listapares::reconstruir(tab_lista_veiculos, veiculosDisponiveis);
+        listapares::reconstruir(tab_lista_veiculos_grupo, veiculosVinculados);
+        grpBoxFiltroVeicDisp->setTitle(tr("Veículos disponíveis: %1").arg(tab_lista_veiculos->count()));
+        grpBoxFiltroVeicNaoDisp->setTitle(tr("Veículos vinculado: %1").arg(tab_lista_veiculos_grupo->count()));
+    }
     enableButton();
+    ajustarAtualizar();
+}
+
+// While the link of the group on show is unanswered, Atualizar waits for it.
+void frmCadGrupoVeiculos::ajustarAtualizar()
+{
+    const uint32_t grupo = listapares::idDe(tabListaGrupos->currentItem());
+    const bool aguardando = grupo != 0 && conf->gravacoes()->pendente(TIPO_VEICULOS_GRUPO, grupo);
+    if (aguardando && !atualizarAguardando)
+        dicaAtualizar = btnAtualizar->toolTip();
+    if (aguardando) {
+        btnAtualizar->setEnabled(false);
+        btnAtualizar->setToolTip(esperaGravacao::texto());
+    } else if (atualizarAguardando) {
+        btnAtualizar->setToolTip(dicaAtualizar);
+        bool carregado = grupo != 0;
+        for (const detalhePendente* d : {&detalheDisponiveis, &detalheVinculados})
+            carregado = carregado && !d->pendente() && !d->perdido();
+        btnAtualizar->setEnabled(carregado);
+    }
+    atualizarAguardando = aguardando;
 }
 
 void frmCadGrupoVeiculos::encherVeiculos(QListWidget* lista, listapares::Pares& pares,
@@ -306,14 +352,26 @@ void frmCadGrupoVeiculos::on_btnRemoveVeiculoGrupo_clicked()
 void frmCadGrupoVeiculos::on_btnAtualizar_clicked()
 {
     SDEBUG(1, " %s\n", "associarVeiculosGrupoVeiculos()");
+    // One click, one link: nothing more goes while it is unanswered.
+    const uint32_t grupo = listapares::idDe(tabListaGrupos->currentItem());
+    if (grupo != 0 && conf->gravacoes()->pendente(TIPO_VEICULOS_GRUPO, grupo))
+        return;
     disableButton();
-    if (QListWidgetItem* item = tabListaGrupos->currentItem())
-        emit associarVeiculosGruposVeiculos(this, listapares::idDe(item), listapares::ids(veiculosVinculados));
+    if (grupo != 0) {
+        const QList<uint32_t> veiculos = listapares::ids(veiculosVinculados);
+        QVariantList enviado;
+        for (uint32_t v : veiculos)
+            enviado << QVariant(v);
+        gravacao::enviar(
+            conf, this, TIPO_VEICULOS_GRUPO, grupo,
+            [this, grupo, veiculos] { emit associarVeiculosGruposVeiculos(this, grupo, veiculos); }, enviado);
+    }
     btnAddVeiculoGrupo->setEnabled(true);
     btnRemoveVeiculoGrupo->setEnabled(true);
     grpBoxFiltroVeicDisp->setTitle(tr("Veículos disponíveis: %1").arg(tab_lista_veiculos->count()));
     grpBoxFiltroVeicNaoDisp->setTitle(tr("Veículos vinculado: %1").arg(tab_lista_veiculos_grupo->count()));
     enableButton();
+    ajustarAtualizar();
 }
 
 void frmCadGrupoVeiculos::on_btnFiltrarVeiculos_clicked()

@@ -83,6 +83,7 @@ private:
     QList<QWidget*> controlesCarga() const;
     // The controls come back once both vehicle lists of the group on show have come.
     void verificarCarga();
+    void ajustarAtualizar();
     // The answer to that request will not come (refused or given up): the group's own
     // controls stay unavailable until it is picked again.
     void terminarEspera(uint16_t nrComando, uint16_t nrTicket);
@@ -96,6 +97,9 @@ private:
     // became current.
     detalhePendente detalheDisponiveis;
     detalhePendente detalheVinculados;
+    // Atualizar waits for the link sent for the group on show.
+    bool atualizarAguardando = false;
+    QString dicaAtualizar;
 };
 
 #endif

@@ -215,6 +215,9 @@ private:
     void limparTabelaLogins();
     void mostrarIps(const QStringList& ips);
     void perfilTerminado(const QString& tipo, uint32_t id, int resultado, uint16_t ticket);
+    // The service accepted the delete of profile id: it leaves the box and any edit of it.
+    void perfilExcluido(uint32_t id);
+    void ajustarVincular();
     // The profile chosen in the box; 0 with "Selecione...".
     uint32_t perfilEscolhido() const;
 
@@ -299,6 +302,9 @@ private:
         QStringList ips;
     };
     QHash<uint16_t, PerfilEnviado> perfisEnviados;
+    // The link of logins waits for the one sent for the chosen profile.
+    bool vincularAguardando = false;
+    QString dicaVincular;
     QHash<QCheckBox*, QString> dicasPermissao;
 };
 

@@ -24,6 +24,8 @@ const QString PARTE_B = QStringLiteral("([0-9]|([1-9][0-9])|(1[0-9][0-9])|2([0-4
 
 // A profile as a record being written.
 const QString TIPO_PERFIL = QStringLiteral("perfilIp");
+// The logins linked to a profile, written whole.
+const QString TIPO_LOGINS_PERFIL = QStringLiteral("loginsPerfilIp");
 
 // Captions of the profile buttons, in the order of frmConfig::AcaoPerfil.
 const char* const TEXTOS_ACAO[] = {QT_TRANSLATE_NOOP("frmConfig", "Novo"), QT_TRANSLATE_NOOP("frmConfig", "Salvar"),
@@ -109,6 +111,47 @@ void frmConfig::criarPainelIp()
             if (tblLogins->item(r, 0) && tblLogins->item(r, 0)->text().toUInt() == id)
                 tblLogins->removeRow(r);
     });
+    connect(conf->gravacoes(), &gravacoesPendentes::excluido, this, [this](const QString& tipo, uint32_t id) {
+        if (tipo == TIPO_PERFIL)
+            perfilExcluido(id);
+    });
+    connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
+            [this](const QString& tipo, uint32_t, int, uint16_t) {
+                if (tipo == TIPO_LOGINS_PERFIL)
+                    ajustarVincular();
+            });
+}
+
+// While the link of the chosen profile's logins is unanswered, the link waits for it.
+void frmConfig::ajustarVincular()
+{
+    const bool aguardando = conf->gravacoes()->pendente(TIPO_LOGINS_PERFIL, perfilEscolhido());
+    if (aguardando && !vincularAguardando)
+        dicaVincular = btnVincular->toolTip();
+    if (aguardando) {
+        btnVincular->setEnabled(false);
+        btnVincular->setToolTip(esperaGravacao::texto());
+    } else if (vincularAguardando) {
+        btnVincular->setToolTip(dicaVincular);
+        btnVincular->setEnabled(!detalheLogins.pendente() && !detalheLogins.perdido());
+    }
+    vincularAguardando = aguardando;
+}
+
+void frmConfig::perfilExcluido(uint32_t id)
+{
+    // The profile on show or in edit goes with it: nothing saves to the deleted id.
+    if (id != 0 && perfilEscolhido() == id) {
+        cbPerfil->setCurrentIndex(0);
+        setModoPerfil(0);
+    }
+    for (int i = cbPerfil->count() - 1; i > 0; --i)
+        if (cbPerfil->itemData(i).toUInt() == id)
+            cbPerfil->removeItem(i);
+    if (ipsGuardadosDe == id) {
+        ipsGuardados.clear();
+        ipsGuardadosDe = 0;
+    }
 }
 
 uint32_t frmConfig::perfilEscolhido() const
@@ -225,6 +268,7 @@ void frmConfig::on_cbPerfil_activated(int index)
     detalheIps.pedir(id, [this, id] { emit getIpsRestricao(this, id); });
     detalheLogins.pedir(id, [this, id] { emit getLoginsRestricao(this, id); });
     setModoPerfil(4);
+    ajustarVincular();
 }
 
 void frmConfig::getIpsRestricaoOk(int16_t nrTicket, QList<QStringList> lstIpsRestricao)
@@ -260,6 +304,17 @@ void frmConfig::getLoginsRestricaoOk(int16_t nrTicket, QList<QStringList> lstLog
                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     tblLogins->setHorizontalHeaderLabels({QStringLiteral("logoid"), tr("Login"), tr("Nome"), QStringLiteral("peroid")});
+    // A link of this profile's logins still unanswered: the table starts from what it sent.
+    const QVariant enviado = conf->gravacoes()->enviado(TIPO_LOGINS_PERFIL, perfilEscolhido());
+    if (enviado.isValid()) {
+        const QVariantList ids = enviado.toList();
+        tblLogins->clearSelection();
+        for (int r = 0; r < tblLogins->rowCount(); ++r)
+            if (tblLogins->item(r, 0) && ids.contains(QVariant(tblLogins->item(r, 0)->text().toUInt())))
+                tblLogins->selectionModel()->select(tblLogins->model()->index(r, 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    ajustarVincular();
 }
 
 FrameIpRestricao* frmConfig::adicionarIpRestricao()
@@ -420,7 +475,18 @@ void frmConfig::on_btnVincular_clicked()
 {
     if (!validarIps())
         return;
-    emit setLoginsRestricao(this, cbPerfil->currentData().toUInt(), listarLoginsSelecionados());
+    // One click, one link: nothing more goes while it is unanswered.
+    const uint32_t perfil = cbPerfil->currentData().toUInt();
+    if (conf->gravacoes()->pendente(TIPO_LOGINS_PERFIL, perfil))
+        return;
+    const QList<uint32_t> logins = listarLoginsSelecionados();
+    QVariantList enviado;
+    for (uint32_t l : logins)
+        enviado << QVariant(l);
+    gravacao::enviar(
+        conf, this, TIPO_LOGINS_PERFIL, perfil, [this, perfil, logins] { emit setLoginsRestricao(this, perfil, logins); },
+        enviado);
+    ajustarVincular();
 }
 
 QList<uint32_t> frmConfig::listarLoginsSelecionados() const

@@ -87,7 +87,32 @@ void frmConfigGrupoNomes::abrir()
 {
     if (!permissoes::permitir(conf ? conf->permissaoVisualizacao : 0, def.bit, def.recusa))
         return;
+    // A save still unanswered: the names start from what it sent and Salvar waits for its
+    // answer; the service's names from before it never come back into the fields.
+    const QStringList enviados =
+        conf ? conf->gravacoes()->enviado(QLatin1String(def.tipoGravacao), 0).toStringList() : QStringList();
+    if (enviados.size() == GRUPOS) {
+        mostrarNomes(enviados);
+        if (!aguardandoGravacao) {
+            aguardandoGravacao = true;
+            dicaSalvar = btnSalvar->toolTip();
+            btnSalvar->setToolTip(esperaGravacao::texto());
+        }
+        btnSalvar->setEnabled(false);
+        QWidget::show();
+        return;
+    }
     pedirNomes();
+}
+
+void frmConfigGrupoNomes::mostrarNomes(const QStringList& nomes)
+{
+    campos.at(0)->setText(tt(def.fixo1));
+    campos.at(1)->setText(tt(def.fixo2));
+    for (int i = 2; i < 5; ++i)
+        campos.at(i)->clear();
+    for (int i = 5; i < GRUPOS; ++i)
+        campos.at(i)->setText(nomes.value(i));
 }
 
 void frmConfigGrupoNomes::receber(uint16_t ticket, const QStringList& nomes)
@@ -95,12 +120,7 @@ void frmConfigGrupoNomes::receber(uint16_t ticket, const QStringList& nomes)
     if (!conf || conf->getComando(ticket).solicitante != this)
         return;
     if (nomes.size() == GRUPOS) {
-        campos.at(0)->setText(tt(def.fixo1));
-        campos.at(1)->setText(tt(def.fixo2));
-        for (int i = 2; i < 5; ++i)
-            campos.at(i)->clear();
-        for (int i = 5; i < GRUPOS; ++i)
-            campos.at(i)->setText(nomes.at(i));
+        mostrarNomes(nomes);
         btnSalvar->setEnabled(true);
     } else {
         btnSalvar->setEnabled(false);
@@ -115,10 +135,17 @@ void frmConfigGrupoNomes::receber(uint16_t ticket, const QStringList& nomes)
 
 void frmConfigGrupoNomes::gravacaoTerminada(uint16_t ticket, int resultado)
 {
+    if (aguardandoGravacao && !conf->gravacoes()->pendente(QLatin1String(def.tipoGravacao), 0)) {
+        // The names on show started from what was sent: they stay, to save again.
+        aguardandoGravacao = false;
+        btnSalvar->setToolTip(dicaSalvar);
+        btnSalvar->setEnabled(true);
+    }
     if (int(ticket) != ticketGravacao)
         return;
     ticketGravacao = -1;
-    if (resultado == gravacoesPendentes::Aceita)
+    // Opened again meanwhile, the window holds the operator's edit already.
+    if (resultado == gravacoesPendentes::Aceita || isVisible())
         return;
     // The operator's names come back, to correct and save again.
     for (int i = 0; i < GRUPOS && i < nomesEnviados.size(); ++i)
@@ -143,7 +170,8 @@ void frmConfigGrupoNomes::salvar()
         nomes << campos.at(i)->text();
     }
     const QString texto = juntarNomesGrupos(nomes);
-    const int ticket = gravacao::enviar(conf, this, QLatin1String(def.tipoGravacao), 0, [&] { enviarNomes(texto); });
+    const int ticket =
+        gravacao::enviar(conf, this, QLatin1String(def.tipoGravacao), 0, [&] { enviarNomes(texto); }, nomes);
     if (ticket >= 0) {
         ticketGravacao = ticket;
         nomesEnviados = nomes;

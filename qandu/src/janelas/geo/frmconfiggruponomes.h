@@ -60,6 +60,8 @@ protected:
 
 private:
     QString tt(const char* texto) const;
+    // The fixed names in the language shown, groups 3 to 5 blank, the free ones from nomes.
+    void mostrarNomes(const QStringList& nomes);
     // A refused or unanswered save opens the window again with the names as sent.
     void gravacaoTerminada(uint16_t ticket, int resultado);
 
@@ -70,6 +72,9 @@ private:
     // The unanswered save, with the names typed for it.
     int ticketGravacao = -1;
     QStringList nomesEnviados;
+    // Opened from the names of a save still unanswered: Salvar waits for its answer.
+    bool aguardandoGravacao = false;
+    QString dicaSalvar;
 };
 
 #endif
