@@ -194,10 +194,11 @@ private slots:
                                       + QByteArray(1, char(usuario.size())) + QByteArray(1, 0) + usuario)
                                          .toHex(' '));
         QLabel* mapa = widget<QLabel>("lblImagemMapa");
-        QTRY_VERIFY_WITH_TIMEOUT(mapa->pixmap() && !mapa->pixmap()->isNull(), 10000);
-        QCOMPARE(mapa->pixmap()->size(), QSize(250, 250));
+        QTRY_VERIFY_WITH_TIMEOUT(!mapa->pixmap(Qt::ReturnByValue).isNull(), 10000);
+        QCOMPARE(mapa->pixmap(Qt::ReturnByValue).size(), QSize(250, 250));
         QLabel* mapaVormdt = widget<QLabel>("lblMapaVormdt");
-        QVERIFY(mapaVormdt->pixmap() && mapaVormdt->pixmap()->toImage() == mapa->pixmap()->toImage());
+        QVERIFY(!mapaVormdt->pixmap(Qt::ReturnByValue).isNull()
+                && mapaVormdt->pixmap(Qt::ReturnByValue).toImage() == mapa->pixmap(Qt::ReturnByValue).toImage());
         QVERIFY(!texto("edtMunicipioPosicao").isEmpty());
         QCOMPARE(texto("ledtMunicipioVORMDT"), texto("edtMunicipioPosicao"));
         QCOMPARE(texto("ledtUFVORMDT"), texto("edtUfPosicao"));
@@ -330,7 +331,7 @@ private slots:
         const QImage desativado(QStringLiteral(":/main/imagens/desativado.png"));
         QLabel* lampada = widget<QLabel>("lblPixmapPanicoTeste");
         auto mostra = [lampada](const QImage& referencia) {
-            return lampada->pixmap() && lampada->pixmap()->toImage().convertToFormat(referencia.format()) == referencia;
+            return !lampada->pixmap(Qt::ReturnByValue).isNull() && lampada->pixmap(Qt::ReturnByValue).toImage().convertToFormat(referencia.format()) == referencia;
         };
         servico.enfileirarResposta(336, testservice::Resposta::ack(testservice::Bloco().u32(comum).u8(1)));
         QVERIFY(mostrar(comum));

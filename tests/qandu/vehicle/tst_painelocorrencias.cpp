@@ -281,7 +281,8 @@ private slots:
         QCOMPARE(caixas.quantidade(), 1);
         QCOMPARE(caixas.ultima().titulo, QStringLiteral("Alertas"));
         QCOMPARE(caixas.ultima().texto, QStringLiteral("Confirma Visualização"));
-        QCOMPARE(caixas.ultima().botoes.toSet(), (QSet<QString>{"&Confirma", "&Fechar"}));
+        const QStringList botoes = caixas.ultima().botoes;
+        QCOMPARE(QSet<QString>(botoes.begin(), botoes.end()), (QSet<QString>{"&Confirma", "&Fechar"}));
         QCOMPARE(f.nomesSinais(), sinais);
         // The root row asks nothing.
         emit f.painel->arvore()->itemDoubleClicked(f.painel->raiz(), 0);

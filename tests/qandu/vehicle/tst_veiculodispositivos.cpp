@@ -22,10 +22,10 @@ const uint32_t VEICULO = 5001;
 // "?" when it is an image of no state.
 QString nomeImagem(const QLabel* rotulo)
 {
-    const QPixmap* p = rotulo->pixmap();
-    if (!p || p->isNull())
+    const QPixmap p = rotulo->pixmap(Qt::ReturnByValue);
+    if (p.isNull())
         return QString();
-    const QImage imagem = p->toImage();
+    const QImage imagem = p.toImage();
     static const QStringList candidatos = {"-240", "240", "0", "235", "-232", "232", "234", "-234", "satelital",
                                            "camera", "-245", "245"};
     for (const QString& c : candidatos)

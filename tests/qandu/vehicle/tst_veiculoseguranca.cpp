@@ -556,7 +556,7 @@ private slots:
         QVERIFY(w<QTextEdit>("edtSenhaMotoristaPadrao")->toPlainText().isEmpty());
         for (const char* nome : {"lblImagemSaida", "lbNomeSaida", "lblImagemMapa", "lblMapaVormdt", "lblTextOp01"}) {
             QLabel* l = w<QLabel>(nome);
-            QVERIFY2(l->text().isEmpty() && (!l->pixmap() || l->pixmap()->isNull()), nome);
+            QVERIFY2(l->text().isEmpty() && l->pixmap(Qt::ReturnByValue).isNull(), nome);
         }
         QVERIFY(!visivel("gbContraSenhaVormdt"));
     }
@@ -578,17 +578,19 @@ private slots:
         QCOMPARE(texto("edtUfPosicao"), QStringLiteral("SP"));
         QCOMPARE(texto("ledtMunicipioVORMDT"), QString::fromUtf8("São Paulo"));
         QCOMPARE(texto("ledtUFVORMDT"), QStringLiteral("SP"));
-        QCOMPARE(w<QLabel>("lblImagemMapa")->pixmap()->toImage(), mapa.toImage());
-        QCOMPARE(w<QLabel>("lblMapaVormdt")->pixmap()->toImage(), mapa.toImage());
+        QCOMPARE(w<QLabel>("lblImagemMapa")->pixmap(Qt::ReturnByValue).toImage(), mapa.toImage());
+        QCOMPARE(w<QLabel>("lblMapaVormdt")->pixmap(Qt::ReturnByValue).toImage(), mapa.toImage());
         const QImage marcador(QStringLiteral(":/main/imagens/veiculo250px.png"));
         QCOMPARE(marcador.size(), QSize(250, 250));
         QVERIFY(marcador.hasAlphaChannel());
         int marcadores = 0;
-        for (QLabel* l : w<QFrame>("frame")->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-            if (l->pixmap() && l->pixmap()->toImage() == marcador.convertToFormat(l->pixmap()->toImage().format())) {
+        for (QLabel* l : w<QFrame>("frame")->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QImage mostrada = l->pixmap(Qt::ReturnByValue).toImage();
+            if (!mostrada.isNull() && mostrada == marcador.convertToFormat(mostrada.format())) {
                 QCOMPARE(l->geometry(), QRect(0, 0, 250, 250));
                 ++marcadores;
             }
+        }
         QCOMPARE(marcadores, 1);
     }
 
@@ -803,7 +805,7 @@ private slots:
         responderMapa(pedido, QStringLiteral("Santos"), mapa);
         QCOMPARE(texto("edtMunicipioPosicao"), QStringLiteral("Santos"));
         QCOMPARE(texto("ledtMunicipioVORMDT"), QStringLiteral("Santos"));
-        QCOMPARE(w<QLabel>("lblImagemMapa")->pixmap()->toImage(), mapa.toImage());
+        QCOMPARE(w<QLabel>("lblImagemMapa")->pixmap(Qt::ReturnByValue).toImage(), mapa.toImage());
     }
 
     // Each map answer is matched by its ticket to its own request: the Qb900 asked, then the

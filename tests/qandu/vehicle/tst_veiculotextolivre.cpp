@@ -263,7 +263,7 @@ private slots:
                                               Q_ARG(uint8_t, estado)));
         };
         auto imagem = [lampada](const QImage& referencia) {
-            return lampada->pixmap() && lampada->pixmap()->toImage().convertToFormat(referencia.format()) == referencia;
+            return !lampada->pixmap(Qt::ReturnByValue).isNull() && lampada->pixmap(Qt::ReturnByValue).toImage().convertToFormat(referencia.format()) == referencia;
         };
         responder(KX61, 1);
         QVERIFY(imagem(ativado));

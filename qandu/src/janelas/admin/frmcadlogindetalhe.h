@@ -23,7 +23,9 @@ public:
 public slots:
     // Fills the dialog for a new login (editando false) or for the cached login logoid
     // and runs it modally.
-    int exec(uint32_t logoid = 0, bool editando = false);
+    int exec(uint32_t logoid, bool editando = false);
+    // A new login.
+    int exec() override { return exec(0, false); }
 
 signals:
     void inserirLogin(const QString& login, const QString& nome, const QString& email, const QString& senha,

@@ -131,9 +131,9 @@ frmConfig::frmConfig(QWidget* parent, cliConf* c, QApplication* /*app*/, frmMain
     connect(pushButtonB, &QPushButton::clicked, this, &frmConfig::editarPerfil);
     connect(radioBtCrescente, &QRadioButton::clicked, this, &frmConfig::setRadioCrescenteChanged);
     connect(radioBtDecrescente, &QRadioButton::clicked, this, &frmConfig::setRadioDecrescenteChanged);
-    connect(textMaxNumOcorrencias, qOverload<const QString&>(&QSpinBox::valueChanged), this,
+    connect(textMaxNumOcorrencias, &QSpinBox::textChanged, this,
             &frmConfig::setTextChanged);
-    connect(textMaxHorasOcorrencias, qOverload<const QString&>(&QSpinBox::valueChanged), this,
+    connect(textMaxHorasOcorrencias, &QSpinBox::textChanged, this,
             &frmConfig::setHorasChanged);
     connect(rbBrakenvale, &QRadioButton::clicked, this, &frmConfig::setLookAndFeelBrakenvale);
     connect(rbVorlak, &QRadioButton::clicked, this, &frmConfig::setLookAndFeelVorlak);

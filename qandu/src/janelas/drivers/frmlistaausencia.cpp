@@ -35,13 +35,16 @@ frmListaAusencia::frmListaAusencia(QWidget* parent, int32_t idMotorista, const Q
     // asked after it is in; until then, and while one is unanswered, Editar and Excluir
     // wait. The list is asked again when the form open here closes, or at once.
     connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
-            [this](const QString& tipo, uint32_t, int resultado, uint16_t) {
+            [this](const QString& tipo, uint32_t, int resultado, uint16_t ticket) {
                 if (tipo != TIPO_AUSENCIA || resultado != gravacoesPendentes::Aceita)
                     return;
                 listaVelha = true;
-                ticketLista = -1;
-                if (!formAberto)
-                    carregarAusencias();
+                // A list asked after the write and still unanswered is the one to wait for.
+                if (!pedidos::depois(ticketLista, ticket)) {
+                    ticketLista = -1;
+                    if (!formAberto)
+                        carregarAusencias();
+                }
                 seguirGravacoes();
             });
     connect(conf->gravacoes(), &gravacoesPendentes::mudou, this, &frmListaAusencia::seguirGravacoes);
@@ -96,6 +99,7 @@ void frmListaAusencia::getAusenciaOk(uint16_t ticket, QList<stAusencia> lista)
     // The last list asked holds every absence accepted before it.
     if (int(ticket) == ticketLista) {
         listaVelha = false;
+        ticketLista = -1;
         seguirGravacoes();
     }
     QTableWidget* t = ui->lstAusencia;

@@ -136,18 +136,18 @@ frmManutencaoPonto::frmManutencaoPonto(QWidget* parent, uint32_t idMotorista, co
     // once the list asked after it is in; until then, and while one is unanswered, the rows
     // wait. The lists are asked again when the editor open here closes, or at once.
     connect(conf->gravacoes(), &gravacoesPendentes::terminada, this,
-            [this](const QString& tipo, uint32_t, int resultado, uint16_t) {
+            [this](const QString& tipo, uint32_t, int resultado, uint16_t ticket) {
                 if (resultado != gravacoesPendentes::Aceita || (tipo != TIPO_AJUSTE_PONTO && tipo != TIPO_AUSENCIA))
                     return;
-                if (tipo == TIPO_AJUSTE_PONTO) {
-                    macrosVelhas = true;
-                    ticketMacros = -1;
-                } else {
-                    ausenciasVelhas = true;
-                    ticketAusencias = -1;
+                const bool ajuste = tipo == TIPO_AJUSTE_PONTO;
+                (ajuste ? macrosVelhas : ausenciasVelhas) = true;
+                // A list asked after the write and still unanswered is the one to wait for.
+                int& pedido = ajuste ? ticketMacros : ticketAusencias;
+                if (!pedidos::depois(pedido, ticket)) {
+                    pedido = -1;
+                    if (!editorAberto)
+                        atualizarListas();
                 }
-                if (!editorAberto)
-                    atualizarListas();
                 seguirLinhaAtual();
                 seguirAusenciaAtual();
             });
@@ -232,8 +232,10 @@ void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, QList<stMacroAjustes
     if (conf->getComando(ticket).solicitante != this)
         return;
     // The last events asked hold every adjustment accepted before them.
-    if (int(ticket) == ticketMacros)
+    if (int(ticket) == ticketMacros) {
         macrosVelhas = false;
+        ticketMacros = -1;
+    }
     for (QPushButton* b : {ui->btnEditar, ui->btnExcluir, ui->btnEditarAusencia, ui->btnExcluirAusencia})
         b->setEnabled(false);
     ausenciaEscolhida = false;
@@ -328,8 +330,10 @@ void frmManutencaoPonto::getAusenciaOk(uint16_t ticket, QList<stAusencia> lista)
     if (conf->getComando(ticket).solicitante != this)
         return;
     // The last absences asked hold every absence accepted before them.
-    if (int(ticket) == ticketAusencias)
+    if (int(ticket) == ticketAusencias) {
         ausenciasVelhas = false;
+        ticketAusencias = -1;
+    }
     QTableWidget* t = ui->lstAusencia;
     t->clearContents();
     t->setRowCount(0);

@@ -48,8 +48,8 @@ frmRelEmbarqueRotograma::frmRelEmbarqueRotograma(QWidget* parent, cliConf* c)
 
 void frmRelEmbarqueRotograma::carregarClientes()
 {
-    connect(comboBox_usuario, qOverload<const QString&>(&QComboBox::currentIndexChanged), this,
-            &frmRelEmbarqueRotograma::on_comboBox_usuario_currentIndexChanged);
+    connect(comboBox_usuario, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this](int i) { on_comboBox_usuario_currentIndexChanged(comboBox_usuario->itemText(i)); });
     if (!conf)
         return;
     clientes = conf->getClientes();

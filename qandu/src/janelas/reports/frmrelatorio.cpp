@@ -26,7 +26,7 @@ frmRelatorio::frmRelatorio(char* conteudo, int tamanho, QWidget* parent, cliConf
     setCentralWidget(pagina);
 
     QToolBar* barra = addToolBar(tr("Barra"));
-    auto acao = [this, barra](const QString& texto, const char* icone) {
+    auto acao = [barra](const QString& texto, const char* icone) {
         auto* a = barra->addAction(QIcon(QString::fromLatin1(icone)), texto);
         a->setToolTip(texto);
         return a;

@@ -76,8 +76,8 @@ void frmVeiculo::on_btnSalvarImagem_clicked()
     const QString arquivo = escolherArquivoSalvar(this, tr("Salvar Imagem"), proposto, tr("Imagem PNG (*.png)"));
     if (arquivo.isEmpty())
         return;
-    const QPixmap* imagem = lblImagem->pixmap();
-    if (!imagem || !imagem->save(arquivo, "PNG", -1))
+    const QPixmap imagem = lblImagem->pixmap(Qt::ReturnByValue);
+    if (imagem.isNull() || !imagem.save(arquivo, "PNG", -1))
         QMessageBox::warning(this, windowTitle(), tr("Não pode salvar em ") + arquivo + QLatin1Char('.'),
                              QMessageBox::Ok);
 }

@@ -25,6 +25,14 @@ template <class F> int emitir(cliConf* conf, QObject* dono, F&& emitirPedido)
     return ticketDesde(conf, dono, antes);
 }
 
+// Whether the request of ticket pedido went out after the one of ticket anterior (tickets
+// wrap); false for no request (-1). A list asked after a write and still unanswered holds
+// what the write changed.
+inline bool depois(int pedido, uint16_t anterior)
+{
+    return pedido >= 0 && int16_t(uint16_t(uint16_t(pedido) - anterior)) > 0;
+}
+
 } // namespace pedidos
 
 // The details (members, items) of the record a register shows, asked of the service: the
