@@ -291,8 +291,8 @@ private slots:
         servico.limparQuadros();
     }
 
-    // A picker open with the driver chosen while the register deletes it: accepted, the
-    // driver is neither offered nor chosen (Ok cannot send it); refused, both stay.
+    // A picker open with the driver (or driver group) chosen while its register deletes it:
+    // accepted, it is neither offered nor chosen (Ok cannot send it); refused, both stay.
     void exclusaoNosSeletores_data()
     {
         QTest::addColumn<QString>("seletor");
@@ -304,12 +304,18 @@ private slots:
         QTest::newRow("ausência, recusada") << QStringLiteral("ausência") << quint32(D4) << true;
         QTest::newRow("ajuste de ponto, recusada") << QStringLiteral("ponto") << quint32(D4) << true;
         QTest::newRow("ação embarcada Qb900, recusada") << QStringLiteral("Qb900") << quint32(D4) << true;
+        QTest::newRow("grupo: rotina agendada") << QStringLiteral("rotina") << quint32(G1) << false;
+        QTest::newRow("grupo: regras e grupos") << QStringLiteral("regras") << quint32(G2) << false;
+        QTest::newRow("grupo: rotina agendada, recusada") << QStringLiteral("rotina") << quint32(G3) << true;
+        QTest::newRow("grupo: regras e grupos, recusada") << QStringLiteral("regras") << quint32(G3) << true;
     }
     void exclusaoNosSeletores()
     {
         QFETCH(QString, seletor);
         QFETCH(quint32, excluido);
         QFETCH(bool, recusada);
+        const bool grupo = seletor == QLatin1String("rotina") || seletor == QLatin1String("regras");
+        const int codigo = grupo ? 438 : 205;
         const QString id = QString::number(excluido);
         Seletor s = abrirSeletor(seletor);
         QVERIFY(s.janela);
@@ -318,47 +324,10 @@ private slots:
         s.escolher(excluido);
         QCOMPARE(s.escolhido(), id);
         if (recusada)
-            servico.enfileirarResposta(205, testservice::Resposta::nack(QStringLiteral("Motorista em uso")));
-        QVERIFY(excluirNoCadastro(excluido));
-        QCOMPARE(servico.quadros('C', 205).size(), 1);
-        if (recusada) {
-            QVERIFY(s.oferecidos().contains(id));
-            QCOMPARE(s.escolhido(), id);
-            return;
-        }
-        QVERIFY(!s.oferecidos().contains(id));
-        QCOMPARE(s.oferecidos().size(), outros);
-        QCOMPARE(s.escolhido(), QString());
-    }
-
-    // A window that picks driver groups, open with the group chosen while its editor deletes
-    // it: accepted, the group is neither offered nor chosen; refused, both stay.
-    void exclusaoDeGrupo_data()
-    {
-        QTest::addColumn<QString>("seletor");
-        QTest::addColumn<quint32>("excluido");
-        QTest::addColumn<bool>("recusada");
-        QTest::newRow("rotina agendada") << QStringLiteral("rotina") << quint32(G1) << false;
-        QTest::newRow("regras e grupos") << QStringLiteral("regras") << quint32(G2) << false;
-        QTest::newRow("rotina agendada, recusada") << QStringLiteral("rotina") << quint32(G3) << true;
-        QTest::newRow("regras e grupos, recusada") << QStringLiteral("regras") << quint32(G3) << true;
-    }
-    void exclusaoDeGrupo()
-    {
-        QFETCH(QString, seletor);
-        QFETCH(quint32, excluido);
-        QFETCH(bool, recusada);
-        const QString id = QString::number(excluido);
-        Seletor s = abrirSeletor(seletor);
-        QVERIFY(s.janela);
-        QVERIFY(s.oferecidos().contains(id));
-        const int outros = s.oferecidos().size() - 1;
-        s.escolher(excluido);
-        QCOMPARE(s.escolhido(), id);
-        if (recusada)
-            servico.enfileirarResposta(438, testservice::Resposta::nack(QStringLiteral("Grupo em uso")));
-        QVERIFY(excluirGrupo(excluido));
-        QCOMPARE(servico.quadros('C', 438).size(), 1);
+            servico.enfileirarResposta(codigo, testservice::Resposta::nack(grupo ? QStringLiteral("Grupo em uso")
+                                                                                 : QStringLiteral("Motorista em uso")));
+        QVERIFY(grupo ? excluirGrupo(excluido) : excluirNoCadastro(excluido));
+        QCOMPARE(servico.quadros('C', codigo).size(), 1);
         if (recusada) {
             QVERIFY(s.oferecidos().contains(id));
             QCOMPARE(s.escolhido(), id);
