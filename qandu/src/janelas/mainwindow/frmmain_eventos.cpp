@@ -2,6 +2,7 @@
 #include "mainwindow/frmmain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
@@ -35,22 +36,37 @@ bool estadoVisualizado(const QVariant& estado)
 class PopupPorCima : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit PopupPorCima(QWidget* caixa) : QObject(caixa), caixa(caixa)
+    {
+        caixa->installEventFilter(this);
+        // Any window shown after it, modal or not, would cover it too.
+        qApp->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (evento->type() == QEvent::WindowBlocked && objeto->isWidgetType()) {
-            auto* caixa = static_cast<QWidget*>(objeto);
-            QTimer::singleShot(0, caixa, [caixa] {
-                if (caixa->isVisible()) {
-                    caixa->hide();
-                    caixa->show();
+        if (objeto == caixa && evento->type() == QEvent::WindowBlocked) {
+            QTimer::singleShot(0, caixa, [c = caixa] {
+                if (c->isVisible()) {
+                    c->hide();
+                    c->show();
+                    c->raise();
                 }
+            });
+        } else if (objeto != caixa && evento->type() == QEvent::Show && objeto->isWidgetType()
+                   && (static_cast<QWidget*>(objeto)->windowType() == Qt::Window
+                       || static_cast<QWidget*>(objeto)->windowType() == Qt::Dialog)) {
+            QTimer::singleShot(0, caixa, [c = caixa] {
+                if (c->isVisible())
+                    c->raise();
             });
         }
         return QObject::eventFilter(objeto, evento);
     }
+
+private:
+    QWidget* caixa;
 };
 
 } // namespace
@@ -129,7 +145,7 @@ void frmMain::mostrarProximoPopup()
                                   QMessageBox::Ok, this);
     caixa->setAttribute(Qt::WA_DeleteOnClose);
     caixa->setWindowModality(Qt::ApplicationModal);
-    caixa->installEventFilter(new PopupPorCima(caixa));
+    new PopupPorCima(caixa);
     connect(caixa, &QDialog::finished, this, [this] {
         if (!popupTitulos.isEmpty())
             popupTitulos.removeFirst();
