@@ -284,7 +284,7 @@ void tst_Dialogs::aboutBox()
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Sobre o Zqt - Tessivane"));
     QCOMPARE(child<QLabel>(dlg, "lblInfo")->text(), QString::fromUtf8("Zqt - Tessivane\nVersão: 4.2.3 "));
     QLabel* logo = child<QLabel>(dlg, "label_3");
-    QVERIFY(logo->pixmap() && !logo->pixmap()->isNull());
+    QVERIFY(!logo->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(dlg.width(), 439);
     QVERIFY(dlg.height() >= 120);
     // The sentence is not cut off.

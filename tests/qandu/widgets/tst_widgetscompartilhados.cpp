@@ -156,8 +156,8 @@ private slots:
     {
         sComboEvento c;
         c.addItems({QStringLiteral("Primeiro"), QStringLiteral("Segundo")});
-        connect(&c, QOverload<const QString&>::of(&QComboBox::activated), &c, &sComboEvento::setToolTip);
-        emit c.activated(QStringLiteral("Segundo"));
+        connect(&c, &QComboBox::textActivated, &c, &sComboEvento::setToolTip);
+        emit c.textActivated(QStringLiteral("Segundo"));
         QCOMPARE(c.toolTip(), QStringLiteral("Segundo"));
     }
 
