@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include "frota.h"
 #include "testservice.h"
 
 namespace testservice {
@@ -40,6 +41,49 @@ QString dataDaImagem(const QByteArray& lista, quint32 id)
     return QString();
 }
 
+// A point no login caches: the image report asks its name (112).
+const quint32 PONTO_AMOSTRA = 990001;
+
+// The command fleet's camera list: three positions spread over the asked period (at most the
+// quantity asked), the second near PONTO_AMOSTRA, the third's image still on the vehicle.
+QByteArray listaAmostra(const Frota& frota, quint32 veioid, const QString& inicio, const QString& fim,
+                        quint32 quantidade)
+{
+    const QString formato = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    const QDateTime de = QDateTime::fromString(inicio, formato);
+    const QDateTime ate = QDateTime::fromString(fim, formato);
+    const quint32 pontoConhecido = frota.pontos.isEmpty() ? 0 : frota.pontos.first().poreoid;
+    const struct
+    {
+        quint32 ponto;
+        int imagemOk;
+        const char* cidade;
+        const char* entradas;
+    } LINHAS[] = {{pontoConhecido, 1, "Campinas", ""},
+                  {PONTO_AMOSTRA, 1, "Jundiaí", "<entradas><entrada val=\"243\"/></entradas>"},
+                  {pontoConhecido, 0, "Campinas", ""}};
+    QStringList linhas;
+    const qint64 passo = de.isValid() && ate.isValid() ? de.secsTo(ate) / 4 : 0;
+    for (int i = 0; i < 3 && passo > 0 && quint32(linhas.size()) < quantidade; ++i)
+        linhas << QStringLiteral("<linha><data val=\"%1\"/><ignicao val=\"1\"/><velocidade val=\"%2\"/>"
+                                 "<uf val=\"SP\"/><cidade val=\"%3\"/><ponto_ref id=\"%4\" distancia=\"%5\" "
+                                 "angulo=\"%6\"/>%7<resolucao val=\"1\"/><cameras val=\"%8\"/>"
+                                 "<imagemok val=\"%9\"/><imagemref val=\"%10\"/></linha>")
+                      .arg(ate.addSecs(-passo * (3 - i)).toString(formato))
+                      .arg(40 + 15 * i)
+                      .arg(QString::fromUtf8(LINHAS[i].cidade))
+                      .arg(LINHAS[i].ponto)
+                      .arg(1200 + 700 * i)
+                      .arg(45 * (i + 1))
+                      .arg(QString::fromUtf8(LINHAS[i].entradas))
+                      .arg(i + 1)
+                      .arg(LINHAS[i].imagemOk)
+                      .arg(veioid * 10 + quint32(i));
+    return (QStringLiteral("<lista><qtde val=\"%1\"/>").arg(linhas.size()) + linhas.join(QString())
+            + QStringLiteral("</lista>"))
+        .toLatin1();
+}
+
 } // namespace
 
 void ServicoTeste::setListaImagens(const QByteArray& texto)
@@ -50,29 +94,39 @@ void ServicoTeste::setListaImagens(const QByteArray& texto)
 
 QList<Resposta> ServicoTeste::respostaImagens(const Quadro& q)
 {
+    // Without a scripted list the command fleet's sample answers.
+    const bool amostra = !m_listaImagensDefinida && m_opcoes.frotaComandos;
     switch (q.codigo) {
     case 112: {
-        const auto nome = m_nomesPontos.constFind(q.bloco.lerU32(0));
-        if (nome == m_nomesPontos.constEnd())
-            return {};
-        return {Resposta::ack(Bloco().texto(*nome))};
+        const quint32 ponto = q.bloco.lerU32(0);
+        const auto nome = m_nomesPontos.constFind(ponto);
+        if (nome != m_nomesPontos.constEnd())
+            return {Resposta::ack(Bloco().texto(*nome))};
+        if (amostra && ponto == PONTO_AMOSTRA)
+            return {Resposta::ack(Bloco().texto(QStringLiteral("Posto Serra Azul")))};
+        return {};
     }
-    case 163:
-        if (!m_listaImagensDefinida)
+    case 163: {
+        if (!m_listaImagensDefinida && !amostra)
             return {};
-        return {Resposta::bruto(quadroAck(163, q.ticket, Bloco().u32(quint32(m_listaImagens.size())))
-                                + m_listaImagens)};
+        if (amostra)
+            m_listaAmostra = listaAmostra(frota(), q.bloco.lerU32(0), q.bloco.lerTexto(1), q.bloco.lerTexto(2),
+                                          q.bloco.lerU32(3));
+        const QByteArray& lista = amostra ? m_listaAmostra : m_listaImagens;
+        return {Resposta::bruto(quadroAck(163, q.ticket, Bloco().u32(quint32(lista.size()))) + lista)};
+    }
     case 144: {
-        if (!m_listaImagensDefinida)
+        if (!m_listaImagensDefinida && !amostra)
             return {};
         const quint32 id = q.bloco.lerU32(1);
         const QByteArray png = pngGerado(id);
+        const QByteArray& lista = amostra ? m_listaAmostra : m_listaImagens;
         return {Resposta::bruto(quadroAck(144, q.ticket,
-                                          Bloco().textoUtf8(dataDaImagem(m_listaImagens, id)).u32(quint32(png.size())))
+                                          Bloco().textoUtf8(dataDaImagem(lista, id)).u32(quint32(png.size())))
                                 + png)};
     }
     case 145:
-        if (!m_listaImagensDefinida)
+        if (!m_listaImagensDefinida && !amostra)
             return {};
         return {Resposta::ack(Bloco().u8(m_respostaRequisicaoImagem).u32(q.bloco.lerU32(1)))};
     default:

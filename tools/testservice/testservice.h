@@ -559,7 +559,10 @@ public:
     // "<" and all), 144 with a generated PNG of LARGURA_IMAGEM x ALTURA_IMAGEM and the date
     // of the list's "linha" whose imagemref is the image asked for ("dd/MM/yyyy hh:mm:ss";
     // empty when none), 145 with the code set (default 1) and the image's id; 112 with the
-    // name set for a point. Empty for other codes or before a test set them.
+    // name set for a point. Empty for other codes or before a test set them. With the command
+    // fleet and no list set, 163 answers a sample of three positions in the asked period (the
+    // second near a point no login caches, whose name 112 gives; the third's image only on the
+    // vehicle) and 144, 145 and 112 answer for it.
     static constexpr int LARGURA_IMAGEM = 64;
     static constexpr int ALTURA_IMAGEM = 48;
     void setListaImagens(const QByteArray& texto);
@@ -967,6 +970,7 @@ private:
     // Image report.
     QByteArray m_listaImagens;
     bool m_listaImagensDefinida = false;
+    QByteArray m_listaAmostra;
     quint8 m_respostaRequisicaoImagem = 1;
     QHash<quint32, QString> m_nomesPontos;
     QHash<quint32, QList<quint32>> m_inibidos;
