@@ -58,10 +58,10 @@ QByteArray listaAmostra(const Frota& frota, quint32 veioid, const QString& inici
         quint32 ponto;
         int imagemOk;
         const char* cidade;
-        const char* entradas;
-    } LINHAS[] = {{pontoConhecido, 1, "Campinas", ""},
-                  {PONTO_AMOSTRA, 1, "Jundiaí", "<entradas><entrada val=\"243\"/></entradas>"},
-                  {pontoConhecido, 0, "Campinas", ""}};
+        quint16 sensor;
+    } LINHAS[] = {{pontoConhecido, 1, "Campinas", 0},
+                  {PONTO_AMOSTRA, 1, "Jundiaí", frota.atuadores.value(3).atuoid},
+                  {pontoConhecido, 0, "Campinas", 0}};
     QStringList linhas;
     const qint64 passo = de.isValid() && ate.isValid() ? de.secsTo(ate) / 4 : 0;
     for (int i = 0; i < 3 && passo > 0 && quint32(linhas.size()) < quantidade; ++i)
@@ -75,7 +75,9 @@ QByteArray listaAmostra(const Frota& frota, quint32 veioid, const QString& inici
                       .arg(LINHAS[i].ponto)
                       .arg(1200 + 700 * i)
                       .arg(45 * (i + 1))
-                      .arg(QString::fromUtf8(LINHAS[i].entradas))
+                      .arg(LINHAS[i].sensor ? QStringLiteral("<entradas><entrada val=\"%1\"/></entradas>")
+                                                  .arg(LINHAS[i].sensor)
+                                            : QString())
                       .arg(i + 1)
                       .arg(LINHAS[i].imagemOk)
                       .arg(veioid * 10 + quint32(i));

@@ -63,6 +63,7 @@ private slots:
         QTRY_COMPARE(j.tblwArquivos->rowCount(), 3);
         QCOMPARE(j.tblwArquivos->item(0, 0)->text(), QStringLiteral("09/03/2026 18:00:00"));
         QCOMPARE(j.tblwArquivos->item(2, 0)->text(), QStringLiteral("10/03/2026 06:00:00"));
+        QCOMPARE(j.tblwArquivos->item(1, 2)->text(), QStringLiteral("Porta do baú; "));
         QVERIFY(!e.conf.nomesPontosReferencia.contains(990001));
 
         auto corDaImagem = [](quint32 id) {

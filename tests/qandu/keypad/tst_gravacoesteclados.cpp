@@ -411,30 +411,35 @@ private slots:
     void textosIntocados_data()
     {
         QTest::addColumn<QString>("tipo");
-        QTest::newRow("KX61") << "kx61";
-        QTest::newRow("AVL") << "avl";
-        QTest::newRow("Wrp8") << "wrp8";
+        QTest::addColumn<int>("textosAvl");
+        QTest::newRow("KX61") << "kx61" << 0;
+        QTest::newRow("AVL") << "avl" << 64;
+        // The service may hold more than the 64 the register shows: the 64 go back as stored.
+        QTest::newRow("AVL com 67 textos") << "avl" << 67;
+        QTest::newRow("Wrp8") << "wrp8" << 0;
     }
 
     void textosIntocados()
     {
         QFETCH(QString, tipo);
+        QFETCH(int, textosAvl);
         const Cadastro c = cadastro(tipo);
         QVERIFY(c.janela);
         const QString longo = QStringLiteral("TEXTO ARMAZENADO BEM MAIS LONGO QUE O CAMPO DA JANELA PARA ELE E MAIS "
                                              "AINDA PARA O AVL");
         const QString brancos = QStringLiteral("  DOIS  BRANCOS  ");
         uint32_t id = 0;
+        QString ultimoAvl;
         if (tipo == QLatin1String("kx61")) {
             cad().kx61[0].textos[0] = longo.left(40);
             cad().kx61[0].textos[15] = brancos;
             id = cad().kx61.at(0).lateoid;
         } else if (tipo == QLatin1String("avl")) {
-            // 64 texts, as the register shows them.
             QStringList& textos = cad().avl[0].textos;
-            while (textos.size() < 64)
-                textos << QString();
-            textos = textos.mid(0, 64);
+            while (textos.size() < textosAvl)
+                textos << QStringLiteral("Texto %1").arg(textos.size() + 1);
+            textos = textos.mid(0, textosAvl);
+            ultimoAvl = textos.value(63);
             textos[0] = longo;
             textos[1] = brancos;
             id = cad().avl.at(0).oid;
@@ -459,6 +464,8 @@ private slots:
             const testservice::ArrayBloco a = q.bloco.lerArray(2);
             QCOMPARE(a.elementos.value(0).lerTexto(0), longo);
             QCOMPARE(a.elementos.value(1).lerTexto(0), brancos);
+            QCOMPARE(a.elementos.size(), 64);
+            QCOMPARE(a.elementos.value(63).lerTexto(0), ultimoAvl);
         } else {
             QCOMPARE(q.bloco.lerTexto(2), QStringLiteral("1 1 ") + QString(longo).left(45).replace(QLatin1Char(' '), QLatin1Char('^'))
                                               + QStringLiteral("\r\n1 2 DOIS^^BRANCOS"));

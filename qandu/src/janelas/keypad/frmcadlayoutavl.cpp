@@ -162,9 +162,10 @@ void frmCadLayoutAvl::getDetalheLayoutAvlOk(uint16_t nrTicket, QString nome, QSt
         return;
     txtNome->setText(nome);
     nomeDado = nome;
-    if (lsttodas.size() != MACROS)
+    if (lsttodas.size() < MACROS)
         return;
-    // Shown whole; a text left alone goes back as stored, blanks and length as they are.
+    // Shown whole; a text left alone goes back as stored, blanks and length as they are. The
+    // fields take the first 64 of a longer list, so that a save does not blank them.
     macrosDadas = lsttodas.mid(0, MACROS);
     for (int n = 0; n < MACROS; ++n)
         mostrarNomeGuardado(txtMacros.at(n), lsttodas.at(n).trimmed());
