@@ -406,6 +406,36 @@ private slots:
         QCOMPARE(q.bloco.lerTexto(1), guardado);
     }
 
+    // A Kx71 layout whose shortcut fails the check: nothing sent, the cache keeps the stored
+    // name and lock, the edit stays on screen.
+    void kx71AtalhoInvalido()
+    {
+        const Cadastro c = cadastro(QStringLiteral("kx71"));
+        QVERIFY(c.janela);
+        abrir(QStringLiteral("kx71"), c);
+        escolher(c, 0);
+        const uint32_t id = idDe(lista(c)->currentItem());
+        const dadosLayoutKx71 guardado = conf.getLayoutKx71(id);
+        QVERIFY(!guardado.getLtkxnome().isEmpty());
+        auto* atalho = c.janela->findChild<QLineEdit*>(QStringLiteral("ledtAtalho"));
+        QVERIFY(atalho);
+        nome(QStringLiteral("kx71"), c)->setText(QStringLiteral("Kx71 Norte"));
+        atalho->setText(QStringLiteral("300"));
+        servico.limparQuadros();
+        salvar(c)->click();
+        QCOMPARE(caixas->ultima().texto, QStringLiteral("Atalho inválido. Escolha entre 0 e 255."));
+        QCOMPARE(conf.getLayoutKx71(id).getLtkxnome(), guardado.getLtkxnome());
+        QCOMPARE(conf.getLayoutKx71(id).getLtkxtravado(), guardado.getLtkxtravado());
+        QCOMPARE(nome(QStringLiteral("kx71"), c)->text(), QStringLiteral("Kx71 Norte"));
+        QVERIFY(salvar(c)->isEnabled());
+        // Frames keep their order on the link: once the next layout's details are asked,
+        // nothing went out before them.
+        atalho->clear();
+        lista(c)->setCurrentRow(1);
+        QVERIFY(servico.esperarQuadro('C', 139, 10000));
+        QCOMPARE(servico.quadros('C', c.codigoSalvar).size(), 0);
+    }
+
     // A stored layout whose texts are longer than their boxes or hold runs of blanks, saved
     // untouched, sends them byte for byte.
     void textosIntocados_data()
