@@ -528,9 +528,11 @@ private slots:
 
         j.getLista()->setCurrentRow(0);
         QVERIFY(!j.getEditor()->isEnabled());
+        // More texts than fields: the fields show the first 64, so a save does not blank them.
         j.getDetalheLayoutAvlOk(b.ultimo(), "Um", todas + QStringList{"extra"});
         QCOMPARE(j.getNome()->text(), QStringLiteral("Um"));
-        QVERIFY(j.getMacros().at(0)->text().isEmpty());
+        QCOMPARE(j.getMacros().at(0)->text(), QStringLiteral("t0"));
+        QCOMPARE(j.getMacros().at(63)->text(), QStringLiteral("t63"));
         QVERIFY(j.getEditor()->isEnabled());
 
         j.getLista()->setCurrentRow(1);
