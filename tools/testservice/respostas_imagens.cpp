@@ -98,8 +98,8 @@ QList<Resposta> ServicoTeste::respostaImagens(const Quadro& q)
 {
     // Without a scripted list the command fleet's sample answers.
     const bool amostra = !m_listaImagensDefinida && m_opcoes.frotaComandos;
-    switch (q.codigo) {
-    case 112: {
+    const QByteArray& lista = amostra ? m_listaAmostra : m_listaImagens;
+    if (q.codigo == 112) {
         const quint32 ponto = q.bloco.lerU32(0);
         const auto nome = m_nomesPontos.constFind(ponto);
         if (nome != m_nomesPontos.constEnd())
@@ -108,28 +108,22 @@ QList<Resposta> ServicoTeste::respostaImagens(const Quadro& q)
             return {Resposta::ack(Bloco().texto(QStringLiteral("Posto Serra Azul")))};
         return {};
     }
-    case 163: {
-        if (!m_listaImagensDefinida && !amostra)
-            return {};
+    if (!m_listaImagensDefinida && !amostra)
+        return {};
+    switch (q.codigo) {
+    case 163:
         if (amostra)
             m_listaAmostra = listaAmostra(frota(), q.bloco.lerU32(0), q.bloco.lerTexto(1), q.bloco.lerTexto(2),
                                           q.bloco.lerU32(3));
-        const QByteArray& lista = amostra ? m_listaAmostra : m_listaImagens;
         return {Resposta::bruto(quadroAck(163, q.ticket, Bloco().u32(quint32(lista.size()))) + lista)};
-    }
     case 144: {
-        if (!m_listaImagensDefinida && !amostra)
-            return {};
         const quint32 id = q.bloco.lerU32(1);
         const QByteArray png = pngGerado(id);
-        const QByteArray& lista = amostra ? m_listaAmostra : m_listaImagens;
         return {Resposta::bruto(quadroAck(144, q.ticket,
                                           Bloco().textoUtf8(dataDaImagem(lista, id)).u32(quint32(png.size())))
                                 + png)};
     }
     case 145:
-        if (!m_listaImagensDefinida && !amostra)
-            return {};
         return {Resposta::ack(Bloco().u8(m_respostaRequisicaoImagem).u32(q.bloco.lerU32(1)))};
     default:
         return {};

@@ -53,6 +53,21 @@ QStringList dadosDe(const QComboBox* c)
     return r;
 }
 
+// A new rule with an action, its first condition row made the Wrp8 macro condition; null when
+// the row offers none.
+sFrameEventoItemAbstract* linhaWrp8(frmCadEventoVorlakCaminhoneiro& w)
+{
+    w.btnAdicionar->click();
+    w.linhasAcao().at(0)->carregar(QStringLiteral("517 O 1"));
+    sFrameEventoItemAbstract* l = w.linhasEvento().at(0);
+    const int i = l->cboEvento->findData(QStringLiteral("673"));
+    if (i < 0)
+        return nullptr;
+    l->cboEvento->setCurrentIndex(i);
+    emit l->cboEvento->activated(i);
+    return l;
+}
+
 // Names of the request signals a window emits, in order.
 class Gravador : public QObject
 {
@@ -350,13 +365,8 @@ private slots:
         Gravador g;
         g.gravar(&w);
         QSignalSpy inserir(&w, &frmCadEventoVorlakCaminhoneiro::inserirEventoVorlakCaminhoneiro);
-        w.btnAdicionar->click();
-        w.linhasAcao().at(0)->carregar(QStringLiteral("517 O 1"));
-        sFrameEventoItemAbstract* l = w.linhasEvento().at(0);
-        const int i = l->cboEvento->findData(QStringLiteral("673"));
-        QVERIFY(i >= 0);
-        l->cboEvento->setCurrentIndex(i);
-        emit l->cboEvento->activated(i);
+        sFrameEventoItemAbstract* l = linhaWrp8(w);
+        QVERIFY(l);
         QCOMPARE(l->cboLayoutWrp8->currentText(), QStringLiteral("Teclado Wrp8 1"));
         QCOMPARE(l->cboMacroWrp8->count(), teclas ? 1 : 0);
         ModalBoxes modais;
@@ -388,13 +398,8 @@ private slots:
         QVERIFY(bd().inserirDetalheMacroWrp8(5, 1, 1, QStringLiteral("Texto^Pernoite")));
         frmCadEventoVorlakCaminhoneiro w(nullptr, conf.get());
         QSignalSpy inserir(&w, &frmCadEventoVorlakCaminhoneiro::inserirEventoVorlakCaminhoneiro);
-        w.btnAdicionar->click();
-        w.linhasAcao().at(0)->carregar(QStringLiteral("517 O 1"));
-        sFrameEventoItemAbstract* l = w.linhasEvento().at(0);
-        const int i = l->cboEvento->findData(QStringLiteral("673"));
-        QVERIFY(i >= 0);
-        l->cboEvento->setCurrentIndex(i);
-        emit l->cboEvento->activated(i);
+        sFrameEventoItemAbstract* l = linhaWrp8(w);
+        QVERIFY(l);
         QCOMPARE(dadosDe(l->cboLayoutWrp8), (QStringList{"5", "6"}));
         QCOMPARE(l->cboLayoutWrp8->currentData().toString(), QStringLiteral("5"));
         // Another kind's delete of the same id takes nothing.

@@ -93,8 +93,8 @@ Seletor daLista(std::shared_ptr<QWidget> janela, QListWidget* l)
     return s;
 }
 
-// The combo's choice by its data; none when nothing is chosen.
-Seletor doComboDeGrupos(QWidget* janela, QComboBox* c)
+// The combo's choice by its data (the id as a number or as a text); none when nothing is chosen.
+Seletor doCombo(QWidget* janela, QComboBox* c, bool idNumerico = false)
 {
     Seletor s;
     s.janela.reset(janela);
@@ -104,22 +104,9 @@ Seletor doComboDeGrupos(QWidget* janela, QComboBox* c)
             r << c->itemData(i).toString();
         return r;
     };
-    s.escolher = [c](quint32 id) { c->setCurrentIndex(c->findData(int(id))); };
-    s.escolhido = [c] { return c->currentIndex() > 0 ? c->currentData().toString() : QString(); };
-    return s;
-}
-
-Seletor doCombo(QWidget* janela, QComboBox* c)
-{
-    Seletor s;
-    s.janela.reset(janela);
-    s.oferecidos = [c] {
-        QStringList r;
-        for (int i = 1; i < c->count(); ++i)
-            r << c->itemData(i).toString();
-        return r;
+    s.escolher = [c, idNumerico](quint32 id) {
+        c->setCurrentIndex(c->findData(idNumerico ? QVariant(int(id)) : QVariant(QString::number(id))));
     };
-    s.escolher = [c](quint32 id) { c->setCurrentIndex(c->findData(QString::number(id))); };
     s.escolhido = [c] { return c->currentIndex() > 0 ? c->currentData().toString() : QString(); };
     return s;
 }
@@ -193,7 +180,7 @@ class tst_seletoresmotorista : public QObject
             auto* f = new frmEditarRotinaTD(w.get(), &conf, &rotinaNova, &rotinas);
             auto* c = f->findChild<QComboBox*>(QStringLiteral("cbMotoGrupos"));
             c->setEnabled(true);
-            return doComboDeGrupos(f, c);
+            return doCombo(f, c, true);
         }
         if (nome == QLatin1String("regras")) {
             // The main window's own, asked every group of every rule on showing.

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "estacao.h"
+#include "janelaimagens.h"
 #include "modalboxes.h"
 #include "reports/frmrelatorioimagens.h"
 #include "tempsettings.h"
@@ -44,14 +45,7 @@ private slots:
         QVERIFY(!e.erro);
         const uint32_t veioid = 9002;
         frmRelatorioImagens j(nullptr, &e.conf);
-        connect(&j, &frmRelatorioImagens::getUltimaImagem, &e.principal, &tcpClient::getUltimaImagem);
-        connect(&j, &frmRelatorioImagens::getListaPosImagem, &e.principal, &tcpClient::getListaPosImagem);
-        connect(&j, &frmRelatorioImagens::getPontoReferencia, &e.principal, &tcpClient::getPontoReferencia);
-        connect(&j, &frmRelatorioImagens::requisitarImagem, &e.principal, &tcpClient::requisitarImagem);
-        connect(&e.cmd, &comandos::getUltimaImagemOk, &j, &frmRelatorioImagens::getUltimaImagemOk);
-        connect(&e.cmd, &comandos::getListaPosImagemOk, &j, &frmRelatorioImagens::getListaPosImagemOk);
-        connect(&e.cmd, &comandos::getPontoReferenciaOk, &j, &frmRelatorioImagens::getPontoReferenciaOk);
-        connect(&e.cmd, &comandos::requisistarImagemOk, &j, &frmRelatorioImagens::requisistarImagemOk);
+        ligarRelatorioImagens(&j, &e.principal, &e.cmd);
         ModalBoxes modais;
         j.setInformacoes(veioid);
         j.show();

@@ -10,6 +10,7 @@
 
 #include "core/sdebug.h"
 #include "estacao.h"
+#include "janelaimagens.h"
 #include "modalboxes.h"
 #include "reports/frmrelatorioimagens.h"
 #include "reports/frmsenha.h"
@@ -97,16 +98,7 @@ class tst_relatorioimagens : public QObject
     std::unique_ptr<frmRelatorioImagens> novaJanela()
     {
         std::unique_ptr<frmRelatorioImagens> j(new frmRelatorioImagens(nullptr, &estacao->conf));
-        tcpClient* t = &estacao->principal;
-        comandos* c = &estacao->cmd;
-        connect(j.get(), &frmRelatorioImagens::getUltimaImagem, t, &tcpClient::getUltimaImagem);
-        connect(j.get(), &frmRelatorioImagens::getListaPosImagem, t, &tcpClient::getListaPosImagem);
-        connect(j.get(), &frmRelatorioImagens::getPontoReferencia, t, &tcpClient::getPontoReferencia);
-        connect(j.get(), &frmRelatorioImagens::requisitarImagem, t, &tcpClient::requisitarImagem);
-        connect(c, &comandos::getUltimaImagemOk, j.get(), &frmRelatorioImagens::getUltimaImagemOk);
-        connect(c, &comandos::getListaPosImagemOk, j.get(), &frmRelatorioImagens::getListaPosImagemOk);
-        connect(c, &comandos::getPontoReferenciaOk, j.get(), &frmRelatorioImagens::getPontoReferenciaOk);
-        connect(c, &comandos::requisistarImagemOk, j.get(), &frmRelatorioImagens::requisistarImagemOk);
+        ligarRelatorioImagens(j.get(), &estacao->principal, &estacao->cmd);
         return j;
     }
 
